@@ -233,7 +233,9 @@ AssetPtr<Sprite> AssetStore::LoadSprite(std::string_view address)
         Log("asset not found: \"" + parsed->path + "\"");
         return nullptr;
     }
-    auto asset = std::make_shared<const Sprite>(Sprite{FileStem(parsed->path), {}, {}, {}});
+    Sprite whole;
+    whole.name = FileStem(parsed->path);
+    auto asset = std::make_shared<const Sprite>(std::move(whole));
     Remember(address, typeid(Sprite), asset);
     return asset;
 }

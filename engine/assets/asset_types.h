@@ -13,6 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/math/rect.h"
+#include "engine/math/vector.h"
+
 namespace engine {
 
 template <class T>
@@ -55,27 +58,13 @@ struct SettingsAsset {
     nlohmann::json data;
 };
 
-struct SpriteRect {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-    bool operator==(const SpriteRect&) const = default;
-};
-
-struct SpritePivot {
-    float x = 0.5f; // fraction of the rect, 0.5 is the centre
-    float y = 0.5f;
-    bool operator==(const SpritePivot&) const = default;
-};
-
 // One sprite: its name, the atlas it lives in (empty for a sprite that is a whole image), its
-// rectangle on the sheet in pixels and its pivot.
+// rectangle on the sheet and its pivot.
 struct Sprite {
     std::string name;
     std::string atlasAddress;
-    SpriteRect rect;
-    SpritePivot pivot;
+    Rect rect;                       // on the sheet, in pixels
+    Vector2 pivot{0.5f, 0.5f};       // fraction of the rect; (0.5, 0.5) is the centre
 };
 
 class SpriteAtlas {

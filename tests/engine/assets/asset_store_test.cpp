@@ -126,13 +126,14 @@ TEST_F(AssetStoreTest, LoadedContentIsFaithful)
     ASSERT_TRUE(guest);
     EXPECT_EQ(guest->name, "guest");
     EXPECT_EQ(guest->atlasAddress, "Atlas/ui.spriteatlas");
-    EXPECT_EQ(guest->rect, (SpriteRect{2, 4, 32, 16}));
-    EXPECT_EQ(guest->pivot, (SpritePivot{0, 1}));
+    EXPECT_EQ(guest->rect, (Rect{2, 4, 32, 16}));
+    EXPECT_EQ(guest->pivot, (Vector2{0, 1}));
     auto atlas = store->Load<SpriteAtlas>("Atlas/ui.spriteatlas");
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->SpriteCount(), 2u);
-    EXPECT_EQ(atlas->GetSprite("dots_1")->pivot, SpritePivot{});
+    EXPECT_EQ(atlas->GetSprite("dots_1")->pivot, (Vector2{0.5f, 0.5f}));
     EXPECT_EQ(store->Load<Sprite>("Icon/star.png")->name, "star");
+    EXPECT_EQ(store->Load<Sprite>("Icon/star.png")->pivot, (Vector2{0.5f, 0.5f}));
 
     auto click = store->Load<AudioClip>("Sound/fx_ui_button_click.wav");
     ASSERT_TRUE(click);
