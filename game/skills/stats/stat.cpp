@@ -96,7 +96,7 @@ void Stat::UpdateInternal(bool isCallSystemEvent) {
   m_pureFinal = std::min(std::max((defaultValue + m_pureAbsolute) * m_pureMultiply * m_purePercentage, m_min), m_max);
   m_final = std::min(std::max((defaultValue + m_absolute) * m_multiply * m_percentage, m_min), m_max);
 
-  m_onUpdated.Emit(*this);
+  m_onUpdated.Invoke(*this);
   if (isCallSystemEvent && m_system != nullptr) m_system->OnStatUpdated(*this);
 }
 

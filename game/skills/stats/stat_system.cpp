@@ -86,7 +86,7 @@ void StatSystem::AddOperations(const StatOperationList& operations, bool isUpdat
     if (operation == nullptr) continue;
     if (Stat* stat = GetStat(operation->Type())) stat->AddOperation(operation, false);
   }
-  if (isUpdate) m_onUpdated.Emit(*this);
+  if (isUpdate) m_onUpdated.Invoke(*this);
 }
 
 void StatSystem::AddStats(const IStats& source) { AddOperations(source.GetStatOperations(), true); }
@@ -110,7 +110,7 @@ void StatSystem::RemoveOperations(const StatOperationList& operations, bool isUp
     EraseFirst(operation.get());
     if (Stat* stat = GetStat(operation->Type())) stat->RemoveOperation(operation.get(), false);
   }
-  if (isUpdate) m_onUpdated.Emit(*this);
+  if (isUpdate) m_onUpdated.Invoke(*this);
 }
 
 void StatSystem::RemoveOperation(const StatOperationPtr& operation, bool isCallEvent) {
@@ -122,9 +122,9 @@ void StatSystem::RemoveOperation(const StatOperationPtr& operation, bool isCallE
 void StatSystem::ClearOperations() {
   m_operations.clear();
   for (const std::unique_ptr<Stat>& stat : m_list) stat->ClearOperations(false);
-  m_onUpdated.Emit(*this);
+  m_onUpdated.Invoke(*this);
 }
 
-void StatSystem::OnStatUpdated(Stat& /*stat*/) { m_onUpdated.Emit(*this); }
+void StatSystem::OnStatUpdated(Stat& /*stat*/) { m_onUpdated.Invoke(*this); }
 
 }  // namespace korvane
