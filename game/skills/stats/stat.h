@@ -27,7 +27,7 @@ class Stat {
   Stat& operator=(const Stat&) = delete;
 
   const IStatRow& Row() const { return *m_row; }
-  EStat Type() const { return m_row->StatKey(); }
+  EStat Type() const { return m_row->GetKey(); }
   double Min() const { return m_min; }
   double Max() const { return m_max; }
 

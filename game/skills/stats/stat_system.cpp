@@ -12,21 +12,21 @@ namespace {
 class MissingStatRow final : public IStatRow {
  public:
   explicit MissingStatRow(EStat key) : m_key(key) {}
-  EStat StatKey() const override { return m_key; }
-  const std::string& NameKey() const override { return Empty(); }
-  double DefaultValue() const override { return 0.0; }
-  const std::string& MinValue() const override {
+  const EStat& GetKey() const override { return m_key; }
+  const std::string& GetNameKey() const override { return Empty(); }
+  double GetDefaultValue() const override { return 0.0; }
+  const std::string& GetMinValue() const override {
     static const std::string kMin = "MIN";
     return kMin;
   }
-  const std::string& MaxValue() const override {
+  const std::string& GetMaxValue() const override {
     static const std::string kMax = "MAX";
     return kMax;
   }
-  bool IsRate() const override { return false; }
-  bool IsShowMultiply() const override { return false; }
-  int DecimalDigit() const override { return 0; }
-  int OpDecimalDigit() const override { return 0; }
+  bool GetIsRate() const override { return false; }
+  bool GetIsShowMultiply() const override { return false; }
+  int GetDecimalDigit() const override { return 0; }
+  int GetOpDecimalDigit() const override { return 0; }
   std::string GetValueText(double value, bool isMultiply, int maxDigit) const override {
     return StatValueText(value, false, isMultiply, maxDigit);
   }
