@@ -33,7 +33,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent)
         core.batchObjects.push_back(object);
     }
     if (parent)
-        object->m_transform->SetParent(parent);
+        object->m_transform->SetParent(parent, false);
     return object;
 }
 

@@ -8,6 +8,13 @@ namespace engine {
 
 using detail::CoreAccess;
 
+namespace {
+
+// A zero scale component maps everything to 0 on that axis; its inverse is taken as 0 too.
+float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+
+} // namespace
+
 void Transform::AttachTo(Transform* parent)
 {
     if (m_parent) {
@@ -23,7 +30,7 @@ void Transform::AttachTo(Transform* parent)
         CoreAccess::SyncSubtree(object);
 }
 
-void Transform::SetParent(Transform* parent)
+void Transform::SetParent(Transform* parent, bool worldPositionStays)
 {
     if (parent == m_parent)
         return;
@@ -35,7 +42,118 @@ void Transform::SetParent(Transform* parent)
         Log::Error("SetParent refused for '" + Name() + "': the new parent is inside its own subtree");
         return;
     }
+    if (!worldPositionStays) {
+        AttachTo(parent);
+        return;
+    }
+    const Vector3 position = Position();
+    const Quaternion rotation = Rotation();
+    const Vector3 scale = LossyScale();
     AttachTo(parent);
+    SetPositionAndRotation(position, rotation);
+    const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
+    m_localScale = Vector3(SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
+                           SafeDivide(scale.z, parentScale.z));
+}
+
+// --- space -----------------------------------------------------------------------------------
+
+Vector3 Transform::Position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+
+void Transform::SetPosition(Vector3 position)
+{
+    m_localPosition = m_parent ? m_parent->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::Rotation() const
+{
+    return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+}
+
+void Transform::SetRotation(Quaternion rotation)
+{
+    m_localRotation = m_parent ? Quaternion::Inverse(m_parent->Rotation()) * rotation : rotation;
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation)
+{
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vector3 Transform::LossyScale() const
+{
+    const Vector3 parentScale = m_parent ? m_parent->LossyScale() : Vector3::One();
+    return Vector3::Scale(parentScale, m_localScale);
+}
+
+Vector3 Transform::TransformPoint(Vector3 point) const
+{
+    const Vector3 inParent = m_localRotation * Vector3::Scale(m_localScale, point) + m_localPosition;
+    return m_parent ? m_parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const
+{
+    const Vector3 inParent = m_parent ? m_parent->InverseTransformPoint(point) : point;
+    const Vector3 unrotated = Quaternion::Inverse(m_localRotation) * (inParent - m_localPosition);
+    return Vector3(SafeDivide(unrotated.x, m_localScale.x), SafeDivide(unrotated.y, m_localScale.y),
+                   SafeDivide(unrotated.z, m_localScale.z));
+}
+
+Vector3 Transform::TransformVector(Vector3 vector) const
+{
+    const Vector3 inParent = m_localRotation * Vector3::Scale(m_localScale, vector);
+    return m_parent ? m_parent->TransformVector(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 vector) const
+{
+    const Vector3 inParent = m_parent ? m_parent->InverseTransformVector(vector) : vector;
+    const Vector3 unrotated = Quaternion::Inverse(m_localRotation) * inParent;
+    return Vector3(SafeDivide(unrotated.x, m_localScale.x), SafeDivide(unrotated.y, m_localScale.y),
+                   SafeDivide(unrotated.z, m_localScale.z));
+}
+
+void Transform::Translate(Vector3 translation, ESpace relativeTo)
+{
+    SetPosition(Position() + (relativeTo == ESpace::SELF ? TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(Vector3 eulerAngles, ESpace relativeTo)
+{
+    const Quaternion turn = Quaternion::Euler(eulerAngles);
+    if (relativeTo == ESpace::SELF)
+        m_localRotation = m_localRotation * turn;
+    else
+        SetRotation(turn * Rotation());
+}
+
+void Transform::Rotate(Vector3 axis, float angle, ESpace relativeTo)
+{
+    const Vector3 worldAxis = relativeTo == ESpace::SELF ? TransformDirection(axis) : axis;
+    SetRotation(Quaternion::AngleAxis(angle, worldAxis) * Rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angle)
+{
+    const Quaternion turn = Quaternion::AngleAxis(angle, axis);
+    SetPosition(point + turn * (Position() - point));
+    SetRotation(turn * Rotation());
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp)
+{
+    const Vector3 forward = worldPosition - Position();
+    if (forward.SqrMagnitude() < 1e-10f)
+        return;
+    SetRotation(Quaternion::LookRotation(forward, worldUp));
+}
+
+void Transform::LookAt(const Transform* target, Vector3 worldUp)
+{
+    if (target)
+        LookAt(target->Position(), worldUp);
 }
 
 Transform* Transform::Root() const
