@@ -48,7 +48,18 @@ struct CoreAccess {
     static void RetireHandle(Object* object);
 
     // Callbacks; exceptions are caught and logged with the callback's name and the object's.
-    static void Invoke(Behaviour* behaviour, void (Behaviour::*callback)(), const char* what);
+    static void Invoke(Behaviour* behaviour, void (Behaviour::*callback)(), const char* what)
+    {
+        CoreState& core = Core();
+        ++core.callbackDepth;
+        try {
+            (behaviour->*callback)();
+        } catch (...) {
+            LogCallbackException(behaviour, what);
+        }
+        --core.callbackDepth;
+    }
+    static void LogCallbackException(const Behaviour* behaviour, const char* what);
     static void InvokeFlag(Behaviour* behaviour, void (Behaviour::*callback)(bool), bool value, const char* what);
 
     // Brings one behaviour's callbacks in line with its flags (Awake, OnEnable, OnDisable).
