@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 
@@ -26,6 +27,8 @@ struct CoreState {
     std::vector<std::unique_ptr<Component>> freeingComponents;
     std::vector<std::uint32_t> freeHandles;
     std::vector<GameObject*> batchObjects;
+    std::vector<Ref<Object>> endOfFrameDestroys;
+    std::vector<Ref<Object>> destroying;
     GameObject* constructingFor = nullptr;
     std::uint64_t nextSerial = 1;
     std::size_t liveObjects = 0;

@@ -61,6 +61,12 @@ void Object::DestroyImmediate(Object* object)
         Lifecycle::ReapDestroyed();
 }
 
+void Object::DestroyAtEndOfFrame(Object* object)
+{
+    if (object && !object->m_destroyed)
+        Core().endOfFrameDestroys.emplace_back(object);
+}
+
 void Object::DontDestroyOnLoad(Object* object)
 {
     GameObject* gameObject = dynamic_cast<GameObject*>(object);
