@@ -66,7 +66,7 @@ void SequenceTween::Render(double at, bool fire) {
             m_position = backward ? 0.0 : d;
         }
     }
-    const double position = static_cast<double>(LoopTime(at)) * d;
+    const double position = LoopPosition(at);
     RenderSpan(m_position, position, fire);
     m_position = position;
     m_lastElapsed = at;

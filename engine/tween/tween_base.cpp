@@ -15,14 +15,20 @@ int TweenBase::LoopIndex(double at) const {
     return index;
 }
 
+double TweenBase::LoopPosition(double at) const {
+    const double d = Duration();
+    if (d <= 0.0) return 0.0;
+    const int index = LoopIndex(at);
+    double p = at - index * d;
+    p = p < 0.0 ? 0.0 : (p > d ? d : p);
+    if (loopType == ELoopType::YOYO && (index % 2) == 1) p = d - p;
+    return p;
+}
+
 float TweenBase::LoopTime(double at) const {
     const double d = Duration();
     if (d <= 0.0) return 1.0f;
-    const int index = LoopIndex(at);
-    double t = (at - index * d) / d;
-    t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
-    if (loopType == ELoopType::YOYO && (index % 2) == 1) t = 1.0 - t;
-    return static_cast<float>(t);
+    return static_cast<float>(LoopPosition(at) / d);
 }
 
 bool TweenBase::Advance(double delta) {

@@ -36,6 +36,8 @@ public:
     int LoopIndex(double elapsed) const;
     // Normalised time 0..1 within the loop, reversed on the backward loops of a yoyo.
     float LoopTime(double elapsed) const;
+    // The same in seconds within the loop (kept in double for timelines).
+    double LoopPosition(double elapsed) const;
     // Advances by delta seconds; true when the tween completed in this advance.
     bool Advance(double delta);
 
