@@ -2,8 +2,9 @@
 // tween is killed or has completed; every call on an inactive handle does nothing. The setters return
 // the handle so a tween is configured in one expression:
 //     manager.To(get, set, 10.0f, 0.5f).SetEase(EEase::OUT_BACK).SetDelay(0.1f).OnComplete(done);
-// Settings take effect from the next step; delays, loops and eases cannot change a tween once started
-// in a way that jumps its value (they apply to the remaining time).
+// Settings are meant to be made before the first step; an ease, loop or time-scale change on a running
+// tween applies from the next step, a delay change only before the tween has started.
+// Handles must not outlive their manager (the default manager lives for the whole program).
 #pragma once
 
 #include <cstdint>
@@ -92,7 +93,8 @@ protected:
 
 // A timeline of tweens, intervals and callbacks played as one tween. Elements are added before it
 // first steps; a tween placed in a sequence is driven by it (its own delay shifts its place, its
-// time settings and kill calls are ignored). Callbacks fire when playback passes their time.
+// time settings and kill calls are ignored). Callbacks fire when playback passes their time, in either
+// direction. A sequence plays its timeline linearly (its own ease is not used).
 class Sequence : public Tween {
 public:
     Sequence() = default;
