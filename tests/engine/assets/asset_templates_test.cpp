@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/asset_reference.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
@@ -190,6 +191,21 @@ TEST_F(AssetTemplates, ReleasingTheLastLoadFreesTheTemplate)
     EXPECT_FALSE(stored);
     EXPECT_NE(store->LoadTemplate("Monster/monstercontroller.prefab"), nullptr);
     EXPECT_EQ(builds, 2);
+}
+
+TEST_F(AssetTemplates, TemplateReferencesFromSettingsJson)
+{
+    auto json = nlohmann::json::parse(R"({"controller": "Monster/monstercontroller.prefab", "none": "none"})");
+    auto reference = json["controller"].get<TemplateReference>();
+    EXPECT_EQ(reference.Load(*store), store->LoadTemplate("Monster/monstercontroller.prefab"));
+    EXPECT_EQ(reference.LoadComponent<Counter>(*store)->value, 7);
+    GameObject* copy = reference.Instantiate(*store);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->ActiveInHierarchy());
+    auto none = json["none"].get<TemplateReference>();
+    EXPECT_FALSE(none.RuntimeKeyIsValid());
+    EXPECT_EQ(none.Instantiate(*store), nullptr);
+    EXPECT_TRUE(Logged().empty());
 }
 
 // The asynchronous loading routine the game uses: wait for the handle, hand the asset over on
