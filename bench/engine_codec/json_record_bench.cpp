@@ -147,3 +147,48 @@ void BM_ReadRecordPayload(benchmark::State& state) {
 BENCHMARK(BM_ReadRecordPayload);
 
 }  // namespace
+
+namespace {
+
+// The two halves of each direction, to tell the mapping's cost from the JSON library's.
+void BM_RecordToJsonValue(benchmark::State& state) {
+  const TypicalSaveData record = MakeRecord();
+  for (auto _ : state) {
+    auto json = engine::codec::ToJson(record);
+    benchmark::DoNotOptimize(json);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RecordToJsonValue);
+
+void BM_DumpJsonValue(benchmark::State& state) {
+  const auto json = engine::codec::ToJson(MakeRecord());
+  for (auto _ : state) {
+    auto text = engine::codec::DumpJson(json);
+    benchmark::DoNotOptimize(text);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DumpJsonValue);
+
+void BM_ParseJsonText(benchmark::State& state) {
+  const std::string text = engine::codec::WriteJson(MakeRecord());
+  for (auto _ : state) {
+    auto json = engine::codec::ParseJson(text);
+    benchmark::DoNotOptimize(json);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ParseJsonText);
+
+void BM_JsonValueToRecord(benchmark::State& state) {
+  const auto json = engine::codec::ToJson(MakeRecord());
+  for (auto _ : state) {
+    auto record = engine::codec::FromJson<TypicalSaveData>(json);
+    benchmark::DoNotOptimize(record);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_JsonValueToRecord);
+
+}  // namespace

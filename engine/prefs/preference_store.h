@@ -37,6 +37,11 @@ class PreferenceStore {
  public:
   // A store that lives only in memory; Save succeeds without writing anything.
   PreferenceStore();
+  // One store per file: a copy would be a second writer of it.
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+  PreferenceStore(PreferenceStore&&) = default;
+  PreferenceStore& operator=(PreferenceStore&&) = default;
 
   // The store kept in folder/<fileName>. Creates the folder when missing and removes temporary files
   // left by an interrupted save (the store file itself is whole either way). Check Status() and
