@@ -15,6 +15,9 @@ namespace {
 // JSON has no NaN or infinity, so such floats are stored as {"float": "NaN" | "Infinity" | "-Infinity"}.
 constexpr const char* kFloatTag = "float";
 
+// How many "<file>.corrupt-<time>[-n]" names one second may use before moving aside gives up.
+constexpr int kMaxAsideNames = 100;
+
 Json EncodeValue(const Json& value) {
   if (value.is_number_float() && !std::isfinite(value.get<double>())) {
     const double d = value.get<double>();
@@ -129,7 +132,8 @@ void PreferenceStore::MoveAside(const std::string& reason) {
   const std::string base = m_path.string() + ".corrupt-" + UtcStamp(now);
   std::filesystem::path target = base;
   std::error_code ec;
-  for (int n = 2; std::filesystem::exists(target, ec) && n < 1000; ++n) {
+  // Earlier moved-aside files are never replaced; a free name is looked for among a bounded few.
+  for (int n = 2; std::filesystem::exists(target, ec) && n <= kMaxAsideNames; ++n) {
     target = base + "-" + std::to_string(n);
   }
   if (std::filesystem::exists(target, ec) || std::rename(m_path.c_str(), target.c_str()) != 0) {

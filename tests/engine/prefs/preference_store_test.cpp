@@ -248,19 +248,22 @@ TEST_F(PreferenceStoreFile, SecondCorruptionInTheSameSecondGetsItsOwnName) {
 }
 
 TEST_F(PreferenceStoreFile, FileThatCannotBeMovedAsideIsNeverOverwritten) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "folder permissions do not bind root";
-  }
   fs::create_directories(m_folder);
   WriteFile(StoreFile(), "{broken");
-  fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
+  // Every name it could be moved to is taken (by earlier moved-aside files, which stay untouched).
+  const std::string base = StoreFile().string() + ".corrupt-20251230T064000Z";
+  WriteFile(base, "older");
+  for (int n = 2; n <= 100; ++n) {
+    WriteFile(base + "-" + std::to_string(n), "older");
+  }
   PreferenceStore store = PreferenceStore::Open(m_folder, Options());
   EXPECT_EQ(store.Status(), EPrefsStatus::READ_ONLY);
-  EXPECT_NE(store.StatusMessage().find("could not be moved aside"), std::string::npos);
+  EXPECT_NE(store.StatusMessage().find("could not be moved aside"), std::string::npos) << store.StatusMessage();
   store.SetInt("a", 1);
   EXPECT_FALSE(store.Save());
-  fs::permissions(m_folder, fs::perms::owner_all);
+  EXPECT_NE(store.LastError().find("saving is refused"), std::string::npos);
   EXPECT_EQ(ReadFile(StoreFile()), "{broken");
+  EXPECT_EQ(ReadFile(base + "-100"), "older");
 }
 
 TEST_F(PreferenceStoreFile, UnusableFolderRefusesToSave) {
