@@ -1,0 +1,21 @@
+// gzip (RFC 1952) streams over zlib, used by the table-file cache and saved payloads.
+// Decompression is bounded so a corrupt or hostile input fails cleanly instead of exhausting memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine::codec {
+
+// gzip (RFC 1952) of the whole input. level is zlib's 0 (store) .. 9 (smallest); out-of-range
+// values are clamped.
+std::vector<std::uint8_t> GzipCompress(std::span<const std::uint8_t> data, int level = 6);
+
+// nullopt when the input is not a complete, valid gzip stream or the output would exceed maxOutput bytes.
+// Trailing bytes after the stream's end count as invalid; a single gzip member is expected.
+std::optional<std::vector<std::uint8_t>> GzipDecompress(std::span<const std::uint8_t> data, std::size_t maxOutput);
+
+}  // namespace engine::codec

@@ -1,0 +1,135 @@
+// Observable values. A subscriber receives the current value at once, then every change; setting
+// an equal value notifies nothing (SetValueAndForceNotify always notifies). Dispose() completes
+// every subscriber and ends the property; destroying the property ends its subscriptions
+// silently. Systems expose their properties as IReadOnlyReactiveProperty<T> so that only the
+// owner can set them.
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <utility>
+
+#include "engine/reactive/link_list.h"
+#include "engine/reactive/observable.h"
+
+namespace engine {
+
+template <class T>
+class IReadOnlyReactiveProperty {
+public:
+    virtual ~IReadOnlyReactiveProperty() = default;
+
+    virtual const T& Value() const = 0;
+    virtual Observable<T> AsObservable() const = 0;
+
+    Disposable Subscribe(Observer<T> observer) const { return AsObservable().Subscribe(std::move(observer)); }
+    template <class F>
+    Disposable Subscribe(F&& onNext) const
+    {
+        return AsObservable().Subscribe(std::forward<F>(onNext));
+    }
+    template <class F, class C>
+    Disposable Subscribe(F&& onNext, C&& onCompleted) const
+    {
+        return AsObservable().Subscribe(std::forward<F>(onNext), std::forward<C>(onCompleted));
+    }
+};
+
+template <class T>
+class ReactiveProperty final : public IReadOnlyReactiveProperty<T> {
+public:
+    ReactiveProperty() : m_state(std::make_shared<SharedState>()) {}
+    explicit ReactiveProperty(T initial) : m_state(std::make_shared<SharedState>(std::move(initial))) {}
+    ReactiveProperty(const ReactiveProperty&) = delete;
+    ReactiveProperty& operator=(const ReactiveProperty&) = delete;
+    ReactiveProperty(ReactiveProperty&& other) noexcept
+        : m_state(std::exchange(other.m_state, std::make_shared<SharedState>()))
+    {
+    }
+    ReactiveProperty& operator=(ReactiveProperty&& other) noexcept
+    {
+        if (this != &other) {
+            m_state->list.Kill();
+            m_state = std::exchange(other.m_state, std::make_shared<SharedState>());
+        }
+        return *this;
+    }
+    ~ReactiveProperty() override { m_state->list.Kill(); }
+
+    const T& Value() const override { return m_state->value; }
+
+    void SetValue(T value)
+    {
+        if constexpr (std::equality_comparable<T>) {
+            if (m_state->value == value) return;
+        }
+        m_state->value = std::move(value);
+        Notify();
+    }
+
+    void SetValueAndForceNotify(T value)
+    {
+        m_state->value = std::move(value);
+        Notify();
+    }
+
+    // Completes every subscriber and ends the property: later subscribers are completed at once
+    // (without a value); the value can still be read and set, but nobody hears of it.
+    void Dispose()
+    {
+        if (m_state->disposed) return;
+        m_state->disposed = true;
+        auto keep = m_state;
+        keep->list.Complete([](Observer<T>& observer) {
+            if (observer.onCompleted) observer.onCompleted();
+        });
+    }
+
+    bool IsDisposed() const { return m_state->disposed; }
+    bool HasObservers() const { return m_state->list.LiveCount() > 0; }
+
+    Observable<T> AsObservable() const override
+    {
+        return Observable<T>([state = m_state](Observer<T> observer) { return SubscribeTo(state, std::move(observer)); });
+    }
+
+private:
+    struct SharedState {
+        SharedState() = default;
+        explicit SharedState(T initial) : value(std::move(initial)) {}
+        T value{};
+        detail::LinkList<Observer<T>> list;
+        bool disposed = false;
+    };
+
+    void Notify()
+    {
+        if (m_state->disposed) return;
+        auto keep = m_state; // a subscriber may destroy or set this property
+        const T value = keep->value; // later subscribers of this round see this value, even if one sets a new one
+        keep->list.Emit([&](Observer<T>& observer, detail::Link& self) {
+            if (observer.onNext) observer.onNext(value, self);
+        });
+    }
+
+    static Disposable SubscribeTo(const std::shared_ptr<SharedState>& state, Observer<T> observer)
+    {
+        if (state->disposed) {
+            if (observer.onCompleted) observer.onCompleted();
+            return Disposable();
+        }
+        if (state->list.IsKilled()) return Disposable(); // the owner is gone
+        auto node = state->list.Add(std::move(observer));
+        Disposable handle(node);
+        auto keep = state;
+        const T value = keep->value;
+        keep->list.EmitOne(*node, [&](Observer<T>& o, detail::Link& self) {
+            if (o.onNext) o.onNext(value, self);
+        });
+        return handle;
+    }
+
+    std::shared_ptr<SharedState> m_state;
+};
+
+} // namespace engine

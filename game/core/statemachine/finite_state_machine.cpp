@@ -1,0 +1,152 @@
+#include "game/core/statemachine/finite_state_machine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace korvane {
+
+State::~State() = default;
+
+void State::Dispose()
+{
+    for (auto& transition : transitions)
+        transition->Dispose();
+    transitions.clear();
+}
+
+bool State::GetNextState(State*& to, ITransition*& via)
+{
+    for (auto& transition : transitions)
+    {
+        if (State* next = transition->GetNextState())
+        {
+            to = next;
+            via = transition.get();
+            return true;
+        }
+    }
+    to = nullptr;
+    via = nullptr;
+    return false;
+}
+
+State* State::SetTransition(std::unique_ptr<ITransition> transition)
+{
+    transitions.push_back(std::move(transition));
+    return this;
+}
+
+State* State::SetTransition(std::vector<std::unique_ptr<ITransition>> list)
+{
+    for (auto& transition : list)
+        transitions.push_back(std::move(transition));
+    return this;
+}
+
+ConditionalTransition::ConditionalTransition(State* next, std::function<bool()> condition)
+    : next(next), condition(condition ? std::move(condition) : std::function<bool()>([] { return false; }))
+{
+}
+
+State* ConditionalTransition::GetNextState()
+{
+    return condition && condition() ? next : nullptr;
+}
+
+void ConditionalTransition::Dispose()
+{
+    next = nullptr;
+    condition = nullptr;
+}
+
+InterruptibleTransition::InterruptibleTransition(State* from, std::function<State*()> getter, bool canTransitionToSelf)
+    : from(from), getter(std::move(getter)), canTransitionToSelf(canTransitionToSelf)
+{
+}
+
+State* InterruptibleTransition::GetNextState()
+{
+    if (!getter)
+        return nullptr;
+    State* state = getter();
+    if (state == nullptr)
+        return nullptr;
+    return canTransitionToSelf || state != from ? state : nullptr;
+}
+
+void InterruptibleTransition::Dispose()
+{
+    from = nullptr;
+    getter = nullptr;
+}
+
+void FiniteStateMachine::AddState(State* state)
+{
+    if (state != nullptr && std::find(states.begin(), states.end(), state) == states.end())
+        states.push_back(state);
+}
+
+void FiniteStateMachine::StartFSM(State* entryState)
+{
+    if (started)
+        return;
+    if (std::find(states.begin(), states.end(), entryState) == states.end())
+        throw std::invalid_argument("Not Found EntryState");
+    nextState = entryState;
+    transitionToNextState = nullptr;
+    started = true;
+    if (!updating)
+        UpdateCore();
+}
+
+void FiniteStateMachine::StartFSM()
+{
+    if (!states.empty())
+        StartFSM(states.front());
+}
+
+void FiniteStateMachine::UpdateState()
+{
+    if (started && !updating)
+        UpdateCore();
+}
+
+void FiniteStateMachine::Dispose()
+{
+    for (State* state : states)
+        state->Dispose();
+    states.clear();
+}
+
+void FiniteStateMachine::UpdateCore()
+{
+    updating = true;
+    struct Guard { bool& flag; ~Guard() { flag = false; } } guard{updating};
+
+    if (nextState != nullptr)
+    {
+        State* from = currentState;
+        currentState = nextState;
+        currentState->OnStateEnter(from, transitionToNextState);
+        OnStateEnter(currentState);
+        nextState = nullptr;
+        transitionToNextState = nullptr;
+    }
+    if (currentState == nullptr)
+        return;
+
+    currentState->OnStateUpdate();
+    OnStateUpdate(currentState);
+
+    State* to = nullptr;
+    ITransition* via = nullptr;
+    if (currentState->GetNextState(to, via))
+    {
+        currentState->OnStateExit(to, via);
+        OnStateExit(currentState);
+        nextState = to;
+        transitionToNextState = via;
+    }
+}
+
+} // namespace korvane

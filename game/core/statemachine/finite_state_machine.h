@@ -1,0 +1,143 @@
+#pragma once
+// The small state machine that drives battle units (monster and dice states, the actor controller).
+// One update enters a pending state, updates the current one and asks its transitions for the next;
+// a fired transition exits the current state at once and the next state is entered at the following
+// update. Owners call UpdateState once per frame.
+//
+// Ownership: the machine and the transitions refer to states without owning them; whoever builds the
+// machine (a controller) owns its states for at least as long as the machine is used. A state owns its
+// transitions.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace korvane {
+
+class State;
+
+class ITransition
+{
+public:
+    virtual ~ITransition() = default;
+    // The state to move to, or nullptr to stay.
+    virtual State* GetNextState() = 0;
+    virtual void Dispose() {}
+};
+
+class State
+{
+public:
+    virtual ~State();
+
+    // from: the previous current state (nullptr for the entry state); via: the transition that chose
+    // this state (nullptr for the entry state).
+    virtual void OnStateEnter(State* from, ITransition* via) = 0;
+    virtual void OnStateUpdate() = 0;
+    virtual void OnStateExit(State* to, ITransition* via) = 0;
+    // Disposes every transition in list order, then empties the list.
+    virtual void Dispose();
+
+    // Asks the transitions in the order they were added; the first one that yields a state wins.
+    bool GetNextState(State*& to, ITransition*& via);
+
+    State* SetTransition(std::unique_ptr<ITransition> transition);
+    State* SetTransition(std::vector<std::unique_ptr<ITransition>> transitions);
+
+    const std::vector<std::unique_ptr<ITransition>>& Transitions() const { return transitions; }
+
+protected:
+    std::vector<std::unique_ptr<ITransition>> transitions;
+};
+
+// Fires towards `next` while the condition holds; built without a condition it never fires.
+class ConditionalTransition : public ITransition
+{
+public:
+    ConditionalTransition(State* next, std::function<bool()> condition);
+    State* GetNextState() override;
+    void Dispose() override;
+
+private:
+    State* next;
+    std::function<bool()> condition;
+};
+
+// Lets an outside decision (a controller's requested state) interrupt the current state at any update:
+// fires towards whatever the getter returns, except back to `from` unless canTransitionToSelf.
+class InterruptibleTransition : public ITransition
+{
+public:
+    InterruptibleTransition(State* from, std::function<State*()> getter, bool canTransitionToSelf);
+    State* GetNextState() override;
+    void Dispose() override;
+
+private:
+    State* from;
+    std::function<State*()> getter;
+    bool canTransitionToSelf;
+};
+
+class FiniteStateMachine
+{
+public:
+    virtual ~FiniteStateMachine() = default;
+
+    // Appends the state unless it is already in the list.
+    void AddState(State* state);
+    // Starts with entryState (entered and updated inside this call unless an update is running).
+    // Does nothing when already started. Throws std::invalid_argument("Not Found EntryState") when the
+    // state was never added; the machine then stays unstarted.
+    void StartFSM(State* entryState);
+    // Starts with the first state; does nothing without states.
+    void StartFSM();
+    // One update when started and no update is running (a hook calling it from inside an update is ignored).
+    void UpdateState();
+    // Disposes every state in list order and empties the list; current, pending and started stay as they are.
+    virtual void Dispose();
+
+    State* CurrentState() const { return currentState; }
+    State* NextState() const { return nextState; }
+    bool Started() const { return started; }
+    const std::vector<State*>& States() const { return states; }
+
+protected:
+    // Observation hooks for subclasses; empty here.
+    virtual void OnStateEnter(State*) {}
+    virtual void OnStateUpdate(State*) {}
+    virtual void OnStateExit(State*) {}
+
+private:
+    void UpdateCore();
+
+    State* currentState = nullptr;
+    State* nextState = nullptr;
+    ITransition* transitionToNextState = nullptr;
+    std::vector<State*> states;
+    bool started = false;
+    bool updating = false;
+};
+
+// Chained set-up helpers: append to a state and hand it back typed as its own class.
+template <class TState>
+TState* SetTransition(TState* state, State* next)
+{
+    state->SetTransition(std::make_unique<ConditionalTransition>(next, [] { return true; }));
+    return state;
+}
+
+template <class TState>
+TState* SetTransition(TState* state, State* next, std::function<bool()> condition)
+{
+    state->SetTransition(std::make_unique<ConditionalTransition>(next, std::move(condition)));
+    return state;
+}
+
+template <class TState>
+TState* SetTransition(TState* from, std::function<State*()> getter, bool canTransitionToSelf)
+{
+    from->SetTransition(std::make_unique<InterruptibleTransition>(from, std::move(getter), canTransitionToSelf));
+    return from;
+}
+
+} // namespace korvane
