@@ -56,11 +56,21 @@ bool ScalarFits(const FieldSpec& field, const nlohmann::json& value, std::string
     case EFieldType::ENUM: {
       if (!value.is_string()) return false;
       const EnumSpec* spec = FindEnum(field.enumName);
-      if (spec && !spec->Value(value.get<std::string>())) {
-        why = Quoted(value.get<std::string>()) + " is not a member of " + field.enumName;
-        return false;
+      if (!spec) return true;
+      // A flag set may join member names with "|" ("SPREAD|BOUNCE").
+      const std::string text = value.get<std::string>();
+      const bool isFlags = field.enumName == "ESkillAttributeTag";
+      std::size_t start = 0;
+      while (true) {
+        const std::size_t bar = isFlags ? text.find('|', start) : std::string::npos;
+        const std::string member = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (!spec->Value(member)) {
+          why = Quoted(text) + " is not a member of " + field.enumName;
+          return false;
+        }
+        if (bar == std::string::npos) return true;
+        start = bar + 1;
       }
-      return true;
     }
   }
   return false;
