@@ -1,6 +1,7 @@
 // The built data set (the table files that the build compiles from content/tables) loads through
 // Vessa::Tables::LoadFromResources as the game loads it, and every row of every source arrives.
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,9 +16,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(BuiltDataSet, LoadsFromResourcesWithEveryRow) {
-  // The default byte source finds the content folder next to the executable, as in the game.
-  ASSERT_TRUE(fs::exists(Pellam::Table::FolderByteSource::FindContentRoot() / "Table" / "TableDice.bytes"))
+// The game reads the built content folder; this test's own build folder is also named "content",
+// so the folder is given explicitly rather than found from the executable's place.
+class BuiltDataSet : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Pellam::Table::TableResources::SetByteSource(
+        std::make_shared<Pellam::Table::FolderByteSource>(fs::path(KORVANE_CONTENT_DIR)));
+  }
+};
+
+TEST_F(BuiltDataSet, LoadsFromResourcesWithEveryRow) {
+  ASSERT_TRUE(fs::exists(fs::path(KORVANE_CONTENT_DIR) / "Table" / "TableDice.bytes"))
       << "the build did not compile the tables";
   std::vector<std::string> warnings;
   Pellam::Table::TableResources::SetLogSink([&](std::string_view message) { warnings.emplace_back(message); });
@@ -34,7 +44,7 @@ TEST(BuiltDataSet, LoadsFromResourcesWithEveryRow) {
   }
 }
 
-TEST(BuiltDataSet, RowsReadBackByKeyWithTheirValues) {
+TEST_F(BuiltDataSet, RowsReadBackByKeyWithTheirValues) {
   ASSERT_TRUE(Vessa::Tables::LoadFromResources().ok);
   const Vessa::RowDice* ember = Vessa::Tables::Dice().Get("dice_ember");
   ASSERT_NE(ember, nullptr);
