@@ -290,8 +290,9 @@ std::optional<std::string> FormatCustomNumber(const DecimalDigits& input, std::s
                                                : shown.scale + layout.digitCount - layout.decimalPos;
             RoundToSignificant(shown, keep, rounding);
             if (shown.IsZero()) {
+                // Rounded to zero: the zero section, or the first one when there is none.
                 const std::size_t zeroSection = PickSection(*sections, 2);
-                if (zeroSection != section && zeroSection == 2) {
+                if (zeroSection != section) {
                     number = shown;
                     section = zeroSection;
                     continue;

@@ -101,8 +101,9 @@ public:
     static TimeSpan UtcOffsetAt(std::int64_t utcTicks);
 
     // Invariant-culture texts. Standard patterns: "d" MM/dd/yyyy, "D" dddd, dd MMMM yyyy,
-    // "t" HH:mm, "T" HH:mm:ss, "f" / "g" MM/dd/yyyy HH:mm, "F" / "G" (and ToString()) with
-    // seconds, "M" MMMM dd, "Y" yyyy MMMM, "s" yyyy-MM-ddTHH:mm:ss, "u" yyyy-MM-dd HH:mm:ssZ,
+    // "t" HH:mm, "T" HH:mm:ss, "f" / "F" the "D" form with HH:mm / HH:mm:ss, "g" / "G" (and
+    // ToString()) MM/dd/yyyy HH:mm / HH:mm:ss, "M" MMMM dd, "Y" yyyy MMMM, "s"
+    // yyyy-MM-ddTHH:mm:ss, "u" yyyy-MM-dd HH:mm:ssZ, "U" the "F" form of the UTC time,
     // "o" yyyy-MM-ddTHH:mm:ss.fffffffK, "r" RFC 1123. Custom patterns: y…yyyyy, M…MMMM, d…dddd,
     // h/hh (12-hour, 12 for 0), H/HH, m/mm, s/ss, f…fffffff, F…FFFFFFF (trailing zeros and a
     // point before nothing dropped), t/tt (A/P, AM/PM), K / z…zzz (zone), ':' and '/',

@@ -1,19 +1,10 @@
 #include "engine/text/hex_color.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 namespace {
-
-std::uint8_t ChannelFromFloat(float value) {
-    if (!(value > 0.0f)) {  // also NaN
-        return 0;
-    }
-    if (value >= 1.0f) {
-        return 255;
-    }
-    return static_cast<std::uint8_t>(std::nearbyint(value * 255.0f));  // default mode: ties to even
-}
 
 void AppendHexByte(std::string& out, std::uint8_t value) {
     constexpr const char* kDigits = "0123456789ABCDEF";
@@ -34,26 +25,25 @@ int HexValue(char c) {
     return -1;
 }
 
+// NaN channels read 0: converting NaN to a byte is undefined.
+Color WithoutNaN(Color c) {
+    for (int i = 0; i < 4; ++i) {
+        if (std::isnan(c[i])) {
+            c[i] = 0.0f;
+        }
+    }
+    return c;
+}
+
 }  // namespace
 
-RgbaBytes RgbaBytesFromFloats(float r, float g, float b, float a) {
-    return RgbaBytes{ChannelFromFloat(r), ChannelFromFloat(g), ChannelFromFloat(b), ChannelFromFloat(a)};
-}
-
-void RgbaBytesToFloats(RgbaBytes color, float& r, float& g, float& b, float& a) {
-    r = color.r / 255.0f;
-    g = color.g / 255.0f;
-    b = color.b / 255.0f;
-    a = color.a / 255.0f;
-}
-
-std::string ToHexRgba(RgbaBytes color) {
+std::string ToHexRgba(Color32 color) {
     std::string out = ToHexRgb(color);
     AppendHexByte(out, color.a);
     return out;
 }
 
-std::string ToHexRgb(RgbaBytes color) {
+std::string ToHexRgb(Color32 color) {
     std::string out;
     AppendHexByte(out, color.r);
     AppendHexByte(out, color.g);
@@ -61,10 +51,10 @@ std::string ToHexRgb(RgbaBytes color) {
     return out;
 }
 
-std::string ToHexRgba(float r, float g, float b, float a) { return ToHexRgba(RgbaBytesFromFloats(r, g, b, a)); }
-std::string ToHexRgb(float r, float g, float b) { return ToHexRgb(RgbaBytesFromFloats(r, g, b)); }
+std::string ToHexRgba(Color color) { return ToHexRgba(Color32(WithoutNaN(color))); }
+std::string ToHexRgb(Color color) { return ToHexRgb(Color32(WithoutNaN(color))); }
 
-std::optional<RgbaBytes> ParseHexColor(std::string_view text) {
+std::optional<Color32> ParseHexColor(std::string_view text) {
     if (!text.empty() && text[0] == '#') {
         text.remove_prefix(1);
     }
@@ -80,7 +70,7 @@ std::optional<RgbaBytes> ParseHexColor(std::string_view text) {
         }
         bytes[i / 2] = static_cast<std::uint8_t>(high * 16 + low);
     }
-    return RgbaBytes{bytes[0], bytes[1], bytes[2], bytes[3]};
+    return Color32(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
 }  // namespace engine

@@ -166,11 +166,11 @@ std::optional<std::string> FormatStandard(const NumberInput& number, const Stand
             }
             std::string out;
             AppendSign(out, digits);
-            const std::string body = digits.IsZero() ? std::string("0") : digits.digits + std::string(static_cast<std::size_t>(digits.scale) - digits.digits.size(), '0');
-            if (static_cast<int>(body.size()) < precision) {
-                out.append(static_cast<std::size_t>(precision) - body.size(), '0');
+            const int length = std::max(digits.scale, 1);  // an integer's digits, or "0"
+            for (int e = std::max(length, precision) - 1; e >= 0; --e) {
+                out.push_back(DigitAt(digits, e));
             }
-            return out + body;
+            return out;
         }
         case 'X':
             if (!isInteger) {

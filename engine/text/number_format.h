@@ -3,8 +3,11 @@
 // Standard formats (a letter and an optional precision): D[n] (integers), N[n], F[n], P[n]
 // (× 100, then " %"), E[n], G[n], R, X[n] (integers). N, F and P default to 2 decimals, E to 6.
 // "G"/"R" without precision (and the empty format) give the shortest text that reads back as the
-// same value; it switches to "E+XX" notation when the exponent is 15 or more (7 for float) or
-// below -5, like the runtime the game was written for ("1E+15", "1E-05", 1e7f -> "1E+07").
+// same value; it switches to "d.dddE+XX" once the decimal exponent reaches max(15, number of
+// significant digits) — 7 instead of 15 for float — or falls to -5 or below, like the runtime
+// the game was written for ("1E+15", "100000000000000", "1E-05", "0.0001", 1e7f -> "1E+07").
+// Integers never switch under "G"; "G<n>" rounds to n significant digits and switches once the
+// exponent reaches n.
 //
 // Custom formats: 0 (digit or zero), # (digit if significant), "." (first one is the point), ","
 // (between integer placeholders: thousands groups; right before the point or the end: ÷ 1000),

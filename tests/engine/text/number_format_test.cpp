@@ -81,6 +81,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{1234567.5, "#,00.0", "1,234,567.5"},
                       NumberCase{1.5, "0.00", "1.50"},
                       NumberCase{-0.001, "0.00", "0.00"},  // rounds to zero: no minus sign
+                      NumberCase{-0.04, "0.0;(0.0);'zero'", "zero"},
+                      NumberCase{-0.04, "0.0;(0.0)", "0.0"},  // no zero section: the first one
+                      NumberCase{-0.4, "#,0", "0"},
+                      NumberCase{-1234.5, "#,0.##", "-1,234.5"},
+                      NumberCase{8005551212.0, "(###) ###-####", "(800) 555-1212"},
+                      NumberCase{1234.0, "0 0 0", "12 3 4"},
                       NumberCase{2.5, "0", "3"},           // custom "0": halves away from zero
                       NumberCase{-2.5, "0", "-3"},
                       NumberCase{0.5, "0", "1"},
