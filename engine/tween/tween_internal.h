@@ -38,6 +38,7 @@ public:
     float LoopTime(double elapsed) const;
     // The same in seconds within the loop (kept in double for timelines).
     double LoopPosition(double elapsed) const;
+    double LoopTimeExact(double elapsed) const;  // LoopTime in double; needs a positive duration
     // Advances by delta seconds; true when the tween completed in this advance.
     bool Advance(double delta);
 
