@@ -25,7 +25,7 @@ public:
     // Shows the start values again (only called once started).
     virtual void RenderStart() { Render(0.0, false); }
     virtual bool IsSequence() const { return false; }
-    // Kills the tweens this one drives (sequences).
+    // Visits the tweens this one drives (the elements of a sequence).
     virtual void ForEachChild(const std::function<void(TweenBase&)>&) {}
 
     double FullDuration() const {
