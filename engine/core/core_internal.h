@@ -66,6 +66,15 @@ struct CoreAccess {
 
     // Puts a new behaviour at the end of the update list.
     static void Register(Behaviour* behaviour);
+    // A component added while a batch is open waits for the batch's end, on older objects too.
+    static void DeferInOpenBatch(GameObject* object)
+    {
+        CoreState& core = Core();
+        if (core.batchDepth > 0 && !object->m_inBatch) {
+            object->m_inBatch = true;
+            core.batchObjects.push_back(object);
+        }
+    }
     static void KeepAcrossLoads(GameObject* object) { object->m_keptAcrossLoads = true; }
 
     // The frame passes (see Lifecycle).

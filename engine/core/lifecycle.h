@@ -37,8 +37,9 @@ public:
     static void Reset();
 };
 
-// Defers the creation and enable callbacks of every object created while a batch is open until
-// the outermost batch ends; then they run object by object in creation order. Scene builders
+// Defers the creation and enable callbacks of every object created (and every component added)
+// while a batch is open until the outermost batch ends; then they run object by object in the
+// order the objects joined the batch. Scene builders
 // and template instantiation run inside one, so fields set after AddComponent are in place
 // before Awake, as they would be for an authored scene.
 class ActivationBatch {

@@ -17,7 +17,7 @@ public:
     virtual ~TweenBase() = default;
 
     // One loop's length in seconds.
-    virtual double Duration() const = 0;
+    double Duration() const { return duration; }
     // Reads the start values; runs once, when the tween first starts.
     virtual void Startup() = 0;
     // Shows the state elapsed seconds after the delay (across loops); fire runs timeline callbacks.
@@ -42,6 +42,7 @@ public:
     bool Advance(double delta);
 
     // Settings.
+    double duration = 0.0;
     double delay = 0.0;
     float timeScale = 1.0f;
     int loops = 1;
@@ -71,10 +72,11 @@ public:
 template <typename T>
 class ValueTween final : public TweenBase {
 public:
-    ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, double duration)
-        : m_getter(std::move(getter)), m_setter(std::move(setter)), m_end(end), m_duration(duration) {}
+    ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, double seconds)
+        : m_getter(std::move(getter)), m_setter(std::move(setter)), m_end(end) {
+        duration = seconds;
+    }
 
-    double Duration() const override { return m_duration; }
     void Startup() override { m_start = m_getter(); }
     void Render(double at, bool) override;
 
@@ -83,23 +85,20 @@ private:
     std::function<void(T)> m_setter;
     T m_start{};
     T m_end{};
-    double m_duration;
 };
 
 class ShakeTween final : public TweenBase {
 public:
     using RandomFn = std::function<float(float, float)>;
-    ShakeTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter, double duration, Vector3 strength,
+    ShakeTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter, double seconds, Vector3 strength,
                int vibrato, float randomness, bool fadeOut, RandomFn random);
 
-    double Duration() const override { return m_duration; }
     void Startup() override;
     void Render(double at, bool) override;
 
 private:
     std::function<Vector3()> m_getter;
     std::function<void(Vector3)> m_setter;
-    double m_duration;
     Vector3 m_strength;
     float m_randomness;
     bool m_fadeOut;
@@ -118,7 +117,6 @@ public:
 
     SequenceTween() { ease = EEase::LINEAR; }
 
-    double Duration() const override { return m_duration; }
     void Startup() override {}
     void Render(double at, bool fire) override;
     void RenderStart() override;
@@ -130,7 +128,7 @@ public:
     void Place(double at, TweenBase* child);
     void PlaceCallback(double at, std::function<void()> callback);
     void Extend(double seconds);
-    double End() const { return m_duration; }
+    double End() const { return duration; }
     double LastStart() const { return m_lastStart; }
 
 private:
@@ -139,7 +137,6 @@ private:
     void RenderChild(TweenBase& child, double local, bool fire);
 
     std::vector<Element> m_elements;
-    double m_duration = 0.0;
     double m_lastStart = 0.0;
     // Playback state.
     double m_position = -1.0;  // within the current loop (-1: before the start)

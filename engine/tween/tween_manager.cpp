@@ -14,11 +14,6 @@ using tween_detail::ValueTween;
 TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
 
-TweenManager& TweenManager::Default() {
-    static TweenManager manager;
-    return manager;
-}
-
 template <TweenValue T>
 Tween TweenManager::To(std::type_identity_t<TweenGetter<T>> getter, std::type_identity_t<TweenSetter<T>> setter,
                        T endValue, float duration) {

@@ -39,7 +39,9 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // The manager the runtime steps every frame.
+    // The manager the game uses. The first call registers its step in the frame's ANIMATION phase
+    // (after routines): scaled tweens move by Time::DeltaTime(), unscaled ones by
+    // Time::UnscaledDeltaTime().
     static TweenManager& Default();
 
     // Tweens the value read by getter to endValue over duration seconds (default ease). The start

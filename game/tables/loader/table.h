@@ -83,6 +83,7 @@ public:
 
     std::string_view Name() const override { return m_name; }
     const Kavro::ClassInfo& RowClass() const override { return TRow::Descriptor(); }
+    const Kavro::TypeInfo& RowType() const override { return Kavro::ValueCodec<TRow>::Type(); }
 
     // Rows in file order.
     std::span<const TRow> List() const { return m_current->rows; }

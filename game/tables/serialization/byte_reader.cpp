@@ -174,6 +174,20 @@ std::size_t ValidSequenceLength(std::span<const std::uint8_t> bytes, std::size_t
 
 std::string SanitizeUtf8(std::span<const std::uint8_t> bytes)
 {
+    std::size_t valid = 0;
+    while (valid < bytes.size())
+    {
+        const std::size_t length = ValidSequenceLength(bytes, valid);
+        if (length == 0)
+        {
+            break;
+        }
+        valid += length;
+    }
+    if (valid == bytes.size())
+    {
+        return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
     std::string out;
     out.reserve(bytes.size());
     std::size_t i = 0;

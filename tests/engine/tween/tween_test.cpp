@@ -50,6 +50,22 @@ TEST_F(TweenFixture, RunsToTheEndAndCompletesOnce) {
     EXPECT_EQ(manager.ActiveCount(), 0);
 }
 
+TEST_F(TweenFixture, ZeroDurationAndEarlyCompleteJumpToTheEnd) {
+    float instant = 0.0f;
+    float delayed = 1.0f;
+    int completes = 0;
+    Tween zero = FloatTo(instant, 3.0f, 0.0f).OnComplete([&] { ++completes; });
+    Tween late = FloatTo(delayed, 5.0f, 1.0f).SetDelay(2.0f).OnComplete([&] { ++completes; });
+    EXPECT_FLOAT_EQ(instant, 0.0f);  // nothing moves before the first step
+    manager.Step(0.25f, 0.25f);
+    EXPECT_FLOAT_EQ(instant, 3.0f);
+    EXPECT_FALSE(zero.IsActive());
+    late.Complete();  // still in its delay: reads its start value, then jumps to the end
+    EXPECT_FLOAT_EQ(delayed, 5.0f);
+    EXPECT_FALSE(late.IsActive());
+    EXPECT_EQ(completes, 2);
+}
+
 TEST_F(TweenFixture, DefaultEaseIsOutQuad) {
     float value = 0.0f;
     manager.To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
