@@ -275,8 +275,23 @@ void CheckTextTables(Checker& c) {
     c.Address("Sound", row, "Addr");
   }
   // Tables nothing reads still carry keys of other tables when they have rows.
-  for (const auto& row : c.Data().Rows("GachaCurrency")) c.Ref("GachaCurrency", row, "CurrencyType", "Item");
+  for (const auto& row : c.Data().Rows("GachaCurrency")) {
+    c.Ref("GachaCurrency", row, "CurrencyType", "Item");
+    c.SameLength("GachaCurrency", row, {"ValueRate", "ValueRangeMin", "ValueRangeMax"});
+  }
   for (const auto& row : c.Data().Rows("IdleReward")) c.Ref("IdleReward", row, "ItemKey", "Item");
+  for (const auto& row : c.Data().Rows("TimeReward")) {
+    c.Ref("TimeReward", row, "ItemRewardTypeKey", "Item");
+    c.SameLength("TimeReward", row, {"ItemRewardTypeKey", "ItemRewardTime"});
+  }
+  // Whatever a table calls a name or description key is a localisation key, in every table.
+  for (const TableSpec& table : Tables()) {
+    for (const FieldSpec& field : table.fields) {
+      if (field.type != EFieldType::STRING || !(field.name.ends_with("NameKey") || field.name.ends_with("DescKey")))
+        continue;
+      for (const auto& row : c.Data().Rows(table.name)) c.Loc(table.name, row, field.name);
+    }
+  }
 }
 
 }  // namespace korvane::tablecheck
