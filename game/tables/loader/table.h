@@ -58,8 +58,7 @@ struct KeyTraits<std::string>
     static std::string Describe(const std::string& key) { return "'" + key + "'"; }
 };
 
-// Groups repeated warnings ("RowDice.Grade: 10 is not optional and not set!" on every row) and
-// logs each once with the number of rows.
+// Logs each diagnostic line of a load, after the label.
 void LogWarnings(const std::string& label, const std::vector<std::string>& warnings);
 
 }  // namespace Detail
@@ -192,7 +191,7 @@ private:
         const bool decrypt = !key.empty();
         const bool present =
             Kavro::Serialization::IO::Serializer::DeSerializeInto(list, bytes, false, decrypt, key, state);
-        warnings = std::move(state.warnings);
+        warnings = state.Summary();
         if (!state.error.empty())
         {
             return LoadStatus::Failure(std::move(state.error));
