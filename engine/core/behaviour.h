@@ -4,7 +4,8 @@
 //   Awake        once, when the game object is first active (at once for AddComponent on an
 //                active object, otherwise on first activation; enabled or not);
 //   OnEnable     whenever it becomes enabled and its object active in the hierarchy;
-//   Start        once, before its first Update (in the frame after it was first enabled);
+//   Start        once, before its first Update: at the next Start step of the frame loop after
+//                it was first enabled (the same frame for objects a scene activation builds);
 //   FixedUpdate, Update, LateUpdate   every frame while active and enabled, in creation order;
 //   OnDisable    when it stops being active and enabled (also before OnDestroy);
 //   OnDestroy    when destroyed, if Awake ran;
