@@ -17,12 +17,17 @@ GameObject* GameObject::Create(std::string name) { return Create(std::move(name)
 
 GameObject* GameObject::Create(std::string name, Transform* parent)
 {
+    return CreateImpl(std::move(name), parent, []() { return new Transform(); });
+}
+
+GameObject* GameObject::CreateImpl(std::string name, Transform* parent, Transform* (*makeTransform)())
+{
     CoreState& core = Core();
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* object = owned.get();
     {
         detail::ConstructingScope scope(object);
-        object->m_transform = new Transform();
+        object->m_transform = makeTransform();
         object->m_components.emplace_back(object->m_transform);
     }
     object->m_registryIndex = static_cast<std::uint32_t>(core.objects.size());

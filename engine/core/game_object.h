@@ -44,6 +44,9 @@ public:
     static GameObject* Create(std::string name = "GameObject");
     // A new object under parent (nullptr: at the root); its activity follows the parent's.
     static GameObject* Create(std::string name, Transform* parent);
+    // As Create, with a transform of a class derived from Transform (default-constructible).
+    template <class TTransform>
+    static GameObject* CreateWithTransform(std::string name, Transform* parent = nullptr);
     ~GameObject() override;
 
     const std::string& Name() const { return m_name; }
@@ -104,6 +107,7 @@ public:
 private:
     friend struct detail::CoreAccess;
     explicit GameObject(std::string name);
+    static GameObject* CreateImpl(std::string name, Transform* parent, Transform* (*makeTransform)());
 
     template <class T>
     void CollectInChildren(const Transform* node, bool includeInactive, std::vector<T*>& out) const;
@@ -125,11 +129,18 @@ private:
 
 // --- templates ------------------------------------------------------------------------------
 
+template <class TTransform>
+GameObject* GameObject::CreateWithTransform(std::string name, Transform* parent)
+{
+    static_assert(std::is_base_of_v<Transform, TTransform>, "CreateWithTransform needs a Transform type");
+    return CreateImpl(std::move(name), parent, []() -> Transform* { return new TTransform(); });
+}
+
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args)
 {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-    static_assert(!std::is_same_v<T, Transform>, "every game object has its Transform already");
+    static_assert(!std::is_base_of_v<Transform, T>, "every game object has its one Transform already");
     if (IsDestroyed()) {
         detail::LogRefusedAdd(this);
         return nullptr;

@@ -163,6 +163,23 @@ TEST_F(TransformTest, TranslateRotateAndLookAt)
     ExpectNear(eye->EulerAngles(), {0, 180, 0}, 1e-3f);
 }
 
+class SizedTransform : public Transform {
+public:
+    float width = 0.0f;
+};
+
+TEST_F(TransformTest, ModulesCanCreateObjectsWithADerivedTransform)
+{
+    Transform* parent = Make("Canvas");
+    GameObject* object = GameObject::CreateWithTransform<SizedTransform>("Panel", parent);
+    auto* sized = dynamic_cast<SizedTransform*>(object->GetTransform());
+    ASSERT_NE(sized, nullptr);
+    EXPECT_EQ(object->GetComponent<SizedTransform>(), sized);
+    EXPECT_EQ(sized->Parent(), parent);
+    sized->SetLocalPosition({1, 2, 0});
+    ExpectNear(sized->Position(), {1, 2, 0});
+}
+
 TEST_F(TransformTest, SiblingOrderAndDetaching)
 {
     Transform* root = Make("Root");
