@@ -140,14 +140,14 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 // --- detail ----------------------------------------------------------------------------------
 
-void detail::AttachComponent(GameObject* owner, std::unique_ptr<Component> component)
+void detail::AttachComponent(GameObject* owner, std::unique_ptr<Component> component, std::uint8_t frameCallbacks)
 {
     Component* raw = component.get();
     CoreAccess::DeferInOpenBatch(owner);
     CoreAccess::OwnerOf(raw) = owner;
     CoreAccess::Components(owner).push_back(std::move(component));
     if (Behaviour* b = CoreAccess::AsBehaviour(raw)) {
-        CoreAccess::Register(b);
+        CoreAccess::Register(b, frameCallbacks);
         CoreAccess::SyncBehaviour(b);
     }
 }

@@ -3,6 +3,7 @@
 // with Object::Destroy and holds Ref<GameObject> across frames.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +20,14 @@ class Behaviour;
 
 namespace detail {
 // Internals the templates below need; not for game code.
-void AttachComponent(GameObject* owner, std::unique_ptr<Component> component);
+inline constexpr std::uint8_t kFixedUpdate = 1;
+inline constexpr std::uint8_t kUpdate = 2;
+inline constexpr std::uint8_t kLateUpdate = 4;
+inline constexpr std::uint8_t kAllFrameCallbacks = kFixedUpdate | kUpdate | kLateUpdate;
+template <class T>
+std::uint8_t CallbackMaskOf(); // in behaviour.h
+// frameCallbacks: which of FixedUpdate, Update, LateUpdate a behaviour's class overrides.
+void AttachComponent(GameObject* owner, std::unique_ptr<Component> component, std::uint8_t frameCallbacks);
 void LogRefusedAdd(const GameObject* owner);
 bool IsComponentActive(const Component* component);
 std::size_t ObjectSlotCount();
@@ -151,7 +159,10 @@ T* GameObject::AddComponent(Args&&... args)
         component = std::make_unique<T>(std::forward<Args>(args)...);
     }
     T* raw = component.get();
-    detail::AttachComponent(this, std::move(component));
+    std::uint8_t frameCallbacks = detail::kAllFrameCallbacks;
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+        frameCallbacks = detail::CallbackMaskOf<T>();
+    detail::AttachComponent(this, std::move(component), frameCallbacks);
     return raw;
 }
 
