@@ -14,16 +14,19 @@ namespace {
 class Wanderer : public engine::Behaviour {
 public:
     int spawned = 0;
+    int index = 0; // not the instance id: ids keep growing across runs
 
     engine::Routine Wander()
     {
         for (;;) {
-            co_await engine::WaitForSeconds(0.1 + 0.01 * (GetInstanceID() % 7));
+            co_await engine::WaitForSeconds(0.1 + 0.01 * (index % 7));
             GetTransform()->Rotate({0.0f, 13.0f, 0.0f});
             if (spawned < 3) {
                 ++spawned;
                 engine::GameObject* child = engine::GameObject::Create("Spark", GetTransform());
-                child->AddComponent<Wanderer>()->spawned = 3;
+                Wanderer* spark = child->AddComponent<Wanderer>();
+                spark->spawned = 3;
+                spark->index = index + spawned;
             } else if (GetTransform()->ChildCount() > 0) {
                 engine::Object::Destroy(GetTransform()->GetChild(0)->GetGameObject());
             }
@@ -47,7 +50,7 @@ std::uint64_t RunOnce()
 {
     engine::HeadlessRunner runner;
     for (int i = 0; i < 20; ++i)
-        engine::GameObject::Create("Wanderer")->AddComponent<Wanderer>();
+        engine::GameObject::Create("Wanderer")->AddComponent<Wanderer>()->index = i;
     runner.Step(100);
     engine::Time::SetTimeScale(0.5f);
     runner.Step(100);
