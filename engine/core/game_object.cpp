@@ -11,7 +11,12 @@ using detail::CoreState;
 
 GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject()
+{
+    // Newest first, the Transform last: a component's destructor may still read its transform.
+    while (!m_components.empty())
+        m_components.pop_back();
+}
 
 GameObject* GameObject::Create(std::string name) { return Create(std::move(name), nullptr); }
 
