@@ -16,15 +16,16 @@ namespace korvane {
 class IStatRow {
  public:
   virtual ~IStatRow() = default;
-  virtual EStat StatKey() const = 0;  // the row's Key
-  virtual const std::string& NameKey() const = 0;
-  virtual double DefaultValue() const = 0;
-  virtual const std::string& MinValue() const = 0;  // "MIN", "MAX" or a number in invariant notation
-  virtual const std::string& MaxValue() const = 0;
-  virtual bool IsRate() const = 0;
-  virtual bool IsShowMultiply() const = 0;
-  virtual int DecimalDigit() const = 0;
-  virtual int OpDecimalDigit() const = 0;
+  // The row's Key; the same signature as Pellam::Table::IRow<EStat>::GetKey, so one override serves both.
+  virtual const EStat& GetKey() const = 0;
+  virtual const std::string& GetNameKey() const = 0;
+  virtual double GetDefaultValue() const = 0;
+  virtual const std::string& GetMinValue() const = 0;  // "MIN", "MAX" or a number in invariant notation
+  virtual const std::string& GetMaxValue() const = 0;
+  virtual bool GetIsRate() const = 0;
+  virtual bool GetIsShowMultiply() const = 0;
+  virtual int GetDecimalDigit() const = 0;
+  virtual int GetOpDecimalDigit() const = 0;
   // Text of a stat value (magnitude only): a percentage when the row is a rate or isMultiply is set,
   // else the number with thousands separators; at most maxDigit decimals.
   virtual std::string GetValueText(double value, bool isMultiply, int maxDigit) const = 0;

@@ -14,8 +14,8 @@ Stat::Stat(const IStatRow& row, StatSystem* system)
       m_system(system),
       // A bound text that is neither keyword nor number leaves that side unbounded; the table
       // validator reports such a row as a data error at load.
-      m_min(ParseMinMax(row.MinValue()).value_or(std::numeric_limits<double>::lowest())),
-      m_max(ParseMinMax(row.MaxValue()).value_or(std::numeric_limits<double>::max())) {
+      m_min(ParseMinMax(row.GetMinValue()).value_or(std::numeric_limits<double>::lowest())),
+      m_max(ParseMinMax(row.GetMaxValue()).value_or(std::numeric_limits<double>::max())) {
   UpdateInternal(true);
 }
 
@@ -91,23 +91,23 @@ void Stat::UpdateInternal(bool isCallSystemEvent) {
         break;  // an unknown kind counts for nothing
     }
   }
-  const double defaultValue = m_row->DefaultValue();
+  const double defaultValue = m_row->GetDefaultValue();
   // Lower bound first, upper bound second: when Min exceeds Max the result is Max.
   m_pureFinal = std::min(std::max((defaultValue + m_pureAbsolute) * m_pureMultiply * m_purePercentage, m_min), m_max);
   m_final = std::min(std::max((defaultValue + m_absolute) * m_multiply * m_percentage, m_min), m_max);
 
-  m_onUpdated.Emit(*this);
+  m_onUpdated.Invoke(*this);
   if (isCallSystemEvent && m_system != nullptr) m_system->OnStatUpdated(*this);
 }
 
-std::string Stat::ShortValueText() const { return m_row->GetValueText(m_final, false, m_row->DecimalDigit()); }
+std::string Stat::ShortValueText() const { return m_row->GetValueText(m_final, false, m_row->GetDecimalDigit()); }
 
-std::string Stat::PercentageText() const { return m_row->GetValueText(m_final, true, m_row->DecimalDigit()); }
+std::string Stat::PercentageText() const { return m_row->GetValueText(m_final, true, m_row->GetDecimalDigit()); }
 
 std::string Stat::ValueText() const {
   std::string text = ShortValueText();
-  if (m_row->IsShowMultiply()) {
-    text += " (" + m_row->GetValueText(m_multiply - 1.0, true, m_row->DecimalDigit()) + ")";
+  if (m_row->GetIsShowMultiply()) {
+    text += " (" + m_row->GetValueText(m_multiply - 1.0, true, m_row->GetDecimalDigit()) + ")";
   }
   return text;
 }

@@ -10,7 +10,7 @@
 
 #include "game/skills/stats/i_stat_row.h"
 #include "game/skills/stats/stat_operation.h"
-#include "game/skills/stats/stat_signal.h"
+#include "engine/reactive/signal.h"
 
 namespace korvane {
 
@@ -27,7 +27,7 @@ class Stat {
   Stat& operator=(const Stat&) = delete;
 
   const IStatRow& Row() const { return *m_row; }
-  EStat Type() const { return m_row->StatKey(); }
+  EStat Type() const { return m_row->GetKey(); }
   double Min() const { return m_min; }
   double Max() const { return m_max; }
 
@@ -46,8 +46,8 @@ class Stat {
   const StatOperationList& Operations() const { return m_operations; }
   StatSystem* System() const { return m_system; }
 
-  // Raised with the stat after every recomputation.
-  StatSignal<Stat&>& OnUpdated() { return m_onUpdated; }
+  // onUpdated: raised with the stat after every recomputation.
+  engine::Delegate<void(Stat&)>& OnUpdated() { return m_onUpdated; }
 
   // Refuses (returns false, changes nothing) an operation that already has an owning stat.
   bool AddOperation(const StatOperationPtr& operation, bool isCallSystemEvent);
@@ -86,7 +86,7 @@ class Stat {
   double m_purePercentage = 1.0;
   double m_pureFinal = 0.0;
   StatOperationList m_operations;
-  StatSignal<Stat&> m_onUpdated;
+  engine::Delegate<void(Stat&)> m_onUpdated;
 };
 
 }  // namespace korvane

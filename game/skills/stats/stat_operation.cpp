@@ -36,11 +36,11 @@ void StatOperation::Remove() {
 
 std::string StatOperation::ValueText() const {
   if (m_rowStat == nullptr) return {};
-  return m_rowStat->GetValueText(m_value, m_operate != EStatOperate::ABSOLUTE, m_rowStat->OpDecimalDigit());
+  return m_rowStat->GetValueText(m_value, m_operate != EStatOperate::ABSOLUTE, m_rowStat->GetOpDecimalDigit());
 }
 
 std::string StatOperation::FullText() const {
-  const std::string name = m_rowStat != nullptr ? StatRows::Localize(m_rowStat->NameKey()) : std::string{};
+  const std::string name = m_rowStat != nullptr ? StatRows::Localize(m_rowStat->GetNameKey()) : std::string{};
   return name + " " + UnsignedValueText();
 }
 

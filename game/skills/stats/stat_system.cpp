@@ -12,21 +12,21 @@ namespace {
 class MissingStatRow final : public IStatRow {
  public:
   explicit MissingStatRow(EStat key) : m_key(key) {}
-  EStat StatKey() const override { return m_key; }
-  const std::string& NameKey() const override { return Empty(); }
-  double DefaultValue() const override { return 0.0; }
-  const std::string& MinValue() const override {
+  const EStat& GetKey() const override { return m_key; }
+  const std::string& GetNameKey() const override { return Empty(); }
+  double GetDefaultValue() const override { return 0.0; }
+  const std::string& GetMinValue() const override {
     static const std::string kMin = "MIN";
     return kMin;
   }
-  const std::string& MaxValue() const override {
+  const std::string& GetMaxValue() const override {
     static const std::string kMax = "MAX";
     return kMax;
   }
-  bool IsRate() const override { return false; }
-  bool IsShowMultiply() const override { return false; }
-  int DecimalDigit() const override { return 0; }
-  int OpDecimalDigit() const override { return 0; }
+  bool GetIsRate() const override { return false; }
+  bool GetIsShowMultiply() const override { return false; }
+  int GetDecimalDigit() const override { return 0; }
+  int GetOpDecimalDigit() const override { return 0; }
   std::string GetValueText(double value, bool isMultiply, int maxDigit) const override {
     return StatValueText(value, false, isMultiply, maxDigit);
   }
@@ -86,7 +86,7 @@ void StatSystem::AddOperations(const StatOperationList& operations, bool isUpdat
     if (operation == nullptr) continue;
     if (Stat* stat = GetStat(operation->Type())) stat->AddOperation(operation, false);
   }
-  if (isUpdate) m_onUpdated.Emit(*this);
+  if (isUpdate) m_onUpdated.Invoke(*this);
 }
 
 void StatSystem::AddStats(const IStats& source) { AddOperations(source.GetStatOperations(), true); }
@@ -110,7 +110,7 @@ void StatSystem::RemoveOperations(const StatOperationList& operations, bool isUp
     EraseFirst(operation.get());
     if (Stat* stat = GetStat(operation->Type())) stat->RemoveOperation(operation.get(), false);
   }
-  if (isUpdate) m_onUpdated.Emit(*this);
+  if (isUpdate) m_onUpdated.Invoke(*this);
 }
 
 void StatSystem::RemoveOperation(const StatOperationPtr& operation, bool isCallEvent) {
@@ -122,9 +122,9 @@ void StatSystem::RemoveOperation(const StatOperationPtr& operation, bool isCallE
 void StatSystem::ClearOperations() {
   m_operations.clear();
   for (const std::unique_ptr<Stat>& stat : m_list) stat->ClearOperations(false);
-  m_onUpdated.Emit(*this);
+  m_onUpdated.Invoke(*this);
 }
 
-void StatSystem::OnStatUpdated(Stat& /*stat*/) { m_onUpdated.Emit(*this); }
+void StatSystem::OnStatUpdated(Stat& /*stat*/) { m_onUpdated.Invoke(*this); }
 
 }  // namespace korvane

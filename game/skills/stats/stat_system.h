@@ -8,13 +8,13 @@
 
 #include "game/skills/stats/i_stats.h"
 #include "game/skills/stats/stat.h"
-#include "game/skills/stats/stat_signal.h"
+#include "engine/reactive/signal.h"
 
 namespace korvane {
 
 class StatSystem {
  public:
-  using OnStatSystemUpdated = std::function<void(StatSystem&)>;
+  using OnStatSystemUpdated = engine::Delegate<void(StatSystem&)>;
 
   // One stat per row of the process-wide Stat table (StatRows::Source()); empty without one.
   StatSystem();
@@ -37,8 +37,8 @@ class StatSystem {
   // A copy of every operation handed to this system, in the order received.
   StatOperationList Operations() const { return m_operations; }
 
-  // Raised with the system after its operations change (once per batch).
-  StatSignal<StatSystem&>& OnUpdated() { return m_onUpdated; }
+  // onUpdated: raised with the system after its operations change (once per batch).
+  OnStatSystemUpdated& OnUpdated() { return m_onUpdated; }
 
   // Nothing for an empty list. Appends the list to Operations, hands each operation to the stat of its
   // type without the system event, then raises OnUpdated once when isUpdate is set. Each stat still
@@ -63,7 +63,7 @@ class StatSystem {
 
   std::vector<std::unique_ptr<Stat>> m_list;
   StatOperationList m_operations;
-  StatSignal<StatSystem&> m_onUpdated;
+  OnStatSystemUpdated m_onUpdated;
 };
 
 }  // namespace korvane

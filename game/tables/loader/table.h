@@ -12,6 +12,7 @@
 #include "game/tables/serialization/serializer.h"
 
 #include <algorithm>
+#include <concepts>
 #include <map>
 #include <memory>
 #include <span>
@@ -223,6 +224,12 @@ private:
                                            " (first at row " + std::to_string(found->second->Index()) + ")");
             }
             generation.rows[i].SetIndex(static_cast<std::int32_t>(i));
+        }
+        // A row class may check its table as a whole (the Stat table must have a row for every
+        // stat): static LoadStatus ValidateTable(std::span<const TRow>).
+        if constexpr (requires(std::span<const TRow> rows) { { TRow::ValidateTable(rows) } -> std::same_as<LoadStatus>; })
+        {
+            return TRow::ValidateTable(generation.rows);
         }
         return LoadStatus::Success();
     }

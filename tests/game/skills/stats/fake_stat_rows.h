@@ -20,15 +20,15 @@ struct FakeStatRow final : IStatRow {
   int decimalDigit = 0;
   int opDecimalDigit = 0;
 
-  EStat StatKey() const override { return key; }
-  const std::string& NameKey() const override { return nameKey; }
-  double DefaultValue() const override { return defaultValue; }
-  const std::string& MinValue() const override { return minValue; }
-  const std::string& MaxValue() const override { return maxValue; }
-  bool IsRate() const override { return isRate; }
-  bool IsShowMultiply() const override { return isShowMultiply; }
-  int DecimalDigit() const override { return decimalDigit; }
-  int OpDecimalDigit() const override { return opDecimalDigit; }
+  const EStat& GetKey() const override { return key; }
+  const std::string& GetNameKey() const override { return nameKey; }
+  double GetDefaultValue() const override { return defaultValue; }
+  const std::string& GetMinValue() const override { return minValue; }
+  const std::string& GetMaxValue() const override { return maxValue; }
+  bool GetIsRate() const override { return isRate; }
+  bool GetIsShowMultiply() const override { return isShowMultiply; }
+  int GetDecimalDigit() const override { return decimalDigit; }
+  int GetOpDecimalDigit() const override { return opDecimalDigit; }
   std::string GetValueText(double value, bool isMultiply, int maxDigit) const override {
     return StatValueText(value, isRate, isMultiply, maxDigit);
   }

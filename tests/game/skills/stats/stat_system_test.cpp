@@ -20,12 +20,12 @@ constexpr auto P = EStatOperate::PERCENTAGE;
 class StatEvents : public testing::Test {
  protected:
   void SetUp() override {
-    system.OnUpdated().Connect([this](StatSystem& s) {
+    system.OnUpdated().Add([this](StatSystem& s) {
       EXPECT_EQ(&s, &system);
       ++systemEvents;
     });
     for (const auto& stat : system.List()) {
-      stat->OnUpdated().Connect([this](Stat& s) { ++statEvents[static_cast<int>(s.Type())]; });
+      stat->OnUpdated().Add([this](Stat& s) { ++statEvents[static_cast<int>(s.Type())]; });
     }
   }
   int StatEventTotal() const {
@@ -191,18 +191,19 @@ TEST(StatSystemIndex, RowGapGivesANeutralStatInsteadOfNone) {
   EXPECT_DOUBLE_EQ(system[EStat::RECOVERY].Final(), 0);
 }
 
-TEST(StatSignal, DisconnectDuringEmitIsSafe) {
-  StatSignal<int> signal;
-  int calls = 0;
-  StatSignal<int>::ConnectionId second = 0;
-  signal.Connect([&](int) {
-    ++calls;
-    signal.Disconnect(second);
-  });
-  second = signal.Connect([&](int) { ++calls; });
-  signal.Emit(1);
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(signal.Count(), 1u);
+TEST(StatSystemEvents, UnsubscribeByHandler) {
+  struct Owner {
+    int calls = 0;
+    void OnStatsUpdated(StatSystem&) { ++calls; }
+  } owner;
+  FakeStatTable table;
+  StatSystem system(table);
+  system.OnUpdated().Add(&owner, &Owner::OnStatsUpdated);
+  system.AddOperation(StatOperation::Make(EStat::HP, A, 1, "a"));
+  EXPECT_EQ(owner.calls, 1);
+  EXPECT_TRUE(system.OnUpdated().Remove(&owner, &Owner::OnStatsUpdated));
+  system.AddOperation(StatOperation::Make(EStat::HP, A, 1, "b"));
+  EXPECT_EQ(owner.calls, 1);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+// Behaviour: a component with an enabled flag, the lifecycle callbacks and routines.
+//
+// Callbacks, per object, in order:
+//   Awake        once, when the game object is first active (at once for AddComponent on an
+//                active object, otherwise on first activation; enabled or not);
+//   OnEnable     whenever it becomes enabled and its object active in the hierarchy;
+//   Start        once, before its first Update (in the frame after it was first enabled);
+//   FixedUpdate, Update, LateUpdate   every frame while active and enabled, in creation order;
+//   OnDisable    when it stops being active and enabled (also before OnDestroy);
+//   OnDestroy    when destroyed, if Awake ran;
+//   OnApplicationPause(bool), OnApplicationFocus(bool), OnApplicationQuit   while active and enabled.
+// An exception escaping a callback is caught and logged; the frame goes on.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool Enabled() const { return m_enabled; }
+    // Disabling runs OnDisable but does not stop the behaviour's routines.
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // Starts a routine owned by this behaviour and runs it up to its first wait before returning.
+    // Refused (an error is logged, the routine never runs) while the game object is inactive or
+    // the behaviour destroyed. Deactivating or destroying the object stops its routines.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+protected:
+    Behaviour() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend struct detail::CoreAccess;
+
+    RoutineOwner m_routines;
+    std::uint64_t m_serial = 0;    // creation order
+    std::uint32_t m_listIndex = 0; // place in the update list
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_enableCalled = false; // OnEnable ran and OnDisable has not yet
+    bool m_started = false;
+    bool m_startQueued = false;
+};
+
+} // namespace engine

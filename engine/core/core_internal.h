@@ -1,0 +1,116 @@
+// Private to engine_core: the object registry and the helpers its source files share.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/log/log.h"
+
+namespace engine::detail {
+
+struct CoreState {
+    std::vector<std::unique_ptr<GameObject>> objects; // creation order; null once destroyed
+    bool objectsDirty = false;
+    std::vector<Behaviour*> behaviours; // creation order; null once destroyed
+    bool behavioursDirty = false;
+    std::vector<Behaviour*> pendingStart;
+    std::vector<Behaviour*> startProcessing;
+    std::vector<std::unique_ptr<GameObject>> pendingFree;
+    std::vector<std::unique_ptr<GameObject>> freeing;
+    std::vector<std::unique_ptr<Component>> pendingFreeComponents;
+    std::vector<std::unique_ptr<Component>> freeingComponents;
+    std::vector<std::uint32_t> freeHandles;
+    std::vector<GameObject*> batchObjects;
+    std::vector<Ref<Object>> endOfFrameDestroys;
+    std::vector<Ref<Object>> destroying;
+    GameObject* constructingFor = nullptr;
+    std::uint64_t nextSerial = 1;
+    std::size_t liveObjects = 0;
+    std::size_t liveBehaviours = 0;
+    int nextInstanceId = 1;
+    int callbackDepth = 0;
+    int batchDepth = 0;
+    bool frameInProgress = false;
+};
+
+// Never destroyed: objects still alive at exit are simply not freed.
+inline CoreState& Core()
+{
+    static CoreState* state = new CoreState();
+    return *state;
+}
+
+struct CoreAccess {
+    // Handles
+    static void RetireHandle(Object* object);
+
+    // Callbacks; exceptions are caught and logged with the callback's name and the object's.
+    static void Invoke(Behaviour* behaviour, void (Behaviour::*callback)(), const char* what)
+    {
+        CoreState& core = Core();
+        ++core.callbackDepth;
+        try {
+            (behaviour->*callback)();
+        } catch (...) {
+            LogCallbackException(behaviour, what);
+        }
+        --core.callbackDepth;
+    }
+    static void LogCallbackException(const Behaviour* behaviour, const char* what);
+    static void InvokeFlag(Behaviour* behaviour, void (Behaviour::*callback)(bool), bool value, const char* what);
+
+    // Brings one behaviour's callbacks in line with its flags (Awake, OnEnable, OnDisable).
+    static void SyncBehaviour(Behaviour* behaviour);
+    static void SyncObject(GameObject* object);
+    static void SyncSubtree(GameObject* object);
+    // Recomputes active-in-hierarchy for the subtree; returns whether the root's value changed.
+    static bool PropagateActive(GameObject* object, bool parentActive);
+
+    static void DestroyGameObject(GameObject* object);
+    static void DestroyComponent(Component* component);
+    static void MarkDestroyed(GameObject* object);
+    static void RunDisable(GameObject* object);
+    static void RunOnDestroy(GameObject* object);
+
+    // Puts a new behaviour at the end of the update list.
+    static void Register(Behaviour* behaviour);
+    // A component added while a batch is open waits for the batch's end, on older objects too.
+    static void DeferInOpenBatch(GameObject* object)
+    {
+        CoreState& core = Core();
+        if (core.batchDepth > 0 && !object->m_inBatch) {
+            object->m_inBatch = true;
+            core.batchObjects.push_back(object);
+        }
+    }
+    static void KeepAcrossLoads(GameObject* object) { object->m_keptAcrossLoads = true; }
+
+    // The frame passes (see Lifecycle).
+    static void RunStart();
+    static void RunUpdatePass(void (Behaviour::*callback)(), const char* what);
+    static void RunFixedUpdate();
+    static void RunUpdate();
+    static void RunLateUpdate();
+    static void Dispatch(void (Behaviour::*callback)(bool), bool value, const char* what);
+    static void DispatchPause(bool paused);
+    static void DispatchFocus(bool focused);
+    static void DispatchQuit();
+    static void Compact();
+    static void EndBatch();
+
+    static Behaviour* AsBehaviour(Component* component) { return dynamic_cast<Behaviour*>(component); }
+
+    // Field access for the source files.
+    static GameObject*& OwnerOf(Component* component) { return component->m_gameObject; }
+    static std::vector<std::unique_ptr<Component>>& Components(GameObject* object) { return object->m_components; }
+    static std::vector<Transform*>& Children(Transform* transform) { return transform->m_children; }
+    static Transform*& ParentOf(Transform* transform) { return transform->m_parent; }
+};
+
+} // namespace engine::detail

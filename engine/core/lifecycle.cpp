@@ -1,0 +1,186 @@
+#include "engine/core/lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/core/core_internal.h"
+#include "engine/routine/routine_scheduler.h"
+
+namespace engine {
+
+using detail::Core;
+using detail::CoreAccess;
+using detail::CoreState;
+
+void detail::CoreAccess::Register(Behaviour* b)
+{
+    CoreState& core = Core();
+    b->m_serial = core.nextSerial++;
+    b->m_listIndex = static_cast<std::uint32_t>(core.behaviours.size());
+    core.behaviours.push_back(b);
+    ++core.liveBehaviours;
+}
+
+void detail::CoreAccess::RunStart()
+    {
+        CoreState& core = Core();
+        std::swap(core.pendingStart, core.startProcessing);
+        std::vector<Behaviour*>& list = core.startProcessing;
+        std::sort(list.begin(), list.end(), [](const Behaviour* a, const Behaviour* b) { return a->m_serial < b->m_serial; });
+        for (Behaviour* b : list) {
+            b->m_startQueued = false;
+            if (b->IsDestroyed() || b->m_started || !b->m_enableCalled)
+                continue; // disabled again before its first frame: queued anew on enable
+            b->m_started = true;
+            Invoke(b, &Behaviour::Start, "Start");
+        }
+        list.clear();
+    }
+
+void detail::CoreAccess::RunUpdatePass(void (Behaviour::*callback)(), const char* what)
+    {
+        std::vector<Behaviour*>& list = Core().behaviours;
+        // Index loop: callbacks may add behaviours (appended, not yet started) to the list.
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Behaviour* b = list[i];
+            if (b && b->m_started && b->m_enableCalled)
+                Invoke(b, callback, what);
+        }
+    }
+
+void detail::CoreAccess::Dispatch(void (Behaviour::*callback)(bool), bool value, const char* what)
+    {
+        std::vector<Behaviour*>& list = Core().behaviours;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Behaviour* b = list[i];
+            if (b && b->m_enableCalled)
+                InvokeFlag(b, callback, value, what);
+        }
+    }
+
+void detail::CoreAccess::DispatchQuit()
+    {
+        std::vector<Behaviour*>& list = Core().behaviours;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Behaviour* b = list[i];
+            if (b && b->m_enableCalled)
+                Invoke(b, &Behaviour::OnApplicationQuit, "OnApplicationQuit");
+        }
+    }
+
+void detail::CoreAccess::Compact()
+    {
+        CoreState& core = Core();
+        std::erase_if(core.pendingStart, [](const Behaviour* b) { return b->IsDestroyed(); });
+        if (core.objectsDirty) {
+            std::erase_if(core.objects, [](const auto& object) { return !object; });
+            for (std::size_t i = 0; i < core.objects.size(); ++i)
+                core.objects[i]->m_registryIndex = static_cast<std::uint32_t>(i);
+            core.objectsDirty = false;
+        }
+        if (core.behavioursDirty) {
+            std::erase(core.behaviours, nullptr);
+            for (std::size_t i = 0; i < core.behaviours.size(); ++i)
+                core.behaviours[i]->m_listIndex = static_cast<std::uint32_t>(i);
+            core.behavioursDirty = false;
+        }
+    }
+
+void detail::CoreAccess::EndBatch()
+    {
+        CoreState& core = Core();
+        std::vector<GameObject*> objects;
+        objects.swap(core.batchObjects);
+        for (GameObject* object : objects)
+            object->m_inBatch = false;
+        for (GameObject* object : objects)
+            if (!object->IsDestroyed())
+                SyncObject(object);
+    }
+
+void detail::CoreAccess::RunFixedUpdate() { RunUpdatePass(&Behaviour::FixedUpdate, "FixedUpdate"); }
+void detail::CoreAccess::RunUpdate() { RunUpdatePass(&Behaviour::Update, "Update"); }
+void detail::CoreAccess::RunLateUpdate() { RunUpdatePass(&Behaviour::LateUpdate, "LateUpdate"); }
+void detail::CoreAccess::DispatchPause(bool paused) { Dispatch(&Behaviour::OnApplicationPause, paused, "OnApplicationPause"); }
+void detail::CoreAccess::DispatchFocus(bool focused) { Dispatch(&Behaviour::OnApplicationFocus, focused, "OnApplicationFocus"); }
+
+void Lifecycle::RunStart() { CoreAccess::RunStart(); }
+void Lifecycle::RunFixedUpdate() { CoreAccess::RunFixedUpdate(); }
+void Lifecycle::RunUpdate() { CoreAccess::RunUpdate(); }
+void Lifecycle::RunLateUpdate() { CoreAccess::RunLateUpdate(); }
+
+void Lifecycle::ReapDestroyed()
+{
+    CoreState& core = Core();
+    while (!core.endOfFrameDestroys.empty()) {
+        std::swap(core.endOfFrameDestroys, core.destroying);
+        for (Ref<Object>& object : core.destroying)
+            Object::Destroy(object.Get());
+        core.destroying.clear();
+    }
+    CoreAccess::Compact();
+    // Destructors might destroy more; keep going until nothing is left to free.
+    while (!core.pendingFree.empty() || !core.pendingFreeComponents.empty()) {
+        std::swap(core.pendingFree, core.freeing);
+        std::swap(core.pendingFreeComponents, core.freeingComponents);
+        core.freeingComponents.clear();
+        core.freeing.clear();
+        CoreAccess::Compact();
+    }
+}
+
+void Lifecycle::DispatchApplicationPause(bool paused)
+{
+    CoreAccess::DispatchPause(paused);
+}
+
+void Lifecycle::DispatchApplicationFocus(bool focused)
+{
+    CoreAccess::DispatchFocus(focused);
+}
+
+void Lifecycle::DispatchApplicationQuit() { CoreAccess::DispatchQuit(); }
+
+void Lifecycle::DestroyAllObjects(bool includeKept)
+{
+    CoreState& core = Core();
+    for (std::size_t i = 0; i < core.objects.size(); ++i) {
+        GameObject* object = core.objects[i].get();
+        if (!object || object->IsDestroyed() || object->GetTransform()->Parent())
+            continue;
+        if (!includeKept && object->IsKeptAcrossLoads())
+            continue;
+        CoreAccess::DestroyGameObject(object);
+    }
+}
+
+void Lifecycle::SetFrameInProgress(bool inProgress) { Core().frameInProgress = inProgress; }
+
+bool Lifecycle::InCallback() { return Core().callbackDepth > 0 || RoutineScheduler::IsResuming(); }
+
+std::size_t Lifecycle::ObjectCount() { return Core().liveObjects; }
+std::size_t Lifecycle::BehaviourCount() { return Core().liveBehaviours; }
+
+void Lifecycle::Reset()
+{
+    CoreState& core = Core();
+    for (int round = 0; round < 8 && core.liveObjects > 0; ++round) {
+        DestroyAllObjects(true);
+        ReapDestroyed();
+    }
+    ReapDestroyed();
+    core.pendingStart.clear();
+    core.batchObjects.clear();
+    core.endOfFrameDestroys.clear();
+    core.batchDepth = 0;
+    core.frameInProgress = false;
+}
+
+ActivationBatch::ActivationBatch() { ++Core().batchDepth; }
+
+ActivationBatch::~ActivationBatch()
+{
+    if (--Core().batchDepth == 0)
+        CoreAccess::EndBatch();
+}
+
+} // namespace engine

@@ -1,0 +1,296 @@
+#include "engine/core/object.h"
+
+#include <algorithm>
+
+#include "engine/core/core_internal.h"
+#include "engine/core/lifecycle.h"
+#include "engine/routine/routine_scheduler.h"
+
+namespace engine {
+
+using detail::Core;
+using detail::CoreAccess;
+using detail::CoreState;
+
+// --- Object ----------------------------------------------------------------------------------
+
+Object::Object()
+{
+    CoreState& core = Core();
+    std::vector<std::uint32_t>& generations = detail::HandleGenerations();
+    if (!core.freeHandles.empty()) {
+        m_handleIndex = core.freeHandles.back();
+        core.freeHandles.pop_back();
+    } else {
+        m_handleIndex = static_cast<std::uint32_t>(generations.size());
+        generations.push_back(1);
+    }
+    m_handleGeneration = generations[m_handleIndex];
+    m_instanceId = core.nextInstanceId++;
+}
+
+Object::~Object()
+{
+    if (!m_destroyed)
+        CoreAccess::RetireHandle(this);
+    Core().freeHandles.push_back(m_handleIndex);
+}
+
+void detail::CoreAccess::RetireHandle(Object* object)
+{
+    std::uint32_t& generation = HandleGenerations()[object->m_handleIndex];
+    generation = generation + 1 == 0 ? 1 : generation + 1;
+    object->m_destroyed = true;
+}
+
+void Object::Destroy(Object* object)
+{
+    if (!object || object->m_destroyed)
+        return;
+    if (auto* gameObject = dynamic_cast<GameObject*>(object))
+        CoreAccess::DestroyGameObject(gameObject);
+    else if (auto* component = dynamic_cast<Component*>(object))
+        CoreAccess::DestroyComponent(component);
+}
+
+void Object::DestroyImmediate(Object* object)
+{
+    Destroy(object);
+    const CoreState& core = Core();
+    if (!core.frameInProgress && core.batchDepth == 0 && !Lifecycle::InCallback())
+        Lifecycle::ReapDestroyed();
+}
+
+void Object::DestroyAtEndOfFrame(Object* object)
+{
+    if (object && !object->m_destroyed)
+        Core().endOfFrameDestroys.emplace_back(object);
+}
+
+void Object::DontDestroyOnLoad(Object* object)
+{
+    GameObject* gameObject = dynamic_cast<GameObject*>(object);
+    if (!gameObject)
+        if (auto* component = dynamic_cast<Component*>(object))
+            gameObject = component->GetGameObject();
+    if (!gameObject || gameObject->IsDestroyed())
+        return;
+    Transform* root = gameObject->GetTransform()->Root();
+    CoreAccess::KeepAcrossLoads(root->GetGameObject());
+}
+
+// --- callbacks -------------------------------------------------------------------------------
+
+void detail::CoreAccess::LogCallbackException(const Behaviour* behaviour, const char* what)
+{
+    Log::CurrentException(std::string(what) + " of " + behaviour->Name());
+}
+
+void detail::CoreAccess::InvokeFlag(Behaviour* behaviour, void (Behaviour::*callback)(bool), bool value,
+                                    const char* what)
+{
+    CoreState& core = Core();
+    ++core.callbackDepth;
+    try {
+        (behaviour->*callback)(value);
+    } catch (...) {
+        Log::CurrentException(std::string(what) + " of " + behaviour->Name());
+    }
+    --core.callbackDepth;
+}
+
+void detail::CoreAccess::SyncBehaviour(Behaviour* b)
+{
+    GameObject* object = b->m_gameObject;
+    if (b->IsDestroyed() || object->m_inBatch)
+        return;
+    if (!object->m_activeInHierarchy) {
+        b->m_routines.StopAll();
+        if (b->m_enableCalled) {
+            b->m_enableCalled = false;
+            Invoke(b, &Behaviour::OnDisable, "OnDisable");
+        }
+        return;
+    }
+    if (!b->m_awoken) {
+        b->m_awoken = true;
+        Invoke(b, &Behaviour::Awake, "Awake");
+    }
+    const bool wanted = !b->IsDestroyed() && b->m_enabled && object->m_activeInHierarchy;
+    if (wanted && !b->m_enableCalled) {
+        b->m_enableCalled = true;
+        if (!b->m_started && !b->m_startQueued) {
+            b->m_startQueued = true;
+            Core().pendingStart.push_back(b);
+        }
+        Invoke(b, &Behaviour::OnEnable, "OnEnable");
+    } else if (!wanted && b->m_enableCalled) {
+        b->m_enableCalled = false;
+        Invoke(b, &Behaviour::OnDisable, "OnDisable");
+    }
+}
+
+void detail::CoreAccess::SyncObject(GameObject* object)
+{
+    // Index loop: callbacks may add components to this object.
+    for (std::size_t i = 0; i < object->m_components.size(); ++i)
+        if (Behaviour* b = AsBehaviour(object->m_components[i].get()))
+            SyncBehaviour(b);
+}
+
+void detail::CoreAccess::SyncSubtree(GameObject* object)
+{
+    if (object->IsDestroyed())
+        return;
+    SyncObject(object);
+    std::vector<Transform*>& children = object->m_transform->m_children;
+    for (std::size_t i = 0; i < children.size(); ++i)
+        SyncSubtree(children[i]->GetGameObject());
+}
+
+bool detail::CoreAccess::PropagateActive(GameObject* object, bool parentActive)
+{
+    const bool was = object->m_activeInHierarchy;
+    object->m_activeInHierarchy = parentActive && object->m_activeSelf;
+    if (was == object->m_activeInHierarchy)
+        return false; // descendants keep their values too
+    for (Transform* child : object->m_transform->m_children)
+        PropagateActive(child->GetGameObject(), object->m_activeInHierarchy);
+    return true;
+}
+
+// --- destruction -----------------------------------------------------------------------------
+
+void detail::CoreAccess::MarkDestroyed(GameObject* object)
+{
+    CoreState& core = Core();
+    RetireHandle(object);
+    for (auto& component : object->m_components) {
+        RetireHandle(component.get());
+        if (Behaviour* b = AsBehaviour(component.get())) {
+            core.behaviours[b->m_listIndex] = nullptr;
+            core.behavioursDirty = true;
+            --core.liveBehaviours;
+        }
+    }
+    core.pendingFree.push_back(std::move(core.objects[object->m_registryIndex]));
+    core.objectsDirty = true;
+    --core.liveObjects;
+    for (Transform* child : object->m_transform->m_children)
+        MarkDestroyed(child->GetGameObject());
+}
+
+void detail::CoreAccess::RunDisable(GameObject* object)
+{
+    for (std::size_t i = 0; i < object->m_components.size(); ++i) {
+        Behaviour* b = AsBehaviour(object->m_components[i].get());
+        if (!b)
+            continue;
+        b->m_routines.StopAll();
+        if (b->m_enableCalled) {
+            b->m_enableCalled = false;
+            Invoke(b, &Behaviour::OnDisable, "OnDisable");
+        }
+    }
+    std::vector<Transform*>& children = object->m_transform->m_children;
+    for (std::size_t i = 0; i < children.size(); ++i)
+        RunDisable(children[i]->GetGameObject());
+}
+
+void detail::CoreAccess::RunOnDestroy(GameObject* object)
+{
+    for (std::size_t i = 0; i < object->m_components.size(); ++i) {
+        Behaviour* b = AsBehaviour(object->m_components[i].get());
+        if (b && b->m_awoken) {
+            b->m_awoken = false; // once
+            Invoke(b, &Behaviour::OnDestroy, "OnDestroy");
+        }
+    }
+    std::vector<Transform*>& children = object->m_transform->m_children;
+    for (std::size_t i = 0; i < children.size(); ++i)
+        RunOnDestroy(children[i]->GetGameObject());
+}
+
+void detail::CoreAccess::DestroyGameObject(GameObject* object)
+{
+    if (object->IsDestroyed())
+        return;
+    // Out of the parent's children at once; the object keeps its parent pointer for reads.
+    if (Transform* parent = object->m_transform->m_parent) {
+        std::vector<Transform*>& siblings = parent->m_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), object->m_transform));
+    }
+    MarkDestroyed(object);
+    RunDisable(object);
+    RunOnDestroy(object);
+}
+
+void detail::CoreAccess::DestroyComponent(Component* component)
+{
+    GameObject* object = component->m_gameObject;
+    if (component == object->m_transform) {
+        Log::Error("a Transform cannot be destroyed on its own; destroy its game object ('" + object->Name() + "')");
+        return;
+    }
+    CoreState& core = Core();
+    RetireHandle(component);
+    auto& components = object->m_components;
+    auto it = std::find_if(components.begin(), components.end(), [component](const auto& c) { return c.get() == component; });
+    if (it != components.end()) {
+        core.pendingFreeComponents.push_back(std::move(*it));
+        components.erase(it);
+    }
+    Behaviour* b = AsBehaviour(component);
+    if (!b)
+        return;
+    core.behaviours[b->m_listIndex] = nullptr;
+    core.behavioursDirty = true;
+    --core.liveBehaviours;
+    b->m_routines.StopAll();
+    if (b->m_enableCalled) {
+        b->m_enableCalled = false;
+        Invoke(b, &Behaviour::OnDisable, "OnDisable");
+    }
+    if (b->m_awoken) {
+        b->m_awoken = false;
+        Invoke(b, &Behaviour::OnDestroy, "OnDestroy");
+    }
+}
+
+// --- Component and Behaviour -----------------------------------------------------------------
+
+Component::Component() : m_gameObject(Core().constructingFor) {}
+
+Transform* Component::GetTransform() const { return m_gameObject->GetTransform(); }
+const std::string& Component::Name() const { return m_gameObject->Name(); }
+const std::string& Component::Tag() const { return m_gameObject->Tag(); }
+bool Component::CompareTag(std::string_view tag) const { return m_gameObject->CompareTag(tag); }
+
+Behaviour::~Behaviour() = default;
+
+void Behaviour::SetEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    CoreAccess::SyncBehaviour(this);
+}
+
+bool Behaviour::IsActiveAndEnabled() const
+{
+    return !IsDestroyed() && m_enabled && GetGameObject()->ActiveInHierarchy();
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine)
+{
+    if (IsDestroyed() || !GetGameObject()->ActiveInHierarchy()) {
+        Log::Error("StartRoutine refused: '" + Name() + "' is " + (IsDestroyed() ? "destroyed" : "inactive"));
+        return {};
+    }
+    return RoutineScheduler::Start(std::move(routine), &m_routines);
+}
+
+void Behaviour::StopRoutine(RoutineHandle handle) { RoutineScheduler::Stop(handle); }
+void Behaviour::StopAllRoutines() { m_routines.StopAll(); }
+
+} // namespace engine

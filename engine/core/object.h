@@ -1,0 +1,85 @@
+// Object: the base of everything the engine owns in a scene (game objects and their components).
+// The engine creates and frees objects; game code destroys them with Object::Destroy and keeps
+// references across frames as Ref<T> handles, which read empty once the object is destroyed.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+namespace detail {
+struct CoreAccess;
+}
+
+class Object {
+public:
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // Unique for the run; never reused.
+    int GetInstanceID() const { return m_instanceId; }
+    // True from the moment Destroy was called on the object (or on its game object).
+    bool IsDestroyed() const { return m_destroyed; }
+
+    std::uint32_t HandleIndex() const { return m_handleIndex; }
+    std::uint32_t HandleGeneration() const { return m_handleGeneration; }
+
+    // Runs the disable and destroy callbacks at once; the object (a game object with its
+    // children, or one component) is invisible to finds and every handle to it reads empty from
+    // here on. Its memory is freed at the end of the frame, so raw pointers held during the
+    // current call stay valid. Safe from inside the object's own callbacks and routines.
+    static void Destroy(Object* object);
+    // As Destroy, but frees the memory at once when no callback or routine is running (outside
+    // the frame, e.g. in tests and tools); inside one it frees at the end of the frame.
+    static void DestroyImmediate(Object* object);
+    // Destroys the object at the end of the current frame (after LateUpdate, present and the
+    // end-of-frame routines) instead of at once; until then it stays alive and visible.
+    static void DestroyAtEndOfFrame(Object* object);
+    // Keeps the object's root game object (with its hierarchy) alive across scene loads.
+    static void DontDestroyOnLoad(Object* object);
+
+    // The first active component of type T (a class or an interface) in creation order; "active"
+    // means on a game object active in the hierarchy and, for a Behaviour, enabled.
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false);
+    // As above, also giving how many active components of type T exist (scene singletons report
+    // duplicates with it).
+    template <class T>
+    static T* FindObjectOfType(int& matchCount);
+    // Every component of type T in creation order, inactive ones too when asked.
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+protected:
+    Object();
+
+private:
+    friend struct detail::CoreAccess;
+
+    std::uint32_t m_handleIndex = 0;
+    std::uint32_t m_handleGeneration = 0;
+    int m_instanceId = 0;
+    bool m_destroyed = false;
+};
+
+namespace detail {
+
+// Generation per handle index; an object's handles are alive while the stored generation equals
+// theirs. Destroy bumps it, so every handle of the object reads empty at once.
+inline std::vector<std::uint32_t>& HandleGenerations()
+{
+    static auto* generations = new std::vector<std::uint32_t>();
+    return *generations;
+}
+
+inline bool HandleAlive(std::uint32_t index, std::uint32_t generation)
+{
+    const std::vector<std::uint32_t>& generations = HandleGenerations();
+    return index < generations.size() && generations[index] == generation;
+}
+
+} // namespace detail
+
+} // namespace engine

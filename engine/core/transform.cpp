@@ -1,0 +1,229 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+
+#include "engine/core/core_internal.h"
+
+namespace engine {
+
+using detail::CoreAccess;
+
+namespace {
+
+// A zero scale component maps everything to 0 on that axis; its inverse is taken as 0 too.
+float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+
+} // namespace
+
+void Transform::AttachTo(Transform* parent)
+{
+    if (m_parent) {
+        std::vector<Transform*>& siblings = m_parent->m_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    }
+    m_parent = parent;
+    if (parent)
+        parent->m_children.push_back(this);
+    GameObject* object = GetGameObject();
+    const bool parentActive = !parent || parent->GetGameObject()->ActiveInHierarchy();
+    if (CoreAccess::PropagateActive(object, parentActive))
+        CoreAccess::SyncSubtree(object);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays)
+{
+    if (parent == m_parent)
+        return;
+    if (IsDestroyed() || (parent && parent->IsDestroyed())) {
+        Log::Error("SetParent refused for '" + Name() + "': a destroyed object cannot be moved or take children");
+        return;
+    }
+    if (parent && parent->IsChildOf(this)) {
+        Log::Error("SetParent refused for '" + Name() + "': the new parent is inside its own subtree");
+        return;
+    }
+    if (!worldPositionStays) {
+        AttachTo(parent);
+        return;
+    }
+    const Vector3 position = Position();
+    const Quaternion rotation = Rotation();
+    const Vector3 scale = LossyScale();
+    AttachTo(parent);
+    SetPositionAndRotation(position, rotation);
+    const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
+    m_localScale = Vector3(SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
+                           SafeDivide(scale.z, parentScale.z));
+}
+
+// --- space -----------------------------------------------------------------------------------
+
+Vector3 Transform::Position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+
+void Transform::SetPosition(Vector3 position)
+{
+    m_localPosition = m_parent ? m_parent->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::Rotation() const
+{
+    return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+}
+
+void Transform::SetRotation(Quaternion rotation)
+{
+    m_localRotation = m_parent ? Quaternion::Inverse(m_parent->Rotation()) * rotation : rotation;
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation)
+{
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+Vector3 Transform::LossyScale() const
+{
+    const Vector3 parentScale = m_parent ? m_parent->LossyScale() : Vector3::One();
+    return Vector3::Scale(parentScale, m_localScale);
+}
+
+Vector3 Transform::TransformPoint(Vector3 point) const
+{
+    const Vector3 inParent = m_localRotation * Vector3::Scale(m_localScale, point) + m_localPosition;
+    return m_parent ? m_parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 point) const
+{
+    const Vector3 inParent = m_parent ? m_parent->InverseTransformPoint(point) : point;
+    const Vector3 unrotated = Quaternion::Inverse(m_localRotation) * (inParent - m_localPosition);
+    return Vector3(SafeDivide(unrotated.x, m_localScale.x), SafeDivide(unrotated.y, m_localScale.y),
+                   SafeDivide(unrotated.z, m_localScale.z));
+}
+
+Vector3 Transform::TransformVector(Vector3 vector) const
+{
+    const Vector3 inParent = m_localRotation * Vector3::Scale(m_localScale, vector);
+    return m_parent ? m_parent->TransformVector(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformVector(Vector3 vector) const
+{
+    const Vector3 inParent = m_parent ? m_parent->InverseTransformVector(vector) : vector;
+    const Vector3 unrotated = Quaternion::Inverse(m_localRotation) * inParent;
+    return Vector3(SafeDivide(unrotated.x, m_localScale.x), SafeDivide(unrotated.y, m_localScale.y),
+                   SafeDivide(unrotated.z, m_localScale.z));
+}
+
+void Transform::Translate(Vector3 translation, ESpace relativeTo)
+{
+    SetPosition(Position() + (relativeTo == ESpace::SELF ? TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(Vector3 eulerAngles, ESpace relativeTo)
+{
+    const Quaternion turn = Quaternion::Euler(eulerAngles);
+    if (relativeTo == ESpace::SELF)
+        m_localRotation = m_localRotation * turn;
+    else
+        SetRotation(turn * Rotation());
+}
+
+void Transform::Rotate(Vector3 axis, float angle, ESpace relativeTo)
+{
+    const Vector3 worldAxis = relativeTo == ESpace::SELF ? TransformDirection(axis) : axis;
+    SetRotation(Quaternion::AngleAxis(angle, worldAxis) * Rotation());
+}
+
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angle)
+{
+    const Quaternion turn = Quaternion::AngleAxis(angle, axis);
+    SetPosition(point + turn * (Position() - point));
+    SetRotation(turn * Rotation());
+}
+
+void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp)
+{
+    const Vector3 forward = worldPosition - Position();
+    if (forward.SqrMagnitude() < 1e-10f)
+        return;
+    SetRotation(Quaternion::LookRotation(forward, worldUp));
+}
+
+void Transform::LookAt(const Transform* target, Vector3 worldUp)
+{
+    if (target)
+        LookAt(target->Position(), worldUp);
+}
+
+Transform* Transform::Root() const
+{
+    const Transform* node = this;
+    while (node->m_parent)
+        node = node->m_parent;
+    return const_cast<Transform*>(node);
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const
+{
+    for (const Transform* node = this; node; node = node->m_parent)
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const
+{
+    if (!m_parent || IsDestroyed())
+        return IsDestroyed() ? -1 : 0; // roots: order among roots is creation order
+    const std::vector<Transform*>& siblings = m_parent->m_children;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index)
+{
+    if (!m_parent || IsDestroyed())
+        return;
+    std::vector<Transform*>& siblings = m_parent->m_children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    const auto clamped = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(clamped), this);
+}
+
+void Transform::SetAsLastSibling()
+{
+    if (m_parent)
+        SetSiblingIndex(static_cast<int>(m_parent->m_children.size()));
+}
+
+void Transform::DetachChildren()
+{
+    if (IsDestroyed())
+        return;
+    while (!m_children.empty()) {
+        const std::size_t before = m_children.size();
+        m_children.back()->SetParent(nullptr);
+        if (m_children.size() == before)
+            break; // refused (a callback interfered); never spin
+    }
+}
+
+Transform* Transform::Find(std::string_view path) const
+{
+    const Transform* current = this;
+    while (!path.empty() && current) {
+        std::size_t slash = path.find('/');
+        std::string_view segment = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const Transform* next = nullptr;
+        for (const Transform* child : current->m_children)
+            if (child->Name() == segment) {
+                next = child;
+                break;
+            }
+        current = next;
+    }
+    return const_cast<Transform*>(current);
+}
+
+} // namespace engine

@@ -1,0 +1,108 @@
+// Transform: the place of a game object in the hierarchy (parent, ordered children) and in space.
+// Every game object has exactly one, created with it.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+
+// The frame of reference of Translate and Rotate.
+enum class ESpace { WORLD, SELF };
+
+class Transform final : public Component {
+public:
+    // --- hierarchy ---
+    Transform* Parent() const { return m_parent; }
+    // Moves this object under parent (nullptr: to the root), at the end of its children. With
+    // worldPositionStays the world position, rotation and scale are kept (local values change);
+    // without, the local values are kept. Refused for a destroyed object or parent, and for a
+    // parent inside this object's own subtree. Activation follows the new parent's at once.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* Root() const;
+    bool IsChildOf(const Transform* ancestor) const; // true for itself as well
+
+    std::size_t ChildCount() const { return m_children.size(); }
+    Transform* GetChild(std::size_t index) const { return index < m_children.size() ? m_children[index] : nullptr; }
+    const std::vector<Transform*>& Children() const { return m_children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // Moves every child to the root.
+    void DetachChildren();
+    // A descendant by a relative path of names ("Panel/Button"), inactive ones included.
+    Transform* Find(std::string_view path) const;
+
+    // --- space (world units, degrees) ---
+    Vector3 LocalPosition() const { return m_localPosition; }
+    void SetLocalPosition(Vector3 position) { m_localPosition = position; }
+    Quaternion LocalRotation() const { return m_localRotation; }
+    void SetLocalRotation(Quaternion rotation) { m_localRotation = rotation; }
+    Vector3 LocalScale() const { return m_localScale; }
+    void SetLocalScale(Vector3 scale) { m_localScale = scale; }
+    // Each angle in 0..360, read back from the rotation.
+    Vector3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 euler) { m_localRotation = Quaternion::Euler(euler); }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 euler) { SetRotation(Quaternion::Euler(euler)); }
+    // The world scale, as the product of the local scales (exact without rotated, unevenly scaled parents).
+    Vector3 LossyScale() const;
+
+    // Unit axes of the object in world space.
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    void SetRight(Vector3 right) { SetRotation(Quaternion::FromToRotation(Vector3::Right(), right)); }
+    void SetUp(Vector3 up) { SetRotation(Quaternion::FromToRotation(Vector3::Up(), up)); }
+    void SetForward(Vector3 forward) { SetRotation(Quaternion::LookRotation(forward)); }
+
+    // Points (with scale, rotation and position), directions (rotation only) and vectors
+    // (scale and rotation) between this object's local space and world space.
+    Vector3 TransformPoint(Vector3 point) const;
+    Vector3 InverseTransformPoint(Vector3 point) const;
+    Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
+    Vector3 InverseTransformDirection(Vector3 direction) const { return Quaternion::Inverse(Rotation()) * direction; }
+    Vector3 TransformVector(Vector3 vector) const;
+    Vector3 InverseTransformVector(Vector3 vector) const;
+
+    // Moves by translation: along the object's own axes (SELF) or the world's.
+    void Translate(Vector3 translation, ESpace relativeTo = ESpace::SELF);
+    // Rotates by Euler angles (z, then x, then y) about the object's own axes or the world's.
+    void Rotate(Vector3 eulerAngles, ESpace relativeTo = ESpace::SELF);
+    void Rotate(Vector3 axis, float angle, ESpace relativeTo = ESpace::SELF);
+    // Rotates the object about a world axis through a world point (position and rotation change).
+    void RotateAround(Vector3 point, Vector3 axis, float angle);
+    // Turns the forward axis toward a world point, keeping up as close to worldUp as possible;
+    // nothing happens when the point is the object's position.
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::Up());
+    void LookAt(const Transform* target, Vector3 worldUp = Vector3::Up());
+
+private:
+    friend struct detail::CoreAccess;
+    friend class GameObject;
+    Transform() = default;
+
+    void AttachTo(Transform* parent);
+
+    Transform* m_parent = nullptr;
+    std::vector<Transform*> m_children;
+    Vector3 m_localPosition;
+    Quaternion m_localRotation = Quaternion::Identity();
+    Vector3 m_localScale = Vector3::One();
+};
+
+} // namespace engine
+
+#include "engine/core/game_object.h"

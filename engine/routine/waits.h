@@ -1,0 +1,90 @@
+// The waits a routine can co_await. Timing, counted from the frame in which the routine waits:
+//   NextFrame()                 resumes in the routine phase of the next frame;
+//   WaitForSeconds(s)           the first later frame whose scaled time is s past the wait's start;
+//                               never ends while the time scale is 0 (for s > 0);
+//   WaitForSecondsRealtime(s)   the same in real (unscaled) time;
+//   WaitForEndOfFrame()         the end of the current frame (after present);
+//   WaitUntil(f) / WaitWhile(f) at once when already true / false, else checked once per frame;
+//   co_await Child()            a nested routine, run in place to its end;
+//   co_await handle             an independent routine (RoutineHandle) to its end;
+//   co_await operation          an async operation (see async_operation.h) until IsDone.
+#pragma once
+
+#include <type_traits>
+#include <utility>
+
+#include "engine/routine/async_operation.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+
+inline detail::SpecAwaiter NextFrame()
+{
+    detail::SpecAwaiter awaiter;
+    awaiter.spec.kind = EWaitKind::NEXT_FRAME;
+    return awaiter;
+}
+
+inline detail::SpecAwaiter WaitForSeconds(double seconds)
+{
+    detail::SpecAwaiter awaiter;
+    awaiter.spec.kind = EWaitKind::SCALED_SECONDS;
+    awaiter.spec.seconds = seconds;
+    return awaiter;
+}
+
+inline detail::SpecAwaiter WaitForSecondsRealtime(double seconds)
+{
+    detail::SpecAwaiter awaiter;
+    awaiter.spec.kind = EWaitKind::REAL_SECONDS;
+    awaiter.spec.seconds = seconds;
+    return awaiter;
+}
+
+inline detail::SpecAwaiter WaitForEndOfFrame()
+{
+    detail::SpecAwaiter awaiter;
+    awaiter.spec.kind = EWaitKind::END_OF_FRAME;
+    return awaiter;
+}
+
+namespace detail {
+
+// Lives in the coroutine frame while the routine waits, so the condition needs no allocation.
+template <class F, bool kUntil>
+struct PredicateAwaiter {
+    F condition;
+
+    static bool Over(void* context)
+    {
+        auto* self = static_cast<PredicateAwaiter*>(context);
+        return static_cast<bool>(self->condition()) == kUntil;
+    }
+
+    bool await_ready() { return Over(this); }
+    void await_suspend(RoutineCoroutine current)
+    {
+        WaitSpec spec;
+        spec.kind = EWaitKind::PREDICATE;
+        spec.predicate = &PredicateAwaiter::Over;
+        spec.context = this;
+        RoutineScheduler::Suspend(current, current.promise().slot, spec);
+    }
+    void await_resume() const noexcept {}
+};
+
+} // namespace detail
+
+template <class F>
+detail::PredicateAwaiter<std::decay_t<F>, true> WaitUntil(F&& condition)
+{
+    return {std::forward<F>(condition)};
+}
+
+template <class F>
+detail::PredicateAwaiter<std::decay_t<F>, false> WaitWhile(F&& condition)
+{
+    return {std::forward<F>(condition)};
+}
+
+} // namespace engine
