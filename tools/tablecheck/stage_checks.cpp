@@ -109,7 +109,14 @@ void CheckChapters(Checker& c) {
     for (const auto& stage : stages) {
       if (RowKey(stage).find(identifier) != std::string::npos) chain.push_back(&stage);
     }
+    const nlohmann::json* start = c.Data().Find("Stage", Checker::Str(row, "StageKey"));
+    const std::string startTag = start ? Checker::Str(*start, "Tag") : std::string();
     for (std::size_t i = 0; i < chain.size(); ++i) {
+      // A key that merely contains the identifier (ch_11_1 in chapter ch_1) joins the chapter too.
+      if (start && Checker::Str(*chain[i], "Tag") != startTag)
+        c.Report("Chapter", row, "StageKey",
+                 "stage \"" + RowKey(*chain[i]) + "\" joins the chapter because its key contains \"" + identifier +
+                     "\", but its Tag differs from the start stage's");
       const bool final = Checker::Str(*chain[i], "StageType") == "FINAL";
       if (final && i + 1 < chain.size())
         c.Report("Chapter", row, "StageKey",
