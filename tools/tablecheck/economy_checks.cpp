@@ -10,6 +10,41 @@ namespace korvane::tablecheck {
 
 namespace {
 
+// The numbered placeholders ({0}, {1:N0} ...) of a format text.
+std::set<int> Placeholders(const std::string& text) {
+  std::set<int> out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '{') continue;
+    if (i + 1 < text.size() && text[i + 1] == '{') {
+      ++i;  // an escaped brace
+      continue;
+    }
+    std::size_t j = i + 1;
+    int n = 0;
+    bool digits = false;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+      n = n * 10 + (text[j] - '0');
+      digits = true;
+      ++j;
+    }
+    if (digits && j < text.size() && (text[j] == '}' || text[j] == ':' || text[j] == ',')) out.insert(n);
+  }
+  return out;
+}
+
+// A format text filled with `arguments` arguments must not ask for more.
+void FormatArguments(Checker& c, std::string_view table, const nlohmann::json& row, std::string_view field,
+                     int arguments) {
+  const nlohmann::json* text = c.Data().Find("Localize", Checker::Str(row, field));
+  if (!text) return;
+  for (int n : Placeholders(Checker::Str(*text, "English"))) {
+    if (n >= arguments)
+      c.Report(table, row, field,
+               "its text uses {" + std::to_string(n) + "} but is filled with " + std::to_string(arguments) +
+                   " argument(s)");
+  }
+}
+
 bool IsGachaTag(const Checker& c, const std::string& tag) {
   for (const auto& row : c.Data().Rows("Gacha")) {
     if (Checker::Str(row, "GachaTag") == tag) return true;
@@ -212,6 +247,8 @@ void CheckProgress(Checker& c) {
     daily = daily || type == "DAILY";
     guide = guide || type == "GUIDE";
     const std::string cond = Checker::Str(row, "ConditionType");
+    // The name is a format: {0} the goal, or {0} the condition key and {1} the goal.
+    FormatArguments(c, "Mission", row, "NameKey", Checker::Str(row, "ConditionKey").empty() ? 1 : 2);
     if (!counted.contains(cond)) c.Report("Mission", row, "ConditionType", cond + " makes no mission; the row is skipped");
     if (cond == "CLEAR_STAGE_KEY") c.Ref("Mission", row, "ConditionKey", "Stage");
     if (cond == "SPEND_CURRENCY" || cond == "SPEND_GOLD" || cond == "SPEND_DIA") c.Ref("Mission", row, "ConditionKey", "Item");
@@ -252,11 +289,17 @@ void CheckTextTables(Checker& c) {
   static const char* kLanguages[] = {"Korean", "English", "Japanese", "Vietnamese", "Spanish",
                                      "Indonesian", "Chinese", "Thai", "French", "Russian"};
   for (const auto& row : c.Data().Rows("Localize")) {
+    const std::set<int> english = Placeholders(Checker::Str(row, "English"));
     for (const char* language : kLanguages) {
-      if (Checker::Str(row, language).empty())
+      const std::string text = Checker::Str(row, language);
+      if (text.empty())
         c.Report("Localize", row, language, "empty text (an empty column shows an empty text; use English instead)");
+      else if (Placeholders(text) != english)
+        c.Report("Localize", row, language, "its placeholders differ from the English text's");
     }
   }
+  for (const auto& row : c.Data().Rows("ActiveSkillModifier"))
+    FormatArguments(c, "ActiveSkillModifier", row, "SkillDesc", 2);  // {0} cooldown, {1} damage in percent
   const nlohmann::json* mail = c.Data().Find("Config", "interval_request_mail");
   if (!mail) {
     c.ReportKey("Config", "interval_request_mail", "-", "missing row (the mailbox reads it)");
