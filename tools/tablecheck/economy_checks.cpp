@@ -102,6 +102,31 @@ void CheckItems(Checker& c) {
   }
 }
 
+// Whether a dice kind is unlocked for a new player (grade E5) at account level `level`.
+bool UnlockedAt(const nlohmann::json& dice, std::int64_t level) {
+  const std::string cond = Checker::Str(dice, "RequireCondition");
+  const auto value = ParseInteger(Checker::Str(dice, "RequireValue"));
+  if (!value) return false;
+  if (cond == "PLAYERLEVEL") return *value <= level;
+  if (cond == "PLAYERGRADE") return *value <= 0;
+  return false;
+}
+
+// The gacha drops the entries of locked kinds; a pool must keep something to draw at the level at
+// which its product opens.
+void PoolDrawable(Checker& c, const nlohmann::json& product, std::string_view field, const std::string& tag,
+                  std::int64_t level) {
+  for (const auto& entry : c.Data().Rows("Gacha")) {
+    if (Checker::Str(entry, "GachaTag") != tag) continue;
+    const nlohmann::json* result = c.Data().Find("GachaDice", Checker::Str(entry, "GachaResultKey"));
+    const nlohmann::json* dice = result ? c.Data().Find("Dice", Checker::Str(*result, "DiceKey")) : nullptr;
+    if (dice && UnlockedAt(*dice, level)) return;
+  }
+  c.Report("Product", product, field,
+           "at account level " + std::to_string(level) + " every dice of the pool " + Quoted(tag) +
+               " is still locked, so a draw would have nothing to give");
+}
+
 void CheckShop(Checker& c) {
   std::set<std::string> randomTags;
   for (const auto& row : c.Data().Rows("Product")) {
@@ -121,6 +146,14 @@ void CheckShop(Checker& c) {
     if (attr == "GACHA") {
       if (!IsGachaTag(c, tag)) c.Report("Product", row, "Tag", Quoted(tag) + " is not the tag of any Gacha pool");
       c.Ref("Product", row, "PityKeys", "GachaPity");
+      std::int64_t level = 1;
+      if (Checker::Str(row, "RequireCondition") == "PLAYERLEVEL")
+        level = ParseInteger(Checker::Str(row, "ConditionValue")).value_or(1);
+      if (IsGachaTag(c, tag)) PoolDrawable(c, row, "Tag", tag, level);
+      for (const std::string& pity : Checker::Strs(row, "PityKeys")) {
+        const nlohmann::json* p = c.Data().Find("GachaPity", pity);
+        if (p && IsGachaTag(c, Checker::Str(*p, "GachaTag"))) PoolDrawable(c, row, "PityKeys", Checker::Str(*p, "GachaTag"), level);
+      }
     } else if (Checker::Length(row, "PityKeys") > 0) {
       c.Report("Product", row, "PityKeys", "only GACHA products have pity counters");
     }
@@ -128,8 +161,17 @@ void CheckShop(Checker& c) {
     if (attr == "PRODUCT_RANDOM") {
       randomTags.insert(tag);
       bool any = false;
-      for (const auto& entry : c.Data().Rows("RandomProduct")) any = any || Checker::Str(entry, "Tag") == tag;
-      if (!any) c.Report("Product", row, "Tag", "no RandomProduct entry has the tag \"" + tag + "\"");
+      bool atLevelOne = false;
+      for (const auto& entry : c.Data().Rows("RandomProduct")) {
+        if (Checker::Str(entry, "Tag") != tag) continue;
+        any = true;
+        atLevelOne = atLevelOne || (Checker::Str(entry, "RequireCondition") == "PLAYERLEVEL" &&
+                                    ParseInteger(Checker::Str(entry, "RequireValue")).value_or(2) <= 1);
+      }
+      if (!any)
+        c.Report("Product", row, "Tag", "no RandomProduct entry has the tag " + Quoted(tag));
+      else if (!atLevelOne)
+        c.Report("Product", row, "Tag", "no entry of " + Quoted(tag) + " can be drawn at account level 1");
     }
     if (attr == "FIXED" && !Checker::Bool(row, "HasBonus"))
       c.Report("Product", row, "HasBonus", "a FIXED product gives only its bonus content, and it has none");
