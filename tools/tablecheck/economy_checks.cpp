@@ -1,5 +1,6 @@
 // Checks of the economy tables: items, shop products and their contents, gacha and pity, reward
 // dice, boosts, account levels, missions and features; and the configuration and text tables.
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -301,6 +302,17 @@ void CheckProgress(Checker& c) {
       c.RefValue("Mission", row, "Feature", feature, "Feature");
       unlockedByMission.insert(feature);
     }
+  }
+  // MISSION_SCORE goals follow the score of the day's taken rewards, so they must be reachable.
+  std::int64_t dailyScore = 0;
+  for (const auto& row : c.Data().Rows("Mission")) {
+    if (Checker::Str(row, "Type") == "DAILY") dailyScore += std::max<std::int64_t>(0, Checker::Int(row, "MissionScore"));
+  }
+  for (const auto& row : c.Data().Rows("Mission")) {
+    if (Checker::Str(row, "Type") == "MISSION_SCORE" && Checker::Str(row, "ConditionType") == "MISSION_SCORE" &&
+        Checker::Int(row, "ConditionValue") > dailyScore)
+      c.Report("Mission", row, "ConditionValue",
+               "the daily missions give only " + std::to_string(dailyScore) + " points a day, so this goal is out of reach");
   }
   if (!daily) c.ReportKey("Mission", "-", "Type", "no DAILY mission: the first one sets the daily reset");
   if (!guide) c.ReportKey("Mission", "-", "Type", "no GUIDE mission: the home screen always shows one");

@@ -76,9 +76,17 @@ void CheckStages(Checker& c) {
       c.Report("Spawn", row, "LineCountY", "a group spawn needs both line counts above 0, else it places nothing");
     if (Checker::Int(row, "LoopCount") < 1) c.Report("Spawn", row, "LoopCount", "a spawn with no loops places nothing");
   }
+  std::set<std::int64_t> dropLevels;
+  for (const auto& item : c.Data().Rows("DropItem")) dropLevels.insert(Checker::Int(item, "DorpLv"));
+  for (const auto& row : c.Data().Rows("Stage")) {
+    if (!dropLevels.contains(Checker::Int(row, "DropLv")))
+      c.Report("Stage", row, "DropLv", "no DropItem row has drop level " + std::to_string(Checker::Int(row, "DropLv")));
+  }
   for (const auto& row : c.Data().Rows("Monster")) {
     c.Loc("Monster", row, "NameKey");
     c.Loc("Monster", row, "DescKey");
+    if (Checker::Int(row, "DropLvMin") > Checker::Int(row, "DropLvMax"))
+      c.Report("Monster", row, "DropLvMin", "is above DropLvMax");
     if (Checker::Int(row, "DefaultEnergy") <= 0) c.Report("Monster", row, "DefaultEnergy", "a monster needs HP above 0");
   }
   if (!c.Data().Has("Drop", "default")) c.ReportKey("Drop", "default", "-", "missing row (the drop controller reads it)");
