@@ -122,6 +122,22 @@ TEST_F(LifecycleTest, DestroyingItselfInsideItsOwnUpdateIsSafe)
                                           "Self.OnDisable", "Self.OnDestroy", "Self still readable"));
 }
 
+TEST_F(LifecycleTest, DestroyAtEndOfFrameWaitsForTheFramesEnd)
+{
+    Recorder* duplicate = Make("Duplicate");
+    engine::Ref<Recorder> ref(duplicate);
+    duplicate->onUpdate = [duplicate, ref] {
+        engine::Object::DestroyAtEndOfFrame(duplicate->GetGameObject());
+        EXPECT_TRUE(ref);
+    };
+    runner.Step(1);
+    EXPECT_FALSE(ref);
+    EXPECT_THAT(TakeEvents(), ElementsAre("Duplicate.Awake", "Duplicate.OnEnable", "Duplicate.Start",
+                                          "Duplicate.FixedUpdate", "Duplicate.Update", "Duplicate.LateUpdate",
+                                          "Duplicate.OnDisable", "Duplicate.OnDestroy"));
+    EXPECT_EQ(engine::Lifecycle::ObjectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DisabledBehaviourWakesButStartsOnlyOnceEnabled)
 {
     engine::GameObject* object = engine::GameObject::Create("Obj");

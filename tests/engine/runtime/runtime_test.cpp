@@ -221,6 +221,7 @@ TEST_F(RuntimeTest, TheDeviceClockMovesWithFramesAndCanBeSet)
     const engine::UtcTime start = engine::DeviceClock::UtcNow();
     EXPECT_EQ(start, engine::UtcTime(sys_days(year(2026) / 1 / 1)));
     EXPECT_EQ(engine::DeviceClock::UtcNowUnixMilliseconds(), 1767225600000);
+    EXPECT_EQ(engine::DeviceClock::UtcNowTicks(), 639'028'224'000'000'000); // 2026-01-01 in 100-ns ticks
     runner.Step(60);
     EXPECT_NEAR(duration<double>(engine::DeviceClock::UtcNow() - start).count(), 1.0, 1e-6);
 
