@@ -1,0 +1,66 @@
+#pragma once
+// Enumeration classes: named values with an id, declared as static members of their own class
+// (`static inline const LogType LogStage{0, "LogStage"};`). Each class keeps a registry of its
+// values in declaration order, which GetAll reads.
+
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace korvane {
+
+class EnumClass
+{
+public:
+    virtual ~EnumClass() = default;
+    EnumClass(const EnumClass&) = delete;
+    EnumClass& operator=(const EnumClass&) = delete;
+
+    int Id() const { return id; }
+    const std::string& Name() const { return name; }
+    std::string ToString() const { return name; }
+
+    // Same run-time class and same id.
+    bool Equals(const EnumClass& other) const { return typeid(*this) == typeid(other) && id == other.id; }
+    bool operator==(const EnumClass& other) const { return Equals(other); }
+    // Orders by id.
+    int CompareTo(const EnumClass& other) const { return id < other.id ? -1 : (id > other.id ? 1 : 0); }
+
+    // The values declared on T, in declaration order.
+    template <class T>
+    static const std::vector<const T*>& GetAll()
+    {
+        return T::Registry();
+    }
+
+protected:
+    EnumClass(int id, std::string name) : id(id), name(std::move(name)) {}
+
+private:
+    int id;
+    std::string name;
+};
+
+// Base of a concrete enumeration class T: registers each value of T as it is constructed.
+template <class T>
+class EnumClassOf : public EnumClass
+{
+public:
+    static const std::vector<const T*>& Registry() { return Values(); }
+
+protected:
+    EnumClassOf(int id, std::string name) : EnumClass(id, std::move(name))
+    {
+        Values().push_back(static_cast<const T*>(this));
+    }
+
+private:
+    static std::vector<const T*>& Values()
+    {
+        static auto* values = new std::vector<const T*>();
+        return *values;
+    }
+};
+
+} // namespace korvane
