@@ -29,7 +29,7 @@ public:
 
     // The values declared on T, in declaration order.
     template <class T>
-    static const std::vector<const T*>& GetAll()
+    static std::vector<const T*> GetAll()
     {
         return T::Registry();
     }
@@ -47,18 +47,23 @@ template <class T>
 class EnumClassOf : public EnumClass
 {
 public:
-    static const std::vector<const T*>& Registry() { return Values(); }
-
-protected:
-    EnumClassOf(int id, std::string name) : EnumClass(id, std::move(name))
+    static std::vector<const T*> Registry()
     {
-        Values().push_back(static_cast<const T*>(this));
+        // Converted on reading: while a value is being constructed it is not yet a T.
+        std::vector<const T*> all;
+        all.reserve(Values().size());
+        for (const EnumClassOf* value : Values())
+            all.push_back(static_cast<const T*>(value));
+        return all;
     }
 
+protected:
+    EnumClassOf(int id, std::string name) : EnumClass(id, std::move(name)) { Values().push_back(this); }
+
 private:
-    static std::vector<const T*>& Values()
+    static std::vector<const EnumClassOf*>& Values()
     {
-        static auto* values = new std::vector<const T*>();
+        static auto* values = new std::vector<const EnumClassOf*>();
         return *values;
     }
 };

@@ -199,7 +199,7 @@ const Shape Shape::Round{2, "Round"};
 
 TEST(EnumClass, ValuesInDeclarationOrderComparedByClassAndId)
 {
-    const auto& all = korvane::EnumClass::GetAll<Colour>();
+    const auto all = korvane::EnumClass::GetAll<Colour>();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0], &Colour::Red);
     EXPECT_EQ(all[1]->ToString(), "Blue");
