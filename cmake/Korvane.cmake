@@ -79,3 +79,9 @@ function(korvane_bench target)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE korvane_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# The built content folder: the game finds it next to its executable (see
+# Pellam::Table::FolderByteSource::FindContentRoot). Content steps copy or compile into it.
+if(NOT DEFINED KORVANE_CONTENT_DIR)
+  set(KORVANE_CONTENT_DIR "${CMAKE_BINARY_DIR}/content")
+endif()

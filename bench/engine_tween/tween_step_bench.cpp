@@ -48,20 +48,22 @@ void Measure(benchmark::State& state, TweenManager& manager) {
     state.counters["tweens"] = manager.ActiveCount();
 }
 
+// state.range(1): 1 cycles through every ease, 0 keeps the default one.
 void BM_StepFloatTweens(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const bool allEases = state.range(1) != 0;
     TweenManager manager;
     std::vector<float> values(static_cast<std::size_t>(count), 0.0f);
     for (int i = 0; i < count; ++i) {
         float* v = &values[static_cast<std::size_t>(i)];
         manager.To<float>([v] { return *v; }, [v](float x) { *v = x; }, 100.0f, 0.5f + 0.001f * (i % 500))
-            .SetEase(static_cast<EEase>(i % 31))
+            .SetEase(allEases ? static_cast<EEase>(i % 31) : engine::kDefaultEase)
             .SetLoops(-1, ELoopType::YOYO);
     }
     Measure(state, manager);
     benchmark::DoNotOptimize(values.data());
 }
-BENCHMARK(BM_StepFloatTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepFloatTweens)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMicrosecond);
 
 void BM_StepVectorTweensAndShakes(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));

@@ -45,6 +45,49 @@ using AssetReferenceT = AssetReference<T>;
 using SpriteReference = AssetReference<Sprite>;
 using AtlasedSpriteReference = AssetReference<Sprite>; // an atlas address with the sprite's name as sub-object
 
+// A reference to a template object (a ".prefab" address).
+class TemplateReference {
+public:
+    TemplateReference() = default;
+    explicit TemplateReference(std::string address) : m_address(std::move(address)) {}
+
+    const std::string& Address() const { return m_address; }
+    const std::string& RuntimeKey() const { return m_address; }
+    bool RuntimeKeyIsValid() const { return AssetAddress::Parse(m_address).has_value(); }
+
+    // The stored template object (for component reads), or null.
+    GameObject* Load(AssetStore& store) const { return RuntimeKeyIsValid() ? store.LoadTemplate(m_address) : nullptr; }
+    // The template root's component of type T, or null.
+    template <class T>
+    T* LoadComponent(AssetStore& store) const
+    {
+        return RuntimeKeyIsValid() ? store.LoadComponent<T>(m_address) : nullptr;
+    }
+    AsyncHandle<Ref<GameObject>> LoadAsync(AssetStore& store) const { return store.LoadTemplateAsync(m_address); }
+    GameObject* Instantiate(AssetStore& store, Transform* parent = nullptr) const
+    {
+        return RuntimeKeyIsValid() ? store.Instantiate(m_address, parent) : nullptr;
+    }
+
+    bool operator==(const TemplateReference&) const = default;
+
+private:
+    std::string m_address;
+};
+
+inline void from_json(const nlohmann::json& json, TemplateReference& reference)
+{
+    if (json.is_null()) {
+        reference = {};
+    } else if (json.is_string()) {
+        reference = TemplateReference(json.get<std::string>());
+    } else {
+        reference = TemplateReference(json.at("address").get<std::string>());
+    }
+}
+
+inline void to_json(nlohmann::json& json, const TemplateReference& reference) { json = reference.Address(); }
+
 template <class T>
 void from_json(const nlohmann::json& json, AssetReference<T>& reference)
 {

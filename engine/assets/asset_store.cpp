@@ -1,6 +1,5 @@
 #include "engine/assets/asset_store.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -55,8 +54,18 @@ AssetStore::~AssetStore()
 
 AssetStore& AssetStore::Main()
 {
-    static AssetStore store;
-    return store;
+    // Never destroyed: it may hold engine objects, which outlive static destruction order.
+    static AssetStore* store = [] {
+        auto* created = new AssetStore();
+        created->AttachToFrameLoop();
+        return created;
+    }();
+    return *store;
+}
+
+void AssetStore::AttachToFrameLoop()
+{
+    m_frameHook = ScopedFrameSystem(EFramePhase::INPUT, 1000, "AssetStore", [this] { Update(); });
 }
 
 std::filesystem::path AssetStore::FindContentRoot(int argc, const char* const* argv)
@@ -88,15 +97,6 @@ std::optional<std::filesystem::path> AssetStore::ResolvePath(std::string_view ad
     return AssetAddress::ResolveUnder(m_root, parsed->path);
 }
 
-void AssetStore::Log(const std::string& message) const
-{
-    if (m_log) {
-        m_log(message);
-    } else {
-        std::fprintf(stderr, "[assets] %s\n", message.c_str());
-    }
-}
-
 void AssetStore::Remember(std::string_view address, std::type_index type, std::shared_ptr<const void> asset)
 {
     auto it = m_cache.find(address);
@@ -114,7 +114,13 @@ void AssetStore::Release(std::string_view address)
 {
     auto it = m_cache.find(address);
     if (it == m_cache.end() || it->second.loads <= 0) return;
-    if (--it->second.loads == 0) m_cache.erase(it);
+    if (--it->second.loads > 0) return;
+    m_cache.erase(it);
+    auto tmpl = m_templates.find(address);
+    if (tmpl != m_templates.end() && tmpl->second.stored) {
+        Object::Destroy(tmpl->second.stored.Get()); // built again by the next load
+        tmpl->second.stored.Reset();
+    }
 }
 
 int AssetStore::LoadCount(std::string_view address) const

@@ -1,7 +1,9 @@
 // The asset store by address. Everything the game loads that is not part of a scene comes from
 // here: text and binary files, settings assets (JSON, raw or as typed records), sprite atlases and
-// their sprites ("atlas[sprite]"), audio clip descriptors. Loads block or run asynchronously
-// (completing on a later Update()); both count a load of the address that Release() gives back.
+// their sprites ("atlas[sprite]"), audio clip descriptors, and templates (".prefab" addresses
+// registered as C++ builders). Loads block or run asynchronously (completing on a later Update(),
+// which the frame loop calls once attached); both count a load of the address that Release()
+// gives back.
 // A missing, malformed, wrong-typed or path-escaping address gives nothing and is logged, never
 // an exception. The content is local, so the catalogue and download forms succeed at once.
 #pragma once
@@ -23,6 +25,10 @@
 #include "engine/assets/asset_address.h"
 #include "engine/assets/asset_types.h"
 #include "engine/assets/async_handle.h"
+#include "engine/core/frame_systems.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/log/log.h"
 
 namespace engine {
 
@@ -34,7 +40,10 @@ struct ResourceLocator {
 
 class AssetStore {
 public:
-    using LogSink = std::function<void(std::string_view message)>;
+    // Builds a template's hierarchy (GameObject::Create and AddComponent, with the names the game
+    // looks its objects up by) and returns its root. It runs once for the stored template and
+    // once per instantiated copy, so it must build the same thing every time.
+    using TemplateBuilder = std::function<GameObject*()>;
 
     AssetStore();
     explicit AssetStore(std::filesystem::path contentRoot);
@@ -52,8 +61,9 @@ public:
     const std::filesystem::path& ContentRoot() const { return m_root; }
     void SetContentRoot(std::filesystem::path root);
 
-    // Where log lines go (stderr by default, prefixed "[assets] ").
-    void SetLogSink(LogSink sink) { m_log = std::move(sink); }
+    // Completes asynchronous operations at the start of every frame (the INPUT phase), so a
+    // routine waiting on one resumes in the frame after it was started. Main() is attached.
+    void AttachToFrameLoop();
 
     static bool IsNoAsset(std::string_view address) { return AssetAddress::IsNoAsset(address); }
     // The file an address names, or nothing for a no-asset text, a bad or escaping path.
@@ -81,6 +91,30 @@ public:
     // Completes the asynchronous operations started before this call. Called once per frame.
     void Update();
     std::size_t PendingCount() const { return m_pending.size(); }
+
+    // ---- templates ----
+    // Registers (or replaces) the builder of a ".prefab" address.
+    void RegisterTemplate(std::string address, TemplateBuilder builder);
+    bool IsTemplateRegistered(std::string_view address) const;
+    // The stored template object of the address, built on first load and kept outside every scene
+    // (under an inactive holder that survives scene loads, so its behaviours never wake). For
+    // component reads only; null (logged) for an unregistered or non-template address.
+    GameObject* LoadTemplate(std::string_view address);
+    // The template root's component of type T; null when the template lacks it.
+    template <class T>
+    T* LoadComponent(std::string_view address);
+    AsyncHandle<Ref<GameObject>> LoadTemplateAsync(std::string_view address);
+    // A fresh copy, built under parent (keeping the builder's local placement) or, without one, at
+    // the top of the active scene; its creation callbacks run before this returns when it is
+    // active. Copies are independent of each other and of the template.
+    GameObject* Instantiate(std::string_view address, Transform* parent = nullptr);
+    GameObject* Instantiate(std::string_view address, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+    // A copy of a stored template object (from LoadTemplate), or of the template that holds
+    // templateComponent, giving the same component of the copy.
+    GameObject* Instantiate(const GameObject* templateObject, Transform* parent = nullptr);
+    template <class T>
+        requires(std::is_class_v<T> && !std::is_same_v<T, GameObject>)
+    T* Instantiate(const T* templateComponent, Transform* parent = nullptr);
 
     // Local-content forms of the catalogue and download operations: done at once, nothing to fetch.
     AsyncHandle<bool> Initialize();
@@ -115,12 +149,26 @@ private:
     void Remember(std::string_view address, std::type_index type, std::shared_ptr<const void> asset);
     void CountLoad(std::string_view address);
 
-    void Log(const std::string& message) const;
+    static void Log(const std::string& message) { engine::Log::Warning("[assets] " + message); }
+
+    struct TemplateEntry {
+        TemplateBuilder builder;
+        Ref<GameObject> stored;
+    };
+    const TemplateEntry* FindTemplate(std::string_view address, const char* what);
+    GameObject* Build(const TemplateEntry& entry, std::string_view address, Transform* parent);
+    Transform* Holder();
+    // The stored template whose hierarchy holds object, with the object's place in it.
+    const TemplateEntry* TemplateOf(const GameObject* object, std::vector<std::size_t>& path, std::string& address);
+    static Component* ComponentAtPath(GameObject* root, const std::vector<std::size_t>& path, std::size_t index);
+    static std::size_t IndexOf(const Component* component);
 
     std::filesystem::path m_root;
     std::map<std::string, CacheEntry, std::less<>> m_cache;
+    std::map<std::string, TemplateEntry, std::less<>> m_templates;
+    Ref<GameObject> m_holder;
     std::vector<std::function<void(bool run)>> m_pending; // run == false: the store is going away
-    LogSink m_log;
+    ScopedFrameSystem m_frameHook;
     std::shared_ptr<AssetStore*> m_self; // lets handles reach the store while it exists
 };
 
@@ -175,6 +223,33 @@ AssetPtr<R> AssetStore::LoadRecord(std::string_view address)
         Log("settings asset " + std::string(address) + " does not fit the record: " + e.what());
         return nullptr;
     }
+}
+
+template <class T>
+T* AssetStore::LoadComponent(std::string_view address)
+{
+    GameObject* root = LoadTemplate(address);
+    return root ? root->GetComponent<T>() : nullptr;
+}
+
+template <class T>
+    requires(std::is_class_v<T> && !std::is_same_v<T, GameObject>)
+T* AssetStore::Instantiate(const T* templateComponent, Transform* parent)
+{
+    const Component* component = dynamic_cast<const Component*>(templateComponent);
+    if (!component) return nullptr;
+    std::vector<std::size_t> path;
+    std::string address;
+    const TemplateEntry* entry = TemplateOf(component->GetGameObject(), path, address);
+    if (!entry) {
+        Log("cannot instantiate a component that is not part of a stored template");
+        return nullptr;
+    }
+    GameObject* copy = Build(*entry, address, parent);
+    if (!copy) return nullptr;
+    T* match = dynamic_cast<T*>(ComponentAtPath(copy, path, IndexOf(component)));
+    if (!match) Log("template \"" + address + "\" built a different hierarchy for its copy");
+    return match;
 }
 
 template <class T>

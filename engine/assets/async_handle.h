@@ -1,4 +1,4 @@
-// Handles to asynchronous store operations. An operation completes on a later frame (when the
+// Handles to asynchronous store operations, awaitable by routines. An operation completes on a later frame (when the
 // store is stepped) or, for the local-content forms, at once. Copies of a handle refer to the same
 // operation. Release() gives back what a successful load holds (once; later calls do nothing).
 #pragma once
@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/routine/async_operation.h"
 
 namespace engine {
 
@@ -20,7 +22,9 @@ const char* AsyncStatusName(EAsyncStatus status);
 
 namespace detail {
 
-struct AsyncStateBase {
+struct AsyncStateBase : IAsyncOperation {
+    bool IsDone() const override { return done; }
+
     EAsyncStatus status = EAsyncStatus::NONE;
     bool done = false;
     bool released = false;
@@ -36,11 +40,12 @@ struct AsyncState final : AsyncStateBase {
 
 } // namespace detail
 
-// The untyped view of an operation, for waits that only need to know when it is done.
-class AsyncOperation {
+// The untyped view of an operation, for waits that only need to know when it is done. A routine
+// waits for one with `co_await handle;` (the handle keeps the operation alive meanwhile).
+class AsyncOperationHandle {
 public:
-    AsyncOperation() = default;
-    explicit AsyncOperation(std::shared_ptr<detail::AsyncStateBase> state) : m_state(std::move(state)) {}
+    AsyncOperationHandle() = default;
+    explicit AsyncOperationHandle(std::shared_ptr<detail::AsyncStateBase> state) : m_state(std::move(state)) {}
 
     bool IsValid() const { return m_state != nullptr; }
     bool IsDone() const { return m_state && m_state->done; }
@@ -60,15 +65,30 @@ public:
     }
     bool IsReleased() const { return m_state && m_state->released; }
 
+    // The operation as the routine scheduler sees it (null for an empty handle).
+    std::shared_ptr<const IAsyncOperation> Operation() const { return m_state; }
+
 protected:
     std::shared_ptr<detail::AsyncStateBase> m_state;
 };
 
+inline detail::SharedOperationAwaiter operator co_await(const AsyncOperationHandle& handle)
+{
+    detail::SharedOperationAwaiter awaiter;
+    awaiter.spec.kind = EWaitKind::ASYNC_OPERATION;
+    awaiter.keepAlive = handle.Operation();
+    awaiter.spec.operation = awaiter.keepAlive.get();
+    return awaiter;
+}
+
 template <class R>
-class AsyncHandle : public AsyncOperation {
+class AsyncHandle : public AsyncOperationHandle {
 public:
     AsyncHandle() = default;
-    explicit AsyncHandle(std::shared_ptr<detail::AsyncState<R>> state) : AsyncOperation(state), m_typed(std::move(state)) {}
+    explicit AsyncHandle(std::shared_ptr<detail::AsyncState<R>> state)
+        : AsyncOperationHandle(state), m_typed(std::move(state))
+    {
+    }
 
     // The result once done (a default value before, after a failure, or after Release()).
     const R& Result() const

@@ -16,7 +16,8 @@ std::string Base64Encode(std::span<const std::uint8_t> data);
 
 // Strict decoding: nullopt unless the length is a multiple of 4, every character is in the standard
 // alphabet, and "=" appears only as one or two final padding characters. Whitespace and the URL-safe
-// alphabet ("-", "_") are refused. The empty text decodes to no bytes.
+// alphabet ("-", "_") are refused. The empty text decodes to no bytes. Unused low bits of the last
+// character before padding are ignored ("Zh==" decodes like "Zg=="), as most encoders' peers do.
 std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text);
 
 }  // namespace engine::codec

@@ -19,7 +19,7 @@ constexpr std::size_t kOutStep = 64 * 1024;
 }  // namespace
 
 std::vector<std::uint8_t> GzipCompress(std::span<const std::uint8_t> data, int level) {
-  level = std::clamp(level, 0, 9);
+  level = std::clamp(level, Z_DEFAULT_COMPRESSION, Z_BEST_COMPRESSION);  // -1 is zlib's default (6)
   z_stream zs{};
   if (deflateInit2(&zs, level, Z_DEFLATED, kGzipWindowBits, kMemLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
     return {};

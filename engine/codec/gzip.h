@@ -10,8 +10,8 @@
 
 namespace engine::codec {
 
-// gzip (RFC 1952) of the whole input. level is zlib's 0 (store) .. 9 (smallest); out-of-range
-// values are clamped.
+// gzip (RFC 1952) of the whole input. level is zlib's 0 (store) .. 9 (smallest), or -1 for zlib's
+// default; other values are clamped into that range.
 std::vector<std::uint8_t> GzipCompress(std::span<const std::uint8_t> data, int level = 6);
 
 // nullopt when the input is not a complete, valid gzip stream or the output would exceed maxOutput bytes.

@@ -24,7 +24,7 @@ std::string StripExceptionId(const char* what) {
 
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
   try {
-    return Json::parse(text.begin(), text.end());
+    return Json::parse(text.data(), text.data() + text.size());
   } catch (const Json::exception& e) {
     if (error != nullptr) {
       *error = StripExceptionId(e.what());

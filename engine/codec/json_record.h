@@ -14,7 +14,8 @@
 //
 // Supported field types: bool, integers (range-checked on reading), float, double, std::string,
 // enumerations (as their integer value), std::vector<T>, std::optional<T> (null when empty), Json,
-// other records, and any type with its own JsonCodec specialisation.
+// other records, and any type with its own JsonCodec specialisation. A record derived from another
+// lists the base's fields too, in the order they are to be written.
 #pragma once
 
 #include <cmath>
@@ -208,12 +209,15 @@ struct JsonCodec<std::vector<T>> {
       return detail::FailKind("array", in, error);
     }
     const auto& array = in.get_ref<const Json::array_t&>();
-    std::vector<T> result(array.size());
+    std::vector<T> result;
+    result.reserve(array.size());
     for (std::size_t i = 0; i < array.size(); ++i) {
-      if (!JsonCodec<T>::Read(array[i], result[i], error)) {
+      T item{};  // read into a T rather than result[i], which std::vector<bool> cannot lend
+      if (!JsonCodec<T>::Read(array[i], item, error)) {
         error.reversePath.push_back("[" + std::to_string(i) + "]");
         return false;
       }
+      result.push_back(std::move(item));
     }
     values = std::move(result);
     return true;
@@ -249,6 +253,7 @@ struct JsonCodec<T, std::enable_if_t<detail::IsRecord<T>::value>> {
   static void Write(Json& out, const T& record) {
     out = Json::object();
     auto& members = out.get_ref<Json::object_t&>();
+    members.reserve(T::JsonFieldNames().size());
     auto visit = [&members](std::string_view name, const auto& field) {
       using Field = std::remove_cv_t<std::remove_reference_t<decltype(field)>>;
       // Field names are unique C++ members, so the member is appended without a lookup.

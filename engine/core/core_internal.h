@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 
@@ -26,6 +27,8 @@ struct CoreState {
     std::vector<std::unique_ptr<Component>> freeingComponents;
     std::vector<std::uint32_t> freeHandles;
     std::vector<GameObject*> batchObjects;
+    std::vector<Ref<Object>> endOfFrameDestroys;
+    std::vector<Ref<Object>> destroying;
     GameObject* constructingFor = nullptr;
     std::uint64_t nextSerial = 1;
     std::size_t liveObjects = 0;
@@ -48,7 +51,18 @@ struct CoreAccess {
     static void RetireHandle(Object* object);
 
     // Callbacks; exceptions are caught and logged with the callback's name and the object's.
-    static void Invoke(Behaviour* behaviour, void (Behaviour::*callback)(), const char* what);
+    static void Invoke(Behaviour* behaviour, void (Behaviour::*callback)(), const char* what)
+    {
+        CoreState& core = Core();
+        ++core.callbackDepth;
+        try {
+            (behaviour->*callback)();
+        } catch (...) {
+            LogCallbackException(behaviour, what);
+        }
+        --core.callbackDepth;
+    }
+    static void LogCallbackException(const Behaviour* behaviour, const char* what);
     static void InvokeFlag(Behaviour* behaviour, void (Behaviour::*callback)(bool), bool value, const char* what);
 
     // Brings one behaviour's callbacks in line with its flags (Awake, OnEnable, OnDisable).
@@ -66,6 +80,15 @@ struct CoreAccess {
 
     // Puts a new behaviour at the end of the update list.
     static void Register(Behaviour* behaviour);
+    // A component added while a batch is open waits for the batch's end, on older objects too.
+    static void DeferInOpenBatch(GameObject* object)
+    {
+        CoreState& core = Core();
+        if (core.batchDepth > 0 && !object->m_inBatch) {
+            object->m_inBatch = true;
+            core.batchObjects.push_back(object);
+        }
+    }
     static void KeepAcrossLoads(GameObject* object) { object->m_keptAcrossLoads = true; }
 
     // The frame passes (see Lifecycle).

@@ -138,6 +138,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 void detail::AttachComponent(GameObject* owner, std::unique_ptr<Component> component)
 {
     Component* raw = component.get();
+    CoreAccess::DeferInOpenBatch(owner);
     CoreAccess::OwnerOf(raw) = owner;
     CoreAccess::Components(owner).push_back(std::move(component));
     if (Behaviour* b = CoreAccess::AsBehaviour(raw)) {

@@ -111,6 +111,12 @@ void Lifecycle::RunLateUpdate() { CoreAccess::RunLateUpdate(); }
 void Lifecycle::ReapDestroyed()
 {
     CoreState& core = Core();
+    while (!core.endOfFrameDestroys.empty()) {
+        std::swap(core.endOfFrameDestroys, core.destroying);
+        for (Ref<Object>& object : core.destroying)
+            Object::Destroy(object.Get());
+        core.destroying.clear();
+    }
     CoreAccess::Compact();
     // Destructors might destroy more; keep going until nothing is left to free.
     while (!core.pendingFree.empty() || !core.pendingFreeComponents.empty()) {
@@ -164,6 +170,7 @@ void Lifecycle::Reset()
     ReapDestroyed();
     core.pendingStart.clear();
     core.batchObjects.clear();
+    core.endOfFrameDestroys.clear();
     core.batchDepth = 0;
     core.frameInProgress = false;
 }

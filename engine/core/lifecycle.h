@@ -13,7 +13,8 @@ public:
     static void RunFixedUpdate();
     static void RunUpdate();
     static void RunLateUpdate();
-    // Frees the objects and components destroyed since the last call.
+    // Destroys what waits for the end of the frame, then frees the objects and components
+    // destroyed since the last call.
     static void ReapDestroyed();
 
     // Sent to every active and enabled behaviour, in creation order.
@@ -37,8 +38,9 @@ public:
     static void Reset();
 };
 
-// Defers the creation and enable callbacks of every object created while a batch is open until
-// the outermost batch ends; then they run object by object in creation order. Scene builders
+// Defers the creation and enable callbacks of every object created (and every component added)
+// while a batch is open until the outermost batch ends; then they run object by object in the
+// order the objects joined the batch. Scene builders
 // and template instantiation run inside one, so fields set after AddComponent are in place
 // before Awake, as they would be for an authored scene.
 class ActivationBatch {

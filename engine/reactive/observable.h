@@ -62,6 +62,7 @@ public:
     }
 
     template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Observer<T>>)
     Disposable Subscribe(F&& onNext) const
     {
         return Subscribe(Observer<T>{detail::WrapOnNext<T>(std::forward<F>(onNext)), nullptr});

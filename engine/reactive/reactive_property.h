@@ -7,6 +7,7 @@
 
 #include <concepts>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/reactive/link_list.h"
@@ -24,6 +25,7 @@ public:
 
     Disposable Subscribe(Observer<T> observer) const { return AsObservable().Subscribe(std::move(observer)); }
     template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Observer<T>>)
     Disposable Subscribe(F&& onNext) const
     {
         return AsObservable().Subscribe(std::forward<F>(onNext));

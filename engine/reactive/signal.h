@@ -165,18 +165,22 @@ public:
         if (m_list) m_list->Kill();
     }
 
-    Connection Add(Handler handler) { return AddEntry(Entry{std::move(handler), {}}); }
+    // Any callable; a plain function pointer is keyed so that Remove(function) finds it.
+    template <class F>
+    Connection Add(F&& handler)
+    {
+        if constexpr (std::is_same_v<std::decay_t<F>, R (*)(Args...)>) {
+            return AddEntry(Entry{handler, detail::DelegateKey::Of(nullptr, handler)});
+        } else {
+            return AddEntry(Entry{Handler(std::forward<F>(handler)), {}});
+        }
+    }
 
     template <class C>
     Connection Add(C* object, R (C::*method)(Args...))
     {
         return AddEntry(Entry{[object, method](Args... args) -> R { return (object->*method)(args...); },
                               detail::DelegateKey::Of(object, method)});
-    }
-
-    Connection Add(R (*function)(Args...))
-    {
-        return AddEntry(Entry{function, detail::DelegateKey::Of(nullptr, function)});
     }
 
     // Removes the last-added matching handler; false when none matches.

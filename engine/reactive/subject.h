@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/reactive/link_list.h"
@@ -64,6 +65,7 @@ public:
 
     Disposable Subscribe(Observer<T> observer) const { return SubscribeTo(StatePtr(), std::move(observer)); }
     template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Observer<T>>)
     Disposable Subscribe(F&& onNext) const
     {
         return AsObservable().Subscribe(std::forward<F>(onNext));

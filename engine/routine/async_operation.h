@@ -2,7 +2,9 @@
 // later). Routines wait for one with co_await; the scheduler polls IsDone once per frame.
 #pragma once
 
+#include <concepts>
 #include <memory>
+#include <type_traits>
 
 #include "engine/routine/routine_scheduler.h"
 
@@ -28,6 +30,52 @@ struct SharedOperationAwaiter : OperationAwaiter {
 };
 
 } // namespace detail
+
+// Types with a const IsDone() (value handles such as the asset store's operations).
+template <class T>
+concept DoneQueryable = requires(const T& operation) {
+    { operation.IsDone() } -> std::convertible_to<bool>;
+};
+
+namespace detail {
+
+// Holds a copy of a value handle in the coroutine frame and polls it once per frame.
+template <class T>
+struct HandleOperationAwaiter {
+    T operation;
+
+    static bool Over(void* context) { return static_cast<HandleOperationAwaiter*>(context)->operation.IsDone(); }
+    bool await_ready() const { return operation.IsDone(); }
+    void await_suspend(RoutineCoroutine current)
+    {
+        WaitSpec spec;
+        spec.kind = EWaitKind::PREDICATE;
+        spec.predicate = &HandleOperationAwaiter::Over;
+        spec.context = this;
+        RoutineScheduler::Suspend(current, current.promise().slot, spec);
+    }
+    void await_resume() const noexcept {}
+};
+
+} // namespace detail
+
+template <class T>
+concept DoneHandle = DoneQueryable<T> && !std::is_base_of_v<IAsyncOperation, T> && std::is_copy_constructible_v<T>;
+
+// co_await WaitUntilDone(handle): for copyable value handles with IsDone() that are not
+// IAsyncOperation objects; the awaiter keeps its own copy while waiting.
+template <DoneHandle T>
+detail::HandleOperationAwaiter<T> WaitUntilDone(const T& operation)
+{
+    return {operation};
+}
+
+// co_await handle, for such handle types declared in namespace engine (found by lookup there).
+template <DoneHandle T>
+detail::HandleOperationAwaiter<T> operator co_await(const T& operation)
+{
+    return {operation};
+}
 
 // co_await WaitForOperation(op): waits until op.IsDone(); op must outlive the wait.
 inline detail::OperationAwaiter WaitForOperation(const IAsyncOperation& operation)
@@ -59,9 +107,9 @@ namespace engine {
 
 // A ready-made operation: progress set by its producer, Complete() marks it done and calls the
 // completion listeners once, in the order they were added.
-class AsyncOperation : public IAsyncOperation {
+class BasicAsyncOperation : public IAsyncOperation {
 public:
-    using Listener = std::function<void(AsyncOperation& operation)>;
+    using Listener = std::function<void(BasicAsyncOperation& operation)>;
 
     bool IsDone() const override { return m_done; }
     float Progress() const override { return m_progress; }

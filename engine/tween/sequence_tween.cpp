@@ -19,18 +19,18 @@ void SequenceTween::Place(double at, TweenBase* child) {
     child->delay = 0.0;
     child->delayDone = true;
     m_elements.push_back({at, child, {}});
-    m_duration = std::max(m_duration, at + child->FullDuration());
+    duration = std::max(duration, at + child->FullDuration());
 }
 
 void SequenceTween::PlaceCallback(double at, std::function<void()> callback) {
     m_lastStart = at;
     m_elements.push_back({at, nullptr, std::move(callback)});
-    m_duration = std::max(m_duration, at);
+    duration = std::max(duration, at);
 }
 
 void SequenceTween::Extend(double seconds) {
-    m_lastStart = m_duration;
-    m_duration += seconds;
+    m_lastStart = duration;
+    duration += seconds;
 }
 
 void SequenceTween::ForEachChild(const std::function<void(TweenBase&)>& fn) {
@@ -40,7 +40,7 @@ void SequenceTween::ForEachChild(const std::function<void(TweenBase&)>& fn) {
 }
 
 void SequenceTween::Render(double at, bool fire) {
-    const double d = m_duration;
+    const double d = duration;
     if (d <= 0.0) {
         if (m_position < 0.0) {
             RenderSpan(-1.0, 0.0, fire);
@@ -73,7 +73,7 @@ void SequenceTween::Render(double at, bool fire) {
 }
 
 void SequenceTween::RenderStart() {
-    RenderSpan(m_duration, -1.0, false);
+    RenderSpan(duration, -1.0, false);
     m_position = -1.0;
     m_loop = 0;
     m_lastElapsed = 0.0;

@@ -5,17 +5,17 @@
 
 namespace engine::tween_detail {
 
-ShakeTween::ShakeTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter, double duration,
+ShakeTween::ShakeTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter, double seconds,
                        Vector3 strength, int vibrato, float randomness, bool fadeOut, RandomFn random)
     : m_getter(std::move(getter)),
       m_setter(std::move(setter)),
-      m_duration(duration),
       m_strength(strength),
       m_randomness(Mathf::Clamp(randomness, 0.0f, 180.0f)),
       m_fadeOut(fadeOut),
       m_random(std::move(random)) {
+    duration = seconds;
     ease = EEase::LINEAR;
-    const int shakes = std::max(2, static_cast<int>(std::lround(std::max(1, vibrato) * duration)));
+    const int shakes = std::max(2, static_cast<int>(std::lround(std::max(1, vibrato) * seconds)));
     m_offsets.assign(static_cast<std::size_t>(shakes) + 1, Vector3::Zero());
 }
 

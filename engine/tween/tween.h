@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Object;
 class TweenManager;
 namespace tween_detail {
 class TweenBase;
@@ -51,6 +52,9 @@ public:
     Tween& SetAutoKill(bool autoKill);
     // The tween dies (without completing) at the first step where isAlive answers false.
     Tween& SetLink(std::function<bool()> isAlive);
+    // Binds the tween to an engine object (a game object or a component): it dies, without
+    // completing, at the first step after the object is destroyed.
+    Tween& SetLink(const Object* object);
     // Runs after every step that moved the tween.
     Tween& OnUpdate(std::function<void()> callback);
     // Runs once when the last loop ends (not on Kill without completion).

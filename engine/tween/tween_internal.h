@@ -17,7 +17,7 @@ public:
     virtual ~TweenBase() = default;
 
     // One loop's length in seconds.
-    virtual double Duration() const = 0;
+    double Duration() const { return duration; }
     // Reads the start values; runs once, when the tween first starts.
     virtual void Startup() = 0;
     // Shows the state elapsed seconds after the delay (across loops); fire runs timeline callbacks.
@@ -25,7 +25,7 @@ public:
     // Shows the start values again (only called once started).
     virtual void RenderStart() { Render(0.0, false); }
     virtual bool IsSequence() const { return false; }
-    // Kills the tweens this one drives (sequences).
+    // Visits the tweens this one drives (the elements of a sequence).
     virtual void ForEachChild(const std::function<void(TweenBase&)>&) {}
 
     double FullDuration() const {
@@ -38,10 +38,12 @@ public:
     float LoopTime(double elapsed) const;
     // The same in seconds within the loop (kept in double for timelines).
     double LoopPosition(double elapsed) const;
+    double LoopTimeExact(double elapsed) const;  // LoopTime in double; needs a positive duration
     // Advances by delta seconds; true when the tween completed in this advance.
     bool Advance(double delta);
 
     // Settings.
+    double duration = 0.0;
     double delay = 0.0;
     float timeScale = 1.0f;
     int loops = 1;
@@ -71,10 +73,11 @@ public:
 template <typename T>
 class ValueTween final : public TweenBase {
 public:
-    ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, double duration)
-        : m_getter(std::move(getter)), m_setter(std::move(setter)), m_end(end), m_duration(duration) {}
+    ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, double seconds)
+        : m_getter(std::move(getter)), m_setter(std::move(setter)), m_end(end) {
+        duration = seconds;
+    }
 
-    double Duration() const override { return m_duration; }
     void Startup() override { m_start = m_getter(); }
     void Render(double at, bool) override;
 
@@ -83,23 +86,20 @@ private:
     std::function<void(T)> m_setter;
     T m_start{};
     T m_end{};
-    double m_duration;
 };
 
 class ShakeTween final : public TweenBase {
 public:
     using RandomFn = std::function<float(float, float)>;
-    ShakeTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter, double duration, Vector3 strength,
+    ShakeTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter, double seconds, Vector3 strength,
                int vibrato, float randomness, bool fadeOut, RandomFn random);
 
-    double Duration() const override { return m_duration; }
     void Startup() override;
     void Render(double at, bool) override;
 
 private:
     std::function<Vector3()> m_getter;
     std::function<void(Vector3)> m_setter;
-    double m_duration;
     Vector3 m_strength;
     float m_randomness;
     bool m_fadeOut;
@@ -118,7 +118,6 @@ public:
 
     SequenceTween() { ease = EEase::LINEAR; }
 
-    double Duration() const override { return m_duration; }
     void Startup() override {}
     void Render(double at, bool fire) override;
     void RenderStart() override;
@@ -130,7 +129,7 @@ public:
     void Place(double at, TweenBase* child);
     void PlaceCallback(double at, std::function<void()> callback);
     void Extend(double seconds);
-    double End() const { return m_duration; }
+    double End() const { return duration; }
     double LastStart() const { return m_lastStart; }
 
 private:
@@ -139,7 +138,6 @@ private:
     void RenderChild(TweenBase& child, double local, bool fire);
 
     std::vector<Element> m_elements;
-    double m_duration = 0.0;
     double m_lastStart = 0.0;
     // Playback state.
     double m_position = -1.0;  // within the current loop (-1: before the start)

@@ -39,7 +39,9 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // The manager the runtime steps every frame.
+    // The manager the game uses. The first call registers its step in the frame's ANIMATION phase
+    // (after routines): scaled tweens move by Time::DeltaTime(), unscaled ones by
+    // Time::UnscaledDeltaTime().
     static TweenManager& Default();
 
     // Tweens the value read by getter to endValue over duration seconds (default ease). The start
@@ -59,6 +61,7 @@ public:
 
     // Advances every playing tween: scaled tweens by scaledDelta, unscaled ones by unscaledDelta
     // (seconds), each times its own time scale. Tweens created during the step first move next step.
+    // An exception escaping a tween's callback (or getter/setter) is logged and ends that tween.
     void Step(float scaledDelta, float unscaledDelta);
 
     // Returns the number of tweens affected. Tweens inside sequences are driven by their sequence and

@@ -23,6 +23,7 @@ public:
     virtual std::string_view Name() const = 0;
     virtual std::size_t Count() const = 0;
     virtual const Kavro::ClassInfo& RowClass() const = 0;
+    virtual const Kavro::TypeInfo& RowType() const = 0;
 
     // "Table/Table" + Name() + ".bytes"
     std::string Address() const;

@@ -98,7 +98,7 @@ Pellam::Table::LoadStatus RowStat::ValidateTable(std::span<const RowStat> rows)
             if (!korvane::Stat::ParseMinMax(*bound))
             {
                 return Pellam::Table::LoadStatus::Failure("row " + std::to_string(i) + " (" + std::string(Kavro::EnumName(rows[i].Key)) +
-                                                          "): bound "" + *bound + "" is neither MIN, MAX nor a number");
+                                                          "): bound \"" + *bound + "\" is neither MIN, MAX nor a number");
             }
         }
     }

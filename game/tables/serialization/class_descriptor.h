@@ -45,6 +45,7 @@
 #include "game/tables/serialization/type_info.h"
 #include "game/tables/serialization/value_codec.h"
 
+#include <bitset>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
@@ -103,7 +104,7 @@ public:
     void ReadFields(ByteReader& r, TClass& object) const
     {
         const std::uint8_t count = r.ReadByte();
-        std::vector<bool> seen(m_fields.size(), false);
+        std::bitset<256> seen;  // by position in m_fields (at most 255 fields)
         for (std::uint8_t i = 0; i < count && r.Ok(); ++i)
         {
             const std::uint8_t id = r.ReadByte();

@@ -60,7 +60,7 @@ TEST_P(AssetStoreLoads, ResolvesEachFamilyAndGivesNothingOtherwise)
 {
     const LoadCase& c = GetParam();
     EXPECT_EQ(LoadAs(*store, c.as, c.address), c.loads) << c.address;
-    EXPECT_EQ(!logged.empty(), c.logs) << c.address << (logged.empty() ? "" : ": " + logged.front());
+    EXPECT_EQ(!Logged().empty(), c.logs) << c.address << (Logged().empty() ? "" : ": " + Logged().front());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,25 +146,26 @@ TEST_F(AssetStoreTest, LoadedContentIsFaithful)
 TEST_F(AssetStoreTest, RecordThatDoesNotFitGivesNothingAndIsLogged)
 {
     EXPECT_FALSE(store->Load<NeedsName>("DataAsset/network_setting.asset"));
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_NE(logged[0].find("does not fit"), std::string::npos);
+    ASSERT_EQ(Logged().size(), 1u);
+    EXPECT_NE(Logged()[0].find("does not fit"), std::string::npos);
     EXPECT_TRUE(store->Load<NetworkSetting>("DataAsset/network_setting.asset")); // the asset itself is fine
 }
 
 TEST_F(AssetStoreTest, LoadsAreCachedCountedAndReleased)
 {
-    auto first = store->Load<TextAsset>("Text/readme.txt");
-    auto second = store->Load<TextAsset>("Text/readme.txt");
+    Write("Text/changing.txt", "before");
+    auto first = store->Load<TextAsset>("Text/changing.txt");
+    auto second = store->Load<TextAsset>("Text/changing.txt");
     EXPECT_EQ(first, second);
-    EXPECT_EQ(store->LoadCount("Text/readme.txt"), 2);
-    store->Release("Text/readme.txt");
-    EXPECT_EQ(store->LoadCount("Text/readme.txt"), 1);
-    store->Release("Text/readme.txt");
-    store->Release("Text/readme.txt"); // no load left: ignored
-    EXPECT_EQ(store->LoadCount("Text/readme.txt"), 0);
-    EXPECT_EQ(first->Text(), "hello"); // a held asset stays valid after its release
-    Write("Text/readme.txt", "changed");
-    EXPECT_EQ(store->Load<TextAsset>("Text/readme.txt")->Text(), "changed"); // forgotten, so read again
+    EXPECT_EQ(store->LoadCount("Text/changing.txt"), 2);
+    store->Release("Text/changing.txt");
+    EXPECT_EQ(store->LoadCount("Text/changing.txt"), 1);
+    store->Release("Text/changing.txt");
+    store->Release("Text/changing.txt"); // no load left: ignored
+    EXPECT_EQ(store->LoadCount("Text/changing.txt"), 0);
+    EXPECT_EQ(first->Text(), "before"); // a held asset stays valid after its release
+    Write("Text/changing.txt", "changed");
+    EXPECT_EQ(store->Load<TextAsset>("Text/changing.txt")->Text(), "changed"); // forgotten, so read again
     store->Release("Never/loaded.txt");
 }
 
@@ -260,7 +261,7 @@ TEST_F(AssetStoreTest, TypedReferencesFromSettingsJson)
         EXPECT_FALSE(none.RuntimeKeyIsValid());
         EXPECT_EQ(none.Load(*store), nullptr);
     }
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(Logged().empty());
 
     auto async = plain.LoadAsync(*store);
     store->Update();

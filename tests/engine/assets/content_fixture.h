@@ -1,6 +1,9 @@
 // A content folder written to a fresh temporary directory for each test.
 #pragma once
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,19 +12,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/asset_store.h"
+#include "engine/log/log.h"
 
 namespace engine::testing {
 
 class ContentFixture : public ::testing::Test {
 protected:
-    void SetUp() override
+    // The content folder is written once per test program; tests that change files use their own.
+    static void SetUpTestSuite()
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_base = std::filesystem::temp_directory_path() /
-                 ("korvane_assets_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(m_base);
-        m_root = m_base / "content";
-        std::filesystem::create_directories(m_root);
+        if (!s_base.empty()) return;
+        s_base = std::filesystem::temp_directory_path() / ("korvane_assets_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(s_base);
+        s_root = s_base / "content";
+        std::filesystem::create_directories(s_root);
         Write("Table/TableDice.bytes", std::string("\x01\x00\x02\xff", 4));
         Write("Text/readme.txt", "hello");
         Write("DataAsset/network_setting.asset", R"({"host": "127.0.0.1", "port": 8080, "develop": true})");
@@ -37,28 +41,31 @@ protected:
         Write("Sound/bgm_lobby_1.mp3.json", R"({"length": 92.5})");
         Write("Sound/no_length.ogg.json", R"({"frequency": 44100})");
         Write("Icon/star.png", "\x89PNG");
-        std::ofstream(m_base / "secret.txt") << "outside";
-        store = std::make_unique<AssetStore>(m_root);
-        store->SetLogSink([this](std::string_view line) { logged.emplace_back(line); });
+        std::ofstream(s_base / "secret.txt") << "outside";
+        std::atexit([] { std::filesystem::remove_all(s_base); });
     }
 
-    void TearDown() override
-    {
-        store.reset();
-        std::filesystem::remove_all(m_base);
-    }
+    void SetUp() override { store = std::make_unique<AssetStore>(s_root); }
+    void TearDown() override { store.reset(); }
 
-    void Write(const std::string& address, const std::string& content)
+    static void Write(const std::string& address, const std::string& content)
     {
-        auto file = m_root / address;
+        auto file = s_root / address;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << content;
     }
 
-    std::filesystem::path m_base;
-    std::filesystem::path m_root;
+    std::vector<std::string> Logged() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& entry : capture.Entries()) lines.push_back(entry.message);
+        return lines;
+    }
+
+    static inline std::filesystem::path s_base;
+    static inline std::filesystem::path s_root;
+    ScopedLogCapture capture;
     std::unique_ptr<AssetStore> store;
-    std::vector<std::string> logged;
 };
 
 } // namespace engine::testing

@@ -58,6 +58,8 @@ TEST(Base64, StrictDecodingRefusesMalformedText) {
     EXPECT_FALSE(Base64Decode(text).has_value()) << '"' << text << '"';
   }
   const std::string withNul("Zm9\0", 4);
+  // Non-zero spare bits before the padding are tolerated.
+  EXPECT_EQ(ToText(*Base64Decode("Zh==")), "f");
   EXPECT_FALSE(Base64Decode(withNul).has_value());
 }
 

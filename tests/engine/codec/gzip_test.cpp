@@ -85,6 +85,23 @@ TEST(Gzip, CorruptionAndGarbageAreRefused) {
   EXPECT_FALSE(GzipDecompress(zlibStream, 1 << 20).has_value());
 }
 
+TEST(Gzip, NoSingleBitFlipYieldsDifferentOutput) {
+  // The CRC-32 and length trailer catch every change of the data; only header fields without
+  // meaning (time, OS) may flip and still give the original bytes.
+  const auto in = Sample(2500);  // repetitive and noisy parts
+  const auto packed = GzipCompress(in);
+  for (std::size_t i = 0; i < packed.size(); ++i) {
+    for (int bit = 0; bit < 8; ++bit) {
+      auto bad = packed;
+      bad[i] ^= static_cast<std::uint8_t>(1u << bit);
+      const auto out = GzipDecompress(bad, 1 << 16);
+      if (out.has_value()) {
+        EXPECT_EQ(*out, in) << "byte " << i << " bit " << bit;
+      }
+    }
+  }
+}
+
 TEST(Gzip, ReadsAStreamMadeByAnotherEncoder) {
   // "hello\n" as written by the gzip command-line tool (gzip -n).
   const std::vector<std::uint8_t> packed = {0x1f, 0x8b, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 0xcb,

@@ -33,6 +33,11 @@ struct SaveRecord {
   ENGINE_JSON_FIELDS(Level, LevelExp, Grade, Flag, Ratio, Precise, Small, list, pinned, activeIndex)
 };
 
+struct DerivedItemRecord : ItemRecord {
+  std::vector<bool> Unlocked;
+  ENGINE_JSON_FIELDS(Guid, Key, Amount, Unlocked)
+};
+
 // A type with its own form: a derived member is written and ignored when reading.
 struct GridCoord {
   int h = 0;
@@ -108,6 +113,18 @@ TEST(JsonRecord, RoundTripsEveryFieldKind) {
   ASSERT_TRUE(back->pinned.has_value());
   EXPECT_EQ(back->pinned->Key, "PIN");
   EXPECT_EQ(back->activeIndex, (std::vector<int>{3, 1, 2}));
+}
+
+TEST(JsonRecord, DerivedRecordWritesBaseFieldsAndBoolLists) {
+  DerivedItemRecord r;
+  r.Key = "K";
+  r.Unlocked = {true, false, true};
+  const std::string text = WriteJson(r);
+  EXPECT_EQ(text, R"({"Guid":"","Key":"K","Amount":0,"Unlocked":[true,false,true]})");
+  const auto back = ReadJson<DerivedItemRecord>(text);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->Key, "K");
+  EXPECT_EQ(back->Unlocked, (std::vector<bool>{true, false, true}));
 }
 
 TEST(JsonRecord, SixtyFourBitIntegersAreExactNumbers) {
@@ -219,6 +236,7 @@ TEST(JsonParse, BadTextGivesAnErrorAndNeverThrows) {
     EXPECT_FALSE(ReadJson<SaveRecord>(text).has_value()) << text;
   }
   EXPECT_TRUE(ParseJson("  {\"a\": [1, 2.5, \"x\"]}\n").has_value());
+  EXPECT_TRUE(ParseJson("\xef\xbb\xbf{\"a\":1}").has_value());  // a leading UTF-8 byte-order mark is skipped
   // Deep nesting is refused or parsed, never a crash.
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   EXPECT_NO_THROW(ParseJson(deep));

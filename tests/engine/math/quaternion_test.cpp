@@ -65,6 +65,17 @@ TEST(QuaternionEuler, ReadsBackInZeroTo360) {
     }
 }
 
+TEST(QuaternionEuler, EqualsYawTimesPitchTimesRoll) {
+    const Vector3 angles[] = {{30, 45, 60}, {-120, 10, 200}, {89, -179, 33}, {0, 0, 0}, {360, 720, -45}};
+    for (const Vector3& e : angles) {
+        const Quaternion composed = Quaternion::AngleAxis(e.y, Vector3::Up()) *
+                                    Quaternion::AngleAxis(e.x, Vector3::Right()) *
+                                    Quaternion::AngleAxis(e.z, Vector3::Forward());
+        EXPECT_EQ(Quaternion::Euler(e), composed) << e;
+        EXPECT_NEAR(Quaternion::Dot(Quaternion::Euler(e), Quaternion::Euler(e)), 1.0f, 1e-6f);
+    }
+}
+
 TEST(QuaternionEuler, SetEulerAnglesMatchesEuler) {
     Quaternion q;
     q.SetEulerAngles({30, 45, 60});

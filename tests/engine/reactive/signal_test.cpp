@@ -240,6 +240,10 @@ TEST(Delegate, SetReplacesEveryHandler)
     EXPECT_FALSE(old.Connected());
     event.Clear();
     EXPECT_TRUE(event.Empty());
+
+    Delegate<int(int)> twice;
+    twice.Add([](int n) { return 2 * n; }); // a capture-free lambda is a plain handler
+    EXPECT_EQ(twice.Invoke(21), 42);
 }
 
 } // namespace

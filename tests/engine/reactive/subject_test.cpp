@@ -125,6 +125,13 @@ TEST(Operators, CompletionPassesThroughAndDisposeStopsTheChain)
     subject.OnCompleted(); // completes without a value
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Observable<int>().Subscribe([](int) {}).IsDisposed(), true);
+
+    // A hand-made observer (the form custom sources receive) subscribes as it is.
+    Observer<int> observer{[&](const int& v, detail::Link&) { seen.push_back(v); }, nullptr};
+    Subject<int> other;
+    other.Subscribe(observer);
+    other.OnNext(5);
+    EXPECT_EQ(seen.back(), 5);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
+#include "engine/log/log.h"
 #include "engine/tween/tween_manager.h"
 
 using engine::Color;
@@ -48,6 +50,22 @@ TEST_F(TweenFixture, RunsToTheEndAndCompletesOnce) {
     Run(1.0f);
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(manager.ActiveCount(), 0);
+}
+
+TEST_F(TweenFixture, ZeroDurationAndEarlyCompleteJumpToTheEnd) {
+    float instant = 0.0f;
+    float delayed = 1.0f;
+    int completes = 0;
+    Tween zero = FloatTo(instant, 3.0f, 0.0f).OnComplete([&] { ++completes; });
+    Tween late = FloatTo(delayed, 5.0f, 1.0f).SetDelay(2.0f).OnComplete([&] { ++completes; });
+    EXPECT_FLOAT_EQ(instant, 0.0f);  // nothing moves before the first step
+    manager.Step(0.25f, 0.25f);
+    EXPECT_FLOAT_EQ(instant, 3.0f);
+    EXPECT_FALSE(zero.IsActive());
+    late.Complete();  // still in its delay: reads its start value, then jumps to the end
+    EXPECT_FLOAT_EQ(delayed, 5.0f);
+    EXPECT_FALSE(late.IsActive());
+    EXPECT_EQ(completes, 2);
 }
 
 TEST_F(TweenFixture, DefaultEaseIsOutQuad) {
@@ -263,6 +281,20 @@ TEST_F(TweenFixture, CallbacksMayKillAndCreateTweens) {
     Run(0.25f);
     EXPECT_FLOAT_EQ(c, 1.5f);
     EXPECT_FLOAT_EQ(b, 0.25f);
+}
+
+TEST_F(TweenFixture, AThrowingCallbackEndsOnlyItsTween) {
+    engine::ScopedLogCapture log;
+    float a = 0.0f;
+    float b = 0.0f;
+    Tween bad = FloatTo(a, 1.0f, 1.0f).OnUpdate([] { throw std::runtime_error("broken view"); });
+    Tween good = FloatTo(b, 1.0f, 1.0f);
+    Run(0.5f);
+    EXPECT_FALSE(bad.IsActive());
+    EXPECT_TRUE(good.IsActive());
+    EXPECT_FLOAT_EQ(b, 0.5f);
+    EXPECT_TRUE(log.Contains("broken view"));
+    EXPECT_EQ(log.Count(engine::ELogLevel::ERROR), 1);
 }
 
 TEST_F(TweenFixture, AutoKillOffKeepsACompletedTweenForRestart) {

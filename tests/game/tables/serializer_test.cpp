@@ -1,8 +1,8 @@
 #include "game/tables/loader/table.h"
 #include "game/tables/serialization/security_helper.h"
 #include "game/tables/serialization/serializer.h"
-#include "tests/game/tables/table_fixture.h"
-#include "tests/game/tables/test_rows.h"
+#include "tests/support/tables/table_fixture.h"
+#include "tests/support/tables/test_rows.h"
 
 #include <gtest/gtest.h>
 

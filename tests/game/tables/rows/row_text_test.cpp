@@ -60,15 +60,17 @@ protected:
         table.rows[static_cast<int>(EStat::POWER)].OpDecimalDigit = 1;
         table.rows[static_cast<int>(EStat::CRIRATE)].IsRate = true;
         table.rows[static_cast<int>(EStat::CRIRATE)].OpDecimalDigit = 1;
+        m_previous = korvane::StatRows::Source();
         korvane::StatRows::SetSource(&table);
     }
     void TearDown() override
     {
-        korvane::StatRows::SetSource(nullptr);
+        korvane::StatRows::SetSource(m_previous);
         RowText::SetLocalizer(nullptr);
     }
 
     Table table;
+    const korvane::IStatRowSource* m_previous = nullptr;
 };
 
 TEST_F(StatRowsFixture, StatAbilityValueStr)

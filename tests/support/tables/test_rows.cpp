@@ -1,4 +1,4 @@
-#include "tests/game/tables/test_rows.h"
+#include "tests/support/tables/test_rows.h"
 
 namespace Vessa::Test {
 

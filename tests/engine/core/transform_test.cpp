@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/log/log.h"
+#include "engine/runtime/headless_runner.h"
+
+using engine::ESpace;
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+using ::testing::ElementsAre;
+
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    Transform* Make(const char* name, Transform* parent = nullptr)
+    {
+        return GameObject::Create(name, parent)->GetTransform();
+    }
+    engine::HeadlessRunner runner;
+};
+
+struct EulerCase {
+    Vector3 euler;      // set as local Euler angles
+    Vector3 readBack;   // angles read back, each in 0..360
+    Vector3 forward;    // where the forward axis points
+};
+
+class TransformEuler : public TransformTest, public ::testing::WithParamInterface<EulerCase> {};
+
+TEST_P(TransformEuler, AnglesReadBackInRangeAndAxesPointAsExpected)
+{
+    const EulerCase& c = GetParam();
+    Transform* t = Make("T");
+    t->SetEulerAngles(c.euler);
+    ExpectNear(t->EulerAngles(), c.readBack, 1e-3f);
+    ExpectNear(t->LocalEulerAngles(), c.readBack, 1e-3f);
+    ExpectNear(t->Forward(), c.forward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TransformEuler,
+                         ::testing::Values(EulerCase{{0, 0, 0}, {0, 0, 0}, {0, 0, 1}},
+                                           EulerCase{{0, 90, 0}, {0, 90, 0}, {1, 0, 0}},
+                                           EulerCase{{0, -90, 0}, {0, 270, 0}, {-1, 0, 0}},
+                                           EulerCase{{90, 0, 0}, {90, 0, 0}, {0, -1, 0}},
+                                           EulerCase{{0, 0, 90}, {0, 0, 90}, {0, 0, 1}},
+                                           EulerCase{{30, -45, 10}, {30, 315, 10},
+                                                     {-0.6123724f, -0.5f, 0.6123724f}},
+                                           EulerCase{{0, 450, 0}, {0, 90, 0}, {1, 0, 0}}));
+
+TEST_F(TransformTest, ChildPointsFollowTheParentsScaleRotationAndPosition)
+{
+    Transform* parent = Make("Parent");
+    parent->SetPosition({1, 2, 3});
+    parent->SetEulerAngles({0, 90, 0});
+    parent->SetLocalScale({2, 2, 2});
+    Transform* child = Make("Child", parent);
+    child->SetLocalPosition({1, 0, 0});
+    ExpectNear(child->Position(), {1, 2, 1});
+    ExpectNear(parent->TransformPoint({1, 0, 0}), {1, 2, 1});
+    ExpectNear(parent->InverseTransformPoint({1, 2, 1}), {1, 0, 0});
+    ExpectNear(parent->TransformDirection({1, 0, 0}), {0, 0, -1});
+    ExpectNear(parent->TransformVector({1, 0, 0}), {0, 0, -2});
+    ExpectNear(parent->InverseTransformVector({0, 0, -2}), {1, 0, 0});
+    ExpectNear(child->LossyScale(), {2, 2, 2});
+    ExpectNear(child->EulerAngles(), {0, 90, 0}, 1e-3f);
+
+    child->SetPosition({5, 5, 5});
+    ExpectNear(child->Position(), {5, 5, 5});
+    child->SetRotation(Quaternion::Identity());
+    ExpectNear(child->LocalEulerAngles(), {0, 270, 0}, 1e-3f);
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldValuesOrLocalValues)
+{
+    Transform* parent = Make("Parent");
+    parent->SetPosition({10, 0, 0});
+    parent->SetEulerAngles({0, 0, 90});
+    parent->SetLocalScale({2, 2, 2});
+    Transform* a = Make("A");
+    a->SetPosition({10, 4, 0});
+    a->SetParent(parent);
+    ExpectNear(a->Position(), {10, 4, 0});
+    ExpectNear(a->LocalPosition(), {2, 0, 0});
+    ExpectNear(a->EulerAngles(), {0, 0, 0}, 1e-3f);
+    ExpectNear(a->LossyScale(), {1, 1, 1});
+
+    Transform* b = Make("B");
+    b->SetLocalPosition({1, 0, 0});
+    b->SetParent(parent, false);
+    ExpectNear(b->LocalPosition(), {1, 0, 0});
+    ExpectNear(b->Position(), {10, 2, 0});
+
+    a->SetParent(nullptr);
+    ExpectNear(a->Position(), {10, 4, 0});
+    EXPECT_EQ(a->Parent(), nullptr);
+}
+
+TEST_F(TransformTest, TranslateRotateAndLookAt)
+{
+    Transform* t = Make("T");
+    t->SetEulerAngles({0, 90, 0});
+    t->Translate({0, 0, 1});                    // along its own forward: world +x
+    ExpectNear(t->Position(), {1, 0, 0});
+    t->Translate({0, 0, 1}, ESpace::WORLD);
+    ExpectNear(t->Position(), {1, 0, 1});
+
+    t->Rotate({0, 90, 0});
+    ExpectNear(t->EulerAngles(), {0, 180, 0}, 1e-3f);
+    t->Rotate({1, 0, 0}, 90.0f, ESpace::WORLD);  // the world x axis
+    ExpectNear(t->Forward(), {0, 1, 0});
+
+    Transform* orbit = Make("Orbit");
+    orbit->SetPosition({1, 0, 0});
+    orbit->RotateAround({0, 0, 0}, {0, 1, 0}, 90.0f);
+    ExpectNear(orbit->Position(), {0, 0, -1});
+    ExpectNear(orbit->EulerAngles(), {0, 90, 0}, 1e-3f);
+
+    Transform* eye = Make("Eye");
+    eye->SetPosition({0, 0, 0});
+    eye->LookAt(Vector3{-3, 0, 0});
+    ExpectNear(eye->EulerAngles(), {0, 270, 0}, 1e-3f);
+    ExpectNear(eye->Right(), {0, 0, 1});
+    ExpectNear(eye->Up(), {0, 1, 0});
+    eye->LookAt(eye->Position()); // no direction: unchanged
+    ExpectNear(eye->Forward(), {-1, 0, 0});
+    eye->SetForward({0, 0, -1});
+    ExpectNear(eye->EulerAngles(), {0, 180, 0}, 1e-3f);
+}
+
+TEST_F(TransformTest, SiblingOrderAndDetaching)
+{
+    Transform* root = Make("Root");
+    Transform* a = Make("A", root);
+    Transform* b = Make("B", root);
+    Transform* c = Make("C", root);
+    EXPECT_THAT(root->Children(), ElementsAre(a, b, c));
+    c->SetAsFirstSibling();
+    a->SetAsLastSibling();
+    EXPECT_THAT(root->Children(), ElementsAre(c, b, a));
+    b->SetSiblingIndex(99);
+    EXPECT_THAT(root->Children(), ElementsAre(c, a, b));
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    EXPECT_EQ(root->GetChild(2), b);
+    EXPECT_EQ(root->GetChild(3), nullptr);
+    EXPECT_TRUE(b->IsChildOf(root));
+
+    {
+        engine::ScopedLogCapture log;
+        root->SetParent(a); // a cycle
+        EXPECT_EQ(root->Parent(), nullptr);
+        EXPECT_EQ(log.Count(engine::ELogLevel::ERROR), 1);
+    }
+    root->DetachChildren();
+    EXPECT_EQ(root->ChildCount(), 0u);
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_EQ(a->Root(), a);
+}
+
+} // namespace
