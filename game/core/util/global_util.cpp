@@ -5,6 +5,8 @@
 
 #include "engine/codec/digest.h"
 #include "engine/codec/guid.h"
+#include "engine/log/log.h"
+#include "engine/prefs/preference_store.h"
 
 namespace korvane {
 namespace {
@@ -37,6 +39,20 @@ std::string GlobalUtil::GetDeviceID()
 GlobalUtil::RawDeviceIdSource GlobalUtil::SetRawDeviceIdSource(RawDeviceIdSource source)
 {
     return std::exchange(CurrentSource(), std::move(source));
+}
+
+GlobalUtil::RawDeviceIdSource GlobalUtil::StoredRawDeviceId(engine::PreferenceStore& store)
+{
+    return [&store]() -> std::string {
+        std::string id = store.GetString(kDeviceIdKey);
+        if (id.empty()) {
+            id = engine::codec::NewGuid();
+            store.SetString(kDeviceIdKey, id);
+            if (!store.Save())
+                engine::Log::Warning("The device id could not be saved yet: " + store.LastError());
+        }
+        return id;
+    };
 }
 
 } // namespace korvane

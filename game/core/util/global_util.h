@@ -7,6 +7,10 @@
 
 #include "engine/core/game_object.h"
 
+namespace engine {
+class PreferenceStore;
+}
+
 namespace korvane {
 
 class GlobalUtil
@@ -38,6 +42,10 @@ public:
     // Installs the raw identifier source (an empty one restores the fallback: an id made once
     // per run); returns the previous one.
     static RawDeviceIdSource SetRawDeviceIdSource(RawDeviceIdSource source);
+    // The desktop's raw identifier: a random GUID made on first use and kept in `store` under
+    // kDeviceIdKey (saved at once, so it survives a crash). The store must outlive the source.
+    static RawDeviceIdSource StoredRawDeviceId(engine::PreferenceStore& store);
+    static constexpr const char* kDeviceIdKey = "DeviceId";
 };
 
 } // namespace korvane

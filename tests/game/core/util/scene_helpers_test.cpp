@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/layer_mask.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/scene/scene_manager.h"
 #include "game/core/util/global_util.h"
@@ -90,6 +91,21 @@ TEST(GlobalUtil, DeviceIdIsTheMd5OfTheRawId)
     const std::string fallback = GlobalUtil::GetDeviceID();
     EXPECT_EQ(fallback.size(), 32u);
     EXPECT_EQ(GlobalUtil::GetDeviceID(), fallback);
+}
+
+TEST(GlobalUtil, DesktopDeviceIdIsMadeOnceAndKeptInTheStore)
+{
+    engine::PreferenceStore store; // in memory
+    auto previous = GlobalUtil::SetRawDeviceIdSource(GlobalUtil::StoredRawDeviceId(store));
+    const std::string first = GlobalUtil::GetDeviceID();
+    const std::string raw = store.GetString(GlobalUtil::kDeviceIdKey);
+    EXPECT_EQ(raw.size(), 36u);
+    EXPECT_EQ(GlobalUtil::GetDeviceID(), first);
+    EXPECT_EQ(store.GetString(GlobalUtil::kDeviceIdKey), raw);
+
+    store.SetString(GlobalUtil::kDeviceIdKey, "abc"); // a stored id is used as it stands
+    EXPECT_EQ(GlobalUtil::GetDeviceID(), "900150983cd24fb0d6963f7d28e17f72");
+    GlobalUtil::SetRawDeviceIdSource(previous);
 }
 
 TEST(MathUtil, AnglesOfLines)
