@@ -32,7 +32,8 @@ public:
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
-    // Steps up to frames frames; returns how many ran (fewer once the application quit).
+    // Steps up to frames frames; returns how many ran (fewer once the application quit; 0 when
+    // called from inside a frame, which is refused).
     int Step(int frames = 1);
     // Steps the frames that cover seconds of real time (rounded up to whole frames).
     int StepSeconds(double seconds);
@@ -55,6 +56,7 @@ private:
     double m_clockCarry = 0.0; // nanoseconds not yet moved onto the clock
     bool m_quit = false;
     bool m_shutDown = false;
+    bool m_inFrame = false;
 };
 
 } // namespace engine

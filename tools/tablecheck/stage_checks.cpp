@@ -76,9 +76,17 @@ void CheckStages(Checker& c) {
       c.Report("Spawn", row, "LineCountY", "a group spawn needs both line counts above 0, else it places nothing");
     if (Checker::Int(row, "LoopCount") < 1) c.Report("Spawn", row, "LoopCount", "a spawn with no loops places nothing");
   }
+  std::set<std::int64_t> dropLevels;
+  for (const auto& item : c.Data().Rows("DropItem")) dropLevels.insert(Checker::Int(item, "DorpLv"));
+  for (const auto& row : c.Data().Rows("Stage")) {
+    if (!dropLevels.contains(Checker::Int(row, "DropLv")))
+      c.Report("Stage", row, "DropLv", "no DropItem row has drop level " + std::to_string(Checker::Int(row, "DropLv")));
+  }
   for (const auto& row : c.Data().Rows("Monster")) {
     c.Loc("Monster", row, "NameKey");
     c.Loc("Monster", row, "DescKey");
+    if (Checker::Int(row, "DropLvMin") > Checker::Int(row, "DropLvMax"))
+      c.Report("Monster", row, "DropLvMin", "is above DropLvMax");
     if (Checker::Int(row, "DefaultEnergy") <= 0) c.Report("Monster", row, "DefaultEnergy", "a monster needs HP above 0");
   }
   if (!c.Data().Has("Drop", "default")) c.ReportKey("Drop", "default", "-", "missing row (the drop controller reads it)");
@@ -109,7 +117,14 @@ void CheckChapters(Checker& c) {
     for (const auto& stage : stages) {
       if (RowKey(stage).find(identifier) != std::string::npos) chain.push_back(&stage);
     }
+    const nlohmann::json* start = c.Data().Find("Stage", Checker::Str(row, "StageKey"));
+    const std::string startTag = start ? Checker::Str(*start, "Tag") : std::string();
     for (std::size_t i = 0; i < chain.size(); ++i) {
+      // A key that merely contains the identifier (ch_11_1 in chapter ch_1) joins the chapter too.
+      if (start && Checker::Str(*chain[i], "Tag") != startTag)
+        c.Report("Chapter", row, "StageKey",
+                 "stage \"" + RowKey(*chain[i]) + "\" joins the chapter because its key contains \"" + identifier +
+                     "\", but its Tag differs from the start stage's");
       const bool final = Checker::Str(*chain[i], "StageType") == "FINAL";
       if (final && i + 1 < chain.size())
         c.Report("Chapter", row, "StageKey",

@@ -186,6 +186,17 @@ TEST_F(RuntimeTest, QuitEndsTheRunAfterTheFrameWithOnApplicationQuit)
     EXPECT_THAT(g_events, ElementsAre("FixedUpdate", "Update", "LateUpdate", "Quit")); // no second quit
 }
 
+TEST_F(RuntimeTest, SteppingFromInsideAFrameIsRefused)
+{
+    engine::ScopedLogCapture log;
+    int nested = -1;
+    FrameSystems::Register(EFramePhase::PRESENT, 0, "nested", [&] { nested = runner.Step(1); });
+    EXPECT_EQ(runner.Step(1), 1);
+    EXPECT_EQ(nested, 0);
+    EXPECT_EQ(Time::FrameCount(), 1);
+    EXPECT_TRUE(log.Contains("inside a frame"));
+}
+
 TEST_F(RuntimeTest, PauseAndFocusChangesAreDispatchedOnce)
 {
     MakeProbe();
