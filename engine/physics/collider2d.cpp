@@ -12,9 +12,11 @@ Collider2D::Collider2D(EShape2D type) : m_shapeType(type) { detail::ContactWorld
 
 Collider2D::~Collider2D() { detail::ContactWorld2D::Get().Unregister(this); }
 
-Rigidbody2D* Collider2D::AttachedRigidbody() const
+Rigidbody2D* Collider2D::AttachedRigidbody() const { return ResolveBody(detail::ContactWorld2D::Get().BodyVersion()); }
+
+// The lookup is cached until a body is added or removed anywhere or this object changes parent.
+Rigidbody2D* Collider2D::ResolveBody(std::uint64_t version) const
 {
-    const std::uint64_t version = detail::ContactWorld2D::Get().BodyVersion();
     const Transform* parent = GetTransform()->Parent();
     if (version != m_bodyVersion || parent != m_bodyParent || (m_body && m_body->IsDestroyed())) {
         m_body = GetGameObject()->GetComponentInParent<Rigidbody2D>(true);
@@ -29,15 +31,21 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const
 WorldShape2D Collider2D::WorldShape() const
 {
     const Transform* t = GetTransform();
-    const Vector3 position = t->Position();
-    const Quaternion rotation = t->Rotation();
-    const Vector3 scale = t->LossyScale();
-    Vector2 axisX = Vector2(rotation * Vector3::Right()).Normalized();
-    if (axisX.SqrMagnitude() == 0.0f)
+    // Root objects (most bodies) read their local values directly.
+    const bool root = t->Parent() == nullptr;
+    const Vector3 position = root ? t->LocalPosition() : t->Position();
+    const Quaternion q = root ? t->LocalRotation() : t->Rotation();
+    const Vector3 scale = root ? t->LocalScale() : t->LossyScale();
+    // The object's x axis in world space, on the xy plane: the rotated (1, 0, 0).
+    Vector2 axisX(1.0f - 2.0f * (q.y * q.y + q.z * q.z), 2.0f * (q.x * q.y + q.w * q.z));
+    const float len2 = axisX.SqrMagnitude();
+    if (len2 < 1e-12f)
         axisX = Vector2(1.0f, 0.0f);
+    else if (std::fabs(len2 - 1.0f) > 1e-6f)
+        axisX = axisX / std::sqrt(len2);
     const Vector2 axisY(-axisX.y, axisX.x);
     const Vector2 local(m_offset.x * scale.x, m_offset.y * scale.y);
-    const Vector2 center = Vector2(position) + axisX * local.x + axisY * local.y;
+    const Vector2 center = Vector2(position.x, position.y) + axisX * local.x + axisY * local.y;
     return MakeShape(center, axisX, Vector2(std::fabs(scale.x), std::fabs(scale.y)));
 }
 

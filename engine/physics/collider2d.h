@@ -54,6 +54,8 @@ protected:
 private:
     friend class detail::ContactWorld2D;
 
+    Rigidbody2D* ResolveBody(std::uint64_t bodyVersion) const;
+
     struct ReceiverCache {
         int objectId = 0;
         std::size_t componentCount = 0;

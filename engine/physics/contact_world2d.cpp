@@ -48,8 +48,10 @@ void ContactWorld2D::Register(Collider2D* collider)
 void ContactWorld2D::Unregister(Collider2D* collider)
 {
     const std::uint32_t index = collider->m_worldIndex;
-    if (index < m_colliders.size() && m_colliders[index] == collider)
+    if (index < m_colliders.size() && m_colliders[index] == collider) {
         m_colliders[index] = nullptr;
+        m_registryHoles = true;
+    }
 }
 
 void ContactWorld2D::Reset()
@@ -77,15 +79,18 @@ void ContactWorld2D::FindContacts()
 
 void ContactWorld2D::Gather()
 {
-    // Compact the registry, keeping creation order.
-    std::size_t kept = 0;
-    for (Collider2D* c : m_colliders) {
-        if (!c)
-            continue;
-        c->m_worldIndex = static_cast<std::uint32_t>(kept);
-        m_colliders[kept++] = c;
+    if (m_registryHoles) {
+        // Compact the registry, keeping creation order.
+        std::size_t kept = 0;
+        for (Collider2D* c : m_colliders) {
+            if (!c)
+                continue;
+            c->m_worldIndex = static_cast<std::uint32_t>(kept);
+            m_colliders[kept++] = c;
+        }
+        m_colliders.resize(kept);
+        m_registryHoles = false;
     }
-    m_colliders.resize(kept);
 
     m_active.clear();
     m_shapes.clear();
@@ -93,19 +98,18 @@ void ContactWorld2D::Gather()
     for (Collider2D* c : m_colliders) {
         if (c->IsDestroyed() || !c->IsActiveAndEnabled())
             continue;
-        const Rigidbody2D* body = c->AttachedRigidbody();
+        const Rigidbody2D* body = c->ResolveBody(m_bodyVersion);
         if (body && !body->Simulated())
             continue;
-        const WorldShape2D shape = c->WorldShape();
+        m_shapes.push_back(c->WorldShape());
         const int layer = c->GetGameObject()->Layer() & 31;
         Proxy proxy{};
-        proxy.box = shape.Bounds();
+        proxy.box = m_shapes.back().Bounds();
         proxy.layerBit = 1u << layer;
         proxy.layerMask = m_layerMasks[static_cast<std::size_t>(layer)];
         proxy.body = body;
         proxy.trigger = c->IsTrigger();
         m_active.push_back(c);
-        m_shapes.push_back(shape);
         m_proxies.push_back(proxy);
     }
 }
@@ -116,15 +120,16 @@ void ContactWorld2D::BuildGrid()
     m_gridW = m_gridH = 0;
     if (n == 0)
         return;
-    double minX = std::numeric_limits<double>::max(), minY = minX;
-    double maxX = -minX, maxY = -minX, sizeSum = 0.0;
+    float fMinX = std::numeric_limits<float>::max(), fMinY = fMinX;
+    float fMaxX = -fMinX, fMaxY = -fMinX, sizeSum = 0.0f;
     for (const Proxy& p : m_proxies) {
-        minX = std::min<double>(minX, p.box.minX);
-        minY = std::min<double>(minY, p.box.minY);
-        maxX = std::max<double>(maxX, p.box.maxX);
-        maxY = std::max<double>(maxY, p.box.maxY);
+        fMinX = std::min(fMinX, p.box.minX);
+        fMinY = std::min(fMinY, p.box.minY);
+        fMaxX = std::max(fMaxX, p.box.maxX);
+        fMaxY = std::max(fMaxY, p.box.maxY);
         sizeSum += std::max(p.box.maxX - p.box.minX, p.box.maxY - p.box.minY);
     }
+    double minX = fMinX, minY = fMinY, maxX = fMaxX, maxY = fMaxY;
     if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) {
         // A collider at an infinite or NaN place: one cell holds everything (still correct).
         minX = minY = 0.0;
@@ -155,25 +160,38 @@ void ContactWorld2D::BuildGrid()
 
     const std::size_t cells = static_cast<std::size_t>(m_gridW) * static_cast<std::size_t>(m_gridH);
     m_cellStart.assign(cells + 1, 0);
+    const int gridW = m_gridW, gridH = m_gridH;
+    const float originX = m_originX, originY = m_originY;
+    std::uint32_t* counts = m_cellStart.data() + 1;
     for (Proxy& p : m_proxies) {
-        p.cx0 = cellOf(p.box.minX, m_originX, m_gridW);
-        p.cx1 = cellOf(p.box.maxX, m_originX, m_gridW);
-        p.cy0 = cellOf(p.box.minY, m_originY, m_gridH);
-        p.cy1 = cellOf(p.box.maxY, m_originY, m_gridH);
-        for (int cy = p.cy0; cy <= p.cy1; ++cy)
-            for (int cx = p.cx0; cx <= p.cx1; ++cx)
-                ++m_cellStart[static_cast<std::size_t>(cy) * m_gridW + cx + 1];
+        const int cx0 = cellOf(p.box.minX, originX, gridW), cx1 = cellOf(p.box.maxX, originX, gridW);
+        const int cy0 = cellOf(p.box.minY, originY, gridH), cy1 = cellOf(p.box.maxY, originY, gridH);
+        p.cx0 = cx0;
+        p.cx1 = cx1;
+        p.cy0 = cy0;
+        p.cy1 = cy1;
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                ++counts[static_cast<std::size_t>(cy) * gridW + cx];
     }
     for (std::size_t i = 1; i <= cells; ++i)
         m_cellStart[i] += m_cellStart[i - 1];
     m_cellItems.resize(m_cellStart[cells]);
+    m_cellBoxes.resize(m_cellStart[cells]);
     m_scratch.assign(m_cellStart.begin(), m_cellStart.end() - 1);
     // Filled in proxy order, so every cell lists its colliders in creation order.
+    std::uint32_t* cursor = m_scratch.data();
+    std::uint32_t* items = m_cellItems.data();
+    Aabb2D* boxes = m_cellBoxes.data();
     for (std::uint32_t i = 0; i < n; ++i) {
         const Proxy& p = m_proxies[i];
-        for (int cy = p.cy0; cy <= p.cy1; ++cy)
-            for (int cx = p.cx0; cx <= p.cx1; ++cx)
-                m_cellItems[m_scratch[static_cast<std::size_t>(cy) * m_gridW + cx]++] = i;
+        const int cx0 = p.cx0, cx1 = p.cx1, cy1 = p.cy1;
+        for (int cy = p.cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx) {
+                const std::uint32_t slot = cursor[static_cast<std::size_t>(cy) * gridW + cx]++;
+                items[slot] = i;
+                boxes[slot] = p.box;
+            }
     }
     stats.gridCells = cells;
     stats.cellSize = m_cellSize;
@@ -182,40 +200,39 @@ void ContactWorld2D::BuildGrid()
 void ContactWorld2D::FindPairs()
 {
     m_pairs.clear();
-    const std::uint32_t n = static_cast<std::uint32_t>(m_proxies.size());
-    for (std::uint32_t a = 0; a < n; ++a) {
-        const Proxy& pa = m_proxies[a];
-        m_scratch.clear();
-        for (int cy = pa.cy0; cy <= pa.cy1; ++cy) {
-            for (int cx = pa.cx0; cx <= pa.cx1; ++cx) {
-                const std::size_t cell = static_cast<std::size_t>(cy) * m_gridW + cx;
-                const std::uint32_t begin = m_cellStart[cell];
-                // Items ascend, so walking down stops at the first earlier collider.
-                for (std::uint32_t k = m_cellStart[cell + 1]; k-- > begin;) {
-                    const std::uint32_t b = m_cellItems[k];
-                    if (b <= a)
-                        break;
-                    const Proxy& pb = m_proxies[b];
-                    if (!pa.box.Overlaps(pb.box))
+    m_found.clear();
+    // Each cell once: every two of its colliders whose bounds overlap. A pair that shares several
+    // cells is tested only in the first cell of its overlap.
+    for (int cy = 0; cy < m_gridH; ++cy) {
+        for (int cx = 0; cx < m_gridW; ++cx) {
+            const std::size_t cell = static_cast<std::size_t>(cy) * m_gridW + cx;
+            const std::uint32_t begin = m_cellStart[cell], end = m_cellStart[cell + 1];
+            for (std::uint32_t i = begin; i + 1 < end; ++i) {
+                const Aabb2D boxA = m_cellBoxes[i];
+                const std::uint32_t a = m_cellItems[i];
+                for (std::uint32_t j = i + 1; j < end; ++j) {
+                    if (!boxA.Overlaps(m_cellBoxes[j]))
                         continue;
-                    // A pair sharing several cells is tested only in the first cell of its overlap.
+                    const std::uint32_t b = m_cellItems[j];
+                    const Proxy& pa = m_proxies[a];
+                    const Proxy& pb = m_proxies[b];
                     if (std::max(pa.cx0, pb.cx0) != cx || std::max(pa.cy0, pb.cy0) != cy)
                         continue;
                     if (!(pa.layerMask & pb.layerBit) || pa.body == pb.body)
                         continue;
                     if (ShapesOverlap(m_shapes[a], m_shapes[b]))
-                        m_scratch.push_back(b);
+                        m_found.push_back((static_cast<std::uint64_t>(a) << 32) | b);
                 }
             }
         }
-        if (m_scratch.size() > 1)
-            std::sort(m_scratch.begin(), m_scratch.end());
-        Collider2D* ca = m_active[a];
-        for (std::uint32_t b : m_scratch) {
-            Collider2D* cb = m_active[b];
-            m_pairs.push_back(Pair{PairKey(ca->m_serial, cb->m_serial), Ref<Collider2D>(ca), Ref<Collider2D>(cb),
-                                   pa.trigger || m_proxies[b].trigger});
-        }
+    }
+    // Dense order is creation order, so this is the order of the pair keys.
+    std::sort(m_found.begin(), m_found.end());
+    for (const std::uint64_t found : m_found) {
+        Collider2D* ca = m_active[found >> 32];
+        Collider2D* cb = m_active[found & 0xFFFFFFFFu];
+        m_pairs.push_back(Pair{PairKey(ca->m_serial, cb->m_serial), Ref<Collider2D>(ca), Ref<Collider2D>(cb),
+                               m_proxies[found >> 32].trigger || m_proxies[found & 0xFFFFFFFFu].trigger});
     }
 }
 

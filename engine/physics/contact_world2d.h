@@ -79,7 +79,10 @@ private:
     std::vector<Proxy> m_proxies;
     std::vector<std::uint32_t> m_cellStart;
     std::vector<std::uint32_t> m_cellItems;
+    std::vector<Aabb2D> m_cellBoxes; // the bounds of m_cellItems, side by side for the scan
     std::vector<std::uint32_t> m_scratch;
+    std::vector<std::uint64_t> m_found; // (dense index a << 32) | b, a < b
+    bool m_registryHoles = false;
     float m_cellSize = 1.0f, m_originX = 0.0f, m_originY = 0.0f;
     int m_gridW = 0, m_gridH = 0;
     std::vector<Pair> m_pairs, m_previous;

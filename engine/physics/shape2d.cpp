@@ -129,23 +129,6 @@ WorldShape2D WorldShape2D::Capsule(Vector2 p0, Vector2 p1, float radius)
     return s;
 }
 
-Aabb2D WorldShape2D::Bounds() const
-{
-    switch (type) {
-    case EShape2D::CIRCLE:
-        return {center.x - radius, center.y - radius, center.x + radius, center.y + radius};
-    case EShape2D::CAPSULE:
-        return {std::min(p0.x, p1.x) - radius, std::min(p0.y, p1.y) - radius, std::max(p0.x, p1.x) + radius,
-                std::max(p0.y, p1.y) + radius};
-    case EShape2D::BOX:
-    default: {
-        const float ex = std::fabs(axisX.x) * halfExtents.x + std::fabs(axisY.x) * halfExtents.y;
-        const float ey = std::fabs(axisX.y) * halfExtents.x + std::fabs(axisY.y) * halfExtents.y;
-        return {center.x - ex, center.y - ey, center.x + ex, center.y + ey};
-    }
-    }
-}
-
 Vector2 WorldShape2D::ClosestPoint(Vector2 point) const
 {
     switch (type) {

@@ -31,7 +31,17 @@ struct WorldShape2D {
     static WorldShape2D Box(Vector2 center, Vector2 halfExtents, Vector2 axisX);
     static WorldShape2D Capsule(Vector2 p0, Vector2 p1, float radius);
 
-    Aabb2D Bounds() const;
+    Aabb2D Bounds() const
+    {
+        if (type == EShape2D::CIRCLE)
+            return {center.x - radius, center.y - radius, center.x + radius, center.y + radius};
+        if (type == EShape2D::CAPSULE)
+            return {(p0.x < p1.x ? p0.x : p1.x) - radius, (p0.y < p1.y ? p0.y : p1.y) - radius,
+                    (p0.x > p1.x ? p0.x : p1.x) + radius, (p0.y > p1.y ? p0.y : p1.y) + radius};
+        const float ex = (axisX.x < 0 ? -axisX.x : axisX.x) * halfExtents.x + (axisY.x < 0 ? -axisY.x : axisY.x) * halfExtents.y;
+        const float ey = (axisX.y < 0 ? -axisX.y : axisX.y) * halfExtents.x + (axisY.y < 0 ? -axisY.y : axisY.y) * halfExtents.y;
+        return {center.x - ex, center.y - ey, center.x + ex, center.y + ey};
+    }
     // The point of the shape nearest to point; point itself when it lies inside.
     Vector2 ClosestPoint(Vector2 point) const;
     bool Contains(Vector2 point) const;
