@@ -72,7 +72,7 @@ public:
     using Row = TRow;
     using Key = TKey;
     using LookupKey = typename Detail::KeyTraits<TKey>::Lookup;
-    using Index = std::conditional_t<std::is_same_v<TKey, std::string>,
+    using KeyIndex = std::conditional_t<std::is_same_v<TKey, std::string>,
                                      std::unordered_map<std::string, const TRow*, Detail::TextHash, std::equal_to<>>,
                                      std::unordered_map<TKey, const TRow*>>;
 
@@ -87,7 +87,7 @@ public:
 
     // Rows in file order.
     std::span<const TRow> List() const { return m_current->rows; }
-    const Index& Dictionary() const { return m_current->index; }
+    const KeyIndex& Dictionary() const { return m_current->index; }
     std::size_t Count() const override { return m_current->rows.size(); }
     auto begin() const { return m_current->rows.cbegin(); }
     auto end() const { return m_current->rows.cend(); }
@@ -176,7 +176,7 @@ private:
     struct Generation
     {
         std::vector<TRow> rows;
-        Index index;
+        KeyIndex index;
         std::vector<std::uint8_t> source;  // the file bytes this generation was read from
         std::string key;
         bool loadedFromFile = false;
