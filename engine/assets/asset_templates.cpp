@@ -10,6 +10,11 @@ namespace engine {
 
 void AssetStore::RegisterTemplate(std::string address, TemplateBuilder builder)
 {
+    auto parsed = AssetAddress::Parse(address);
+    if (!parsed || parsed->HasSubObject() || AssetKindOf(parsed->path) != EAssetKind::TEMPLATE) {
+        Log("refused to register \"" + address + "\": a template address is a relative path ending in \".prefab\"");
+        return;
+    }
     auto& entry = m_templates[std::move(address)];
     if (entry.stored) Object::Destroy(entry.stored.Get()); // built from the old builder
     entry = TemplateEntry{std::move(builder), {}};
@@ -52,8 +57,10 @@ GameObject* AssetStore::Build(const TemplateEntry& entry, std::string_view addre
     // Creation callbacks wait for the batch's end, when the copy is in place.
     ActivationBatch batch;
     GameObject* root = nullptr;
+    // A copy of the builder runs: it may register templates itself (replacing its own entry).
+    const TemplateBuilder builder = entry.builder;
     try {
-        root = entry.builder();
+        root = builder();
     } catch (...) {
         engine::Log::CurrentException("the builder of template \"" + std::string(address) + "\"");
         return nullptr;

@@ -253,6 +253,7 @@ struct JsonCodec<T, std::enable_if_t<detail::IsRecord<T>::value>> {
   static void Write(Json& out, const T& record) {
     out = Json::object();
     auto& members = out.get_ref<Json::object_t&>();
+    members.reserve(T::JsonFieldNames().size());
     auto visit = [&members](std::string_view name, const auto& field) {
       using Field = std::remove_cv_t<std::remove_reference_t<decltype(field)>>;
       // Field names are unique C++ members, so the member is appended without a lookup.

@@ -53,7 +53,7 @@ class Random {
   static int Range(int lo, int hi) { return Generator().Range(lo, hi); }
   // Uniform float in [lo, hi], both ends included.
   static float Range(float lo, float hi) { return Generator().Range(lo, hi); }
-  // Uniform float in [0, 1).
+  // Uniform float in [0, 1). For a draw with both ends included use Range(0.0f, 1.0f).
   static float Value() { return Generator().Value(); }
   // Uniform point in the closed unit disc.
   static Point InsideUnitCircle();

@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 
@@ -17,6 +18,7 @@ struct CoreState {
     std::vector<std::unique_ptr<GameObject>> objects; // creation order; null once destroyed
     bool objectsDirty = false;
     std::vector<Behaviour*> behaviours; // creation order; null once destroyed
+    std::vector<std::uint8_t> frameCallbacks; // beside behaviours: which frame callbacks each overrides
     bool behavioursDirty = false;
     std::vector<Behaviour*> pendingStart;
     std::vector<Behaviour*> startProcessing;
@@ -26,6 +28,8 @@ struct CoreState {
     std::vector<std::unique_ptr<Component>> freeingComponents;
     std::vector<std::uint32_t> freeHandles;
     std::vector<GameObject*> batchObjects;
+    std::vector<Ref<Object>> endOfFrameDestroys;
+    std::vector<Ref<Object>> destroying;
     GameObject* constructingFor = nullptr;
     std::uint64_t nextSerial = 1;
     std::size_t liveObjects = 0;
@@ -48,7 +52,18 @@ struct CoreAccess {
     static void RetireHandle(Object* object);
 
     // Callbacks; exceptions are caught and logged with the callback's name and the object's.
-    static void Invoke(Behaviour* behaviour, void (Behaviour::*callback)(), const char* what);
+    static void Invoke(Behaviour* behaviour, void (Behaviour::*callback)(), const char* what)
+    {
+        CoreState& core = Core();
+        ++core.callbackDepth;
+        try {
+            (behaviour->*callback)();
+        } catch (...) {
+            LogCallbackException(behaviour, what);
+        }
+        --core.callbackDepth;
+    }
+    static void LogCallbackException(const Behaviour* behaviour, const char* what);
     static void InvokeFlag(Behaviour* behaviour, void (Behaviour::*callback)(bool), bool value, const char* what);
 
     // Brings one behaviour's callbacks in line with its flags (Awake, OnEnable, OnDisable).
@@ -65,7 +80,7 @@ struct CoreAccess {
     static void RunOnDestroy(GameObject* object);
 
     // Puts a new behaviour at the end of the update list.
-    static void Register(Behaviour* behaviour);
+    static void Register(Behaviour* behaviour, std::uint8_t frameCallbacks);
     // A component added while a batch is open waits for the batch's end, on older objects too.
     static void DeferInOpenBatch(GameObject* object)
     {
@@ -79,7 +94,7 @@ struct CoreAccess {
 
     // The frame passes (see Lifecycle).
     static void RunStart();
-    static void RunUpdatePass(void (Behaviour::*callback)(), const char* what);
+    static void RunUpdatePass(void (Behaviour::*callback)(), std::uint8_t bit, const char* what);
     static void RunFixedUpdate();
     static void RunUpdate();
     static void RunLateUpdate();

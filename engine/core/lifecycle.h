@@ -13,7 +13,8 @@ public:
     static void RunFixedUpdate();
     static void RunUpdate();
     static void RunLateUpdate();
-    // Frees the objects and components destroyed since the last call.
+    // Destroys what waits for the end of the frame, then frees the objects and components
+    // destroyed since the last call.
     static void ReapDestroyed();
 
     // Sent to every active and enabled behaviour, in creation order.

@@ -61,6 +61,12 @@ void Object::DestroyImmediate(Object* object)
         Lifecycle::ReapDestroyed();
 }
 
+void Object::DestroyAtEndOfFrame(Object* object)
+{
+    if (object && !object->m_destroyed)
+        Core().endOfFrameDestroys.emplace_back(object);
+}
+
 void Object::DontDestroyOnLoad(Object* object)
 {
     GameObject* gameObject = dynamic_cast<GameObject*>(object);
@@ -75,16 +81,9 @@ void Object::DontDestroyOnLoad(Object* object)
 
 // --- callbacks -------------------------------------------------------------------------------
 
-void detail::CoreAccess::Invoke(Behaviour* behaviour, void (Behaviour::*callback)(), const char* what)
+void detail::CoreAccess::LogCallbackException(const Behaviour* behaviour, const char* what)
 {
-    CoreState& core = Core();
-    ++core.callbackDepth;
-    try {
-        (behaviour->*callback)();
-    } catch (...) {
-        Log::CurrentException(std::string(what) + " of " + behaviour->Name());
-    }
-    --core.callbackDepth;
+    Log::CurrentException(std::string(what) + " of " + behaviour->Name());
 }
 
 void detail::CoreAccess::InvokeFlag(Behaviour* behaviour, void (Behaviour::*callback)(bool), bool value,

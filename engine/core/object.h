@@ -34,6 +34,9 @@ public:
     // As Destroy, but frees the memory at once when no callback or routine is running (outside
     // the frame, e.g. in tests and tools); inside one it frees at the end of the frame.
     static void DestroyImmediate(Object* object);
+    // Destroys the object at the end of the current frame (after LateUpdate, present and the
+    // end-of-frame routines) instead of at once; until then it stays alive and visible.
+    static void DestroyAtEndOfFrame(Object* object);
     // Keeps the object's root game object (with its hierarchy) alive across scene loads.
     static void DontDestroyOnLoad(Object* object);
 

@@ -198,8 +198,14 @@ void Transform::SetAsLastSibling()
 
 void Transform::DetachChildren()
 {
-    while (!m_children.empty())
+    if (IsDestroyed())
+        return;
+    while (!m_children.empty()) {
+        const std::size_t before = m_children.size();
         m_children.back()->SetParent(nullptr);
+        if (m_children.size() == before)
+            break; // refused (a callback interfered); never spin
+    }
 }
 
 Transform* Transform::Find(std::string_view path) const

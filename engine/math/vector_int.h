@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 
 #include "engine/math/mathf.h"
 #include "engine/math/vector.h"
@@ -120,3 +123,21 @@ struct Vector3Int {
 };
 
 }  // namespace engine
+
+// Integer vectors key hash maps (grid cells).
+template <>
+struct std::hash<engine::Vector2Int> {
+    std::size_t operator()(engine::Vector2Int v) const noexcept {
+        const auto packed = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.x)) << 32) |
+                            static_cast<std::uint32_t>(v.y);
+        return std::hash<std::uint64_t>{}(packed);
+    }
+};
+
+template <>
+struct std::hash<engine::Vector3Int> {
+    std::size_t operator()(engine::Vector3Int v) const noexcept {
+        std::size_t h = std::hash<engine::Vector2Int>{}({v.x, v.y});
+        return h ^ (std::hash<int>{}(v.z) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+    }
+};

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-int AsyncOperation::AddCompletedListener(Listener listener)
+int BasicAsyncOperation::AddCompletedListener(Listener listener)
 {
     int id = m_nextId++;
     if (m_done) {
@@ -18,7 +18,7 @@ int AsyncOperation::AddCompletedListener(Listener listener)
     return id;
 }
 
-void AsyncOperation::RemoveCompletedListener(int id)
+void BasicAsyncOperation::RemoveCompletedListener(int id)
 {
     if (m_completing) {
         m_removedWhileCompleting.push_back(id); // the listener may be the one running
@@ -27,7 +27,7 @@ void AsyncOperation::RemoveCompletedListener(int id)
     std::erase_if(m_listeners, [id](const Entry& entry) { return entry.id == id; });
 }
 
-void AsyncOperation::Complete()
+void BasicAsyncOperation::Complete()
 {
     if (m_done)
         return;

@@ -2,7 +2,9 @@
 // later). Routines wait for one with co_await; the scheduler polls IsDone once per frame.
 #pragma once
 
+#include <concepts>
 #include <memory>
+#include <type_traits>
 
 #include "engine/routine/routine_scheduler.h"
 
@@ -18,8 +20,8 @@ public:
 
 namespace detail {
 
-struct OperationAwaiter : SpecAwaiter {
-    bool await_ready() const noexcept { return !spec.operation || spec.operation->IsDone(); }
+struct OperationAwaiter : WaitAwaiter {
+    bool await_ready() const noexcept { return !request.operation || request.operation->IsDone(); }
 };
 
 // Keeps the operation alive while a routine waits for it.
@@ -29,12 +31,58 @@ struct SharedOperationAwaiter : OperationAwaiter {
 
 } // namespace detail
 
+// Types with a const IsDone() (value handles such as the asset store's operations).
+template <class T>
+concept DoneQueryable = requires(const T& operation) {
+    { operation.IsDone() } -> std::convertible_to<bool>;
+};
+
+namespace detail {
+
+// Holds a copy of a value handle in the coroutine frame and polls it once per frame.
+template <class T>
+struct HandleOperationAwaiter {
+    T operation;
+
+    static bool Over(void* context) { return static_cast<HandleOperationAwaiter*>(context)->operation.IsDone(); }
+    bool await_ready() const { return operation.IsDone(); }
+    void await_suspend(RoutineCoroutine current)
+    {
+        WaitRequest request;
+        request.kind = EWaitKind::PREDICATE;
+        request.predicate = &HandleOperationAwaiter::Over;
+        request.context = this;
+        RoutineScheduler::Suspend(current, current.promise().slot, request);
+    }
+    void await_resume() const noexcept {}
+};
+
+} // namespace detail
+
+template <class T>
+concept DoneHandle = DoneQueryable<T> && !std::is_base_of_v<IAsyncOperation, T> && std::is_copy_constructible_v<T>;
+
+// co_await WaitUntilDone(handle): for copyable value handles with IsDone() that are not
+// IAsyncOperation objects; the awaiter keeps its own copy while waiting.
+template <DoneHandle T>
+detail::HandleOperationAwaiter<T> WaitUntilDone(const T& operation)
+{
+    return {operation};
+}
+
+// co_await handle, for such handle types declared in namespace engine (found by lookup there).
+template <DoneHandle T>
+detail::HandleOperationAwaiter<T> operator co_await(const T& operation)
+{
+    return {operation};
+}
+
 // co_await WaitForOperation(op): waits until op.IsDone(); op must outlive the wait.
 inline detail::OperationAwaiter WaitForOperation(const IAsyncOperation& operation)
 {
     detail::OperationAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::ASYNC_OPERATION;
-    awaiter.spec.operation = &operation;
+    awaiter.request.kind = EWaitKind::ASYNC_OPERATION;
+    awaiter.request.operation = &operation;
     return awaiter;
 }
 
@@ -44,8 +92,8 @@ template <class T>
 detail::SharedOperationAwaiter operator co_await(const std::shared_ptr<T>& operation)
 {
     detail::SharedOperationAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::ASYNC_OPERATION;
-    awaiter.spec.operation = operation.get();
+    awaiter.request.kind = EWaitKind::ASYNC_OPERATION;
+    awaiter.request.operation = operation.get();
     awaiter.keepAlive = operation;
     return awaiter;
 }
@@ -59,9 +107,9 @@ namespace engine {
 
 // A ready-made operation: progress set by its producer, Complete() marks it done and calls the
 // completion listeners once, in the order they were added.
-class AsyncOperation : public IAsyncOperation {
+class BasicAsyncOperation : public IAsyncOperation {
 public:
-    using Listener = std::function<void(AsyncOperation& operation)>;
+    using Listener = std::function<void(BasicAsyncOperation& operation)>;
 
     bool IsDone() const override { return m_done; }
     float Progress() const override { return m_progress; }

@@ -51,4 +51,14 @@ std::int64_t DeviceClock::UtcNowUnixMilliseconds()
     return std::chrono::duration_cast<std::chrono::milliseconds>(UtcNow().time_since_epoch()).count();
 }
 
+std::int64_t DeviceClock::UtcNowTicks()
+{
+    return kUnixEpochTicks + UtcNow().time_since_epoch().count() / 100;
+}
+
+std::int64_t DeviceClock::LocalNowTicks()
+{
+    return kUnixEpochTicks + LocalNow().time_since_epoch().count() / 100;
+}
+
 } // namespace engine

@@ -58,6 +58,11 @@ public:
     static LocalTime LocalNow() { return Get().LocalNow(); }
     // Milliseconds since 1970-01-01 00:00 UTC.
     static std::int64_t UtcNowUnixMilliseconds();
+    // 100-nanosecond ticks since 0001-01-01 00:00 (the tick count of saved moments), of UTC
+    // and of local wall-clock time.
+    static std::int64_t UtcNowTicks();
+    static std::int64_t LocalNowTicks();
+    static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 };
 
 } // namespace engine

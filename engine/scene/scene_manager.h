@@ -20,7 +20,7 @@
 
 namespace engine {
 
-class SceneLoadOperation final : public AsyncOperation {
+class SceneLoadOperation final : public BasicAsyncOperation {
 public:
     explicit SceneLoadOperation(std::string sceneName) : m_sceneName(std::move(sceneName)) {}
 

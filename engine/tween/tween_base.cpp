@@ -6,29 +6,43 @@
 
 namespace engine::tween_detail {
 
-int TweenBase::LoopIndex(double at) const {
-    const double d = Duration();
-    if (d <= 0.0) return 0;
-    int index = static_cast<int>(std::ceil(at / d)) - 1;
-    if (index < 0) index = 0;
+namespace {
+
+// The loop that q (elapsed time in loop lengths, q >= 0) falls in; a whole q ends loop q - 1.
+int LoopOf(double q, int loops) {
+    if (loops == 1 || !(q > 0.0)) return 0;
+    const double capped = q < 2.0e9 ? q : 2.0e9;
+    int index = static_cast<int>(capped);
+    if (static_cast<double>(index) == capped) --index;
     if (loops >= 0 && index > loops - 1) index = loops - 1;
     return index;
+}
+
+}  // namespace
+
+int TweenBase::LoopIndex(double at) const {
+    const double d = Duration();
+    return d > 0.0 ? LoopOf(at / d, loops) : 0;
 }
 
 double TweenBase::LoopPosition(double at) const {
     const double d = Duration();
     if (d <= 0.0) return 0.0;
-    const int index = LoopIndex(at);
-    double p = at - index * d;
-    p = p < 0.0 ? 0.0 : (p > d ? d : p);
-    if (loopType == ELoopType::YOYO && (index % 2) == 1) p = d - p;
-    return p;
+    return LoopTimeExact(at) * d;
 }
 
 float TweenBase::LoopTime(double at) const {
-    const double d = Duration();
-    if (d <= 0.0) return 1.0f;
-    return static_cast<float>(LoopPosition(at) / d);
+    if (Duration() <= 0.0) return 1.0f;
+    return static_cast<float>(LoopTimeExact(at));
+}
+
+double TweenBase::LoopTimeExact(double at) const {
+    const double q = at / Duration();
+    const int index = LoopOf(q, loops);
+    double t = q - index;
+    t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+    if (loopType == ELoopType::YOYO && (index % 2) == 1) t = 1.0 - t;
+    return t;
 }
 
 bool TweenBase::Advance(double delta) {

@@ -25,7 +25,7 @@ public:
     // Shows the start values again (only called once started).
     virtual void RenderStart() { Render(0.0, false); }
     virtual bool IsSequence() const { return false; }
-    // Kills the tweens this one drives (sequences).
+    // Visits the tweens this one drives (the elements of a sequence).
     virtual void ForEachChild(const std::function<void(TweenBase&)>&) {}
 
     double FullDuration() const {
@@ -38,6 +38,7 @@ public:
     float LoopTime(double elapsed) const;
     // The same in seconds within the loop (kept in double for timelines).
     double LoopPosition(double elapsed) const;
+    double LoopTimeExact(double elapsed) const;  // LoopTime in double; needs a positive duration
     // Advances by delta seconds; true when the tween completed in this advance.
     bool Advance(double delta);
 

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/log/log.h"
+
 #include "engine/tween/tween_internal.h"
 
 namespace engine {
@@ -84,7 +86,13 @@ void TweenManager::Step(float scaledDelta, float unscaledDelta) {
         TweenBase* tween = m_slots[m_live[i]].tween.get();
         if (tween == nullptr || tween->killed || tween->inSequence || !tween->playing) continue;
         const double delta = static_cast<double>(tween->unscaled ? unscaledDelta : scaledDelta) * tween->timeScale;
-        StepTween(*tween, delta);
+        try {
+            StepTween(*tween, delta);
+        } catch (...) {
+            // Like a routine that throws: logged, and that tween ends; the others go on.
+            Log::CurrentException("tween callback");
+            MarkDead(*tween);
+        }
     }
     m_stepping = false;
     if (m_hasDead) Reclaim();

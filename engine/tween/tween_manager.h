@@ -61,6 +61,7 @@ public:
 
     // Advances every playing tween: scaled tweens by scaledDelta, unscaled ones by unscaledDelta
     // (seconds), each times its own time scale. Tweens created during the step first move next step.
+    // An exception escaping a tween's callback (or getter/setter) is logged and ends that tween.
     void Step(float scaledDelta, float unscaledDelta);
 
     // Returns the number of tweens affected. Tweens inside sequences are driven by their sequence and

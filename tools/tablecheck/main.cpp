@@ -1,31 +1,59 @@
-// tablecheck: validates the readable sources of the data set.
+// tablecheck: validates the data set.
 // Usage: tablecheck <tables folder> [--assets <asset root>]
-// Prints one `Table:Key:Field: message` line per finding; exit code 0 when there are none, 1 when
-// there are findings, 2 on a usage error.
+//        tablecheck --built <content folder> [--assets <asset root>]
+// The first form checks the readable sources (content/tables); the second the binary table files
+// that the build made from them, read back through the row classes. Prints one
+// `Table:Key:Field: message` line per finding; exit code 0 when there are none, 1 when there are
+// findings, 2 on a usage error.
 #include <iostream>
 #include <string>
 
 #include "tools/tablecheck/table_check.h"
+#ifdef KORVANE_TABLECHECK_BUILT
+#include "tools/tablecheck/built_data_set.h"
+#endif
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: tablecheck <tables folder> [--assets <asset root>]\n"
+               "       tablecheck --built <content folder> [--assets <asset root>]\n";
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string dir;
+  bool built = false;
   korvane::tablecheck::CheckOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--assets" && i + 1 < argc) {
       options.assetRoot = argv[++i];
+    } else if (arg == "--built" && i + 1 < argc && dir.empty()) {
+      built = true;
+      dir = argv[++i];
     } else if (dir.empty() && arg.rfind("--", 0) != 0) {
       dir = arg;
     } else {
-      std::cerr << "usage: tablecheck <tables folder> [--assets <asset root>]\n";
-      return 2;
+      return Usage();
     }
   }
-  if (dir.empty()) {
-    std::cerr << "usage: tablecheck <tables folder> [--assets <asset root>]\n";
+  if (dir.empty()) return Usage();
+  std::vector<korvane::tablecheck::Issue> issues;
+  if (built) {
+#ifdef KORVANE_TABLECHECK_BUILT
+    korvane::tablecheck::DataSet data = korvane::tablecheck::LoadBuiltDataSet(dir, issues);
+    const auto more = korvane::tablecheck::Check(data, options);
+    issues.insert(issues.end(), more.begin(), more.end());
+#else
+    std::cerr << "tablecheck was built without the table loader; --built is not available\n";
     return 2;
+#endif
+  } else {
+    issues = korvane::tablecheck::CheckDirectory(dir, options);
   }
-  const auto issues = korvane::tablecheck::CheckDirectory(dir, options);
   for (const auto& issue : issues) std::cout << issue.Text() << "\n";
   if (!issues.empty()) {
     std::cerr << issues.size() << " finding(s) in " << dir << "\n";

@@ -173,6 +173,9 @@ TEST_F(AssetTemplates, UnknownOrWrongAddressesGiveNothing)
     EXPECT_EQ(store->LoadTemplate("Text/readme.txt"), nullptr);
     EXPECT_EQ(store->LoadTemplate("../Monster/monstercontroller.prefab"), nullptr);
     EXPECT_EQ(Logged().size(), 4u);
+    store->RegisterTemplate("Text/readme.txt", BuildMonster); // refused: not a template address
+    EXPECT_FALSE(store->IsTemplateRegistered("Text/readme.txt"));
+    EXPECT_EQ(Logged().size(), 5u);
 
     store->RegisterTemplate("Effect/broken.prefab", [] { return static_cast<GameObject*>(nullptr); });
     EXPECT_EQ(store->LoadTemplate("Effect/broken.prefab"), nullptr);

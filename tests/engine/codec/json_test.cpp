@@ -236,6 +236,7 @@ TEST(JsonParse, BadTextGivesAnErrorAndNeverThrows) {
     EXPECT_FALSE(ReadJson<SaveRecord>(text).has_value()) << text;
   }
   EXPECT_TRUE(ParseJson("  {\"a\": [1, 2.5, \"x\"]}\n").has_value());
+  EXPECT_TRUE(ParseJson("\xef\xbb\xbf{\"a\":1}").has_value());  // a leading UTF-8 byte-order mark is skipped
   // Deep nesting is refused or parsed, never a crash.
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   EXPECT_NO_THROW(ParseJson(deep));

@@ -122,6 +122,22 @@ TEST_F(LifecycleTest, DestroyingItselfInsideItsOwnUpdateIsSafe)
                                           "Self.OnDisable", "Self.OnDestroy", "Self still readable"));
 }
 
+TEST_F(LifecycleTest, DestroyAtEndOfFrameWaitsForTheFramesEnd)
+{
+    Recorder* duplicate = Make("Duplicate");
+    engine::Ref<Recorder> ref(duplicate);
+    duplicate->onUpdate = [duplicate, ref] {
+        engine::Object::DestroyAtEndOfFrame(duplicate->GetGameObject());
+        EXPECT_TRUE(ref);
+    };
+    runner.Step(1);
+    EXPECT_FALSE(ref);
+    EXPECT_THAT(TakeEvents(), ElementsAre("Duplicate.Awake", "Duplicate.OnEnable", "Duplicate.Start",
+                                          "Duplicate.FixedUpdate", "Duplicate.Update", "Duplicate.LateUpdate",
+                                          "Duplicate.OnDisable", "Duplicate.OnDestroy"));
+    EXPECT_EQ(engine::Lifecycle::ObjectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DisabledBehaviourWakesButStartsOnlyOnceEnabled)
 {
     engine::GameObject* object = engine::GameObject::Create("Obj");
@@ -267,6 +283,33 @@ TEST_F(LifecycleTest, DestroyImmediateOutsideTheFrameFreesAtOnce)
     EXPECT_EQ(engine::Lifecycle::ObjectCount(), 0u);
     EXPECT_EQ(engine::Lifecycle::BehaviourCount(), 0u);
     EXPECT_THAT(TakeEvents(), ElementsAre("Gone.Awake", "Gone.OnEnable", "Gone.OnDisable", "Gone.OnDestroy"));
+}
+
+class OnlyLate : public engine::Behaviour {
+public:
+    int late = 0;
+
+private:
+    void LateUpdate() override { ++late; }
+};
+
+class CountsUpdates : public engine::Behaviour {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+class DerivedCounter : public CountsUpdates {};
+
+TEST_F(LifecycleTest, OverridesAreFoundWhateverTheirAccessOrDepth)
+{
+    OnlyLate* late = engine::GameObject::Create("Late")->AddComponent<OnlyLate>();
+    DerivedCounter* derived = engine::GameObject::Create("Derived")->AddComponent<DerivedCounter>();
+    runner.Step(3);
+    EXPECT_EQ(late->late, 3);
+    EXPECT_EQ(derived->updates, 3);
 }
 
 TEST_F(LifecycleTest, UpdateOrderIsCreationOrderEvenAfterRemovals)

@@ -4,6 +4,7 @@
 #include "engine/core/layer_mask.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/ref.h"
+#include "engine/log/log.h"
 #include "engine/runtime/headless_runner.h"
 #include "recorder.h"
 
@@ -178,7 +179,11 @@ TEST_F(HandlesAndFinds, ObjectPropertiesAndKeepAcrossLoads)
     EXPECT_EQ(object->Tag(), "Untagged");
     EXPECT_EQ(object->Layer(), 0);
     object->SetLayer(engine::LayerMask::NameToLayer("Dice"));
-    object->SetLayer(32); // refused
+    {
+        engine::ScopedLogCapture log;
+        object->SetLayer(32); // refused
+        EXPECT_EQ(log.Count(engine::ELogLevel::ERROR), 1);
+    }
     EXPECT_EQ(object->Layer(), 1);
     object->SetStatic(true);
     EXPECT_TRUE(object->IsStatic());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_set>
+
 #include "tests/engine/math/math_test_util.h"
 
 using engine::Vector2;
@@ -102,6 +104,9 @@ TEST(VectorConversions, TwoDThreeDAndIntegers) {
     EXPECT_EQ(fromInt3, Vector3(3, 4, 5));
     EXPECT_FLOAT_EQ(Vector2Int(3, 4).Magnitude(), 5.0f);
     EXPECT_EQ(Vector3Int(2, 3, 4).SqrMagnitude(), 29);
+    const std::unordered_set<Vector3Int> cells{{1, 2, 3}, {3, 2, 1}, {1, 2, 3}};
+    EXPECT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells.count({3, 2, 1}), 1u);
     Vector2Int c{5, -5};
     c.Clamp({0, 0}, {3, 3});
     EXPECT_EQ(c, Vector2Int(3, 0));

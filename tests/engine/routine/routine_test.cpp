@@ -78,7 +78,7 @@ protected:
 
 // --- wait timing ----------------------------------------------------------------------------
 
-Routine WaitThenNote(std::function<engine::detail::SpecAwaiter()> makeWait)
+Routine WaitThenNote(std::function<engine::detail::WaitAwaiter()> makeWait)
 {
     Note("begin");
     co_await makeWait();
@@ -87,7 +87,7 @@ Routine WaitThenNote(std::function<engine::detail::SpecAwaiter()> makeWait)
 
 struct TimingCase {
     const char* name;
-    std::function<engine::detail::SpecAwaiter()> wait;
+    std::function<engine::detail::WaitAwaiter()> wait;
     int framesLater; // after the frame the routine started in
 };
 
@@ -174,9 +174,9 @@ TEST_F(RoutineTest, NestedRoutinesAndOtherRoutinesRunToTheirEnd)
 
 TEST_F(RoutineTest, AsyncOperationWaitEndsTheFrameAfterItIsDone)
 {
-    auto operation = std::make_shared<engine::AsyncOperation>();
+    auto operation = std::make_shared<engine::BasicAsyncOperation>();
     InNextUpdate([&] {
-        host->StartRoutine([](std::shared_ptr<engine::AsyncOperation> op) -> Routine {
+        host->StartRoutine([](std::shared_ptr<engine::BasicAsyncOperation> op) -> Routine {
             co_await op;
             Note("loaded");
             co_await engine::WaitForOperation(*op); // already done: at once
@@ -188,6 +188,27 @@ TEST_F(RoutineTest, AsyncOperationWaitEndsTheFrameAfterItIsDone)
     operation->Complete();
     runner.Step(1);
     EXPECT_THAT(g_events, ElementsAre("loaded@8", "again@8"));
+}
+
+// A value handle to an operation, as other modules hand out (copies share one state).
+struct ValueHandle {
+    std::shared_ptr<bool> done = std::make_shared<bool>(false);
+    bool IsDone() const { return *done; }
+};
+
+TEST_F(RoutineTest, ValueHandlesWithIsDoneCanBeAwaited)
+{
+    ValueHandle handle;
+    InNextUpdate([&] { // frame 2
+        host->StartRoutine([](ValueHandle op) -> Routine {
+            co_await engine::WaitUntilDone(op);
+            Note("handle done");
+        }(handle));
+    });
+    runner.Step(3);
+    *handle.done = true;
+    runner.Step(1);
+    EXPECT_THAT(g_events, ElementsAre("handle done@6"));
 }
 
 TEST_F(RoutineTest, ScaledWaitsFreezeAtTimeScaleZeroRealtimeWaitsDoNot)

@@ -143,6 +143,10 @@ TEST_F(RuntimeTest, ClocksAdvanceByTheFixedDelta)
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0.5f);
     EXPECT_EQ(log.Count(engine::ELogLevel::ERROR), 1);
     EXPECT_EQ(runner.StepSeconds(0.5), 30);
+    const std::int64_t frame = Time::FrameCount();
+    EXPECT_EQ(runner.StepUntil([frame] { return Time::FrameCount() >= frame + 7; }, 100), 7);
+    EXPECT_EQ(runner.StepUntil([] { return false; }, 3), 3);
+    EXPECT_EQ(runner.StepUntil([] { return true; }, 3), 0);
 }
 
 struct FixedCase {
@@ -186,6 +190,17 @@ TEST_F(RuntimeTest, QuitEndsTheRunAfterTheFrameWithOnApplicationQuit)
     EXPECT_THAT(g_events, ElementsAre("FixedUpdate", "Update", "LateUpdate", "Quit")); // no second quit
 }
 
+TEST_F(RuntimeTest, SteppingFromInsideAFrameIsRefused)
+{
+    engine::ScopedLogCapture log;
+    int nested = -1;
+    FrameSystems::Register(EFramePhase::PRESENT, 0, "nested", [&] { nested = runner.Step(1); });
+    EXPECT_EQ(runner.Step(1), 1);
+    EXPECT_EQ(nested, 0);
+    EXPECT_EQ(Time::FrameCount(), 1);
+    EXPECT_TRUE(log.Contains("inside a frame"));
+}
+
 TEST_F(RuntimeTest, PauseAndFocusChangesAreDispatchedOnce)
 {
     MakeProbe();
@@ -221,6 +236,7 @@ TEST_F(RuntimeTest, TheDeviceClockMovesWithFramesAndCanBeSet)
     const engine::UtcTime start = engine::DeviceClock::UtcNow();
     EXPECT_EQ(start, engine::UtcTime(sys_days(year(2026) / 1 / 1)));
     EXPECT_EQ(engine::DeviceClock::UtcNowUnixMilliseconds(), 1767225600000);
+    EXPECT_EQ(engine::DeviceClock::UtcNowTicks(), 639'028'224'000'000'000); // 2026-01-01 in 100-ns ticks
     runner.Step(60);
     EXPECT_NEAR(duration<double>(engine::DeviceClock::UtcNow() - start).count(), 1.0, 1e-6);
 

@@ -76,7 +76,7 @@ TEST_F(SceneTest, HeldActivationWaitsAtNinetyPercentThenActivatesInOrder)
     auto operation = SceneManager::LoadSceneAsync("Lobby");
     ASSERT_NE(operation, nullptr);
     operation->SetAllowSceneActivation(false);
-    operation->AddCompletedListener([](engine::AsyncOperation&) { Note("completed"); });
+    operation->AddCompletedListener([](engine::BasicAsyncOperation&) { Note("completed"); });
     EXPECT_FLOAT_EQ(operation->Progress(), 0.0f);
 
     runner.Step(1);
@@ -101,7 +101,7 @@ TEST_F(SceneTest, HeldActivationWaitsAtNinetyPercentThenActivatesInOrder)
 
     // A listener added after completion runs at once.
     bool late = false;
-    operation->AddCompletedListener([&](engine::AsyncOperation&) { late = true; });
+    operation->AddCompletedListener([&](engine::BasicAsyncOperation&) { late = true; });
     EXPECT_TRUE(late);
 }
 
@@ -115,7 +115,7 @@ public:
         auto operation = SceneManager::LoadSceneAsync(name);
         operation->SetAllowSceneActivation(false);
         operation->AddCompletedListener(
-            [this](engine::AsyncOperation&) { activatedFrame = static_cast<int>(engine::Time::FrameCount()); });
+            [this](engine::BasicAsyncOperation&) { activatedFrame = static_cast<int>(engine::Time::FrameCount()); });
         for (;;) {
             if (operation->IsDone())
                 break;

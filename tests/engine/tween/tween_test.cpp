@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
+#include "engine/log/log.h"
 #include "engine/tween/tween_manager.h"
 
 using engine::Color;
@@ -279,6 +281,20 @@ TEST_F(TweenFixture, CallbacksMayKillAndCreateTweens) {
     Run(0.25f);
     EXPECT_FLOAT_EQ(c, 1.5f);
     EXPECT_FLOAT_EQ(b, 0.25f);
+}
+
+TEST_F(TweenFixture, AThrowingCallbackEndsOnlyItsTween) {
+    engine::ScopedLogCapture log;
+    float a = 0.0f;
+    float b = 0.0f;
+    Tween bad = FloatTo(a, 1.0f, 1.0f).OnUpdate([] { throw std::runtime_error("broken view"); });
+    Tween good = FloatTo(b, 1.0f, 1.0f);
+    Run(0.5f);
+    EXPECT_FALSE(bad.IsActive());
+    EXPECT_TRUE(good.IsActive());
+    EXPECT_FLOAT_EQ(b, 0.5f);
+    EXPECT_TRUE(log.Contains("broken view"));
+    EXPECT_EQ(log.Count(engine::ELogLevel::ERROR), 1);
 }
 
 TEST_F(TweenFixture, AutoKillOffKeepsACompletedTweenForRestart) {

@@ -1,0 +1,95 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/math/mathf.h"
+#include "engine/math/quaternion.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+Camera::Camera() = default;
+
+Camera* Camera::Main() { return FindWithTag(kMainCameraTag); }
+
+Camera* Camera::FindWithTag(std::string_view tag)
+{
+    for (Camera* camera : FindObjectsOfType<Camera>())
+        if (camera->CompareTag(tag))
+            return camera;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::AllCameras()
+{
+    std::vector<Camera*> cameras = FindObjectsOfType<Camera>();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    return cameras;
+}
+
+Rect Camera::PixelRect() const
+{
+    const float w = static_cast<float>(Screen::Width());
+    const float h = static_cast<float>(Screen::Height());
+    const float xMin = Mathf::Clamp01(m_rect.XMin()) * w;
+    const float yMin = Mathf::Clamp01(m_rect.YMin()) * h;
+    const float xMax = Mathf::Clamp01(m_rect.XMax()) * w;
+    const float yMax = Mathf::Clamp01(m_rect.YMax()) * h;
+    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+int Camera::PixelWidth() const { return static_cast<int>(std::lround(PixelRect().width)); }
+int Camera::PixelHeight() const { return static_cast<int>(std::lround(PixelRect().height)); }
+
+float Camera::Aspect() const
+{
+    const Rect pixels = PixelRect();
+    return pixels.height > 0.0f ? pixels.width / pixels.height : 1.0f;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const
+{
+    const Transform* t = GetTransform();
+    const Vector3 local = Quaternion::Inverse(t->Rotation()) * (world - t->Position());
+    float halfHeight = m_orthographicSize;
+    if (!m_orthographic)
+        halfHeight = std::tan(m_fieldOfView * 0.5f * Mathf::Deg2Rad) * local.z;
+    const float halfWidth = halfHeight * Aspect();
+    if (halfHeight == 0.0f || halfWidth == 0.0f)
+        return {0.5f, 0.5f, local.z};
+    return {local.x / halfWidth * 0.5f + 0.5f, local.y / halfHeight * 0.5f + 0.5f, local.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
+{
+    const Transform* t = GetTransform();
+    float halfHeight = m_orthographicSize;
+    if (!m_orthographic)
+        halfHeight = std::tan(m_fieldOfView * 0.5f * Mathf::Deg2Rad) * viewport.z;
+    const float halfWidth = halfHeight * Aspect();
+    const Vector3 local{(viewport.x - 0.5f) * 2.0f * halfWidth, (viewport.y - 0.5f) * 2.0f * halfHeight, viewport.z};
+    return t->Position() + t->Rotation() * local;
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const
+{
+    const Rect pixels = PixelRect();
+    const float vx = pixels.width > 0.0f ? (screen.x - pixels.x) / pixels.width : 0.0f;
+    const float vy = pixels.height > 0.0f ? (screen.y - pixels.y) / pixels.height : 0.0f;
+    return {vx, vy, screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const
+{
+    const Rect pixels = PixelRect();
+    return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+} // namespace engine

@@ -1,0 +1,83 @@
+// Camera: a view of the scene, orthographic by default, drawn into a viewport rectangle of the
+// screen. It looks along its transform's forward axis (+z); its tag "MainCamera" makes it the main
+// camera. Conversions follow the usual conventions: viewport coordinates are 0..1 across the
+// camera's viewport, screen coordinates are pixels from the screen's bottom-left corner, and the z
+// of a screen or viewport point is the distance in world units in front of the camera.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/layer_mask.h"
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/math/vector.h"
+
+namespace engine {
+
+class Camera : public Behaviour {
+public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    Camera();
+
+    // The first active and enabled camera tagged "MainCamera" (in creation order), or nullptr.
+    static Camera* Main();
+    // Every active and enabled camera, by ascending Depth (creation order among equals).
+    static std::vector<Camera*> AllCameras();
+    // The first active and enabled camera whose tag equals tag, or nullptr.
+    static Camera* FindWithTag(std::string_view tag);
+
+    bool Orthographic() const { return m_orthographic; }
+    void SetOrthographic(bool orthographic) { m_orthographic = orthographic; }
+    // Half the view's height in world units (orthographic).
+    float OrthographicSize() const { return m_orthographicSize; }
+    void SetOrthographicSize(float size) { m_orthographicSize = size; }
+    // Vertical field of view in degrees (perspective).
+    float FieldOfView() const { return m_fieldOfView; }
+    void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
+    float NearClipPlane() const { return m_near; }
+    void SetNearClipPlane(float distance) { m_near = distance; }
+    float FarClipPlane() const { return m_far; }
+    void SetFarClipPlane(float distance) { m_far = distance; }
+
+    // Normalised viewport rectangle on the screen ((0, 0, 1, 1): the whole screen); each edge is
+    // clamped to 0..1 when read into pixels.
+    Rect ViewportRect() const { return m_rect; }
+    void SetViewportRect(Rect rect) { m_rect = rect; }
+    // The viewport in screen pixels.
+    Rect PixelRect() const;
+    int PixelWidth() const;
+    int PixelHeight() const;
+    // Width over height of the viewport.
+    float Aspect() const;
+
+    // Layers this camera draws (all by default).
+    LayerMask CullingMask() const { return m_cullingMask; }
+    void SetCullingMask(LayerMask mask) { m_cullingMask = mask; }
+    // Draw order among cameras: higher draws later (on top).
+    float Depth() const { return m_depth; }
+    void SetDepth(float depth) { m_depth = depth; }
+    Color BackgroundColor() const { return m_background; }
+    void SetBackgroundColor(Color color) { m_background = color; }
+
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+
+private:
+    bool m_orthographic = true;
+    float m_orthographicSize = 5.0f;
+    float m_fieldOfView = 60.0f;
+    float m_near = 0.3f;
+    float m_far = 1000.0f;
+    Rect m_rect{0.0f, 0.0f, 1.0f, 1.0f};
+    LayerMask m_cullingMask{0xFFFFFFFFu};
+    float m_depth = 0.0f;
+    Color m_background{0.19f, 0.3f, 0.47f, 0.0f};
+};
+
+} // namespace engine
