@@ -4,7 +4,8 @@
 //   Awake        once, when the game object is first active (at once for AddComponent on an
 //                active object, otherwise on first activation; enabled or not);
 //   OnEnable     whenever it becomes enabled and its object active in the hierarchy;
-//   Start        once, before its first Update (in the frame after it was first enabled);
+//   Start        once, before its first Update: at the next Start step of the frame loop after
+//                it was first enabled (the same frame for objects a scene activation builds);
 //   FixedUpdate, Update, LateUpdate   every frame while active and enabled, in creation order;
 //   OnDisable    when it stops being active and enabled (also before OnDestroy);
 //   OnDestroy    when destroyed, if Awake ran;
@@ -12,12 +13,17 @@
 // An exception escaping a callback is caught and logged; the frame goes on.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 
 #include "engine/core/component.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
+
+namespace detail {
+struct CallbackProbe;
+}
 
 class Behaviour : public Component {
 public:
@@ -52,6 +58,7 @@ protected:
 
 private:
     friend struct detail::CoreAccess;
+    friend struct detail::CallbackProbe;
 
     RoutineOwner m_routines;
     std::uint64_t m_serial = 0;    // creation order
@@ -62,5 +69,33 @@ private:
     bool m_started = false;
     bool m_startQueued = false;
 };
+
+namespace detail {
+
+// Which per-frame callbacks a behaviour class overrides, so the frame passes skip the rest
+// without touching the object. A class that hides an override from this probe (an inaccessible
+// redeclaration) counts as overriding, which is always safe.
+struct CallbackProbe {
+    template <class T>
+    static constexpr std::uint8_t MaskOf()
+    {
+        std::uint8_t mask = 0;
+        if constexpr (!requires { { &T::FixedUpdate } -> std::same_as<void (Behaviour::*)()>; })
+            mask |= kFixedUpdate;
+        if constexpr (!requires { { &T::Update } -> std::same_as<void (Behaviour::*)()>; })
+            mask |= kUpdate;
+        if constexpr (!requires { { &T::LateUpdate } -> std::same_as<void (Behaviour::*)()>; })
+            mask |= kLateUpdate;
+        return mask;
+    }
+};
+
+template <class T>
+std::uint8_t CallbackMaskOf()
+{
+    return CallbackProbe::MaskOf<T>();
+}
+
+} // namespace detail
 
 } // namespace engine

@@ -18,6 +18,7 @@ struct CoreState {
     std::vector<std::unique_ptr<GameObject>> objects; // creation order; null once destroyed
     bool objectsDirty = false;
     std::vector<Behaviour*> behaviours; // creation order; null once destroyed
+    std::vector<std::uint8_t> frameCallbacks; // beside behaviours: which frame callbacks each overrides
     bool behavioursDirty = false;
     std::vector<Behaviour*> pendingStart;
     std::vector<Behaviour*> startProcessing;
@@ -79,7 +80,7 @@ struct CoreAccess {
     static void RunOnDestroy(GameObject* object);
 
     // Puts a new behaviour at the end of the update list.
-    static void Register(Behaviour* behaviour);
+    static void Register(Behaviour* behaviour, std::uint8_t frameCallbacks);
     // A component added while a batch is open waits for the batch's end, on older objects too.
     static void DeferInOpenBatch(GameObject* object)
     {
@@ -93,7 +94,7 @@ struct CoreAccess {
 
     // The frame passes (see Lifecycle).
     static void RunStart();
-    static void RunUpdatePass(void (Behaviour::*callback)(), const char* what);
+    static void RunUpdatePass(void (Behaviour::*callback)(), std::uint8_t bit, const char* what);
     static void RunFixedUpdate();
     static void RunUpdate();
     static void RunLateUpdate();

@@ -11,18 +11,28 @@ using detail::CoreState;
 
 GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject()
+{
+    // Newest first, the Transform last: a component's destructor may still read its transform.
+    while (!m_components.empty())
+        m_components.pop_back();
+}
 
 GameObject* GameObject::Create(std::string name) { return Create(std::move(name), nullptr); }
 
 GameObject* GameObject::Create(std::string name, Transform* parent)
+{
+    return CreateImpl(std::move(name), parent, []() { return new Transform(); });
+}
+
+GameObject* GameObject::CreateImpl(std::string name, Transform* parent, Transform* (*makeTransform)())
 {
     CoreState& core = Core();
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* object = owned.get();
     {
         detail::ConstructingScope scope(object);
-        object->m_transform = new Transform();
+        object->m_transform = makeTransform();
         object->m_components.emplace_back(object->m_transform);
     }
     object->m_registryIndex = static_cast<std::uint32_t>(core.objects.size());
@@ -135,14 +145,14 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 
 // --- detail ----------------------------------------------------------------------------------
 
-void detail::AttachComponent(GameObject* owner, std::unique_ptr<Component> component)
+void detail::AttachComponent(GameObject* owner, std::unique_ptr<Component> component, std::uint8_t frameCallbacks)
 {
     Component* raw = component.get();
     CoreAccess::DeferInOpenBatch(owner);
     CoreAccess::OwnerOf(raw) = owner;
     CoreAccess::Components(owner).push_back(std::move(component));
     if (Behaviour* b = CoreAccess::AsBehaviour(raw)) {
-        CoreAccess::Register(b);
+        CoreAccess::Register(b, frameCallbacks);
         CoreAccess::SyncBehaviour(b);
     }
 }

@@ -3,6 +3,7 @@
 // with Object::Destroy and holds Ref<GameObject> across frames.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,7 +20,14 @@ class Behaviour;
 
 namespace detail {
 // Internals the templates below need; not for game code.
-void AttachComponent(GameObject* owner, std::unique_ptr<Component> component);
+inline constexpr std::uint8_t kFixedUpdate = 1;
+inline constexpr std::uint8_t kUpdate = 2;
+inline constexpr std::uint8_t kLateUpdate = 4;
+inline constexpr std::uint8_t kAllFrameCallbacks = kFixedUpdate | kUpdate | kLateUpdate;
+template <class T>
+std::uint8_t CallbackMaskOf(); // in behaviour.h
+// frameCallbacks: which of FixedUpdate, Update, LateUpdate a behaviour's class overrides.
+void AttachComponent(GameObject* owner, std::unique_ptr<Component> component, std::uint8_t frameCallbacks);
 void LogRefusedAdd(const GameObject* owner);
 bool IsComponentActive(const Component* component);
 std::size_t ObjectSlotCount();
@@ -44,6 +52,9 @@ public:
     static GameObject* Create(std::string name = "GameObject");
     // A new object under parent (nullptr: at the root); its activity follows the parent's.
     static GameObject* Create(std::string name, Transform* parent);
+    // As Create, with a transform of a class derived from Transform (default-constructible).
+    template <class TTransform>
+    static GameObject* CreateWithTransform(std::string name, Transform* parent = nullptr);
     ~GameObject() override;
 
     const std::string& Name() const { return m_name; }
@@ -104,6 +115,7 @@ public:
 private:
     friend struct detail::CoreAccess;
     explicit GameObject(std::string name);
+    static GameObject* CreateImpl(std::string name, Transform* parent, Transform* (*makeTransform)());
 
     template <class T>
     void CollectInChildren(const Transform* node, bool includeInactive, std::vector<T*>& out) const;
@@ -125,11 +137,18 @@ private:
 
 // --- templates ------------------------------------------------------------------------------
 
+template <class TTransform>
+GameObject* GameObject::CreateWithTransform(std::string name, Transform* parent)
+{
+    static_assert(std::is_base_of_v<Transform, TTransform>, "CreateWithTransform needs a Transform type");
+    return CreateImpl(std::move(name), parent, []() -> Transform* { return new TTransform(); });
+}
+
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args)
 {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-    static_assert(!std::is_same_v<T, Transform>, "every game object has its Transform already");
+    static_assert(!std::is_base_of_v<Transform, T>, "every game object has its one Transform already");
     if (IsDestroyed()) {
         detail::LogRefusedAdd(this);
         return nullptr;
@@ -140,7 +159,10 @@ T* GameObject::AddComponent(Args&&... args)
         component = std::make_unique<T>(std::forward<Args>(args)...);
     }
     T* raw = component.get();
-    detail::AttachComponent(this, std::move(component));
+    std::uint8_t frameCallbacks = detail::kAllFrameCallbacks;
+    if constexpr (std::is_base_of_v<Behaviour, T>)
+        frameCallbacks = detail::CallbackMaskOf<T>();
+    detail::AttachComponent(this, std::move(component), frameCallbacks);
     return raw;
 }
 

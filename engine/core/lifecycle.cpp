@@ -11,95 +11,107 @@ using detail::Core;
 using detail::CoreAccess;
 using detail::CoreState;
 
-void detail::CoreAccess::Register(Behaviour* b)
+void detail::CoreAccess::Register(Behaviour* b, std::uint8_t frameCallbacks)
 {
     CoreState& core = Core();
     b->m_serial = core.nextSerial++;
     b->m_listIndex = static_cast<std::uint32_t>(core.behaviours.size());
     core.behaviours.push_back(b);
+    core.frameCallbacks.push_back(frameCallbacks);
     ++core.liveBehaviours;
 }
 
 void detail::CoreAccess::RunStart()
-    {
-        CoreState& core = Core();
-        std::swap(core.pendingStart, core.startProcessing);
-        std::vector<Behaviour*>& list = core.startProcessing;
-        std::sort(list.begin(), list.end(), [](const Behaviour* a, const Behaviour* b) { return a->m_serial < b->m_serial; });
-        for (Behaviour* b : list) {
-            b->m_startQueued = false;
-            if (b->IsDestroyed() || b->m_started || !b->m_enableCalled)
-                continue; // disabled again before its first frame: queued anew on enable
-            b->m_started = true;
-            Invoke(b, &Behaviour::Start, "Start");
-        }
-        list.clear();
+{
+    CoreState& core = Core();
+    std::swap(core.pendingStart, core.startProcessing);
+    std::vector<Behaviour*>& list = core.startProcessing;
+    std::sort(list.begin(), list.end(), [](const Behaviour* a, const Behaviour* b) { return a->m_serial < b->m_serial; });
+    for (Behaviour* b : list) {
+        b->m_startQueued = false;
+        if (b->IsDestroyed() || b->m_started || !b->m_enableCalled)
+            continue; // disabled again before its first frame: queued anew on enable
+        b->m_started = true;
+        Invoke(b, &Behaviour::Start, "Start");
     }
+    list.clear();
+}
 
-void detail::CoreAccess::RunUpdatePass(void (Behaviour::*callback)(), const char* what)
-    {
-        std::vector<Behaviour*>& list = Core().behaviours;
-        // Index loop: callbacks may add behaviours (appended, not yet started) to the list.
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            Behaviour* b = list[i];
-            if (b && b->m_started && b->m_enableCalled)
-                Invoke(b, callback, what);
-        }
+void detail::CoreAccess::RunUpdatePass(void (Behaviour::*callback)(), std::uint8_t bit, const char* what)
+{
+    CoreState& core = Core();
+    std::vector<Behaviour*>& list = core.behaviours;
+    // Index loop: callbacks may add behaviours (appended, not yet started) to the list.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!(core.frameCallbacks[i] & bit))
+            continue; // the class keeps the empty base callback: skip without touching it
+        Behaviour* b = list[i];
+        if (b && b->m_started && b->m_enableCalled)
+            Invoke(b, callback, what);
     }
+}
 
 void detail::CoreAccess::Dispatch(void (Behaviour::*callback)(bool), bool value, const char* what)
-    {
-        std::vector<Behaviour*>& list = Core().behaviours;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            Behaviour* b = list[i];
-            if (b && b->m_enableCalled)
-                InvokeFlag(b, callback, value, what);
-        }
+{
+    std::vector<Behaviour*>& list = Core().behaviours;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (b && b->m_enableCalled)
+            InvokeFlag(b, callback, value, what);
     }
+}
 
 void detail::CoreAccess::DispatchQuit()
-    {
-        std::vector<Behaviour*>& list = Core().behaviours;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            Behaviour* b = list[i];
-            if (b && b->m_enableCalled)
-                Invoke(b, &Behaviour::OnApplicationQuit, "OnApplicationQuit");
-        }
+{
+    std::vector<Behaviour*>& list = Core().behaviours;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (b && b->m_enableCalled)
+            Invoke(b, &Behaviour::OnApplicationQuit, "OnApplicationQuit");
     }
+}
 
 void detail::CoreAccess::Compact()
-    {
-        CoreState& core = Core();
-        std::erase_if(core.pendingStart, [](const Behaviour* b) { return b->IsDestroyed(); });
-        if (core.objectsDirty) {
-            std::erase_if(core.objects, [](const auto& object) { return !object; });
-            for (std::size_t i = 0; i < core.objects.size(); ++i)
-                core.objects[i]->m_registryIndex = static_cast<std::uint32_t>(i);
-            core.objectsDirty = false;
-        }
-        if (core.behavioursDirty) {
-            std::erase(core.behaviours, nullptr);
-            for (std::size_t i = 0; i < core.behaviours.size(); ++i)
-                core.behaviours[i]->m_listIndex = static_cast<std::uint32_t>(i);
-            core.behavioursDirty = false;
-        }
+{
+    CoreState& core = Core();
+    std::erase_if(core.pendingStart, [](const Behaviour* b) { return b->IsDestroyed(); });
+    if (core.objectsDirty) {
+        std::erase_if(core.objects, [](const auto& object) { return !object; });
+        for (std::size_t i = 0; i < core.objects.size(); ++i)
+            core.objects[i]->m_registryIndex = static_cast<std::uint32_t>(i);
+        core.objectsDirty = false;
     }
+    if (core.behavioursDirty) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < core.behaviours.size(); ++i) {
+            if (!core.behaviours[i])
+                continue;
+            core.behaviours[kept] = core.behaviours[i];
+            core.frameCallbacks[kept] = core.frameCallbacks[i];
+            core.behaviours[kept]->m_listIndex = static_cast<std::uint32_t>(kept);
+            ++kept;
+        }
+        core.behaviours.resize(kept);
+        core.frameCallbacks.resize(kept);
+        core.behavioursDirty = false;
+    }
+}
 
 void detail::CoreAccess::EndBatch()
-    {
-        CoreState& core = Core();
-        std::vector<GameObject*> objects;
-        objects.swap(core.batchObjects);
-        for (GameObject* object : objects)
-            object->m_inBatch = false;
-        for (GameObject* object : objects)
-            if (!object->IsDestroyed())
-                SyncObject(object);
-    }
+{
+    CoreState& core = Core();
+    std::vector<GameObject*> objects;
+    objects.swap(core.batchObjects);
+    for (GameObject* object : objects)
+        object->m_inBatch = false;
+    for (GameObject* object : objects)
+        if (!object->IsDestroyed())
+            SyncObject(object);
+}
 
-void detail::CoreAccess::RunFixedUpdate() { RunUpdatePass(&Behaviour::FixedUpdate, "FixedUpdate"); }
-void detail::CoreAccess::RunUpdate() { RunUpdatePass(&Behaviour::Update, "Update"); }
-void detail::CoreAccess::RunLateUpdate() { RunUpdatePass(&Behaviour::LateUpdate, "LateUpdate"); }
+void detail::CoreAccess::RunFixedUpdate() { RunUpdatePass(&Behaviour::FixedUpdate, kFixedUpdate, "FixedUpdate"); }
+void detail::CoreAccess::RunUpdate() { RunUpdatePass(&Behaviour::Update, kUpdate, "Update"); }
+void detail::CoreAccess::RunLateUpdate() { RunUpdatePass(&Behaviour::LateUpdate, kLateUpdate, "LateUpdate"); }
 void detail::CoreAccess::DispatchPause(bool paused) { Dispatch(&Behaviour::OnApplicationPause, paused, "OnApplicationPause"); }
 void detail::CoreAccess::DispatchFocus(bool focused) { Dispatch(&Behaviour::OnApplicationFocus, focused, "OnApplicationFocus"); }
 

@@ -15,7 +15,9 @@ namespace engine {
 // The frame of reference of Translate and Rotate.
 enum class ESpace { WORLD, SELF };
 
-class Transform final : public Component {
+// Modules may derive a richer transform (a UI rect transform) and create objects with it through
+// GameObject::CreateWithTransform; everything here keeps working on it.
+class Transform : public Component {
 public:
     // --- hierarchy ---
     Transform* Parent() const { return m_parent; }
@@ -89,10 +91,12 @@ public:
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::Up());
     void LookAt(const Transform* target, Vector3 worldUp = Vector3::Up());
 
+protected:
+    Transform() = default;
+
 private:
     friend struct detail::CoreAccess;
     friend class GameObject;
-    Transform() = default;
 
     void AttachTo(Transform* parent);
 

@@ -20,8 +20,8 @@ public:
 
 namespace detail {
 
-struct OperationAwaiter : SpecAwaiter {
-    bool await_ready() const noexcept { return !spec.operation || spec.operation->IsDone(); }
+struct OperationAwaiter : WaitAwaiter {
+    bool await_ready() const noexcept { return !request.operation || request.operation->IsDone(); }
 };
 
 // Keeps the operation alive while a routine waits for it.
@@ -48,11 +48,11 @@ struct HandleOperationAwaiter {
     bool await_ready() const { return operation.IsDone(); }
     void await_suspend(RoutineCoroutine current)
     {
-        WaitSpec spec;
-        spec.kind = EWaitKind::PREDICATE;
-        spec.predicate = &HandleOperationAwaiter::Over;
-        spec.context = this;
-        RoutineScheduler::Suspend(current, current.promise().slot, spec);
+        WaitRequest request;
+        request.kind = EWaitKind::PREDICATE;
+        request.predicate = &HandleOperationAwaiter::Over;
+        request.context = this;
+        RoutineScheduler::Suspend(current, current.promise().slot, request);
     }
     void await_resume() const noexcept {}
 };
@@ -81,8 +81,8 @@ detail::HandleOperationAwaiter<T> operator co_await(const T& operation)
 inline detail::OperationAwaiter WaitForOperation(const IAsyncOperation& operation)
 {
     detail::OperationAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::ASYNC_OPERATION;
-    awaiter.spec.operation = &operation;
+    awaiter.request.kind = EWaitKind::ASYNC_OPERATION;
+    awaiter.request.operation = &operation;
     return awaiter;
 }
 
@@ -92,8 +92,8 @@ template <class T>
 detail::SharedOperationAwaiter operator co_await(const std::shared_ptr<T>& operation)
 {
     detail::SharedOperationAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::ASYNC_OPERATION;
-    awaiter.spec.operation = operation.get();
+    awaiter.request.kind = EWaitKind::ASYNC_OPERATION;
+    awaiter.request.operation = operation.get();
     awaiter.keepAlive = operation;
     return awaiter;
 }

@@ -21,7 +21,7 @@ struct Slot {
     bool stopRequested = false; // stopped while running; freed when it returns to the scheduler
     bool finished = false;
     bool failed = false;
-    WaitSpec wait;
+    WaitRequest wait;
     std::uint64_t waitFrame = 0;
     double until = 0.0;
 };
@@ -132,7 +132,7 @@ void ResumeSlot(SchedulerState& s, std::uint32_t index)
     {
         Slot& slot = s.slots[index];
         slot.running = true;
-        slot.wait = WaitSpec{};
+        slot.wait = WaitRequest{};
         current = slot.current;
     }
     ++s.resumeDepth;
@@ -320,7 +320,7 @@ std::uint64_t RoutineScheduler::Frame() { return S().frame; }
 double RoutineScheduler::ScaledTime() { return S().scaledTime; }
 double RoutineScheduler::RealTime() { return S().realTime; }
 
-void RoutineScheduler::Suspend(std::coroutine_handle<> current, std::uint32_t index, const WaitSpec& wait)
+void RoutineScheduler::Suspend(std::coroutine_handle<> current, std::uint32_t index, const WaitRequest& wait)
 {
     SchedulerState& s = S();
     if (index >= s.slots.size() || !s.slots[index].inUse) {

@@ -25,7 +25,7 @@ enum class EWaitKind : std::uint8_t {
 };
 
 // What a suspended routine waits for (filled by the waits of waits.h).
-struct WaitSpec {
+struct WaitRequest {
     EWaitKind kind = EWaitKind::NONE;
     double seconds = 0.0;                       // SCALED_SECONDS / REAL_SECONDS
     bool (*predicate)(void* context) = nullptr; // PREDICATE: true once the wait is over
@@ -65,7 +65,7 @@ public:
     static void Reset();
 
     // Used by the waits when a routine suspends; not for game code.
-    static void Suspend(std::coroutine_handle<> current, std::uint32_t slot, const WaitSpec& wait);
+    static void Suspend(std::coroutine_handle<> current, std::uint32_t slot, const WaitRequest& wait);
 };
 
 // Seconds of slack when a seconds wait compares clocks, so that the sum of sixty 1/60 s frames
@@ -76,19 +76,19 @@ inline bool RoutineHandle::IsRunning() const { return RoutineScheduler::IsRunnin
 
 namespace detail {
 
-// Base of the waits: suspends the routine with a WaitSpec, or not at all when the slot is stopped.
-struct SpecAwaiter {
-    WaitSpec spec;
+// Base of the waits: suspends the routine with a WaitRequest, or not at all when the slot is stopped.
+struct WaitAwaiter {
+    WaitRequest request;
     bool await_ready() const noexcept { return false; }
     void await_suspend(RoutineCoroutine current) const noexcept
     {
-        RoutineScheduler::Suspend(current, current.promise().slot, spec);
+        RoutineScheduler::Suspend(current, current.promise().slot, request);
     }
     void await_resume() const noexcept {}
 };
 
-struct RoutineWaitAwaiter : SpecAwaiter {
-    bool await_ready() const noexcept { return !spec.routine.IsRunning(); }
+struct RoutineWaitAwaiter : WaitAwaiter {
+    bool await_ready() const noexcept { return !request.routine.IsRunning(); }
 };
 
 } // namespace detail
@@ -96,8 +96,8 @@ struct RoutineWaitAwaiter : SpecAwaiter {
 inline auto RoutineHandle::operator co_await() const noexcept
 {
     detail::RoutineWaitAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::ROUTINE;
-    awaiter.spec.routine = *this;
+    awaiter.request.kind = EWaitKind::ROUTINE;
+    awaiter.request.routine = *this;
     return awaiter;
 }
 

@@ -18,33 +18,33 @@
 
 namespace engine {
 
-inline detail::SpecAwaiter NextFrame()
+inline detail::WaitAwaiter NextFrame()
 {
-    detail::SpecAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::NEXT_FRAME;
+    detail::WaitAwaiter awaiter;
+    awaiter.request.kind = EWaitKind::NEXT_FRAME;
     return awaiter;
 }
 
-inline detail::SpecAwaiter WaitForSeconds(double seconds)
+inline detail::WaitAwaiter WaitForSeconds(double seconds)
 {
-    detail::SpecAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::SCALED_SECONDS;
-    awaiter.spec.seconds = seconds;
+    detail::WaitAwaiter awaiter;
+    awaiter.request.kind = EWaitKind::SCALED_SECONDS;
+    awaiter.request.seconds = seconds;
     return awaiter;
 }
 
-inline detail::SpecAwaiter WaitForSecondsRealtime(double seconds)
+inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds)
 {
-    detail::SpecAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::REAL_SECONDS;
-    awaiter.spec.seconds = seconds;
+    detail::WaitAwaiter awaiter;
+    awaiter.request.kind = EWaitKind::REAL_SECONDS;
+    awaiter.request.seconds = seconds;
     return awaiter;
 }
 
-inline detail::SpecAwaiter WaitForEndOfFrame()
+inline detail::WaitAwaiter WaitForEndOfFrame()
 {
-    detail::SpecAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::END_OF_FRAME;
+    detail::WaitAwaiter awaiter;
+    awaiter.request.kind = EWaitKind::END_OF_FRAME;
     return awaiter;
 }
 
@@ -64,11 +64,11 @@ struct PredicateAwaiter {
     bool await_ready() { return Over(this); }
     void await_suspend(RoutineCoroutine current)
     {
-        WaitSpec spec;
-        spec.kind = EWaitKind::PREDICATE;
-        spec.predicate = &PredicateAwaiter::Over;
-        spec.context = this;
-        RoutineScheduler::Suspend(current, current.promise().slot, spec);
+        WaitRequest request;
+        request.kind = EWaitKind::PREDICATE;
+        request.predicate = &PredicateAwaiter::Over;
+        request.context = this;
+        RoutineScheduler::Suspend(current, current.promise().slot, request);
     }
     void await_resume() const noexcept {}
 };

@@ -48,6 +48,10 @@ void HeadlessRunner::ResetEngine()
 
 int HeadlessRunner::Step(int frames)
 {
+    if (m_inFrame) {
+        Log::Error("HeadlessRunner::Step called from inside a frame; refused");
+        return 0;
+    }
     int ran = 0;
     for (; ran < frames && !m_quit && !m_shutDown; ++ran)
         StepFrame();
@@ -60,9 +64,21 @@ int HeadlessRunner::StepSeconds(double seconds)
     return Step(frames > 0 ? static_cast<int>(frames) : 0);
 }
 
+int HeadlessRunner::StepUntil(const std::function<bool()>& condition, int maxFrames)
+{
+    int ran = 0;
+    while (ran < maxFrames && !condition()) {
+        if (Step(1) == 0)
+            break;
+        ++ran;
+    }
+    return ran;
+}
+
 void HeadlessRunner::StepFrame()
 {
     const double delta = m_options.frameDeltaSeconds;
+    m_inFrame = true;
     Lifecycle::SetFrameInProgress(true);
 
     // 1. clocks
@@ -107,6 +123,7 @@ void HeadlessRunner::StepFrame()
     }
     Lifecycle::SetFrameInProgress(false);
     Lifecycle::ReapDestroyed();
+    m_inFrame = false;
 }
 
 void HeadlessRunner::Shutdown()

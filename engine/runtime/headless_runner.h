@@ -11,6 +11,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "engine/runtime/device_clock.h"
 
@@ -32,10 +33,14 @@ public:
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
-    // Steps up to frames frames; returns how many ran (fewer once the application quit).
+    // Steps up to frames frames; returns how many ran (fewer once the application quit; 0 when
+    // called from inside a frame, which is refused).
     int Step(int frames = 1);
     // Steps the frames that cover seconds of real time (rounded up to whole frames).
     int StepSeconds(double seconds);
+    // Steps until condition() holds after a frame, at most maxFrames; returns the frames
+    // stepped (0 when it holds already). Check the condition again to tell success from running out.
+    int StepUntil(const std::function<bool()>& condition, int maxFrames);
     // True once a quit request ended the run.
     bool HasQuit() const { return m_quit; }
 
@@ -55,6 +60,7 @@ private:
     double m_clockCarry = 0.0; // nanoseconds not yet moved onto the clock
     bool m_quit = false;
     bool m_shutDown = false;
+    bool m_inFrame = false;
 };
 
 } // namespace engine

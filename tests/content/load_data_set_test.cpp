@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/tables/tables.h"
+#include "tools/tablecheck/schema.h"
 
 namespace {
 
@@ -70,6 +71,51 @@ TEST_F(BuiltDataSet, RowsReadBackByKeyWithTheirValues) {
   const Vessa::RowLocalize* text = Vessa::Tables::Localize().Get("not_enough_currency");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->English, "Not enough currency.");
+}
+
+// The validator keeps its own list of the tables' fields so that it can check the sources without
+// the row classes; it must say what the row classes say.
+TEST(ValidatorSchema, FollowsTheRowClasses) {
+  using korvane::tablecheck::EFieldType;
+  ASSERT_EQ(Vessa::Tables::All().size(), korvane::tablecheck::Tables().size());
+  for (const Pellam::Table::ITable* table : Vessa::Tables::All()) {
+    const auto* spec = korvane::tablecheck::FindTable(table->Name());
+    ASSERT_NE(spec, nullptr) << table->Name();
+    const auto fields = table->RowClass().Fields();
+    ASSERT_EQ(fields.size(), spec->fields.size()) << table->Name();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const auto& mine = spec->fields[i];
+      const std::string where = std::string(table->Name()) + "." + mine.name;
+      EXPECT_EQ(fields[i].name, mine.name) << where;
+      EXPECT_EQ(fields[i].id, i) << where;
+      const Kavro::TypeInfo* type = &fields[i].Type();
+      if (mine.isArray) {
+        ASSERT_EQ(type->kind, Kavro::EValueKind::ARRAY) << where;
+        type = type->element;
+      }
+      switch (mine.type) {
+        case EFieldType::STRING: EXPECT_EQ(type->kind, Kavro::EValueKind::STRING) << where; break;
+        case EFieldType::INT: EXPECT_EQ(type->kind, Kavro::EValueKind::INT32) << where; break;
+        case EFieldType::LONG: EXPECT_EQ(type->kind, Kavro::EValueKind::INT64) << where; break;
+        case EFieldType::FLOAT: EXPECT_EQ(type->kind, Kavro::EValueKind::FLOAT) << where; break;
+        case EFieldType::DOUBLE: EXPECT_EQ(type->kind, Kavro::EValueKind::DOUBLE) << where; break;
+        case EFieldType::BOOL: EXPECT_EQ(type->kind, Kavro::EValueKind::BOOL) << where; break;
+        case EFieldType::ENUM: {
+          ASSERT_EQ(type->kind, Kavro::EValueKind::ENUM) << where;
+          ASSERT_NE(type->enumInfo, nullptr) << where;
+          const auto* members = korvane::tablecheck::FindEnum(mine.enumName);
+          ASSERT_NE(members, nullptr) << where;
+          const auto entries = type->enumInfo->Entries();
+          ASSERT_EQ(entries.size(), members->members.size()) << where;
+          for (std::size_t m = 0; m < entries.size(); ++m) {
+            EXPECT_EQ(entries[m].name, members->members[m].first) << where;
+            EXPECT_EQ(entries[m].value, members->members[m].second) << where;
+          }
+          break;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -217,12 +217,16 @@ void CheckBoard(Checker& c) {
     const std::int64_t lo = Checker::Int(row, "MinTier");
     const std::int64_t hi = Checker::Int(row, "MaxTier");
     if (lo > hi) c.Report("SlotGacha", row, "MinTier", "is above MaxTier");
-    bool anyEffect = false;
+    int effects = 0;
     for (const auto& effect : c.Data().Rows("SlotEffect")) {
       const std::int64_t tier = Checker::Int(effect, "Tier");
-      anyEffect = anyEffect || (tier >= lo && tier <= hi);
+      effects += (tier >= lo && tier <= hi) ? 1 : 0;
     }
-    if (!anyEffect) c.Report("SlotGacha", row, "MinTier", "no slot effect has a tier in this gacha's range");
+    // A re-roll never gives the effect the gacha already has, so it needs a second one.
+    if (effects == 0)
+      c.Report("SlotGacha", row, "MinTier", "no slot effect has a tier in this gacha's range");
+    else if (effects == 1)
+      c.Report("SlotGacha", row, "MinTier", "only one slot effect has a tier in this gacha's range, so a re-roll has none");
     std::int64_t total = 0;
     for (std::int64_t w : Checker::Ints(row, "SlotCountRate")) total += w;
     if (total <= 0) c.Report("SlotGacha", row, "SlotCountRate", "needs at least one positive weight");

@@ -1,5 +1,6 @@
 // Checks of the economy tables: items, shop products and their contents, gacha and pity, reward
 // dice, boosts, account levels, missions and features; and the configuration and text tables.
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -9,6 +10,41 @@
 namespace korvane::tablecheck {
 
 namespace {
+
+// The numbered placeholders ({0}, {1:N0} ...) of a format text.
+std::set<int> Placeholders(const std::string& text) {
+  std::set<int> out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '{') continue;
+    if (i + 1 < text.size() && text[i + 1] == '{') {
+      ++i;  // an escaped brace
+      continue;
+    }
+    std::size_t j = i + 1;
+    int n = 0;
+    bool digits = false;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+      n = n * 10 + (text[j] - '0');
+      digits = true;
+      ++j;
+    }
+    if (digits && j < text.size() && (text[j] == '}' || text[j] == ':' || text[j] == ',')) out.insert(n);
+  }
+  return out;
+}
+
+// A format text filled with `arguments` arguments must not ask for more.
+void FormatArguments(Checker& c, std::string_view table, const nlohmann::json& row, std::string_view field,
+                     int arguments) {
+  const nlohmann::json* text = c.Data().Find("Localize", Checker::Str(row, field));
+  if (!text) return;
+  for (int n : Placeholders(Checker::Str(*text, "English"))) {
+    if (n >= arguments)
+      c.Report(table, row, field,
+               "its text uses {" + std::to_string(n) + "} but is filled with " + std::to_string(arguments) +
+                   " argument(s)");
+  }
+}
 
 bool IsGachaTag(const Checker& c, const std::string& tag) {
   for (const auto& row : c.Data().Rows("Gacha")) {
@@ -67,6 +103,31 @@ void CheckItems(Checker& c) {
   }
 }
 
+// Whether a dice kind is unlocked for a new player (grade E5) at account level `level`.
+bool UnlockedAt(const nlohmann::json& dice, std::int64_t level) {
+  const std::string cond = Checker::Str(dice, "RequireCondition");
+  const auto value = ParseInteger(Checker::Str(dice, "RequireValue"));
+  if (!value) return false;
+  if (cond == "PLAYERLEVEL") return *value <= level;
+  if (cond == "PLAYERGRADE") return *value <= 0;
+  return false;
+}
+
+// The gacha drops the entries of locked kinds; a pool must keep something to draw at the level at
+// which its product opens.
+void PoolDrawable(Checker& c, const nlohmann::json& product, std::string_view field, const std::string& tag,
+                  std::int64_t level) {
+  for (const auto& entry : c.Data().Rows("Gacha")) {
+    if (Checker::Str(entry, "GachaTag") != tag) continue;
+    const nlohmann::json* result = c.Data().Find("GachaDice", Checker::Str(entry, "GachaResultKey"));
+    const nlohmann::json* dice = result ? c.Data().Find("Dice", Checker::Str(*result, "DiceKey")) : nullptr;
+    if (dice && UnlockedAt(*dice, level)) return;
+  }
+  c.Report("Product", product, field,
+           "at account level " + std::to_string(level) + " every dice of the pool " + Quoted(tag) +
+               " is still locked, so a draw would have nothing to give");
+}
+
 void CheckShop(Checker& c) {
   std::set<std::string> randomTags;
   for (const auto& row : c.Data().Rows("Product")) {
@@ -86,6 +147,14 @@ void CheckShop(Checker& c) {
     if (attr == "GACHA") {
       if (!IsGachaTag(c, tag)) c.Report("Product", row, "Tag", Quoted(tag) + " is not the tag of any Gacha pool");
       c.Ref("Product", row, "PityKeys", "GachaPity");
+      std::int64_t level = 1;
+      if (Checker::Str(row, "RequireCondition") == "PLAYERLEVEL")
+        level = ParseInteger(Checker::Str(row, "ConditionValue")).value_or(1);
+      if (IsGachaTag(c, tag)) PoolDrawable(c, row, "Tag", tag, level);
+      for (const std::string& pity : Checker::Strs(row, "PityKeys")) {
+        const nlohmann::json* p = c.Data().Find("GachaPity", pity);
+        if (p && IsGachaTag(c, Checker::Str(*p, "GachaTag"))) PoolDrawable(c, row, "PityKeys", Checker::Str(*p, "GachaTag"), level);
+      }
     } else if (Checker::Length(row, "PityKeys") > 0) {
       c.Report("Product", row, "PityKeys", "only GACHA products have pity counters");
     }
@@ -93,8 +162,17 @@ void CheckShop(Checker& c) {
     if (attr == "PRODUCT_RANDOM") {
       randomTags.insert(tag);
       bool any = false;
-      for (const auto& entry : c.Data().Rows("RandomProduct")) any = any || Checker::Str(entry, "Tag") == tag;
-      if (!any) c.Report("Product", row, "Tag", "no RandomProduct entry has the tag \"" + tag + "\"");
+      bool atLevelOne = false;
+      for (const auto& entry : c.Data().Rows("RandomProduct")) {
+        if (Checker::Str(entry, "Tag") != tag) continue;
+        any = true;
+        atLevelOne = atLevelOne || (Checker::Str(entry, "RequireCondition") == "PLAYERLEVEL" &&
+                                    ParseInteger(Checker::Str(entry, "RequireValue")).value_or(2) <= 1);
+      }
+      if (!any)
+        c.Report("Product", row, "Tag", "no RandomProduct entry has the tag " + Quoted(tag));
+      else if (!atLevelOne)
+        c.Report("Product", row, "Tag", "no entry of " + Quoted(tag) + " can be drawn at account level 1");
     }
     if (attr == "FIXED" && !Checker::Bool(row, "HasBonus"))
       c.Report("Product", row, "HasBonus", "a FIXED product gives only its bonus content, and it has none");
@@ -212,6 +290,8 @@ void CheckProgress(Checker& c) {
     daily = daily || type == "DAILY";
     guide = guide || type == "GUIDE";
     const std::string cond = Checker::Str(row, "ConditionType");
+    // The name is a format: {0} the goal, or {0} the condition key and {1} the goal.
+    FormatArguments(c, "Mission", row, "NameKey", Checker::Str(row, "ConditionKey").empty() ? 1 : 2);
     if (!counted.contains(cond)) c.Report("Mission", row, "ConditionType", cond + " makes no mission; the row is skipped");
     if (cond == "CLEAR_STAGE_KEY") c.Ref("Mission", row, "ConditionKey", "Stage");
     if (cond == "SPEND_CURRENCY" || cond == "SPEND_GOLD" || cond == "SPEND_DIA") c.Ref("Mission", row, "ConditionKey", "Item");
@@ -222,6 +302,17 @@ void CheckProgress(Checker& c) {
       c.RefValue("Mission", row, "Feature", feature, "Feature");
       unlockedByMission.insert(feature);
     }
+  }
+  // MISSION_SCORE goals follow the score of the day's taken rewards, so they must be reachable.
+  std::int64_t dailyScore = 0;
+  for (const auto& row : c.Data().Rows("Mission")) {
+    if (Checker::Str(row, "Type") == "DAILY") dailyScore += std::max<std::int64_t>(0, Checker::Int(row, "MissionScore"));
+  }
+  for (const auto& row : c.Data().Rows("Mission")) {
+    if (Checker::Str(row, "Type") == "MISSION_SCORE" && Checker::Str(row, "ConditionType") == "MISSION_SCORE" &&
+        Checker::Int(row, "ConditionValue") > dailyScore)
+      c.Report("Mission", row, "ConditionValue",
+               "the daily missions give only " + std::to_string(dailyScore) + " points a day, so this goal is out of reach");
   }
   if (!daily) c.ReportKey("Mission", "-", "Type", "no DAILY mission: the first one sets the daily reset");
   if (!guide) c.ReportKey("Mission", "-", "Type", "no GUIDE mission: the home screen always shows one");
@@ -252,11 +343,17 @@ void CheckTextTables(Checker& c) {
   static const char* kLanguages[] = {"Korean", "English", "Japanese", "Vietnamese", "Spanish",
                                      "Indonesian", "Chinese", "Thai", "French", "Russian"};
   for (const auto& row : c.Data().Rows("Localize")) {
+    const std::set<int> english = Placeholders(Checker::Str(row, "English"));
     for (const char* language : kLanguages) {
-      if (Checker::Str(row, language).empty())
+      const std::string text = Checker::Str(row, language);
+      if (text.empty())
         c.Report("Localize", row, language, "empty text (an empty column shows an empty text; use English instead)");
+      else if (Placeholders(text) != english)
+        c.Report("Localize", row, language, "its placeholders differ from the English text's");
     }
   }
+  for (const auto& row : c.Data().Rows("ActiveSkillModifier"))
+    FormatArguments(c, "ActiveSkillModifier", row, "SkillDesc", 2);  // {0} cooldown, {1} damage in percent
   const nlohmann::json* mail = c.Data().Find("Config", "interval_request_mail");
   if (!mail) {
     c.ReportKey("Config", "interval_request_mail", "-", "missing row (the mailbox reads it)");

@@ -58,8 +58,7 @@ struct KeyTraits<std::string>
     static std::string Describe(const std::string& key) { return "'" + key + "'"; }
 };
 
-// Groups repeated warnings ("RowDice.Grade: 10 is not optional and not set!" on every row) and
-// logs each once with the number of rows.
+// Logs each diagnostic line of a load, after the label.
 void LogWarnings(const std::string& label, const std::vector<std::string>& warnings);
 
 }  // namespace Detail
@@ -73,7 +72,7 @@ public:
     using Row = TRow;
     using Key = TKey;
     using LookupKey = typename Detail::KeyTraits<TKey>::Lookup;
-    using Index = std::conditional_t<std::is_same_v<TKey, std::string>,
+    using KeyIndex = std::conditional_t<std::is_same_v<TKey, std::string>,
                                      std::unordered_map<std::string, const TRow*, Detail::TextHash, std::equal_to<>>,
                                      std::unordered_map<TKey, const TRow*>>;
 
@@ -88,7 +87,7 @@ public:
 
     // Rows in file order.
     std::span<const TRow> List() const { return m_current->rows; }
-    const Index& Dictionary() const { return m_current->index; }
+    const KeyIndex& Dictionary() const { return m_current->index; }
     std::size_t Count() const override { return m_current->rows.size(); }
     auto begin() const { return m_current->rows.cbegin(); }
     auto end() const { return m_current->rows.cend(); }
@@ -177,7 +176,7 @@ private:
     struct Generation
     {
         std::vector<TRow> rows;
-        Index index;
+        KeyIndex index;
         std::vector<std::uint8_t> source;  // the file bytes this generation was read from
         std::string key;
         bool loadedFromFile = false;
@@ -192,7 +191,7 @@ private:
         const bool decrypt = !key.empty();
         const bool present =
             Kavro::Serialization::IO::Serializer::DeSerializeInto(list, bytes, false, decrypt, key, state);
-        warnings = std::move(state.warnings);
+        warnings = state.Summary();
         if (!state.error.empty())
         {
             return LoadStatus::Failure(std::move(state.error));

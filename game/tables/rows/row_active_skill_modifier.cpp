@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/text/composite_format.h"
 #include "game/tables/rows/row_text.h"
 
 namespace Vessa {
@@ -49,7 +50,10 @@ const Kavro::ClassDescriptor<RowActiveSkillModifier>& RowActiveSkillModifier::De
 
 std::string RowActiveSkillModifier::GetDesc() const
 {
-    return RowText::Format(RowText::Localize(SkillDesc), {RowText::FloatText(SkillCoolTime), RowText::FloatText(SkillDam * 100.0f)});
+    // Floats with the default number text (shortest form); a text whose placeholders do not fit
+    // the two arguments is shown as it stands rather than failing.
+    const std::string format = RowText::Localize(SkillDesc);
+    return engine::Format(format, SkillCoolTime, SkillDam * 100.0f).value_or(format);
 }
 
 }  // namespace Vessa

@@ -5,6 +5,39 @@
 
 namespace Kavro::Serialization::Byte {
 
+void ReadState::Warn(std::string message)
+{
+    if (const auto found = m_warningIndex.find(message); found != m_warningIndex.end())
+    {
+        ++warningCounts[found->second];
+        return;
+    }
+    if (warnings.size() >= kMaxWarnings)
+    {
+        ++droppedWarnings;
+        return;
+    }
+    m_warningIndex.emplace(message, warnings.size());
+    warnings.push_back(std::move(message));
+    warningCounts.push_back(1);
+}
+
+std::vector<std::string> ReadState::Summary() const
+{
+    std::vector<std::string> lines;
+    lines.reserve(warnings.size() + 1);
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+    {
+        lines.push_back(warningCounts[i] > 1 ? warnings[i] + " (" + std::to_string(warningCounts[i]) + " rows)"
+                                             : warnings[i]);
+    }
+    if (droppedWarnings > 0)
+    {
+        lines.push_back("and " + std::to_string(droppedWarnings) + " more diagnostics");
+    }
+    return lines;
+}
+
 void ByteReader::Fail(std::string message)
 {
     if (m_state->error.empty())

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Kavro::Serialization::Byte {
@@ -18,11 +19,24 @@ namespace Kavro::Serialization::Byte {
 inline constexpr std::int32_t kMaxStringLength = 65535;
 
 // What a read leaves behind: the first error (empty when none) and the diagnostics of class
-// records (missing fields), which the caller shows or checks.
+// records (missing fields), which the caller shows or checks. A diagnostic that repeats (the same
+// field missing from every row) is kept once with a count, and at most kMaxWarnings distinct ones
+// are kept, so a hostile file cannot make the diagnostics large.
 struct ReadState
 {
+    static constexpr std::size_t kMaxWarnings = 256;
+
     std::string error;
-    std::vector<std::string> warnings;
+    std::vector<std::string> warnings;        // distinct, in first-seen order
+    std::vector<std::size_t> warningCounts;   // how often each occurred
+    std::size_t droppedWarnings = 0;          // occurrences beyond kMaxWarnings distinct ones
+
+    void Warn(std::string message);
+    // One line per distinct warning, with " (N rows)" when it repeated.
+    std::vector<std::string> Summary() const;
+
+private:
+    std::unordered_map<std::string, std::size_t> m_warningIndex;
 };
 
 class ByteReader
@@ -40,7 +54,7 @@ public:
     void Fail(std::string message);
     // Replaces the current error with prefix + error (used to say where a nested read failed).
     void WrapError(std::string_view prefix);
-    void Warn(std::string message) { m_state->warnings.push_back(std::move(message)); }
+    void Warn(std::string message) { m_state->Warn(std::move(message)); }
 
     std::uint8_t ReadByte();
     bool ReadBool() { return ReadByte() == 1; }

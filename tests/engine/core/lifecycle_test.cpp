@@ -285,6 +285,33 @@ TEST_F(LifecycleTest, DestroyImmediateOutsideTheFrameFreesAtOnce)
     EXPECT_THAT(TakeEvents(), ElementsAre("Gone.Awake", "Gone.OnEnable", "Gone.OnDisable", "Gone.OnDestroy"));
 }
 
+class OnlyLate : public engine::Behaviour {
+public:
+    int late = 0;
+
+private:
+    void LateUpdate() override { ++late; }
+};
+
+class CountsUpdates : public engine::Behaviour {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+class DerivedCounter : public CountsUpdates {};
+
+TEST_F(LifecycleTest, OverridesAreFoundWhateverTheirAccessOrDepth)
+{
+    OnlyLate* late = engine::GameObject::Create("Late")->AddComponent<OnlyLate>();
+    DerivedCounter* derived = engine::GameObject::Create("Derived")->AddComponent<DerivedCounter>();
+    runner.Step(3);
+    EXPECT_EQ(late->late, 3);
+    EXPECT_EQ(derived->updates, 3);
+}
+
 TEST_F(LifecycleTest, UpdateOrderIsCreationOrderEvenAfterRemovals)
 {
     std::vector<Recorder*> recorders;

@@ -58,6 +58,31 @@ INSTANTIATE_TEST_SUITE_P(Table, TransformEuler,
                                                      {-0.6123724f, -0.5f, 0.6123724f}},
                                            EulerCase{{0, 450, 0}, {0, 90, 0}, {1, 0, 0}}));
 
+struct LookCase {
+    Vector3 target;   // looked at from the origin
+    Vector3 worldUp;
+    Vector3 euler;    // resulting angles, each in 0..360
+};
+
+class TransformLookAt : public TransformTest, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(TransformLookAt, TurnsTheForwardAxisOntoTheTarget)
+{
+    const LookCase& c = GetParam();
+    Transform* t = Make("T");
+    t->LookAt(c.target, c.worldUp);
+    ExpectNear(t->EulerAngles(), c.euler, 1e-2f);
+    ExpectNear(t->Forward(), c.target.Normalized());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TransformLookAt,
+                         ::testing::Values(LookCase{{0, 0, 5}, {0, 1, 0}, {0, 0, 0}},
+                                           LookCase{{2, 0, 0}, {0, 1, 0}, {0, 90, 0}},
+                                           LookCase{{0, 0, -1}, {0, 1, 0}, {0, 180, 0}},
+                                           LookCase{{0, -1, 1}, {0, 1, 0}, {45, 0, 0}},
+                                           LookCase{{1, 1, 0}, {0, 1, 0}, {315, 90, 0}},
+                                           LookCase{{0, 0, 1}, {1, 0, 0}, {0, 0, 270}}));
+
 TEST_F(TransformTest, ChildPointsFollowTheParentsScaleRotationAndPosition)
 {
     Transform* parent = Make("Parent");
@@ -136,6 +161,23 @@ TEST_F(TransformTest, TranslateRotateAndLookAt)
     ExpectNear(eye->Forward(), {-1, 0, 0});
     eye->SetForward({0, 0, -1});
     ExpectNear(eye->EulerAngles(), {0, 180, 0}, 1e-3f);
+}
+
+class SizedTransform : public Transform {
+public:
+    float width = 0.0f;
+};
+
+TEST_F(TransformTest, ModulesCanCreateObjectsWithADerivedTransform)
+{
+    Transform* parent = Make("Canvas");
+    GameObject* object = GameObject::CreateWithTransform<SizedTransform>("Panel", parent);
+    auto* sized = dynamic_cast<SizedTransform*>(object->GetTransform());
+    ASSERT_NE(sized, nullptr);
+    EXPECT_EQ(object->GetComponent<SizedTransform>(), sized);
+    EXPECT_EQ(sized->Parent(), parent);
+    sized->SetLocalPosition({1, 2, 0});
+    ExpectNear(sized->Position(), {1, 2, 0});
 }
 
 TEST_F(TransformTest, SiblingOrderAndDetaching)

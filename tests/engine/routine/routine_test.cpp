@@ -78,7 +78,7 @@ protected:
 
 // --- wait timing ----------------------------------------------------------------------------
 
-Routine WaitThenNote(std::function<engine::detail::SpecAwaiter()> makeWait)
+Routine WaitThenNote(std::function<engine::detail::WaitAwaiter()> makeWait)
 {
     Note("begin");
     co_await makeWait();
@@ -87,7 +87,7 @@ Routine WaitThenNote(std::function<engine::detail::SpecAwaiter()> makeWait)
 
 struct TimingCase {
     const char* name;
-    std::function<engine::detail::SpecAwaiter()> wait;
+    std::function<engine::detail::WaitAwaiter()> wait;
     int framesLater; // after the frame the routine started in
 };
 

@@ -143,6 +143,10 @@ TEST_F(RuntimeTest, ClocksAdvanceByTheFixedDelta)
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0.5f);
     EXPECT_EQ(log.Count(engine::ELogLevel::ERROR), 1);
     EXPECT_EQ(runner.StepSeconds(0.5), 30);
+    const std::int64_t frame = Time::FrameCount();
+    EXPECT_EQ(runner.StepUntil([frame] { return Time::FrameCount() >= frame + 7; }, 100), 7);
+    EXPECT_EQ(runner.StepUntil([] { return false; }, 3), 3);
+    EXPECT_EQ(runner.StepUntil([] { return true; }, 3), 0);
 }
 
 struct FixedCase {
@@ -184,6 +188,17 @@ TEST_F(RuntimeTest, QuitEndsTheRunAfterTheFrameWithOnApplicationQuit)
     EXPECT_EQ(runner.Step(1), 0);
     runner.Shutdown();
     EXPECT_THAT(g_events, ElementsAre("FixedUpdate", "Update", "LateUpdate", "Quit")); // no second quit
+}
+
+TEST_F(RuntimeTest, SteppingFromInsideAFrameIsRefused)
+{
+    engine::ScopedLogCapture log;
+    int nested = -1;
+    FrameSystems::Register(EFramePhase::PRESENT, 0, "nested", [&] { nested = runner.Step(1); });
+    EXPECT_EQ(runner.Step(1), 1);
+    EXPECT_EQ(nested, 0);
+    EXPECT_EQ(Time::FrameCount(), 1);
+    EXPECT_TRUE(log.Contains("inside a frame"));
 }
 
 TEST_F(RuntimeTest, PauseAndFocusChangesAreDispatchedOnce)

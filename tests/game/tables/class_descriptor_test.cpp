@@ -2,6 +2,19 @@
 
 #include <gtest/gtest.h>
 
+namespace Other {
+enum class EDeclaredElsewhere : std::int32_t
+{
+    FIRST = 3,
+    SECOND = 7,
+};
+KAVRO_ENUM_NAMES(EDeclaredElsewhere, FIRST, SECOND)
+enum class EWithoutNames : std::int32_t
+{
+    ONLY = 1,
+};
+}  // namespace Other
+
 namespace {
 
 using Kavro::ByteReader;
@@ -57,6 +70,11 @@ TEST(ClassDescriptor, EnumNamesComeFromTheDeclaration)
     EXPECT_EQ(Kavro::EnumFromName<ETestStat>("NONE"), ETestStat::NONE);
     EXPECT_EQ(Kavro::EnumFromName<ETestStat>("MISSING"), std::nullopt);
     EXPECT_EQ(Kavro::EnumName(Vessa::Test::ETestTag::SCATTER), "SCATTER");
+    EXPECT_EQ(Kavro::EnumName(Other::EDeclaredElsewhere::SECOND), "SECOND");
+    EXPECT_EQ(Kavro::EnumFromName<Other::EDeclaredElsewhere>("FIRST"), Other::EDeclaredElsewhere::FIRST);
+    EXPECT_EQ(Kavro::ValueCodec<Other::EDeclaredElsewhere>::Type().enumInfo->Entries().size(), 2u);
+    EXPECT_EQ(Kavro::EnumName(Other::EWithoutNames::ONLY), "");
+    EXPECT_EQ(Kavro::ValueCodec<Other::EWithoutNames>::Type().enumInfo, nullptr);
     const Kavro::ClassInfo& info = RowExample::Descriptor();
     ASSERT_EQ(info.Fields().size(), 4u);
     EXPECT_EQ(info.FindByName("Stats")->Type().name, "ETestStat[]");

@@ -335,7 +335,8 @@ TEST_F(CorruptTableTest, BadCountsLengthsAndFieldIdsFailWithTheirCause)
         std::vector<std::uint8_t> patch;
         const char* message;
     };
-    // Offsets into Plain(): 1 row count, 3 row blob size, 10 field 0 id, 11 Key length, 21 Stats blob size.
+    // Offsets into Plain(): 1 row count, 3 row blob size, 7 row flag, 8 inheritance count, 10 field 0 id,
+    // 11 Key length, 22 Stats blob size.
     const Case cases[] = {
         {"oversized row count", 1, {0x60, 0xEA},
          "TableExample: Could not deserialize List<RowExample> Error: list count 60000 does not fit"},
@@ -343,6 +344,10 @@ TEST_F(CorruptTableTest, BadCountsLengthsAndFieldIdsFailWithTheirCause)
          "TableExample: Could not deserialize List<RowExample> Error: element 0: ByteReader ReadBytes -5"},
         {"oversized row length", 3, {0x00, 0x01, 0x00, 0x00},
          "TableExample: Could not deserialize List<RowExample> Error: element 0: ByteReader:ReadBytes out of range: (256) "},
+        {"null row", 7, {0x01}, "TableExample: row 0 has no key"},
+        {"inheritance index", 8, {0x01},
+         "TableExample: Could not deserialize List<RowExample> Error: element 0: Could not deserialize RowExample Error: "
+         "Type: RowExample has no derived class for inheritance index 4"},
         {"unknown field id", 10, {0x09},
          "TableExample: Could not deserialize List<RowExample> Error: element 0: Could not deserialize RowExample Error: 9 not found!"},
         {"negative string length", 11, {0xFE, 0xFF, 0xFF, 0xFF},

@@ -124,6 +124,28 @@ TEST_F(TableTest, DuplicateOrMissingKeyFailsAndLeavesThePreviousTable)
     EXPECT_EQ(table.afterLoads, 1);
 }
 
+TEST_F(TableTest, MissingFieldsAreLoggedOncePerFieldWithTheirCount)
+{
+    struct KeyOnly
+    {
+        std::string Key;
+        static const Kavro::ClassDescriptor<KeyOnly>& Descriptor()
+        {
+            static const Kavro::ClassDescriptor<KeyOnly> d{"KeyOnly", {KAVRO_FIELD(KeyOnly, 0, Key)}};
+            return d;
+        }
+    };
+    Kavro::List<KeyOnly> rows{{"a"}, {"b"}};
+    auto file = Kavro::Serialization::IO::Serializer::Serialize(rows, false, true, Vessa::Test::kTestKey);
+    CountingTable table;
+    ASSERT_TRUE(table.LoadFromBinary(file.bytes));
+    EXPECT_EQ(table.Get("b")->Grade, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "TableExample: RowExample.Grade: 1 is not optional and not set! (2 rows)",
+                       "TableExample: RowExample.Stats: 2 is not optional and not set! (2 rows)",
+                       "TableExample: RowExample.Note: 3 is optional! (2 rows)"}));
+}
+
 TEST_F(TableTest, EnumKeyedTableAndEmptyTable)
 {
     Table<RowByStat> table("ByStat");

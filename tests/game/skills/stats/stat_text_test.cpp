@@ -48,6 +48,10 @@ TEST(StatNumberFormat, SignedCurrencyWithDecimal) {
   EXPECT_EQ(stat_format::ToCurrencyWithDecimal(-0.001, 2), "0");
   EXPECT_EQ(stat_format::ToCurrencyWithDecimal(1e20, 0), "100,000,000,000,000,000,000");
   EXPECT_EQ(stat_format::ToPercentage(0.05, 1), "5%");
+  EXPECT_EQ(stat_format::ToCurrencyWithDecimal(1.005, 2), "1");
+  EXPECT_EQ(stat_format::ToCurrencyWithDecimal(0.125, 2), "0.12");
+  EXPECT_EQ(stat_format::ToCurrencyWithDecimal(0.5, 0), "0");
+  EXPECT_EQ(stat_format::ToCurrencyWithDecimal(1.5, 0), "2");
 }
 
 class StatTexts : public testing::Test {

@@ -10,7 +10,8 @@
 #include "game/tables/rows/unregistered_tables.h"
 #include "game/tables/serialization/serializer.h"
 #include "game/tables/tables.h"
-#include "tests/game/tables/rows/row_record_builder.h"
+#include "tests/support/tables/all_rows.h"
+#include "tests/support/tables/row_record_builder.h"
 
 namespace Vessa {
 namespace {
@@ -97,59 +98,6 @@ const ExpectedRow* FindLayout(std::string_view rowClass)
     return nullptr;
 }
 
-using AllRows = std::tuple<
-    RowDice,
-    RowDiceStatModifier,
-    RowDiceRank,
-    RowDiceCube,
-    RowDiceAbility,
-    RowDiceUniqueAbility,
-    RowDiceOwnAbility,
-    RowDiceRune,
-    RowFormationAbility,
-    RowCoordLock,
-    RowSlotEffect,
-    RowSlotGacha,
-    RowSpecialAbility,
-    RowOption,
-    RowSkill,
-    RowActiveSkillModifier,
-    RowPassiveSkillModifier,
-    RowSkillAbility,
-    RowSkillContent,
-    RowStat,
-    RowStatAbility,
-    RowStage,
-    RowSpawnSeq,
-    RowSpawn,
-    RowMonster,
-    RowDrop,
-    RowDropItem,
-    RowChapter,
-    RowChallenge,
-    RowDungeon,
-    RowGrade,
-    RowItem,
-    RowProduct,
-    RowRandomProduct,
-    RowPackage,
-    RowShopConfig,
-    RowGacha,
-    RowGachaDice,
-    RowGachaPity,
-    RowRewardDice,
-    RowBoost,
-    RowAccountLevel,
-    RowMission,
-    RowFeature,
-    RowExpLevelup,
-    RowGachaCurrency,
-    RowIdleReward,
-    RowTimeReward,
-    RowLocalize,
-    RowSound,
-    RowConfig,
-    RowSheet1>;
 
 template <class Row>
 void CheckLayout()
@@ -177,7 +125,7 @@ void CheckRoundTrip(int salt)
 {
     using Kavro::Serialization::IO::Serializer;
     SCOPED_TRACE(std::string(Row::Descriptor().Name()));
-    std::vector<std::uint8_t> record = test::BuildRecord(Row::Descriptor(), salt);
+    std::vector<std::uint8_t> record = Vessa::Test::BuildRecord(Row::Descriptor(), salt);
     std::vector<std::uint8_t> input = record;
     auto read = Serializer::DeSerialize<Row>(std::span<std::uint8_t>(input));
     ASSERT_TRUE(read.Ok()) << read.error;
@@ -187,7 +135,7 @@ void CheckRoundTrip(int salt)
     const auto written = Serializer::Serialize(read.value);
     ASSERT_TRUE(written.Ok()) << written.error;
     EXPECT_EQ(written.bytes, record);
-    EXPECT_EQ(test::BuildRecord(Row::Descriptor(), salt + 1) == record, false);
+    EXPECT_EQ(Vessa::Test::BuildRecord(Row::Descriptor(), salt + 1) == record, false);
 
     // A default row survives the trip as well (empty texts and arrays, zero numbers).
     const auto empty = Serializer::Serialize(Row{});
@@ -200,15 +148,15 @@ void CheckRoundTrip(int salt)
 
 TEST(RowDescriptors, EveryRowClassHasTheFileLayout)
 {
-    EXPECT_EQ(std::tuple_size_v<AllRows>, 52u);
+    EXPECT_EQ(std::tuple_size_v<Vessa::Test::AllRows>, 52u);
     EXPECT_EQ(Layouts().size(), 52u);
-    std::apply([](auto... rows) { (CheckLayout<decltype(rows)>(), ...); }, AllRows{});
+    std::apply([](auto... rows) { (CheckLayout<decltype(rows)>(), ...); }, Vessa::Test::AllRows{});
 }
 
 TEST(RowDescriptors, GeneratedRowsRoundTripThroughWriterAndReader)
 {
     int salt = 1;
-    std::apply([&salt](auto... rows) { ((CheckRoundTrip<decltype(rows)>(salt += 7)), ...); }, AllRows{});
+    std::apply([&salt](auto... rows) { ((CheckRoundTrip<decltype(rows)>(salt += 7)), ...); }, Vessa::Test::AllRows{});
 }
 
 TEST(RowDescriptors, RegisteredTablesInLoadOrder)

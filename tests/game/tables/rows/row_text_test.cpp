@@ -95,6 +95,7 @@ TEST_F(StatRowsFixture, DescriptionsAreLocalised)
     RowText::SetLocalizer([](std::string_view key) -> std::string {
         if (key == "skill_desc") return "Cooldown {0}s, {1}% damage {{x}}";
         if (key == "slot_desc") return "More power";
+        if (key == "broken_desc") return "Cooldown {2}";
         return {};
     });
     RowActiveSkillModifier modifier;
@@ -102,33 +103,17 @@ TEST_F(StatRowsFixture, DescriptionsAreLocalised)
     modifier.SkillCoolTime = 1.5f;
     modifier.SkillDam = 1.1f;
     EXPECT_EQ(modifier.GetDesc(), "Cooldown 1.5s, 110% damage {x}");
+    modifier.SkillCoolTime = 0.1f;
+    modifier.SkillDam = 0.25f;
+    EXPECT_EQ(modifier.GetDesc(), "Cooldown 0.1s, 25% damage {x}");
     modifier.SkillDesc = "missing";
     EXPECT_EQ(modifier.GetDesc(), "");
+    modifier.SkillDesc = "broken_desc";  // a placeholder without its argument: the text as it stands
+    EXPECT_EQ(modifier.GetDesc(), "Cooldown {2}");
 
     RowSlotEffect slot;
     slot.DescKey = "slot_desc";
     EXPECT_EQ(slot.Desc(), "More power");
-}
-
-TEST(RowTextFormat, Placeholders)
-{
-    EXPECT_EQ(RowText::Format("{0}/{1}", {"a", "b"}), "a/b");
-    EXPECT_EQ(RowText::Format("{1}{0}{1}", {"a", "b"}), "bab");
-    EXPECT_EQ(RowText::Format("{0:0.0} left", {"3"}), "3 left");
-    EXPECT_EQ(RowText::Format("{2} stays", {"a"}), "{2} stays");
-    EXPECT_EQ(RowText::Format("{{0}}", {"a"}), "{0}");
-    EXPECT_EQ(RowText::Format("open {", {}), "open {");
-}
-
-TEST(RowTextFormat, FloatText)
-{
-    EXPECT_EQ(RowText::FloatText(1.5f), "1.5");
-    EXPECT_EQ(RowText::FloatText(110.0f), "110");
-    EXPECT_EQ(RowText::FloatText(0.1f), "0.1");
-    EXPECT_EQ(RowText::FloatText(-2.25f), "-2.25");
-    EXPECT_EQ(RowText::FloatText(0.0f), "0");
-    EXPECT_EQ(RowText::FloatText(1e-6f), "1E-06");
-    EXPECT_EQ(RowText::FloatText(1e20f), "1E+20");
 }
 
 }  // namespace

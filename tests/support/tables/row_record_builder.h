@@ -7,10 +7,10 @@
 
 #include "game/tables/serialization/type_info.h"
 
-namespace Vessa::test {
+namespace Vessa::Test {
 
 // flag 0, inheritance count 0, field count, then id and value of every field in declaration
 // order. Enumerations get valid members, arrays two elements, texts "<field>#<salt>".
 std::vector<std::uint8_t> BuildRecord(const Kavro::ClassInfo& info, int salt);
 
-}  // namespace Vessa::test
+}  // namespace Vessa::Test

@@ -1,4 +1,4 @@
-#include "game/tables/serialization/value_codec.h"
+#include "game/tables/serialization/primitive_codecs.h"
 
 namespace Kavro::Detail {
 

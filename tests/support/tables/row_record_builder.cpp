@@ -1,10 +1,10 @@
-#include "tests/game/tables/rows/row_record_builder.h"
+#include "tests/support/tables/row_record_builder.h"
 
 #include <string>
 
 #include "game/tables/serialization/byte_writer.h"
 
-namespace Vessa::test {
+namespace Vessa::Test {
 namespace {
 
 using Kavro::EValueKind;
@@ -78,4 +78,4 @@ std::vector<std::uint8_t> BuildRecord(const Kavro::ClassInfo& info, int salt)
     return w.TakeBytes();
 }
 
-}  // namespace Vessa::test
+}  // namespace Vessa::Test

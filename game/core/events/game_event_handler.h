@@ -1,0 +1,117 @@
+#pragma once
+// The process-wide game event bus: listeners register per EGameEvent kind, a raise hands one
+// record to every listener of its kind in registration order and then disposes the record.
+//
+// Rules (tested): the listeners called are those registered when the raise began (registrations
+// and removals by a listener take effect from the next raise); raises may nest; a listener whose
+// receiver is a destroyed scene object is skipped and its registration dropped; a listener that
+// throws is logged and the others still run; the record is disposed after every raise.
+// A receiver that is not an engine object (a plain system) deregisters before it goes away.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <type_traits>
+#include <unordered_map>
+
+#include "engine/core/ref.h"
+#include "engine/reactive/signal.h"
+#include "game/core/events/e_game_event.h"
+#include "game/core/events/game_event_param.h"
+#include "game/core/startup/singleton.h"
+
+namespace korvane {
+
+// A listener with the identity it was registered under (receiver object and method), so it can be
+// deregistered the same way. A receiver that is an engine object is watched for destruction.
+class GameEventCallback
+{
+public:
+    using Function = std::function<void(GameEventParam&)>;
+
+    template <class C>
+    GameEventCallback(C* receiver, void (C::*method)(GameEventParam&))
+        : function([receiver, method](GameEventParam& param) { (receiver->*method)(param); }),
+          key(engine::detail::DelegateKey::Of(receiver, method))
+    {
+        WatchReceiver(receiver);
+    }
+    GameEventCallback(void (*fn)(GameEventParam&)) // NOLINT: implicit by design
+        : function(fn), key(engine::detail::DelegateKey::Of(nullptr, fn))
+    {
+    }
+    // A callable without identity: it cannot be deregistered (nothing else equals it).
+    explicit GameEventCallback(Function fn) : function(std::move(fn)) {}
+    // A callable that belongs to `owner`: skipped once the owner is destroyed.
+    GameEventCallback(engine::Object* owner, Function fn) : function(std::move(fn)) { WatchReceiver(owner); }
+
+    bool SameAs(const GameEventCallback& other) const { return key.keyed && key == other.key; }
+    bool ReceiverDestroyed() const { return watchesReceiver && !receiverObject; }
+    void operator()(GameEventParam& param) const { function(param); }
+
+private:
+    template <class C>
+    void WatchReceiver(C* receiver)
+    {
+        const engine::Object* object = nullptr;
+        if constexpr (std::is_base_of_v<engine::Object, C>)
+            object = receiver;
+        else if constexpr (std::is_polymorphic_v<C>)
+            object = dynamic_cast<const engine::Object*>(receiver);
+        if (object) {
+            receiverObject = const_cast<engine::Object*>(object);
+            watchesReceiver = true;
+        }
+    }
+
+    Function function;
+    engine::detail::DelegateKey key;
+    engine::Ref<engine::Object> receiverObject;
+    bool watchesReceiver = false;
+};
+
+// The listeners of one kind, in registration order.
+class GameEvent
+{
+public:
+    explicit GameEvent(EGameEvent type) : EventType(type) {}
+
+    struct Entry {
+        GameEventCallback callback;
+        std::uint64_t addedAt = 0;   // raise serial when registered
+        std::uint64_t removedAt = 0; // raise serial when deregistered; 0 while registered
+    };
+
+    EGameEvent EventType;
+    // Kept stable while raises run (a deque: appending keeps references to running entries).
+    std::deque<Entry> Event;
+
+    // Registered listeners (those not deregistered).
+    std::size_t ListenerCount() const;
+};
+
+class GameEventHandler : public SceneSingleton<GameEventHandler>
+{
+public:
+    static void RegisterListener(EGameEvent type, GameEventCallback callback);
+    // Removes every registration with the callback's identity; nothing for an unknown kind.
+    static void DeregisterListener(EGameEvent type, const GameEventCallback& callback);
+    // Calls the listeners of param.EventType, then param.Dispose().
+    static void RaiseEvent(GameEventParam& param);
+
+    const std::unordered_map<EGameEvent, GameEvent>& Events() const { return events; }
+
+protected:
+    void InternalInit() override;
+
+private:
+    void Dispatch(GameEventParam& param);
+    void Compact();
+
+    std::unordered_map<EGameEvent, GameEvent> events;
+    std::uint64_t raiseSerial = 0;
+    int raiseDepth = 0;
+    bool needsCompaction = false;
+};
+
+} // namespace korvane

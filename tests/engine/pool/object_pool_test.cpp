@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/log/log.h"
+#include "engine/pool/object_pool.h"
+
+namespace engine {
+namespace {
+
+struct Item {
+    int id = 0;
+};
+
+class ObjectPoolTest : public ::testing::Test {
+protected:
+    std::unique_ptr<ObjectPool<Item*>> MakePool(int capacity, int maxSize)
+    {
+        ObjectPool<Item*>::Hooks hooks;
+        hooks.create = [this] {
+            owned.push_back(std::make_unique<Item>());
+            owned.back()->id = static_cast<int>(owned.size());
+            return owned.back().get();
+        };
+        hooks.onGet = [this](Item*& item) { events.push_back("get " + std::to_string(item->id)); };
+        hooks.onRelease = [this](Item*& item) { events.push_back("release " + std::to_string(item->id)); };
+        hooks.onDestroy = [this](Item*& item) { events.push_back("destroy " + std::to_string(item->id)); };
+        return std::make_unique<ObjectPool<Item*>>(hooks, true, capacity, maxSize);
+    }
+
+    std::vector<std::unique_ptr<Item>> owned;
+    std::vector<std::string> events;
+};
+
+TEST_F(ObjectPoolTest, HandsOutTheMostRecentlyReleasedObjectFirst)
+{
+    auto pool = MakePool(4, 100);
+    Item* a = pool->Get();
+    Item* b = pool->Get();
+    pool->Release(a);
+    pool->Release(b);
+    EXPECT_EQ(pool->Get(), b);
+    EXPECT_EQ(pool->Get(), a);
+    EXPECT_NE(pool->Get(), nullptr); // stack empty: a new one
+    EXPECT_EQ(owned.size(), 3u);
+    EXPECT_EQ(pool->CountAll(), 3);
+    EXPECT_EQ(pool->CountActive(), 3);
+    EXPECT_EQ(events.front(), "get 1");
+}
+
+TEST_F(ObjectPoolTest, ObjectsReleasedBeyondTheMaximumAreDestroyed)
+{
+    auto pool = MakePool(1, 2);
+    Item* a = pool->Get();
+    Item* b = pool->Get();
+    Item* c = pool->Get();
+    pool->Release(a);
+    pool->Release(b);
+    pool->Release(c);
+    EXPECT_EQ(pool->CountInactive(), 2);
+    EXPECT_EQ(events.back(), "destroy 3");
+    EXPECT_EQ(pool->CountAll(), 2);
+}
+
+TEST_F(ObjectPoolTest, ClearDestroysEveryStoredObjectAndDoubleReleaseIsRefused)
+{
+    auto pool = MakePool(2, 10);
+    Item* a = pool->Get();
+    Item* b = pool->Get();
+    pool->Release(a);
+    {
+        ScopedLogCapture capture;
+        pool->Release(a);
+        EXPECT_TRUE(capture.Contains("already stored"));
+    }
+    EXPECT_EQ(pool->CountInactive(), 1);
+    pool->Clear();
+    EXPECT_EQ(pool->CountInactive(), 0);
+    EXPECT_EQ(events.back(), "destroy 1");
+    EXPECT_EQ(pool->CountActive(), 1); // b is still out and untracked
+    (void)b;
+}
+
+TEST_F(ObjectPoolTest, InvalidStoredEntriesAreDroppedWithoutHooks)
+{
+    ObjectPool<Item*>::Hooks hooks;
+    std::vector<Item*> dead;
+    hooks.create = [this] {
+        owned.push_back(std::make_unique<Item>());
+        return owned.back().get();
+    };
+    hooks.onDestroy = [this](Item*&) { events.push_back("destroy"); };
+    hooks.isValid = [&dead](Item* const& item) { return std::find(dead.begin(), dead.end(), item) == dead.end(); };
+    ObjectPool<Item*> pool(hooks);
+    Item* a = pool.Get();
+    Item* b = pool.Get();
+    pool.Release(a);
+    pool.Release(b);
+    dead.push_back(b);
+    EXPECT_EQ(pool.Get(), a) << "the dead entry on top is skipped";
+    pool.Release(a);
+    dead.push_back(a);
+    pool.Clear();
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(pool.CountAll(), 0);
+}
+
+} // namespace
+} // namespace engine
