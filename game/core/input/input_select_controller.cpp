@@ -10,22 +10,10 @@
 #include "engine/ui/graphic_raycaster.h"
 
 namespace korvane {
-namespace {
-
-engine::Ref<InputSelectController>& InstanceRef()
-{
-    static engine::Ref<InputSelectController> instance;
-    return instance;
-}
-
-} // namespace
-
-InputSelectController* InputSelectController::Instance() { return InstanceRef().Get(); }
-
 void InputSelectController::SetEnable(bool enable)
 {
-    if (InputSelectController* instance = Instance())
-        instance->SetEnableSelect(enable);
+    if (HasInstance())
+        instance()->SetEnableSelect(enable);
 }
 
 void InputSelectController::SetEnableSelect(bool enable)
@@ -37,11 +25,12 @@ void InputSelectController::SetEnableSelect(bool enable)
 
 void InputSelectController::Awake()
 {
-    if (InputSelectController* other = Instance(); other && other != this) {
+    // The first live selector (in creation order) is the instance; a later one removes itself.
+    if (HasInstance() && instance() != this) {
         engine::Object::Destroy(GetGameObject());
         return;
     }
-    InstanceRef() = this;
+    instance(); // stores this one (the only live selector)
     m_masks.clear();
     m_enableSelect = true;
     m_pressed = false;
@@ -49,8 +38,6 @@ void InputSelectController::Awake()
 
 void InputSelectController::OnDestroy()
 {
-    if (Instance() == this)
-        InstanceRef().Reset();
     m_pressHooks.clear();
     m_controls.reset();
 }

@@ -2,18 +2,19 @@
 // (unscaled) without moving StartDragThreshold pixels downward picks up the IOverlapSelectable under
 // the pointer; while held, the object under the pointer is told it is overlapped and the drag image
 // (ghost) follows the pointer; the release drops the held object on what is under the pointer. One
-// per scene: a second instance destroys its object when created.
+// per scene, reached through instance() (HasInstance() tells whether one exists): a second
+// instance destroys its object when created.
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
 #include "engine/reactive/signal.h"
 #include "game/core/input/game_controls.h"
 #include "game/core/input/overlap_selectable.h"
+#include "game/core/startup/singleton.h"
 
 namespace engine {
 class Camera;
@@ -23,10 +24,8 @@ class Transform;
 
 namespace korvane {
 
-class InputSelectController : public engine::Behaviour {
+class InputSelectController : public SceneSingleton<InputSelectController> {
 public:
-    // The scene's selector, or nullptr.
-    static InputSelectController* Instance();
     // Sets EnableSelect on the instance (nothing without one); false also clears the selection.
     static void SetEnable(bool enable);
     void SetEnableSelect(bool enable);
