@@ -64,6 +64,17 @@ int HeadlessRunner::StepSeconds(double seconds)
     return Step(frames > 0 ? static_cast<int>(frames) : 0);
 }
 
+int HeadlessRunner::StepUntil(const std::function<bool()>& condition, int maxFrames)
+{
+    int ran = 0;
+    while (ran < maxFrames && !condition()) {
+        if (Step(1) == 0)
+            break;
+        ++ran;
+    }
+    return ran;
+}
+
 void HeadlessRunner::StepFrame()
 {
     const double delta = m_options.frameDeltaSeconds;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "engine/runtime/device_clock.h"
 
@@ -37,6 +38,9 @@ public:
     int Step(int frames = 1);
     // Steps the frames that cover seconds of real time (rounded up to whole frames).
     int StepSeconds(double seconds);
+    // Steps until condition() holds after a frame, at most maxFrames; returns the frames
+    // stepped (0 when it holds already). Check the condition again to tell success from running out.
+    int StepUntil(const std::function<bool()>& condition, int maxFrames);
     // True once a quit request ended the run.
     bool HasQuit() const { return m_quit; }
 

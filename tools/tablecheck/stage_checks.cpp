@@ -2,6 +2,8 @@
 // challenges, grade challenges, dungeons).
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "tools/tablecheck/checker.h"
 #include "tools/tablecheck/schema.h"
 
@@ -26,6 +28,32 @@ bool SplitStageKey(const std::string& key, std::string& identifier, std::int64_t
   identifier = parts[0] + "_" + parts[1];
   number = *n;
   return true;
+}
+
+// A moving path is waypoint objects joined by "|": "position" {x, y, z}, "roll", "StayDur",
+// "MovingDur". Gives the problem, or empty when the text reads.
+std::string WaypointProblem(const std::string& text) {
+  std::size_t start = 0;
+  int index = 0;
+  while (start <= text.size()) {
+    const std::size_t bar = text.find('|', start);
+    const std::string part = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+    const nlohmann::json point = nlohmann::json::parse(part, nullptr, /*allow_exceptions=*/false);
+    const std::string where = "waypoint " + std::to_string(index);
+    if (!point.is_object()) return where + " is not a JSON object";
+    const auto position = point.find("position");
+    if (position == point.end() || !position->is_object()) return where + " has no \"position\" object";
+    for (const char* axis : {"x", "y", "z"}) {
+      if (!position->contains(axis) || !(*position)[axis].is_number()) return where + " lacks position." + axis;
+    }
+    for (const char* member : {"roll", "StayDur", "MovingDur"}) {
+      if (!point.contains(member) || !point[member].is_number()) return where + " lacks the number \"" + member + "\"";
+    }
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+    ++index;
+  }
+  return {};
 }
 
 void CheckStages(Checker& c) {
@@ -75,6 +103,10 @@ void CheckStages(Checker& c) {
     if ((lx > 0 || ly > 0) && (lx <= 0 || ly <= 0))
       c.Report("Spawn", row, "LineCountY", "a group spawn needs both line counts above 0, else it places nothing");
     if (Checker::Int(row, "LoopCount") < 1) c.Report("Spawn", row, "LoopCount", "a spawn with no loops places nothing");
+    if (const std::string path = Checker::Str(row, "MovingPath"); !path.empty()) {
+      if (const std::string problem = WaypointProblem(path); !problem.empty())
+        c.Report("Spawn", row, "MovingPath", "the path does not read: " + problem);
+    }
   }
   std::set<std::int64_t> dropLevels;
   for (const auto& item : c.Data().Rows("DropItem")) dropLevels.insert(Checker::Int(item, "DorpLv"));

@@ -143,6 +143,10 @@ TEST_F(RuntimeTest, ClocksAdvanceByTheFixedDelta)
     EXPECT_FLOAT_EQ(Time::TimeScale(), 0.5f);
     EXPECT_EQ(log.Count(engine::ELogLevel::ERROR), 1);
     EXPECT_EQ(runner.StepSeconds(0.5), 30);
+    const std::int64_t frame = Time::FrameCount();
+    EXPECT_EQ(runner.StepUntil([frame] { return Time::FrameCount() >= frame + 7; }, 100), 7);
+    EXPECT_EQ(runner.StepUntil([] { return false; }, 3), 3);
+    EXPECT_EQ(runner.StepUntil([] { return true; }, 3), 0);
 }
 
 struct FixedCase {

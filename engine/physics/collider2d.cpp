@@ -1,0 +1,85 @@
+#include "engine/physics/collider2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/contact_world2d.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace engine {
+
+Collider2D::Collider2D(EShape2D type) : m_shapeType(type) { detail::ContactWorld2D::Get().Register(this); }
+
+Collider2D::~Collider2D() { detail::ContactWorld2D::Get().Unregister(this); }
+
+Rigidbody2D* Collider2D::AttachedRigidbody() const { return ResolveBody(detail::ContactWorld2D::Get().BodyVersion()); }
+
+// The lookup is cached until a body is added or removed anywhere or this object changes parent.
+Rigidbody2D* Collider2D::ResolveBody(std::uint64_t version) const
+{
+    const Transform* parent = GetTransform()->Parent();
+    if (version != m_bodyVersion || parent != m_bodyParent || (m_body && m_body->IsDestroyed())) {
+        m_body = GetGameObject()->GetComponentInParent<Rigidbody2D>(true);
+        if (m_body && m_body->IsDestroyed())
+            m_body = nullptr;
+        m_bodyVersion = version;
+        m_bodyParent = parent;
+    }
+    return m_body;
+}
+
+WorldShape2D Collider2D::WorldShape() const
+{
+    const Transform* t = GetTransform();
+    // Root objects (most bodies) read their local values directly.
+    const bool root = t->Parent() == nullptr;
+    const Vector3 position = root ? t->LocalPosition() : t->Position();
+    const Quaternion q = root ? t->LocalRotation() : t->Rotation();
+    const Vector3 scale = root ? t->LocalScale() : t->LossyScale();
+    // The object's x axis in world space, on the xy plane: the rotated (1, 0, 0).
+    Vector2 axisX(1.0f - 2.0f * (q.y * q.y + q.z * q.z), 2.0f * (q.x * q.y + q.w * q.z));
+    const float len2 = axisX.SqrMagnitude();
+    if (len2 < 1e-12f)
+        axisX = Vector2(1.0f, 0.0f);
+    else if (std::fabs(len2 - 1.0f) > 1e-6f)
+        axisX = axisX / std::sqrt(len2);
+    const Vector2 axisY(-axisX.y, axisX.x);
+    const Vector2 local(m_offset.x * scale.x, m_offset.y * scale.y);
+    const Vector2 center = Vector2(position.x, position.y) + axisX * local.x + axisY * local.y;
+    return MakeShape(center, axisX, Vector2(std::fabs(scale.x), std::fabs(scale.y)));
+}
+
+Bounds Collider2D::GetBounds() const
+{
+    const Aabb2D box = WorldShape().Bounds();
+    Bounds bounds;
+    bounds.SetMinMax(Vector3(box.minX, box.minY, 0.0f), Vector3(box.maxX, box.maxY, 0.0f));
+    return bounds;
+}
+
+Vector2 Collider2D::ClosestPoint(Vector2 position) const { return WorldShape().ClosestPoint(position); }
+
+bool Collider2D::OverlapPoint(Vector2 point) const { return WorldShape().Contains(point); }
+
+WorldShape2D CircleCollider2D::MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const
+{
+    (void)axisX;
+    return WorldShape2D::Circle(center, m_radius * std::max(scale.x, scale.y));
+}
+
+WorldShape2D BoxCollider2D::MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const
+{
+    return WorldShape2D::Box(center, Vector2(m_size.x * scale.x * 0.5f, m_size.y * scale.y * 0.5f), axisX);
+}
+
+WorldShape2D CapsuleCollider2D::MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const
+{
+    const float w = m_size.x * scale.x, h = m_size.y * scale.y;
+    const float radius = 0.5f * std::min(w, h);
+    const Vector2 axisY(-axisX.y, axisX.x);
+    const Vector2 along = m_direction == ECapsuleDirection2D::VERTICAL ? axisY : axisX;
+    const float halfCore = std::max(0.0f, 0.5f * (m_direction == ECapsuleDirection2D::VERTICAL ? h : w) - radius);
+    return WorldShape2D::Capsule(center - along * halfCore, center + along * halfCore, radius);
+}
+
+} // namespace engine

@@ -1,0 +1,129 @@
+// 2D colliders: circle, box and capsule shapes on a game object, placed by its transform (the
+// world position, the z rotation and the lossy scale) and an offset. A collider takes part in
+// the contact step while it is active and enabled and its attached body (on its object or the
+// nearest ancestor) is simulated; at least one collider of a pair needs a body.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/math/rect.h"
+#include "engine/math/vector.h"
+#include "engine/physics/shape2d.h"
+
+namespace engine {
+
+class Rigidbody2D;
+
+namespace detail {
+class ContactWorld2D;
+}
+
+class Collider2D : public Behaviour {
+public:
+    ~Collider2D() override;
+
+    // In the object's local units, before scale and rotation.
+    Vector2 Offset() const { return m_offset; }
+    void SetOffset(Vector2 offset) { m_offset = offset; }
+
+    // A trigger reports trigger contacts; a pair of two non-triggers reports collision contacts.
+    bool IsTrigger() const { return m_isTrigger; }
+    void SetIsTrigger(bool isTrigger) { m_isTrigger = isTrigger; }
+
+    // The body on this object or the nearest ancestor (active or not), or null.
+    Rigidbody2D* AttachedRigidbody() const;
+
+    // The world-space shape and its axis-aligned bounds (z 0), from the transform as it is now.
+    WorldShape2D WorldShape() const;
+    Bounds GetBounds() const;
+    // The point of the collider nearest to a world position (the position itself when it lies
+    // inside).
+    Vector2 ClosestPoint(Vector2 position) const;
+    bool OverlapPoint(Vector2 point) const;
+
+    EShape2D ShapeType() const { return m_shapeType; }
+
+protected:
+    explicit Collider2D(EShape2D type);
+
+    // The shape in the object's local space around the offset, scaled by the lossy scale.
+    virtual WorldShape2D MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const = 0;
+
+private:
+    friend class detail::ContactWorld2D;
+
+    Rigidbody2D* ResolveBody(std::uint64_t bodyVersion) const;
+
+    struct ReceiverCache {
+        int objectId = 0;
+        std::size_t componentCount = 0;
+        int lastComponentId = 0;
+        std::vector<Component*> receivers;
+    };
+
+    Vector2 m_offset;
+    EShape2D m_shapeType;
+    bool m_isTrigger = false;
+
+    // Kept by the contact world: registration serial (creation order), the cached body lookup
+    // and the receivers found on the collider's and the body's objects.
+    std::uint32_t m_serial = 0;
+    std::uint32_t m_worldIndex = 0;
+    mutable Rigidbody2D* m_body = nullptr;
+    mutable const Transform* m_bodyParent = nullptr;
+    mutable std::uint64_t m_bodyVersion = 0;
+    ReceiverCache m_ownReceivers;
+    ReceiverCache m_bodyReceivers;
+};
+
+class CircleCollider2D final : public Collider2D {
+public:
+    CircleCollider2D() : Collider2D(EShape2D::CIRCLE) {}
+    // Local units; scaled by the larger of the x and y scales.
+    float Radius() const { return m_radius; }
+    void SetRadius(float radius) { m_radius = radius < 0.0f ? 0.0f : radius; }
+
+protected:
+    WorldShape2D MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const override;
+
+private:
+    float m_radius = 0.5f;
+};
+
+class BoxCollider2D final : public Collider2D {
+public:
+    BoxCollider2D() : Collider2D(EShape2D::BOX) {}
+    // Full width and height in local units.
+    Vector2 Size() const { return m_size; }
+    void SetSize(Vector2 size) { m_size = Vector2(size.x < 0 ? 0 : size.x, size.y < 0 ? 0 : size.y); }
+
+protected:
+    WorldShape2D MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const override;
+
+private:
+    Vector2 m_size{1.0f, 1.0f};
+};
+
+enum class ECapsuleDirection2D : std::uint8_t { VERTICAL, HORIZONTAL };
+
+class CapsuleCollider2D final : public Collider2D {
+public:
+    CapsuleCollider2D() : Collider2D(EShape2D::CAPSULE) {}
+    // Full width and height in local units; the rounded ends lie along Direction, and the radius
+    // is half the smaller of the two scaled sides.
+    Vector2 Size() const { return m_size; }
+    void SetSize(Vector2 size) { m_size = Vector2(size.x < 0 ? 0 : size.x, size.y < 0 ? 0 : size.y); }
+    ECapsuleDirection2D Direction() const { return m_direction; }
+    void SetDirection(ECapsuleDirection2D direction) { m_direction = direction; }
+
+protected:
+    WorldShape2D MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const override;
+
+private:
+    Vector2 m_size{0.5f, 1.0f};
+    ECapsuleDirection2D m_direction = ECapsuleDirection2D::VERTICAL;
+};
+
+} // namespace engine

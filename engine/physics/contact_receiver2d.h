@@ -1,0 +1,38 @@
+// What the contact step tells components. A component that implements IContactReceiver2D on a
+// collider's object, or on the object of the collider's attached body, is told about that
+// collider's contacts after each physics step (never during it), enabled or not.
+#pragma once
+
+#include "engine/math/vector.h"
+
+namespace engine {
+
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+
+// One collision contact as seen from one side: `collider` is the other side's, `otherCollider`
+// this side's own.
+struct Collision2D {
+    Collider2D* collider = nullptr;
+    Collider2D* otherCollider = nullptr;
+    Rigidbody2D* rigidbody = nullptr;      // the other side's attached body, or null
+    Rigidbody2D* otherRigidbody = nullptr; // this side's attached body, or null
+    // The other side's body object when it has a body, else its collider's object.
+    GameObject* gameObject = nullptr;
+    // A point of the contact: the other collider's point nearest to this collider's centre.
+    Vector2 point;
+};
+
+class IContactReceiver2D {
+public:
+    virtual ~IContactReceiver2D() = default;
+    virtual void OnTriggerEnter2D(Collider2D* other) { (void)other; }
+    virtual void OnTriggerStay2D(Collider2D* other) { (void)other; }
+    virtual void OnTriggerExit2D(Collider2D* other) { (void)other; }
+    virtual void OnCollisionEnter2D(const Collision2D& collision) { (void)collision; }
+    virtual void OnCollisionStay2D(const Collision2D& collision) { (void)collision; }
+    virtual void OnCollisionExit2D(const Collision2D& collision) { (void)collision; }
+};
+
+} // namespace engine

@@ -1,0 +1,371 @@
+#include "engine/physics/contact_world2d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/frame_systems.h"
+#include "engine/core/game_object.h"
+#include "engine/log/log.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/contact_receiver2d.h"
+#include "engine/physics/rigidbody2d.h"
+
+namespace engine::detail {
+namespace {
+
+// Grids larger than this many cells per collider coarsen their cells (sparse or far-flung scenes).
+constexpr std::size_t kMaxCellsPerCollider = 4;
+constexpr std::size_t kMinCellBudget = 1024;
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
+
+} // namespace
+
+ContactWorld2D& ContactWorld2D::Get()
+{
+    static ContactWorld2D* world = new ContactWorld2D();
+    // Registered once for the program, in the fixed step right after FixedUpdate.
+    static const int step = FrameSystems::Register(EFramePhase::FIXED_STEP, 0, "physics2d", [] {
+        if (world->autoSimulation) {
+            world->FindContacts();
+            world->ReportContacts();
+        }
+    });
+    (void)step;
+    return *world;
+}
+
+ContactWorld2D::ContactWorld2D() { m_layerMasks.fill(0xFFFFFFFFu); }
+
+void ContactWorld2D::Register(Collider2D* collider)
+{
+    collider->m_serial = m_nextSerial++;
+    collider->m_worldIndex = static_cast<std::uint32_t>(m_colliders.size());
+    m_colliders.push_back(collider);
+}
+
+void ContactWorld2D::Unregister(Collider2D* collider)
+{
+    const std::uint32_t index = collider->m_worldIndex;
+    if (index < m_colliders.size() && m_colliders[index] == collider) {
+        m_colliders[index] = nullptr;
+        m_registryHoles = true;
+    }
+}
+
+void ContactWorld2D::Reset()
+{
+    m_layerMasks.fill(0xFFFFFFFFu);
+    cellSizeSetting = 0.0f;
+    autoSimulation = true;
+    m_pairs.clear();
+    m_previous.clear();
+    m_events.clear();
+    stats = {};
+}
+
+void ContactWorld2D::FindContacts()
+{
+    if (m_reporting) {
+        Log::Error("Physics2D: a contact step was asked for from inside a contact callback; ignored");
+        return;
+    }
+    Gather();
+    BuildGrid();
+    FindPairs();
+    Diff();
+}
+
+void ContactWorld2D::Gather()
+{
+    if (m_registryHoles) {
+        // Compact the registry, keeping creation order.
+        std::size_t kept = 0;
+        for (Collider2D* c : m_colliders) {
+            if (!c)
+                continue;
+            c->m_worldIndex = static_cast<std::uint32_t>(kept);
+            m_colliders[kept++] = c;
+        }
+        m_colliders.resize(kept);
+        m_registryHoles = false;
+    }
+
+    m_active.clear();
+    m_shapes.clear();
+    m_proxies.clear();
+    for (Collider2D* c : m_colliders) {
+        if (c->IsDestroyed() || !c->IsActiveAndEnabled())
+            continue;
+        const Rigidbody2D* body = c->ResolveBody(m_bodyVersion);
+        if (body && !body->Simulated())
+            continue;
+        m_shapes.push_back(c->WorldShape());
+        const int layer = c->GetGameObject()->Layer() & 31;
+        Proxy proxy{};
+        proxy.box = m_shapes.back().Bounds();
+        proxy.layerBit = 1u << layer;
+        proxy.layerMask = m_layerMasks[static_cast<std::size_t>(layer)];
+        proxy.body = body;
+        proxy.trigger = c->IsTrigger();
+        m_active.push_back(c);
+        m_proxies.push_back(proxy);
+    }
+}
+
+void ContactWorld2D::BuildGrid()
+{
+    const std::size_t n = m_proxies.size();
+    m_gridW = m_gridH = 0;
+    if (n == 0)
+        return;
+    float fMinX = std::numeric_limits<float>::max(), fMinY = fMinX;
+    float fMaxX = -fMinX, fMaxY = -fMinX, sizeSum = 0.0f;
+    for (const Proxy& p : m_proxies) {
+        fMinX = std::min(fMinX, p.box.minX);
+        fMinY = std::min(fMinY, p.box.minY);
+        fMaxX = std::max(fMaxX, p.box.maxX);
+        fMaxY = std::max(fMaxY, p.box.maxY);
+        sizeSum += std::max(p.box.maxX - p.box.minX, p.box.maxY - p.box.minY);
+    }
+    double minX = fMinX, minY = fMinY, maxX = fMaxX, maxY = fMaxY;
+    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) {
+        // A collider at an infinite or NaN place: one cell holds everything (still correct).
+        minX = minY = 0.0;
+        maxX = maxY = 0.0;
+    }
+    double cell = cellSizeSetting > 0.0f ? cellSizeSetting : 2.0 * sizeSum / static_cast<double>(n);
+    if (!(cell > 1e-4))
+        cell = 1.0;
+    const std::size_t budget = std::max(kMinCellBudget, kMaxCellsPerCollider * n);
+    double w = std::floor((maxX - minX) / cell) + 1.0, h = std::floor((maxY - minY) / cell) + 1.0;
+    while (w * h > static_cast<double>(budget)) {
+        cell *= 2.0;
+        w = std::floor((maxX - minX) / cell) + 1.0;
+        h = std::floor((maxY - minY) / cell) + 1.0;
+    }
+    m_cellSize = static_cast<float>(cell);
+    m_originX = static_cast<float>(minX);
+    m_originY = static_cast<float>(minY);
+    m_gridW = static_cast<int>(w);
+    m_gridH = static_cast<int>(h);
+    const float inv = static_cast<float>(1.0 / cell);
+    auto cellOf = [inv](float v, float origin, int count) {
+        const float f = (v - origin) * inv;
+        if (!(f > 0.0f))
+            return 0;
+        return std::min(static_cast<int>(f), count - 1);
+    };
+
+    const std::size_t cells = static_cast<std::size_t>(m_gridW) * static_cast<std::size_t>(m_gridH);
+    m_cellStart.assign(cells + 1, 0);
+    const int gridW = m_gridW, gridH = m_gridH;
+    const float originX = m_originX, originY = m_originY;
+    std::uint32_t* counts = m_cellStart.data() + 1;
+    for (Proxy& p : m_proxies) {
+        const int cx0 = cellOf(p.box.minX, originX, gridW), cx1 = cellOf(p.box.maxX, originX, gridW);
+        const int cy0 = cellOf(p.box.minY, originY, gridH), cy1 = cellOf(p.box.maxY, originY, gridH);
+        p.cx0 = cx0;
+        p.cx1 = cx1;
+        p.cy0 = cy0;
+        p.cy1 = cy1;
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                ++counts[static_cast<std::size_t>(cy) * gridW + cx];
+    }
+    for (std::size_t i = 1; i <= cells; ++i)
+        m_cellStart[i] += m_cellStart[i - 1];
+    m_cellItems.resize(m_cellStart[cells]);
+    m_cellBoxes.resize(m_cellStart[cells]);
+    m_scratch.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+    // Filled in proxy order, so every cell lists its colliders in creation order.
+    std::uint32_t* cursor = m_scratch.data();
+    std::uint32_t* items = m_cellItems.data();
+    Aabb2D* boxes = m_cellBoxes.data();
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const Proxy& p = m_proxies[i];
+        const int cx0 = p.cx0, cx1 = p.cx1, cy1 = p.cy1;
+        for (int cy = p.cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx) {
+                const std::uint32_t slot = cursor[static_cast<std::size_t>(cy) * gridW + cx]++;
+                items[slot] = i;
+                boxes[slot] = p.box;
+            }
+    }
+    stats.gridCells = cells;
+    stats.cellSize = m_cellSize;
+}
+
+void ContactWorld2D::FindPairs()
+{
+    m_pairs.clear();
+    m_found.clear();
+    // Each cell once: every two of its colliders whose bounds overlap. A pair that shares several
+    // cells is tested only in the first cell of its overlap.
+    for (int cy = 0; cy < m_gridH; ++cy) {
+        for (int cx = 0; cx < m_gridW; ++cx) {
+            const std::size_t cell = static_cast<std::size_t>(cy) * m_gridW + cx;
+            const std::uint32_t begin = m_cellStart[cell], end = m_cellStart[cell + 1];
+            for (std::uint32_t i = begin; i + 1 < end; ++i) {
+                const Aabb2D boxA = m_cellBoxes[i];
+                const std::uint32_t a = m_cellItems[i];
+                for (std::uint32_t j = i + 1; j < end; ++j) {
+                    if (!boxA.Overlaps(m_cellBoxes[j]))
+                        continue;
+                    const std::uint32_t b = m_cellItems[j];
+                    const Proxy& pa = m_proxies[a];
+                    const Proxy& pb = m_proxies[b];
+                    if (std::max(pa.cx0, pb.cx0) != cx || std::max(pa.cy0, pb.cy0) != cy)
+                        continue;
+                    if (!(pa.layerMask & pb.layerBit) || pa.body == pb.body)
+                        continue;
+                    if (ShapesOverlap(m_shapes[a], m_shapes[b]))
+                        m_found.push_back((static_cast<std::uint64_t>(a) << 32) | b);
+                }
+            }
+        }
+    }
+    // Dense order is creation order, so this is the order of the pair keys.
+    std::sort(m_found.begin(), m_found.end());
+    for (const std::uint64_t found : m_found) {
+        Collider2D* ca = m_active[found >> 32];
+        Collider2D* cb = m_active[found & 0xFFFFFFFFu];
+        m_pairs.push_back(Pair{PairKey(ca->m_serial, cb->m_serial), Ref<Collider2D>(ca), Ref<Collider2D>(cb),
+                               m_proxies[found >> 32].trigger || m_proxies[found & 0xFFFFFFFFu].trigger});
+    }
+}
+
+void ContactWorld2D::Diff()
+{
+    m_events.clear();
+    std::size_t enters = 0, stays = 0, exits = 0;
+    auto enter = [&](const Pair& p) {
+        m_events.push_back({p.trigger ? EEvent::TRIGGER_ENTER : EEvent::COLLISION_ENTER, p.a, p.b});
+        ++enters;
+    };
+    auto exit = [&](const Pair& p) {
+        // A destroyed side ends its pairs silently: there is no collider left to name.
+        if (p.a.IsEmpty() || p.b.IsEmpty())
+            return;
+        m_events.push_back({p.trigger ? EEvent::TRIGGER_EXIT : EEvent::COLLISION_EXIT, p.a, p.b});
+        ++exits;
+    };
+    std::size_t i = 0, j = 0;
+    while (i < m_pairs.size() || j < m_previous.size()) {
+        if (j == m_previous.size() || (i < m_pairs.size() && m_pairs[i].key < m_previous[j].key)) {
+            enter(m_pairs[i++]);
+        } else if (i == m_pairs.size() || m_previous[j].key < m_pairs[i].key) {
+            exit(m_previous[j++]);
+        } else {
+            const Pair& now = m_pairs[i++];
+            const Pair& before = m_previous[j++];
+            if (now.trigger != before.trigger) {
+                exit(before);
+                enter(now);
+            } else {
+                m_events.push_back({now.trigger ? EEvent::TRIGGER_STAY : EEvent::COLLISION_STAY, now.a, now.b});
+                ++stays;
+            }
+        }
+    }
+    std::swap(m_previous, m_pairs);
+    stats.colliders = m_active.size();
+    stats.pairs = m_previous.size();
+    stats.enters = enters;
+    stats.stays = stays;
+    stats.exits = exits;
+}
+
+void ContactWorld2D::ReportContacts()
+{
+    if (m_reporting)
+        return;
+    m_reporting = true;
+    for (std::size_t i = 0; i < m_events.size(); ++i)
+        Deliver(m_events[i]);
+    m_events.clear();
+    m_reporting = false;
+}
+
+void ContactWorld2D::Deliver(const Event& event)
+{
+    // A side destroyed by an earlier callback of this report is no longer told or named.
+    Collider2D* a = event.a.Get();
+    Collider2D* b = event.b.Get();
+    if (!a || !b)
+        return;
+    DeliverSide(a, b, event.kind);
+    if (event.a.IsEmpty() || event.b.IsEmpty())
+        return;
+    DeliverSide(b, a, event.kind);
+}
+
+void ContactWorld2D::CollectReceivers(Collider2D* self)
+{
+    auto refresh = [](Collider2D::ReceiverCache& cache, const GameObject* object) {
+        const std::size_t count = object->ComponentCount();
+        const int lastId = count ? object->ComponentAt(count - 1)->GetInstanceID() : 0;
+        if (cache.objectId == object->GetInstanceID() && cache.componentCount == count && cache.lastComponentId == lastId)
+            return;
+        cache.objectId = object->GetInstanceID();
+        cache.componentCount = count;
+        cache.lastComponentId = lastId;
+        cache.receivers.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* component = object->ComponentAt(i);
+            if (dynamic_cast<IContactReceiver2D*>(component))
+                cache.receivers.push_back(component);
+        }
+    };
+    refresh(self->m_ownReceivers, self->GetGameObject());
+    const Rigidbody2D* body = self->AttachedRigidbody();
+    if (body && body->GetGameObject() != self->GetGameObject())
+        refresh(self->m_bodyReceivers, body->GetGameObject());
+    else
+        self->m_bodyReceivers = {};
+}
+
+void ContactWorld2D::DeliverSide(Collider2D* self, Collider2D* other, EEvent kind)
+{
+    CollectReceivers(self);
+    if (self->m_ownReceivers.receivers.empty() && self->m_bodyReceivers.receivers.empty())
+        return;
+    // Copied: a callback may add components and so refresh the caches.
+    std::vector<Ref<Component>> receivers;
+    for (Component* c : self->m_ownReceivers.receivers)
+        receivers.emplace_back(c);
+    for (Component* c : self->m_bodyReceivers.receivers)
+        receivers.emplace_back(c);
+
+    Collision2D collision;
+    const bool isCollision = kind == EEvent::COLLISION_ENTER || kind == EEvent::COLLISION_STAY || kind == EEvent::COLLISION_EXIT;
+    if (isCollision) {
+        collision.collider = other;
+        collision.otherCollider = self;
+        collision.rigidbody = other->AttachedRigidbody();
+        collision.otherRigidbody = self->AttachedRigidbody();
+        collision.gameObject = collision.rigidbody ? collision.rigidbody->GetGameObject() : other->GetGameObject();
+        collision.point = other->ClosestPoint(self->WorldShape().center);
+    }
+    for (const Ref<Component>& ref : receivers) {
+        Component* component = ref.Get();
+        if (!component || other->IsDestroyed())
+            continue;
+        auto* receiver = dynamic_cast<IContactReceiver2D*>(component);
+        try {
+            switch (kind) {
+            case EEvent::TRIGGER_ENTER: receiver->OnTriggerEnter2D(other); break;
+            case EEvent::TRIGGER_STAY: receiver->OnTriggerStay2D(other); break;
+            case EEvent::TRIGGER_EXIT: receiver->OnTriggerExit2D(other); break;
+            case EEvent::COLLISION_ENTER: receiver->OnCollisionEnter2D(collision); break;
+            case EEvent::COLLISION_STAY: receiver->OnCollisionStay2D(collision); break;
+            case EEvent::COLLISION_EXIT: receiver->OnCollisionExit2D(collision); break;
+            }
+        } catch (...) {
+            Log::CurrentException("contact callback");
+        }
+    }
+}
+
+} // namespace engine::detail

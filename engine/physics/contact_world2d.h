@@ -1,0 +1,94 @@
+// The contact world behind Physics2D (engine-internal): the registry of colliders in creation
+// order, a flat uniform grid broadphase with direct shape tests, the sorted pair lists of two
+// steps and the contact events that the report hands to the receivers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/shape2d.h"
+
+namespace engine {
+
+class Collider2D;
+class Component;
+class Rigidbody2D;
+
+namespace detail {
+
+class ContactWorld2D {
+public:
+    static ContactWorld2D& Get();
+
+    void Register(Collider2D* collider);
+    void Unregister(Collider2D* collider);
+    void BodiesChanged() { ++m_bodyVersion; }
+    std::uint64_t BodyVersion() const { return m_bodyVersion; }
+
+    void FindContacts();
+    void ReportContacts();
+    void Reset();
+
+    std::array<std::uint32_t, 32>& LayerMasks() { return m_layerMasks; }
+    float cellSizeSetting = 0.0f;
+    bool autoSimulation = true;
+    ContactStepStats stats;
+
+private:
+    ContactWorld2D();
+
+    enum class EEvent : std::uint8_t { TRIGGER_ENTER, TRIGGER_STAY, TRIGGER_EXIT, COLLISION_ENTER, COLLISION_STAY, COLLISION_EXIT };
+
+    struct Proxy {
+        Aabb2D box;
+        int cx0, cy0, cx1, cy1; // grid cells covered
+        std::uint32_t layerBit;
+        std::uint32_t layerMask;
+        const Rigidbody2D* body;
+        bool trigger;
+    };
+    struct Pair {
+        std::uint64_t key; // (serial of the earlier collider << 32) | serial of the later
+        Ref<Collider2D> a, b;
+        bool trigger;
+    };
+    struct Event {
+        EEvent kind;
+        Ref<Collider2D> a, b;
+    };
+
+    void Gather();
+    void BuildGrid();
+    void FindPairs();
+    void Diff();
+    void Deliver(const Event& event);
+    void DeliverSide(Collider2D* self, Collider2D* other, EEvent kind);
+    static void CollectReceivers(Collider2D* self);
+
+    std::vector<Collider2D*> m_colliders; // creation order; null for unregistered, compacted each step
+    std::uint32_t m_nextSerial = 1;
+    std::uint64_t m_bodyVersion = 1;
+    std::array<std::uint32_t, 32> m_layerMasks{};
+
+    // Per step (reused, so a steady step allocates nothing).
+    std::vector<Collider2D*> m_active;
+    std::vector<WorldShape2D> m_shapes;
+    std::vector<Proxy> m_proxies;
+    std::vector<std::uint32_t> m_cellStart;
+    std::vector<std::uint32_t> m_cellItems;
+    std::vector<Aabb2D> m_cellBoxes; // the bounds of m_cellItems, side by side for the scan
+    std::vector<std::uint32_t> m_scratch;
+    std::vector<std::uint64_t> m_found; // (dense index a << 32) | b, a < b
+    bool m_registryHoles = false;
+    float m_cellSize = 1.0f, m_originX = 0.0f, m_originY = 0.0f;
+    int m_gridW = 0, m_gridH = 0;
+    std::vector<Pair> m_pairs, m_previous;
+    std::vector<Event> m_events;
+    bool m_reporting = false;
+};
+
+} // namespace detail
+} // namespace engine

@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/contact_receiver2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/runtime/headless_runner.h"
+
+namespace engine {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Writes "<own object> <event> <other object>" for every callback it gets.
+class Recorder : public Behaviour, public IContactReceiver2D {
+public:
+    explicit Recorder(Log* log) : m_log(log) {}
+    std::function<void(Collider2D*)> onTriggerEnter;
+    Collision2D lastCollision;
+
+    void OnTriggerEnter2D(Collider2D* other) override
+    {
+        Write("trigger-enter", other);
+        if (onTriggerEnter)
+            onTriggerEnter(other);
+    }
+    void OnTriggerStay2D(Collider2D* other) override { Write("trigger-stay", other); }
+    void OnTriggerExit2D(Collider2D* other) override { Write("trigger-exit", other); }
+    void OnCollisionEnter2D(const Collision2D& c) override
+    {
+        lastCollision = c;
+        Write("collision-enter", c.collider);
+    }
+    void OnCollisionStay2D(const Collision2D& c) override { Write("collision-stay", c.collider); }
+    void OnCollisionExit2D(const Collision2D& c) override { Write("collision-exit", c.collider); }
+
+private:
+    void Write(const char* what, Collider2D* other)
+    {
+        std::string line = Name();
+        line.append(" ").append(what).append(" ").append(other->Name());
+        m_log->push_back(std::move(line));
+    }
+    Log* m_log;
+};
+
+class ContactTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        runner = std::make_unique<HeadlessRunner>();
+        Physics2D::ResetSettings();
+    }
+    void TearDown() override
+    {
+        runner.reset();
+        Physics2D::ResetSettings();
+    }
+
+    template <class C>
+    C* Make(const std::string& name, Vector2 at, bool body, bool trigger, bool record = true)
+    {
+        GameObject* go = GameObject::Create(name);
+        go->GetTransform()->SetPosition(at);
+        if (body)
+            go->AddComponent<Rigidbody2D>()->SetBodyType(ERigidbodyType2D::KINEMATIC);
+        C* collider = go->AddComponent<C>();
+        collider->SetIsTrigger(trigger);
+        if (record)
+            go->AddComponent<Recorder>(&log);
+        return collider;
+    }
+
+    Log Take()
+    {
+        Log out;
+        out.swap(log);
+        return out;
+    }
+
+    std::unique_ptr<HeadlessRunner> runner;
+    Log log;
+};
+
+TEST_F(ContactTest, MovingCircleThroughBoxReportsEnterStayExitOnBothSides)
+{
+    auto* circle = Make<CircleCollider2D>("circle", {-2.0f, 0.0f}, true, true);
+    circle->SetRadius(0.5f);
+    Make<BoxCollider2D>("box", {0.0f, 0.0f}, false, false);
+
+    runner->Step();
+    EXPECT_TRUE(Take().empty());
+    circle->GetTransform()->SetPosition(Vector3(-0.9f, 0.0f, 0.0f));
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"circle trigger-enter box", "box trigger-enter circle"}));
+    circle->GetTransform()->SetPosition(Vector3(0.5f, 0.0f, 0.0f));
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"circle trigger-stay box", "box trigger-stay circle"}));
+    circle->GetTransform()->SetPosition(Vector3(1.1f, 0.0f, 0.0f));
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"circle trigger-exit box", "box trigger-exit circle"}));
+    runner->Step();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(ContactTest, NonTriggerPairsReportCollisionsWithBothSidesOfTheContact)
+{
+    auto* a = Make<CircleCollider2D>("a", {0.0f, 0.0f}, true, false);
+    auto* b = Make<CapsuleCollider2D>("b", {0.7f, 0.0f}, true, false);
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"a collision-enter b", "b collision-enter a"}));
+    const Collision2D& seenByA = a->GetComponent<Recorder>()->lastCollision;
+    EXPECT_EQ(seenByA.collider, b);
+    EXPECT_EQ(seenByA.otherCollider, a);
+    EXPECT_EQ(seenByA.rigidbody, b->AttachedRigidbody());
+    EXPECT_EQ(seenByA.gameObject, b->GetGameObject());
+    EXPECT_EQ(seenByA.point, Vector2(0.45f, 0.0f)); // b's capsule (radius 0.25) nearest a's centre
+    b->SetIsTrigger(true);
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"a collision-exit b", "b collision-exit a", "a trigger-enter b", "b trigger-enter a"}));
+}
+
+TEST_F(ContactTest, PairsNeedABodyOnOneSideAndNeverJoinCollidersOfTheSameBody)
+{
+    Make<CircleCollider2D>("s1", {0.0f, 0.0f}, false, true);
+    Make<CircleCollider2D>("s2", {0.2f, 0.0f}, false, true);
+    GameObject* parent = GameObject::Create("parent");
+    parent->AddComponent<Rigidbody2D>();
+    for (const char* name : {"c1", "c2"}) {
+        GameObject* child = GameObject::Create(name, parent->GetTransform());
+        child->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+        child->GetTransform()->SetPosition(Vector3(5.0f, 0.0f, 0.0f));
+        child->AddComponent<Recorder>(&log);
+    }
+    runner->Step();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(ContactTest, LayerMatrixByNameKeepsIgnoredLayersApart)
+{
+    auto* dice = Make<CircleCollider2D>("dice", {0.0f, 0.0f}, true, true);
+    auto* shot = Make<BoxCollider2D>("shot", {0.1f, 0.0f}, true, true);
+    dice->GetGameObject()->SetLayer(LayerMask::NameToLayer("Dice"));
+    shot->GetGameObject()->SetLayer(LayerMask::NameToLayer("Projectile"));
+    Physics2D::IgnoreLayerCollision("Dice", "Projectile");
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(2, 1));
+    EXPECT_EQ(Physics2D::GetLayerCollisionMask(1) & (1u << 2), 0u);
+    runner->Step();
+    EXPECT_TRUE(Take().empty());
+    Physics2D::IgnoreLayerCollision("Projectile", "Dice", false);
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"dice trigger-enter shot", "shot trigger-enter dice"}));
+    Physics2D::IgnoreLayerCollision(1, 2);
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"dice trigger-exit shot", "shot trigger-exit dice"}));
+}
+
+TEST_F(ContactTest, DisabledReceiversAndTheBodysObjectAreToldToo)
+{
+    GameObject* unit = GameObject::Create("unit");
+    unit->AddComponent<Rigidbody2D>();
+    unit->AddComponent<Recorder>(&log)->SetEnabled(false);
+    GameObject* part = GameObject::Create("part", unit->GetTransform());
+    part->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
+    part->AddComponent<Recorder>(&log);
+    Make<CircleCollider2D>("wall", {0.5f, 0.0f}, false, false, false);
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"part trigger-enter wall", "unit trigger-enter wall"}));
+}
+
+TEST_F(ContactTest, DisablingAColliderOrItsBodyEndsItsContactsWithExit)
+{
+    auto* a = Make<CircleCollider2D>("a", {0.0f, 0.0f}, true, true);
+    Make<CircleCollider2D>("b", {0.5f, 0.0f}, false, false);
+    runner->Step();
+    Take();
+    a->SetEnabled(false);
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"a trigger-exit b", "b trigger-exit a"}));
+    a->SetEnabled(true);
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"a trigger-enter b", "b trigger-enter a"}));
+    a->AttachedRigidbody()->SetSimulated(false);
+    a->AttachedRigidbody()->Sleep();
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"a trigger-exit b", "b trigger-exit a"}));
+    EXPECT_TRUE(a->AttachedRigidbody()->IsSleeping());
+}
+
+TEST_F(ContactTest, DestroyInsideACallbackSkipsTheDestroyedSideAndNewObjectsJoinNextStep)
+{
+    auto* hunter = Make<CircleCollider2D>("hunter", {0.0f, 0.0f}, true, true);
+    Make<CircleCollider2D>("prey", {0.5f, 0.0f}, true, false);
+    Make<CircleCollider2D>("bystander", {-0.5f, 0.0f}, true, false);
+    hunter->GetComponent<Recorder>()->onTriggerEnter = [this](Collider2D* other) {
+        if (other->Name() == "prey") {
+            Object::Destroy(other->GetGameObject());
+            Make<CircleCollider2D>("spawned", {0.0f, 0.0f}, true, false);
+        }
+    };
+    runner->Step();
+    // hunter-prey first (creation order): prey is gone before it is told, and its later pairs
+    // are dropped; the spawned object does not take part in this step's report.
+    EXPECT_EQ(Take(), (Log{"hunter trigger-enter prey", "hunter trigger-enter bystander", "bystander trigger-enter hunter"}));
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"hunter trigger-stay bystander", "bystander trigger-stay hunter", "hunter trigger-enter spawned",
+                           "spawned trigger-enter hunter", "bystander collision-enter spawned",
+                           "spawned collision-enter bystander"}));
+}
+
+TEST_F(ContactTest, AThrowingCallbackIsLoggedAndTheReportGoesOn)
+{
+    auto* a = Make<CircleCollider2D>("a", {0.0f, 0.0f}, true, true);
+    Make<CircleCollider2D>("b", {0.5f, 0.0f}, true, false);
+    a->GetComponent<Recorder>()->onTriggerEnter = [](Collider2D*) { throw std::runtime_error("boom"); };
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"a trigger-enter b", "b trigger-enter a"}));
+}
+
+// One run of a seeded scene of moving shapes; the log of every callback in order.
+Log RunSeededScene(unsigned seed)
+{
+    HeadlessRunner runner;
+    Physics2D::ResetSettings();
+    Log log;
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> place(-4.0f, 4.0f), step(-0.2f, 0.2f);
+    std::vector<Transform*> moving;
+    for (int i = 0; i < 60; ++i) {
+        std::string name = "o";
+        name += std::to_string(i);
+        GameObject* go = GameObject::Create(name);
+        go->GetTransform()->SetPosition(Vector3(place(rng), place(rng), 0.0f));
+        go->AddComponent<Rigidbody2D>();
+        if (i % 3 == 0)
+            go->AddComponent<BoxCollider2D>()->SetSize({0.6f, 0.4f});
+        else if (i % 3 == 1)
+            go->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
+        else
+            go->AddComponent<CapsuleCollider2D>();
+        go->AddComponent<Recorder>(&log);
+        moving.push_back(go->GetTransform());
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        for (Transform* t : moving)
+            t->SetPosition(t->Position() + Vector3(step(rng), step(rng), 0.0f));
+        runner.Step();
+    }
+    return log;
+}
+
+TEST(ContactDeterminism, TheSameSceneGivesTheSameCallbacksInTheSameOrder)
+{
+    const Log first = RunSeededScene(7);
+    const Log second = RunSeededScene(7);
+    ASSERT_GT(first.size(), 100u);
+    EXPECT_EQ(first, second);
+    Physics2D::ResetSettings();
+}
+
+struct ClosestCase {
+    const char* name;
+    std::function<Collider2D*(GameObject*)> make;
+    Vector2 query;
+    Vector2 expected;
+};
+
+TEST_F(ContactTest, ClosestPointOfEachShape)
+{
+    const std::vector<ClosestCase> cases = {
+        {"circle outside", [](GameObject* g) { return g->AddComponent<CircleCollider2D>(); }, {3, 0}, {1.5f, 0}},
+        {"circle inside", [](GameObject* g) { return g->AddComponent<CircleCollider2D>(); }, {1.2f, 0.1f}, {1.2f, 0.1f}},
+        {"circle offset",
+         [](GameObject* g) {
+             auto* c = g->AddComponent<CircleCollider2D>();
+             c->SetOffset({0, 2});
+             return c;
+         },
+         {1, 5}, {1, 2.5f}},
+        {"box corner", [](GameObject* g) { return g->AddComponent<BoxCollider2D>(); }, {3, 3}, {1.5f, 0.5f}},
+        {"box edge", [](GameObject* g) { return g->AddComponent<BoxCollider2D>(); }, {1.2f, -4}, {1.2f, -0.5f}},
+        {"rotated box",
+         [](GameObject* g) {
+             g->GetTransform()->SetEulerAngles({0, 0, 45});
+             return g->AddComponent<BoxCollider2D>();
+         },
+         {1, 2}, {1, 0.70710678f}},
+        {"capsule side",
+         [](GameObject* g) {
+             auto* c = g->AddComponent<CapsuleCollider2D>();
+             c->SetSize({1, 3});
+             return c;
+         },
+         {4, 0.5f}, {1.5f, 0.5f}},
+        {"capsule end",
+         [](GameObject* g) {
+             auto* c = g->AddComponent<CapsuleCollider2D>();
+             c->SetSize({1, 3});
+             return c;
+         },
+         {1, 5}, {1, 1.5f}},
+        {"scaled circle",
+         [](GameObject* g) {
+             g->GetTransform()->SetLocalScale({2, 1, 1});
+             return g->AddComponent<CircleCollider2D>();
+         },
+         {1, 3}, {1, 1}},
+    };
+    for (const ClosestCase& c : cases) {
+        GameObject* go = GameObject::Create(c.name);
+        go->GetTransform()->SetPosition(Vector3(1.0f, 0.0f, 0.0f));
+        Collider2D* collider = c.make(go);
+        const Vector2 got = collider->ClosestPoint(c.query);
+        EXPECT_NEAR(got.x, c.expected.x, 1e-4f) << c.name;
+        EXPECT_NEAR(got.y, c.expected.y, 1e-4f) << c.name;
+    }
+}
+
+TEST_F(ContactTest, BoundsFollowOffsetScaleAndRotation)
+{
+    GameObject* go = GameObject::Create("b");
+    go->GetTransform()->SetPosition(Vector3(2, 0, 5));
+    go->GetTransform()->SetLocalScale({2, 1, 1});
+    auto* box = go->AddComponent<BoxCollider2D>();
+    box->SetOffset({0.5f, 1});
+    const Bounds bounds = box->GetBounds();
+    EXPECT_EQ(bounds.Center(), Vector3(3, 1, 0));
+    EXPECT_EQ(bounds.Size(), Vector3(2, 1, 0));
+    go->GetTransform()->SetEulerAngles({0, 0, 90});
+    EXPECT_EQ(box->GetBounds().Size(), Vector3(1, 2, 0));
+}
+
+TEST_F(ContactTest, RotatedBoxesAndCapsulesOverlapByTheirTrueShape)
+{
+    auto* a = Make<BoxCollider2D>("a", {0, 0}, true, true);
+    auto* b = Make<BoxCollider2D>("b", {1.2f, 1.2f}, false, false);
+    runner->Step();
+    EXPECT_TRUE(Take().empty()); // apart
+    a->GetTransform()->SetEulerAngles({0, 0, 45});
+    b->GetTransform()->SetEulerAngles({0, 0, 45});
+    runner->Step();
+    EXPECT_TRUE(Take().empty()); // turned, their bounds overlap but the shapes do not
+    b->GetTransform()->SetPosition(Vector3(0.6f, 0.6f, 0));
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"a trigger-enter b", "b trigger-enter a"}));
+}
+
+} // namespace
+} // namespace engine
