@@ -98,7 +98,18 @@ void ContactWorld2D::Gather()
     Aabb2D extent{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
                   -std::numeric_limits<float>::max()};
     float sizeSum = 0.0f;
-    for (Collider2D* c : m_colliders) {
+    const std::size_t count = m_colliders.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The colliders, their objects and transforms lie apart in memory: fetch ahead.
+        if (i + 8 < count)
+            __builtin_prefetch(m_colliders[i + 8]);
+        if (i + 4 < count) {
+            const Collider2D* ahead = m_colliders[i + 4];
+            __builtin_prefetch(ahead->GetGameObject());
+            __builtin_prefetch(ahead->m_transform);
+            __builtin_prefetch(ahead->m_body);
+        }
+        Collider2D* c = m_colliders[i];
         if (c->IsDestroyed() || !c->IsActiveAndEnabled())
             continue;
         const Rigidbody2D* body = c->ResolveBody(m_bodyVersion);
