@@ -13,17 +13,23 @@ struct Registrations {
     ResourceController::ObjectRule exemptRule;
 };
 
+void SetDefaults(Registrations& registered)
+{
+    registered = Registrations();
+    for (const char* address : {"UiPrefab/Common/damagetext.prefab", "DropObj/drop_exp.prefab", "DropObj/drop_gold.prefab"}) {
+        registered.fixedPools.emplace_back(address, [](std::string_view path) {
+            return ResourceController::MakeFixedPoolOf<engine::Transform>(path);
+        });
+    }
+}
+
 Registrations& Registered()
 {
     static auto* registrations = [] {
         auto* made = new Registrations();
+        SetDefaults(*made);
         return made;
     }();
-    static const bool defaults = [] {
-        ResourceController::ResetRegistrations();
-        return true;
-    }();
-    (void)defaults;
     return *registrations;
 }
 
@@ -49,13 +55,7 @@ void ResourceController::SetRootRule(EPoolRoot root, ObjectRule rule)
 
 void ResourceController::SetForceReleaseExemptRule(ObjectRule rule) { Registered().exemptRule = std::move(rule); }
 
-void ResourceController::ResetRegistrations()
-{
-    Registrations& registered = Registered();
-    registered = Registrations();
-    for (const char* address : {"UiPrefab/Common/damagetext.prefab", "DropObj/drop_exp.prefab", "DropObj/drop_gold.prefab"})
-        registered.fixedPools.emplace_back(address, [](std::string_view path) { return MakePool<engine::Transform>(path); });
-}
+void ResourceController::ResetRegistrations() { SetDefaults(Registered()); }
 
 std::vector<std::string> ResourceController::FixedPoolAddresses()
 {

@@ -103,6 +103,12 @@ public:
     // Back to the three fixed pools typed as Transform, and no root or exemption rules (tests).
     static void ResetRegistrations();
     static std::vector<std::string> FixedPoolAddresses();
+    // A pool of the template at path handing out T (what a registered fixed pool is made with).
+    template <class T>
+    static std::unique_ptr<ObjectPoolClass> MakeFixedPoolOf(std::string_view path)
+    {
+        return MakePool<T>(path);
+    }
 
     // ---- scene data and state ----
     engine::Ref<engine::Transform> EffectRoot;
