@@ -149,6 +149,8 @@ public:
 
     // The input driver calls this after each applied event (and once at each frame's start).
     void Evaluate();
+    // Reads false once the action is destroyed (for holders that do not own it).
+    std::weak_ptr<const bool> Lifetime() const { return m_alive; }
 
 private:
     friend class InputActionMap;
