@@ -137,8 +137,8 @@ public:
     Callback& Performed() { return m_performed; }
     Callback& Canceled() { return m_canceled; }
 
-    // The current value of the control driving the action (zero while a button or value action
-    // waits); pass-through actions read their last changed control.
+    // The current value of the control driving the action; without one, of its first actuated
+    // control (zero when none is); pass-through actions read their last changed control.
     template <class T>
     T ReadValue() const;
     bool IsPressed() const;

@@ -3,6 +3,7 @@
 // visibility against the main camera. A presenter reads these; headless nothing draws.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 #include "engine/render/material.h"
 
 namespace engine {
+
+// Where a renderer takes its light and reflection probes from.
+enum class ELightProbeUsage : std::uint8_t { OFF, BLEND_PROBES, USE_PROXY_VOLUME, CUSTOM_PROVIDED };
+enum class EReflectionProbeUsage : std::uint8_t { OFF, BLEND_PROBES, BLEND_PROBES_AND_SKYBOX, SIMPLE };
 
 class Renderer : public Behaviour {
 public:
@@ -38,6 +43,11 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block) { m_block = block; }
     bool HasPropertyBlock() const { return !m_block.IsEmpty(); }
 
+    ELightProbeUsage LightProbeUsage() const { return m_lightProbes; }
+    void SetLightProbeUsage(ELightProbeUsage usage) { m_lightProbes = usage; }
+    EReflectionProbeUsage ReflectionProbeUsage() const { return m_reflectionProbes; }
+    void SetReflectionProbeUsage(EReflectionProbeUsage usage) { m_reflectionProbes = usage; }
+
     // World-space bounds on the xy plane (z 0); a point at the object's position by default.
     virtual Bounds GetBounds() const;
     // True when enabled, active and inside the view of the main camera (orthographic views are
@@ -52,8 +62,28 @@ private:
     MaterialPropertyBlock m_block;
     int m_sortingLayerId = 0;
     int m_sortingOrder = 0;
+    ELightProbeUsage m_lightProbes = ELightProbeUsage::BLEND_PROBES;
+    EReflectionProbeUsage m_reflectionProbes = EReflectionProbeUsage::BLEND_PROBES;
     bool m_instanced = false;
 };
+
+// A mesh as data: its name (the quad of instanced sprites, for one) and its vertex count.
+struct Mesh {
+    std::string name;
+    int vertexCount = 0;
+};
+
+// Holds the mesh that the object's MeshRenderer draws.
+class MeshFilter final : public Component {
+public:
+    std::shared_ptr<const Mesh> SharedMesh() const { return m_mesh; }
+    void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { m_mesh = std::move(mesh); }
+
+private:
+    std::shared_ptr<const Mesh> m_mesh;
+};
+
+class MeshRenderer final : public Renderer {};
 
 // Sorts a whole hierarchy of renderers together, as one entry with its own layer and order.
 class SortingGroup final : public Behaviour {
