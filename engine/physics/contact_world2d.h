@@ -15,6 +15,7 @@ namespace engine {
 
 class Collider2D;
 class Component;
+class IContactReceiver2D;
 class Rigidbody2D;
 
 namespace detail {
@@ -89,6 +90,7 @@ private:
     int m_gridW = 0, m_gridH = 0;
     std::vector<Pair> m_pairs, m_previous;
     std::vector<Event> m_events;
+    std::vector<std::pair<Ref<Component>, IContactReceiver2D*>> m_receiverScratch;
     bool m_reporting = false;
 };
 
