@@ -6,6 +6,7 @@
 // and removals by a listener take effect from the next raise); raises may nest; a listener whose
 // receiver is a destroyed scene object is skipped and its registration dropped; a listener that
 // throws is logged and the others still run; the record is disposed after every raise.
+// A receiver that is not an engine object (a plain system) deregisters before it goes away.
 
 #include <cstdint>
 #include <deque>

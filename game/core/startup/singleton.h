@@ -98,9 +98,10 @@ public:
         name += TypeName();
         name += ']';
         engine::GameObject* object = engine::GameObject::Create(std::move(name));
-        T* created = object->AddComponent<T>();
-        s_instance = created;
+        s_instance = object->AddComponent<T>();
         engine::Object::DontDestroyOnLoad(object);
+        // A component that destroyed itself in its creation callback gets no InternalInit.
+        T* created = s_instance.Get();
         if (created)
             static_cast<SceneSingleton*>(created)->InternalInit();
         return created;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,18 +17,18 @@ struct Item {
 
 class ObjectPoolTest : public ::testing::Test {
 protected:
-    std::unique_ptr<ObjectPool<Item>> MakePool(int capacity, int maxSize)
+    std::unique_ptr<ObjectPool<Item*>> MakePool(int capacity, int maxSize)
     {
-        ObjectPool<Item>::Hooks hooks;
+        ObjectPool<Item*>::Hooks hooks;
         hooks.create = [this] {
             owned.push_back(std::make_unique<Item>());
             owned.back()->id = static_cast<int>(owned.size());
             return owned.back().get();
         };
-        hooks.onGet = [this](Item* item) { events.push_back("get " + std::to_string(item->id)); };
-        hooks.onRelease = [this](Item* item) { events.push_back("release " + std::to_string(item->id)); };
-        hooks.onDestroy = [this](Item* item) { events.push_back("destroy " + std::to_string(item->id)); };
-        return std::make_unique<ObjectPool<Item>>(hooks, true, capacity, maxSize);
+        hooks.onGet = [this](Item*& item) { events.push_back("get " + std::to_string(item->id)); };
+        hooks.onRelease = [this](Item*& item) { events.push_back("release " + std::to_string(item->id)); };
+        hooks.onDestroy = [this](Item*& item) { events.push_back("destroy " + std::to_string(item->id)); };
+        return std::make_unique<ObjectPool<Item*>>(hooks, true, capacity, maxSize);
     }
 
     std::vector<std::unique_ptr<Item>> owned;
@@ -81,6 +82,30 @@ TEST_F(ObjectPoolTest, ClearDestroysEveryStoredObjectAndDoubleReleaseIsRefused)
     EXPECT_EQ(events.back(), "destroy 1");
     EXPECT_EQ(pool->CountActive(), 1); // b is still out and untracked
     (void)b;
+}
+
+TEST_F(ObjectPoolTest, InvalidStoredEntriesAreDroppedWithoutHooks)
+{
+    ObjectPool<Item*>::Hooks hooks;
+    std::vector<Item*> dead;
+    hooks.create = [this] {
+        owned.push_back(std::make_unique<Item>());
+        return owned.back().get();
+    };
+    hooks.onDestroy = [this](Item*&) { events.push_back("destroy"); };
+    hooks.isValid = [&dead](Item* const& item) { return std::find(dead.begin(), dead.end(), item) == dead.end(); };
+    ObjectPool<Item*> pool(hooks);
+    Item* a = pool.Get();
+    Item* b = pool.Get();
+    pool.Release(a);
+    pool.Release(b);
+    dead.push_back(b);
+    EXPECT_EQ(pool.Get(), a) << "the dead entry on top is skipped";
+    pool.Release(a);
+    dead.push_back(a);
+    pool.Clear();
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(pool.CountAll(), 0);
 }
 
 } // namespace

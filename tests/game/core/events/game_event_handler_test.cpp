@@ -10,6 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/time.h"
+#include "game/tables/rows/table_enums.h"
 
 using korvane::EGameEvent;
 using korvane::GameEventCallback;
@@ -135,9 +136,10 @@ TEST_F(GameEventHandlerTest, RecordIsDisposedAfterEveryRaise)
     EXPECT_EQ(hit.Poster, nullptr);
 
     // A kind without listeners only disposes.
-    korvane::EnemyWarning warning(EGameEvent::ENEMY_WARNING, &poster, static_cast<korvane::EWarningType>(2), "");
+    korvane::EnemyWarning warning(EGameEvent::ENEMY_WARNING, &poster, korvane::EWarningType::BOSS, "");
     GameEventHandler::RaiseEvent(warning);
     EXPECT_EQ(warning.Poster, nullptr);
+    EXPECT_EQ(warning.type, korvane::EWarningType::BOSS);
     EXPECT_EQ(log.size(), 2u);
 }
 

@@ -1,0 +1,202 @@
+#include "engine/anim/animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/frame_systems.h"
+#include "engine/core/game_object.h"
+#include "engine/log/log.h"
+#include "engine/runtime/time.h"
+
+namespace engine {
+namespace {
+
+std::vector<Animator*>& Live()
+{
+    static auto* animators = new std::vector<Animator*>();
+    // Registered once for the program; after the tweens (order 0) of the same phase.
+    static const int step = FrameSystems::Register(EFramePhase::ANIMATION, 10, "animators", [] {
+        const auto copy = *animators;
+        for (Animator* animator : copy) {
+            if (std::find(animators->begin(), animators->end(), animator) == animators->end()) continue;
+            if (animator->IsActiveAndEnabled()) animator->Advance(Time::DeltaTime());
+        }
+    });
+    (void)step;
+    return *animators;
+}
+
+constexpr int kMaxLoopsPerStep = 64; // bounds the event walk of a tiny looping state
+
+} // namespace
+
+Animator::Animator() { Live().push_back(this); }
+
+Animator::~Animator()
+{
+    auto& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller)
+{
+    m_controller = std::move(controller);
+    Rebind();
+}
+
+void Animator::Rebind()
+{
+    m_values.clear();
+    m_state.clear();
+    m_stateTime = 0.0f;
+    if (!m_controller) return;
+    for (const auto& parameter : m_controller->Parameters())
+        m_values[parameter.name] = parameter.type == EAnimatorParameterType::TRIGGER ? 0.0f : parameter.defaultValue;
+    if (const auto* state = m_controller->FindState(m_controller->DefaultState())) Enter(*state, 0.0f);
+}
+
+void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
+{
+    (void)layer;
+    const AnimatorState* state = m_controller ? m_controller->FindState(stateName) : nullptr;
+    if (!state) {
+        Log::Warning("[anim] Animator on \"" + (GetGameObject() ? GetGameObject()->Name() : std::string()) +
+                     "\": no state \"" + std::string(stateName) + "\"");
+        return;
+    }
+    Enter(*state, normalizedTime);
+}
+
+void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer)
+{
+    (void)normalizedTransitionDuration;
+    Play(stateName, layer);
+}
+
+void Animator::Enter(const AnimatorState& state, float normalizedTime)
+{
+    m_state = state.name;
+    m_stateTime = std::max(0.0f, normalizedTime) * state.length;
+    m_freshState = true;
+}
+
+const AnimatorState* Animator::Current() const
+{
+    return m_controller && !m_state.empty() ? m_controller->FindState(m_state) : nullptr;
+}
+
+float Animator::StateSpeed(const AnimatorState& state) const
+{
+    float speed = state.speed;
+    if (!state.speedParameter.empty()) speed *= GetFloat(state.speedParameter);
+    return speed;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const
+{
+    AnimatorStateInfo info;
+    const AnimatorState* state = layer == 0 ? Current() : nullptr;
+    if (!state) return info;
+    info.name = state->name;
+    info.loop = state->loop;
+    const float speed = std::fabs(StateSpeed(*state));
+    info.length = speed > 0.0f ? state->length / speed : state->length;
+    info.normalizedTime = state->length > 0.0f ? m_stateTime / state->length : 1.0f;
+    return info;
+}
+
+void Animator::Advance(float seconds)
+{
+    const AnimatorState* state = Current();
+    if (!state) return;
+    const float delta = seconds * m_speed * StateSpeed(*state);
+    if (delta < 0.0f) return; // reverse play is not part of the tables
+    const float from = m_stateTime;
+    const bool includeFrom = m_freshState;
+    m_freshState = false;
+    m_stateTime += delta;
+    const float length = state->length;
+    if (state->loop && length > 0.0f) {
+        // Events of each pass through the loop, from the pass the state was in.
+        const float passStart = std::floor(from / length) * length;
+        float start = from - passStart;
+        float end = m_stateTime - passStart;
+        bool first = includeFrom;
+        for (int pass = 0; pass < kMaxLoopsPerStep && start < end; ++pass) {
+            FireEvents(*state, start, std::min(end, length), first);
+            first = true;
+            start = 0.0f;
+            end -= length;
+            if (Current() != state) return; // an event switched the state
+        }
+        return;
+    }
+    FireEvents(*state, from, std::min(m_stateTime, length), includeFrom);
+    if (Current() != state) return;
+    if (m_stateTime >= length && !state->next.empty()) {
+        if (const auto* next = m_controller->FindState(state->next)) Enter(*next, 0.0f);
+    }
+}
+
+void Animator::FireEvents(const AnimatorState& state, float from, float to, bool includeFrom)
+{
+    if (state.events.empty() || !GetGameObject()) return;
+    const auto events = state.events; // a receiver may add events to the shared table
+    for (const auto& event : events) {
+        const bool due = (includeFrom ? event.time >= from : event.time > from) && event.time <= to;
+        if (!due) continue;
+        for (auto* receiver : GetGameObject()->GetComponents<IAnimationEventReceiver>()) receiver->OnAnimationEvent(event);
+    }
+}
+
+bool Animator::CheckParameter(std::string_view name, EAnimatorParameterType type) const
+{
+    const AnimatorParameter* parameter = m_controller ? m_controller->FindParameter(name) : nullptr;
+    if (parameter && parameter->type == type) return true;
+    Log::Warning("[anim] Animator on \"" + (GetGameObject() ? GetGameObject()->Name() : std::string()) +
+                 "\": no parameter \"" + std::string(name) + "\" of that type");
+    return false;
+}
+
+bool Animator::HasParameter(std::string_view name) const
+{
+    return m_controller && m_controller->FindParameter(name) != nullptr;
+}
+
+void Animator::SetFloat(std::string_view name, float value)
+{
+    if (CheckParameter(name, EAnimatorParameterType::FLOAT)) m_values[std::string(name)] = value;
+}
+
+float Animator::GetFloat(std::string_view name) const
+{
+    auto it = m_values.find(name);
+    return it == m_values.end() ? 0.0f : it->second;
+}
+
+void Animator::SetInteger(std::string_view name, int value)
+{
+    if (CheckParameter(name, EAnimatorParameterType::INT)) m_values[std::string(name)] = static_cast<float>(value);
+}
+
+int Animator::GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
+
+void Animator::SetBool(std::string_view name, bool value)
+{
+    if (CheckParameter(name, EAnimatorParameterType::BOOL)) m_values[std::string(name)] = value ? 1.0f : 0.0f;
+}
+
+bool Animator::GetBool(std::string_view name) const { return GetFloat(name) != 0.0f; }
+
+void Animator::SetTrigger(std::string_view name)
+{
+    if (CheckParameter(name, EAnimatorParameterType::TRIGGER)) m_values[std::string(name)] = 1.0f;
+}
+
+void Animator::ResetTrigger(std::string_view name)
+{
+    if (CheckParameter(name, EAnimatorParameterType::TRIGGER)) m_values[std::string(name)] = 0.0f;
+}
+
+} // namespace engine

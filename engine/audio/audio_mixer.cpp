@@ -1,0 +1,244 @@
+#include "engine/audio/audio_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_system.h"
+#include "engine/log/log.h"
+
+namespace engine {
+
+float DecibelToLinear(float db)
+{
+    if (db <= AudioMixer::kMinDb) return 0.0f;
+    return std::pow(10.0f, db / 20.0f);
+}
+
+std::string AudioMixerGroup::Name() const
+{
+    const auto slash = m_path.rfind('/');
+    return slash == std::string::npos ? m_path : m_path.substr(slash + 1);
+}
+
+float AudioMixerGroup::LevelDb() const { return m_mixer ? m_mixer->GroupLevelDb(*this) : 0.0f; }
+
+void AudioMixerSnapshot::TransitionTo(float seconds)
+{
+    if (m_mixer) m_mixer->TransitionToSnapshot(this, seconds);
+}
+
+AudioMixer::AudioMixer() { detail::AudioSystem::Add(this); }
+
+AudioMixer::~AudioMixer() { detail::AudioSystem::Remove(this); }
+
+std::shared_ptr<AudioMixer> AudioMixer::FromJson(const nlohmann::json& json, std::string& error)
+{
+    try {
+        if (!json.is_object()) {
+            error = "a mixer definition is an object";
+            return nullptr;
+        }
+        auto mixer = std::make_shared<AudioMixer>();
+        mixer->m_name = json.value("name", std::string("Mixer"));
+        const std::string mode = json.value("updateMode", std::string("NORMAL"));
+        if (mode == "UNSCALED_TIME") {
+            mixer->m_updateMode = EAudioMixerUpdateMode::UNSCALED_TIME;
+        } else if (mode != "NORMAL") {
+            error = "unknown updateMode \"" + mode + "\"";
+            return nullptr;
+        }
+        for (const auto& path : json.at("groups")) {
+            const std::string text = path.get<std::string>();
+            if (text.empty() || mixer->FindGroup(text)) {
+                error = "group \"" + text + "\" is empty or repeated";
+                return nullptr;
+            }
+            const auto slash = text.rfind('/');
+            if (slash != std::string::npos && !mixer->FindGroup(text.substr(0, slash))) {
+                error = "group \"" + text + "\" comes before its parent";
+                return nullptr;
+            }
+            mixer->m_groups.push_back(std::make_shared<AudioMixerGroup>(text, mixer.get()));
+        }
+        const nlohmann::json parameters = json.value("parameters", nlohmann::json::array());
+        for (const auto& item : parameters) {
+            Parameter parameter;
+            parameter.name = item.at("name").get<std::string>();
+            parameter.group = item.at("group").get<std::string>();
+            parameter.defaultValue = parameter.value = item.value("value", 0.0f);
+            parameter.exposed = item.value("exposed", false);
+            if (parameter.name.empty() || mixer->Find(parameter.name) || !mixer->FindGroup(parameter.group)) {
+                error = "parameter \"" + parameter.name + "\" is repeated or names an unknown group";
+                return nullptr;
+            }
+            mixer->m_parameters.push_back(parameter);
+        }
+        const nlohmann::json snapshots = json.value("snapshots", nlohmann::json::array());
+        for (const auto& item : snapshots) {
+            auto snapshot = std::make_unique<AudioMixerSnapshot>(item.at("name").get<std::string>(), mixer.get());
+            if (mixer->FindSnapshot(snapshot->Name())) {
+                error = "snapshot \"" + snapshot->Name() + "\" is repeated";
+                return nullptr;
+            }
+            for (const auto& parameter : mixer->m_parameters) snapshot->values[parameter.name] = parameter.defaultValue;
+            const nlohmann::json values = item.value("values", nlohmann::json::object());
+            for (const auto& [name, value] : values.items()) {
+                if (!mixer->Find(name)) {
+                    error = "snapshot \"" + snapshot->Name() + "\" names unknown parameter \"" + name + "\"";
+                    return nullptr;
+                }
+                snapshot->values[name] = value.get<float>();
+            }
+            mixer->m_snapshots.push_back(std::move(snapshot));
+        }
+        if (json.contains("startSnapshot")) {
+            const auto* start = mixer->FindSnapshot(json["startSnapshot"].get<std::string>());
+            if (!start) {
+                error = "unknown startSnapshot";
+                return nullptr;
+            }
+            mixer->TransitionToSnapshot(start, 0.0f);
+        }
+        return mixer;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
+std::shared_ptr<AudioMixer> AudioMixer::Load(AssetStore& store, std::string_view address)
+{
+    auto json = store.Load<nlohmann::json>(address);
+    if (!json) return nullptr;
+    std::string error;
+    auto mixer = FromJson(*json, error);
+    if (!mixer) Log::Warning("[audio] mixer \"" + std::string(address) + "\": " + error);
+    return mixer;
+}
+
+std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std::string_view subPath) const
+{
+    std::vector<std::shared_ptr<AudioMixerGroup>> out;
+    for (const auto& group : m_groups) {
+        const std::string& path = group->Path();
+        if (path == subPath || (path.size() > subPath.size() && path.compare(0, subPath.size(), subPath) == 0 &&
+                                path[subPath.size()] == '/'))
+            out.push_back(group);
+    }
+    return out;
+}
+
+std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view path) const
+{
+    for (const auto& group : m_groups)
+        if (group->Path() == path) return group;
+    return nullptr;
+}
+
+AudioMixerSnapshot* AudioMixer::FindSnapshot(std::string_view name) const
+{
+    for (const auto& snapshot : m_snapshots)
+        if (snapshot->Name() == name) return snapshot.get();
+    return nullptr;
+}
+
+AudioMixer::Parameter* AudioMixer::Find(std::string_view name)
+{
+    for (auto& parameter : m_parameters)
+        if (parameter.name == name) return &parameter;
+    return nullptr;
+}
+
+const AudioMixer::Parameter* AudioMixer::Find(std::string_view name) const
+{
+    return const_cast<AudioMixer*>(this)->Find(name);
+}
+
+bool AudioMixer::SetFloat(std::string_view name, float valueDb)
+{
+    Parameter* parameter = Find(name);
+    if (!parameter || !parameter->exposed) return false;
+    parameter->value = valueDb;
+    parameter->setByCode = true;
+    parameter->moving = false;
+    return true;
+}
+
+bool AudioMixer::GetFloat(std::string_view name, float& valueDb) const
+{
+    const Parameter* parameter = Find(name);
+    if (!parameter || !parameter->exposed) return false;
+    valueDb = parameter->value;
+    return true;
+}
+
+bool AudioMixer::ClearFloat(std::string_view name)
+{
+    Parameter* parameter = Find(name);
+    if (!parameter || !parameter->exposed) return false;
+    parameter->setByCode = false;
+    if (m_target) {
+        auto it = m_target->values.find(parameter->name);
+        if (it != m_target->values.end()) parameter->value = it->second;
+    }
+    return true;
+}
+
+std::optional<float> AudioMixer::ParameterValue(std::string_view name) const
+{
+    const Parameter* parameter = Find(name);
+    if (!parameter) return std::nullopt;
+    return parameter->value;
+}
+
+void AudioMixer::TransitionToSnapshot(const AudioMixerSnapshot* snapshot, float seconds)
+{
+    if (!snapshot || snapshot->Mixer() != this) return;
+    m_target = snapshot;
+    for (auto& parameter : m_parameters) {
+        if (parameter.setByCode) continue;
+        auto it = snapshot->values.find(parameter.name);
+        parameter.from = parameter.value;
+        parameter.to = it != snapshot->values.end() ? it->second : parameter.defaultValue;
+        parameter.moving = true;
+    }
+    m_transitionLength = seconds > 0.0f ? seconds : 0.0;
+    m_transitionLeft = m_transitionLength;
+    if (m_transitionLeft <= 0.0) Step(0.0);
+}
+
+void AudioMixer::Step(double seconds)
+{
+    if (m_transitionLeft <= 0.0) {
+        // A transition of length 0 lands at once.
+        for (auto& parameter : m_parameters) {
+            if (!parameter.moving) continue;
+            parameter.value = parameter.to;
+            parameter.moving = false;
+        }
+        return;
+    }
+    m_transitionLeft = std::max(0.0, m_transitionLeft - seconds);
+    const double t = m_transitionLength > 0.0 ? 1.0 - m_transitionLeft / m_transitionLength : 1.0;
+    for (auto& parameter : m_parameters) {
+        if (!parameter.moving) continue;
+        parameter.value = static_cast<float>(parameter.from + (parameter.to - parameter.from) * t);
+        if (m_transitionLeft <= 0.0) parameter.moving = false;
+    }
+}
+
+float AudioMixer::GroupLevelDb(const AudioMixerGroup& group) const
+{
+    float level = 0.0f;
+    std::string path = group.Path();
+    while (true) {
+        for (const auto& parameter : m_parameters)
+            if (parameter.group == path) level += parameter.value;
+        const auto slash = path.rfind('/');
+        if (slash == std::string::npos) break;
+        path.resize(slash);
+    }
+    return std::max(level, kMinDb);
+}
+
+} // namespace engine

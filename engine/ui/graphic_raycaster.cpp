@@ -1,0 +1,92 @@
+#include "engine/ui/graphic_raycaster.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_frame.h"
+
+namespace engine {
+
+void GraphicRaycaster::Awake() { ui_detail::EnsureRegistered(); }
+
+Canvas* GraphicRaycaster::GetCanvas() const { return GetComponent<Canvas>(); }
+
+const Camera* GraphicRaycaster::EventCamera() const
+{
+    const Canvas* canvas = GetCanvas();
+    return canvas ? canvas->EventCamera() : nullptr;
+}
+
+void GraphicRaycaster::Collect(Transform* node, int& drawOrder)
+{
+    GameObject* object = node->GetGameObject();
+    if (!object->ActiveInHierarchy())
+        return;
+    if (node != GetTransform() && object->GetComponent<GraphicRaycaster>() && object->GetComponent<Canvas>())
+        return; // a nested canvas with its own raycaster answers for itself
+    for (Graphic* graphic : object->GetComponents<Graphic>())
+        m_candidates.push_back({graphic, drawOrder++});
+    for (Transform* child : node->Children())
+        Collect(child, drawOrder);
+}
+
+void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results)
+{
+    const Canvas* canvas = GetCanvas();
+    if (!canvas || !IsActiveAndEnabled())
+        return;
+    const Camera* camera = EventCamera();
+    const Vector2 point = eventData.position;
+    if (camera && !camera->PixelRect().Contains(point))
+        return;
+    m_candidates.clear();
+    int drawOrder = 0;
+    Collect(GetTransform(), drawOrder);
+
+    struct Hit {
+        Graphic* graphic;
+        int depth;
+        int sortingOrder;
+    };
+    std::vector<Hit> hits;
+    for (const Candidate& c : m_candidates) {
+        Graphic* g = c.graphic;
+        if (!g->IsActiveAndEnabled() || !g->RaycastTarget())
+            continue;
+        const RectTransform* rect = g->GetRectTransform();
+        if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(rect, point, camera))
+            continue;
+        if (!g->Raycast(point, camera))
+            continue;
+        const Canvas* own = g->GetCanvas();
+        hits.push_back({g, c.depth, own ? own->EffectiveSortingOrder() : canvas->EffectiveSortingOrder()});
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        return a.depth > b.depth;
+    });
+    int index = 0;
+    for (const Hit& hit : hits) {
+        RaycastResult result;
+        result.gameObject = hit.graphic->GetGameObject();
+        result.module = this;
+        result.depth = hit.depth;
+        result.sortingOrder = hit.sortingOrder;
+        result.index = index++;
+        result.screenPosition = point;
+        Vector3 world;
+        if (RectTransformUtility::ScreenPointToWorldPointInRectangle(hit.graphic->GetRectTransform(), point, camera,
+                                                                     world)) {
+            result.worldPosition = world;
+            if (camera)
+                result.distance = Vector3::Distance(camera->GetTransform()->Position(), world);
+        }
+        results.push_back(result);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+// GraphicRaycaster: finds the graphics of its canvas under a screen point. It covers the graphics
+// of its canvas and of nested canvases that have no raycaster of their own. Results come topmost
+// first: higher sorting order first, then later draw order (later in a depth-first walk of the
+// hierarchy, children after their parent, later siblings after earlier ones).
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/ui/event_data.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+
+class GraphicRaycaster : public Behaviour {
+public:
+    // Appends the hits under eventData.position to results (topmost first).
+    void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results);
+    // nullptr for an overlay canvas.
+    const Camera* EventCamera() const;
+    Canvas* GetCanvas() const;
+
+protected:
+    void Awake() override;
+
+private:
+    void Collect(Transform* node, int& drawOrder);
+
+    struct Candidate {
+        Graphic* graphic;
+        int depth;
+    };
+    std::vector<Candidate> m_candidates;
+};
+
+} // namespace engine

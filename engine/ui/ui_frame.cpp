@@ -1,0 +1,45 @@
+#include "engine/ui/ui_frame.h"
+
+#include "engine/core/frame_systems.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui_detail {
+namespace {
+
+void RefreshTree(Transform* node)
+{
+    if (const RectTransform* rect = node->GetGameObject()->GetComponent<RectTransform>())
+        rect->Refresh();
+    for (Transform* child : node->Children())
+        RefreshTree(child);
+}
+
+} // namespace
+
+void RefreshAllRects()
+{
+    for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
+        if (!canvas->IsRootCanvas())
+            continue;
+        canvas->UpdateRootRect();
+        RefreshTree(canvas->GetTransform());
+    }
+}
+
+void EnsureRegistered()
+{
+    // After the input driver (order 0), before the asset store's step (1000).
+    static const int input = FrameSystems::Register(EFramePhase::INPUT, 100, "UiEventSystem", [] {
+        RefreshAllRects();
+        if (EventSystem* system = EventSystem::Current())
+            system->Process();
+    });
+    static const int present = FrameSystems::Register(EFramePhase::PRESENT, -100, "UiRects", [] { RefreshAllRects(); });
+    (void)input;
+    (void)present;
+}
+
+} // namespace engine::ui_detail

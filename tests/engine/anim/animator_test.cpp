@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/log/log.h"
+#include "engine/runtime/headless_runner.h"
+
+namespace engine {
+namespace {
+
+const char* kTable = R"({
+  "defaultState": "idle",
+  "parameters": [{"name": "cast_speed", "type": "float", "default": 1}, {"name": "hit", "type": "trigger"},
+                 {"name": "alive", "type": "bool", "default": true}],
+  "states": [
+    {"name": "idle", "length": 0.5, "loop": true, "events": [{"time": 0.25, "function": "Step"}]},
+    {"name": "casting", "length": 1.0, "speedParameter": "cast_speed"},
+    {"name": "death", "length": 0.5, "next": "ghost", "events": [{"time": 0.5, "function": "OnEnd", "string": "death"}]},
+    {"name": "ghost", "length": 1.0, "loop": true}
+  ]})";
+
+class Receiver : public Behaviour, public IAnimationEventReceiver {
+public:
+    std::vector<std::string> calls;
+    void OnAnimationEvent(const AnimationEvent& event) override { calls.push_back(event.functionName + ":" + event.stringParameter); }
+};
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        controller = AnimatorController::FromJson("test", nlohmann::json::parse(kTable), error);
+        ASSERT_TRUE(controller) << error;
+        object = GameObject::Create("Unit");
+        receiver = object->AddComponent<Receiver>();
+        animator = object->AddComponent<Animator>();
+        animator->SetRuntimeAnimatorController(controller);
+    }
+
+    HeadlessRunner runner;
+    std::shared_ptr<AnimatorController> controller;
+    GameObject* object = nullptr;
+    Receiver* receiver = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorTest, PlaySwitchesAtOnceAndTheInfoCountsTheSpeedParameter)
+{
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+    animator->Play("casting");
+    auto info = animator->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(info.IsName("casting"));
+    EXPECT_FLOAT_EQ(info.length, 1.0f);
+    animator->SetFloat("cast_speed", 2.0f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 0.5f);
+    runner.Step(15); // 0.25 s at double speed
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-4f);
+    animator->SetSpeed(0.0f);
+    runner.Step(15);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-4f);
+
+    animator->CrossFade("death", 0.2f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("death"));
+    animator->Rebind();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("cast_speed"), 1.0f);
+    EXPECT_TRUE(animator->GetBool("alive"));
+}
+
+TEST_F(AnimatorTest, NonLoopingStateEntersItsNextStateAndEventsFireOncePerPass)
+{
+    animator->Play("death");
+    runner.Step(30);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("ghost"));
+    EXPECT_EQ(receiver->calls, std::vector<std::string>{"OnEnd:death"});
+
+    receiver->calls.clear();
+    animator->Play("idle");
+    runner.Step(60); // two passes of 0.5 s
+    EXPECT_EQ(receiver->calls.size(), 2u);
+
+    // Disabled animators hold still.
+    animator->SetEnabled(false);
+    const float before = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    runner.Step(10);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+}
+
+TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing)
+{
+    ScopedLogCapture capture;
+    animator->Play("jump");
+    EXPECT_TRUE(capture.Contains("no state \"jump\""));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+    animator->SetFloat("nope", 1.0f);
+    EXPECT_TRUE(capture.Contains("no parameter \"nope\""));
+    animator->SetTrigger("hit");
+    EXPECT_TRUE(animator->GetBool("hit"));
+    animator->ResetTrigger("hit");
+    EXPECT_FALSE(animator->GetBool("hit"));
+
+    std::string error;
+    EXPECT_FALSE(AnimatorController::FromJson("bad", nlohmann::json::parse(R"({"states": [{"name": "a", "next": "b"}]})"), error));
+    EXPECT_NE(error.find("\"b\""), std::string::npos);
+    EXPECT_FALSE(AnimatorController::FromJson("bad", nlohmann::json::parse(R"({"states": [{"name": "a", "speedParameter": "s"}]})"), error));
+}
+
+TEST_F(AnimatorTest, EventsAddedToTheSharedTableReachEveryAnimatorUsingIt)
+{
+    EXPECT_FALSE(controller->HasEventFunction("ghost", "Tick"));
+    controller->AddEvent("ghost", {0.0f, "Tick", "ghost"});
+    EXPECT_TRUE(controller->HasEventFunction("ghost", "Tick"));
+    animator->Play("ghost");
+    runner.Step(1);
+    EXPECT_EQ(receiver->calls, std::vector<std::string>{"Tick:ghost"});
+}
+
+} // namespace
+} // namespace engine
