@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_test_driver.h"
 #include "game/core/scenes/scene_controller.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_widgets.h"
@@ -95,12 +95,10 @@ void ScreenPresenter::Observe(double seconds)
 
 bool ScreenPresenter::FindPressPoint(const std::string& name, engine::Vector2& point)
 {
-    engine::GameObject* object = engine::GameObject::Find(name);
-    if (!object)
-        return false;
-    const auto corners = engine::RectTransform::Of(object)->WorldCorners();
-    point = {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    return true;
+    const std::optional<engine::Vector2> centre = engine::UiTestDriver::ScreenCenterOf(name);
+    if (centre)
+        point = *centre;
+    return centre.has_value();
 }
 
 } // namespace korvane

@@ -319,6 +319,11 @@ InputControlValue InputAction::CurrentValue() const
         return Read(m_states[static_cast<std::size_t>(m_owner)].control);
     if (m_type == EInputActionType::PASS_THROUGH)
         return Read(m_states[static_cast<std::size_t>(std::max(m_lastChanged, 0))].control);
+    // Not yet evaluated for the event being applied (a listener of another action reads it):
+    // the first actuated control.
+    for (const BindingState& s : m_states)
+        if (const InputControlValue value = Read(s.control); value.actuation > 0.0f)
+            return value;
     return {};
 }
 
@@ -364,8 +369,13 @@ void InputAction::Process(std::size_t i, const InputControlValue& value, bool ch
         m_releasedFrame = Time::FrameCount();
     }
     using EKind = Interaction::EKind;
+    // Only the binding that started the running interaction may end it (with two bindings on one
+    // pointer, the second one's release must not start a new interaction).
+    const bool owner = m_owner == static_cast<int>(i);
     if (in.kind == EKind::PRESS || (in.kind == EKind::NONE && m_type == EInputActionType::BUTTON)) {
         const int behavior = in.kind == EKind::PRESS ? in.behavior : 0;
+        if (up && !owner)
+            return;
         if (down) {
             if (!Start(i, value)) return;
             if (behavior != 1) Perform(i, value, true);
@@ -385,7 +395,7 @@ void InputAction::Process(std::size_t i, const InputControlValue& value, bool ch
             Start(i, value);
         } else if (up) {
             Cancel(i, value);
-        } else if (s.pressed && !s.holdDone && Time::RealtimeSinceStartup() - s.pressTime >= in.duration) {
+        } else if (owner && s.pressed && !s.holdDone && Time::RealtimeSinceStartup() - s.pressTime >= in.duration) {
             s.holdDone = true;
             Perform(i, value, true);
         }
@@ -397,7 +407,7 @@ void InputAction::Process(std::size_t i, const InputControlValue& value, bool ch
     }
     // VALUE without interaction: actuated while away from the default value.
     const bool actuated = value.actuation > 0.0f;
-    const bool owns = m_owner == static_cast<int>(i);
+    const bool owns = owner;
     if (actuated && m_phase == EInputActionPhase::WAITING) {
         if (Start(i, value)) Perform(i, value, true);
     } else if (!actuated && owns) {

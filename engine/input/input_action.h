@@ -137,8 +137,8 @@ public:
     Callback& Performed() { return m_performed; }
     Callback& Canceled() { return m_canceled; }
 
-    // The current value of the control driving the action (zero while a button or value action
-    // waits); pass-through actions read their last changed control.
+    // The current value of the control driving the action; without one, of its first actuated
+    // control (zero when none is); pass-through actions read their last changed control.
     template <class T>
     T ReadValue() const;
     bool IsPressed() const;
@@ -149,6 +149,8 @@ public:
 
     // The input driver calls this after each applied event (and once at each frame's start).
     void Evaluate();
+    // Reads false once the action is destroyed (for holders that do not own it).
+    std::weak_ptr<const bool> Lifetime() const { return m_alive; }
 
 private:
     friend class InputActionMap;

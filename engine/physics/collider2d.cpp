@@ -8,7 +8,11 @@
 
 namespace engine {
 
-Collider2D::Collider2D(EShape2D type) : m_shapeType(type) { detail::ContactWorld2D::Get().Register(this); }
+Collider2D::Collider2D(EShape2D type, Vector2 dims)
+    : m_dims(dims), m_transform(GetGameObject()->GetTransform()), m_shapeType(type)
+{
+    detail::ContactWorld2D::Get().Register(this);
+}
 
 Collider2D::~Collider2D() { detail::ContactWorld2D::Get().Unregister(this); }
 
@@ -17,7 +21,7 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const { return ResolveBody(detail::
 // The lookup is cached until a body is added or removed anywhere or this object changes parent.
 Rigidbody2D* Collider2D::ResolveBody(std::uint64_t version) const
 {
-    const Transform* parent = GetTransform()->Parent();
+    const Transform* parent = m_transform->Parent();
     if (version != m_bodyVersion || parent != m_bodyParent || (m_body && m_body->IsDestroyed())) {
         m_body = GetGameObject()->GetComponentInParent<Rigidbody2D>(true);
         if (m_body && m_body->IsDestroyed())
@@ -30,7 +34,7 @@ Rigidbody2D* Collider2D::ResolveBody(std::uint64_t version) const
 
 WorldShape2D Collider2D::WorldShape() const
 {
-    const Transform* t = GetTransform();
+    const Transform* t = m_transform;
     // Root objects (most bodies) read their local values directly.
     const bool root = t->Parent() == nullptr;
     const Vector3 position = root ? t->LocalPosition() : t->Position();
@@ -61,25 +65,23 @@ Vector2 Collider2D::ClosestPoint(Vector2 position) const { return WorldShape().C
 
 bool Collider2D::OverlapPoint(Vector2 point) const { return WorldShape().Contains(point); }
 
-WorldShape2D CircleCollider2D::MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const
+WorldShape2D Collider2D::MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const
 {
-    (void)axisX;
-    return WorldShape2D::Circle(center, m_radius * std::max(scale.x, scale.y));
-}
-
-WorldShape2D BoxCollider2D::MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const
-{
-    return WorldShape2D::Box(center, Vector2(m_size.x * scale.x * 0.5f, m_size.y * scale.y * 0.5f), axisX);
-}
-
-WorldShape2D CapsuleCollider2D::MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const
-{
-    const float w = m_size.x * scale.x, h = m_size.y * scale.y;
-    const float radius = 0.5f * std::min(w, h);
-    const Vector2 axisY(-axisX.y, axisX.x);
-    const Vector2 along = m_direction == ECapsuleDirection2D::VERTICAL ? axisY : axisX;
-    const float halfCore = std::max(0.0f, 0.5f * (m_direction == ECapsuleDirection2D::VERTICAL ? h : w) - radius);
-    return WorldShape2D::Capsule(center - along * halfCore, center + along * halfCore, radius);
+    switch (m_shapeType) {
+    case EShape2D::CIRCLE:
+        return WorldShape2D::Circle(center, m_dims.x * std::max(scale.x, scale.y));
+    case EShape2D::BOX:
+        return WorldShape2D::Box(center, Vector2(m_dims.x * scale.x * 0.5f, m_dims.y * scale.y * 0.5f), axisX);
+    case EShape2D::CAPSULE:
+    default: {
+        const float w = m_dims.x * scale.x, h = m_dims.y * scale.y;
+        const float radius = 0.5f * std::min(w, h);
+        const Vector2 axisY(-axisX.y, axisX.x);
+        const Vector2 along = m_horizontal ? axisX : axisY;
+        const float halfCore = std::max(0.0f, 0.5f * (m_horizontal ? w : h) - radius);
+        return WorldShape2D::Capsule(center - along * halfCore, center + along * halfCore, radius);
+    }
+    }
 }
 
 } // namespace engine

@@ -46,12 +46,16 @@ public:
     EShape2D ShapeType() const { return m_shapeType; }
 
 protected:
-    explicit Collider2D(EShape2D type);
+    explicit Collider2D(EShape2D type, Vector2 dims);
 
-    // The shape in the object's local space around the offset, scaled by the lossy scale.
-    virtual WorldShape2D MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const = 0;
+    // The shape's own sizes: the radius (x) of a circle, the full size of a box or a capsule.
+    Vector2 m_dims;
+    bool m_horizontal = false; // capsule direction
 
 private:
+    // The shape around a world centre, with the object's x axis and absolute scale.
+    WorldShape2D MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const;
+
     friend class detail::ContactWorld2D;
 
     Rigidbody2D* ResolveBody(std::uint64_t bodyVersion) const;
@@ -64,6 +68,7 @@ private:
     };
 
     Vector2 m_offset;
+    const Transform* m_transform = nullptr; // the object's, cached (it never changes)
     EShape2D m_shapeType;
     bool m_isTrigger = false;
 
@@ -80,50 +85,31 @@ private:
 
 class CircleCollider2D final : public Collider2D {
 public:
-    CircleCollider2D() : Collider2D(EShape2D::CIRCLE) {}
+    CircleCollider2D() : Collider2D(EShape2D::CIRCLE, {0.5f, 0.0f}) {}
     // Local units; scaled by the larger of the x and y scales.
-    float Radius() const { return m_radius; }
-    void SetRadius(float radius) { m_radius = radius < 0.0f ? 0.0f : radius; }
-
-protected:
-    WorldShape2D MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const override;
-
-private:
-    float m_radius = 0.5f;
+    float Radius() const { return m_dims.x; }
+    void SetRadius(float radius) { m_dims.x = radius < 0.0f ? 0.0f : radius; }
 };
 
 class BoxCollider2D final : public Collider2D {
 public:
-    BoxCollider2D() : Collider2D(EShape2D::BOX) {}
+    BoxCollider2D() : Collider2D(EShape2D::BOX, {1.0f, 1.0f}) {}
     // Full width and height in local units.
-    Vector2 Size() const { return m_size; }
-    void SetSize(Vector2 size) { m_size = Vector2(size.x < 0 ? 0 : size.x, size.y < 0 ? 0 : size.y); }
-
-protected:
-    WorldShape2D MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const override;
-
-private:
-    Vector2 m_size{1.0f, 1.0f};
+    Vector2 Size() const { return m_dims; }
+    void SetSize(Vector2 size) { m_dims = Vector2(size.x < 0 ? 0 : size.x, size.y < 0 ? 0 : size.y); }
 };
 
 enum class ECapsuleDirection2D : std::uint8_t { VERTICAL, HORIZONTAL };
 
 class CapsuleCollider2D final : public Collider2D {
 public:
-    CapsuleCollider2D() : Collider2D(EShape2D::CAPSULE) {}
+    CapsuleCollider2D() : Collider2D(EShape2D::CAPSULE, {0.5f, 1.0f}) {}
     // Full width and height in local units; the rounded ends lie along Direction, and the radius
     // is half the smaller of the two scaled sides.
-    Vector2 Size() const { return m_size; }
-    void SetSize(Vector2 size) { m_size = Vector2(size.x < 0 ? 0 : size.x, size.y < 0 ? 0 : size.y); }
-    ECapsuleDirection2D Direction() const { return m_direction; }
-    void SetDirection(ECapsuleDirection2D direction) { m_direction = direction; }
-
-protected:
-    WorldShape2D MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const override;
-
-private:
-    Vector2 m_size{0.5f, 1.0f};
-    ECapsuleDirection2D m_direction = ECapsuleDirection2D::VERTICAL;
+    Vector2 Size() const { return m_dims; }
+    void SetSize(Vector2 size) { m_dims = Vector2(size.x < 0 ? 0 : size.x, size.y < 0 ? 0 : size.y); }
+    ECapsuleDirection2D Direction() const { return m_horizontal ? ECapsuleDirection2D::HORIZONTAL : ECapsuleDirection2D::VERTICAL; }
+    void SetDirection(ECapsuleDirection2D direction) { m_horizontal = direction == ECapsuleDirection2D::HORIZONTAL; }
 };
 
 } // namespace engine

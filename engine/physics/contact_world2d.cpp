@@ -95,7 +95,21 @@ void ContactWorld2D::Gather()
     m_active.clear();
     m_shapes.clear();
     m_proxies.clear();
-    for (Collider2D* c : m_colliders) {
+    Aabb2D extent{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                  -std::numeric_limits<float>::max()};
+    float sizeSum = 0.0f;
+    const std::size_t count = m_colliders.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The colliders, their objects and transforms lie apart in memory: fetch ahead.
+        if (i + 8 < count)
+            __builtin_prefetch(m_colliders[i + 8]);
+        if (i + 4 < count) {
+            const Collider2D* ahead = m_colliders[i + 4];
+            __builtin_prefetch(ahead->GetGameObject());
+            __builtin_prefetch(ahead->m_transform);
+            __builtin_prefetch(ahead->m_body);
+        }
+        Collider2D* c = m_colliders[i];
         if (c->IsDestroyed() || !c->IsActiveAndEnabled())
             continue;
         const Rigidbody2D* body = c->ResolveBody(m_bodyVersion);
@@ -109,9 +123,16 @@ void ContactWorld2D::Gather()
         proxy.layerMask = m_layerMasks[static_cast<std::size_t>(layer)];
         proxy.body = body;
         proxy.trigger = c->IsTrigger();
+        extent.minX = std::min(extent.minX, proxy.box.minX);
+        extent.minY = std::min(extent.minY, proxy.box.minY);
+        extent.maxX = std::max(extent.maxX, proxy.box.maxX);
+        extent.maxY = std::max(extent.maxY, proxy.box.maxY);
+        sizeSum += std::max(proxy.box.maxX - proxy.box.minX, proxy.box.maxY - proxy.box.minY);
         m_active.push_back(c);
         m_proxies.push_back(proxy);
     }
+    m_extent = extent;
+    m_sizeSum = sizeSum;
 }
 
 void ContactWorld2D::BuildGrid()
@@ -120,16 +141,8 @@ void ContactWorld2D::BuildGrid()
     m_gridW = m_gridH = 0;
     if (n == 0)
         return;
-    float fMinX = std::numeric_limits<float>::max(), fMinY = fMinX;
-    float fMaxX = -fMinX, fMaxY = -fMinX, sizeSum = 0.0f;
-    for (const Proxy& p : m_proxies) {
-        fMinX = std::min(fMinX, p.box.minX);
-        fMinY = std::min(fMinY, p.box.minY);
-        fMaxX = std::max(fMaxX, p.box.maxX);
-        fMaxY = std::max(fMaxY, p.box.maxY);
-        sizeSum += std::max(p.box.maxX - p.box.minX, p.box.maxY - p.box.minY);
-    }
-    double minX = fMinX, minY = fMinY, maxX = fMaxX, maxY = fMaxY;
+    double minX = m_extent.minX, minY = m_extent.minY, maxX = m_extent.maxX, maxY = m_extent.maxY;
+    const double sizeSum = m_sizeSum;
     if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) {
         // A collider at an infinite or NaN place: one cell holds everything (still correct).
         minX = minY = 0.0;

@@ -88,31 +88,6 @@ bool GenericOverlap(const WorldShape2D& a, const WorldShape2D& b)
 
 } // namespace
 
-WorldShape2D WorldShape2D::Circle(Vector2 center, float radius)
-{
-    WorldShape2D s;
-    s.type = EShape2D::CIRCLE;
-    s.center = center;
-    s.radius = radius;
-    return s;
-}
-
-WorldShape2D WorldShape2D::Box(Vector2 center, Vector2 halfExtents, Vector2 axisX)
-{
-    WorldShape2D s;
-    s.type = EShape2D::BOX;
-    s.center = center;
-    s.halfExtents = halfExtents;
-    s.axisX = axisX;
-    s.axisY = Vector2(-axisX.y, axisX.x);
-    s.axisAligned = std::fabs(axisX.y) < 1e-6f;
-    if (s.axisAligned) {
-        s.axisX = Vector2(1.0f, 0.0f);
-        s.axisY = Vector2(0.0f, 1.0f);
-    }
-    return s;
-}
-
 WorldShape2D WorldShape2D::Capsule(Vector2 p0, Vector2 p1, float radius)
 {
     WorldShape2D s;

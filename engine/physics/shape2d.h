@@ -27,8 +27,25 @@ struct WorldShape2D {
     Vector2 axisY{0.0f, 1.0f};
     Vector2 p0, p1;            // capsule: the ends of its core segment
 
-    static WorldShape2D Circle(Vector2 center, float radius);
-    static WorldShape2D Box(Vector2 center, Vector2 halfExtents, Vector2 axisX);
+    static WorldShape2D Circle(Vector2 center, float radius)
+    {
+        WorldShape2D s;
+        s.type = EShape2D::CIRCLE;
+        s.center = center;
+        s.radius = radius;
+        return s;
+    }
+    static WorldShape2D Box(Vector2 center, Vector2 halfExtents, Vector2 axisX)
+    {
+        WorldShape2D s;
+        s.type = EShape2D::BOX;
+        s.center = center;
+        s.halfExtents = halfExtents;
+        s.axisAligned = (axisX.y < 0 ? -axisX.y : axisX.y) < 1e-6f;
+        s.axisX = s.axisAligned ? Vector2(1.0f, 0.0f) : axisX;
+        s.axisY = Vector2(-s.axisX.y, s.axisX.x);
+        return s;
+    }
     static WorldShape2D Capsule(Vector2 p0, Vector2 p1, float radius);
 
     Aabb2D Bounds() const

@@ -34,6 +34,9 @@ struct WaitRequest {
     RoutineHandle routine;                      // ROUTINE
 };
 
+// Earlier name, kept for code written against it.
+using WaitSpec = WaitRequest;
+
 class RoutineScheduler {
 public:
     // Starts a routine: runs it up to its first wait inside this call. With an owner, the routine
@@ -76,19 +79,21 @@ inline bool RoutineHandle::IsRunning() const { return RoutineScheduler::IsRunnin
 
 namespace detail {
 
-// Base of the waits: suspends the routine with a WaitRequest, or not at all when the slot is stopped.
+// Base of the waits: suspends the routine with its wait (spec), or not at all when the slot is stopped.
 struct WaitAwaiter {
-    WaitRequest request;
+    WaitRequest spec;
     bool await_ready() const noexcept { return false; }
     void await_suspend(RoutineCoroutine current) const noexcept
     {
-        RoutineScheduler::Suspend(current, current.promise().slot, request);
+        RoutineScheduler::Suspend(current, current.promise().slot, spec);
     }
     void await_resume() const noexcept {}
 };
 
+using SpecAwaiter = WaitAwaiter; // earlier name, kept for code written against it
+
 struct RoutineWaitAwaiter : WaitAwaiter {
-    bool await_ready() const noexcept { return !request.routine.IsRunning(); }
+    bool await_ready() const noexcept { return !spec.routine.IsRunning(); }
 };
 
 } // namespace detail
@@ -96,8 +101,8 @@ struct RoutineWaitAwaiter : WaitAwaiter {
 inline auto RoutineHandle::operator co_await() const noexcept
 {
     detail::RoutineWaitAwaiter awaiter;
-    awaiter.request.kind = EWaitKind::ROUTINE;
-    awaiter.request.routine = *this;
+    awaiter.spec.kind = EWaitKind::ROUTINE;
+    awaiter.spec.routine = *this;
     return awaiter;
 }
 

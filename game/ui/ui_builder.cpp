@@ -1,6 +1,8 @@
 #include "game/ui/ui_builder.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
@@ -49,16 +51,19 @@ engine::GameObject* Rect(const std::string& name, engine::Transform* parent, eng
     return object;
 }
 
-UiButton* Button(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size)
+engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size)
 {
     engine::GameObject* object = Rect(name, parent, anchor, size);
     object->AddComponent<engine::NonDrawingGraphic>();
-    return object->AddComponent<UiButton>();
+    auto* button = object->AddComponent<engine::Button>();
+    button->SetTargetGraphic(object->GetComponent<engine::Graphic>());
+    return button;
 }
 
 UiText* Text(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, const std::string& text)
 {
     engine::GameObject* object = Rect(name, parent, anchor, {600.0f, 80.0f});
+    object->AddComponent<engine::Text>()->SetRaycastTarget(false);
     auto* label = object->AddComponent<UiText>();
     label->Set(text);
     return label;

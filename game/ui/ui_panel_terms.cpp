@@ -1,5 +1,7 @@
 #include "game/ui/ui_panel_terms.h"
 
+#include "engine/ui/button.h"
+
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -19,9 +21,9 @@ void from_json(const nlohmann::json& json, TermsSetting& setting)
 void UiPanelTerms::Awake()
 {
     engine::Ref<UiPanelTerms> self(this);
-    for (UiButton* button : GetComponentsInChildren<UiButton>(true))
+    for (engine::Button* button : GetComponentsInChildren<engine::Button>(true))
         if (button->GetGameObject()->Name() == "btnOk")
-            m_ok = button->onClick.Connect([self] {
+            m_ok = button->OnClick().Connect([self] {
                 if (UiPanelTerms* panel = self.Get())
                     panel->OnClickOk();
             });

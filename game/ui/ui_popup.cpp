@@ -1,5 +1,7 @@
 #include "game/ui/ui_popup.h"
 
+#include "engine/ui/button.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/routine/waits.h"
@@ -49,14 +51,14 @@ bool UiPopup::IsShown() const
 void UiMessagePopup::Awake()
 {
     engine::Ref<UiMessagePopup> self(this);
-    for (UiButton* button : GetComponentsInChildren<UiButton>(true)) {
+    for (engine::Button* button : GetComponentsInChildren<engine::Button>(true)) {
         if (button->GetGameObject()->Name() == "btnOk")
-            m_ok = button->onClick.Connect([self] {
+            m_ok = button->OnClick().Connect([self] {
                 if (UiMessagePopup* popup = self.Get())
                     popup->OnClickOk();
             });
         else if (button->GetGameObject()->Name() == "btnCancel")
-            m_cancel = button->onClick.Connect([self] {
+            m_cancel = button->OnClick().Connect([self] {
                 if (UiMessagePopup* popup = self.Get())
                     popup->OnClickCancel();
             });

@@ -2,13 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/ui/text.h"
+
 namespace korvane {
 
-void UiButton::OnPointerClick(engine::PointerEventData& eventData)
+void UiText::Set(std::string value)
 {
-    (void)eventData;
-    if (m_interactable && IsActiveAndEnabled())
-        onClick.Emit();
+    if (engine::Text* text = GetComponent<engine::Text>())
+        text->SetText(std::move(value));
+    else
+        m_fallback = std::move(value);
+}
+
+const std::string& UiText::Text() const
+{
+    if (const engine::Text* text = GetComponent<engine::Text>())
+        return text->GetText();
+    return m_fallback;
 }
 
 void UiSliderMasked::UpdateValue(float normalizedValue, const std::string& text)

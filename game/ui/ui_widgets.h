@@ -1,6 +1,6 @@
 #pragma once
-// The small widgets of the screens: a text label, a clickable button and the masked slider of
-// loading bars. They sit on objects with a RectTransform under a canvas.
+// The small widgets of the screens: a text label and the masked slider of loading bars. They sit
+// on objects with a RectTransform under a canvas; buttons are the engine's engine::Button.
 
 #include <functional>
 #include <string>
@@ -8,34 +8,18 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/reactive/signal.h"
-#include "engine/ui/event_interfaces.h"
 
 namespace korvane {
 
-// A label. Set changes the text the player reads.
+// A label over the engine text on the same object. Set changes the text the player reads.
 class UiText : public engine::Behaviour
 {
 public:
-    void Set(std::string value) { m_text = std::move(value); }
-    const std::string& Text() const { return m_text; }
+    void Set(std::string value);
+    const std::string& Text() const;
 
 private:
-    std::string m_text;
-};
-
-// A button: a click on its raycast area (a graphic on the same object) emits onClick while it
-// is interactable.
-class UiButton : public engine::Behaviour, public engine::IPointerClickHandler
-{
-public:
-    engine::Signal<> onClick;
-
-    bool Interactable() const { return m_interactable; }
-    void SetInteractable(bool value) { m_interactable = value; }
-    void OnPointerClick(engine::PointerEventData& eventData) override;
-
-private:
-    bool m_interactable = true;
+    std::string m_fallback; // without an engine text on the object
 };
 
 // A slider whose fill is drawn through a mask, with a label (the loading bar).

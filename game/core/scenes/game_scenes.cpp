@@ -1,5 +1,7 @@
 #include "game/core/scenes/game_scenes.h"
 
+#include "engine/ui/button.h"
+
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -89,7 +91,7 @@ void BuildEntryScene()
     EntryController::Fields fields;
     fields.EntryCanvasAnim = animator;
     fields.txtVersion = ui_build::Text("txtVersion", content, {0.85f, 0.03f});
-    UiButton* touch = ui_build::Button("goTouchScreen", content, {0.5f, 0.5f}, {1080.0f, 1920.0f});
+    engine::Button* touch = ui_build::Button("goTouchScreen", content, {0.5f, 0.5f}, {1080.0f, 1920.0f});
     ui_build::Text("txtTouch", touch->GetGameObject()->GetTransform(), {0.5f, 0.25f}, "TOUCH_TO_START");
     fields.goTouchScreen = touch->GetGameObject();
     fields.btnReconnect = ui_build::Button("btnReconnect", content, {0.5f, 0.3f}, {400.0f, 120.0f});

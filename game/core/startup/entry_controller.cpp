@@ -1,5 +1,7 @@
 #include "game/core/startup/entry_controller.h"
 
+#include "engine/ui/button.h"
+
 #include "engine/input/input_driver.h"
 #include "engine/log/log.h"
 #include "engine/routine/waits.h"
@@ -41,13 +43,13 @@ void EntryController::SetFields(const Fields& fields)
 
     engine::Ref<EntryController> self(this);
     if (m_goTouchScreen)
-        if (auto* touch = m_goTouchScreen.Get()->GetComponent<UiButton>())
-            m_touchClick = touch->onClick.Connect([self] {
+        if (auto* touch = m_goTouchScreen.Get()->GetComponent<engine::Button>())
+            m_touchClick = touch->OnClick().Connect([self] {
                 if (EntryController* entry = self.Get())
                     entry->OnTouchScreen();
             });
-    if (UiButton* reconnect = m_btnReconnect.Get())
-        m_reconnectClick = reconnect->onClick.Connect([self] {
+    if (engine::Button* reconnect = m_btnReconnect.Get())
+        m_reconnectClick = reconnect->OnClick().Connect([self] {
             if (EntryController* entry = self.Get())
                 entry->OnClickAuth();
         });

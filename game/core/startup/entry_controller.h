@@ -17,9 +17,12 @@
 #include "engine/reactive/signal.h"
 #include "game/core/startup/data_loader.h"
 
+namespace engine {
+class Button;
+} // namespace engine
+
 namespace korvane {
 
-class UiButton;
 class UiPanelTerms;
 class UiSliderMasked;
 class UiText;
@@ -45,7 +48,7 @@ public:
         UiPanelTerms* uiPanelTerms = nullptr;
         engine::GameObject* goTouchScreen = nullptr;
         engine::Animator* EntryCanvasAnim = nullptr;
-        UiButton* btnReconnect = nullptr;
+        engine::Button* btnReconnect = nullptr;
         UiText* txtVersion = nullptr;
         UiSliderMasked* loadingBar = nullptr;
     };
@@ -79,7 +82,7 @@ private:
     engine::Ref<UiPanelTerms> m_uiPanelTerms;
     engine::Ref<engine::GameObject> m_goTouchScreen;
     engine::Ref<engine::Animator> m_entryCanvasAnim;
-    engine::Ref<UiButton> m_btnReconnect;
+    engine::Ref<engine::Button> m_btnReconnect;
     engine::Ref<UiText> m_txtVersion;
     engine::Ref<UiSliderMasked> m_loadingBar;
     engine::ScopedConnection m_touchClick;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "game/skills/stats/stat_number_format.h"
+#include "game/core/util/string_extensions.h"
 
 namespace korvane {
 namespace {
@@ -37,8 +37,9 @@ std::string StatRows::Localize(std::string_view key) {
 
 std::string StatValueText(double value, bool isRate, bool isMultiply, int maxDigit) {
   const double magnitude = std::fabs(value);
-  return (isRate || isMultiply) ? stat_format::ToPercentage(magnitude, maxDigit)
-                                : stat_format::ToCurrencyWithDecimal(magnitude, maxDigit);
+  using Pellam::Extensions::StringExtensions;
+  return (isRate || isMultiply) ? StringExtensions::ToPercentage(magnitude, maxDigit)
+                                : StringExtensions::ToCurrencyWithDecimal(magnitude, maxDigit);
 }
 
 }  // namespace korvane

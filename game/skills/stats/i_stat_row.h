@@ -54,8 +54,8 @@ class StatRows {
   static std::string Localize(std::string_view key);
 };
 
-// The shared value-text rule of Stat rows: |value| as ToPercentage when isRate or isMultiply, else as
-// ToCurrencyWithDecimal, with at most maxDigit decimals. RowStat::GetValueText is this.
+// The shared value-text rule of Stat rows: |value| as the shared ToPercentage when isRate or isMultiply,
+// else as ToCurrencyWithDecimal, with at most maxDigit decimals. RowStat::GetValueText is this.
 std::string StatValueText(double value, bool isRate, bool isMultiply, int maxDigit);
 
 }  // namespace korvane

@@ -61,12 +61,19 @@ std::filesystem::path FolderByteSource::FindContentRoot()
     {
         folder = std::filesystem::current_path(ec);
     }
+    // A build tree holds other folders named "content" (test folders): the content folder is the
+    // one with the table setting, which every run reads first; any "content" folder is the fallback.
+    std::filesystem::path fallback;
     for (int level = 0; level < 5 && !folder.empty(); ++level)
     {
         const std::filesystem::path candidate = folder / "content";
-        if (std::filesystem::is_directory(candidate, ec))
+        if (std::filesystem::is_regular_file(candidate / std::filesystem::path(kContentMarker), ec))
         {
             return candidate;
+        }
+        if (fallback.empty() && std::filesystem::is_directory(candidate, ec))
+        {
+            fallback = candidate;
         }
         if (folder == folder.parent_path())
         {
@@ -74,7 +81,7 @@ std::filesystem::path FolderByteSource::FindContentRoot()
         }
         folder = folder.parent_path();
     }
-    return std::filesystem::path("content");
+    return fallback.empty() ? std::filesystem::path("content") : fallback;
 }
 
 }  // namespace Pellam::Table

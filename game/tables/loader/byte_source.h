@@ -34,8 +34,10 @@ public:
     ByteSourceResult Read(std::string_view address) override;
 
     // The content folder of the running program: "content" next to the executable, or in one of
-    // the four folders above it (a build tree keeps executables below its content folder).
+    // the four folders above it (a build tree keeps executables below its content folder); a
+    // folder holding kContentMarker is preferred.
     static std::filesystem::path FindContentRoot();
+    static constexpr std::string_view kContentMarker = "DataAsset/table_setting.asset";
 
 private:
     std::filesystem::path m_root;

@@ -19,8 +19,10 @@ struct RowAccountLevel : Pellam::Table::IRow<std::string>
     std::vector<korvane::EItemType> RewardType;         // kinds of the level reward
     std::vector<std::string> RewardKey;                 // keys of the level reward
     std::vector<std::string> RewardValue;               // amounts of the level reward as text
-    std::string IncreaseGachaKey;                       // key of the product whose price rises after each purchase at this level
-    std::int32_t IncreaseCostValue = 0;                 // price rise per purchase (the new price is clamped to 0 … CostMax)
+    // key of the product whose price rises after each purchase at this level
+    std::string IncreaseGachaKey;
+    // price rise per purchase (the new price is clamped to 0 … CostMax)
+    std::int32_t IncreaseCostValue = 0;
     std::int32_t CostMax = 0;                           // highest price of that product
 
     RowAccountLevel() = default;

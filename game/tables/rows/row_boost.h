@@ -22,10 +22,13 @@ struct RowBoost : Pellam::Table::IRow<std::string>
     std::int64_t Min = 0;                               // lowest value
     // INTERVAL_SECOND 0, INTERVAL_DAILY 1, GACHA 2
     korvane::EChargeType ChargeType = korvane::EChargeType::INTERVAL_SECOND;
-    std::string ParamForCharge;                         // charge interval in seconds, as a decimal number in text
+    // charge interval in seconds, as a decimal number in text
+    std::string ParamForCharge;
     std::int64_t ChargeValue = 0;                       // value added per charge
-    std::int64_t ChargeMax = 0;                         // charge limit of the boost (its starting charge maximum)
-    std::int64_t ValueMax = 0;                          // highest charged value; added charge is clamped to 0 … ValueMax
+    // charge limit of the boost (its starting charge maximum)
+    std::int64_t ChargeMax = 0;
+    // highest charged value; added charge is clamped to 0 … ValueMax
+    std::int64_t ValueMax = 0;
     float BoostConsumeValue = 0;                        // value used per use
     // how the reward applies
     korvane::EModifyOperate RewardOperate = korvane::EModifyOperate::ADDRESS;

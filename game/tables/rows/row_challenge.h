@@ -16,7 +16,8 @@ struct RowChallenge : Pellam::Table::IRow<std::string>
     std::string Key;                                    // key
     // unlock condition
     korvane::ERequireCondition ConditionType = korvane::ERequireCondition::PLAYERLEVEL;
-    std::string ConditionKey;                           // its value (for example the stage that must be cleared)
+    // its value (for example the stage that must be cleared)
+    std::string ConditionKey;
     std::string ConditionDesc;                          // key of the condition text
     std::string NameKey;                                // name key
     std::string UiPrefabAddr;                           // cell template address

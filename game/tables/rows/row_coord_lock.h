@@ -15,7 +15,8 @@ struct RowCoordLock : Pellam::Table::IRow<std::string>
     std::string Key;                                    // key
     // group tag; locks are grouped by it and a stage row's CoordLockTag names the groups in force
     std::string Tag;
-    std::string CoordAddr;                              // address of the grid-coordinates asset of the locked cells
+    // address of the grid-coordinates asset of the locked cells
+    std::string CoordAddr;
     // unlock condition
     korvane::ERequireCondition SlotUnlockType = korvane::ERequireCondition::PLAYERLEVEL;
     std::string RequireValue;                           // its value

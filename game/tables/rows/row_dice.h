@@ -31,7 +31,8 @@ struct RowDice : Pellam::Table::IRow<std::string>, korvane::IStats
     std::string GradeIconAddr;                          // grade icon address
     std::vector<std::string> ActiveSkills;              // keys of Skill rows the dice casts
     std::vector<std::string> PassiveSkills;             // keys of passive skills
-    std::string FormationGridAddr;                      // address of the grid-pattern asset of the dice's formation effect
+    // address of the grid-pattern asset of the dice's formation effect
+    std::string FormationGridAddr;
     std::string FormationAbilityValue;                  // key of the FormationAbility row of that effect
     std::int32_t RankMax = 0;                           // highest rank
     // highest level (a dice made with a higher level is clamped to it; 0 or less becomes 1)
@@ -39,7 +40,8 @@ struct RowDice : Pellam::Table::IRow<std::string>, korvane::IStats
     float Power = 0;                                    // base POWER
     float Hp = 0;                                       // base HP
     float Armor = 0;                                    // base ARMOR
-    std::string StatModifier;                           // key of the first DiceStatModifier row of the dice's level chain
+    // key of the first DiceStatModifier row of the dice's level chain
+    std::string StatModifier;
     float CriRate = 0;                                  // base CRIRATE
     float CriDamMultiplier = 0;                         // base CRIDAM
     float MoveSpeed = 0;                                // base MOVESPEED
@@ -50,7 +52,8 @@ struct RowDice : Pellam::Table::IRow<std::string>, korvane::IStats
     float AttractRadius = 0;                            // attract radius
     std::vector<std::string> Compose;                   // compose keys
     float HalfWidth = 0;                                // half width
-    // smoothing time of the formation mover that keeps a dice unit that is not input-controlled at its formation offset
+    // smoothing time of the formation mover that keeps a dice unit that is not input-controlled at its
+    // formation offset
     float DampTime = 0;
     // rank required for each ability slot of the dice, one entry per slot
     std::vector<std::int32_t> ActiveAbilityConditionValues;

@@ -15,7 +15,8 @@ struct RowDiceAbility : Pellam::Table::IRow<std::string>
 {
     std::string Key;                                    // ability key
     std::string DescColor;                              // colour of the description
-    std::int32_t RateValue = 0;                         // weight of the ability in the pool from which abilities are drawn
+    // weight of the ability in the pool from which abilities are drawn
+    std::int32_t RateValue = 0;
     float RateWeight = 0;                               // rate weight
     // grade shown for the ability
     korvane::EDiceGrade AbilityGrade = korvane::EDiceGrade::RARE;

@@ -17,7 +17,8 @@ struct RowDiceCube : Pellam::Table::IRow<std::string>
     std::string Key;                                    // cube key
     std::vector<korvane::EStatOperate> CubeStatOp;      // operate kind of each side's stat
     std::vector<korvane::EStat> CubeStatType;           // stat of each side
-    std::vector<float> CubeStatValue;                   // value per step of each side (the side's value is this times its step)
+    // value per step of each side (the side's value is this times its step)
+    std::vector<float> CubeStatValue;
     std::vector<korvane::EStatOperate> RankBonusStatOp; // operate kind of each side's bonus
     // bonus of each side, granted once the side's step reaches the threshold
     std::vector<float> RankBonusStatValue;

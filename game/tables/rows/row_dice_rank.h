@@ -24,13 +24,15 @@ struct RowDiceRank : Pellam::Table::IRow<std::string>, korvane::IStats
     std::int32_t RequireGauge = 0;
     std::string CurrencyType;                           // item key of the rank-up cost
     std::int32_t RankUpCost = 0;                        // rank-up cost
-    std::int32_t ProvideRankCube = 0;                   // amount of the item "cube_coin" added on reaching this rank
+    // amount of the item "cube_coin" added on reaching this rank
+    std::int32_t ProvideRankCube = 0;
     std::string ResetCurrencyType;                      // item key of the cube-reset cost
     std::int32_t ResetCostValue = 0;                    // cube-reset cost
     // item kind of the account experience granted on rank-up
     korvane::EItemType UserExpType = korvane::EItemType::CURRENCY;
     std::string UserExpKey;                             // its item key
-    std::int32_t UserExpValue = 0;                      // account-level experience added to the player on rank-up
+    // account-level experience added to the player on rank-up
+    std::int32_t UserExpValue = 0;
     // grade
     korvane::EDiceGrade Grade = korvane::EDiceGrade::RARE;
 

@@ -23,7 +23,8 @@ struct RowDiceRune : Pellam::Table::IRow<std::string>
     std::vector<std::string> CostTypes;                 // item key of the cost per level
     std::vector<std::int32_t> CostValues;               // cost per level
     std::string LevelTextDesc;                          // level text key
-    bool UpgradeCheck = false;                          // whether the rune can be upgraded from this level; false stops the upgrade
+    // whether the rune can be upgraded from this level; false stops the upgrade
+    bool UpgradeCheck = false;
 
     RowDiceRune() = default;
     RowDiceRune(

@@ -17,7 +17,8 @@ struct RowDropItem : Pellam::Table::IRow<std::string>
     std::string IconAddr;                               // icon address
     std::string PrefabAddr;                             // template address of the world object
     std::string ContentKey;                             // content key
-    std::int32_t DorpLv = 0;                            // drop level; the drop controller groups drop items by it
+    // drop level; the drop controller groups drop items by it
+    std::int32_t DorpLv = 0;
     std::int64_t Amount = 0;                            // amount
     // weight of the item within its level's pool (the pool's denominator is the sum of the weights)
     std::int32_t Probability = 0;

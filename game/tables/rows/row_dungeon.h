@@ -26,7 +26,8 @@ struct RowDungeon : Pellam::Table::IRow<std::string>
     std::int64_t ResetTime = 0;
     // tickets after a charge: a charge raises the tickets to this value when they are below it
     std::int64_t ResetValue = 0;
-    std::int64_t ValueMax = 0;                          // most tickets held; ticket counts are clamped to 0 … ValueMax
+    // most tickets held; ticket counts are clamped to 0 … ValueMax
+    std::int64_t ValueMax = 0;
     std::string PurchaseCostType;                       // item key of the price of a paid charge
     // price of each paid charge of a day, in order; its length is the number of paid charges per day
     std::vector<std::int64_t> CostValue;

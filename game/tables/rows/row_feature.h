@@ -17,7 +17,8 @@ struct RowFeature : Pellam::Table::IRow<korvane::EFeature>
     std::string NameKey;                                // name key
     std::string IconAddr;                               // icon address
     bool IsForceDisable = false;                        // the feature is always off
-    bool IsInitialDisable = false;                      // the feature is off until it is unlocked; without it the feature is on
+    // the feature is off until it is unlocked; without it the feature is on
+    bool IsInitialDisable = false;
     std::string EventTimeKey;                           // event time key
     std::string DescKey;                                // description key
 

@@ -18,7 +18,8 @@ struct RowFormationAbility : Pellam::Table::IRow<std::string>, korvane::IStats
     std::string Key;                                    // key
     std::string DescKey;                                // description key
     korvane::EStat StatType = korvane::EStat::HP;       // stat of the effect
-    // display form: ABSOLUTE shows the value, any other shows a percentage; the value itself always adds as ABSOLUTE
+    // display form: ABSOLUTE shows the value, any other shows a percentage; the value itself always adds as
+    // ABSOLUTE
     korvane::EStatOperate StatOp = korvane::EStatOperate::ABSOLUTE;
     float DefaultValue = 0;                             // value at level 1
     float IncreasementValue = 0;                        // value added per level

@@ -14,7 +14,8 @@ struct RowGacha : Pellam::Table::IRow<std::string>
 {
     std::string Key;                                    // key
     std::string GachaTag;                               // pool tag
-    // when set, Rate is a share of the pool's total in ten-thousandths rather than a weight (the gacha content, turns it into a weight)
+    // when set, Rate is a share of the pool's total in ten-thousandths rather than a weight (the gacha
+    // content, turns it into a weight)
     bool FixedRate = false;
     std::int32_t Rate = 0;                              // weight of the entry in the pool
     // kind of result

@@ -4,6 +4,8 @@
 #include <span>
 #include <utility>
 
+#include "engine/codec/random.h"
+#include "game/core/util/collection_extension.h"
 #include "game/tables/rows/dice_lookup.h"
 #include "game/tables/rows/row_dice.h"
 
@@ -13,13 +15,13 @@ namespace {
 
 // A uniform value of the band picked by the weights; 0 when the band has no bounds.
 std::int32_t DrawFromBands(const std::vector<std::int32_t>& rates, const std::vector<std::int32_t>& mins,
-                           const std::vector<std::int32_t>& maxs, IRowRandom& random)
+                           const std::vector<std::int32_t>& maxs)
 {
-    const std::int32_t band = RandomInBasisPoint(std::span<const std::int32_t>(rates), random);
+    const int band = korvane::CollectionExtension::RandomInBasisPoint(std::span<const int>(rates));
     const auto index = static_cast<std::size_t>(band);
     if (index >= mins.size() || index >= maxs.size()) return 0;
     const std::int64_t upper = static_cast<std::int64_t>(maxs[index]) + 1;
-    return random.Range(mins[index], static_cast<std::int32_t>(std::min<std::int64_t>(upper, INT32_MAX)));
+    return engine::Random::Range(mins[index], static_cast<int>(std::min<std::int64_t>(upper, INT32_MAX)));
 }
 
 }  // namespace
@@ -70,10 +72,10 @@ GeneratedDice GeneratedDice::Make(std::string diceKey, std::int32_t level, std::
     return dice;
 }
 
-GeneratedDice RowGachaDice::GenerateDice(IRowRandom& random) const
+GeneratedDice RowGachaDice::GenerateDice() const
 {
-    const std::int32_t level = DrawFromBands(LevelRate, LevelRangeMin, LevelRangeMax, random);
-    const std::int32_t rankExp = DrawFromBands(RankExpRate, RankExpMin, RankExpMax, random);
+    const std::int32_t level = DrawFromBands(LevelRate, LevelRangeMin, LevelRangeMax);
+    const std::int32_t rankExp = DrawFromBands(RankExpRate, RankExpMin, RankExpMax);
     return GeneratedDice::Make(DiceKey, level, rankExp, 0);
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "game/tables/loader/row.h"
-#include "game/tables/rows/row_random.h"
 #include "game/tables/serialization/class_descriptor.h"
 
 namespace Vessa {
@@ -49,10 +48,11 @@ struct RowGachaDice : Pellam::Table::IRow<std::string>
     static const Kavro::ClassDescriptor<RowGachaDice>& Descriptor();
     const std::string& GetKey() const override { return Key; }
 
-    // A new dice of DiceKey with unique id 0: a level band drawn by the LevelRate weights, then a level
-    // uniformly from that band's LevelRangeMin to LevelRangeMax (both included); the rank experience the
-    // same way from RankExpRate, RankExpMin and RankExpMax. A band without bounds gives 0.
-    GeneratedDice GenerateDice(IRowRandom& random = RowRandom::Default()) const;
+    // A new dice of DiceKey with unique id 0: a level band drawn by the LevelRate weights (the shared
+    // weighted pick), then a level uniformly from that band's LevelRangeMin to LevelRangeMax (both
+    // included); the rank experience the same way from RankExpRate, RankExpMin and RankExpMax. Draws come
+    // from the shared random source. A band without bounds gives 0.
+    GeneratedDice GenerateDice() const;
 };
 
 }  // namespace Vessa

@@ -13,7 +13,8 @@ struct RowLocalize : Pellam::Table::IRow<std::string>
 {
     std::string Key;                                    // localisation key
     std::string Korean;                                 // Korean text
-    std::string English;                                // English text (also used for every language without a column)
+    // English text (also used for every language without a column)
+    std::string English;
     std::string Japanese;                               // Japanese text
     std::string Vietnamese;                             // Vietnamese text
     std::string Spanish;                                // Spanish text

@@ -31,20 +31,27 @@ struct RowProduct : Pellam::Table::IRow<std::string>
     korvane::EProductCategory Category = korvane::EProductCategory::DICE;
     // FIXED 0, GACHA 1, PACKAGE 2, PRODUCT_RANDOM 3; only GACHA products have a pity (PityKeys)
     korvane::EProductAttribute Attribute = korvane::EProductAttribute::FIXED;
-    // content tag, by Attribute: GACHA, the pool tag of its Gacha rows (the content is one draw of that pool); PACKAGE, the key of its Package row; PRODUCT_RANDOM, the Tag of its RandomProduct entries (one entry whose condition holds is drawn by the entries' Rate with the weighted pick)
+    // content tag, by Attribute: GACHA, the pool tag of its Gacha rows (the content is one draw of that pool);
+    // PACKAGE, the key of its Package row; PRODUCT_RANDOM, the Tag of its RandomProduct entries (one entry
+    // whose condition holds is drawn by the entries' Rate with the weighted pick)
     std::string Tag;
     std::int32_t ActivationPeriod = 0;                  // activation period
     std::vector<std::string> PityKeys;                  // keys of GachaPity rows
     std::string CurrencyKey;                            // item key of the price
     std::int32_t Amount = 0;                            // amount bought
     std::int32_t CostValue = 0;                         // price
-    std::int32_t AmountMultiple = 0;                    // amount of the multiple purchase; 0 = no multiple purchase
+    // amount of the multiple purchase; 0 = no multiple purchase
+    std::int32_t AmountMultiple = 0;
     std::int32_t CostValueMultiple = 0;                 // price of the multiple purchase
-    // stock reset period: DAILY at ResetTime each day, WEEKLY on Mondays at ResetTime, MONTHLY once a month at ResetTime, NONE never
+    // stock reset period: DAILY at ResetTime each day, WEEKLY on Mondays at ResetTime, MONTHLY once a month at
+    // ResetTime, NONE never
     korvane::EResetType ResetType = korvane::EResetType::NONE;
-    std::int64_t ResetTime = 0;                         // time of the reset, turned into a time span for the game clock's timers
-    std::int32_t Stock = 0;                             // purchases in stock after each reset (current and maximum stock start here)
-    std::int32_t MaxAD = 0;                             // rewarded-ad views that the product allows per period; 0 = no ad option
+    // time of the reset, turned into a time span for the game clock's timers
+    std::int64_t ResetTime = 0;
+    // purchases in stock after each reset (current and maximum stock start here)
+    std::int32_t Stock = 0;
+    // rewarded-ad views that the product allows per period; 0 = no ad option
+    std::int32_t MaxAD = 0;
     std::int32_t DelayAD = 0;                           // delay between ad views
     std::int64_t GooglePrice = 0;                       // price shown on Android
     std::int64_t ApplePrice = 0;                        // price shown on iOS

@@ -20,7 +20,8 @@ struct RowRandomProduct : Pellam::Table::IRow<std::string>
     korvane::ERequireCondition RequireCondition = korvane::ERequireCondition::PLAYERLEVEL;
     std::string RequireValue;                           // its value
     std::string IconAddr;                               // icon address
-    std::string Tag;                                    // tag of the random product (a Product row's Tag) that offers the entry
+    // tag of the random product (a Product row's Tag) that offers the entry
+    std::string Tag;
     std::int32_t Rate = 0;                              // weight of the entry in its group
     std::string CostType;                               // item key of the price
     std::int32_t CostValue = 0;                         // price

@@ -13,7 +13,8 @@ namespace Vessa {
 struct RowShopConfig : Pellam::Table::IRow<std::string>
 {
     std::string Key;                                    // key
-    std::int32_t DailyRandomResetMax = 0;               // changes (refreshes) of the daily random products allowed per day
+    // changes (refreshes) of the daily random products allowed per day
+    std::int32_t DailyRandomResetMax = 0;
     std::int64_t DailyRandomChargeTime = 0;             // refresh charge time
     std::vector<std::int32_t> DailyRandomCost;          // price of each change of a day, in order
     std::string DailyRandomCostKey;                     // item key of the refresh price

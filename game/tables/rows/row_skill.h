@@ -17,7 +17,8 @@ struct RowSkill : Pellam::Table::IRow<std::string>
     std::string NameKey;                                // name key
     std::string DescKey;                                // description key
     std::string Icon;                                   // icon address
-    // key of the ActiveSkillModifier row for each skill level; the active skill of level L takes entry L - 1, bounded to 0 … MaxLevel
+    // key of the ActiveSkillModifier row for each skill level; the active skill of level L takes entry L - 1,
+    // bounded to 0 … MaxLevel
     std::vector<std::string> ActiveSkillModifierKey;
     // attribute tags of the skill
     std::vector<korvane::ESkillAttributeTag> ActiveSkillTag;

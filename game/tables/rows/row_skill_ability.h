@@ -17,7 +17,8 @@ struct RowSkillAbility : Pellam::Table::IRow<std::string>
     std::string Key;                                    // key
     std::vector<korvane::EModifyType> ModifyType;       // what each entry modifies
     std::vector<korvane::EModifyOperate> ModifyOp;      // how each entry applies
-    // value of each entry as text: read as a number for the numeric modify types when the operate kind is ABSOLUTE, MULTIPLY or PERCENTAGE, used as text for ADD_MODIFIER
+    // value of each entry as text: read as a number for the numeric modify types when the operate kind is
+    // ABSOLUTE, MULTIPLY or PERCENTAGE, used as text for ADD_MODIFIER
     std::vector<std::string> Value;
     std::string ProjectileAddr;                         // projectile template address
     std::string EffectAddr;                             // effect template address

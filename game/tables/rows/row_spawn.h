@@ -37,7 +37,8 @@ struct RowSpawn : Pellam::Table::IRow<std::string>, korvane::IStats
     float EnergyScale = 0;                              // HP added (ABSOLUTE)
     float ShieldScale = 0;                              // shield bonus (PERCENTAGE)
     std::int32_t AttackProbability = 0;                 // attack probability of the spawned monsters
-    float CollisionDamagePer = 0;                       // bump damage factor: a monster's bump damage is its power times this
+    // bump damage factor: a monster's bump damage is its power times this
+    float CollisionDamagePer = 0;
     float FirstCoolDown = 0;                            // first cooldown in seconds
     float SpawnDur = 0;                                 // spawn duration in seconds
 

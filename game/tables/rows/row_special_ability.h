@@ -17,8 +17,10 @@ struct RowSpecialAbility : Pellam::Table::IRow<std::string>
     std::string DescKey;                                // description key
     std::int32_t ConditionLevel = 0;                    // level needed
     std::int32_t Tier = 0;                              // tier of the node
-    std::int32_t Locate = 0;                            // step of the tree that the node belongs to (nodes with one Locate form one step)
-    std::string Linked;                                 // key of the node that this node links to; empty for none
+    // step of the tree that the node belongs to (nodes with one Locate form one step)
+    std::int32_t Locate = 0;
+    // key of the node that this node links to; empty for none
+    std::string Linked;
     // kind of effect
     korvane::EAbilityTable EffectType = korvane::EAbilityTable::STAT;
     std::string EffectValue;                            // effect value (a row key or a number, by kind)

@@ -18,17 +18,22 @@ struct RowStage : Pellam::Table::IRow<std::string>
     std::string DescKey;                                // description key
     // coordinate-lock group tags in force in this stage (RowCoordLock.Tag)
     std::vector<std::string> CoordLockTag;
-    std::string Addr;                                   // address of the stage's map part (the scrolling backdrop piece taken from the pools)
-    std::string Tag;                                    // stage tag; a dungeon takes the stages whose Tag equals its StageTag
+    // address of the stage's map part (the scrolling backdrop piece taken from the pools)
+    std::string Addr;
+    // stage tag; a dungeon takes the stages whose Tag equals its StageTag
+    std::string Tag;
     std::int32_t Lv = 0;                                // stage level
     std::int32_t DropLv = 0;                            // drop level
     std::vector<std::string> DropItemKeys;              // keys of DropItem rows
-    // keys of the SpawnSeq rows of the stage, in order; one spawn sequence is built per key when the stage is readied
+    // keys of the SpawnSeq rows of the stage, in order; one spawn sequence is built per key when the stage is
+    // readied
     std::vector<std::string> SpawnSeqs;
     // kind of stage
     korvane::EStageType StageType = korvane::EStageType::NORMAL;
-    float TimeLimit = 0;                                // stage time limit in seconds; the stage timer and the HUD gauge start from it
-    std::string Bgm;                                    // music address, cross-faded in when the stage is active
+    // stage time limit in seconds; the stage timer and the HUD gauge start from it
+    float TimeLimit = 0;
+    // music address, cross-faded in when the stage is active
+    std::string Bgm;
     // item keys of the clear reward (the first one names the reward item shown on stage cells)
     std::vector<std::string> RewardType;
     std::vector<std::int64_t> RewardValue;              // amounts of the clear reward, parallel to RewardType

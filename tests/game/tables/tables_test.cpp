@@ -46,4 +46,11 @@ TEST(FolderByteSource, ReadsFilesInsideTheContentFolderOnly)
     std::filesystem::remove_all(root);
 }
 
+TEST(FolderByteSource, FindsTheBuiltContentFolderAboveTheExecutable)
+{
+    // This test runs from <build>/tests/game/tables; <build>/tests holds other "content" folders.
+    const std::filesystem::path root = Pellam::Table::FolderByteSource::FindContentRoot();
+    EXPECT_TRUE(std::filesystem::is_regular_file(root / Pellam::Table::FolderByteSource::kContentMarker)) << root;
+}
+
 }  // namespace

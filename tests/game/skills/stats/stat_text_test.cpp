@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/skills/stats/stat_number_format.h"
 #include "game/skills/stats/stat_system.h"
 #include "tests/game/skills/stats/fake_stat_rows.h"
 
@@ -36,22 +35,13 @@ TEST(StatValueText, Cases) {
       {0, false, false, 2, "0"},
       {12, true, false, 0, "1,200%"},
       {0.0001, false, false, 2, "0"},
+      {1.005, false, false, 2, "1"},            // the scaled binary value 100.4999… rounds down
+      {-1234567, false, false, 0, "1,234,567"},
   };
   for (const ValueTextCase& c : cases) {
     EXPECT_EQ(StatValueText(c.value, c.isRate, c.isMultiply, c.digits), c.expected)
         << c.value << " rate=" << c.isRate << " multiply=" << c.isMultiply << " digits=" << c.digits;
   }
-}
-
-TEST(StatNumberFormat, SignedCurrencyWithDecimal) {
-  EXPECT_EQ(stat_format::ToCurrencyWithDecimal(-1234567, 0), "-1,234,567");
-  EXPECT_EQ(stat_format::ToCurrencyWithDecimal(-0.001, 2), "0");
-  EXPECT_EQ(stat_format::ToCurrencyWithDecimal(1e20, 0), "100,000,000,000,000,000,000");
-  EXPECT_EQ(stat_format::ToPercentage(0.05, 1), "5%");
-  EXPECT_EQ(stat_format::ToCurrencyWithDecimal(1.005, 2), "1");
-  EXPECT_EQ(stat_format::ToCurrencyWithDecimal(0.125, 2), "0.12");
-  EXPECT_EQ(stat_format::ToCurrencyWithDecimal(0.5, 0), "0");
-  EXPECT_EQ(stat_format::ToCurrencyWithDecimal(1.5, 0), "2");
 }
 
 class StatTexts : public testing::Test {

@@ -1,29 +1,17 @@
 // The gacha dice draw: band by weight, value inside the band, level clamp of the dice made.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
+#include "engine/codec/random.h"
 #include "game/tables/rows/row_gacha_dice.h"
 #include "game/tables/tables.h"
 
 namespace Vessa {
 namespace {
 
-// Draws: Value() answers the scripted band draws in turn; Range() answers the lower or upper end.
-class ScriptedRandom final : public IRowRandom {
-public:
-    ScriptedRandom(std::vector<float> draws, bool upperEnd) : m_draws(std::move(draws)), m_upperEnd(upperEnd) {}
-    float Value() override { return m_draws[m_next++ % m_draws.size()]; }
-    std::int32_t Range(std::int32_t minInclusive, std::int32_t maxExclusive) override
-    {
-        return m_upperEnd && maxExclusive > minInclusive ? maxExclusive - 1 : minInclusive;
-    }
-
-private:
-    std::vector<float> m_draws;
-    std::size_t m_next = 0;
-    bool m_upperEnd;
-};
+constexpr int kDraws = 400;
 
 class GachaDiceTest : public testing::Test {
 protected:
@@ -50,6 +38,24 @@ protected:
         row.RankExpRate = {50, 50};
         return row;
     }
+
+    // Every level and rank experience that kDraws draws give.
+    static std::pair<std::set<int>, std::set<int>> Outcomes(const RowGachaDice& row)
+    {
+        std::set<int> levels;
+        std::set<int> rankExps;
+        for (int i = 0; i < kDraws; ++i)
+        {
+            const GeneratedDice dice = row.GenerateDice();
+            EXPECT_EQ(dice.DiceKey, row.DiceKey);
+            EXPECT_EQ(dice.UId, 0);
+            levels.insert(dice.Level);
+            rankExps.insert(dice.InitRankExp);
+        }
+        return {levels, rankExps};
+    }
+
+    engine::ScopedRandomSeed seed{20261230};
 };
 
 TEST_F(GachaDiceTest, LevelBands)
@@ -57,55 +63,60 @@ TEST_F(GachaDiceTest, LevelBands)
     struct Case {
         const char* name;
         RowGachaDice row;
-        std::vector<float> draws;  // level band draw, then rank-experience band draw
-        bool upperEnd;
-        std::int32_t level;
-        std::int32_t rankExp;
+        int lowest;
+        int highest;
     };
     const Case cases[] = {
-        {"band whose minimum equals its maximum", Row({7}, {7}, {1}), {0.5f, 0.0f}, true, 7, 10},
-        {"lower end of the picked band", Row({1, 4}, {3, 6}, {50, 50}), {0.75f, 0.75f}, false, 4, 100},
-        {"upper end included", Row({1, 4}, {3, 6}, {50, 50}), {0.25f, 0.75f}, true, 3, 200},
-        {"a zero-weight band is never picked", Row({1, 8}, {2, 9}, {0, 10}), {0.0f, 0.0f}, false, 8, 0},
-        {"above LevelMax becomes LevelMax", Row({5}, {50}, {1}), {0.5f, 0.0f}, true, 10, 10},
-        {"level 0 becomes 1", Row({0}, {0}, {1}), {0.5f, 0.0f}, false, 1, 0},
-        {"no bands: level 1 (and no draw)", Row({}, {}, {}), {0.0f}, false, 1, 0},
-        {"band without bounds: level 1", Row({3}, {}, {1}), {0.5f, 0.0f}, false, 1, 0},
+        {"a band whose minimum equals its maximum", Row({7}, {7}, {1}), 7, 7},
+        {"both ends of a band are drawn", Row({2}, {4}, {1}), 2, 4},
+        {"a zero-weight band is never picked", Row({1, 8}, {2, 9}, {0, 10}), 8, 9},
+        {"never above LevelMax", Row({5}, {50}, {1}), 5, 10},
+        {"two bands, one above LevelMax", Row({1, 8}, {3, 30}, {30, 70}), 1, 10},
+        {"level 0 becomes 1", Row({0}, {0}, {1}), 1, 1},
+        {"no bands: level 1", Row({}, {}, {}), 1, 1},
+        {"a band without bounds: level 1", Row({3}, {}, {1}), 1, 1},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        ScriptedRandom random(c.draws, c.upperEnd);
-        const GeneratedDice dice = c.row.GenerateDice(random);
-        EXPECT_EQ(dice.DiceKey, "dice_a");
-        EXPECT_EQ(dice.Level, c.level);
-        EXPECT_EQ(dice.InitRankExp, c.rankExp);
-        EXPECT_EQ(dice.UId, 0);
+        const auto [levels, rankExps] = Outcomes(c.row);
+        EXPECT_EQ(*levels.begin(), c.lowest);
+        EXPECT_EQ(*levels.rbegin(), c.highest);
+        for (int rankExp : rankExps) EXPECT_TRUE((rankExp >= 0 && rankExp <= 10) || (rankExp >= 100 && rankExp <= 200)) << rankExp;
+        EXPECT_TRUE(rankExps.count(0) == 1 || rankExps.count(200) == 1);  // the bands' ends are reached
     }
 }
 
-TEST_F(GachaDiceTest, NeverAboveLevelMaxWithARealSource)
+TEST_F(GachaDiceTest, RankExperienceBandsFollowTheirWeights)
 {
-    const RowGachaDice row = Row({1, 8}, {5, 30}, {30, 70});
-    RowRandom random(1234);
-    bool sawLevelMax = false;
-    for (int i = 0; i < 500; ++i)
-    {
-        const GeneratedDice dice = row.GenerateDice(random);
-        EXPECT_GE(dice.Level, 1);
-        EXPECT_LE(dice.Level, 10);
-        EXPECT_TRUE((dice.InitRankExp >= 0 && dice.InitRankExp <= 10) || (dice.InitRankExp >= 100 && dice.InitRankExp <= 200));
-        sawLevelMax = sawLevelMax || dice.Level == 10;
-    }
-    EXPECT_TRUE(sawLevelMax);
+    RowGachaDice row = Row({1}, {1}, {1});
+    row.RankExpRate = {0, 1};
+    const auto [levels, rankExps] = Outcomes(row);
+    EXPECT_GE(*rankExps.begin(), 100);
+    EXPECT_EQ(*rankExps.rbegin(), 200);
 }
 
 TEST_F(GachaDiceTest, UnknownDiceKeepsTheDrawnLevel)
 {
     RowGachaDice row = Row({25}, {25}, {1});
     row.DiceKey = "no_such_dice";
-    ScriptedRandom random({0.5f}, false);
-    EXPECT_EQ(row.GenerateDice(random).Level, 25);
+    EXPECT_EQ(row.GenerateDice().Level, 25);
+}
+
+TEST_F(GachaDiceTest, ASeedReplaysTheDraws)
+{
+    const RowGachaDice row = Row({1, 4}, {3, 9}, {40, 60});
+    const auto draw = [&row] {
+        const GeneratedDice dice = row.GenerateDice();
+        return dice.Level * 1000 + dice.InitRankExp;
+    };
+    std::vector<int> first;
+    {
+        engine::ScopedRandomSeed replay(99);
+        for (int i = 0; i < 20; ++i) first.push_back(draw());
+    }
+    engine::ScopedRandomSeed replay(99);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(first[i], draw());
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+#include "engine/ui/layout_rebuilder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/frame_systems.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+std::vector<Ref<RectTransform>>& Pending()
+{
+    static auto* pending = new std::vector<Ref<RectTransform>>();
+    return *pending;
+}
+
+bool IsActiveComponent(const Component* component)
+{
+    if (!component->GetGameObject()->ActiveInHierarchy())
+        return false;
+    const auto* behaviour = dynamic_cast<const Behaviour*>(component);
+    return !behaviour || behaviour->Enabled();
+}
+
+bool HasActiveGroup(const GameObject* object)
+{
+    for (const LayoutGroup* group : object->GetComponents<LayoutGroup>())
+        if (IsActiveComponent(group))
+            return true;
+    return false;
+}
+
+template <class T>
+std::vector<T*> ActiveOf(GameObject* object)
+{
+    std::vector<T*> out;
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+        Component* component = object->ComponentAt(i);
+        if (T* match = dynamic_cast<T*>(component); match && IsActiveComponent(component))
+            out.push_back(match);
+    }
+    return out;
+}
+
+void Calculate(Transform* node, bool horizontal)
+{
+    GameObject* object = node->GetGameObject();
+    if (!object->ActiveInHierarchy())
+        return;
+    for (Transform* child : node->Children())
+        Calculate(child, horizontal);
+    for (ILayoutElement* element : ActiveOf<ILayoutElement>(object)) {
+        if (horizontal)
+            element->CalculateLayoutInputHorizontal();
+        else
+            element->CalculateLayoutInputVertical();
+    }
+}
+
+void Control(Transform* node, bool horizontal)
+{
+    GameObject* object = node->GetGameObject();
+    if (!object->ActiveInHierarchy())
+        return;
+    std::vector<ILayoutController*> controllers = ActiveOf<ILayoutController>(object);
+    std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) {
+        return dynamic_cast<ILayoutSelfController*>(c) != nullptr;
+    });
+    for (ILayoutController* controller : controllers) {
+        if (horizontal)
+            controller->SetLayoutHorizontal();
+        else
+            controller->SetLayoutVertical();
+    }
+    for (Transform* child : node->Children())
+        Control(child, horizontal);
+}
+
+RectTransform* LayoutRoot(RectTransform* rect)
+{
+    RectTransform* root = rect;
+    for (RectTransform* parent = rect->ParentRect(); parent; parent = parent->ParentRect()) {
+        if (!HasActiveGroup(parent->GetGameObject()))
+            break;
+        root = parent;
+    }
+    return root;
+}
+
+void Rebuild(RectTransform* rect)
+{
+    Transform* node = rect->GetTransform();
+    Calculate(node, true);
+    Control(node, true);
+    Calculate(node, false);
+    Control(node, false);
+}
+
+} // namespace
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect)
+{
+    if (!rect || rect->IsDestroyed())
+        return;
+    EnsureRegistered();
+    Pending().emplace_back(rect);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect)
+{
+    if (!rect || rect->IsDestroyed())
+        return;
+    Rebuild(rect);
+    for (LayoutGroup* group : rect->GetGameObject()->GetComponentsInChildren<LayoutGroup>())
+        group->RememberSignature();
+}
+
+bool LayoutRebuilder::HasPending() { return !Pending().empty(); }
+
+void LayoutRebuilder::RebuildPending()
+{
+    const std::vector<LayoutGroup*> groups = Object::FindObjectsOfType<LayoutGroup>();
+    for (LayoutGroup* group : groups)
+        if (group->SignatureChanged())
+            MarkLayoutForRebuild(group->GetRectTransform());
+    if (Pending().empty())
+        return;
+    std::vector<Ref<RectTransform>> pending;
+    pending.swap(Pending());
+    std::vector<RectTransform*> roots;
+    for (const Ref<RectTransform>& ref : pending) {
+        RectTransform* rect = ref.Get();
+        if (!rect || !rect->GetGameObject()->ActiveInHierarchy())
+            continue;
+        RectTransform* root = LayoutRoot(rect);
+        if (std::find(roots.begin(), roots.end(), root) == roots.end())
+            roots.push_back(root);
+    }
+    // An outer root covers the roots below it.
+    std::vector<RectTransform*> outer;
+    for (RectTransform* root : roots) {
+        const bool covered = std::any_of(roots.begin(), roots.end(), [root](RectTransform* other) {
+            return other != root && root->GetTransform()->IsChildOf(other->GetTransform());
+        });
+        if (!covered)
+            outer.push_back(root);
+    }
+    for (RectTransform* root : outer)
+        if (Ref<RectTransform>(root))
+            Rebuild(root);
+    for (LayoutGroup* group : Object::FindObjectsOfType<LayoutGroup>())
+        group->RememberSignature();
+}
+
+void LayoutRebuilder::EnsureRegistered()
+{
+    static const int id = FrameSystems::Register(EFramePhase::END_OF_FRAME, 0, "UiLayout", [] { RebuildPending(); });
+    (void)id;
+}
+
+} // namespace engine

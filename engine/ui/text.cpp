@@ -1,0 +1,175 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/text/hex_color.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+std::string Lower(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::optional<Color> NamedOrHex(std::string_view value)
+{
+    if (!value.empty() && (value.front() == '"' || value.front() == '\''))
+        value = value.substr(1, value.size() >= 2 ? value.size() - 2 : 0);
+    if (!value.empty() && value.front() == '#') {
+        if (const auto c = ParseHexColor(value))
+            return Color(*c);
+        return std::nullopt;
+    }
+    const std::string name = Lower(value);
+    if (name == "white") return Color::White();
+    if (name == "black") return Color::Black();
+    if (name == "red") return Color::Red();
+    if (name == "green") return Color::Green();
+    if (name == "blue") return Color::Blue();
+    if (name == "yellow") return Color::Yellow();
+    if (name == "grey" || name == "gray") return Color::Gray();
+    return std::nullopt;
+}
+
+// Walks the text, calling emit(run) for every stretch of one look.
+template <class Emit>
+void Parse(const std::string& text, bool rich, Color baseColor, float baseSize, Emit emit)
+{
+    std::vector<Color> colors{baseColor};
+    std::vector<float> sizes{baseSize};
+    int bold = 0, italic = 0;
+    TextRun run{{}, baseColor, baseSize, false, false};
+    auto flush = [&] {
+        if (!run.text.empty())
+            emit(run);
+        run = TextRun{{}, colors.back(), sizes.back(), bold > 0, italic > 0};
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t close = rich && text[i] == '<' ? text.find('>', i) : std::string::npos;
+        if (close != std::string::npos) {
+            const std::string tag = Lower(text.substr(i + 1, close - i - 1));
+            const std::string original = text.substr(i + 1, close - i - 1);
+            bool known = true;
+            if (tag.rfind("color=", 0) == 0) {
+                if (const auto c = NamedOrHex(std::string_view(original).substr(6))) {
+                    flush();
+                    colors.push_back(*c);
+                } else {
+                    known = false;
+                }
+            } else if (tag == "/color" && colors.size() > 1) {
+                flush();
+                colors.pop_back();
+            } else if (tag.rfind("size=", 0) == 0) {
+                char* end = nullptr;
+                const float size = std::strtof(tag.c_str() + 5, &end);
+                if (end && *end == '\0' && size > 0.0f) {
+                    flush();
+                    sizes.push_back(size);
+                } else {
+                    known = false;
+                }
+            } else if (tag == "/size" && sizes.size() > 1) {
+                flush();
+                sizes.pop_back();
+            } else if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i") {
+                flush();
+                int& counter = tag.back() == 'b' ? bold : italic;
+                counter = std::max(0, counter + (tag[0] == '/' ? -1 : 1));
+            } else {
+                known = false;
+            }
+            if (known) {
+                run = TextRun{{}, colors.back(), sizes.back(), bold > 0, italic > 0};
+                i = close + 1;
+                continue;
+            }
+        }
+        run.text.push_back(text[i]);
+        ++i;
+    }
+    if (!run.text.empty())
+        emit(run);
+}
+
+struct Line {
+    float width = 0.0f;
+    float maxSize = 0.0f;
+};
+
+// Lines of the text (with optional wrapping at maxWidth > 0, breaking at spaces where possible).
+std::vector<Line> Measure(const std::vector<TextRun>& runs, float baseSize, float maxWidth)
+{
+    std::vector<Line> lines(1);
+    float sinceBreak = 0.0f; // width since the last space of the current line
+    for (const TextRun& run : runs) {
+        const float advance = run.size * Text::kAdvancePerSize;
+        for (char c : run.text) {
+            if (c == '\n') {
+                if (lines.back().maxSize == 0.0f) lines.back().maxSize = run.size;
+                lines.emplace_back();
+                sinceBreak = 0.0f;
+                continue;
+            }
+            if (maxWidth > 0.0f && lines.back().width + advance > maxWidth + 1e-4f && lines.back().width > 0.0f) {
+                // Move the unfinished word to a new line when the line has a break in it.
+                const float carried = sinceBreak < lines.back().width ? sinceBreak : 0.0f;
+                lines.back().width -= carried;
+                lines.push_back({carried, run.size});
+                sinceBreak = carried;
+            }
+            lines.back().width += advance;
+            lines.back().maxSize = std::max(lines.back().maxSize, run.size);
+            sinceBreak = c == ' ' ? 0.0f : sinceBreak + advance;
+        }
+    }
+    for (Line& line : lines)
+        if (line.maxSize == 0.0f) line.maxSize = baseSize;
+    return lines;
+}
+
+} // namespace
+
+std::vector<TextRun> Text::Runs() const
+{
+    std::vector<TextRun> runs;
+    Parse(m_text, m_richText, GetColor(), m_fontSize, [&](const TextRun& run) { runs.push_back(run); });
+    return runs;
+}
+
+std::string Text::ParsedText() const
+{
+    std::string out;
+    Parse(m_text, m_richText, GetColor(), m_fontSize, [&](const TextRun& run) { out += run.text; });
+    return out;
+}
+
+float Text::PreferredWidth() const
+{
+    float width = 0.0f;
+    for (const Line& line : Measure(Runs(), m_fontSize, 0.0f))
+        width = std::max(width, line.width);
+    return width;
+}
+
+float Text::PreferredHeight() const
+{
+    float maxWidth = 0.0f;
+    if (m_wrap == EHorizontalWrapMode::WRAP)
+        if (const RectTransform* rect = GetRectTransform())
+            maxWidth = rect->Rect().width;
+    float height = 0.0f;
+    for (const Line& line : Measure(Runs(), m_fontSize, maxWidth))
+        height += line.maxSize * kLineHeightPerSize * m_lineSpacing;
+    return height;
+}
+
+} // namespace engine

@@ -1,0 +1,69 @@
+// Text: a label. The string may carry rich-text tags <color=#RRGGBB[AA]> / <color=name>,
+// <size=N>, <b>, <i> and their closing tags; other text in angle brackets is shown as it stands.
+// Headless runs measure with a simple metric so layouts and "fit to preferred size" work: every
+// character advances 0.5 × its size, a line is 1.2 × its largest size × LineSpacing high.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+enum class ETextAnchor {
+    UPPER_LEFT, UPPER_CENTER, UPPER_RIGHT,
+    MIDDLE_LEFT, MIDDLE_CENTER, MIDDLE_RIGHT,
+    LOWER_LEFT, LOWER_CENTER, LOWER_RIGHT,
+};
+enum class EHorizontalWrapMode { WRAP, OVERFLOW };
+
+// One stretch of text with one look (after the tags are applied).
+struct TextRun {
+    std::string text;
+    Color color;
+    float size = 0.0f;
+    bool bold = false;
+    bool italic = false;
+};
+
+class Text : public Graphic {
+public:
+    static constexpr float kAdvancePerSize = 0.5f;
+    static constexpr float kLineHeightPerSize = 1.2f;
+
+    const std::string& GetText() const { return m_text; }
+    void SetText(std::string text) { m_text = std::move(text); }
+    const std::string& FontName() const { return m_font; }
+    void SetFontName(std::string font) { m_font = std::move(font); }
+    float FontSize() const { return m_fontSize; }
+    void SetFontSize(float size) { m_fontSize = size > 0.0f ? size : 1.0f; }
+    float LineSpacing() const { return m_lineSpacing; }
+    void SetLineSpacing(float spacing) { m_lineSpacing = spacing; }
+    bool RichText() const { return m_richText; }
+    void SetRichText(bool rich) { m_richText = rich; }
+    ETextAnchor Alignment() const { return m_alignment; }
+    void SetAlignment(ETextAnchor anchor) { m_alignment = anchor; }
+    EHorizontalWrapMode HorizontalOverflow() const { return m_wrap; }
+    void SetHorizontalOverflow(EHorizontalWrapMode mode) { m_wrap = mode; }
+
+    // The text without its tags.
+    std::string ParsedText() const;
+    // The text cut into runs of one look; line breaks stay inside the runs.
+    std::vector<TextRun> Runs() const;
+    // Width of the widest line, unwrapped.
+    float PreferredWidth() const;
+    // Height of all lines; with WRAP the lines are wrapped at the rectangle's width first.
+    float PreferredHeight() const;
+
+private:
+    std::string m_text;
+    std::string m_font = "Default";
+    float m_fontSize = 14.0f;
+    float m_lineSpacing = 1.0f;
+    bool m_richText = true;
+    ETextAnchor m_alignment = ETextAnchor::UPPER_LEFT;
+    EHorizontalWrapMode m_wrap = EHorizontalWrapMode::WRAP;
+};
+
+} // namespace engine

@@ -1,0 +1,1 @@
+target_link_libraries(game_core PUBLIC engine_assets engine_pool engine_audio engine_anim game_tables game_stats)

@@ -1,0 +1,51 @@
+// DownloadProgress: the view of the content download, a bar (0..1) and a size label such as
+// "0.75/1.5Kbyte". It follows the catalogue manager's events from its first frame until it is
+// destroyed. The bar value and the label text are kept here; the screen binds them to its slider
+// and label.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/reactive/signal.h"
+
+namespace korvane {
+
+class DownloadProgress : public engine::Behaviour {
+public:
+    static constexpr const char* kCompleteText = "Download Complete";
+    static constexpr const char* kFailedText = "Download Failed";
+
+    void OnTotalDownLoadSizeComplete(std::int64_t total) { SetComponentData(total); }
+    void OnDownloadStart(std::int64_t size) { SetComponentData(size); }
+    void OnDownloadingSize(std::int64_t bytes) { UpdateProgress(bytes); }
+    // A full bar and "Download Complete" after success; "Download Failed" (bar unchanged) after a failure.
+    void OnDownloadComplete(bool success);
+
+    // Resets the view for a byte count: "0/1.5Kbyte" (kilobytes from 1 byte on, as 1000 bytes),
+    // "0/0byte" for 0.
+    void SetComponentData(std::int64_t total);
+    void UpdateProgress(std::int64_t bytes);
+
+    float BarValue() const { return progressBar; }
+    const std::string& LabelText() const { return tmpProgress; }
+
+    float progressBar = 0.0f;
+    std::string tmpProgress;
+    float progressVal = 0.0f;
+    std::string _sizeTotalPostfix;
+    float divider = 1.0f;
+    std::int64_t accumulatedVal = 0;
+    std::int64_t _totalSize = 0;
+
+protected:
+    void Start() override;
+
+private:
+    engine::ScopedConnection m_total;
+    engine::ScopedConnection m_downloading;
+    engine::ScopedConnection m_complete;
+};
+
+} // namespace korvane

@@ -1,0 +1,64 @@
+// Camera conversions and the screen.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/headless_runner.h"
+
+namespace engine {
+namespace {
+
+class CameraTest : public ::testing::Test {
+protected:
+    CameraTest() { Screen::Reset(); }
+    ~CameraTest() override { Screen::Reset(); }
+    HeadlessRunner runner;
+};
+
+TEST_F(CameraTest, ScreenDefaultsToAPortraitPhoneAndClampsTheSafeArea)
+{
+    EXPECT_EQ(Screen::Width(), 1080);
+    EXPECT_EQ(Screen::Height(), 1920);
+    EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 1080, 1920));
+    Screen::SetSafeArea({0, 100, 1080, 1900});
+    EXPECT_EQ(Screen::SafeArea(), Rect(0, 100, 1080, 1820));
+    Screen::SetResolution(720, 1280);
+    EXPECT_EQ(Screen::SafeArea(), Rect(0, 100, 720, 1180));
+}
+
+TEST_F(CameraTest, OrthographicCameraMapsWorldAndScreenBothWays)
+{
+    GameObject* object = GameObject::Create("Main Camera");
+    object->SetTag(Camera::kMainCameraTag);
+    Camera* camera = object->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({10, 5, -10});
+    camera->SetOrthographicSize(9.6f); // 100 px per unit on a 1920 px high screen
+    EXPECT_EQ(Camera::Main(), camera);
+    const Vector3 centre = camera->WorldToScreenPoint({10, 5, 0});
+    EXPECT_NEAR(centre.x, 540, 1e-3);
+    EXPECT_NEAR(centre.y, 960, 1e-3);
+    EXPECT_NEAR(centre.z, 10, 1e-4);
+    const Vector3 world = camera->ScreenToWorldPoint({640, 1160, 10});
+    EXPECT_NEAR(world.x, 11, 1e-4);
+    EXPECT_NEAR(world.y, 7, 1e-4);
+    EXPECT_NEAR(world.z, 0, 1e-4);
+}
+
+TEST_F(CameraTest, ViewportRectPlacesTheViewOnTheScreen)
+{
+    Camera* camera = GameObject::Create("Cam")->AddComponent<Camera>();
+    camera->SetViewportRect({0.5f, 0.0f, 0.5f, 0.5f});
+    EXPECT_EQ(camera->PixelRect(), Rect(540, 0, 540, 960));
+    EXPECT_FLOAT_EQ(camera->Aspect(), 540.0f / 960.0f);
+    const Vector3 centre = camera->WorldToScreenPoint(camera->GetTransform()->Position() + Vector3(0, 0, 5));
+    EXPECT_NEAR(centre.x, 810, 1e-3);
+    EXPECT_NEAR(centre.y, 480, 1e-3);
+    EXPECT_EQ(Camera::Main(), nullptr); // untagged
+    camera->GetGameObject()->SetTag("UiCamera");
+    EXPECT_EQ(Camera::FindWithTag("UiCamera"), camera);
+    EXPECT_TRUE(camera->CullingMask().Contains(31));
+}
+
+} // namespace
+} // namespace engine
