@@ -68,8 +68,8 @@ void ResourceController::Awake()
 {
     if (DestroyIfDuplicate()) return;
     m_sceneListener = engine::SceneManager::AddActiveSceneChangedListener(
-        [handle = engine::Ref<ResourceController>(this)](engine::Scene, engine::Scene) {
-            if (handle) handle->OnActiveSceneChanged();
+        [handle = engine::Ref<ResourceController>(this)](engine::Scene, engine::Scene next) {
+            if (handle) handle->RebuildFor(next);
         });
     Initialize();
 }
@@ -81,8 +81,16 @@ void ResourceController::OnDestroy()
     Dispose();
 }
 
-void ResourceController::OnActiveSceneChanged()
+void ResourceController::OnActiveSceneChange(engine::Scene previous, engine::Scene next)
 {
+    (void)previous;
+    RebuildFor(next);
+}
+
+void ResourceController::RebuildFor(engine::Scene next)
+{
+    if (next.IsValid() && next == m_rebuiltFor) return;
+    m_rebuiltFor = next;
     Dispose();
     Initialize();
 }

@@ -25,6 +25,7 @@
 #include "engine/log/log.h"
 #include "game/core/assets/asset_loader.h"
 #include "game/core/assets/object_pool_class.h"
+#include "game/core/scenes/i_scene_change_receiver.h"
 #include "game/core/startup/singleton.h"
 #include "game/skills/stats/e_stat.h"
 
@@ -32,7 +33,7 @@ namespace korvane {
 
 enum class EPoolRoot { NONE, EFFECT, PROJECTILE };
 
-class ResourceController : public SceneSingleton<ResourceController> {
+class ResourceController : public SceneSingleton<ResourceController>, public ISceneChangeReceiver {
 public:
     static constexpr std::string_view kMonsterControllerAddress = "Monster/monstercontroller.prefab";
     static constexpr int kPoolCapacity = 1000;
@@ -121,6 +122,10 @@ public:
     bool IsSpawned(const engine::GameObject* object) const;
     std::size_t SpawnedCount() const;
 
+    // Rebuilds the pools once per newly active scene, whether the scene controller reports the
+    // change or the controller hears it from the scene manager itself.
+    void OnActiveSceneChange(engine::Scene previous, engine::Scene next) override;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -148,12 +153,13 @@ private:
     engine::Component* Place(engine::Component* object, ObjectPoolClass* pool, engine::Transform* parent, bool enslave);
     void ReleaseObject(engine::GameObject* object, engine::Component* component);
     const Spawned* FindSpawned(const engine::GameObject* object) const;
-    void OnActiveSceneChanged();
+    void RebuildFor(engine::Scene next);
 
     std::map<std::string, std::unique_ptr<ObjectPoolClass>, std::less<>> _poolDic;
     std::map<const engine::GameObject*, Spawned> _spawnedObj;
     std::map<EStat, engine::AssetPtr<engine::Sprite>> _cachedStatIcon;
     int m_sceneListener = 0;
+    engine::Scene m_rebuiltFor;
 };
 
 template <class T>

@@ -24,11 +24,12 @@
 #include "engine/routine/routine.h"
 #include "game/core/media/sfx.h"
 #include "game/core/media/sound_asset.h"
+#include "game/core/scenes/i_scene_change_receiver.h"
 #include "game/core/startup/singleton.h"
 
 namespace korvane {
 
-class SoundController : public SceneSingleton<SoundController> {
+class SoundController : public SceneSingleton<SoundController>, public ISceneChangeReceiver {
 public:
     static constexpr std::string_view kSoundAssetAddress = "Sound/sound_asset.asset";
     static constexpr std::string_view kMixerAddress = "Sound/ingame_mixer.asset";
@@ -88,6 +89,13 @@ public:
     float ConvertVolume(float volume) const;
     // Fades an exposed parameter to a linear level (0.0001..1) over duration seconds of game time.
     engine::Routine MixerParameterFade(std::string parameter, float duration, float target);
+
+    // Scene changes need nothing here (the scene controller fades to "Default" before a load).
+    void OnActiveSceneChange(engine::Scene previous, engine::Scene next) override
+    {
+        (void)previous;
+        (void)next;
+    }
 
     bool IsPlaying(const Sfx* sfx) const;
     engine::AudioSource* LastEffectSource() const { return _lastSrc.Get(); }

@@ -244,3 +244,23 @@ TEST(PlaceholderTemplates, FillOnlyTheAddressesWithoutABuilder)
 
 } // namespace
 } // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(ResourceControllerTest, AReportedSceneChangeRebuildsOnlyOncePerScene)
+{
+    engine::SceneManager::LoadSceneAsync("Lobby");
+    runner->Step(2);
+    Bullet* stored = controller->Get<Bullet>("Effect/bullet.prefab");
+    controller->Release(stored);
+    engine::Ref<Bullet> storedRef(stored);
+    g_hooks.clear();
+    // The scene controller reporting the change the controller already heard of changes nothing.
+    controller->OnActiveSceneChange(engine::Scene(), engine::SceneManager::GetActiveScene());
+    EXPECT_TRUE(storedRef);
+    EXPECT_TRUE(g_hooks.empty());
+}
+
+} // namespace
+} // namespace korvane
