@@ -124,6 +124,14 @@ const AnimatorParameter* AnimatorController::FindParameter(std::string_view name
     return nullptr;
 }
 
+std::vector<std::string> AnimatorController::UnknownStates(std::span<const std::string_view> stateNames) const
+{
+    std::vector<std::string> unknown;
+    for (std::string_view name : stateNames)
+        if (!FindState(name)) unknown.emplace_back(name);
+    return unknown;
+}
+
 bool AnimatorController::HasEventFunction(std::string_view state, std::string_view functionName) const
 {
     const AnimatorState* found = FindState(state);

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,9 @@ public:
     const std::vector<AnimatorParameter>& Parameters() const { return m_parameters; }
     const AnimatorState* FindState(std::string_view name) const;
     const AnimatorParameter* FindParameter(std::string_view name) const;
+    // The names of `stateNames` the table lacks, in the given order (for content checks: a
+    // wait on an unknown state never ends).
+    std::vector<std::string> UnknownStates(std::span<const std::string_view> stateNames) const;
 
     // Clip events (each state's clip is the state's own).
     bool HasEventFunction(std::string_view state, std::string_view functionName) const;

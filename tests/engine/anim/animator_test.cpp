@@ -103,6 +103,9 @@ TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing)
     animator->ResetTrigger("hit");
     EXPECT_FALSE(animator->GetBool("hit"));
 
+    const std::string_view used[] = {"idle", "death", "jump", "cast"};
+    EXPECT_EQ(controller->UnknownStates(used), (std::vector<std::string>{"jump", "cast"}));
+
     std::string error;
     EXPECT_FALSE(AnimatorController::FromJson("bad", nlohmann::json::parse(R"({"states": [{"name": "a", "next": "b"}]})"), error));
     EXPECT_NE(error.find("\"b\""), std::string::npos);
