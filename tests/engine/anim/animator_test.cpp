@@ -124,3 +124,36 @@ TEST_F(AnimatorTest, EventsAddedToTheSharedTableReachEveryAnimatorUsingIt)
 
 } // namespace
 } // namespace engine
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/asset_store.h"
+
+namespace engine {
+namespace {
+
+TEST(AnimatorControllerLoad, TablesAreReadOncePerAddressAndBadOnesAreLogged)
+{
+    HeadlessRunner runner;
+    const auto root = std::filesystem::temp_directory_path() / ("korvane_anim_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Animator");
+    std::ofstream(root / "Animator/unit.controller") << kTable;
+    std::ofstream(root / "Animator/bad.controller") << R"({"states": []})";
+    AssetStore store(root);
+    AnimatorController::ClearLoaded();
+    auto first = AnimatorController::Load(store, "Animator/unit.controller");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(AnimatorController::Load(store, "Animator/unit.controller"), first) << "shared by address";
+    ScopedLogCapture capture;
+    EXPECT_EQ(AnimatorController::Load(store, "Animator/bad.controller"), nullptr);
+    EXPECT_TRUE(capture.Contains("needs a state"));
+    EXPECT_EQ(AnimatorController::Load(store, "Animator/absent.controller"), nullptr);
+    AnimatorController::ClearLoaded();
+    std::filesystem::remove_all(root);
+}
+
+} // namespace
+} // namespace engine
