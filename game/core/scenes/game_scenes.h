@@ -1,0 +1,24 @@
+#pragma once
+// The game's scenes, built by code and registered with the engine's scene manager: the entry
+// scene (start-up controllers, the persistent player and network objects, the entry canvas), the
+// lobby and the stage scene (each with its main canvas; their screens come with their systems).
+
+#include <string_view>
+
+namespace korvane {
+
+namespace scene_name {
+inline constexpr std::string_view kEntry = "Entry";
+inline constexpr std::string_view kLobby = "Lobby";
+inline constexpr std::string_view kInGame = "InGame";
+} // namespace scene_name
+
+// Registers the scenes and the popup templates of the screen controller (with the main asset store).
+void RegisterGameScenes();
+
+// Puts the game's process-wide state back to a fresh start (between runs in one process, and
+// between tests): running tweens are killed without completing, the settings, sign-in, network
+// state, clock, time scale and media operations are dropped. The preference store is kept.
+void ResetGameState();
+
+} // namespace korvane

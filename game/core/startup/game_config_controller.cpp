@@ -1,0 +1,104 @@
+#include "game/core/startup/game_config_controller.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/assets/asset_store.h"
+#include "engine/log/log.h"
+#include "game/core/startup/media_seam.h"
+#include "game/player/game_player_pref.h"
+
+namespace korvane {
+
+namespace {
+
+float ClampVolume(float volume)
+{
+    return std::clamp(volume, 0.0f, 100.0f);
+}
+
+} // namespace
+
+void from_json(const nlohmann::json& json, GameConfigAsset& asset)
+{
+    if (!json.is_object())
+        throw nlohmann::json::type_error::create(302, "the game settings must be an object", &json);
+    asset.bBgmMute = json.value("bBgmMute", asset.bBgmMute);
+    asset.BgmVolume = ClampVolume(json.value("BgmVolume", asset.BgmVolume));
+    asset.bSfxMute = json.value("bSfxMute", asset.bSfxMute);
+    asset.SfxVolume = ClampVolume(json.value("SfxVolume", asset.SfxVolume));
+    asset.SkipGachaFx = json.value("SkipGachaFx", asset.SkipGachaFx);
+}
+
+void to_json(nlohmann::json& json, const GameConfigAsset& asset)
+{
+    json = nlohmann::json{{"bBgmMute", asset.bBgmMute},
+                          {"BgmVolume", asset.BgmVolume},
+                          {"bSfxMute", asset.bSfxMute},
+                          {"SfxVolume", asset.SfxVolume},
+                          {"SkipGachaFx", asset.SkipGachaFx}};
+}
+
+void GameConfigController::InternalInit()
+{
+    Singleton::InternalInit();
+    if (!s_configAsset) {
+        auto loaded = engine::AssetStore::Main().Load<GameConfigAsset>(GameConfigAsset::kDefaultAddress);
+        // Without the asset (logged by the store) the built-in defaults stand.
+        s_configAsset = std::make_shared<GameConfigAsset>(loaded ? *loaded : GameConfigAsset{});
+    }
+    Load();
+}
+
+void GameConfigController::ApplyConfig()
+{
+    MediaSeam::SetBgmOff(s_configAsset->bBgmMute);
+    MediaSeam::SetSfxOff(s_configAsset->bSfxMute);
+    MediaSeam::SetBgmVolume(s_configAsset->BgmVolumeNormalized());
+    MediaSeam::SetSfxVolume(s_configAsset->SfxVolumeNormalized());
+}
+
+void GameConfigController::OnBgmVolumeChanged(float normalized)
+{
+    s_configAsset->BgmVolume = ClampVolume(normalized * 100.0f);
+    MediaSeam::SetBgmVolume(normalized);
+}
+
+void GameConfigController::OnSfxVolumeChanged(float normalized)
+{
+    s_configAsset->SfxVolume = ClampVolume(normalized * 100.0f);
+    MediaSeam::SetSfxVolume(normalized);
+}
+
+void GameConfigController::ToggleBgmMute()
+{
+    s_configAsset->bBgmMute = !s_configAsset->bBgmMute;
+    MediaSeam::SetBgmOff(s_configAsset->bBgmMute);
+}
+
+void GameConfigController::ToggleSfxMute()
+{
+    s_configAsset->bSfxMute = !s_configAsset->bSfxMute;
+    MediaSeam::SetSfxOff(s_configAsset->bSfxMute);
+}
+
+void GameConfigController::ToggleGachaFx()
+{
+    s_configAsset->SkipGachaFx = !s_configAsset->SkipGachaFx;
+}
+
+void GameConfigController::Save()
+{
+    GamePlayerPref::Save(kPrefsKey, *s_configAsset);
+}
+
+bool GameConfigController::Load()
+{
+    std::optional<GameConfigAsset> stored = GamePlayerPref::Load<GameConfigAsset>(kPrefsKey, *s_configAsset);
+    if (!stored)
+        return false;
+    *s_configAsset = *stored;
+    return true;
+}
+
+} // namespace korvane

@@ -1,0 +1,39 @@
+#include "game/online/error_handler.h"
+
+#include "game/core/time/time_manager.h"
+#include "game/core/util/error_route.h"
+#include "game/online/e_error_code.h"
+#include "game/online/network_controller.h"
+#include "game/ui/ui_controller.h"
+
+namespace korvane {
+
+void ErrorHandler::Process(int code)
+{
+    NetworkManager::SetRunning(false);
+    TimeManager::SetRunning(false);
+    NetworkErrorHandler::Process(code);
+}
+
+void ErrorHandler::Install()
+{
+    ErrorRoute::SetHandler([](int code) { ErrorHandler::Process(code); });
+}
+
+void NetworkErrorHandler::Process(int code)
+{
+    if (code == static_cast<int>(EErrorCode::NoUserData))
+        return;
+    UiController* ui = UiController::instance();
+    if (!ui)
+        return;
+    engine::Ref<UiController> handle(ui);
+    auto* popup = dynamic_cast<UiMessagePopup*>(ui->ShowPopup(ui_address::kErrorPopup, EPopupViewType::OVERLAY, true));
+    if (popup)
+        popup->Setup(ErrorCodeName(code), [handle] {
+            if (UiController* controller = handle.Get())
+                controller->ApplicationQuit(true);
+        });
+}
+
+} // namespace korvane

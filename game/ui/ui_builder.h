@@ -1,0 +1,34 @@
+#pragma once
+// Helpers that build UI objects by code (scene and template builders use them).
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/math/vector.h"
+
+namespace korvane {
+
+class UiText;
+} // namespace korvane
+
+namespace engine {
+class Button;
+} // namespace engine
+
+namespace korvane {
+
+namespace ui_build {
+
+// A root canvas (overlay, sorting order given) with a raycaster, spanning the screen.
+engine::GameObject* Canvas(const std::string& name, int sortingOrder, engine::Transform* parent = nullptr);
+// A child with a RectTransform stretched over its parent.
+engine::GameObject* Panel(const std::string& name, engine::Transform* parent);
+// A child rectangle of the given size centred at anchor (0..1 of the parent).
+engine::GameObject* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size);
+// A clickable rectangle: a raycast area and a button.
+engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size);
+// A label rectangle.
+UiText* Text(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, const std::string& text = {});
+
+} // namespace ui_build
+} // namespace korvane

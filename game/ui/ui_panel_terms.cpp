@@ -1,0 +1,71 @@
+#include "game/ui/ui_panel_terms.h"
+
+#include "engine/ui/button.h"
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/game_object.h"
+#include "engine/log/log.h"
+#include "game/ui/ui_widgets.h"
+
+namespace korvane {
+
+void from_json(const nlohmann::json& json, TermsSetting& setting)
+{
+    setting.links.clear();
+    if (!json.contains("links"))
+        return;
+    for (const auto& [id, address] : json.at("links").items())
+        setting.links[id] = address.get<std::string>();
+}
+
+void UiPanelTerms::Awake()
+{
+    engine::Ref<UiPanelTerms> self(this);
+    for (engine::Button* button : GetComponentsInChildren<engine::Button>(true))
+        if (button->GetGameObject()->Name() == "btnOk")
+            m_ok = button->OnClick().Connect([self] {
+                if (UiPanelTerms* panel = self.Get())
+                    panel->OnClickOk();
+            });
+}
+
+void UiPanelTerms::Show(std::function<void()> callback)
+{
+    if (!m_setting) {
+        m_setting = engine::AssetStore::Main().Load<TermsSetting>(TermsSetting::kAddress);
+        if (!m_setting) // logged by the store; the panel still works, without links
+            m_setting = std::make_shared<TermsSetting>();
+    }
+    m_callback = std::move(callback);
+    GetGameObject()->SetActive(true);
+}
+
+void UiPanelTerms::Hide()
+{
+    GetGameObject()->SetActive(false);
+}
+
+void UiPanelTerms::OnClickOk()
+{
+    Hide();
+    auto callback = std::move(m_callback);
+    m_callback = nullptr;
+    if (callback)
+        callback();
+}
+
+bool UiPanelTerms::OnClickLink(const std::string& linkId)
+{
+    if (!m_setting)
+        return false;
+    auto link = m_setting->links.find(linkId);
+    if (link == m_setting->links.end())
+        return false;
+    if (linkOpener)
+        linkOpener(link->second);
+    else
+        engine::Log::Info("open " + link->second);
+    return true;
+}
+
+} // namespace korvane

@@ -1,0 +1,44 @@
+#pragma once
+// The small widgets of the screens: a text label and the masked slider of loading bars. They sit
+// on objects with a RectTransform under a canvas; buttons are the engine's engine::Button.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/reactive/signal.h"
+
+namespace korvane {
+
+// A label over the engine text on the same object. Set changes the text the player reads.
+class UiText : public engine::Behaviour
+{
+public:
+    void Set(std::string value);
+    const std::string& Text() const;
+
+private:
+    std::string m_fallback; // without an engine text on the object
+};
+
+// A slider whose fill is drawn through a mask, with a label (the loading bar).
+class UiSliderMasked : public engine::Behaviour
+{
+public:
+    void SetLabel(UiText* label) { m_label = label; }
+    UiText* Label() const { return m_label.Get(); }
+    float Value() const { return m_value; }
+    // The fraction of the fill the mask shows.
+    float MaskFill() const { return m_maskFill; }
+
+    // Sets the label to text and the value to normalizedValue (clamped to 0..1), then redraws the mask.
+    void UpdateValue(float normalizedValue, const std::string& text);
+
+private:
+    engine::Ref<UiText> m_label;
+    float m_value = 0.0f;
+    float m_maskFill = 0.0f;
+};
+
+} // namespace korvane

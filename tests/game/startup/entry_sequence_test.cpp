@@ -1,0 +1,307 @@
+// The entry sequence from the entry scene to the title, through the scene registry and the input
+// driver, with local data.
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/application.h"
+#include "engine/ui/button.h"
+#include "game/core/startup/game_config_controller.h"
+#include "game/core/startup/media_seam.h"
+#include "game/core/time/time_manager.h"
+#include "game/online/auth_controller.h"
+#include "game/online/network_controller.h"
+#include "game/player/korvane_player.h"
+#include "game/ui/ui_widgets.h"
+#include "tests/game/startup/startup_fixture.h"
+
+namespace korvane {
+namespace {
+
+using testing::StartupFixture;
+
+const std::string kNotice = "UiPrefab/Popup/popup_notice.prefab";
+const std::string kQuit = "UiPrefab/Popup/popup_quit.prefab";
+const std::string kError = "UiPrefab/Popup/popup_error.prefab";
+
+class EntrySequenceTest : public StartupFixture {
+protected:
+    // Answers every sign-in with the next scripted result (the last one repeats) at once.
+    void ScriptSignIn(std::vector<EAuthResult> results)
+    {
+        scripted = std::move(results);
+        AuthController::SetSignIn([this](bool, AuthController::Callback answer) {
+            ++signIns;
+            const std::size_t index = std::min(static_cast<std::size_t>(signIns - 1), scripted.size() - 1);
+            answer(scripted[index]);
+        });
+    }
+
+    std::vector<EAuthResult> scripted;
+    int signIns = 0;
+};
+
+TEST_F(EntrySequenceTest, FirstStartWaitsAtTheTermsUntilAcceptedAndTheNextStartSkipsThem)
+{
+    StepSeconds(2.6);
+    ASSERT_TRUE(IsShown("uiPanelTerms"));
+    StepSeconds(10.0);
+    EXPECT_TRUE(IsShown("uiPanelTerms"));
+    EXPECT_FALSE(engine::Prefs::HasKey("terms_agreement"));
+    EXPECT_FALSE(KorvanePlayer::Player()->IsInitialized());
+    EXPECT_EQ(Entry()->State(), EEntryState::INTRO);
+
+    ASSERT_TRUE(ui->Tap("uiPanelTerms/btnOk"));
+    EXPECT_FALSE(IsShown("uiPanelTerms"));
+    EXPECT_EQ(engine::Prefs::GetInt("terms_agreement"), 1);
+    ASSERT_TRUE(StepUntil(TitleShown));
+
+    Boot();
+    StepSeconds(2.6);
+    EXPECT_FALSE(IsShown("uiPanelTerms"));
+    EXPECT_TRUE(StepUntil(TitleShown, 2.0));
+}
+
+TEST_F(EntrySequenceTest, LocalDataSendsNoRequestAndLoadsRightAfterSignIn)
+{
+    AcceptTermsBeforehand();
+    int signedInFrame = -1;
+    AuthController::SetSignIn([&](bool, AuthController::Callback answer) {
+        signedInFrame = static_cast<int>(engine::Time::FrameCount());
+        answer(EAuthResult::AUTH_SUCCESS);
+    });
+    ASSERT_TRUE(StepUntil([&] { return signedInFrame >= 0; }, 3.0));
+    // The loading bar is up in the frame of the sign-in: no login request in between.
+    EXPECT_TRUE(IsShown("loadingBar"));
+    ASSERT_TRUE(StepUntil(TitleShown));
+    EXPECT_TRUE(NetworkManager::Settings().isLocalData);
+    EXPECT_TRUE(NetworkManager::SentRequests().empty());
+    EXPECT_FALSE(NetworkController::ServerStatus.is_maintenance);
+    EXPECT_TRUE(KorvanePlayer::Player()->IsInitialized());
+    EXPECT_EQ(KorvanePlayer::Player()->LoadedSteps(), KorvanePlayer::LoadStepNames());
+    EXPECT_FALSE(IsShown("loadingBar"));
+    EXPECT_TRUE(IsShown("goTouchScreen"));
+}
+
+TEST_F(EntrySequenceTest, WithoutLocalDataTheStatusAndLoginRequestsGoOutBeforeTheLoad)
+{
+    AcceptTermsBeforehand();
+    Step();
+    NetworkManager::Settings().isLocalData = false;
+    ASSERT_TRUE(StepUntil(TitleShown));
+    EXPECT_EQ(NetworkManager::SentRequests(), (std::vector<std::string>{"serverStatus", "login"}));
+}
+
+TEST_F(EntrySequenceTest, MaintenanceShowsTheNoticeAndQuitsOnConfirmationWithoutSigningIn)
+{
+    AcceptTermsBeforehand();
+    ScriptSignIn({EAuthResult::AUTH_SUCCESS});
+    Step(); // the network controller sets the default status when it is created
+    NetworkController::ServerStatus.is_maintenance = true;
+    StepSeconds(3.0);
+    EXPECT_EQ(PopupKeys(), (std::vector<std::string>{kNotice + "|SystemMaintenance"}));
+    EXPECT_EQ(signIns, 0);
+    EXPECT_FALSE(runner->HasQuit());
+    ASSERT_TRUE(ui->Tap("popup_notice/btnOk"));
+    EXPECT_TRUE(runner->HasQuit());
+    EXPECT_FALSE(KorvanePlayer::Player() && KorvanePlayer::Player()->IsInitialized());
+}
+
+TEST_F(EntrySequenceTest, GuestSignInShowsTheGuestNoticeBeforeLoading)
+{
+    AcceptTermsBeforehand();
+    ScriptSignIn({EAuthResult::AUTH_SUCCESS_ANONYMOUS});
+    StepSeconds(3.0);
+    EXPECT_EQ(PopupKeys(), (std::vector<std::string>{kNotice + "|USE_GUEST_ACCOUNT_DESC"}));
+    StepSeconds(2.0);
+    EXPECT_FALSE(IsShown("loadingBar"));
+    EXPECT_FALSE(KorvanePlayer::Player()->IsInitialized());
+    ASSERT_TRUE(ui->Tap("popup_notice/btnOk"));
+    EXPECT_TRUE(PopupKeys().empty());
+    EXPECT_TRUE(StepUntil(TitleShown));
+}
+
+TEST_F(EntrySequenceTest, FailedSignInShowsTheLocalisedToastAndTheReconnectButton)
+{
+    AcceptTermsBeforehand();
+    MediaSeam::localize = [](const std::string& key) { return "text of " + key; };
+    ScriptSignIn({EAuthResult::AUTH_FAILED, EAuthResult::AUTH_SUCCESS});
+    StepSeconds(3.0);
+    EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"text of AUTH_FAILED"}));
+    EXPECT_TRUE(IsShown("btnReconnect"));
+    EXPECT_FALSE(IsShown("loadingBar"));
+
+    ASSERT_TRUE(ui->Tap("btnReconnect"));
+    EXPECT_EQ(signIns, 2);
+    EXPECT_EQ(Entry()->TryConnectCount(), 1);
+    EXPECT_FALSE(IsShown("btnReconnect"));
+    EXPECT_TRUE(StepUntil(TitleShown));
+}
+
+// The reconnect limit: every reconnect counts before its sign-in starts; a success is used
+// whatever the count; a failure once three reconnects were made reports Fail_Auth.
+TEST_F(EntrySequenceTest, ReconnectLimit)
+{
+    struct Case {
+        const char* name;
+        std::vector<EAuthResult> results; // the automatic sign-in, then each reconnect
+        int reconnects;
+        bool reachesTitle;
+        bool failAuth;
+    };
+    const EAuthResult fail = EAuthResult::AUTH_SIGN_ANONYMOUS_FAILED;
+    const EAuthResult ok = EAuthResult::AUTH_SUCCESS;
+    const std::vector<Case> cases = {
+        {"success on the third reconnect is used", {fail, fail, fail, ok}, 3, true, false},
+        {"failure on the second reconnect still offers a reconnect", {fail, fail, fail}, 2, false, false},
+        {"failure on the third reconnect reports Fail_Auth", {fail, fail, fail, fail}, 3, false, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        engine::Prefs::Reset();
+        Boot();
+        signIns = 0;
+        AcceptTermsBeforehand();
+        ScriptSignIn(test.results);
+        StepSeconds(3.0);
+        for (int i = 0; i < test.reconnects; ++i) {
+            ASSERT_TRUE(ui->Tap("btnReconnect")) << "reconnect " << i + 1;
+        }
+        StepSeconds(1.0);
+        EXPECT_EQ(Entry()->TryConnectCount(), test.reconnects);
+        const bool failAuthShown = PopupKeys() == std::vector<std::string>{kError + "|Fail_Auth"};
+        EXPECT_EQ(failAuthShown, test.failAuth);
+        EXPECT_EQ(StepUntil(TitleShown, 3.0), test.reachesTitle);
+        if (!test.reachesTitle && !test.failAuth) {
+            EXPECT_TRUE(IsShown("btnReconnect"));
+        }
+        if (test.failAuth) {
+            EXPECT_FALSE(IsShown("btnReconnect"));
+            EXPECT_FALSE(TimeManager::IsRunning());
+            ASSERT_TRUE(ui->Tap("popup_error/btnOk"));
+            EXPECT_TRUE(runner->HasQuit());
+        }
+    }
+}
+
+TEST_F(EntrySequenceTest, BackKeyDoesNothingDuringTheIntroAndAsksToQuitOnTheTitle)
+{
+    AcceptTermsBeforehand();
+    StepSeconds(1.0);
+    ui->Key(engine::EKeyCode::ESCAPE);
+    Step(2);
+    EXPECT_TRUE(PopupKeys().empty());
+
+    ASSERT_TRUE(StepUntil(TitleShown));
+    ui->Key(engine::EKeyCode::ESCAPE);
+    Step(2);
+    ASSERT_EQ(PopupKeys(), (std::vector<std::string>{kQuit + "|"}));
+    // A second back press while the popup is up opens nothing more.
+    ui->Key(engine::EKeyCode::ESCAPE);
+    Step(2);
+    EXPECT_EQ(PopupKeys().size(), 1u);
+    ASSERT_TRUE(ui->Tap("popup_quit/btnOk"));
+    EXPECT_TRUE(runner->HasQuit());
+}
+
+TEST_F(EntrySequenceTest, QuitConfirmationCanBeCancelled)
+{
+    AcceptTermsBeforehand();
+    ASSERT_TRUE(StepUntil(TitleShown));
+    ui->Key(engine::EKeyCode::ESCAPE);
+    Step(2);
+    ASSERT_TRUE(ui->Tap("popup_quit/btnCancel"));
+    EXPECT_TRUE(PopupKeys().empty());
+    EXPECT_FALSE(runner->HasQuit());
+}
+
+TEST_F(EntrySequenceTest, VersionLabelAndEntryScreenAtCreation)
+{
+    Step();
+    const UiText* version = engine::GameObject::Find("txtVersion")->GetComponent<UiText>();
+    EXPECT_EQ(version->Text(), "Version " + engine::Application::Version() + " ");
+    EXPECT_FALSE(IsShown("goTouchScreen"));
+    EXPECT_FALSE(IsShown("btnReconnect"));
+    EXPECT_FALSE(IsShown("loadingBar"));
+    EXPECT_FALSE(IsShown("uiPanelTerms"));
+    EXPECT_EQ(Entry()->State(), EEntryState::INTRO);
+}
+
+TEST_F(EntrySequenceTest, StartUpCallsTheMediaServicesInOrder)
+{
+    AcceptTermsBeforehand();
+    std::vector<std::string> calls;
+    MediaSeam::setBgmVolume = [&](float volume) { calls.push_back("bgm volume " + std::to_string(static_cast<int>(volume * 100 + 0.5f))); };
+    MediaSeam::initializeSound = [&] { calls.push_back("sound"); };
+    MediaSeam::playBgmFadeIn = [&](const std::string& address) { calls.push_back("music " + address); };
+    MediaSeam::initializeLocalisation = [&] { calls.push_back("localisation"); };
+    StepSeconds(2.4);
+    EXPECT_EQ(calls, (std::vector<std::string>{"bgm volume 80", "sound", "music Sound/bgm_lobby_1.mp3"}));
+    StepSeconds(0.2);
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls.back(), "localisation");
+}
+
+TEST_F(EntrySequenceTest, ADataLoadThatFailsShowsTheErrorAndStops)
+{
+    const auto empty = std::filesystem::temp_directory_path() / ("korvane_no_tables_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty / "DataAsset");
+    std::filesystem::copy_file(std::filesystem::path(KORVANE_TEST_CONTENT_DIR) / "DataAsset/table_setting.asset",
+                               empty / "DataAsset/table_setting.asset", std::filesystem::copy_options::overwrite_existing);
+    contentRoot = empty;
+    Boot();
+    AcceptTermsBeforehand();
+    StepSeconds(4.0);
+    EXPECT_EQ(PopupKeys(), (std::vector<std::string>{kNotice + "|notice_restart"}));
+    EXPECT_FALSE(IsShown("loadingBar"));
+    EXPECT_FALSE(TitleShown());
+    ASSERT_TRUE(ui->Tap("popup_notice/btnOk"));
+    EXPECT_TRUE(runner->HasQuit());
+    std::filesystem::remove_all(empty);
+    contentRoot.clear();
+}
+
+TEST_F(EntrySequenceTest, StoredSettingsSurviveARestart)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("korvane_prefs_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    engine::Prefs::Install(engine::PreferenceStore::Open(folder));
+    AcceptTermsBeforehand();
+    ASSERT_TRUE(StepUntil(TitleShown));
+    ASSERT_EQ(GameConfigController::ConfigAsset()->BgmVolume, 80.0f); // the default asset
+    GameConfigController::instance()->OnBgmVolumeChanged(0.25f);
+    GameConfigController::instance()->ToggleSfxMute();
+    engine::Application::SetPaused(true); // the player saves the settings
+    ASSERT_TRUE(engine::Prefs::HasKey("Config"));
+
+    // A new process reads the store file again.
+    engine::Prefs::Reset();
+    engine::Prefs::Install(engine::PreferenceStore::Open(folder));
+    ASSERT_TRUE(engine::Prefs::HasKey("Config"));
+    Boot();
+    std::vector<float> applied;
+    MediaSeam::setBgmVolume = [&](float volume) { applied.push_back(volume); };
+    Step(2);
+    const auto& config = *GameConfigController::ConfigAsset();
+    EXPECT_FLOAT_EQ(config.BgmVolume, 25.0f);
+    EXPECT_TRUE(config.bSfxMute);
+    EXPECT_FLOAT_EQ(config.SfxVolume, 80.0f);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_FLOAT_EQ(applied[0], 0.25f);
+    engine::Prefs::Reset();
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(EntrySequenceTest, AStoredSettingsRecordThatDoesNotReadLeavesTheDefaults)
+{
+    engine::Prefs::SetString("Config", "{not json");
+    Step(2);
+    EXPECT_FLOAT_EQ(GameConfigController::ConfigAsset()->BgmVolume, 80.0f);
+    EXPECT_EQ(engine::Prefs::GetString("Config"), "{not json"); // left for the player to keep
+}
+
+} // namespace
+} // namespace korvane
