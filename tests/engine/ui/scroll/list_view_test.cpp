@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/assets/asset_store.h"
+#include "engine/log/log.h"
 #include "engine/ui/list_view/list_view.h"
 #include "engine/ui/scroll_rect.h"
 #include "tests/engine/ui/scroll/ui_scene.h"
@@ -291,6 +292,34 @@ TEST_F(RecyclingListViewTest, HorizontalListWithSpacingAndPadding)
     list->ReloadData();
     Drag(center, {-200.0f, 0.0f}, 5);
     EXPECT_GT(list->ScrollPosition(), 100.0f);
+}
+
+// A source that hands every row the same view: each view shows one row, the rest is reported.
+class OneViewRows : public Rows {
+public:
+    ListCellView* GetCellView(ListView& list, int dataIndex, int cellIndex) override
+    {
+        if (!view)
+            view = Rows::GetCellView(list, dataIndex, cellIndex);
+        return view;
+    }
+    ListCellView* view = nullptr;
+};
+
+TEST_F(RecyclingListViewTest, SourceGivingOneViewTwiceIsReported)
+{
+    OneViewRows broken;
+    broken.rowTemplate = rows.rowTemplate;
+    list->SetDataSource(&broken);
+    ScopedLogCapture log;
+    list->ReloadData();
+    EXPECT_EQ(list->ActiveCellViews().size(), 1u);
+    EXPECT_EQ(log.Count(ELogLevel::ERROR), 4);
+    EXPECT_TRUE(log.Contains("gave row 1 the view of row 0"));
+    list->SetDataSource(nullptr);
+    list->ReloadData();
+    EXPECT_TRUE(list->ActiveCellViews().empty());
+    EXPECT_EQ(list->StartDataIndex(), -1);
 }
 
 TEST_F(RecyclingListViewTest, TweenNamesOfTheScreensData)
