@@ -1,7 +1,7 @@
 #include "game/core/media/localizer.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/graphic_material.h"
+#include "engine/render/material.h"
 #include "game/core/media/localize_controller.h"
 
 namespace korvane {
@@ -96,7 +96,7 @@ void Localizer::Refresh()
     if (engine::Text* label = m_label.Get()) {
         if (preset) {
             label->SetFontName(preset->asset);
-            label->SetMaterial(std::make_shared<engine::GraphicMaterial>(preset->preset));
+            label->SetMaterial(std::make_shared<engine::Material>("UI/Default", preset->preset));
         }
     }
     Show(m_result);

@@ -9,9 +9,9 @@ CustomMaskUiInfo* CustomMaskUi::Info()
     return m_info.Get();
 }
 
-std::shared_ptr<engine::GraphicMaterial> CustomMaskUi::MaterialForRendering()
+std::shared_ptr<engine::Material> CustomMaskUi::MaterialForRendering()
 {
-    auto material = std::make_shared<engine::GraphicMaterial>(*Material());
+    auto material = engine::Material::Instantiate(*Material());
     if (const CustomMaskUiInfo* info = Info())
         material->SetFloat(kStencilCompProperty, static_cast<float>(info->stencilCompType));
     return material;

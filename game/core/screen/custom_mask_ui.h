@@ -6,7 +6,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "engine/ui/graphic_material.h"
+#include "engine/render/material.h"
 #include "engine/ui/image.h"
 
 namespace korvane {
@@ -24,7 +24,7 @@ public:
     static constexpr const char* kStencilCompProperty = "_StencilComp";
 
     // The material drawn with. Without a CustomMaskUiInfo on its object the normal material.
-    std::shared_ptr<engine::GraphicMaterial> MaterialForRendering();
+    std::shared_ptr<engine::Material> MaterialForRendering();
     // The info on its own object, looked up on first need and kept.
     CustomMaskUiInfo* Info();
 
