@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/routine/waits.h"
+#include "game/core/assets/resource_controller.h"
 #include "game/core/startup/media_seam.h"
 #include "game/core/time/time_system.h"
 
@@ -100,7 +101,10 @@ void UiToastPopup::SetMessage(std::string message)
 engine::Routine UiToastPopup::Expire()
 {
     co_await engine::WaitForSecondsRealtime(kDisplaySeconds);
-    engine::Object::Destroy(GetGameObject());
+    if (ResourceController* pools = ResourceController::instance())
+        pools->Release(this);
+    else
+        GetGameObject()->SetActive(false);
 }
 
 } // namespace korvane
