@@ -15,6 +15,7 @@
 #include "game/online/auth_controller.h"
 #include "game/online/network_controller.h"
 #include "game/player/korvane_player.h"
+#include "game/ui/ui_panel_terms.h"
 #include "game/ui/ui_widgets.h"
 #include "tests/game/startup/startup_fixture.h"
 
@@ -63,6 +64,20 @@ TEST_F(EntrySequenceTest, FirstStartWaitsAtTheTermsUntilAcceptedAndTheNextStartS
     StepSeconds(2.6);
     EXPECT_FALSE(IsShown("uiPanelTerms"));
     EXPECT_TRUE(StepUntil(TitleShown, 2.0));
+}
+
+TEST_F(EntrySequenceTest, TermsPanelOpensTheAddressesOfItsLinks)
+{
+    std::vector<std::string> opened;
+    UiPanelTerms::linkOpener = [&](const std::string& address) { opened.push_back(address); };
+    StepSeconds(2.6);
+    auto* terms = engine::GameObject::Find("uiPanelTerms")->GetComponent<UiPanelTerms>();
+    ASSERT_NE(terms->Setting(), nullptr);
+    EXPECT_TRUE(terms->OnClickLink("terms"));
+    EXPECT_FALSE(terms->OnClickLink("unknown"));
+    UiPanelTerms::linkOpener = nullptr;
+    EXPECT_EQ(opened, (std::vector<std::string>{terms->Setting()->links.at("terms")}));
+    EXPECT_TRUE(IsShown("uiPanelTerms"));
 }
 
 TEST_F(EntrySequenceTest, LocalDataSendsNoRequestAndLoadsRightAfterSignIn)
