@@ -116,6 +116,25 @@ void BM_ContactStep(benchmark::State& state)
 }
 BENCHMARK(BM_ContactStep)->Arg(3000)->Arg(1500)->Arg(6000)->Arg(12000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Finding the pairs and their enter, stay and exit without the report (no receivers are asked).
+void BM_FindContactsOnly(benchmark::State& state)
+{
+    Scene scene(static_cast<int>(state.range(0)), false);
+    for (int i = 0; i < 3; ++i) {
+        scene.Move();
+        Physics2D::Simulate();
+    }
+    for (auto _ : state) {
+        scene.Move();
+        const auto start = std::chrono::steady_clock::now();
+        Physics2D::FindContacts();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        Physics2D::ReportContacts();
+    }
+}
+BENCHMARK(BM_FindContactsOnly)->Arg(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // The same with a receiver component on every object (the report's calls included).
 void BM_ContactStepWithReceivers(benchmark::State& state)
 {

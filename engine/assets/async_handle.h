@@ -75,9 +75,9 @@ protected:
 inline detail::SharedOperationAwaiter operator co_await(const AsyncOperationHandle& handle)
 {
     detail::SharedOperationAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::ASYNC_OPERATION;
+    awaiter.request.kind = EWaitKind::ASYNC_OPERATION;
     awaiter.keepAlive = handle.Operation();
-    awaiter.spec.operation = awaiter.keepAlive.get();
+    awaiter.request.operation = awaiter.keepAlive.get();
     return awaiter;
 }
 

@@ -342,7 +342,7 @@ bool InputAction::WasPerformedThisFrame() const { return m_performedFrame == Tim
 void InputAction::Evaluate()
 {
     const auto alive = m_alive;
-    for (std::size_t i = 0; i < m_states.size() && *alive && m_enabled; ++i) {
+    for (std::size_t i = 0; *alive && m_enabled && i < m_states.size(); ++i) {
         const InputControlValue value = Read(m_states[i].control);
         const bool changed = !(value == m_states[i].last);
         m_states[i].last = value;

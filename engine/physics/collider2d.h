@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -14,6 +15,7 @@
 
 namespace engine {
 
+class IContactReceiver2D;
 class Rigidbody2D;
 
 namespace detail {
@@ -64,7 +66,7 @@ private:
         int objectId = 0;
         std::size_t componentCount = 0;
         int lastComponentId = 0;
-        std::vector<Component*> receivers;
+        std::vector<std::pair<Component*, IContactReceiver2D*>> receivers;
     };
 
     Vector2 m_offset;

@@ -123,11 +123,16 @@ void ContactWorld2D::Gather()
         proxy.layerMask = m_layerMasks[static_cast<std::size_t>(layer)];
         proxy.body = body;
         proxy.trigger = c->IsTrigger();
-        extent.minX = std::min(extent.minX, proxy.box.minX);
-        extent.minY = std::min(extent.minY, proxy.box.minY);
-        extent.maxX = std::max(extent.maxX, proxy.box.maxX);
-        extent.maxY = std::max(extent.maxY, proxy.box.maxY);
-        sizeSum += std::max(proxy.box.maxX - proxy.box.minX, proxy.box.maxY - proxy.box.minY);
+        // A collider at an infinite or NaN place overlaps nothing; it is kept out of the extent
+        // so that it cannot stretch the grid (it lands in an edge cell).
+        if (std::isfinite(proxy.box.minX) && std::isfinite(proxy.box.minY) && std::isfinite(proxy.box.maxX) &&
+            std::isfinite(proxy.box.maxY)) {
+            extent.minX = std::min(extent.minX, proxy.box.minX);
+            extent.minY = std::min(extent.minY, proxy.box.minY);
+            extent.maxX = std::max(extent.maxX, proxy.box.maxX);
+            extent.maxY = std::max(extent.maxY, proxy.box.maxY);
+            sizeSum += std::max(proxy.box.maxX - proxy.box.minX, proxy.box.maxY - proxy.box.minY);
+        }
         m_active.push_back(c);
         m_proxies.push_back(proxy);
     }
@@ -143,12 +148,14 @@ void ContactWorld2D::BuildGrid()
         return;
     double minX = m_extent.minX, minY = m_extent.minY, maxX = m_extent.maxX, maxY = m_extent.maxY;
     const double sizeSum = m_sizeSum;
-    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) {
-        // A collider at an infinite or NaN place: one cell holds everything (still correct).
+    if (!(minX <= maxX) || !(minY <= maxY)) {
+        // No collider at a finite place.
         minX = minY = 0.0;
         maxX = maxY = 0.0;
     }
     double cell = cellSizeSetting > 0.0f ? cellSizeSetting : 2.0 * sizeSum / static_cast<double>(n);
+    if (!std::isfinite(cell))
+        cell = 1.0;
     if (!(cell > 1e-4))
         cell = 1.0;
     const std::size_t budget = std::max(kMinCellBudget, kMaxCellsPerCollider * n);
@@ -167,8 +174,10 @@ void ContactWorld2D::BuildGrid()
     auto cellOf = [inv](float v, float origin, int count) {
         const float f = (v - origin) * inv;
         if (!(f > 0.0f))
-            return 0;
-        return std::min(static_cast<int>(f), count - 1);
+            return 0; // also NaN
+        if (f >= static_cast<float>(count - 1))
+            return count - 1;
+        return static_cast<int>(f);
     };
 
     const std::size_t cells = static_cast<std::size_t>(m_gridW) * static_cast<std::size_t>(m_gridH);
@@ -327,8 +336,8 @@ void ContactWorld2D::CollectReceivers(Collider2D* self)
         cache.receivers.clear();
         for (std::size_t i = 0; i < count; ++i) {
             Component* component = object->ComponentAt(i);
-            if (dynamic_cast<IContactReceiver2D*>(component))
-                cache.receivers.push_back(component);
+            if (auto* receiver = dynamic_cast<IContactReceiver2D*>(component))
+                cache.receivers.emplace_back(component, receiver);
         }
     };
     refresh(self->m_ownReceivers, self->GetGameObject());
@@ -345,11 +354,12 @@ void ContactWorld2D::DeliverSide(Collider2D* self, Collider2D* other, EEvent kin
     if (self->m_ownReceivers.receivers.empty() && self->m_bodyReceivers.receivers.empty())
         return;
     // Copied: a callback may add components and so refresh the caches.
-    std::vector<Ref<Component>> receivers;
-    for (Component* c : self->m_ownReceivers.receivers)
-        receivers.emplace_back(c);
-    for (Component* c : self->m_bodyReceivers.receivers)
-        receivers.emplace_back(c);
+    std::vector<std::pair<Ref<Component>, IContactReceiver2D*>>& receivers = m_receiverScratch;
+    receivers.clear();
+    for (const auto& [component, receiver] : self->m_ownReceivers.receivers)
+        receivers.emplace_back(component, receiver);
+    for (const auto& [component, receiver] : self->m_bodyReceivers.receivers)
+        receivers.emplace_back(component, receiver);
 
     Collision2D collision;
     const bool isCollision = kind == EEvent::COLLISION_ENTER || kind == EEvent::COLLISION_STAY || kind == EEvent::COLLISION_EXIT;
@@ -361,11 +371,10 @@ void ContactWorld2D::DeliverSide(Collider2D* self, Collider2D* other, EEvent kin
         collision.gameObject = collision.rigidbody ? collision.rigidbody->GetGameObject() : other->GetGameObject();
         collision.point = other->ClosestPoint(self->WorldShape().center);
     }
-    for (const Ref<Component>& ref : receivers) {
-        Component* component = ref.Get();
-        if (!component || other->IsDestroyed())
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
+        if (receivers[i].first.IsEmpty() || other->IsDestroyed())
             continue;
-        auto* receiver = dynamic_cast<IContactReceiver2D*>(component);
+        IContactReceiver2D* receiver = receivers[i].second;
         try {
             switch (kind) {
             case EEvent::TRIGGER_ENTER: receiver->OnTriggerEnter2D(other); break;

@@ -1,6 +1,12 @@
 // The contact world behind Physics2D (engine-internal): the registry of colliders in creation
 // order, a flat uniform grid broadphase with direct shape tests, the sorted pair lists of two
 // steps and the contact events that the report hands to the receivers.
+//
+// Why a grid: every body moves every step and every overlapping pair is needed every step (for
+// stay and exit), so a tree's incremental updates buy nothing. Measured (bench/engine_physics,
+// 3,000 bodies), rebuilding the grid and scanning it costs about a seventh of moving every proxy
+// of Box2D's dynamic tree and querying it. Box2D's GJK distance still decides capsule and rotated
+// box pairs (shape2d.cpp).
 #pragma once
 
 #include <array>
@@ -15,6 +21,7 @@ namespace engine {
 
 class Collider2D;
 class Component;
+class IContactReceiver2D;
 class Rigidbody2D;
 
 namespace detail {
@@ -89,6 +96,7 @@ private:
     int m_gridW = 0, m_gridH = 0;
     std::vector<Pair> m_pairs, m_previous;
     std::vector<Event> m_events;
+    std::vector<std::pair<Ref<Component>, IContactReceiver2D*>> m_receiverScratch;
     bool m_reporting = false;
 };
 

@@ -21,7 +21,7 @@ public:
 namespace detail {
 
 struct OperationAwaiter : WaitAwaiter {
-    bool await_ready() const noexcept { return !spec.operation || spec.operation->IsDone(); }
+    bool await_ready() const noexcept { return !request.operation || request.operation->IsDone(); }
 };
 
 // Keeps the operation alive while a routine waits for it.
@@ -81,8 +81,8 @@ detail::HandleOperationAwaiter<T> operator co_await(const T& operation)
 inline detail::OperationAwaiter WaitForOperation(const IAsyncOperation& operation)
 {
     detail::OperationAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::ASYNC_OPERATION;
-    awaiter.spec.operation = &operation;
+    awaiter.request.kind = EWaitKind::ASYNC_OPERATION;
+    awaiter.request.operation = &operation;
     return awaiter;
 }
 
@@ -92,8 +92,8 @@ template <class T>
 detail::SharedOperationAwaiter operator co_await(const std::shared_ptr<T>& operation)
 {
     detail::SharedOperationAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::ASYNC_OPERATION;
-    awaiter.spec.operation = operation.get();
+    awaiter.request.kind = EWaitKind::ASYNC_OPERATION;
+    awaiter.request.operation = operation.get();
     awaiter.keepAlive = operation;
     return awaiter;
 }

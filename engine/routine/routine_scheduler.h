@@ -34,9 +34,6 @@ struct WaitRequest {
     RoutineHandle routine;                      // ROUTINE
 };
 
-// Earlier name, kept for code written against it.
-using WaitSpec = WaitRequest;
-
 class RoutineScheduler {
 public:
     // Starts a routine: runs it up to its first wait inside this call. With an owner, the routine
@@ -79,21 +76,20 @@ inline bool RoutineHandle::IsRunning() const { return RoutineScheduler::IsRunnin
 
 namespace detail {
 
-// Base of the waits: suspends the routine with its wait (spec), or not at all when the slot is stopped.
+// Base of the waits: suspends the routine with its wait (request), or not at all when the slot is stopped.
 struct WaitAwaiter {
-    WaitRequest spec;
+    WaitRequest request;
     bool await_ready() const noexcept { return false; }
     void await_suspend(RoutineCoroutine current) const noexcept
     {
-        RoutineScheduler::Suspend(current, current.promise().slot, spec);
+        RoutineScheduler::Suspend(current, current.promise().slot, request);
     }
     void await_resume() const noexcept {}
 };
 
-using SpecAwaiter = WaitAwaiter; // earlier name, kept for code written against it
 
 struct RoutineWaitAwaiter : WaitAwaiter {
-    bool await_ready() const noexcept { return !spec.routine.IsRunning(); }
+    bool await_ready() const noexcept { return !request.routine.IsRunning(); }
 };
 
 } // namespace detail
@@ -101,8 +97,8 @@ struct RoutineWaitAwaiter : WaitAwaiter {
 inline auto RoutineHandle::operator co_await() const noexcept
 {
     detail::RoutineWaitAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::ROUTINE;
-    awaiter.spec.routine = *this;
+    awaiter.request.kind = EWaitKind::ROUTINE;
+    awaiter.request.routine = *this;
     return awaiter;
 }
 

@@ -21,30 +21,30 @@ namespace engine {
 inline detail::WaitAwaiter NextFrame()
 {
     detail::WaitAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::NEXT_FRAME;
+    awaiter.request.kind = EWaitKind::NEXT_FRAME;
     return awaiter;
 }
 
 inline detail::WaitAwaiter WaitForSeconds(double seconds)
 {
     detail::WaitAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::SCALED_SECONDS;
-    awaiter.spec.seconds = seconds;
+    awaiter.request.kind = EWaitKind::SCALED_SECONDS;
+    awaiter.request.seconds = seconds;
     return awaiter;
 }
 
 inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds)
 {
     detail::WaitAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::REAL_SECONDS;
-    awaiter.spec.seconds = seconds;
+    awaiter.request.kind = EWaitKind::REAL_SECONDS;
+    awaiter.request.seconds = seconds;
     return awaiter;
 }
 
 inline detail::WaitAwaiter WaitForEndOfFrame()
 {
     detail::WaitAwaiter awaiter;
-    awaiter.spec.kind = EWaitKind::END_OF_FRAME;
+    awaiter.request.kind = EWaitKind::END_OF_FRAME;
     return awaiter;
 }
 

@@ -11,9 +11,9 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<GraphicMaterial> DefaultMaterial()
+std::shared_ptr<Material> DefaultMaterial()
 {
-    static const auto material = std::make_shared<GraphicMaterial>();
+    static const auto material = std::make_shared<Material>("UI/Default", "Default UI Material");
     return material;
 }
 
@@ -27,19 +27,18 @@ void Graphic::Awake()
 
 void Graphic::OnDestroy() { m_fade.Kill(); }
 
-GraphicMaterial* Graphic::Material() const { return m_material ? m_material.get() : DefaultMaterial().get(); }
+Material* Graphic::Material() const { return m_material ? m_material.get() : DefaultMaterial().get(); }
 
-void Graphic::SetMaterial(std::shared_ptr<GraphicMaterial> material)
+void Graphic::SetMaterial(std::shared_ptr<::engine::Material> material)
 {
     m_material = std::move(material);
     m_ownsMaterial = false;
 }
 
-GraphicMaterial* Graphic::MaterialInstance()
+Material* Graphic::MaterialInstance()
 {
     if (!m_ownsMaterial) {
-        m_material = std::make_shared<GraphicMaterial>(*Material());
-        m_material->SetName(m_material->Name() + " (Instance)");
+        m_material = ::engine::Material::Instantiate(*Material());
         m_ownsMaterial = true;
     }
     return m_material.get();

@@ -13,7 +13,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/math/color.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/graphic_material.h"
+#include "engine/render/material.h"
 
 namespace engine {
 
@@ -30,13 +30,15 @@ public:
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool value) { m_raycastTarget = value; }
 
-    // The material drawn with: its own copy once made, else the shared one (or the default).
-    GraphicMaterial* Material() const;
+    // The material drawn with: its own copy once made, else the shared one (or the default UI
+    // material, shader "UI/Default").
+    ::engine::Material* Material() const;
     // Shares material (nullptr: the default material); drops the graphic's own copy.
-    void SetMaterial(std::shared_ptr<GraphicMaterial> material);
-    std::shared_ptr<GraphicMaterial> SharedMaterial() const { return m_material; }
-    // Gives the graphic its own copy of its current material (once) and returns it.
-    GraphicMaterial* MaterialInstance();
+    void SetMaterial(std::shared_ptr<::engine::Material> material);
+    std::shared_ptr<::engine::Material> SharedMaterial() const { return m_material; }
+    // Gives the graphic its own copy of its current material (once) and returns it, so per-object
+    // parameters leave the shared material untouched.
+    ::engine::Material* MaterialInstance();
     bool HasMaterialInstance() const { return m_ownsMaterial; }
 
     // The multiplier selectables and cross-fades drive (white by default).
@@ -66,7 +68,7 @@ private:
     Color m_color = Color::White();
     Color m_tint = Color::White();
     bool m_raycastTarget = true;
-    std::shared_ptr<GraphicMaterial> m_material;
+    std::shared_ptr<::engine::Material> m_material;
     bool m_ownsMaterial = false;
     Tween m_fade;
 };

@@ -309,10 +309,8 @@ void ScrollRect::LateUpdate()
     }
     if (!m_hasPrevData || m_viewBounds != m_prevViewBounds || m_contentBounds != m_prevContentBounds ||
         content->AnchoredPosition() != m_prevPosition) {
-        const bool notify = m_hasPrevData;
         UpdatePrevData();
-        if (notify)
-            m_onValueChanged.Emit(NormalizedPosition());
+        m_onValueChanged.Emit(NormalizedPosition());
     }
     m_scrolling = false;
 }

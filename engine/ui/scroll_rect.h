@@ -81,7 +81,7 @@ public:
     Rect ViewBounds() const;
 
     // Raised (with NormalizedPosition) in LateUpdate whenever the content, its size or the
-    // viewport changed since the last LateUpdate.
+    // viewport changed since the last LateUpdate (the first LateUpdate after enabling counts).
     Signal<Vector2>& OnValueChanged() { return m_onValueChanged; }
 
     void OnInitializePotentialDrag(PointerEventData& eventData) override;

@@ -79,12 +79,12 @@ TEST(ValidatorSchema, FollowsTheRowClasses) {
   using korvane::tablecheck::EFieldType;
   ASSERT_EQ(Vessa::Tables::All().size(), korvane::tablecheck::Tables().size());
   for (const Pellam::Table::ITable* table : Vessa::Tables::All()) {
-    const auto* spec = korvane::tablecheck::FindTable(table->Name());
-    ASSERT_NE(spec, nullptr) << table->Name();
+    const auto* tableSchema = korvane::tablecheck::FindTable(table->Name());
+    ASSERT_NE(tableSchema, nullptr) << table->Name();
     const auto fields = table->RowClass().Fields();
-    ASSERT_EQ(fields.size(), spec->fields.size()) << table->Name();
+    ASSERT_EQ(fields.size(), tableSchema->fields.size()) << table->Name();
     for (std::size_t i = 0; i < fields.size(); ++i) {
-      const auto& mine = spec->fields[i];
+      const auto& mine = tableSchema->fields[i];
       const std::string where = std::string(table->Name()) + "." + mine.name;
       EXPECT_EQ(fields[i].name, mine.name) << where;
       EXPECT_EQ(fields[i].id, i) << where;

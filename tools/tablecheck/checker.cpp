@@ -55,8 +55,8 @@ bool ScalarFits(const FieldSpec& field, const nlohmann::json& value, std::string
     }
     case EFieldType::ENUM: {
       if (!value.is_string()) return false;
-      const EnumSpec* spec = FindEnum(field.enumName);
-      if (!spec) return true;
+      const EnumSpec* enumDef = FindEnum(field.enumName);
+      if (!enumDef) return true;
       // A flag set may join member names with "|" ("SPREAD|BOUNCE").
       const std::string text = value.get<std::string>();
       const bool isFlags = field.enumName == "ESkillAttributeTag";
@@ -64,7 +64,7 @@ bool ScalarFits(const FieldSpec& field, const nlohmann::json& value, std::string
       while (true) {
         const std::size_t bar = isFlags ? text.find('|', start) : std::string::npos;
         const std::string member = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        if (!spec->Value(member)) {
+        if (!enumDef->Value(member)) {
           why = Quoted(text) + " is not a member of " + field.enumName;
           return false;
         }

@@ -673,8 +673,8 @@ const TableSpec* FindTable(std::string_view name) {
 }
 
 const EnumSpec* FindEnum(std::string_view name) {
-  for (const EnumSpec& spec : BuildEnums()) {
-    if (spec.name == name) return &spec;
+  for (const EnumSpec& enumDef : BuildEnums()) {
+    if (enumDef.name == name) return &enumDef;
   }
   return nullptr;
 }

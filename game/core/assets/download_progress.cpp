@@ -7,6 +7,24 @@
 
 namespace korvane {
 
+void DownloadProgress::Awake()
+{
+    progressVal = 0.0f;
+    SetBar(0.0f);
+}
+
+void DownloadProgress::SetBar(float value)
+{
+    m_bar = std::clamp(value, 0.0f, 1.0f);
+    if (engine::Slider* slider = progressBar.Get()) slider->SetValueWithoutNotify(m_bar);
+}
+
+void DownloadProgress::SetLabel(std::string text)
+{
+    m_label = std::move(text);
+    if (engine::Text* label = tmpProgress.Get()) label->SetText(m_label);
+}
+
 void DownloadProgress::Start()
 {
     AssetCatalogManager* manager = AssetCatalogManager::instance();
@@ -27,27 +45,27 @@ void DownloadProgress::SetComponentData(std::int64_t total)
         _sizeTotalPostfix = engine::Format("{0}byte", total).value_or("");
     }
     _totalSize = total;
-    tmpProgress = "0/" + _sizeTotalPostfix;
+    SetLabel("0/" + _sizeTotalPostfix);
     progressVal = 0.0f;
-    progressBar = 0.0f;
+    SetBar(0.0f);
 }
 
 void DownloadProgress::UpdateProgress(std::int64_t bytes)
 {
-    if (progressBar >= 1.0f || _totalSize <= 0) return;
+    if (m_bar >= 1.0f || _totalSize <= 0) return;
     accumulatedVal = bytes;
-    progressBar = std::clamp(static_cast<float>(bytes) / static_cast<float>(_totalSize), 0.0f, 1.0f);
-    tmpProgress = engine::Format("{0}/{1}", static_cast<float>(accumulatedVal) / divider, _sizeTotalPostfix).value_or("");
+    SetBar(static_cast<float>(bytes) / static_cast<float>(_totalSize));
+    SetLabel(engine::Format("{0}/{1}", static_cast<float>(accumulatedVal) / divider, _sizeTotalPostfix).value_or(""));
 }
 
 void DownloadProgress::OnDownloadComplete(bool success)
 {
     if (!success) {
-        tmpProgress = kFailedText;
+        SetLabel(kFailedText);
         return;
     }
-    progressBar = 1.0f;
-    tmpProgress = kCompleteText;
+    SetBar(1.0f);
+    SetLabel(kCompleteText);
 }
 
 } // namespace korvane

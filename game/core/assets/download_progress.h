@@ -1,14 +1,17 @@
 // DownloadProgress: the view of the content download, a bar (0..1) and a size label such as
 // "0.75/1.5Kbyte". It follows the catalogue manager's events from its first frame until it is
-// destroyed. The bar value and the label text are kept here; the screen binds them to its slider
-// and label.
+// destroyed. The bar value and the label text are kept here and shown on the slider and label
+// the view is given (either may be missing).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "engine/reactive/signal.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 
 namespace korvane {
 
@@ -28,11 +31,11 @@ public:
     void SetComponentData(std::int64_t total);
     void UpdateProgress(std::int64_t bytes);
 
-    float BarValue() const { return progressBar; }
-    const std::string& LabelText() const { return tmpProgress; }
+    float BarValue() const { return m_bar; }
+    const std::string& LabelText() const { return m_label; }
 
-    float progressBar = 0.0f;
-    std::string tmpProgress;
+    engine::Ref<engine::Slider> progressBar; // 0..1
+    engine::Ref<engine::Text> tmpProgress;
     float progressVal = 0.0f;
     std::string _sizeTotalPostfix;
     float divider = 1.0f;
@@ -40,9 +43,15 @@ public:
     std::int64_t _totalSize = 0;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
+    void SetBar(float value);
+    void SetLabel(std::string text);
+
+    float m_bar = 0.0f;
+    std::string m_label;
     engine::ScopedConnection m_total;
     engine::ScopedConnection m_downloading;
     engine::ScopedConnection m_complete;

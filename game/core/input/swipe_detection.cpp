@@ -15,6 +15,13 @@ engine::InputAction* SwipeDetection::Press() const { return m_pressLife.expired(
 
 void SwipeDetection::SetInputActions(engine::InputAction* position, engine::InputAction* press)
 {
+    m_performed.Disconnect();
+    m_canceled.Disconnect();
+    // Actions of its own that are replaced go away (and stop listening to the pointer).
+    if (m_ownPosition && position != m_ownPosition.get())
+        m_ownPosition.reset();
+    if (m_ownPress && press != m_ownPress.get())
+        m_ownPress.reset();
     m_position = position;
     m_press = press;
     m_positionLife = position ? position->Lifetime() : std::weak_ptr<const bool>();

@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 
 namespace engine {
+class Camera;
 class PreferenceStore;
 }
 
@@ -46,6 +48,14 @@ public:
     // kDeviceIdKey (saved at once, so it survives a crash). The store must outlive the source.
     static RawDeviceIdSource StoredRawDeviceId(engine::PreferenceStore& store);
     static constexpr const char* kDeviceIdKey = "DeviceId";
+
+    // Camera helpers (game/core/screen/global_util_camera.cpp). Culling-mask bits are layers 0..31;
+    // other layers and a null camera are ignored; setting a set bit or clearing a clear one
+    // changes nothing.
+    static void AddCullingMask(engine::Camera* camera, int layer);
+    static void RemoveCullingMask(engine::Camera* camera, int layer);
+    // The first active camera whose tag equals tag, or nullptr.
+    static engine::Camera* FindCameraWithTag(std::string_view tag);
 };
 
 } // namespace korvane

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -221,6 +222,17 @@ TEST_F(ContactTest, AThrowingCallbackIsLoggedAndTheReportGoesOn)
     auto* a = Make<CircleCollider2D>("a", {0.0f, 0.0f}, true, true);
     Make<CircleCollider2D>("b", {0.5f, 0.0f}, true, false);
     a->GetComponent<Recorder>()->onTriggerEnter = [](Collider2D*) { throw std::runtime_error("boom"); };
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"a trigger-enter b", "b trigger-enter a"}));
+}
+
+TEST_F(ContactTest, AColliderAtAnInfiniteOrNaNPlaceDoesNotSpoilTheStep)
+{
+    Make<CircleCollider2D>("a", {0.0f, 0.0f}, true, true);
+    Make<CircleCollider2D>("b", {0.5f, 0.0f}, true, false);
+    Make<CircleCollider2D>("far", {1e30f, -1e30f}, true, false);
+    Make<CircleCollider2D>("inf", {std::numeric_limits<float>::infinity(), 0.0f}, true, false);
+    Make<CircleCollider2D>("nan", {std::numeric_limits<float>::quiet_NaN(), 0.0f}, true, false);
     runner->Step();
     EXPECT_EQ(Take(), (Log{"a trigger-enter b", "b trigger-enter a"}));
 }

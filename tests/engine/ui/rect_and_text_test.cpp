@@ -134,3 +134,31 @@ TEST_F(UiTweenTest, ShortcutsReachTheirValuesAndDieWithTheirObject)
 
 } // namespace
 } // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+class GraphicMaterialTest : public UiFixture {};
+
+TEST_F(GraphicMaterialTest, InstanceLeavesTheSharedMaterialUntouched)
+{
+    auto shared = std::make_shared<Material>("UI/Dissolve", "Border");
+    shared->SetFloat("_Tickness", 1.0f);
+    Image* a = MakeGraphic("A", canvas, 0, 0, 10, 10);
+    Image* b = MakeGraphic("B", canvas, 0, 0, 10, 10);
+    a->SetMaterial(shared);
+    b->SetMaterial(shared);
+    Material* own = a->MaterialInstance();
+    EXPECT_EQ(a->MaterialInstance(), own); // made once
+    own->SetFloat("_Tickness", 3.0f);
+    own->SetColor("_DissolveColor", Color::Red());
+    EXPECT_EQ(b->Material(), shared.get());
+    EXPECT_FLOAT_EQ(shared->GetFloat("_Tickness"), 1.0f);
+    EXPECT_EQ(own->Name(), "Border (Instance)");
+    a->SetMaterial(shared); // the previous material back
+    EXPECT_FALSE(a->HasMaterialInstance());
+    EXPECT_EQ(MakeGraphic("C", canvas, 0, 0, 1, 1)->Material()->ShaderName(), "UI/Default");
+}
+
+} // namespace
+} // namespace engine::test

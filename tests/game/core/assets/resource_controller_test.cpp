@@ -225,3 +225,22 @@ TEST_F(ResourceControllerTest, MonsterControllersStatIconsAndSprites)
 
 } // namespace
 } // namespace korvane
+
+#include "game/core/assets/placeholder_templates.h"
+
+namespace korvane {
+namespace {
+
+TEST(PlaceholderTemplates, FillOnlyTheAddressesWithoutABuilder)
+{
+    engine::HeadlessRunner runner;
+    engine::AssetStore store;
+    store.RegisterTemplate("Monster/monstercontroller.prefab", [] { return engine::GameObject::Create("Mine"); });
+    EXPECT_EQ(RegisterPlaceholderTemplates(store), static_cast<int>(FixedTemplateAddresses().size()) - 1);
+    EXPECT_EQ(store.LoadTemplate("Monster/monstercontroller.prefab")->Name(), "Mine");
+    EXPECT_EQ(store.LoadTemplate("UiPrefab/InGame/hp_gauge_royal.prefab")->Name(), "hp_gauge_royal");
+    EXPECT_EQ(RegisterPlaceholderTemplates(store), 0);
+}
+
+} // namespace
+} // namespace korvane

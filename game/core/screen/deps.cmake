@@ -1,0 +1,1 @@
+target_link_libraries(game_core PUBLIC engine_ui engine_render)
