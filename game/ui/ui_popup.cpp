@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/routine/waits.h"
 #include "game/core/assets/resource_controller.h"
-#include "game/core/startup/media_seam.h"
+#include "game/core/media/localize_controller.h"
 #include "game/core/time/time_system.h"
 
 namespace korvane {
@@ -76,7 +76,7 @@ void UiMessagePopup::Setup(std::string messageKey, std::function<void()> onConfi
 
 std::string UiMessagePopup::MessageText() const
 {
-    return m_messageKey.empty() ? std::string() : MediaSeam::Localize(m_messageKey);
+    return m_messageKey.empty() ? std::string() : LocalizeController::ToLocalize(m_messageKey);
 }
 
 void UiMessagePopup::OnClickOk()
