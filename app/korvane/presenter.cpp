@@ -82,10 +82,15 @@ void ScreenPresenter::Observe(double seconds)
                 line += ": " + message->MessageText();
             popups.insert(line);
         }
+        std::map<int, std::string> shown;
         if (UiToastCanvas* toasts = UiController::instance()->ToastCanvas())
-            for (UiToastPopup* toast : toasts->Toasts())
-                if (m_toasts.insert(toast->GetInstanceID()).second)
+            for (UiToastPopup* toast : toasts->Toasts()) {
+                shown[toast->GetInstanceID()] = toast->Message();
+                auto before = m_toasts.find(toast->GetInstanceID());
+                if (before == m_toasts.end() || before->second != toast->Message())
                     Say(seconds, "toast: " + toast->Message());
+            }
+        m_toasts = std::move(shown);
     }
     for (const std::string& line : popups)
         if (!m_popups.count(line))

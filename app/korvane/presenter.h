@@ -3,6 +3,7 @@
 // panel, popups with their texts, toasts, the title prompt, the reconnect button).
 #pragma once
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -39,7 +40,7 @@ private:
     bool m_titleShown = false;
     bool m_reconnect = false;
     std::set<std::string> m_popups; // "address|message" of the popups shown at the last look
-    std::set<int> m_toasts;         // instance ids of the toasts already reported
+    std::map<int, std::string> m_toasts; // the toasts shown at the last look, by instance id
 };
 
 } // namespace korvane

@@ -1,6 +1,7 @@
 #include "game/ui/ui_controller.h"
 
 #include "engine/core/object.h"
+#include "game/core/assets/resource_controller.h"
 #include "engine/runtime/application.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -42,10 +43,8 @@ void UiToastCanvas::ShowToast(const std::string& message, bool stack)
             return;
         }
     }
-    engine::GameObject* object = engine::AssetStore::Main().Instantiate(ui_address::kToastPopup, GetGameObject()->GetTransform());
-    if (!object)
-        return;
-    auto* toast = object->GetComponent<UiToastPopup>();
+    ResourceController* pools = ResourceController::instance();
+    auto* toast = pools ? pools->Get<UiToastPopup>(ui_address::kToastPopup, GetGameObject()->GetTransform(), false) : nullptr;
     if (!toast)
         return;
     toast->SetMessage(message);

@@ -5,7 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/routine/waits.h"
-#include "game/core/startup/media_seam.h"
+#include "game/core/assets/resource_controller.h"
+#include "game/core/media/localize_controller.h"
 #include "game/core/time/time_system.h"
 
 namespace korvane {
@@ -75,7 +76,7 @@ void UiMessagePopup::Setup(std::string messageKey, std::function<void()> onConfi
 
 std::string UiMessagePopup::MessageText() const
 {
-    return m_messageKey.empty() ? std::string() : MediaSeam::Localize(m_messageKey);
+    return m_messageKey.empty() ? std::string() : LocalizeController::ToLocalize(m_messageKey);
 }
 
 void UiMessagePopup::OnClickOk()
@@ -100,7 +101,10 @@ void UiToastPopup::SetMessage(std::string message)
 engine::Routine UiToastPopup::Expire()
 {
     co_await engine::WaitForSecondsRealtime(kDisplaySeconds);
-    engine::Object::Destroy(GetGameObject());
+    if (ResourceController* pools = ResourceController::instance())
+        pools->Release(this);
+    else
+        GetGameObject()->SetActive(false);
 }
 
 } // namespace korvane

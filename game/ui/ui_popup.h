@@ -86,7 +86,8 @@ class UiErrorPopup : public UiMessagePopup
 {
 };
 
-// One toast message; it hides itself after its display time (seconds of real time).
+// One toast message, from the pool service; it goes back to its pool after its display time
+// (seconds of real time).
 class UiToastPopup : public engine::Behaviour
 {
 public:

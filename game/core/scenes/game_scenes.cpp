@@ -12,7 +12,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/graphic.h"
 #include "game/core/startup/game_config_controller.h"
-#include "game/core/startup/media_seam.h"
+#include "game/core/media/localize_controller.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_system.h"
 #include "game/online/auth_controller.h"
@@ -32,13 +32,13 @@ namespace {
 constexpr int kMainCanvasOrder = 0;
 constexpr int kLoadingCanvasOrder = 800;
 
-// The entry canvas's animator states: the intro plays once into the looping title idle.
+// The entry canvas's animator states: the intro plays once and holds; the title plays the looping idle.
 std::shared_ptr<engine::AnimatorController> EntryCanvasStates()
 {
     static std::shared_ptr<engine::AnimatorController> states = [] {
         const nlohmann::json table = {
             {"defaultState", "intro"},
-            {"states", nlohmann::json::array({{{"name", "intro"}, {"length", 2.5}, {"next", "idle"}},
+            {"states", nlohmann::json::array({{{"name", "intro"}, {"length", 2.5}},
                                               {{"name", "idle"}, {"length", 1.0}, {"loop", true}}})}};
         std::string error;
         auto controller = engine::AnimatorController::FromJson("EntryCanvas", table, error);
@@ -154,7 +154,7 @@ void ResetGameState()
     AuthController::SetSignIn(nullptr);
     NetworkManager::Reset();
     NetworkController::ServerStatus = ServerStatusData{};
-    MediaSeam::Reset();
+    LocalizeController::Reset();
     TimeManager::ResetForTests();
     TimeSystem::SetTimeScale(1.0f);
 }

@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/routine/waits.h"
 #include "engine/tween/tween_manager.h"
-#include "game/core/startup/media_seam.h"
+#include "game/core/media/sound_controller.h"
 
 namespace korvane {
 
@@ -41,7 +41,8 @@ engine::Routine SceneController::ChangeRoutine(std::string sceneName)
     engine::TweenManager::Default().KillAll(false);
     if (m_loadSceneCrtn.IsRunning())
         StopRoutine(m_loadSceneCrtn);
-    MediaSeam::StopBgmFade();
+    if (SoundController* sound = SoundController::instance())
+        sound->StopBgmFade();
     m_loadSceneCrtn = StartRoutine(LoadRoutine(sceneName));
     co_await engine::NextFrame();
 }

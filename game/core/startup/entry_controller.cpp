@@ -8,7 +8,9 @@
 #include "engine/runtime/application.h"
 #include "game/core/scenes/scene_controller.h"
 #include "game/core/startup/game_config_controller.h"
-#include "game/core/startup/media_seam.h"
+#include "game/core/media/localize_controller.h"
+#include "game/core/media/sound_controller.h"
+#include "game/core/util/anim_player.h"
 #include "game/core/util/error_route.h"
 #include "game/online/auth_controller.h"
 #include "game/online/network_controller.h"
@@ -76,17 +78,18 @@ void EntryController::Awake()
 void EntryController::Start()
 {
     GameConfigController::instance()->ApplyConfig();
-    MediaSeam::InitializeSound();
-    MediaSeam::PlayBgmFadeIn(bgmAddr);
+    if (SoundController* sound = SoundController::instance()) {
+        sound->Initialize();
+        sound->PlayBgmFadeIn(bgmAddr);
+    }
     StartRoutine(Initialize());
 }
 
 engine::Routine EntryController::Initialize()
 {
-    if (engine::Animator* anim = m_entryCanvasAnim.Get())
-        anim->Play("intro");
+    AnimPlayer::Play(m_entryCanvasAnim.Get(), "intro");
     co_await engine::WaitForSeconds(kIntroSeconds);
-    MediaSeam::InitializeLocalisation();
+    LocalizeController::Initialize();
     if (GamePlayerPref::LoadTermsAgreement()) {
         co_await StartGame();
         co_await engine::NextFrame();
@@ -162,7 +165,7 @@ void EntryController::AuthenticateCallback(EAuthResult result)
         return;
     }
     if (ui && ui->ToastCanvas())
-        ui->ToastCanvas()->ShowToast(MediaSeam::Localize(AuthResultName(result)), true);
+        ui->ToastCanvas()->ShowToast(LocalizeController::ToLocalize(AuthResultName(result)), true);
     Show(m_btnReconnect ? m_btnReconnect.Get()->GetGameObject() : nullptr, true);
 }
 
@@ -198,8 +201,7 @@ void EntryController::UpdateLoadProgress(float progressNormalized, const std::st
 
 void EntryController::ReadyForStartGame()
 {
-    if (engine::Animator* anim = m_entryCanvasAnim.Get())
-        anim->Play("idle");
+    AnimPlayer::Play(m_entryCanvasAnim.Get(), "idle");
     Show(m_goTouchScreen.Get(), true);
     m_state = EEntryState::IDLE;
 }

@@ -5,7 +5,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/log/log.h"
-#include "game/core/startup/media_seam.h"
+#include "game/core/media/sound_controller.h"
 #include "game/player/game_player_pref.h"
 
 namespace korvane {
@@ -15,6 +15,12 @@ namespace {
 float ClampVolume(float volume)
 {
     return std::clamp(volume, 0.0f, 100.0f);
+}
+
+// The sound controller, unless the game is shutting down (no scene singleton is made then).
+SoundController* Sound()
+{
+    return SoundController::instance();
 }
 
 } // namespace
@@ -52,34 +58,41 @@ void GameConfigController::InternalInit()
 
 void GameConfigController::ApplyConfig()
 {
-    MediaSeam::SetBgmOff(s_configAsset->bBgmMute);
-    MediaSeam::SetSfxOff(s_configAsset->bSfxMute);
-    MediaSeam::SetBgmVolume(s_configAsset->BgmVolumeNormalized());
-    MediaSeam::SetSfxVolume(s_configAsset->SfxVolumeNormalized());
+    SoundController* sound = Sound();
+    if (!sound)
+        return;
+    sound->BgmOff = s_configAsset->bBgmMute;
+    sound->SfxOff = s_configAsset->bSfxMute;
+    sound->BgmVolume.SetValue(s_configAsset->BgmVolumeNormalized());
+    sound->SfxVolume.SetValue(s_configAsset->SfxVolumeNormalized());
 }
 
 void GameConfigController::OnBgmVolumeChanged(float normalized)
 {
     s_configAsset->BgmVolume = ClampVolume(normalized * 100.0f);
-    MediaSeam::SetBgmVolume(normalized);
+    if (SoundController* sound = Sound())
+        sound->BgmVolume.SetValue(normalized);
 }
 
 void GameConfigController::OnSfxVolumeChanged(float normalized)
 {
     s_configAsset->SfxVolume = ClampVolume(normalized * 100.0f);
-    MediaSeam::SetSfxVolume(normalized);
+    if (SoundController* sound = Sound())
+        sound->SfxVolume.SetValue(normalized);
 }
 
 void GameConfigController::ToggleBgmMute()
 {
     s_configAsset->bBgmMute = !s_configAsset->bBgmMute;
-    MediaSeam::SetBgmOff(s_configAsset->bBgmMute);
+    if (SoundController* sound = Sound())
+        sound->BgmOff = s_configAsset->bBgmMute;
 }
 
 void GameConfigController::ToggleSfxMute()
 {
     s_configAsset->bSfxMute = !s_configAsset->bSfxMute;
-    MediaSeam::SetSfxOff(s_configAsset->bSfxMute);
+    if (SoundController* sound = Sound())
+        sound->SfxOff = s_configAsset->bSfxMute;
 }
 
 void GameConfigController::ToggleGachaFx()

@@ -10,11 +10,13 @@
 #include "engine/runtime/application.h"
 #include "engine/ui/button.h"
 #include "game/core/startup/game_config_controller.h"
-#include "game/core/startup/media_seam.h"
+#include "game/core/media/localize_controller.h"
+#include "game/core/media/sound_controller.h"
 #include "game/core/time/time_manager.h"
 #include "game/online/auth_controller.h"
 #include "game/online/network_controller.h"
 #include "game/player/korvane_player.h"
+#include "game/ui/ui_panel_terms.h"
 #include "game/ui/ui_widgets.h"
 #include "tests/game/startup/startup_fixture.h"
 
@@ -63,6 +65,20 @@ TEST_F(EntrySequenceTest, FirstStartWaitsAtTheTermsUntilAcceptedAndTheNextStartS
     StepSeconds(2.6);
     EXPECT_FALSE(IsShown("uiPanelTerms"));
     EXPECT_TRUE(StepUntil(TitleShown, 2.0));
+}
+
+TEST_F(EntrySequenceTest, TermsPanelOpensTheAddressesOfItsLinks)
+{
+    std::vector<std::string> opened;
+    UiPanelTerms::linkOpener = [&](const std::string& address) { opened.push_back(address); };
+    StepSeconds(2.6);
+    auto* terms = engine::GameObject::Find("uiPanelTerms")->GetComponent<UiPanelTerms>();
+    ASSERT_NE(terms->Setting(), nullptr);
+    EXPECT_TRUE(terms->OnClickLink("terms"));
+    EXPECT_FALSE(terms->OnClickLink("unknown"));
+    UiPanelTerms::linkOpener = nullptr;
+    EXPECT_EQ(opened, (std::vector<std::string>{terms->Setting()->links.at("terms")}));
+    EXPECT_TRUE(IsShown("uiPanelTerms"));
 }
 
 TEST_F(EntrySequenceTest, LocalDataSendsNoRequestAndLoadsRightAfterSignIn)
@@ -127,10 +143,9 @@ TEST_F(EntrySequenceTest, GuestSignInShowsTheGuestNoticeBeforeLoading)
 TEST_F(EntrySequenceTest, FailedSignInShowsTheLocalisedToastAndTheReconnectButton)
 {
     AcceptTermsBeforehand();
-    MediaSeam::localize = [](const std::string& key) { return "text of " + key; };
     ScriptSignIn({EAuthResult::AUTH_FAILED, EAuthResult::AUTH_SUCCESS});
     StepSeconds(3.0);
-    EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"text of AUTH_FAILED"}));
+    EXPECT_EQ(ToastTexts(), (std::vector<std::string>{LocalizeController::ToLocalize("AUTH_FAILED")}));
     EXPECT_TRUE(IsShown("btnReconnect"));
     EXPECT_FALSE(IsShown("loadingBar"));
 
@@ -230,19 +245,22 @@ TEST_F(EntrySequenceTest, VersionLabelAndEntryScreenAtCreation)
     EXPECT_EQ(Entry()->State(), EEntryState::INTRO);
 }
 
-TEST_F(EntrySequenceTest, StartUpCallsTheMediaServicesInOrder)
+TEST_F(EntrySequenceTest, SettingsAndMusicAtOnceLocalisationAfterTheIntro)
 {
     AcceptTermsBeforehand();
-    std::vector<std::string> calls;
-    MediaSeam::setBgmVolume = [&](float volume) { calls.push_back("bgm volume " + std::to_string(static_cast<int>(volume * 100 + 0.5f))); };
-    MediaSeam::initializeSound = [&] { calls.push_back("sound"); };
-    MediaSeam::playBgmFadeIn = [&](const std::string& address) { calls.push_back("music " + address); };
-    MediaSeam::initializeLocalisation = [&] { calls.push_back("localisation"); };
-    StepSeconds(2.4);
-    EXPECT_EQ(calls, (std::vector<std::string>{"bgm volume 80", "sound", "music Sound/bgm_lobby_1.mp3"}));
-    StepSeconds(0.2);
-    ASSERT_EQ(calls.size(), 4u);
-    EXPECT_EQ(calls.back(), "localisation");
+    Step(2);
+    SoundController* sound = SoundController::instance();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FLOAT_EQ(sound->BgmVolume.Value(), 0.8f); // the default settings asset
+    EXPECT_FLOAT_EQ(sound->SfxVolume.Value(), 0.8f);
+    EXPECT_FALSE(sound->BgmOff);
+    StepSeconds(2.3);
+    EXPECT_EQ(LocalizeController::Language(), LocalizeController::kInitialLanguage);
+    StepSeconds(0.3);
+    EXPECT_EQ(LocalizeController::Language(), 10); // the device's language, English
+    EXPECT_EQ(engine::Object::FindObjectOfType<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name, "intro");
+    ASSERT_TRUE(StepUntil(TitleShown));
+    EXPECT_EQ(engine::Object::FindObjectOfType<engine::Animator>()->GetCurrentAnimatorStateInfo(0).name, "idle");
 }
 
 TEST_F(EntrySequenceTest, ADataLoadThatFailsShowsTheErrorAndStops)
@@ -282,15 +300,13 @@ TEST_F(EntrySequenceTest, StoredSettingsSurviveARestart)
     engine::Prefs::Install(engine::PreferenceStore::Open(folder));
     ASSERT_TRUE(engine::Prefs::HasKey("Config"));
     Boot();
-    std::vector<float> applied;
-    MediaSeam::setBgmVolume = [&](float volume) { applied.push_back(volume); };
     Step(2);
     const auto& config = *GameConfigController::ConfigAsset();
     EXPECT_FLOAT_EQ(config.BgmVolume, 25.0f);
     EXPECT_TRUE(config.bSfxMute);
     EXPECT_FLOAT_EQ(config.SfxVolume, 80.0f);
-    ASSERT_EQ(applied.size(), 1u);
-    EXPECT_FLOAT_EQ(applied[0], 0.25f);
+    EXPECT_FLOAT_EQ(SoundController::instance()->BgmVolume.Value(), 0.25f);
+    EXPECT_TRUE(SoundController::instance()->SfxOff);
     engine::Prefs::Reset();
     std::filesystem::remove_all(folder);
 }

@@ -143,6 +143,20 @@ TEST_F(SceneControllerTest, BackToTheEntrySceneKeepsOneControllerOfEachKind)
     EXPECT_TRUE(StepUntil(TitleShown, 6.0));
 }
 
+TEST_F(SceneControllerTest, WhenTheLobbySharesTheEntrySceneATouchOnlySwapsTheContent)
+{
+    Scenes()->SceneMap()[ESceneKey::LOBBY].scene.SceneName = "Entry";
+    ASSERT_TRUE(IsShown("goEntry"));
+    ASSERT_FALSE(IsShown("goLobby"));
+    ASSERT_TRUE(ui->Tap("goTouchScreen"));
+    Step();
+    EXPECT_EQ(ActiveScene(), "Entry");
+    EXPECT_FALSE(Scenes()->IsChanging());
+    EXPECT_FALSE(LoadingShown());
+    EXPECT_FALSE(IsShown("goEntry"));
+    EXPECT_TRUE(IsShown("goLobby"));
+}
+
 TEST_F(SceneControllerTest, APausingPopupStopsGameTimeUntilItHides)
 {
     UiPopup* popup = UiController::instance()->ShowPopup("UiPrefab/Popup/popup_notice.prefab", EPopupViewType::OVERLAY,
