@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/core/assets/asset_catalog_manager.h"
+#include "engine/ui/text.h"
 #include "game/core/assets/download_progress.h"
 #include "tests/game/core/support/game_content_fixture.h"
 
@@ -141,6 +142,11 @@ TEST_F(DownloadTest, SizeTextsAndTheBar)
     view->UpdateProgress(1000);
     view->UpdateProgress(10);
     EXPECT_FLOAT_EQ(view->BarValue(), 1.0f) << "a full bar no longer moves";
+
+    // The label shows the text.
+    view->tmpProgress = view->GetGameObject()->AddComponent<engine::Text>();
+    view->SetComponentData(1500);
+    EXPECT_EQ(view->tmpProgress->GetText(), "0/1.5Kbyte");
 }
 
 TEST_F(DownloadTest, TwoLabelsMeasureAgainstTheTotalAndFinishComplete)
