@@ -14,6 +14,11 @@ get_filename_component(KORVANE_ROOT "${KORVANE_ROOT}" ABSOLUTE)
 add_library(korvane_options INTERFACE)
 target_include_directories(korvane_options INTERFACE "${KORVANE_ROOT}")
 target_compile_options(korvane_options INTERFACE -Wall -Wextra -Wpedantic)
+# GCC 12 reports a false -Wrestrict inside std::string's char_traits when strings are concatenated
+# at -O2 and above (GCC bug 105329); the warning is sound again from GCC 13.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(korvane_options INTERFACE -Wno-restrict)
+endif()
 if(KORVANE_WERROR)
   target_compile_options(korvane_options INTERFACE -Werror)
 endif()

@@ -10,9 +10,10 @@
 
 namespace engine {
 
+Canvas::Canvas() { RectTransform::Of(GetGameObject()); }
+
 void Canvas::Awake()
 {
-    RectTransform::Of(GetGameObject());
     ui_detail::EnsureRegistered();
     UpdateRootRect();
 }

@@ -17,6 +17,9 @@ enum class ERenderMode { SCREEN_SPACE_OVERLAY, SCREEN_SPACE_CAMERA, WORLD_SPACE 
 
 class Canvas : public Behaviour {
 public:
+    // Adds the object's RectTransform when it has none.
+    Canvas();
+
     ERenderMode RenderMode() const { return m_renderMode; }
     void SetRenderMode(ERenderMode mode) { m_renderMode = mode; }
     Camera* WorldCamera() const { return m_camera.Get(); }

@@ -52,6 +52,7 @@ void EventSystem::OnDisable()
 {
     // A disabled system lets go of the press: nothing stays hovered or pressed.
     m_pointer = PointerEventData(this);
+    m_pressed = false;
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object)
@@ -127,10 +128,13 @@ void EventSystem::ProcessSample(int kind, Vector2 position, Vector2 delta)
     RaycastAll(d, m_results);
     d.pointerCurrentRaycast = m_results.empty() ? RaycastResult{} : m_results.front();
     GameObject* current = d.pointerCurrentRaycast.gameObject.Get();
-    if (kind == static_cast<int>(EPointerSampleKind::PRESS))
+    if (kind == static_cast<int>(EPointerSampleKind::PRESS)) {
+        m_pressed = true;
         ProcessPress(current);
-    else if (kind == static_cast<int>(EPointerSampleKind::RELEASE))
+    } else if (kind == static_cast<int>(EPointerSampleKind::RELEASE)) {
+        m_pressed = false;
         ProcessRelease(current);
+    }
     ProcessMove(d.pointerCurrentRaycast.gameObject.Get());
     ProcessDrag();
 }
@@ -191,17 +195,14 @@ void EventSystem::ProcessRelease(GameObject* current)
         ExecuteEvents::Execute<IEndDragHandler>(drag, d, &IEndDragHandler::OnEndDrag);
     d.dragging = false;
     d.pointerDrag = nullptr;
-    if (current != d.pointerEnter.Get()) {
-        HandlePointerExitAndEnter(nullptr);
-        HandlePointerExitAndEnter(current);
-    }
 }
 
 void EventSystem::ProcessMove(GameObject* current)
 {
     PointerEventData& d = m_pointer;
-    HandlePointerExitAndEnter(current);
-    if (!d.IsPointerMoving())
+    // A touch hovers only while it is down: on release everything hovered is exited.
+    HandlePointerExitAndEnter(m_pressed ? current : nullptr);
+    if (!m_pressed || !d.IsPointerMoving())
         return;
     const std::vector<Ref<GameObject>> hovered = d.hovered;
     for (const Ref<GameObject>& object : hovered)

@@ -10,8 +10,10 @@
 //   release: pointer-up to the press target; click to it when it is the click handler under the
 //            pointer and the press is still eligible; otherwise, while dragging, drop up the
 //            hierarchy from the object under the pointer; then end-drag to the drag target;
-//   always:  enter and exit on hover changes (exit deepest first up to the common ancestor, then
-//            enter), move to every hovered object when the pointer moved; while a drag target
+//   always:  while the pointer is down, enter and exit on hover changes (exit deepest first up to
+//            the common ancestor, then enter, deepest first) and move to every hovered object when
+//            the pointer moved; the pointer hovers only while down (a touch), so the release exits
+//            everything hovered; while a drag target
 //            exists and the pointer moved: begin-drag once the pointer is DragThreshold pixels
 //            from the press point (at once when the target turned the threshold off); once
 //            dragging, a press target that is not the drag target gets pointer-up and loses its
@@ -48,7 +50,7 @@ public:
     // before camera canvases, cameras by descending depth, then descending sorting order, then
     // for equal orders the later-created canvas, then descending draw order.
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results);
-    // Whether the pointer is over a UI object (after this frame's dispatch).
+    // Whether the held pointer is over a UI object (after this frame's dispatch).
     bool IsPointerOverGameObject() const { return m_pointer.pointerEnter.Get() != nullptr; }
     // The pointer record as it stands (for tests and tools).
     const PointerEventData& PointerData() const { return m_pointer; }
@@ -72,6 +74,7 @@ private:
     int m_dragThreshold = 10;
     Ref<GameObject> m_selected;
     bool m_selecting = false;
+    bool m_pressed = false;
     PointerEventData m_pointer{this};
     std::vector<RaycastResult> m_results;
 };

@@ -19,11 +19,9 @@ std::shared_ptr<Material> DefaultMaterial()
 
 } // namespace
 
-void Graphic::Awake()
-{
-    RectTransform::Of(GetGameObject());
-    ui_detail::EnsureRegistered();
-}
+Graphic::Graphic() { RectTransform::Of(GetGameObject()); }
+
+void Graphic::Awake() { ui_detail::EnsureRegistered(); }
 
 void Graphic::OnDestroy() { m_fade.Kill(); }
 

@@ -23,6 +23,9 @@ class RectTransform;
 
 class Graphic : public Behaviour {
 public:
+    // Adds the object's RectTransform when it has none, so templates can place it at once.
+    Graphic();
+
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
     // Sets the colour's alpha only.

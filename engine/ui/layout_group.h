@@ -42,7 +42,7 @@ public:
     EChildAlignment ChildAlignment() const { return m_childAlignment; }
     void SetChildAlignment(EChildAlignment alignment);
 
-    // The children taking part in the last calculation, in sibling order.
+    // The children taking part in the current rebuild, in sibling order (valid during a rebuild).
     const std::vector<RectTransform*>& RectChildren() const { return m_rectChildren; }
 
     // ILayoutElement: the base collects the children; subclasses add their totals.

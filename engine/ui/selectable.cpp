@@ -8,9 +8,10 @@
 
 namespace engine {
 
+Selectable::Selectable() { RectTransform::Of(GetGameObject()); }
+
 void Selectable::Awake()
 {
-    RectTransform::Of(GetGameObject());
     if (!m_targetGraphic)
         m_targetGraphic = GetComponent<Graphic>();
 }

@@ -36,6 +36,10 @@ class Selectable : public Behaviour,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
+    // Adds the object's RectTransform when it has none. The target graphic defaults to the
+    // graphic on the same object when none is set by the time the control wakes.
+    Selectable();
+
     bool Interactable() const { return m_interactable; }
     void SetInteractable(bool interactable);
     // Own flag, canvas groups and being active and enabled.

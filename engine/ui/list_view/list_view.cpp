@@ -253,6 +253,12 @@ void ListView::AddCellView(int dataIndex)
     ListCellView* view = source->GetCellView(*this, dataIndex, dataIndex);
     if (!view)
         return;
+    if (IsActiveCellView(view)) {
+        // A source that hands out a view already on show would make it show two rows.
+        Log::Error("list view \"" + GetGameObject()->Name() + "\": the data source gave row " +
+                   std::to_string(dataIndex) + " the view of row " + std::to_string(view->m_dataIndex));
+        return;
+    }
     std::erase_if(m_temporary, [view](const Ref<ListCellView>& t) { return t.Get() == view || t.IsEmpty(); });
     view->m_activeCell = true;
     PlaceCell(view, dataIndex);

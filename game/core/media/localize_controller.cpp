@@ -20,7 +20,17 @@ bool IsBlank(std::string_view key)
 std::string Bracketed(std::span<const engine::FormatArg> args)
 {
     std::string out;
-    for (const auto& arg : args) out += "[" + arg.ToText().value_or(std::string()) + "]";
+    for (const auto& arg : args) out.append("[").append(arg.ToText().value_or(std::string())).append("]");
+    return out;
+}
+
+// "[-" + inner + "-]", built by appending (a chain of + on temporaries trips a false
+// overlap warning in GCC 12).
+std::string Marked(std::string_view inner)
+{
+    std::string out;
+    out.reserve(inner.size() + 4);
+    out.append("[-").append(inner).append("-]");
     return out;
 }
 
@@ -99,18 +109,18 @@ std::string LocalizeController::ToLocalize(std::string_view key)
 {
     if (IsBlank(key)) return std::string(EMPTY_KEY_CONTENTS);
     if (const auto* row = Vessa::Tables::Localize().Get(key)) return GetLocalString(*row);
-    return "[-" + std::string(key) + "-]";
+    return Marked(key);
 }
 
 std::string LocalizeController::ToLocalize(std::string_view key, std::span<const engine::FormatArg> args)
 {
     if (args.empty()) return ToLocalize(key);
-    if (IsBlank(key)) return std::string(EMPTY_KEY_CONTENTS) + Bracketed(args);
+    if (IsBlank(key)) return std::string(EMPTY_KEY_CONTENTS).append(Bracketed(args));
     const auto* row = Vessa::Tables::Localize().Get(key);
-    if (!row) return "[-" + std::string(key) + "-]" + Bracketed(args);
+    if (!row) return Marked(key).append(Bracketed(args));
     const std::string& text = GetLocalString(*row);
     if (auto formatted = engine::Format(text, args)) return *formatted;
-    return "[-" + text + "-][Error]" + Bracketed(args);
+    return Marked(text).append("[Error]").append(Bracketed(args));
 }
 
 const LocalizerData* LocalizeController::GetLocalizerData(std::string_view presetKey)

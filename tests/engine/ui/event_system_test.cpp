@@ -19,10 +19,10 @@ TEST_F(EventOrderTest, TapGivesEnterDownUpClick)
     EXPECT_THAT(log, ElementsAre("Box:Enter", "Box:Down"));
     ui.Release();
     ui.Step();
-    EXPECT_THAT(log, ElementsAre("Box:Enter", "Box:Down", "Box:Up", "Box:Click"));
-    ui.Move({600, 600});
+    EXPECT_THAT(log, ElementsAre("Box:Enter", "Box:Down", "Box:Up", "Box:Click", "Box:Exit"));
+    ui.Move({200, 250}); // a released pointer hovers nothing
     ui.Step();
-    EXPECT_EQ(log.back(), "Box:Exit");
+    EXPECT_EQ(log.size(), 5u);
 }
 
 TEST_F(EventOrderTest, PressAndReleaseInOneFrameStillClick)
@@ -33,7 +33,7 @@ TEST_F(EventOrderTest, PressAndReleaseInOneFrameStillClick)
     ui.Press({200, 200});
     ui.Release();
     ui.Step();
-    EXPECT_THAT(log, ElementsAre("Box:Enter", "Box:Down", "Box:Up", "Box:Click"));
+    EXPECT_THAT(log, ElementsAre("Box:Enter", "Box:Down", "Box:Up", "Box:Click", "Box:Exit"));
 }
 
 TEST_F(EventOrderTest, HandlersAreFoundUpTheHierarchy)
@@ -45,7 +45,7 @@ TEST_F(EventOrderTest, HandlersAreFoundUpTheHierarchy)
     ui.Release();
     ui.Step();
     // Enter/exit go to every object entered; Icon has no handler, so only Card logs.
-    EXPECT_THAT(log, ElementsAre("Card:Enter", "Card:Down", "Card:Up", "Card:Click"));
+    EXPECT_THAT(log, ElementsAre("Card:Enter", "Card:Down", "Card:Up", "Card:Click", "Card:Exit"));
 }
 
 TEST_F(EventOrderTest, ReleaseOutsideThePressTargetGivesNoClick)
@@ -58,7 +58,7 @@ TEST_F(EventOrderTest, ReleaseOutsideThePressTargetGivesNoClick)
     ui.Step();
     ui.Release();
     ui.Step();
-    EXPECT_THAT(log, ElementsAre("A:Enter", "A:Down", "A:Exit", "B:Enter", "A:Up"));
+    EXPECT_THAT(log, ElementsAre("A:Enter", "A:Down", "A:Exit", "B:Enter", "A:Up", "B:Exit"));
 }
 
 TEST_F(EventOrderTest, DragStartedOnAButtonInsideADraggableParentNeverClicksTheButton)
@@ -89,7 +89,7 @@ TEST_F(EventOrderTest, DragStartedOnAButtonInsideADraggableParentNeverClicksTheB
     ui.Step();
     ui.Release();
     ui.Step();
-    EXPECT_THAT(log, ElementsAre("List:Drag", "List:EndDrag"));
+    EXPECT_THAT(log, ElementsAre("List:Drag", "List:EndDrag", "Item:Exit", "List:Exit"));
     EXPECT_EQ(clicks, 0);
 
     // A plain tap on the same button still clicks.

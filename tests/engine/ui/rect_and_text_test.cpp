@@ -2,6 +2,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tween.h"
+#include "engine/core/lifecycle.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::test {
@@ -158,6 +159,26 @@ TEST_F(GraphicMaterialTest, InstanceLeavesTheSharedMaterialUntouched)
     a->SetMaterial(shared); // the previous material back
     EXPECT_FALSE(a->HasMaterialInstance());
     EXPECT_EQ(MakeGraphic("C", canvas, 0, 0, 1, 1)->Material()->ShaderName(), "UI/Default");
+}
+
+} // namespace
+} // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+class UiTemplateTest : public UiFixture {};
+
+TEST_F(UiTemplateTest, GraphicsInsideAnActivationBatchCanBePlacedBeforeTheyWake)
+{
+    {
+        ActivationBatch batch;
+        GameObject* object = GameObject::Create("Badge", canvas->GetTransform());
+        Image* image = object->AddComponent<Image>();
+        ASSERT_NE(image->GetRectTransform(), nullptr);
+        image->GetRectTransform()->SetSizeDelta({64, 32});
+    }
+    EXPECT_EQ(GameObject::Find("Badge")->GetComponent<RectTransform>()->Rect().Size(), Vector2(64, 32));
 }
 
 } // namespace

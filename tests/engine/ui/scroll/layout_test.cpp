@@ -5,10 +5,10 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "tests/engine/ui/scroll/ui_scene.h"
 
-namespace engine::test {
+namespace engine::scroll_test {
 namespace {
 
-class LayoutTest : public UiScene {
+class LayoutGroupTest : public ScrollUiScene {
 protected:
     // Top-left corner of a child in its parent's rectangle, y down (the layout's own frame).
     static Vector2 TopLeft(const RectTransform* child)
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(LayoutTest, GridWithFixedColumnsPlacesElevenItemsRowByRow)
+TEST_F(LayoutGroupTest, GridWithFixedColumnsPlacesElevenItemsRowByRow)
 {
     RectTransform* panel = MakeRect("Grid", canvasRect->GetTransform(), {600.0f, 800.0f});
     auto* grid = panel->GetGameObject()->AddComponent<GridLayoutGroup>();
@@ -48,7 +48,7 @@ TEST_F(LayoutTest, GridWithFixedColumnsPlacesElevenItemsRowByRow)
     EXPECT_FLOAT_EQ(grid->PreferredHeight(), 10.0f + 4.0f * 55.0f - 5.0f);
 }
 
-TEST_F(LayoutTest, DirtyGroupsRebuildAtTheEndOfTheFrame)
+TEST_F(LayoutGroupTest, DirtyGroupsRebuildAtTheEndOfTheFrame)
 {
     RectTransform* panel = MakeRect("Grid", canvasRect->GetTransform(), {600.0f, 800.0f});
     auto* grid = panel->GetGameObject()->AddComponent<GridLayoutGroup>();
@@ -71,7 +71,7 @@ TEST_F(LayoutTest, DirtyGroupsRebuildAtTheEndOfTheFrame)
     EXPECT_EQ(TopLeft(items[1]), (Vector2{100.0f, 0.0f}));
 }
 
-TEST_F(LayoutTest, VerticalGroupWithFitterSizesFromChildren)
+TEST_F(LayoutGroupTest, VerticalGroupWithFitterSizesFromChildren)
 {
     RectTransform* panel = MakeRect("Column", canvasRect->GetTransform(), {300.0f, 10.0f});
     auto* column = panel->GetGameObject()->AddComponent<VerticalLayoutGroup>();
@@ -94,7 +94,7 @@ TEST_F(LayoutTest, VerticalGroupWithFitterSizesFromChildren)
     EXPECT_EQ(items[3]->Size(), (Vector2{10.0f, 10.0f}));  // ignored: untouched
 }
 
-TEST_F(LayoutTest, HorizontalGroupWithoutControlCentresChildren)
+TEST_F(LayoutGroupTest, HorizontalGroupWithoutControlCentresChildren)
 {
     RectTransform* panel = MakeRect("Row", canvasRect->GetTransform(), {500.0f, 100.0f});
     auto* row = panel->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -112,7 +112,7 @@ TEST_F(LayoutTest, HorizontalGroupWithoutControlCentresChildren)
     EXPECT_EQ(items[1]->Size(), (Vector2{100.0f, 40.0f}));
 }
 
-TEST_F(LayoutTest, FlexibleChildrenShareTheFreeSpace)
+TEST_F(LayoutGroupTest, FlexibleChildrenShareTheFreeSpace)
 {
     RectTransform* panel = MakeRect("Row", canvasRect->GetTransform(), {400.0f, 100.0f});
     panel->GetGameObject()->AddComponent<HorizontalLayoutGroup>()->SetChildForceExpandWidth(false);
@@ -129,4 +129,4 @@ TEST_F(LayoutTest, FlexibleChildrenShareTheFreeSpace)
 }
 
 } // namespace
-} // namespace engine::test
+} // namespace engine::scroll_test

@@ -2,11 +2,12 @@
 #include <set>
 
 #include "engine/assets/asset_store.h"
+#include "engine/log/log.h"
 #include "engine/ui/list_view/list_view.h"
 #include "engine/ui/scroll_rect.h"
 #include "tests/engine/ui/scroll/ui_scene.h"
 
-namespace engine::test {
+namespace engine::scroll_test {
 namespace {
 
 constexpr const char* kRowAddress = "Test/list_row.prefab";
@@ -50,9 +51,9 @@ void RegisterRow(const char* address, const char* identifier)
     });
 }
 
-class ListViewTest : public UiScene {
+class RecyclingListViewTest : public ScrollUiScene {
 protected:
-    ListViewTest()
+    RecyclingListViewTest()
     {
         RegisterRow(kRowAddress, "row");
         RegisterRow(kWideRowAddress, "wide");
@@ -64,7 +65,7 @@ protected:
         list = rect->GetGameObject()->AddComponent<ListView>();
         list->SetDataSource(&rows);
     }
-    ~ListViewTest() override
+    ~RecyclingListViewTest() override
     {
         AssetStore::Main().Release(kRowAddress);
         AssetStore::Main().Release(kWideRowAddress);
@@ -96,7 +97,7 @@ protected:
     ListView* list = nullptr;
 };
 
-TEST_F(ListViewTest, ScrollingTopToBottomRecyclesAboutSevenViews)
+TEST_F(RecyclingListViewTest, ScrollingTopToBottomRecyclesAboutSevenViews)
 {
     list->ReloadData();
     EXPECT_FLOAT_EQ(list->ScrollSize(), 9500.0f);
@@ -123,7 +124,7 @@ TEST_F(ListViewTest, ScrollingTopToBottomRecyclesAboutSevenViews)
     EXPECT_LE(ViewObjects(), 7);
 }
 
-TEST_F(ListViewTest, JumpToRowFortyLandsExactlyAfterTheDefaultTween)
+TEST_F(RecyclingListViewTest, JumpToRowFortyLandsExactlyAfterTheDefaultTween)
 {
     list->ReloadData();
     bool arrived = false;
@@ -142,7 +143,7 @@ TEST_F(ListViewTest, JumpToRowFortyLandsExactlyAfterTheDefaultTween)
     ExpectOneViewPerVisibleIndex();
 }
 
-TEST_F(ListViewTest, JumpsAreClampedIntoTheScrollRange)
+TEST_F(RecyclingListViewTest, JumpsAreClampedIntoTheScrollRange)
 {
     list->ReloadData();
     list->JumpToDataIndex(98);
@@ -154,7 +155,7 @@ TEST_F(ListViewTest, JumpsAreClampedIntoTheScrollRange)
     EXPECT_FLOAT_EQ(list->ScrollPosition(), 1000.0f - 250.0f + 50.0f);
 }
 
-TEST_F(ListViewTest, KilledJumpStaysWhereItWasWithoutCompleting)
+TEST_F(RecyclingListViewTest, KilledJumpStaysWhereItWasWithoutCompleting)
 {
     list->ReloadData();
     bool arrived = false;
@@ -167,7 +168,7 @@ TEST_F(ListViewTest, KilledJumpStaysWhereItWasWithoutCompleting)
     EXPECT_FLOAT_EQ(list->ScrollPosition(), position);
 }
 
-TEST_F(ListViewTest, ReloadKeepingThePositionAsksAgain)
+TEST_F(RecyclingListViewTest, ReloadKeepingThePositionAsksAgain)
 {
     list->ReloadData();
     list->SetScrollPosition(3210.0f);
@@ -187,7 +188,7 @@ TEST_F(ListViewTest, ReloadKeepingThePositionAsksAgain)
     EXPECT_FLOAT_EQ(list->ScrollPosition(), 0.0f);
 }
 
-TEST_F(ListViewTest, RefreshAsksTheSourceAgainAndKeepsTheViewObjects)
+TEST_F(RecyclingListViewTest, RefreshAsksTheSourceAgainAndKeepsTheViewObjects)
 {
     list->ReloadData();
     list->SetScrollPosition(250.0f);
@@ -207,7 +208,7 @@ TEST_F(ListViewTest, RefreshAsksTheSourceAgainAndKeepsTheViewObjects)
     ExpectOneViewPerVisibleIndex();
 }
 
-TEST_F(ListViewTest, RecycleAndVisibilityEventsFollowTheViews)
+TEST_F(RecyclingListViewTest, RecycleAndVisibilityEventsFollowTheViews)
 {
     list->ReloadData();
     std::vector<int> recycled;
@@ -227,7 +228,7 @@ TEST_F(ListViewTest, RecycleAndVisibilityEventsFollowTheViews)
     EXPECT_EQ(ViewObjects(), 5);
 }
 
-TEST_F(ListViewTest, TemporaryCellViewIsPlacedButNotCountedAsVisible)
+TEST_F(RecyclingListViewTest, TemporaryCellViewIsPlacedButNotCountedAsVisible)
 {
     list->ReloadData();
     ListCellView* temporary = list->GetTemporaryCellView(50);
@@ -247,7 +248,7 @@ TEST_F(ListViewTest, TemporaryCellViewIsPlacedButNotCountedAsVisible)
     EXPECT_EQ(list->GetCellViewAtDataIndex(5), temporary);
 }
 
-TEST_F(ListViewTest, ScrollInputAndScrollAxisCanBeTurnedOff)
+TEST_F(RecyclingListViewTest, ScrollInputAndScrollAxisCanBeTurnedOff)
 {
     list->ReloadData();
     list->SetScrollInputEnabled(false);
@@ -266,7 +267,7 @@ TEST_F(ListViewTest, ScrollInputAndScrollAxisCanBeTurnedOff)
     EXPECT_FLOAT_EQ(list->ScrollPosition(), 0.0f);
 }
 
-TEST_F(ListViewTest, HorizontalListWithSpacingAndPadding)
+TEST_F(RecyclingListViewTest, HorizontalListWithSpacingAndPadding)
 {
     list->SetDirection(EListDirection::HORIZONTAL);
     list->SetSpacing(10.0f);
@@ -293,7 +294,35 @@ TEST_F(ListViewTest, HorizontalListWithSpacingAndPadding)
     EXPECT_GT(list->ScrollPosition(), 100.0f);
 }
 
-TEST_F(ListViewTest, TweenNamesOfTheScreensData)
+// A source that hands every row the same view: each view shows one row, the rest is reported.
+class OneViewRows : public Rows {
+public:
+    ListCellView* GetCellView(ListView& list, int dataIndex, int cellIndex) override
+    {
+        if (!view)
+            view = Rows::GetCellView(list, dataIndex, cellIndex);
+        return view;
+    }
+    ListCellView* view = nullptr;
+};
+
+TEST_F(RecyclingListViewTest, SourceGivingOneViewTwiceIsReported)
+{
+    OneViewRows broken;
+    broken.rowTemplate = rows.rowTemplate;
+    list->SetDataSource(&broken);
+    ScopedLogCapture log;
+    list->ReloadData();
+    EXPECT_EQ(list->ActiveCellViews().size(), 1u);
+    EXPECT_EQ(log.Count(ELogLevel::ERROR), 4);
+    EXPECT_TRUE(log.Contains("gave row 1 the view of row 0"));
+    list->SetDataSource(nullptr);
+    list->ReloadData();
+    EXPECT_TRUE(list->ActiveCellViews().empty());
+    EXPECT_EQ(list->StartDataIndex(), -1);
+}
+
+TEST_F(RecyclingListViewTest, TweenNamesOfTheScreensData)
 {
     EXPECT_EQ(ListView::EaseFromTweenName("easeInOutSine"), EEase::IN_OUT_SINE);
     EXPECT_EQ(ListView::EaseFromTweenName("linear"), EEase::LINEAR);
@@ -301,4 +330,4 @@ TEST_F(ListViewTest, TweenNamesOfTheScreensData)
 }
 
 } // namespace
-} // namespace engine::test
+} // namespace engine::scroll_test

@@ -4,10 +4,10 @@
 #include "engine/ui/safe_area_fitter.h"
 #include "tests/engine/ui/scroll/ui_scene.h"
 
-namespace engine::test {
+namespace engine::scroll_test {
 namespace {
 
-class MaskTest : public UiScene {
+class MaskClippingTest : public ScrollUiScene {
 protected:
     GameObject* HitAt(Vector2 point)
     {
@@ -44,7 +44,7 @@ MaskedScene<TMask> BuildMasked(RectTransform* canvasRect)
     return {mask, wide->AddComponent<Image>(), outside->AddComponent<Image>()};
 }
 
-TEST_F(MaskTest, RectMaskClipsHitsAndDrawing)
+TEST_F(MaskClippingTest, RectMaskClipsHitsAndDrawing)
 {
     const MaskedScene<RectMask2D> scene = BuildMasked<RectMask2D>(canvasRect);
     ui.Step();
@@ -60,7 +60,7 @@ TEST_F(MaskTest, RectMaskClipsHitsAndDrawing)
     EXPECT_TRUE(Clipping::IsDrawn(scene.outside));
 }
 
-TEST_F(MaskTest, StencilMaskClipsToItsRectAndMayHideItsGraphic)
+TEST_F(MaskClippingTest, StencilMaskClipsToItsRectAndMayHideItsGraphic)
 {
     const MaskedScene<Mask> scene = BuildMasked<Mask>(canvasRect);
     ui.Step();
@@ -74,7 +74,7 @@ TEST_F(MaskTest, StencilMaskClipsToItsRectAndMayHideItsGraphic)
     EXPECT_TRUE(Clipping::IsDrawn(scene.wide));
 }
 
-TEST_F(MaskTest, NestedMasksIntersect)
+TEST_F(MaskClippingTest, NestedMasksIntersect)
 {
     const MaskedScene<RectMask2D> scene = BuildMasked<RectMask2D>(canvasRect);
     scene.wide->GetGameObject()->AddComponent<RectMask2D>();
@@ -91,9 +91,9 @@ struct ScaleCase {
     float expected;
 };
 
-class CanvasScalerTest : public UiScene, public ::testing::WithParamInterface<ScaleCase> {};
+class CanvasScalerModeTest : public ScrollUiScene, public ::testing::WithParamInterface<ScaleCase> {};
 
-TEST_P(CanvasScalerTest, ScalesWithTheScreen)
+TEST_P(CanvasScalerModeTest, ScalesWithTheScreen)
 {
     const ScaleCase c = GetParam();
     Screen::SetResolution(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
@@ -107,7 +107,7 @@ TEST_P(CanvasScalerTest, ScalesWithTheScreen)
     EXPECT_NEAR(canvasRect->Size().x, c.screen.x / c.expected, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CanvasScalerTest,
+INSTANTIATE_TEST_SUITE_P(Modes, CanvasScalerModeTest,
                          ::testing::Values(ScaleCase{{2160.0f, 3840.0f}, EScreenMatchMode::MATCH_WIDTH_OR_HEIGHT, 0.5f, 2.0f},
                                            ScaleCase{{540.0f, 1920.0f}, EScreenMatchMode::MATCH_WIDTH_OR_HEIGHT, 0.0f, 0.5f},
                                            ScaleCase{{540.0f, 1920.0f}, EScreenMatchMode::MATCH_WIDTH_OR_HEIGHT, 1.0f, 1.0f},
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, CanvasScalerTest,
                                            ScaleCase{{540.0f, 1920.0f}, EScreenMatchMode::EXPAND, 0.0f, 0.5f},
                                            ScaleCase{{540.0f, 1920.0f}, EScreenMatchMode::SHRINK, 0.0f, 1.0f}));
 
-TEST_F(MaskTest, SafeAreaFitterFollowsTheSafeArea)
+TEST_F(MaskClippingTest, SafeAreaFitterFollowsTheSafeArea)
 {
     RectTransform* panel = MakeRect("Safe", canvasRect->GetTransform(), {10.0f, 10.0f});
     auto* fitter = panel->GetGameObject()->AddComponent<SafeAreaFitter>();
@@ -130,4 +130,4 @@ TEST_F(MaskTest, SafeAreaFitterFollowsTheSafeArea)
 }
 
 } // namespace
-} // namespace engine::test
+} // namespace engine::scroll_test

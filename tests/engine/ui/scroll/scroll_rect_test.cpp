@@ -5,7 +5,7 @@
 #include "engine/ui/scroll_tweens.h"
 #include "tests/engine/ui/scroll/ui_scene.h"
 
-namespace engine::test {
+namespace engine::scroll_test {
 namespace {
 
 // A view that lets a subclass decide about drags and passes pointer moves on to its own drag.
@@ -36,7 +36,7 @@ public:
     bool passMoves = false;
 };
 
-class ScrollRectTest : public UiScene {
+class ScrollViewMotionTest : public ScrollUiScene {
 protected:
     template <class T = ScrollRect>
     T* Build(EScrollMovementType type)
@@ -60,7 +60,7 @@ protected:
     RectTransform* content = nullptr;
 };
 
-TEST_F(ScrollRectTest, NormalizedPositionFollowsContentAndIsNotClamped)
+TEST_F(ScrollViewMotionTest, NormalizedPositionFollowsContentAndIsNotClamped)
 {
     ScrollRect* scroll = Build(EScrollMovementType::CLAMPED);
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f); // content top at the view's top
@@ -75,7 +75,7 @@ TEST_F(ScrollRectTest, NormalizedPositionFollowsContentAndIsNotClamped)
     EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 0.0f);
 }
 
-TEST_F(ScrollRectTest, DragMovesContentAndRaisesValueChanged)
+TEST_F(ScrollViewMotionTest, DragMovesContentAndRaisesValueChanged)
 {
     ScrollRect* scroll = Build(EScrollMovementType::CLAMPED);
     int changes = 0;
@@ -92,7 +92,7 @@ TEST_F(ScrollRectTest, DragMovesContentAndRaisesValueChanged)
     EXPECT_NEAR(last.y, 1.0f - Y() / 1500.0f, 1e-4f);
 }
 
-TEST_F(ScrollRectTest, FlingDeceleratesAndStops)
+TEST_F(ScrollViewMotionTest, FlingDeceleratesAndStops)
 {
     ScrollRect* scroll = Build(EScrollMovementType::CLAMPED);
     content->SetSizeDelta({0.0f, 20000.0f});
@@ -115,7 +115,7 @@ TEST_F(ScrollRectTest, FlingDeceleratesAndStops)
     EXPECT_FLOAT_EQ(Y(), rest);
 }
 
-TEST_F(ScrollRectTest, ClampedNeverPassesTheEnds)
+TEST_F(ScrollViewMotionTest, ClampedNeverPassesTheEnds)
 {
     Build(EScrollMovementType::CLAMPED);
     // Pulling down at the top.
@@ -138,7 +138,7 @@ TEST_F(ScrollRectTest, ClampedNeverPassesTheEnds)
     EXPECT_FLOAT_EQ(Y(), 1500.0f);
 }
 
-TEST_F(ScrollRectTest, ElasticStretchesAgainstResistanceAndSpringsBack)
+TEST_F(ScrollViewMotionTest, ElasticStretchesAgainstResistanceAndSpringsBack)
 {
     ScrollRect* scroll = Build(EScrollMovementType::ELASTIC);
     Drag(center, {0.0f, -300.0f}, 10, false);
@@ -154,7 +154,7 @@ TEST_F(ScrollRectTest, ElasticStretchesAgainstResistanceAndSpringsBack)
     EXPECT_NEAR(Y(), 0.0f, 0.01f);
 }
 
-TEST_F(ScrollRectTest, DisablingMidDragStopsAllMotion)
+TEST_F(ScrollViewMotionTest, DisablingMidDragStopsAllMotion)
 {
     ScrollRect* scroll = Build(EScrollMovementType::ELASTIC);
     Drag(center, {0.0f, 200.0f}, 4, false);
@@ -177,7 +177,7 @@ TEST_F(ScrollRectTest, DisablingMidDragStopsAllMotion)
     EXPECT_EQ(scroll->Velocity(), Vector2::Zero());
 }
 
-TEST_F(ScrollRectTest, OverriddenHandlersDecideAndPointerMovesPassThrough)
+TEST_F(ScrollViewMotionTest, OverriddenHandlersDecideAndPointerMovesPassThrough)
 {
     CountingScrollRect* scroll = Build<CountingScrollRect>(EScrollMovementType::CLAMPED);
     scroll->SetInertia(false);
@@ -193,7 +193,7 @@ TEST_F(ScrollRectTest, OverriddenHandlersDecideAndPointerMovesPassThrough)
     EXPECT_NEAR(Y(), 160.0f, 0.5f);
 }
 
-TEST_F(ScrollRectTest, VelocityIsSettable)
+TEST_F(ScrollViewMotionTest, VelocityIsSettable)
 {
     ScrollRect* scroll = Build(EScrollMovementType::CLAMPED);
     scroll->SetVelocity({0.0f, 600.0f});
@@ -202,7 +202,7 @@ TEST_F(ScrollRectTest, VelocityIsSettable)
     EXPECT_LT(scroll->Velocity().y, 600.0f);
 }
 
-TEST_F(ScrollRectTest, PositionTweenKilledWithoutCompleting)
+TEST_F(ScrollViewMotionTest, PositionTweenKilledWithoutCompleting)
 {
     ScrollRect* scroll = Build(EScrollMovementType::CLAMPED);
     bool completed = false;
@@ -224,4 +224,4 @@ TEST_F(ScrollRectTest, PositionTweenKilledWithoutCompleting)
 }
 
 } // namespace
-} // namespace engine::test
+} // namespace engine::scroll_test

@@ -17,11 +17,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_test_driver.h"
 
-namespace engine::test {
+namespace engine::scroll_test {
 
-class UiScene : public ::testing::Test {
+class ScrollUiScene : public ::testing::Test {
 protected:
-    UiScene() : ui(runner)
+    ScrollUiScene() : ui(runner)
     {
         Screen::Reset();
         GameObject* system = GameObject::Create("EventSystem");
@@ -67,4 +67,4 @@ protected:
     const Vector2 center{540.0f, 960.0f};
 };
 
-} // namespace engine::test
+} // namespace engine::scroll_test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,6 +184,40 @@ TEST_F(DownloadTest, UnloadReleasesOnlyWhatTheManagerHolds)
     manager->Unload("Sound/a.wav");
     EXPECT_EQ(catalog->released, std::vector<std::string>{"Sound/a.wav"});
     EXPECT_TRUE(manager->_loadedAssets.empty());
+}
+
+} // namespace
+} // namespace korvane
+
+#include "game/core/assets/asset_loader.h"
+#include "game/core/assets/debug_console.h"
+#include "game/core/util/global.h"
+
+namespace korvane {
+namespace {
+
+TEST_F(DownloadTest, AssetLoaderUnLoadGoesToTheManagerOnlyWithTheStoreInUse)
+{
+    manager->_loadedAssets["Sound/a.wav"] = std::make_shared<int>(1);
+    Global::useAssetStore = false;
+    AssetLoader::UnLoad("Sound/a.wav");
+    EXPECT_TRUE(catalog->released.empty());
+    Global::useAssetStore = true;
+    AssetLoader::UnLoad("Sound/a.wav");
+    EXPECT_EQ(catalog->released, std::vector<std::string>{"Sound/a.wav"});
+}
+
+TEST_F(DownloadTest, DebugConsoleCopiesTheActivePlayersEnergyAfterTheUpdates)
+{
+    auto* console = engine::GameObject::Create("Console")->AddComponent<DebugConsole>();
+    std::optional<double> energy;
+    DebugConsole::SetActivePlayerEnergySource([&energy] { return energy; });
+    runner->Step(1);
+    EXPECT_DOUBLE_EQ(console->PlayerEnergy, 0.0) << "no active player";
+    energy = 42.5;
+    runner->Step(1);
+    EXPECT_DOUBLE_EQ(console->PlayerEnergy, 42.5);
+    DebugConsole::SetActivePlayerEnergySource(nullptr);
 }
 
 } // namespace
