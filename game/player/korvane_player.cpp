@@ -45,6 +45,12 @@ void KorvanePlayer::OnPreLoad()
     const auto sinceEpoch = engine::DeviceClock::UtcNow().time_since_epoch();
     const std::int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
     TimeManager::Initialize(engine::DateTime(engine::DateTime::UnixEpochTicks + ticks, engine::EDateTimeKind::UTC));
+    m_maxAccountLevel = static_cast<int>(Vessa::Tables::AccountLevel().Count());
+}
+
+void KorvanePlayer::Dispose()
+{
+    TimeManager::Dispose();
 }
 
 std::vector<LoadSequenceDelegate> KorvanePlayer::GetLoadSequences()

@@ -25,7 +25,12 @@ public:
     void OnPostLoad() override;
     std::vector<LoadSequenceDelegate> GetLoadSequences() override;
 
+    // Stops the game clock's timers and destroys its object.
+    void Dispose();
+
     bool IsInitialized() const { return m_initialized; }
+    // The highest account level: the number of AccountLevel rows (set by the preparation).
+    int MaxAccountLevel() const { return m_maxAccountLevel; }
     // The steps that have run, by name (for the loading screen and the tests).
     const std::vector<std::string>& LoadedSteps() const { return m_loadedSteps; }
 
@@ -37,6 +42,7 @@ private:
     engine::Routine LoadStep(std::string name);
 
     bool m_initialized = false;
+    int m_maxAccountLevel = 0;
     std::vector<std::string> m_loadedSteps;
 };
 

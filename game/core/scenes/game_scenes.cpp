@@ -92,7 +92,7 @@ void BuildEntryScene()
     fields.EntryCanvasAnim = animator;
     fields.txtVersion = ui_build::Text("txtVersion", content, {0.85f, 0.03f});
     engine::Button* touch = ui_build::Button("goTouchScreen", content, {0.5f, 0.5f}, {1080.0f, 1920.0f});
-    ui_build::Text("txtTouch", touch->GetGameObject()->GetTransform(), {0.5f, 0.25f}, "TOUCH_TO_START");
+    ui_build::Text("txtTouch", touch->GetGameObject()->GetTransform(), {0.5f, 0.25f}, "Touch to start");
     fields.goTouchScreen = touch->GetGameObject();
     fields.btnReconnect = ui_build::Button("btnReconnect", content, {0.5f, 0.3f}, {400.0f, 120.0f});
 
@@ -105,7 +105,7 @@ void BuildEntryScene()
 
     engine::GameObject* terms = ui_build::Panel("uiPanelTerms", content);
     terms->AddComponent<engine::NonDrawingGraphic>();
-    ui_build::Text("txtTerms", terms->GetTransform(), {0.5f, 0.6f}, "TERMS_DESC");
+    ui_build::Text("txtTerms", terms->GetTransform(), {0.5f, 0.6f}, "Terms of service and privacy policy");
     ui_build::Button("btnOk", terms->GetTransform(), {0.5f, 0.3f}, {300.0f, 120.0f});
     fields.uiPanelTerms = terms->AddComponent<UiPanelTerms>();
 

@@ -13,6 +13,7 @@
 #include "game/core/media/localize_controller.h"
 #include "game/core/media/sound_controller.h"
 #include "game/core/time/time_manager.h"
+#include "game/core/util/error_route.h"
 #include "game/online/auth_controller.h"
 #include "game/online/network_controller.h"
 #include "game/player/korvane_player.h"
@@ -100,6 +101,31 @@ TEST_F(EntrySequenceTest, LocalDataSendsNoRequestAndLoadsRightAfterSignIn)
     EXPECT_EQ(KorvanePlayer::Player()->LoadedSteps(), KorvanePlayer::LoadStepNames());
     EXPECT_FALSE(IsShown("loadingBar"));
     EXPECT_TRUE(IsShown("goTouchScreen"));
+    // The bar's last report: every step done, no longer pending.
+    const auto* bar = engine::Object::FindObjectOfType<UiSliderMasked>(true);
+    EXPECT_EQ(bar->Label()->Text(), "19/19");
+    EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
+    // The preparation loaded the tables and started the game clock.
+    EXPECT_TRUE(TimeManager::IsRunning());
+    EXPECT_GT(KorvanePlayer::Player()->MaxAccountLevel(), 0);
+}
+
+TEST_F(EntrySequenceTest, ErrorCodesOfTheCoreServicesShowTheErrorPopupAndStopTheClock)
+{
+    AcceptTermsBeforehand();
+    ASSERT_TRUE(StepUntil(TitleShown));
+    ErrorRoute::Process(201); // no user data: nothing to show
+    EXPECT_TRUE(PopupKeys().empty());
+    TimeManager::SetRunning(true);
+    ErrorRoute::Process(TimeManager::DetectTimeHack);
+    EXPECT_EQ(PopupKeys(), (std::vector<std::string>{kError + "|DetectTimeHack"}));
+    EXPECT_FALSE(TimeManager::IsRunning());
+    ErrorRoute::Process(4711); // a value without a name shows its number
+    EXPECT_EQ(PopupKeys(), (std::vector<std::string>{kError + "|4711"}));
+    Step(); // the popup is laid out by the next frame
+    ASSERT_TRUE(ui->Tap("popup_error/btnOk"));
+    EXPECT_TRUE(PopupKeys().empty());
+    EXPECT_TRUE(runner->HasQuit());
 }
 
 TEST_F(EntrySequenceTest, WithoutLocalDataTheStatusAndLoginRequestsGoOutBeforeTheLoad)
