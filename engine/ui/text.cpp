@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/text/hex_color.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -137,6 +138,12 @@ std::vector<Line> Measure(const std::vector<TextRun>& runs, float baseSize, floa
 }
 
 } // namespace
+
+void Text::SetLayoutDirty()
+{
+    if (RectTransform* rect = GetRectTransform())
+        LayoutRebuilder::MarkLayoutForRebuild(rect);
+}
 
 std::vector<TextRun> Text::Runs() const
 {

@@ -2,12 +2,15 @@
 // <size=N>, <b>, <i> and their closing tags; other text in angle brackets is shown as it stands.
 // Headless runs measure with a simple metric so layouts and "fit to preferred size" work: every
 // character advances 0.5 × its size, a line is 1.2 × its largest size × LineSpacing high.
+// A text answers its preferred sizes to layout groups and content size fitters, and marks its
+// layout for rebuild when something that changes them changes (or it is enabled or disabled).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_element.h"
 
 namespace engine {
 
@@ -27,36 +30,51 @@ struct TextRun {
     bool italic = false;
 };
 
-class Text : public Graphic {
+class Text : public Graphic, public ILayoutElement {
 public:
     static constexpr float kAdvancePerSize = 0.5f;
     static constexpr float kLineHeightPerSize = 1.2f;
 
     const std::string& GetText() const { return m_text; }
-    void SetText(std::string text) { m_text = std::move(text); }
+    void SetText(std::string text) { SetLayoutProperty(m_text, std::move(text)); }
     const std::string& FontName() const { return m_font; }
     void SetFontName(std::string font) { m_font = std::move(font); }
     float FontSize() const { return m_fontSize; }
-    void SetFontSize(float size) { m_fontSize = size > 0.0f ? size : 1.0f; }
+    void SetFontSize(float size) { SetLayoutProperty(m_fontSize, size > 0.0f ? size : 1.0f); }
     float LineSpacing() const { return m_lineSpacing; }
-    void SetLineSpacing(float spacing) { m_lineSpacing = spacing; }
+    void SetLineSpacing(float spacing) { SetLayoutProperty(m_lineSpacing, spacing); }
     bool RichText() const { return m_richText; }
-    void SetRichText(bool rich) { m_richText = rich; }
+    void SetRichText(bool rich) { SetLayoutProperty(m_richText, rich); }
     ETextAnchor Alignment() const { return m_alignment; }
     void SetAlignment(ETextAnchor anchor) { m_alignment = anchor; }
     EHorizontalWrapMode HorizontalOverflow() const { return m_wrap; }
-    void SetHorizontalOverflow(EHorizontalWrapMode mode) { m_wrap = mode; }
+    void SetHorizontalOverflow(EHorizontalWrapMode mode) { SetLayoutProperty(m_wrap, mode); }
 
     // The text without its tags.
     std::string ParsedText() const;
     // The text cut into runs of one look; line breaks stay inside the runs.
     std::vector<TextRun> Runs() const;
     // Width of the widest line, unwrapped.
-    float PreferredWidth() const;
-    // Height of all lines; with WRAP the lines are wrapped at the rectangle's width first.
-    float PreferredHeight() const;
+    float PreferredWidth() const override;
+    // Height of all lines; with WRAP the lines are wrapped at the rectangle's width first (the
+    // layout reads heights after it has set the widths).
+    float PreferredHeight() const override;
+
+protected:
+    void OnEnable() override { SetLayoutDirty(); }
+    void OnDisable() override { SetLayoutDirty(); }
 
 private:
+    template <class T>
+    void SetLayoutProperty(T& field, T value)
+    {
+        if (field == value)
+            return;
+        field = std::move(value);
+        SetLayoutDirty();
+    }
+    void SetLayoutDirty();
+
     std::string m_text;
     std::string m_font = "Default";
     float m_fontSize = 14.0f;

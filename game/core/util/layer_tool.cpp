@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/core/layer_mask.h"
+#include "engine/render/renderer.h"
 
 namespace korvane {
 namespace {
@@ -30,6 +31,24 @@ void LayerTool::ChangeLayer(engine::GameObject* target, std::string_view layerNa
     if (layer < 0)
         return;
     ChangeLayer(target, layer);
+}
+
+void LayerTool::ChangeSortingGroup(engine::GameObject* target, int layerId, int order)
+{
+    engine::SortingGroup* group = target ? target->GetComponent<engine::SortingGroup>() : nullptr;
+    if (group == nullptr)
+        return;
+    group->SetSortingLayerID(layerId);
+    group->SetSortingOrder(order);
+}
+
+void LayerTool::ChangeSortingGroup(engine::GameObject* target, std::string_view layerName, int order)
+{
+    engine::SortingGroup* group = target ? target->GetComponent<engine::SortingGroup>() : nullptr;
+    if (group == nullptr)
+        return;
+    group->SetSortingLayerName(layerName);
+    group->SetSortingOrder(order);
 }
 
 void EngineExtensions::ChangeLayerHierarchy(engine::GameObject* object, int layer)

@@ -1,6 +1,7 @@
 #pragma once
-// Layer and component helpers on scene objects: moving a unit's body between layers, the
-// get-or-add of a component, and wait conditions for routines.
+// Layer and component helpers on scene objects: moving a unit's body between layers, the sorting
+// layer and order of a sorting group, the get-or-add of a component, and wait conditions for
+// routines.
 
 #include <string_view>
 
@@ -17,6 +18,11 @@ public:
     static void ChangeLayer(engine::GameObject* target, int layer);
     // By name ("Default", "Dice", "Projectile", "UiActor"); an unknown name changes nothing.
     static void ChangeLayer(engine::GameObject* target, std::string_view layerName);
+    // The sorting layer (by id, or by name: "Default", "Actor", "UiActor") and order of the
+    // target's SortingGroup; a target without one is left alone. An unknown layer keeps the
+    // group's layer (the engine logs it) and still sets the order.
+    static void ChangeSortingGroup(engine::GameObject* target, int layerId, int order);
+    static void ChangeSortingGroup(engine::GameObject* target, std::string_view layerName, int order);
 };
 
 class EngineExtensions

@@ -1,9 +1,15 @@
 #pragma once
-// Angles of lines between points (the linked-line widget turns its line by AngleInDeg).
+// Angles of lines between points (the linked-line widget turns its line by AngleInDeg), and the
+// conversion of a UI rectangle's world position through a camera's screen into its own space.
 
 #include <cmath>
 
 #include "engine/math/vector.h"
+
+namespace engine {
+class Camera;
+class RectTransform;
+} // namespace engine
 
 namespace korvane {
 
@@ -20,6 +26,10 @@ public:
     {
         return AngleInRad(from, to) * 180.0f / 3.1415927f;
     }
+    // The target's world position as a screen point of the camera (pixels; a null camera reads
+    // world units as pixels, as an overlay canvas does), that point at z 0 taken into the
+    // target's local space; its x and y. Zero for a null target.
+    static engine::Vector2 ConvertWorldToAnchored(const engine::Camera* camera, const engine::RectTransform* target);
 };
 
 } // namespace korvane
