@@ -132,10 +132,17 @@ void detail::CoreAccess::SyncBehaviour(Behaviour* b)
 
 void detail::CoreAccess::SyncObject(GameObject* object)
 {
-    // Index loop: callbacks may add components to this object.
-    for (std::size_t i = 0; i < object->m_components.size(); ++i)
-        if (Behaviour* b = AsBehaviour(object->m_components[i].get()))
+    // Index loop: callbacks may add components to this object. When one removes components, the
+    // walk starts again so none is skipped (syncing a component twice changes nothing).
+    std::vector<std::unique_ptr<Component>>& components = object->m_components;
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i].get();
+        if (Behaviour* b = AsBehaviour(component)) {
             SyncBehaviour(b);
+            if (i >= components.size() || components[i].get() != component)
+                i = static_cast<std::size_t>(-1);
+        }
+    }
 }
 
 void detail::CoreAccess::SyncSubtree(GameObject* object)
@@ -143,9 +150,14 @@ void detail::CoreAccess::SyncSubtree(GameObject* object)
     if (object->IsDestroyed())
         return;
     SyncObject(object);
+    // A callback may destroy or move a child: then the walk starts again so no sibling is skipped.
     std::vector<Transform*>& children = object->m_transform->m_children;
-    for (std::size_t i = 0; i < children.size(); ++i)
-        SyncSubtree(children[i]->GetGameObject());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        Transform* child = children[i];
+        SyncSubtree(child->GetGameObject());
+        if (i >= children.size() || children[i] != child)
+            i = static_cast<std::size_t>(-1);
+    }
 }
 
 bool detail::CoreAccess::PropagateActive(GameObject* object, bool parentActive)

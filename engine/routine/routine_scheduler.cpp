@@ -356,19 +356,24 @@ void RoutineScheduler::ResumeFrameWaits()
         void* context = nullptr;
         bool over = IsOver(s, s.slots[ref.index], predicate, context);
         if (predicate) {
+            // The condition lives in the routine's frame: while it runs, a stop only marks the
+            // routine, and the frame is freed once the condition has returned.
+            s.slots[ref.index].running = true;
             ++s.resumeDepth;
+            bool threw = false;
             try {
                 over = predicate(context);
             } catch (...) {
                 Log::CurrentException("routine wait condition");
-                --s.resumeDepth;
-                if (Valid(s, ref))
-                    FreeSlot(s, ref.index);
-                continue;
+                threw = true;
             }
             --s.resumeDepth;
-            if (!Valid(s, ref))
-                continue; // the condition stopped its own routine
+            Slot& slot = s.slots[ref.index];
+            slot.running = false;
+            if (threw || slot.stopRequested) {
+                FreeSlot(s, ref.index);
+                continue; // failed, or the condition stopped its own routine
+            }
         }
         if (!over) {
             s.frameWaiters.push_back(ref);

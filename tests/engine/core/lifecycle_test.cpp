@@ -335,3 +335,36 @@ TEST_F(LifecycleTest, UpdateOrderIsCreationOrderEvenAfterRemovals)
 }
 
 } // namespace
+
+namespace {
+
+// A callback that removes its own component or object mid-activation must not cost the ones after
+// it their Awake and OnEnable.
+TEST_F(LifecycleTest, ActivationReachesEveryComponentWhenOneRemovesItselfOnWaking)
+{
+    engine::GameObject* object = engine::GameObject::Create("Trio");
+    object->SetActive(false);
+    Recorder* first = object->AddComponent<Recorder>();
+    Recorder* second = object->AddComponent<Recorder>();
+    Recorder* third = object->AddComponent<Recorder>();
+    first->onAwake = [first] { engine::Object::Destroy(first); };
+    object->SetActive(true);
+    EXPECT_THAT(TakeEvents(), ElementsAre("Trio.Awake", "Trio.OnDestroy", "Trio.Awake", "Trio.OnEnable",
+                                          "Trio.Awake", "Trio.OnEnable"));
+    EXPECT_TRUE(second->IsActiveAndEnabled());
+    EXPECT_TRUE(third->IsActiveAndEnabled());
+}
+
+TEST_F(LifecycleTest, ActivationReachesEveryChildWhenOneDestroysItselfOnWaking)
+{
+    engine::GameObject* parent = engine::GameObject::Create("Parent");
+    parent->SetActive(false);
+    Recorder* x = engine::GameObject::Create("X", parent->GetTransform())->AddComponent<Recorder>();
+    engine::GameObject::Create("Y", parent->GetTransform())->AddComponent<Recorder>();
+    engine::GameObject::Create("Z", parent->GetTransform())->AddComponent<Recorder>();
+    x->onAwake = [x] { engine::Object::Destroy(x->GetGameObject()); };
+    parent->SetActive(true);
+    EXPECT_THAT(TakeEvents(), ElementsAre("X.Awake", "X.OnDestroy", "Y.Awake", "Y.OnEnable", "Z.Awake", "Z.OnEnable"));
+}
+
+} // namespace

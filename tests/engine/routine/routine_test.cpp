@@ -425,3 +425,48 @@ TEST_F(RoutineTest, FramesAreReturnedAndReused)
 }
 
 } // namespace
+
+namespace {
+
+bool g_evaluating = false;
+bool g_freedWhileEvaluating = false;
+
+// Notes when the condition's captures die while the condition itself is still running.
+struct EvaluationWitness {
+    EvaluationWitness() = default;
+    EvaluationWitness(const EvaluationWitness&) = default;
+    ~EvaluationWitness()
+    {
+        if (g_evaluating)
+            g_freedWhileEvaluating = true;
+    }
+};
+
+TEST_F(RoutineTest, AConditionThatStopsItsOwnRoutineFinishesBeforeTheRoutineIsFreed)
+{
+    g_evaluating = g_freedWhileEvaluating = false;
+    Host* owner = host;
+    int checks = 0;
+    InNextUpdate([&] {
+        host->StartRoutine([](Host* self, int* counter) -> Routine {
+            EvaluationWitness witness;
+            co_await engine::WaitUntil([self, counter, witness] {
+                if (++*counter < 2)
+                    return false;
+                g_evaluating = true;
+                self->StopAllRoutines();
+                const bool over = *counter > 99; // still reads its captures after stopping
+                g_evaluating = false;
+                return over;
+            });
+            Note("resumed");
+        }(owner, &checks));
+    });
+    runner.Step(3);
+    EXPECT_EQ(checks, 2);
+    EXPECT_FALSE(g_freedWhileEvaluating);
+    EXPECT_TRUE(g_events.empty());
+    EXPECT_EQ(engine::RoutineScheduler::RunningCount(), 0u);
+}
+
+} // namespace
