@@ -175,11 +175,20 @@ void UiController::ApplicationQuit(bool quit)
 void UiController::OnActiveSceneChange(engine::Scene previous, engine::Scene next)
 {
     FindMainCanvas();
-    // Popups of the old scene went with it; overlay popups are rebuilt on their next use.
-    for (auto& [address, handle] : m_popups)
-        if (UiPopup* popup = handle.Get())
+    // Popups of the old scene go with it. Overlay popups live on the overlay canvas, which outlasts
+    // the scene: one on screen now (an error whose confirmation quits) must stay there.
+    UiOverlayCanvas* overlayCanvas = m_overlayCanvas.Get();
+    const engine::Transform* overlayRoot = overlayCanvas ? overlayCanvas->GetGameObject()->GetTransform() : nullptr;
+    for (auto entry = m_popups.begin(); entry != m_popups.end();) {
+        UiPopup* popup = entry->second.Get();
+        if (popup && overlayRoot && popup->GetGameObject()->GetTransform()->IsChildOf(overlayRoot)) {
+            ++entry;
+            continue;
+        }
+        if (popup)
             engine::Object::Destroy(popup->GetGameObject());
-    m_popups.clear();
+        entry = m_popups.erase(entry);
+    }
     if (UiOverlayCanvas* overlay = m_overlayCanvas.Get())
         overlay->OnActiveSceneChange(previous, next);
     if (UiToastCanvas* toast = m_toastCanvas.Get())

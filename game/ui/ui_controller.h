@@ -1,7 +1,8 @@
 #pragma once
 // The screen controller: opens popups by address (one instance per address) on the overlay canvas
 // or the scene's main canvas, and owns the toast canvas. It survives scene loads; at a scene
-// change it finds the new main canvas, empties its popup cache and re-initialises its canvases.
+// change it finds the new main canvas, drops the popups of the old scene (overlay popups stay) and
+// re-initialises its canvases.
 
 #include <functional>
 #include <map>

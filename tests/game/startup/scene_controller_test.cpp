@@ -6,7 +6,9 @@
 #include "engine/runtime/time.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/scenes/game_scenes.h"
+#include "game/core/time/time_manager.h"
 #include "game/core/time/time_system.h"
+#include "game/core/util/error_route.h"
 #include "game/online/network_controller.h"
 #include "game/player/korvane_player.h"
 #include "tests/game/startup/startup_fixture.h"
@@ -155,6 +157,26 @@ TEST_F(SceneControllerTest, WhenTheLobbySharesTheEntrySceneATouchOnlySwapsTheCon
     EXPECT_FALSE(LoadingShown());
     EXPECT_FALSE(IsShown("goEntry"));
     EXPECT_TRUE(IsShown("goLobby"));
+}
+
+TEST_F(SceneControllerTest, AnErrorShownDuringAChangeStaysOnScreenInTheNextScene)
+{
+    ASSERT_NE(UiController::instance(), nullptr); // in place before the change, as after any popup
+    ASSERT_TRUE(ui->PressObject("goTouchScreen"));
+    ui->Release();
+    Step();
+    ASSERT_TRUE(LoadingShown());
+    // An error arrives while the lobby loads: its popup lives on the overlay, which the load keeps.
+    ErrorRoute::Process(TimeManager::DetectTimeHack);
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Lobby" && !Scenes()->IsChanging(); }, 3.0));
+    ASSERT_EQ(PopupKeys(), (std::vector<std::string>{"UiPrefab/Popup/popup_error.prefab|DetectTimeHack"}));
+    EXPECT_FALSE(TimeManager::IsRunning());
+    // Its confirmation still ends the game, and a second error reuses the same popup.
+    ErrorRoute::Process(TimeManager::DetectTimeHack);
+    EXPECT_EQ(PopupKeys().size(), 1u);
+    Step();
+    ASSERT_TRUE(ui->Tap("popup_error/btnOk"));
+    EXPECT_TRUE(runner->HasQuit());
 }
 
 TEST_F(SceneControllerTest, APausingPopupStopsGameTimeUntilItHides)
