@@ -184,7 +184,8 @@ void EventSystem::ProcessRelease(GameObject* current)
     pressed = d.pointerPress.Get();
     if (pressed && pressed == clickHandler && d.eligibleForClick)
         ExecuteEvents::Execute<IPointerClickHandler>(pressed, d, &IPointerClickHandler::OnPointerClick);
-    else if (d.pointerDrag && d.dragging)
+    // A drag let go over its own click handler clicks and still drops.
+    if (d.pointerDrag && d.dragging)
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(current, d, &IDropHandler::OnDrop);
     d.eligibleForClick = false;
     d.lastPress = d.pointerPress;

@@ -118,6 +118,26 @@ TEST_F(EventOrderTest, DropGoesToTheHandlerUnderThePointerBeforeEndDrag)
     EXPECT_THAT(log, ElementsAre("Source:Up", "Target:Drop(Source)", "Source:EndDrag"));
 }
 
+TEST_F(EventOrderTest, DragReleasedOverItselfClicksAndStillDrops)
+{
+    // A draggable chip that also clicks, resting in a slot that takes drops: dragged a little and
+    // let go over itself, it clicks and the slot still gets the drop before the drag ends.
+    GameObject* slot = MakeBox("Slot", canvas, 0, 0, 400, 400);
+    slot->AddComponent<DropRecorder>(&log);
+    GameObject* chip = MakeBox("Chip", slot->GetTransform(), 0, 0, 400, 400);
+    chip->AddComponent<Image>();
+    chip->AddComponent<DragRecorder>(&log);
+
+    ui.Press({100, 100});
+    ui.Step();
+    ui.Move({150, 100});
+    ui.Step();
+    log.clear();
+    ui.Release();
+    ui.Step();
+    EXPECT_THAT(log, ElementsAre("Chip:Up", "Chip:Click", "Slot:Drop(Chip)", "Chip:EndDrag", "Chip:Exit"));
+}
+
 TEST_F(EventOrderTest, ReleaseWithoutDragDropsNothing)
 {
     GameObject* target = MakeBox("Target", canvas, 0, 0, 200, 200);
