@@ -38,7 +38,10 @@ void UiOverlayCanvas::OnActiveSceneChange(engine::Scene, engine::Scene)
 void UiToastCanvas::ShowToast(const std::string& message, bool stack)
 {
     if (!stack) {
-        if (UiToastPopup* last = m_last.Get()) {
+        // Only a toast still on screen is refreshed; an expired one is back in its pool.
+        UiToastPopup* last = m_last.Get();
+        engine::GameObject* lastObject = last ? last->GetGameObject() : nullptr;
+        if (lastObject && lastObject->ActiveSelf() && lastObject->GetTransform()->IsChildOf(GetGameObject()->GetTransform())) {
             last->SetMessage(message);
             return;
         }

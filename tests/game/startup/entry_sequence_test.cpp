@@ -182,6 +182,21 @@ TEST_F(EntrySequenceTest, FailedSignInShowsTheLocalisedToastAndTheReconnectButto
     EXPECT_TRUE(StepUntil(TitleShown));
 }
 
+TEST_F(EntrySequenceTest, AToastThatDoesNotStackOpensAgainOnceTheLastOneHasGone)
+{
+    AcceptTermsBeforehand();
+    ASSERT_TRUE(StepUntil(TitleShown));
+    UiToastCanvas* toasts = UiController::instance()->ToastCanvas();
+    toasts->ShowToast("first", false);
+    toasts->ShowToast("refreshed", false);
+    EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"refreshed"}));
+    StepSeconds(UiToastPopup::kDisplaySeconds + 0.5);
+    EXPECT_TRUE(ToastTexts().empty());
+    // The expired toast went back to its pool; the next message needs a toast on screen.
+    toasts->ShowToast("second", false);
+    EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"second"}));
+}
+
 // The reconnect limit: every reconnect counts before its sign-in starts; a success is used
 // whatever the count; a failure once three reconnects were made reports Fail_Auth.
 TEST_F(EntrySequenceTest, ReconnectLimit)
