@@ -7,6 +7,8 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/application.h"
 #include "game/core/assets/asset_loader.h"
+#include "game/core/util/string_extensions.h"
+#include "game/tables/rows/row_text.h"
 #include "game/tables/tables.h"
 
 namespace korvane {
@@ -69,6 +71,11 @@ void LocalizeController::Initialize()
     } else {
         SetLanguage(static_cast<int>(engine::Application::SystemLanguage()));
     }
+    // The format helpers (error texts) and the rows' texts (stat and skill descriptions) look keys up
+    // through hooks below this layer; they read the current language from here.
+    const auto lookup = [](std::string_view key) { return ToLocalize(key); };
+    Pellam::Extensions::StringExtensions::SetLocalizer(lookup);
+    Vessa::RowText::SetLocalizer(lookup);
 }
 
 int LocalizeController::ValidLanguage(int language)
@@ -156,6 +163,8 @@ void LocalizeController::Reset()
 {
     s_language = kInitialLanguage;
     s_setting.reset();
+    Pellam::Extensions::StringExtensions::SetLocalizer(nullptr);
+    Vessa::RowText::SetLocalizer(nullptr);
 }
 
 } // namespace korvane

@@ -11,6 +11,8 @@
 #include "game/core/assets/asset_loader.h"
 #include "game/core/media/localize_controller.h"
 #include "game/core/media/localizer.h"
+#include "game/core/util/string_extensions.h"
+#include "game/tables/rows/row_text.h"
 #include "game/tables/tables.h"
 #include "tests/game/core/support/game_content_fixture.h"
 
@@ -90,6 +92,18 @@ TEST_F(LocalizeTest, LanguagesFallBackToEnglishAndAreStored)
     LocalizeController::SetLanguage(14);
     EXPECT_EQ(announced, 2);
     connection.Disconnect();
+}
+
+TEST_F(LocalizeTest, RowTextsAndErrorTextsFollowTheCurrentLanguage)
+{
+    LocalizeController::SetLanguage(14);
+    LocalizeController::Initialize();
+    EXPECT_EQ(Vessa::RowText::Localize("hello"), LocalizeController::ToLocalize("hello"));
+    EXPECT_EQ(Pellam::Extensions::StringExtensions::ToErrorMessageText(1015), LocalizeController::ToLocalize("fail_auth"));
+
+    LocalizeController::Reset();
+    EXPECT_EQ(Vessa::RowText::Localize("hello"), "hello");
+    EXPECT_EQ(Pellam::Extensions::StringExtensions::ToErrorMessageText(1015), "[-fail_auth-]");
 }
 
 TEST_F(LocalizeTest, MarkedFormsForBlankMissingAndUnformattableTexts)
