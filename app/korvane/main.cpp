@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr double kAutoTouchDelay = 1.0;   // seconds the terms or title show before the automatic touch
+constexpr double kAutoTouchDelay = 1.0;    // seconds the terms or title show before the automatic touch
 constexpr double kDefaultRunLimit = 120.0; // seconds a default run may take to reach the lobby
 constexpr double kAfterLastInput = 5.0;    // seconds a run with inputs goes on after the last one
 
@@ -247,7 +247,8 @@ int main(int argc, char** argv)
     // Leaving the game sends it to the background first, which keeps its settings.
     engine::Application::SetPaused(true);
     if (!engine::Prefs::Save())
-        std::fprintf(stderr, "korvane: the preference store was not saved: %s\n", engine::Prefs::Store().LastError().c_str());
+        std::fprintf(stderr, "korvane: the preference store was not saved: %s\n",
+                     engine::Prefs::Store().LastError().c_str());
     runner.Shutdown();
 
     if (automatic && !reachedLobby && !runner.HasQuit()) {

@@ -28,7 +28,8 @@ std::string PopupName(const std::string& address)
 
 } // namespace
 
-void ScreenPresenter::ObserveFlag(double seconds, bool now, bool& before, const std::string& shown, const std::string& hidden)
+void ScreenPresenter::ObserveFlag(double seconds, bool now, bool& before, const std::string& shown,
+                                  const std::string& hidden)
 {
     if (now == before)
         return;
@@ -67,7 +68,8 @@ void ScreenPresenter::Observe(double seconds)
     }
     ObserveFlag(seconds, barShown, m_loadingBar, "", "loading bar hidden");
 
-    ObserveFlag(seconds, engine::GameObject::Find("uiPanelTerms") != nullptr, m_terms, "terms panel shown", "terms panel hidden");
+    ObserveFlag(seconds, engine::GameObject::Find("uiPanelTerms") != nullptr, m_terms, "terms panel shown",
+                "terms panel hidden");
     const UiText* prompt = LabelUnder("goTouchScreen");
     ObserveFlag(seconds, prompt != nullptr, m_titleShown, "title: " + std::string(prompt ? prompt->Text() : ""), "");
     ObserveFlag(seconds, engine::GameObject::Find("btnReconnect") != nullptr, m_reconnect, "reconnect button shown",

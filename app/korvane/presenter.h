@@ -39,7 +39,7 @@ private:
     bool m_terms = false;
     bool m_titleShown = false;
     bool m_reconnect = false;
-    std::set<std::string> m_popups; // "address|message" of the popups shown at the last look
+    std::set<std::string> m_popups;      // "address|message" of the popups shown at the last look
     std::map<int, std::string> m_toasts; // the toasts shown at the last look, by instance id
 };
 

@@ -103,9 +103,8 @@ void RunSteps(benchmark::State& state, Scene& scene, int bodies)
     state.counters["enters"] = static_cast<double>(stats.enters);
     state.counters["exits"] = static_cast<double>(stats.exits);
     state.counters["cell"] = stats.cellSize;
-    state.counters["ns_per_body"] = benchmark::Counter(static_cast<double>(bodies),
-                                                       benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    state.counters["ns_per_body"] = benchmark::Counter(
+        static_cast<double>(bodies), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The busy stage: 1,000 trigger circles and 2,000 boxes (state.range(0) = 3000); and its growth.
@@ -150,7 +149,14 @@ void BM_ContactStepCellSize(benchmark::State& state)
     Physics2D::SetBroadphaseCellSize(static_cast<float>(state.range(0)) / 100.0f);
     RunSteps(state, scene, 3000);
 }
-BENCHMARK(BM_ContactStepCellSize)->Arg(40)->Arg(60)->Arg(100)->Arg(150)->Arg(250)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ContactStepCellSize)
+    ->Arg(40)
+    ->Arg(60)
+    ->Arg(100)
+    ->Arg(150)
+    ->Arg(250)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Box2D's dynamic tree as the broadphase for the same shapes: move every proxy, then query each
 // body's neighbours and run the same direct shape tests (no pair bookkeeping, so a lower bound
@@ -182,7 +188,8 @@ void BM_Box2DTreeBroadphase(benchmark::State& state)
         b.home = Vector2(place(rng), place(rng));
         b.phase = turn(rng);
         b.speed = speed(rng);
-        b.shape = i < circles ? WorldShape2D::Circle(b.home, 0.25f) : WorldShape2D::Box(b.home, {0.075f, 0.15f}, {1, 0});
+        b.shape =
+            i < circles ? WorldShape2D::Circle(b.home, 0.25f) : WorldShape2D::Box(b.home, {0.075f, 0.15f}, {1, 0});
         b.proxy = tree.CreateProxy(aabbOf(b.shape), reinterpret_cast<void*>(static_cast<std::intptr_t>(i)));
     }
     int frame = 0;
@@ -195,7 +202,9 @@ void BM_Box2DTreeBroadphase(benchmark::State& state)
         bool QueryCallback(int proxyId)
         {
             const int other = static_cast<int>(reinterpret_cast<std::intptr_t>(tree->GetUserData(proxyId)));
-            if (other > self && ShapesOverlap((*all)[static_cast<std::size_t>(self)].shape, (*all)[static_cast<std::size_t>(other)].shape))
+            if (other > self &&
+                ShapesOverlap((*all)[static_cast<std::size_t>(self)].shape,
+                              (*all)[static_cast<std::size_t>(other)].shape))
                 ++*pairs;
             return true;
         }

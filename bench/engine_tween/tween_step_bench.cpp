@@ -11,15 +11,17 @@
 
 namespace {
 std::atomic<long long> g_allocations{0};
-}  // namespace
+} // namespace
 
 // Counting replacements of the global allocation functions (malloc/free pairs; GCC cannot see that the
 // replaced new and delete match).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
+void* operator new(std::size_t size)
+{
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
     throw std::bad_alloc();
 }
 void operator delete(void* p) noexcept { std::free(p); }
@@ -35,8 +37,10 @@ using engine::Vector3;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void Measure(benchmark::State& state, TweenManager& manager) {
-    for (int i = 0; i < 10; ++i) manager.Step(kFrame, kFrame);  // every tween started
+void Measure(benchmark::State& state, TweenManager& manager)
+{
+    for (int i = 0; i < 10; ++i)
+        manager.Step(kFrame, kFrame); // every tween started
     const long long before = g_allocations.load();
     long long steps = 0;
     for (auto _ : state) {
@@ -49,7 +53,8 @@ void Measure(benchmark::State& state, TweenManager& manager) {
 }
 
 // state.range(1): 1 cycles through every ease, 0 keeps the default one.
-void BM_StepFloatTweens(benchmark::State& state) {
+void BM_StepFloatTweens(benchmark::State& state)
+{
     const int count = static_cast<int>(state.range(0));
     const bool allEases = state.range(1) != 0;
     TweenManager manager;
@@ -65,7 +70,8 @@ void BM_StepFloatTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_StepFloatTweens)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMicrosecond);
 
-void BM_StepVectorTweensAndShakes(benchmark::State& state) {
+void BM_StepVectorTweensAndShakes(benchmark::State& state)
+{
     const int count = static_cast<int>(state.range(0));
     TweenManager manager;
     std::vector<Vector3> values(static_cast<std::size_t>(count));
@@ -83,8 +89,9 @@ void BM_StepVectorTweensAndShakes(benchmark::State& state) {
 }
 BENCHMARK(BM_StepVectorTweensAndShakes)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-void BM_StepSequences(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));  // tweens, four per sequence
+void BM_StepSequences(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0)); // tweens, four per sequence
     TweenManager manager;
     std::vector<float> values(static_cast<std::size_t>(count), 0.0f);
     for (int i = 0; i < count; i += 4) {
@@ -100,4 +107,4 @@ void BM_StepSequences(benchmark::State& state) {
 }
 BENCHMARK(BM_StepSequences)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

@@ -52,7 +52,8 @@ void BM_InstantiateDestroy(benchmark::State& state)
         engine::GameObject* copy = store.Instantiate("Effect/bench_bullet.prefab");
         benchmark::DoNotOptimize(copy);
         engine::Object::Destroy(copy);
-        if (++frame % 64 == 0) runner.Step(1); // destroyed objects are freed at the end of a frame
+        if (++frame % 64 == 0)
+            runner.Step(1); // destroyed objects are freed at the end of a frame
     }
 }
 BENCHMARK(BM_InstantiateDestroy);

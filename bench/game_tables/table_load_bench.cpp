@@ -17,8 +17,7 @@ std::vector<std::uint8_t> MakeFile(int rowCount)
 {
     Kavro::List<RowAllTypes> rows;
     rows.reserve(static_cast<std::size_t>(rowCount));
-    for (int i = 0; i < rowCount; ++i)
-    {
+    for (int i = 0; i < rowCount; ++i) {
         RowAllTypes row;
         row.Key = "row_key_" + std::to_string(i);
         row.Int = i;
@@ -48,12 +47,10 @@ void BM_LoadTable10000Rows(benchmark::State& state)
 {
     SetUpResources();
     const std::vector<std::uint8_t> file = MakeFile(10000);
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         Pellam::Table::Table<RowAllTypes> table("AllTypes");
         const auto status = table.LoadFromBinary(file);
-        if (!status)
-        {
+        if (!status) {
             state.SkipWithError(status.error.c_str());
             break;
         }
@@ -70,11 +67,10 @@ void BM_ReloadUnchangedTable10000Rows(benchmark::State& state)
     const std::vector<std::uint8_t> file = MakeFile(10000);
     Pellam::Table::Table<RowAllTypes> table("AllTypes");
     (void)table.LoadFromBinary(file);
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         benchmark::DoNotOptimize(table.LoadFromBinary(file).ok);
     }
 }
 BENCHMARK(BM_ReloadUnchangedTable10000Rows)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

@@ -12,8 +12,10 @@ void SignalEmit(benchmark::State& state)
 {
     engine::Signal<int> signal;
     long sum = 0;
-    for (int i = 0; i < state.range(0); ++i) signal.Connect([&sum](int v) { sum += v; });
-    for (auto _ : state) signal.Emit(1);
+    for (int i = 0; i < state.range(0); ++i)
+        signal.Connect([&sum](int v) { sum += v; });
+    for (auto _ : state)
+        signal.Emit(1);
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -23,9 +25,11 @@ void PropertyChange(benchmark::State& state)
 {
     engine::ReactiveProperty<long> prop(0);
     long sum = 0;
-    for (int i = 0; i < state.range(0); ++i) prop.Subscribe([&sum](long v) { sum += v; });
+    for (int i = 0; i < state.range(0); ++i)
+        prop.Subscribe([&sum](long v) { sum += v; });
     long value = 0;
-    for (auto _ : state) prop.SetValue(++value);
+    for (auto _ : state)
+        prop.SetValue(++value);
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -40,7 +44,8 @@ void OperatorChainOnSubject(benchmark::State& state)
         .Where([](int v) { return v >= 0; })
         .Select([](int v) { return v * 2; })
         .Subscribe([&sum](int v) { sum += v; });
-    for (auto _ : state) subject.OnNext(1);
+    for (auto _ : state)
+        subject.OnNext(1);
     benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(OperatorChainOnSubject);

@@ -19,8 +19,10 @@ std::vector<Animator*>& Live()
     static const int step = FrameSystems::Register(EFramePhase::ANIMATION, 10, "animators", [] {
         const auto copy = *animators;
         for (Animator* animator : copy) {
-            if (std::find(animators->begin(), animators->end(), animator) == animators->end()) continue;
-            if (animator->IsActiveAndEnabled()) animator->Advance(Time::DeltaTime());
+            if (std::find(animators->begin(), animators->end(), animator) == animators->end())
+                continue;
+            if (animator->IsActiveAndEnabled())
+                animator->Advance(Time::DeltaTime());
         }
     });
     (void)step;
@@ -50,10 +52,12 @@ void Animator::Rebind()
     m_values.clear();
     m_state.clear();
     m_stateTime = 0.0f;
-    if (!m_controller) return;
+    if (!m_controller)
+        return;
     for (const auto& parameter : m_controller->Parameters())
         m_values[parameter.name] = parameter.type == EAnimatorParameterType::TRIGGER ? 0.0f : parameter.defaultValue;
-    if (const auto* state = m_controller->FindState(m_controller->DefaultState())) Enter(*state, 0.0f);
+    if (const auto* state = m_controller->FindState(m_controller->DefaultState()))
+        Enter(*state, 0.0f);
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
@@ -89,7 +93,8 @@ const AnimatorState* Animator::Current() const
 float Animator::StateSpeed(const AnimatorState& state) const
 {
     float speed = state.speed;
-    if (!state.speedParameter.empty()) speed *= GetFloat(state.speedParameter);
+    if (!state.speedParameter.empty())
+        speed *= GetFloat(state.speedParameter);
     return speed;
 }
 
@@ -97,7 +102,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const
 {
     AnimatorStateInfo info;
     const AnimatorState* state = layer == 0 ? Current() : nullptr;
-    if (!state) return info;
+    if (!state)
+        return info;
     info.name = state->name;
     info.loop = state->loop;
     const float speed = std::fabs(StateSpeed(*state));
@@ -109,9 +115,11 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const
 void Animator::Advance(float seconds)
 {
     const AnimatorState* state = Current();
-    if (!state) return;
+    if (!state)
+        return;
     const float delta = seconds * m_speed * StateSpeed(*state);
-    if (delta < 0.0f) return; // reverse play is not part of the tables
+    if (delta < 0.0f)
+        return; // reverse play is not part of the tables
     const float from = m_stateTime;
     const bool includeFrom = m_freshState;
     m_freshState = false;
@@ -128,32 +136,39 @@ void Animator::Advance(float seconds)
             first = true;
             start = 0.0f;
             end -= length;
-            if (Current() != state) return; // an event switched the state
+            if (Current() != state)
+                return; // an event switched the state
         }
         return;
     }
     FireEvents(*state, from, std::min(m_stateTime, length), includeFrom);
-    if (Current() != state) return;
+    if (Current() != state)
+        return;
     if (m_stateTime >= length && !state->next.empty()) {
-        if (const auto* next = m_controller->FindState(state->next)) Enter(*next, 0.0f);
+        if (const auto* next = m_controller->FindState(state->next))
+            Enter(*next, 0.0f);
     }
 }
 
 void Animator::FireEvents(const AnimatorState& state, float from, float to, bool includeFrom)
 {
-    if (state.events.empty() || !GetGameObject()) return;
+    if (state.events.empty() || !GetGameObject())
+        return;
     const auto events = state.events; // a receiver may add events to the shared table
     for (const auto& event : events) {
         const bool due = (includeFrom ? event.time >= from : event.time > from) && event.time <= to;
-        if (!due) continue;
-        for (auto* receiver : GetGameObject()->GetComponents<IAnimationEventReceiver>()) receiver->OnAnimationEvent(event);
+        if (!due)
+            continue;
+        for (auto* receiver : GetGameObject()->GetComponents<IAnimationEventReceiver>())
+            receiver->OnAnimationEvent(event);
     }
 }
 
 bool Animator::CheckParameter(std::string_view name, EAnimatorParameterType type) const
 {
     const AnimatorParameter* parameter = m_controller ? m_controller->FindParameter(name) : nullptr;
-    if (parameter && parameter->type == type) return true;
+    if (parameter && parameter->type == type)
+        return true;
     Log::Warning("[anim] Animator on \"" + (GetGameObject() ? GetGameObject()->Name() : std::string()) +
                  "\": no parameter \"" + std::string(name) + "\" of that type");
     return false;
@@ -166,7 +181,8 @@ bool Animator::HasParameter(std::string_view name) const
 
 void Animator::SetFloat(std::string_view name, float value)
 {
-    if (CheckParameter(name, EAnimatorParameterType::FLOAT)) m_values[std::string(name)] = value;
+    if (CheckParameter(name, EAnimatorParameterType::FLOAT))
+        m_values[std::string(name)] = value;
 }
 
 float Animator::GetFloat(std::string_view name) const
@@ -177,26 +193,30 @@ float Animator::GetFloat(std::string_view name) const
 
 void Animator::SetInteger(std::string_view name, int value)
 {
-    if (CheckParameter(name, EAnimatorParameterType::INT)) m_values[std::string(name)] = static_cast<float>(value);
+    if (CheckParameter(name, EAnimatorParameterType::INT))
+        m_values[std::string(name)] = static_cast<float>(value);
 }
 
 int Animator::GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
 
 void Animator::SetBool(std::string_view name, bool value)
 {
-    if (CheckParameter(name, EAnimatorParameterType::BOOL)) m_values[std::string(name)] = value ? 1.0f : 0.0f;
+    if (CheckParameter(name, EAnimatorParameterType::BOOL))
+        m_values[std::string(name)] = value ? 1.0f : 0.0f;
 }
 
 bool Animator::GetBool(std::string_view name) const { return GetFloat(name) != 0.0f; }
 
 void Animator::SetTrigger(std::string_view name)
 {
-    if (CheckParameter(name, EAnimatorParameterType::TRIGGER)) m_values[std::string(name)] = 1.0f;
+    if (CheckParameter(name, EAnimatorParameterType::TRIGGER))
+        m_values[std::string(name)] = 1.0f;
 }
 
 void Animator::ResetTrigger(std::string_view name)
 {
-    if (CheckParameter(name, EAnimatorParameterType::TRIGGER)) m_values[std::string(name)] = 0.0f;
+    if (CheckParameter(name, EAnimatorParameterType::TRIGGER))
+        m_values[std::string(name)] = 0.0f;
 }
 
 } // namespace engine

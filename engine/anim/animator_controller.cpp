@@ -15,16 +15,21 @@ std::map<std::string, std::shared_ptr<AnimatorController>, std::less<>>& Loaded(
 
 std::optional<EAnimatorParameterType> ParseType(const std::string& text)
 {
-    if (text == "float") return EAnimatorParameterType::FLOAT;
-    if (text == "int") return EAnimatorParameterType::INT;
-    if (text == "bool") return EAnimatorParameterType::BOOL;
-    if (text == "trigger") return EAnimatorParameterType::TRIGGER;
+    if (text == "float")
+        return EAnimatorParameterType::FLOAT;
+    if (text == "int")
+        return EAnimatorParameterType::INT;
+    if (text == "bool")
+        return EAnimatorParameterType::BOOL;
+    if (text == "trigger")
+        return EAnimatorParameterType::TRIGGER;
     return std::nullopt;
 }
 
 } // namespace
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string name, const nlohmann::json& json, std::string& error)
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string name, const nlohmann::json& json,
+                                                                 std::string& error)
 {
     try {
         auto controller = std::make_shared<AnimatorController>();
@@ -55,7 +60,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
             state.next = item.value("next", std::string());
             const nlohmann::json events = item.value("events", nlohmann::json::array());
             for (const auto& e : events)
-                state.events.push_back({e.value("time", 0.0f), e.at("function").get<std::string>(), e.value("string", std::string())});
+                state.events.push_back(
+                    {e.value("time", 0.0f), e.at("function").get<std::string>(), e.value("string", std::string())});
             if (state.name.empty() || controller->FindState(state.name) || state.length < 0.0f) {
                 error = "state \"" + state.name + "\" is repeated, unnamed or has a negative length";
                 return nullptr;
@@ -70,7 +76,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
             if (!state.speedParameter.empty()) {
                 const auto* parameter = controller->FindParameter(state.speedParameter);
                 if (!parameter || parameter->type != EAnimatorParameterType::FLOAT) {
-                    error = "state \"" + state.name + "\" names the unknown float parameter \"" + state.speedParameter + "\"";
+                    error = "state \"" + state.name + "\" names the unknown float parameter \"" + state.speedParameter +
+                        "\"";
                     return nullptr;
                 }
             }
@@ -94,9 +101,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
 std::shared_ptr<AnimatorController> AnimatorController::Load(AssetStore& store, std::string_view address)
 {
     auto& loaded = Loaded();
-    if (auto it = loaded.find(address); it != loaded.end()) return it->second;
+    if (auto it = loaded.find(address); it != loaded.end())
+        return it->second;
     auto text = store.Load<TextAsset>(address);
-    if (!text) return nullptr;
+    if (!text)
+        return nullptr;
     auto json = nlohmann::json::parse(text->Text(), nullptr, false);
     std::string error = "not JSON";
     auto controller = json.is_discarded() ? nullptr : FromJson(std::string(address), json, error);
@@ -113,14 +122,16 @@ void AnimatorController::ClearLoaded() { Loaded().clear(); }
 const AnimatorState* AnimatorController::FindState(std::string_view name) const
 {
     for (const auto& state : m_states)
-        if (state.name == name) return &state;
+        if (state.name == name)
+            return &state;
     return nullptr;
 }
 
 const AnimatorParameter* AnimatorController::FindParameter(std::string_view name) const
 {
     for (const auto& parameter : m_parameters)
-        if (parameter.name == name) return &parameter;
+        if (parameter.name == name)
+            return &parameter;
     return nullptr;
 }
 
@@ -128,23 +139,27 @@ std::vector<std::string> AnimatorController::UnknownStates(std::span<const std::
 {
     std::vector<std::string> unknown;
     for (std::string_view name : stateNames)
-        if (!FindState(name)) unknown.emplace_back(name);
+        if (!FindState(name))
+            unknown.emplace_back(name);
     return unknown;
 }
 
 bool AnimatorController::HasEventFunction(std::string_view state, std::string_view functionName) const
 {
     const AnimatorState* found = FindState(state);
-    if (!found) return false;
+    if (!found)
+        return false;
     for (const auto& event : found->events)
-        if (event.functionName == functionName) return true;
+        if (event.functionName == functionName)
+            return true;
     return false;
 }
 
 bool AnimatorController::AddEvent(std::string_view state, AnimationEvent event)
 {
     for (auto& candidate : m_states) {
-        if (candidate.name != state) continue;
+        if (candidate.name != state)
+            continue;
         candidate.events.push_back(std::move(event));
         return true;
     }

@@ -6,18 +6,22 @@ namespace engine {
 
 bool AssetAddress::IsNoAsset(std::string_view address)
 {
-    if (address.empty()) return true;
+    if (address.empty())
+        return true;
     constexpr std::string_view none = "none";
-    if (address.size() != none.size()) return false;
+    if (address.size() != none.size())
+        return false;
     for (std::size_t i = 0; i < none.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(address[i])) != none[i]) return false;
+        if (std::tolower(static_cast<unsigned char>(address[i])) != none[i])
+            return false;
     }
     return true;
 }
 
 bool AssetAddress::IsSafeRelativePath(std::string_view path)
 {
-    if (path.empty() || path.front() == '/' || path.front() == '~') return false;
+    if (path.empty() || path.front() == '/' || path.front() == '~')
+        return false;
     if (path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos ||
         path.find('\0') != std::string_view::npos) {
         return false;
@@ -25,8 +29,10 @@ bool AssetAddress::IsSafeRelativePath(std::string_view path)
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t end = path.find('/', start);
-        if (end == std::string_view::npos) end = path.size();
-        if (path.substr(start, end - start) == "..") return false;
+        if (end == std::string_view::npos)
+            end = path.size();
+        if (path.substr(start, end - start) == "..")
+            return false;
         start = end + 1;
     }
     return true;
@@ -34,31 +40,39 @@ bool AssetAddress::IsSafeRelativePath(std::string_view path)
 
 std::optional<AssetAddress> AssetAddress::Parse(std::string_view address)
 {
-    if (IsNoAsset(address)) return std::nullopt;
+    if (IsNoAsset(address))
+        return std::nullopt;
     AssetAddress parsed;
     const std::size_t open = address.find('[');
     if (open == std::string_view::npos) {
-        if (address.find(']') != std::string_view::npos) return std::nullopt;
+        if (address.find(']') != std::string_view::npos)
+            return std::nullopt;
         parsed.path = std::string(address);
     } else {
         const bool closedAtEnd = address.back() == ']' && address.find(']') == address.size() - 1;
-        if (!closedAtEnd || address.find('[', open + 1) != std::string_view::npos) return std::nullopt;
+        if (!closedAtEnd || address.find('[', open + 1) != std::string_view::npos)
+            return std::nullopt;
         parsed.path = std::string(address.substr(0, open));
         parsed.subObject = std::string(address.substr(open + 1, address.size() - open - 2));
-        if (parsed.subObject.empty()) return std::nullopt;
+        if (parsed.subObject.empty())
+            return std::nullopt;
     }
-    if (!IsSafeRelativePath(parsed.path)) return std::nullopt;
+    if (!IsSafeRelativePath(parsed.path))
+        return std::nullopt;
     return parsed;
 }
 
-std::optional<std::filesystem::path> AssetAddress::ResolveUnder(const std::filesystem::path& root, std::string_view path)
+std::optional<std::filesystem::path> AssetAddress::ResolveUnder(const std::filesystem::path& root,
+                                                                std::string_view path)
 {
-    if (!IsSafeRelativePath(path)) return std::nullopt;
+    if (!IsSafeRelativePath(path))
+        return std::nullopt;
     std::filesystem::path resolved = (root / std::filesystem::path(path)).lexically_normal();
     // Belt and braces: the normalised result must still lie under the normalised root.
     const std::filesystem::path base = root.lexically_normal();
     auto rel = resolved.lexically_relative(base);
-    if (rel.empty() || *rel.begin() == "..") return std::nullopt;
+    if (rel.empty() || *rel.begin() == "..")
+        return std::nullopt;
     return resolved;
 }
 

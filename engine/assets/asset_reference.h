@@ -14,20 +14,22 @@
 
 namespace engine {
 
-template <class T>
-class AssetReference {
+template <class T> class AssetReference {
 public:
     AssetReference() = default;
-    explicit AssetReference(std::string address, std::string subObject = {})
-        : m_address(std::move(address)), m_subObject(std::move(subObject))
-    {
-    }
+    explicit AssetReference(std::string address, std::string subObject = {}) :
+          m_address(std::move(address)),
+          m_subObject(std::move(subObject))
+    {}
 
     const std::string& Address() const { return m_address; }
     const std::string& SubObject() const { return m_subObject; }
     // The full address the store resolves ("atlas[sprite]" when a sub-object is named).
     std::string RuntimeKey() const { return m_subObject.empty() ? m_address : m_address + "[" + m_subObject + "]"; }
-    bool RuntimeKeyIsValid() const { return !AssetAddress::IsNoAsset(m_address) && AssetAddress::Parse(RuntimeKey()).has_value(); }
+    bool RuntimeKeyIsValid() const
+    {
+        return !AssetAddress::IsNoAsset(m_address) && AssetAddress::Parse(RuntimeKey()).has_value();
+    }
 
     AssetPtr<T> Load(AssetStore& store) const { return RuntimeKeyIsValid() ? store.Load<T>(RuntimeKey()) : nullptr; }
     AsyncHandle<AssetPtr<T>> LoadAsync(AssetStore& store) const { return store.LoadAsync<T>(RuntimeKey()); }
@@ -40,8 +42,7 @@ private:
 };
 
 // The reference kinds the game's settings assets use.
-template <class T>
-using AssetReferenceT = AssetReference<T>;
+template <class T> using AssetReferenceT = AssetReference<T>;
 using SpriteReference = AssetReference<Sprite>;
 using AtlasedSpriteReference = AssetReference<Sprite>; // an atlas address with the sprite's name as sub-object
 
@@ -58,8 +59,7 @@ public:
     // The stored template object (for component reads), or null.
     GameObject* Load(AssetStore& store) const { return RuntimeKeyIsValid() ? store.LoadTemplate(m_address) : nullptr; }
     // The template root's component of type T, or null.
-    template <class T>
-    T* LoadComponent(AssetStore& store) const
+    template <class T> T* LoadComponent(AssetStore& store) const
     {
         return RuntimeKeyIsValid() ? store.LoadComponent<T>(m_address) : nullptr;
     }
@@ -88,21 +88,20 @@ inline void from_json(const nlohmann::json& json, TemplateReference& reference)
 
 inline void to_json(nlohmann::json& json, const TemplateReference& reference) { json = reference.Address(); }
 
-template <class T>
-void from_json(const nlohmann::json& json, AssetReference<T>& reference)
+template <class T> void from_json(const nlohmann::json& json, AssetReference<T>& reference)
 {
     if (json.is_null()) {
         reference = {};
     } else if (json.is_string()) {
         auto parsed = AssetAddress::Parse(json.get<std::string>());
-        reference = parsed ? AssetReference<T>(parsed->path, parsed->subObject) : AssetReference<T>(json.get<std::string>());
+        reference =
+            parsed ? AssetReference<T>(parsed->path, parsed->subObject) : AssetReference<T>(json.get<std::string>());
     } else {
         reference = AssetReference<T>(json.at("address").get<std::string>(), json.value("subObject", std::string()));
     }
 }
 
-template <class T>
-void to_json(nlohmann::json& json, const AssetReference<T>& reference)
+template <class T> void to_json(nlohmann::json& json, const AssetReference<T>& reference)
 {
     json = reference.RuntimeKey();
 }

@@ -16,40 +16,42 @@ std::filesystem::path ExecutableFolder()
 {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return std::filesystem::current_path(ec);
+    if (ec)
+        return std::filesystem::current_path(ec);
     return exe.parent_path();
 }
 
-std::string FileStem(std::string_view path)
-{
-    return std::filesystem::path(path).stem().string();
-}
+std::string FileStem(std::string_view path) { return std::filesystem::path(path).stem().string(); }
 
 } // namespace
 
 const char* AsyncStatusName(EAsyncStatus status)
 {
     switch (status) {
-    case EAsyncStatus::NONE: return "None";
-    case EAsyncStatus::SUCCEEDED: return "Succeeded";
-    case EAsyncStatus::FAILED: return "Failed";
+    case EAsyncStatus::NONE:
+        return "None";
+    case EAsyncStatus::SUCCEEDED:
+        return "Succeeded";
+    case EAsyncStatus::FAILED:
+        return "Failed";
     }
     return "None";
 }
 
 AssetStore::AssetStore() : AssetStore(FindContentRoot()) {}
 
-AssetStore::AssetStore(std::filesystem::path contentRoot)
-    : m_root(std::move(contentRoot)), m_self(std::make_shared<AssetStore*>(this))
-{
-}
+AssetStore::AssetStore(std::filesystem::path contentRoot) :
+      m_root(std::move(contentRoot)),
+      m_self(std::make_shared<AssetStore*>(this))
+{}
 
 AssetStore::~AssetStore()
 {
     m_self.reset(); // handles released from now on reach nothing
     auto pending = std::move(m_pending);
     m_pending.clear();
-    for (auto& complete : pending) complete(false); // fail what never ran
+    for (auto& complete : pending)
+        complete(false); // fail what never ran
 }
 
 AssetStore& AssetStore::Main()
@@ -76,7 +78,8 @@ std::filesystem::path AssetStore::FindContentRoot(int argc, const char* const* a
             arg[kRootOption.size()] == '=') {
             return std::filesystem::path(arg.substr(kRootOption.size() + 1));
         }
-        if (arg == kRootOption && i + 1 < argc && argv[i + 1]) return std::filesystem::path(argv[i + 1]);
+        if (arg == kRootOption && i + 1 < argc && argv[i + 1])
+            return std::filesystem::path(argv[i + 1]);
     }
     if (const char* setting = std::getenv("KORVANE_CONTENT_ROOT"); setting && *setting) {
         return std::filesystem::path(setting);
@@ -93,28 +96,33 @@ void AssetStore::SetContentRoot(std::filesystem::path root)
 std::optional<std::filesystem::path> AssetStore::ResolvePath(std::string_view address) const
 {
     auto parsed = AssetAddress::Parse(address);
-    if (!parsed) return std::nullopt;
+    if (!parsed)
+        return std::nullopt;
     return AssetAddress::ResolveUnder(m_root, parsed->path);
 }
 
 void AssetStore::Remember(std::string_view address, std::type_index type, std::shared_ptr<const void> asset)
 {
     auto it = m_cache.find(address);
-    if (it == m_cache.end()) it = m_cache.emplace(std::string(address), CacheEntry{}).first;
+    if (it == m_cache.end())
+        it = m_cache.emplace(std::string(address), CacheEntry{}).first;
     it->second.assets.emplace_back(type, std::move(asset));
 }
 
 void AssetStore::CountLoad(std::string_view address)
 {
     auto it = m_cache.find(address);
-    if (it != m_cache.end()) ++it->second.loads;
+    if (it != m_cache.end())
+        ++it->second.loads;
 }
 
 void AssetStore::Release(std::string_view address)
 {
     auto it = m_cache.find(address);
-    if (it == m_cache.end() || it->second.loads <= 0) return;
-    if (--it->second.loads > 0) return;
+    if (it == m_cache.end() || it->second.loads <= 0)
+        return;
+    if (--it->second.loads > 0)
+        return;
     m_cache.erase(it);
     auto tmpl = m_templates.find(address);
     if (tmpl != m_templates.end() && tmpl->second.stored) {
@@ -132,7 +140,8 @@ int AssetStore::LoadCount(std::string_view address) const
 std::optional<AssetAddress> AssetStore::CheckAddress(std::string_view address, EAssetKind kind, bool subObject,
                                                      const char* typeName)
 {
-    if (AssetAddress::IsNoAsset(address)) return std::nullopt; // "no asset": not an error, not logged
+    if (AssetAddress::IsNoAsset(address))
+        return std::nullopt; // "no asset": not an error, not logged
     auto parsed = AssetAddress::Parse(address);
     if (!parsed) {
         Log("refused address \"" + std::string(address) + "\": not a plain relative path under the content folder");
@@ -152,7 +161,8 @@ std::optional<std::string> AssetStore::ReadFile(const AssetAddress& address, boo
     auto file = AssetAddress::ResolveUnder(m_root, address.path);
     std::error_code ec;
     if (!file || !std::filesystem::is_regular_file(*file, ec)) {
-        if (logMissing) Log("asset not found: \"" + address.path + "\"");
+        if (logMissing)
+            Log("asset not found: \"" + address.path + "\"");
         return std::nullopt;
     }
     std::ifstream in(*file, std::ios::binary);
@@ -166,11 +176,14 @@ std::optional<std::string> AssetStore::ReadFile(const AssetAddress& address, boo
 
 AssetPtr<TextAsset> AssetStore::LoadText(std::string_view address)
 {
-    if (auto cached = FindCached<TextAsset>(address)) return cached;
+    if (auto cached = FindCached<TextAsset>(address))
+        return cached;
     auto parsed = CheckAddress(address, EAssetKind::TEXT, false, "text asset");
-    if (!parsed) return nullptr;
+    if (!parsed)
+        return nullptr;
     auto content = ReadFile(*parsed, true);
-    if (!content) return nullptr;
+    if (!content)
+        return nullptr;
     auto asset = std::make_shared<const TextAsset>(parsed->path, std::move(*content));
     Remember(address, typeid(TextAsset), asset);
     return asset;
@@ -178,11 +191,14 @@ AssetPtr<TextAsset> AssetStore::LoadText(std::string_view address)
 
 AssetPtr<SettingsAsset> AssetStore::LoadSettings(std::string_view address)
 {
-    if (auto cached = FindCached<SettingsAsset>(address)) return cached;
+    if (auto cached = FindCached<SettingsAsset>(address))
+        return cached;
     auto parsed = CheckAddress(address, EAssetKind::SETTINGS, false, "settings asset");
-    if (!parsed) return nullptr;
+    if (!parsed)
+        return nullptr;
     auto content = ReadFile(*parsed, true);
-    if (!content) return nullptr;
+    if (!content)
+        return nullptr;
     auto json = nlohmann::json::parse(*content, nullptr, false);
     if (json.is_discarded()) {
         Log("settings asset \"" + parsed->path + "\" is not valid JSON");
@@ -195,15 +211,19 @@ AssetPtr<SettingsAsset> AssetStore::LoadSettings(std::string_view address)
 
 AssetPtr<SpriteAtlas> AssetStore::LoadAtlas(std::string_view address)
 {
-    if (auto cached = FindCached<SpriteAtlas>(address)) return cached;
+    if (auto cached = FindCached<SpriteAtlas>(address))
+        return cached;
     auto parsed = CheckAddress(address, EAssetKind::ATLAS, false, "sprite atlas");
-    if (!parsed) return nullptr;
+    if (!parsed)
+        return nullptr;
     auto content = ReadFile(*parsed, true);
-    if (!content) return nullptr;
+    if (!content)
+        return nullptr;
     auto json = nlohmann::json::parse(*content, nullptr, false);
     std::string error = "not valid JSON";
     std::optional<SpriteAtlas> atlas;
-    if (!json.is_discarded()) atlas = SpriteAtlas::FromJson(parsed->path, json, error);
+    if (!json.is_discarded())
+        atlas = SpriteAtlas::FromJson(parsed->path, json, error);
     if (!atlas) {
         Log("sprite atlas \"" + parsed->path + "\": " + error);
         return nullptr;
@@ -215,12 +235,15 @@ AssetPtr<SpriteAtlas> AssetStore::LoadAtlas(std::string_view address)
 
 AssetPtr<Sprite> AssetStore::LoadSprite(std::string_view address)
 {
-    if (auto cached = FindCached<Sprite>(address)) return cached;
+    if (auto cached = FindCached<Sprite>(address))
+        return cached;
     auto parsed = AssetAddress::Parse(address);
     if (parsed && parsed->HasSubObject()) {
-        if (!CheckAddress(address, EAssetKind::ATLAS, true, "sprite")) return nullptr;
+        if (!CheckAddress(address, EAssetKind::ATLAS, true, "sprite"))
+            return nullptr;
         auto atlas = LoadCounted<SpriteAtlas>(parsed->path, false);
-        if (!atlas) return nullptr;
+        if (!atlas)
+            return nullptr;
         const Sprite* sprite = atlas->GetSprite(parsed->subObject);
         if (!sprite) {
             Log("sprite atlas \"" + parsed->path + "\" has no sprite \"" + parsed->subObject + "\"");
@@ -232,7 +255,8 @@ AssetPtr<Sprite> AssetStore::LoadSprite(std::string_view address)
     }
     // A whole image is one sprite named after the file; its pixel size is not needed headless.
     parsed = CheckAddress(address, EAssetKind::IMAGE, false, "sprite");
-    if (!parsed) return nullptr;
+    if (!parsed)
+        return nullptr;
     auto file = AssetAddress::ResolveUnder(m_root, parsed->path);
     std::error_code ec;
     if (!file || !std::filesystem::is_regular_file(*file, ec)) {
@@ -248,9 +272,11 @@ AssetPtr<Sprite> AssetStore::LoadSprite(std::string_view address)
 
 AssetPtr<AudioClip> AssetStore::LoadAudio(std::string_view address)
 {
-    if (auto cached = FindCached<AudioClip>(address)) return cached;
+    if (auto cached = FindCached<AudioClip>(address))
+        return cached;
     auto parsed = CheckAddress(address, EAssetKind::AUDIO, false, "audio clip");
-    if (!parsed) return nullptr;
+    if (!parsed)
+        return nullptr;
     auto sound = AssetAddress::ResolveUnder(m_root, parsed->path);
     std::error_code ec;
     const bool hasSound = sound && std::filesystem::is_regular_file(*sound, ec);
@@ -273,11 +299,13 @@ AssetPtr<AudioClip> AssetStore::LoadAudio(std::string_view address)
 
 void AssetStore::Update()
 {
-    if (m_pending.empty()) return;
+    if (m_pending.empty())
+        return;
     // Operations started while these complete wait for the next frame.
     auto due = std::move(m_pending);
     m_pending.clear();
-    for (auto& complete : due) complete(true);
+    for (auto& complete : due)
+        complete(true);
 }
 
 AsyncHandle<bool> AssetStore::Initialize() { return AsyncHandle<bool>::Completed(true); }
@@ -291,11 +319,15 @@ AsyncHandle<std::vector<ResourceLocator>> AssetStore::UpdateCatalogs(const std::
 {
     std::vector<ResourceLocator> locators;
     locators.reserve(catalogs.size());
-    for (const auto& name : catalogs) locators.push_back(ResourceLocator{name, {}});
+    for (const auto& name : catalogs)
+        locators.push_back(ResourceLocator{name, {}});
     return AsyncHandle<std::vector<ResourceLocator>>::Completed(std::move(locators));
 }
 
-AsyncHandle<std::int64_t> AssetStore::GetDownloadSize(std::string_view) { return AsyncHandle<std::int64_t>::Completed(0); }
+AsyncHandle<std::int64_t> AssetStore::GetDownloadSize(std::string_view)
+{
+    return AsyncHandle<std::int64_t>::Completed(0);
+}
 
 AsyncHandle<bool> AssetStore::DownloadDependencies(std::string_view) { return AsyncHandle<bool>::Completed(true); }
 

@@ -72,15 +72,10 @@ public:
     // Blocking load. T is TextAsset, SettingsAsset, nlohmann::json (a settings asset's content),
     // SpriteAtlas, Sprite, AudioClip, or a record with a from-JSON function (read from a settings
     // asset). Nothing when the address gives no asset of that type.
-    template <class T>
-    AssetPtr<T> Load(std::string_view address)
-    {
-        return LoadCounted<T>(address, true);
-    }
+    template <class T> AssetPtr<T> Load(std::string_view address) { return LoadCounted<T>(address, true); }
 
     // Asynchronous load: done on the next Update() (nothing is read before then).
-    template <class T>
-    AsyncHandle<AssetPtr<T>> LoadAsync(std::string_view address);
+    template <class T> AsyncHandle<AssetPtr<T>> LoadAsync(std::string_view address);
 
     // Gives back one load of the address; the store forgets the asset when none is left.
     // Callers that still hold the asset keep it alive. An address without loads is ignored.
@@ -101,20 +96,20 @@ public:
     // component reads only; null (logged) for an unregistered or non-template address.
     GameObject* LoadTemplate(std::string_view address);
     // The template root's component of type T; null when the template lacks it.
-    template <class T>
-    T* LoadComponent(std::string_view address);
+    template <class T> T* LoadComponent(std::string_view address);
     AsyncHandle<Ref<GameObject>> LoadTemplateAsync(std::string_view address);
     // A fresh copy, built under parent (keeping the builder's local placement) or, without one, at
     // the top of the active scene; its creation callbacks run before this returns when it is
     // active. Copies are independent of each other and of the template.
     GameObject* Instantiate(std::string_view address, Transform* parent = nullptr);
-    GameObject* Instantiate(std::string_view address, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+    GameObject* Instantiate(std::string_view address, Vector3 position, Quaternion rotation,
+                            Transform* parent = nullptr);
     // A copy of a stored template object (from LoadTemplate), or of the template that holds
     // templateComponent, giving the same component of the copy.
     GameObject* Instantiate(const GameObject* templateObject, Transform* parent = nullptr);
     template <class T>
-        requires(std::is_class_v<T> && !std::is_same_v<T, GameObject>)
-    T* Instantiate(const T* templateComponent, Transform* parent = nullptr);
+    requires(std::is_class_v<T> && !std::is_same_v<T, GameObject>) T* Instantiate(const T* templateComponent,
+                                                                                  Transform* parent = nullptr);
 
     // Local-content forms of the catalogue and download operations: done at once, nothing to fetch.
     AsyncHandle<bool> Initialize();
@@ -129,10 +124,8 @@ private:
         int loads = 0;
     };
 
-    template <class T>
-    AssetPtr<T> LoadCounted(std::string_view address, bool count);
-    template <class R>
-    AssetPtr<R> LoadRecord(std::string_view address);
+    template <class T> AssetPtr<T> LoadCounted(std::string_view address, bool count);
+    template <class R> AssetPtr<R> LoadRecord(std::string_view address);
 
     AssetPtr<TextAsset> LoadText(std::string_view address);
     AssetPtr<SettingsAsset> LoadSettings(std::string_view address);
@@ -141,11 +134,11 @@ private:
     AssetPtr<AudioClip> LoadAudio(std::string_view address);
 
     // Parses and checks an address for a load expecting `kind`; logs and gives nothing on failure.
-    std::optional<AssetAddress> CheckAddress(std::string_view address, EAssetKind kind, bool subObject, const char* typeName);
+    std::optional<AssetAddress> CheckAddress(std::string_view address, EAssetKind kind, bool subObject,
+                                             const char* typeName);
     std::optional<std::string> ReadFile(const AssetAddress& address, bool logMissing);
 
-    template <class T>
-    AssetPtr<T> FindCached(std::string_view address) const;
+    template <class T> AssetPtr<T> FindCached(std::string_view address) const;
     void Remember(std::string_view address, std::type_index type, std::shared_ptr<const void> asset);
     void CountLoad(std::string_view address);
 
@@ -174,19 +167,19 @@ private:
 
 // ---- template implementation ------------------------------------------------------------------
 
-template <class T>
-AssetPtr<T> AssetStore::FindCached(std::string_view address) const
+template <class T> AssetPtr<T> AssetStore::FindCached(std::string_view address) const
 {
     auto it = m_cache.find(address);
-    if (it == m_cache.end()) return nullptr;
+    if (it == m_cache.end())
+        return nullptr;
     for (const auto& [type, asset] : it->second.assets) {
-        if (type == std::type_index(typeid(T))) return std::static_pointer_cast<const T>(asset);
+        if (type == std::type_index(typeid(T)))
+            return std::static_pointer_cast<const T>(asset);
     }
     return nullptr;
 }
 
-template <class T>
-AssetPtr<T> AssetStore::LoadCounted(std::string_view address, bool count)
+template <class T> AssetPtr<T> AssetStore::LoadCounted(std::string_view address, bool count)
 {
     AssetPtr<T> asset;
     if constexpr (std::is_same_v<T, TextAsset>) {
@@ -194,7 +187,8 @@ AssetPtr<T> AssetStore::LoadCounted(std::string_view address, bool count)
     } else if constexpr (std::is_same_v<T, SettingsAsset>) {
         asset = LoadSettings(address);
     } else if constexpr (std::is_same_v<T, nlohmann::json>) {
-        if (auto settings = LoadSettings(address)) asset = AssetPtr<nlohmann::json>(settings, &settings->data);
+        if (auto settings = LoadSettings(address))
+            asset = AssetPtr<nlohmann::json>(settings, &settings->data);
     } else if constexpr (std::is_same_v<T, SpriteAtlas>) {
         asset = LoadAtlas(address);
     } else if constexpr (std::is_same_v<T, Sprite>) {
@@ -202,19 +196,22 @@ AssetPtr<T> AssetStore::LoadCounted(std::string_view address, bool count)
     } else if constexpr (std::is_same_v<T, AudioClip>) {
         asset = LoadAudio(address);
     } else {
-        static_assert(std::is_default_constructible_v<T>, "a settings record needs a default constructor and from_json");
+        static_assert(std::is_default_constructible_v<T>,
+                      "a settings record needs a default constructor and from_json");
         asset = LoadRecord<T>(address);
     }
-    if (asset && count) CountLoad(address);
+    if (asset && count)
+        CountLoad(address);
     return asset;
 }
 
-template <class R>
-AssetPtr<R> AssetStore::LoadRecord(std::string_view address)
+template <class R> AssetPtr<R> AssetStore::LoadRecord(std::string_view address)
 {
-    if (auto cached = FindCached<R>(address)) return cached;
+    if (auto cached = FindCached<R>(address))
+        return cached;
     auto settings = LoadSettings(address);
-    if (!settings) return nullptr;
+    if (!settings)
+        return nullptr;
     try {
         auto record = std::make_shared<R>(settings->data.template get<R>());
         Remember(address, typeid(R), record);
@@ -225,19 +222,19 @@ AssetPtr<R> AssetStore::LoadRecord(std::string_view address)
     }
 }
 
-template <class T>
-T* AssetStore::LoadComponent(std::string_view address)
+template <class T> T* AssetStore::LoadComponent(std::string_view address)
 {
     GameObject* root = LoadTemplate(address);
     return root ? root->GetComponent<T>() : nullptr;
 }
 
 template <class T>
-    requires(std::is_class_v<T> && !std::is_same_v<T, GameObject>)
-T* AssetStore::Instantiate(const T* templateComponent, Transform* parent)
+requires(std::is_class_v<T> && !std::is_same_v<T, GameObject>) T* AssetStore::Instantiate(const T* templateComponent,
+                                                                                          Transform* parent)
 {
     const Component* component = dynamic_cast<const Component*>(templateComponent);
-    if (!component) return nullptr;
+    if (!component)
+        return nullptr;
     std::vector<std::size_t> path;
     std::string address;
     const TemplateEntry* entry = TemplateOf(component->GetGameObject(), path, address);
@@ -246,26 +243,29 @@ T* AssetStore::Instantiate(const T* templateComponent, Transform* parent)
         return nullptr;
     }
     GameObject* copy = Build(*entry, address, parent);
-    if (!copy) return nullptr;
+    if (!copy)
+        return nullptr;
     T* match = dynamic_cast<T*>(ComponentAtPath(copy, path, IndexOf(component)));
-    if (!match) Log("template \"" + address + "\" built a different hierarchy for its copy");
+    if (!match)
+        Log("template \"" + address + "\" built a different hierarchy for its copy");
     return match;
 }
 
-template <class T>
-AsyncHandle<AssetPtr<T>> AssetStore::LoadAsync(std::string_view address)
+template <class T> AsyncHandle<AssetPtr<T>> AssetStore::LoadAsync(std::string_view address)
 {
     auto state = std::make_shared<detail::AsyncState<AssetPtr<T>>>();
     m_pending.push_back([this, state, key = std::string(address)](bool run) {
         AssetPtr<T> asset;
         // A handle released before it completed holds no load.
-        if (run) asset = LoadCounted<T>(key, !state->released);
+        if (run)
+            asset = LoadCounted<T>(key, !state->released);
         state->done = true;
         state->status = asset ? EAsyncStatus::SUCCEEDED : EAsyncStatus::FAILED;
         state->result = std::move(asset);
         if (state->status == EAsyncStatus::SUCCEEDED && !state->released) {
             state->onRelease = [weak = std::weak_ptr<AssetStore*>(m_self), key] {
-                if (auto self = weak.lock()) (*self)->Release(key);
+                if (auto self = weak.lock())
+                    (*self)->Release(key);
             };
         }
     });

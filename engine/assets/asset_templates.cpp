@@ -16,7 +16,8 @@ void AssetStore::RegisterTemplate(std::string address, TemplateBuilder builder)
         return;
     }
     auto& entry = m_templates[std::move(address)];
-    if (entry.stored) Object::Destroy(entry.stored.Get()); // built from the old builder
+    if (entry.stored)
+        Object::Destroy(entry.stored.Get()); // built from the old builder
     entry = TemplateEntry{std::move(builder), {}};
 }
 
@@ -27,7 +28,8 @@ bool AssetStore::IsTemplateRegistered(std::string_view address) const
 
 const AssetStore::TemplateEntry* AssetStore::FindTemplate(std::string_view address, const char* what)
 {
-    if (AssetAddress::IsNoAsset(address)) return nullptr;
+    if (AssetAddress::IsNoAsset(address))
+        return nullptr;
     auto parsed = AssetAddress::Parse(address);
     if (!parsed || parsed->HasSubObject() || AssetKindOf(parsed->path) != EAssetKind::TEMPLATE) {
         Log(std::string("cannot ") + what + " \"" + std::string(address) + "\": not a template address");
@@ -69,21 +71,25 @@ GameObject* AssetStore::Build(const TemplateEntry& entry, std::string_view addre
         Log("the builder of template \"" + std::string(address) + "\" built nothing");
         return nullptr;
     }
-    if (parent) root->GetTransform()->SetParent(parent, false);
+    if (parent)
+        root->GetTransform()->SetParent(parent, false);
     return root;
 }
 
 GameObject* AssetStore::LoadTemplate(std::string_view address)
 {
     const TemplateEntry* entry = FindTemplate(address, "load template");
-    if (!entry) return nullptr;
+    if (!entry)
+        return nullptr;
     if (!entry->stored) {
         Transform* holder = Holder();
         GameObject* built = Build(*entry, address, holder);
-        if (!built) return nullptr;
+        if (!built)
+            return nullptr;
         m_templates.find(address)->second.stored = built;
         auto it = m_cache.find(address);
-        if (it == m_cache.end()) m_cache.emplace(std::string(address), CacheEntry{});
+        if (it == m_cache.end())
+            m_cache.emplace(std::string(address), CacheEntry{});
     }
     CountLoad(address);
     return entry->stored.Get();
@@ -94,13 +100,15 @@ AsyncHandle<Ref<GameObject>> AssetStore::LoadTemplateAsync(std::string_view addr
     auto state = std::make_shared<detail::AsyncState<Ref<GameObject>>>();
     m_pending.push_back([this, state, key = std::string(address)](bool run) {
         GameObject* root = nullptr;
-        if (run && !state->released) root = LoadTemplate(key);
+        if (run && !state->released)
+            root = LoadTemplate(key);
         state->done = true;
         state->status = root ? EAsyncStatus::SUCCEEDED : EAsyncStatus::FAILED;
         state->result = root;
         if (root) {
             state->onRelease = [weak = std::weak_ptr<AssetStore*>(m_self), key] {
-                if (auto self = weak.lock()) (*self)->Release(key);
+                if (auto self = weak.lock())
+                    (*self)->Release(key);
             };
         }
     });
@@ -116,10 +124,12 @@ GameObject* AssetStore::Instantiate(std::string_view address, Transform* parent)
 GameObject* AssetStore::Instantiate(std::string_view address, Vector3 position, Quaternion rotation, Transform* parent)
 {
     const TemplateEntry* entry = FindTemplate(address, "instantiate");
-    if (!entry) return nullptr;
+    if (!entry)
+        return nullptr;
     ActivationBatch batch; // Awake sees the final placement
     GameObject* copy = Build(*entry, address, parent);
-    if (copy) copy->GetTransform()->SetPositionAndRotation(position, rotation);
+    if (copy)
+        copy->GetTransform()->SetPositionAndRotation(position, rotation);
     return copy;
 }
 
@@ -139,15 +149,18 @@ const AssetStore::TemplateEntry* AssetStore::TemplateOf(const GameObject* object
                                                         std::string& address)
 {
     path.clear();
-    if (!object || object->IsDestroyed() || !m_holder) return nullptr;
+    if (!object || object->IsDestroyed() || !m_holder)
+        return nullptr;
     const Transform* holder = m_holder->GetTransform();
     const Transform* node = object->GetTransform();
     while (node && node->Parent() != holder) {
-        if (!node->Parent()) return nullptr; // not under the holder
+        if (!node->Parent())
+            return nullptr; // not under the holder
         path.insert(path.begin(), static_cast<std::size_t>(node->GetSiblingIndex()));
         node = node->Parent();
     }
-    if (!node) return nullptr;
+    if (!node)
+        return nullptr;
     for (const auto& [key, entry] : m_templates) {
         if (entry.stored.Get() == node->GetGameObject()) {
             address = key;
@@ -162,7 +175,8 @@ Component* AssetStore::ComponentAtPath(GameObject* root, const std::vector<std::
     Transform* node = root->GetTransform();
     for (std::size_t child : path) {
         node = node->GetChild(child);
-        if (!node) return nullptr;
+        if (!node)
+            return nullptr;
     }
     return node->GetGameObject()->ComponentAt(index);
 }
@@ -171,7 +185,8 @@ std::size_t AssetStore::IndexOf(const Component* component)
 {
     const GameObject* object = component->GetGameObject();
     for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
-        if (object->ComponentAt(i) == component) return i;
+        if (object->ComponentAt(i) == component)
+            return i;
     }
     return object->ComponentCount();
 }

@@ -13,17 +13,21 @@ std::string LowerExtension(std::string_view path)
 {
     const std::size_t slash = path.rfind('/');
     const std::size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        return {};
     std::string ext(path.substr(dot));
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return ext;
 }
 
 bool ReadFloat(const nlohmann::json& object, const char* key, float& out)
 {
     auto it = object.find(key);
-    if (it == object.end()) return true; // optional member
-    if (!it->is_number()) return false;
+    if (it == object.end())
+        return true; // optional member
+    if (!it->is_number())
+        return false;
     out = it->get<float>();
     return true;
 }
@@ -33,23 +37,34 @@ bool ReadFloat(const nlohmann::json& object, const char* key, float& out)
 EAssetKind AssetKindOf(std::string_view path)
 {
     const std::string ext = LowerExtension(path);
-    if (ext == ".asset") return EAssetKind::SETTINGS;
-    if (ext == ".spriteatlas") return EAssetKind::ATLAS;
-    if (ext == ".prefab") return EAssetKind::TEMPLATE;
-    if (ext == ".wav" || ext == ".mp3" || ext == ".ogg") return EAssetKind::AUDIO;
-    if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") return EAssetKind::IMAGE;
+    if (ext == ".asset")
+        return EAssetKind::SETTINGS;
+    if (ext == ".spriteatlas")
+        return EAssetKind::ATLAS;
+    if (ext == ".prefab")
+        return EAssetKind::TEMPLATE;
+    if (ext == ".wav" || ext == ".mp3" || ext == ".ogg")
+        return EAssetKind::AUDIO;
+    if (ext == ".png" || ext == ".jpg" || ext == ".jpeg")
+        return EAssetKind::IMAGE;
     return EAssetKind::TEXT;
 }
 
 const char* AssetKindName(EAssetKind kind)
 {
     switch (kind) {
-    case EAssetKind::TEXT: return "text asset";
-    case EAssetKind::SETTINGS: return "settings asset";
-    case EAssetKind::ATLAS: return "sprite atlas";
-    case EAssetKind::AUDIO: return "audio clip";
-    case EAssetKind::IMAGE: return "sprite";
-    case EAssetKind::TEMPLATE: return "template";
+    case EAssetKind::TEXT:
+        return "text asset";
+    case EAssetKind::SETTINGS:
+        return "settings asset";
+    case EAssetKind::ATLAS:
+        return "sprite atlas";
+    case EAssetKind::AUDIO:
+        return "audio clip";
+    case EAssetKind::IMAGE:
+        return "sprite";
+    case EAssetKind::TEMPLATE:
+        return "template";
     }
     return "asset";
 }
@@ -90,7 +105,7 @@ std::optional<SpriteAtlas> SpriteAtlas::FromJson(std::string address, const nloh
         bool ok = true;
         if (auto rect = entry.find("rect"); rect != entry.end()) {
             ok = rect->is_object() && ReadFloat(*rect, "x", sprite.rect.x) && ReadFloat(*rect, "y", sprite.rect.y) &&
-                 ReadFloat(*rect, "width", sprite.rect.width) && ReadFloat(*rect, "height", sprite.rect.height);
+                ReadFloat(*rect, "width", sprite.rect.width) && ReadFloat(*rect, "height", sprite.rect.height);
         }
         if (auto pivot = entry.find("pivot"); ok && pivot != entry.end()) {
             ok = pivot->is_object() && ReadFloat(*pivot, "x", sprite.pivot.x) && ReadFloat(*pivot, "y", sprite.pivot.y);

@@ -18,8 +18,7 @@
 
 namespace engine {
 
-template <class T>
-using AssetPtr = std::shared_ptr<const T>;
+template <class T> using AssetPtr = std::shared_ptr<const T>;
 
 // The stored file kinds, by file extension.
 enum class EAssetKind {
@@ -37,7 +36,8 @@ const char* AssetKindName(EAssetKind kind);
 // A text or binary file (".bytes" data tables, texts). Text() and Bytes() view the same content.
 class TextAsset {
 public:
-    TextAsset(std::string address, std::string content) : m_address(std::move(address)), m_content(std::move(content)) {}
+    TextAsset(std::string address, std::string content) : m_address(std::move(address)), m_content(std::move(content))
+    {}
 
     const std::string& Address() const { return m_address; }
     std::string_view Text() const { return m_content; }
@@ -63,13 +63,16 @@ struct SettingsAsset {
 struct Sprite {
     std::string name;
     std::string atlasAddress;
-    Rect rect;                       // on the sheet, in pixels
-    Vector2 pivot{0.5f, 0.5f};       // fraction of the rect; (0.5, 0.5) is the centre
+    Rect rect;                 // on the sheet, in pixels
+    Vector2 pivot{0.5f, 0.5f}; // fraction of the rect; (0.5, 0.5) is the centre
 };
 
 class SpriteAtlas {
 public:
-    SpriteAtlas(std::string address, std::vector<Sprite> sprites) : m_address(std::move(address)), m_sprites(std::move(sprites)) {}
+    SpriteAtlas(std::string address, std::vector<Sprite> sprites) :
+          m_address(std::move(address)),
+          m_sprites(std::move(sprites))
+    {}
 
     const std::string& Address() const { return m_address; }
     const std::vector<Sprite>& Sprites() const { return m_sprites; }
@@ -89,9 +92,9 @@ private:
 // An audio clip. Headless builds need only its descriptor; the sound file may be absent.
 struct AudioClip {
     std::string address;
-    std::string name;            // the file name without its extension
-    double length = 0.0;         // seconds
-    bool hasSoundFile = false;   // the sound file itself is present in the content folder
+    std::string name;          // the file name without its extension
+    double length = 0.0;       // seconds
+    bool hasSoundFile = false; // the sound file itself is present in the content folder
 };
 
 } // namespace engine

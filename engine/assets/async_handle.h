@@ -13,7 +13,7 @@
 namespace engine {
 
 enum class EAsyncStatus {
-    NONE,      // still running (or an empty handle)
+    NONE, // still running (or an empty handle)
     SUCCEEDED,
     FAILED,
 };
@@ -33,8 +33,7 @@ struct AsyncStateBase : IAsyncOperation {
     std::function<void()> onRelease; // set by the store while the result holds a load
 };
 
-template <class R>
-struct AsyncState final : AsyncStateBase {
+template <class R> struct AsyncState final : AsyncStateBase {
     R result{};
 };
 
@@ -57,11 +56,13 @@ public:
 
     void Release()
     {
-        if (!m_state || m_state->released) return;
+        if (!m_state || m_state->released)
+            return;
         m_state->released = true;
         auto release = std::move(m_state->onRelease);
         m_state->onRelease = nullptr;
-        if (release) release();
+        if (release)
+            release();
     }
     bool IsReleased() const { return m_state && m_state->released; }
 
@@ -81,14 +82,13 @@ inline detail::SharedOperationAwaiter operator co_await(const AsyncOperationHand
     return awaiter;
 }
 
-template <class R>
-class AsyncHandle : public AsyncOperationHandle {
+template <class R> class AsyncHandle : public AsyncOperationHandle {
 public:
     AsyncHandle() = default;
-    explicit AsyncHandle(std::shared_ptr<detail::AsyncState<R>> state)
-        : AsyncOperationHandle(state), m_typed(std::move(state))
-    {
-    }
+    explicit AsyncHandle(std::shared_ptr<detail::AsyncState<R>> state) :
+          AsyncOperationHandle(state),
+          m_typed(std::move(state))
+    {}
 
     // The result once done (a default value before, after a failure, or after Release()).
     const R& Result() const

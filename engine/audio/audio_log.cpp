@@ -17,7 +17,8 @@ std::vector<std::string> AudioLog::PlayedClips()
 {
     std::vector<std::string> out;
     for (const auto& entry : Store())
-        if (entry.event == EAudioEvent::PLAY || entry.event == EAudioEvent::ONE_SHOT) out.push_back(entry.clip);
+        if (entry.event == EAudioEvent::PLAY || entry.event == EAudioEvent::ONE_SHOT)
+            out.push_back(entry.clip);
     return out;
 }
 
@@ -25,7 +26,8 @@ int AudioLog::CountOf(EAudioEvent event, std::string_view clip)
 {
     int count = 0;
     for (const auto& entry : Store())
-        if (entry.event == event && entry.clip == clip) ++count;
+        if (entry.event == event && entry.clip == clip)
+            ++count;
     return count;
 }
 

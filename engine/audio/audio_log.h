@@ -13,10 +13,10 @@ enum class EAudioEvent { PLAY, ONE_SHOT, PAUSE, UNPAUSE, STOP };
 
 struct AudioLogEntry {
     EAudioEvent event;
-    std::string source;    // the source's game object name
-    std::string clip;      // the clip's address, empty without a clip
-    std::string group;     // the output group's path, empty without one
-    float volume = 0.0f;   // the source's volume (times the one-shot's scale)
+    std::string source;  // the source's game object name
+    std::string clip;    // the clip's address, empty without a clip
+    std::string group;   // the output group's path, empty without one
+    float volume = 0.0f; // the source's volume (times the one-shot's scale)
     std::int64_t frame = 0;
 };
 

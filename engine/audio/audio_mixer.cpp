@@ -10,7 +10,8 @@ namespace engine {
 
 float DecibelToLinear(float db)
 {
-    if (db <= AudioMixer::kMinDb) return 0.0f;
+    if (db <= AudioMixer::kMinDb)
+        return 0.0f;
     return std::pow(10.0f, db / 20.0f);
 }
 
@@ -24,7 +25,8 @@ float AudioMixerGroup::LevelDb() const { return m_mixer ? m_mixer->GroupLevelDb(
 
 void AudioMixerSnapshot::TransitionTo(float seconds)
 {
-    if (m_mixer) m_mixer->TransitionToSnapshot(this, seconds);
+    if (m_mixer)
+        m_mixer->TransitionToSnapshot(this, seconds);
 }
 
 AudioMixer::AudioMixer() { detail::AudioSystem::Add(this); }
@@ -80,7 +82,8 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const nlohmann::json& json, std
                 error = "snapshot \"" + snapshot->Name() + "\" is repeated";
                 return nullptr;
             }
-            for (const auto& parameter : mixer->m_parameters) snapshot->values[parameter.name] = parameter.defaultValue;
+            for (const auto& parameter : mixer->m_parameters)
+                snapshot->values[parameter.name] = parameter.defaultValue;
             const nlohmann::json values = item.value("values", nlohmann::json::object());
             for (const auto& [name, value] : values.items()) {
                 if (!mixer->Find(name)) {
@@ -109,10 +112,12 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const nlohmann::json& json, std
 std::shared_ptr<AudioMixer> AudioMixer::Load(AssetStore& store, std::string_view address)
 {
     auto json = store.Load<nlohmann::json>(address);
-    if (!json) return nullptr;
+    if (!json)
+        return nullptr;
     std::string error;
     auto mixer = FromJson(*json, error);
-    if (!mixer) Log::Warning("[audio] mixer \"" + std::string(address) + "\": " + error);
+    if (!mixer)
+        Log::Warning("[audio] mixer \"" + std::string(address) + "\": " + error);
     return mixer;
 }
 
@@ -121,8 +126,9 @@ std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std
     std::vector<std::shared_ptr<AudioMixerGroup>> out;
     for (const auto& group : m_groups) {
         const std::string& path = group->Path();
-        if (path == subPath || (path.size() > subPath.size() && path.compare(0, subPath.size(), subPath) == 0 &&
-                                path[subPath.size()] == '/'))
+        if (path == subPath ||
+            (path.size() > subPath.size() && path.compare(0, subPath.size(), subPath) == 0 &&
+             path[subPath.size()] == '/'))
             out.push_back(group);
     }
     return out;
@@ -131,21 +137,24 @@ std::vector<std::shared_ptr<AudioMixerGroup>> AudioMixer::FindMatchingGroups(std
 std::shared_ptr<AudioMixerGroup> AudioMixer::FindGroup(std::string_view path) const
 {
     for (const auto& group : m_groups)
-        if (group->Path() == path) return group;
+        if (group->Path() == path)
+            return group;
     return nullptr;
 }
 
 AudioMixerSnapshot* AudioMixer::FindSnapshot(std::string_view name) const
 {
     for (const auto& snapshot : m_snapshots)
-        if (snapshot->Name() == name) return snapshot.get();
+        if (snapshot->Name() == name)
+            return snapshot.get();
     return nullptr;
 }
 
 AudioMixer::Parameter* AudioMixer::Find(std::string_view name)
 {
     for (auto& parameter : m_parameters)
-        if (parameter.name == name) return &parameter;
+        if (parameter.name == name)
+            return &parameter;
     return nullptr;
 }
 
@@ -157,7 +166,8 @@ const AudioMixer::Parameter* AudioMixer::Find(std::string_view name) const
 bool AudioMixer::SetFloat(std::string_view name, float valueDb)
 {
     Parameter* parameter = Find(name);
-    if (!parameter || !parameter->exposed) return false;
+    if (!parameter || !parameter->exposed)
+        return false;
     parameter->value = valueDb;
     parameter->setByCode = true;
     parameter->moving = false;
@@ -167,7 +177,8 @@ bool AudioMixer::SetFloat(std::string_view name, float valueDb)
 bool AudioMixer::GetFloat(std::string_view name, float& valueDb) const
 {
     const Parameter* parameter = Find(name);
-    if (!parameter || !parameter->exposed) return false;
+    if (!parameter || !parameter->exposed)
+        return false;
     valueDb = parameter->value;
     return true;
 }
@@ -175,11 +186,13 @@ bool AudioMixer::GetFloat(std::string_view name, float& valueDb) const
 bool AudioMixer::ClearFloat(std::string_view name)
 {
     Parameter* parameter = Find(name);
-    if (!parameter || !parameter->exposed) return false;
+    if (!parameter || !parameter->exposed)
+        return false;
     parameter->setByCode = false;
     if (m_target) {
         auto it = m_target->values.find(parameter->name);
-        if (it != m_target->values.end()) parameter->value = it->second;
+        if (it != m_target->values.end())
+            parameter->value = it->second;
     }
     return true;
 }
@@ -187,16 +200,19 @@ bool AudioMixer::ClearFloat(std::string_view name)
 std::optional<float> AudioMixer::ParameterValue(std::string_view name) const
 {
     const Parameter* parameter = Find(name);
-    if (!parameter) return std::nullopt;
+    if (!parameter)
+        return std::nullopt;
     return parameter->value;
 }
 
 void AudioMixer::TransitionToSnapshot(const AudioMixerSnapshot* snapshot, float seconds)
 {
-    if (!snapshot || snapshot->Mixer() != this) return;
+    if (!snapshot || snapshot->Mixer() != this)
+        return;
     m_target = snapshot;
     for (auto& parameter : m_parameters) {
-        if (parameter.setByCode) continue;
+        if (parameter.setByCode)
+            continue;
         auto it = snapshot->values.find(parameter.name);
         parameter.from = parameter.value;
         parameter.to = it != snapshot->values.end() ? it->second : parameter.defaultValue;
@@ -204,7 +220,8 @@ void AudioMixer::TransitionToSnapshot(const AudioMixerSnapshot* snapshot, float 
     }
     m_transitionLength = seconds > 0.0f ? seconds : 0.0;
     m_transitionLeft = m_transitionLength;
-    if (m_transitionLeft <= 0.0) Step(0.0);
+    if (m_transitionLeft <= 0.0)
+        Step(0.0);
 }
 
 void AudioMixer::Step(double seconds)
@@ -212,7 +229,8 @@ void AudioMixer::Step(double seconds)
     if (m_transitionLeft <= 0.0) {
         // A transition of length 0 lands at once.
         for (auto& parameter : m_parameters) {
-            if (!parameter.moving) continue;
+            if (!parameter.moving)
+                continue;
             parameter.value = parameter.to;
             parameter.moving = false;
         }
@@ -221,9 +239,11 @@ void AudioMixer::Step(double seconds)
     m_transitionLeft = std::max(0.0, m_transitionLeft - seconds);
     const double t = m_transitionLength > 0.0 ? 1.0 - m_transitionLeft / m_transitionLength : 1.0;
     for (auto& parameter : m_parameters) {
-        if (!parameter.moving) continue;
+        if (!parameter.moving)
+            continue;
         parameter.value = static_cast<float>(parameter.from + (parameter.to - parameter.from) * t);
-        if (m_transitionLeft <= 0.0) parameter.moving = false;
+        if (m_transitionLeft <= 0.0)
+            parameter.moving = false;
     }
 }
 
@@ -233,9 +253,11 @@ float AudioMixer::GroupLevelDb(const AudioMixerGroup& group) const
     std::string path = group.Path();
     while (true) {
         for (const auto& parameter : m_parameters)
-            if (parameter.group == path) level += parameter.value;
+            if (parameter.group == path)
+                level += parameter.value;
         const auto slash = path.rfind('/');
-        if (slash == std::string::npos) break;
+        if (slash == std::string::npos)
+            break;
         path.resize(slash);
     }
     return std::max(level, kMinDb);

@@ -15,7 +15,8 @@ AudioSource::~AudioSource() { detail::AudioSystem::Remove(this); }
 
 void AudioSource::SetClip(AssetPtr<AudioClip> clip)
 {
-    if (m_playing || m_paused) Stop();
+    if (m_playing || m_paused)
+        Stop();
     m_clip = std::move(clip);
 }
 
@@ -23,7 +24,8 @@ void AudioSource::SetVolume(float volume) { m_volume = std::clamp(volume, 0.0f, 
 
 void AudioSource::Play()
 {
-    if (!m_clip) return;
+    if (!m_clip)
+        return;
     m_time = 0.0;
     m_playing = true;
     m_paused = false;
@@ -32,7 +34,8 @@ void AudioSource::Play()
 
 void AudioSource::PlayOneShot(AssetPtr<AudioClip> clip, float volumeScale)
 {
-    if (!clip) return;
+    if (!clip)
+        return;
     Record(EAudioEvent::ONE_SHOT, clip.get(), m_volume * volumeScale);
     const double length = clip->length;
     m_oneShots.push_back({std::move(clip), length});
@@ -40,7 +43,8 @@ void AudioSource::PlayOneShot(AssetPtr<AudioClip> clip, float volumeScale)
 
 void AudioSource::Pause()
 {
-    if (!m_playing) return;
+    if (!m_playing)
+        return;
     m_playing = false;
     m_paused = true;
     Record(EAudioEvent::PAUSE, m_clip.get(), m_volume);
@@ -48,7 +52,8 @@ void AudioSource::Pause()
 
 void AudioSource::UnPause()
 {
-    if (!m_paused) return;
+    if (!m_paused)
+        return;
     m_paused = false;
     m_playing = true;
     Record(EAudioEvent::UNPAUSE, m_clip.get(), m_volume);
@@ -61,27 +66,30 @@ void AudioSource::Stop()
     m_paused = false;
     m_time = 0.0;
     m_oneShots.clear();
-    if (sounded) Record(EAudioEvent::STOP, m_clip.get(), m_volume);
+    if (sounded)
+        Record(EAudioEvent::STOP, m_clip.get(), m_volume);
 }
 
 bool AudioSource::IsPlaying() const { return m_playing || !m_oneShots.empty(); }
 
-float AudioSource::EffectiveVolume() const
-{
-    return m_volume * (m_group ? DecibelToLinear(m_group->LevelDb()) : 1.0f);
-}
+float AudioSource::EffectiveVolume() const { return m_volume * (m_group ? DecibelToLinear(m_group->LevelDb()) : 1.0f); }
 
 void AudioSource::Advance(double seconds)
 {
-    for (auto& shot : m_oneShots) shot.left -= seconds;
-    m_oneShots.erase(std::remove_if(m_oneShots.begin(), m_oneShots.end(), [](const OneShot& shot) { return shot.left <= 0.0; }),
-                     m_oneShots.end());
-    if (!m_playing || !m_clip) return;
+    for (auto& shot : m_oneShots)
+        shot.left -= seconds;
+    m_oneShots.erase(
+        std::remove_if(m_oneShots.begin(), m_oneShots.end(), [](const OneShot& shot) { return shot.left <= 0.0; }),
+        m_oneShots.end());
+    if (!m_playing || !m_clip)
+        return;
     m_time += seconds;
     const double length = m_clip->length;
-    if (m_time < length) return;
+    if (m_time < length)
+        return;
     if (m_loop && length > 0.0) {
-        while (m_time >= length) m_time -= length;
+        while (m_time >= length)
+            m_time -= length;
     } else {
         // The clip ran out: the source is no longer playing (no stop was asked, so none is logged).
         m_playing = false;

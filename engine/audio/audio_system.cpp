@@ -20,15 +20,13 @@ Registry& Live()
 {
     static auto* registry = new Registry();
     // Registered once for the program; after the tweens (order 0) of the same phase.
-    static const int step = FrameSystems::Register(EFramePhase::ANIMATION, 20, "audio", [] {
-        AudioSystem::Step(Time::UnscaledDeltaTime(), Time::DeltaTime());
-    });
+    static const int step = FrameSystems::Register(
+        EFramePhase::ANIMATION, 20, "audio", [] { AudioSystem::Step(Time::UnscaledDeltaTime(), Time::DeltaTime()); });
     (void)step;
     return *registry;
 }
 
-template <class T>
-void Erase(std::vector<T*>& list, T* item)
+template <class T> void Erase(std::vector<T*>& list, T* item)
 {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }

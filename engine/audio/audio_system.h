@@ -4,7 +4,7 @@
 namespace engine {
 class AudioSource;
 class AudioMixer;
-}
+} // namespace engine
 
 namespace engine::detail {
 

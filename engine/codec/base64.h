@@ -20,4 +20,4 @@ std::string Base64Encode(std::span<const std::uint8_t> data);
 // character before padding are ignored ("Zh==" decodes like "Zg=="), as most encoders' peers do.
 std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text);
 
-}  // namespace engine::codec
+} // namespace engine::codec

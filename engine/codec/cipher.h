@@ -13,7 +13,7 @@ namespace engine::codec {
 
 inline constexpr std::size_t kAes256KeySize = 32;  // bytes
 inline constexpr std::size_t kAesBlockSize = 16;   // bytes; also the CBC initialisation vector size
-inline constexpr std::size_t kHmacSha256Size = 32;  // bytes
+inline constexpr std::size_t kHmacSha256Size = 32; // bytes
 
 using HmacSha256Tag = std::array<std::uint8_t, kHmacSha256Size>;
 
@@ -45,4 +45,4 @@ bool ConstantTimeEquals(std::span<const std::uint8_t> a, std::span<const std::ui
 // generator cannot deliver, which callers must treat as a failure rather than use the bytes.
 bool RandomBytes(std::span<std::uint8_t> out);
 
-}  // namespace engine::codec
+} // namespace engine::codec

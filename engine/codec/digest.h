@@ -25,4 +25,4 @@ std::uint32_t Crc32(std::span<const std::uint8_t> data, std::uint32_t crc = 0);
 // Two lower-case hexadecimal digits per byte, in order.
 std::string HexLower(std::span<const std::uint8_t> data);
 
-}  // namespace engine::codec
+} // namespace engine::codec

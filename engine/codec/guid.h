@@ -17,4 +17,4 @@ std::string NewGuid();
 // the other 122 bits are the given ones in order.
 std::string FormatGuidV4(std::array<std::uint8_t, 16> bytes);
 
-}  // namespace engine::codec
+} // namespace engine::codec

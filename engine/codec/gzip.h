@@ -18,4 +18,4 @@ std::vector<std::uint8_t> GzipCompress(std::span<const std::uint8_t> data, int l
 // Trailing bytes after the stream's end count as invalid; a single gzip member is expected.
 std::optional<std::vector<std::uint8_t>> GzipDecompress(std::span<const std::uint8_t> data, std::size_t maxOutput);
 
-}  // namespace engine::codec
+} // namespace engine::codec

@@ -13,7 +13,7 @@ namespace engine {
 // A JSON value whose object members keep insertion order; 64-bit integers are held exactly.
 using Json = nlohmann::ordered_json;
 
-}  // namespace engine
+} // namespace engine
 
 namespace engine::codec {
 
@@ -34,4 +34,4 @@ Json FloatToJson(float value);
 // or "object".
 const char* JsonKindName(const Json& value);
 
-}  // namespace engine::codec
+} // namespace engine::codec

@@ -76,25 +76,32 @@ namespace detail {
 // without touching the object. A class that hides an override from this probe (an inaccessible
 // redeclaration) counts as overriding, which is always safe.
 struct CallbackProbe {
-    template <class T>
-    static constexpr std::uint8_t MaskOf()
+    template <class T> static constexpr std::uint8_t MaskOf()
     {
         std::uint8_t mask = 0;
-        if constexpr (!requires { { &T::FixedUpdate } -> std::same_as<void (Behaviour::*)()>; })
+        if constexpr (!requires {
+                          {
+                              &T::FixedUpdate
+                              } -> std::same_as<void (Behaviour::*)()>;
+                      })
             mask |= kFixedUpdate;
-        if constexpr (!requires { { &T::Update } -> std::same_as<void (Behaviour::*)()>; })
+        if constexpr (!requires {
+                          {
+                              &T::Update
+                              } -> std::same_as<void (Behaviour::*)()>;
+                      })
             mask |= kUpdate;
-        if constexpr (!requires { { &T::LateUpdate } -> std::same_as<void (Behaviour::*)()>; })
+        if constexpr (!requires {
+                          {
+                              &T::LateUpdate
+                              } -> std::same_as<void (Behaviour::*)()>;
+                      })
             mask |= kLateUpdate;
         return mask;
     }
 };
 
-template <class T>
-std::uint8_t CallbackMaskOf()
-{
-    return CallbackProbe::MaskOf<T>();
-}
+template <class T> std::uint8_t CallbackMaskOf() { return CallbackProbe::MaskOf<T>(); }
 
 } // namespace detail
 

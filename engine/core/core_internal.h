@@ -17,7 +17,7 @@ namespace engine::detail {
 struct CoreState {
     std::vector<std::unique_ptr<GameObject>> objects; // creation order; null once destroyed
     bool objectsDirty = false;
-    std::vector<Behaviour*> behaviours; // creation order; null once destroyed
+    std::vector<Behaviour*> behaviours;       // creation order; null once destroyed
     std::vector<std::uint8_t> frameCallbacks; // beside behaviours: which frame callbacks each overrides
     bool behavioursDirty = false;
     std::vector<Behaviour*> pendingStart;

@@ -50,9 +50,8 @@ void Settle(PhaseList& list)
     }
     // Keys are unique, so the plain sort is deterministic (and allocates nothing).
     if (added)
-        std::sort(list.entries.begin(), list.entries.end(), [](const Entry& a, const Entry& b) {
-            return a.order != b.order ? a.order < b.order : a.id < b.id;
-        });
+        std::sort(list.entries.begin(), list.entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.id < b.id; });
 }
 
 } // namespace

@@ -37,10 +37,9 @@ public:
 class ScopedFrameSystem {
 public:
     ScopedFrameSystem() = default;
-    ScopedFrameSystem(EFramePhase phase, int order, std::string name, FrameSystems::Callback callback)
-        : m_id(FrameSystems::Register(phase, order, std::move(name), std::move(callback)))
-    {
-    }
+    ScopedFrameSystem(EFramePhase phase, int order, std::string name, FrameSystems::Callback callback) :
+          m_id(FrameSystems::Register(phase, order, std::move(name), std::move(callback)))
+    {}
     ~ScopedFrameSystem() { Reset(); }
     ScopedFrameSystem(ScopedFrameSystem&& other) noexcept : m_id(other.m_id) { other.m_id = 0; }
     ScopedFrameSystem& operator=(ScopedFrameSystem&& other) noexcept

@@ -24,8 +24,7 @@ inline constexpr std::uint8_t kFixedUpdate = 1;
 inline constexpr std::uint8_t kUpdate = 2;
 inline constexpr std::uint8_t kLateUpdate = 4;
 inline constexpr std::uint8_t kAllFrameCallbacks = kFixedUpdate | kUpdate | kLateUpdate;
-template <class T>
-std::uint8_t CallbackMaskOf(); // in behaviour.h
+template <class T> std::uint8_t CallbackMaskOf(); // in behaviour.h
 // frameCallbacks: which of FixedUpdate, Update, LateUpdate a behaviour's class overrides.
 void AttachComponent(GameObject* owner, std::unique_ptr<Component> component, std::uint8_t frameCallbacks);
 void LogRefusedAdd(const GameObject* owner);
@@ -53,8 +52,7 @@ public:
     // A new object under parent (nullptr: at the root); its activity follows the parent's.
     static GameObject* Create(std::string name, Transform* parent);
     // As Create, with a transform of a class derived from Transform (default-constructible).
-    template <class TTransform>
-    static GameObject* CreateWithTransform(std::string name, Transform* parent = nullptr);
+    template <class TTransform> static GameObject* CreateWithTransform(std::string name, Transform* parent = nullptr);
     ~GameObject() override;
 
     const std::string& Name() const { return m_name; }
@@ -82,23 +80,17 @@ public:
     // Adds a component constructed from args. Awake runs before this returns when the object is
     // active (and OnEnable when the component is enabled too); on an inactive object they wait
     // for its activation. Returns nullptr on a destroyed object.
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args);
+    template <class T, class... Args> T* AddComponent(Args&&... args);
 
     // Lookups by class or interface (dynamic_cast), in component order.
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
     // This object first, then its descendants depth-first in sibling order; inactive objects
     // are skipped unless asked for.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     // This object first, then its ancestors.
-    template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
 
     std::size_t ComponentCount() const { return m_components.size(); }
     Component* ComponentAt(std::size_t index) const
@@ -117,10 +109,8 @@ private:
     explicit GameObject(std::string name);
     static GameObject* CreateImpl(std::string name, Transform* parent, Transform* (*makeTransform)());
 
-    template <class T>
-    void CollectInChildren(const Transform* node, bool includeInactive, std::vector<T*>& out) const;
-    template <class T>
-    static T* FirstInChildren(const Transform* node, bool includeInactive);
+    template <class T> void CollectInChildren(const Transform* node, bool includeInactive, std::vector<T*>& out) const;
+    template <class T> static T* FirstInChildren(const Transform* node, bool includeInactive);
 
     std::vector<std::unique_ptr<Component>> m_components; // [0] is the Transform
     Transform* m_transform = nullptr;
@@ -137,15 +127,13 @@ private:
 
 // --- templates ------------------------------------------------------------------------------
 
-template <class TTransform>
-GameObject* GameObject::CreateWithTransform(std::string name, Transform* parent)
+template <class TTransform> GameObject* GameObject::CreateWithTransform(std::string name, Transform* parent)
 {
     static_assert(std::is_base_of_v<Transform, TTransform>, "CreateWithTransform needs a Transform type");
     return CreateImpl(std::move(name), parent, []() -> Transform* { return new TTransform(); });
 }
 
-template <class T, class... Args>
-T* GameObject::AddComponent(Args&&... args)
+template <class T, class... Args> T* GameObject::AddComponent(Args&&... args)
 {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     static_assert(!std::is_base_of_v<Transform, T>, "every game object has its one Transform already");
@@ -166,8 +154,7 @@ T* GameObject::AddComponent(Args&&... args)
     return raw;
 }
 
-template <class T>
-T* GameObject::GetComponent() const
+template <class T> T* GameObject::GetComponent() const
 {
     for (const auto& component : m_components)
         if (T* match = dynamic_cast<T*>(component.get()))
@@ -175,8 +162,7 @@ T* GameObject::GetComponent() const
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponents() const
+template <class T> std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> out;
     for (const auto& component : m_components)
@@ -185,8 +171,7 @@ std::vector<T*> GameObject::GetComponents() const
     return out;
 }
 
-template <class T>
-T* GameObject::FirstInChildren(const Transform* node, bool includeInactive)
+template <class T> T* GameObject::FirstInChildren(const Transform* node, bool includeInactive)
 {
     const GameObject* object = node->GetGameObject();
     if (!includeInactive && !object->ActiveInHierarchy())
@@ -212,22 +197,19 @@ void GameObject::CollectInChildren(const Transform* node, bool includeInactive, 
         CollectInChildren<T>(child, includeInactive, out);
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const
 {
     return FirstInChildren<T>(m_transform, includeInactive);
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> out;
     CollectInChildren<T>(m_transform, includeInactive, out);
     return out;
 }
 
-template <class T>
-T* GameObject::GetComponentInParent(bool includeInactive) const
+template <class T> T* GameObject::GetComponentInParent(bool includeInactive) const
 {
     for (const Transform* node = m_transform; node; node = node->Parent()) {
         const GameObject* object = node->GetGameObject();
@@ -239,34 +221,22 @@ T* GameObject::GetComponentInParent(bool includeInactive) const
     return nullptr;
 }
 
-template <class T>
-T* Component::GetComponent() const
-{
-    return m_gameObject->GetComponent<T>();
-}
-template <class T>
-std::vector<T*> Component::GetComponents() const
-{
-    return m_gameObject->GetComponents<T>();
-}
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const
+template <class T> T* Component::GetComponent() const { return m_gameObject->GetComponent<T>(); }
+template <class T> std::vector<T*> Component::GetComponents() const { return m_gameObject->GetComponents<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const
 {
     return m_gameObject->GetComponentInChildren<T>(includeInactive);
 }
-template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const
 {
     return m_gameObject->GetComponentsInChildren<T>(includeInactive);
 }
-template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const
+template <class T> T* Component::GetComponentInParent(bool includeInactive) const
 {
     return m_gameObject->GetComponentInParent<T>(includeInactive);
 }
 
-template <class T>
-T* Object::FindObjectOfType(int& matchCount)
+template <class T> T* Object::FindObjectOfType(int& matchCount)
 {
     matchCount = 0;
     T* first = nullptr;
@@ -287,8 +257,7 @@ T* Object::FindObjectOfType(int& matchCount)
     return first;
 }
 
-template <class T>
-T* Object::FindObjectOfType(bool includeInactive)
+template <class T> T* Object::FindObjectOfType(bool includeInactive)
 {
     for (std::size_t i = 0, n = detail::ObjectSlotCount(); i < n; ++i) {
         GameObject* object = detail::ObjectAt(i);
@@ -304,8 +273,7 @@ T* Object::FindObjectOfType(bool includeInactive)
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> Object::FindObjectsOfType(bool includeInactive)
+template <class T> std::vector<T*> Object::FindObjectsOfType(bool includeInactive)
 {
     std::vector<T*> out;
     for (std::size_t i = 0, n = detail::ObjectSlotCount(); i < n; ++i) {

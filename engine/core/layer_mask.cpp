@@ -6,7 +6,10 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, LayerMask::kLayerCount> kLayerNames = {
-    "Default", "Dice", "Projectile", "UiActor",
+    "Default",
+    "Dice",
+    "Projectile",
+    "UiActor",
 };
 
 } // namespace

@@ -26,7 +26,8 @@ void detail::CoreAccess::RunStart()
     CoreState& core = Core();
     std::swap(core.pendingStart, core.startProcessing);
     std::vector<Behaviour*>& list = core.startProcessing;
-    std::sort(list.begin(), list.end(), [](const Behaviour* a, const Behaviour* b) { return a->m_serial < b->m_serial; });
+    std::sort(list.begin(), list.end(),
+              [](const Behaviour* a, const Behaviour* b) { return a->m_serial < b->m_serial; });
     for (Behaviour* b : list) {
         b->m_startQueued = false;
         if (b->IsDestroyed() || b->m_started || !b->m_enableCalled)
@@ -112,8 +113,14 @@ void detail::CoreAccess::EndBatch()
 void detail::CoreAccess::RunFixedUpdate() { RunUpdatePass(&Behaviour::FixedUpdate, kFixedUpdate, "FixedUpdate"); }
 void detail::CoreAccess::RunUpdate() { RunUpdatePass(&Behaviour::Update, kUpdate, "Update"); }
 void detail::CoreAccess::RunLateUpdate() { RunUpdatePass(&Behaviour::LateUpdate, kLateUpdate, "LateUpdate"); }
-void detail::CoreAccess::DispatchPause(bool paused) { Dispatch(&Behaviour::OnApplicationPause, paused, "OnApplicationPause"); }
-void detail::CoreAccess::DispatchFocus(bool focused) { Dispatch(&Behaviour::OnApplicationFocus, focused, "OnApplicationFocus"); }
+void detail::CoreAccess::DispatchPause(bool paused)
+{
+    Dispatch(&Behaviour::OnApplicationPause, paused, "OnApplicationPause");
+}
+void detail::CoreAccess::DispatchFocus(bool focused)
+{
+    Dispatch(&Behaviour::OnApplicationFocus, focused, "OnApplicationFocus");
+}
 
 void Lifecycle::RunStart() { CoreAccess::RunStart(); }
 void Lifecycle::RunFixedUpdate() { CoreAccess::RunFixedUpdate(); }
@@ -140,15 +147,9 @@ void Lifecycle::ReapDestroyed()
     }
 }
 
-void Lifecycle::DispatchApplicationPause(bool paused)
-{
-    CoreAccess::DispatchPause(paused);
-}
+void Lifecycle::DispatchApplicationPause(bool paused) { CoreAccess::DispatchPause(paused); }
 
-void Lifecycle::DispatchApplicationFocus(bool focused)
-{
-    CoreAccess::DispatchFocus(focused);
-}
+void Lifecycle::DispatchApplicationFocus(bool focused) { CoreAccess::DispatchFocus(focused); }
 
 void Lifecycle::DispatchApplicationQuit() { CoreAccess::DispatchQuit(); }
 

@@ -247,7 +247,8 @@ void detail::CoreAccess::DestroyComponent(Component* component)
     CoreState& core = Core();
     RetireHandle(component);
     auto& components = object->m_components;
-    auto it = std::find_if(components.begin(), components.end(), [component](const auto& c) { return c.get() == component; });
+    auto it =
+        std::find_if(components.begin(), components.end(), [component](const auto& c) { return c.get() == component; });
     if (it != components.end()) {
         core.pendingFreeComponents.push_back(std::move(*it));
         components.erase(it);

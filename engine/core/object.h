@@ -42,15 +42,12 @@ public:
 
     // The first active component of type T (a class or an interface) in creation order; "active"
     // means on a game object active in the hierarchy and, for a Behaviour, enabled.
-    template <class T>
-    static T* FindObjectOfType(bool includeInactive = false);
+    template <class T> static T* FindObjectOfType(bool includeInactive = false);
     // As above, also giving how many active components of type T exist (scene singletons report
     // duplicates with it).
-    template <class T>
-    static T* FindObjectOfType(int& matchCount);
+    template <class T> static T* FindObjectOfType(int& matchCount);
     // Every component of type T in creation order, inactive ones too when asked.
-    template <class T>
-    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
 protected:
     Object();

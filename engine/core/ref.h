@@ -11,19 +11,14 @@
 
 namespace engine {
 
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) { Assign(object); }
 
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other)
-    {
-        Assign(other.Get());
-    }
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other) { Assign(other.Get()); }
 
     // The object, or nullptr once it was destroyed.
     T* Get() const { return m_object && detail::HandleAlive(m_index, m_generation) ? m_object : nullptr; }

@@ -65,10 +65,7 @@ void Transform::SetPosition(Vector3 position)
     m_localPosition = m_parent ? m_parent->InverseTransformPoint(position) : position;
 }
 
-Quaternion Transform::Rotation() const
-{
-    return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
-}
+Quaternion Transform::Rotation() const { return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation; }
 
 void Transform::SetRotation(Quaternion rotation)
 {

@@ -13,9 +13,19 @@ namespace engine {
 namespace {
 
 enum class EControl {
-    NONE, TOUCH_PRIMARY, TOUCH_PRESS, TOUCH_POSITION, TOUCH_DELTA,
-    MOUSE_LEFT, MOUSE_POSITION, MOUSE_DELTA, POINTER_PRESS, POINTER_POSITION, POINTER_DELTA,
-    KEY, ANY_KEY,
+    NONE,
+    TOUCH_PRIMARY,
+    TOUCH_PRESS,
+    TOUCH_POSITION,
+    TOUCH_DELTA,
+    MOUSE_LEFT,
+    MOUSE_POSITION,
+    MOUSE_DELTA,
+    POINTER_PRESS,
+    POINTER_POSITION,
+    POINTER_DELTA,
+    KEY,
+    ANY_KEY,
 };
 
 std::string Lower(std::string_view text)
@@ -44,23 +54,35 @@ ResolvedControl Resolve(std::string_view path)
     const std::string control = p.substr(close + 2);
     if (layout == "touchscreen") {
         const InputDevice* d = &InputDevice::Touchscreen();
-        if (control == "primarytouch") return {EControl::TOUCH_PRIMARY, EKeyCode::NONE, d};
-        if (control == "primarytouch/press" || control == "press") return {EControl::TOUCH_PRESS, EKeyCode::NONE, d};
-        if (control == "primarytouch/position" || control == "position") return {EControl::TOUCH_POSITION, EKeyCode::NONE, d};
-        if (control == "primarytouch/delta" || control == "delta") return {EControl::TOUCH_DELTA, EKeyCode::NONE, d};
+        if (control == "primarytouch")
+            return {EControl::TOUCH_PRIMARY, EKeyCode::NONE, d};
+        if (control == "primarytouch/press" || control == "press")
+            return {EControl::TOUCH_PRESS, EKeyCode::NONE, d};
+        if (control == "primarytouch/position" || control == "position")
+            return {EControl::TOUCH_POSITION, EKeyCode::NONE, d};
+        if (control == "primarytouch/delta" || control == "delta")
+            return {EControl::TOUCH_DELTA, EKeyCode::NONE, d};
     } else if (layout == "mouse") {
         const InputDevice* d = &InputDevice::Mouse();
-        if (control == "leftbutton" || control == "press") return {EControl::MOUSE_LEFT, EKeyCode::NONE, d};
-        if (control == "position") return {EControl::MOUSE_POSITION, EKeyCode::NONE, d};
-        if (control == "delta") return {EControl::MOUSE_DELTA, EKeyCode::NONE, d};
+        if (control == "leftbutton" || control == "press")
+            return {EControl::MOUSE_LEFT, EKeyCode::NONE, d};
+        if (control == "position")
+            return {EControl::MOUSE_POSITION, EKeyCode::NONE, d};
+        if (control == "delta")
+            return {EControl::MOUSE_DELTA, EKeyCode::NONE, d};
     } else if (layout == "pointer") {
-        if (control == "press") return {EControl::POINTER_PRESS, EKeyCode::NONE, nullptr};
-        if (control == "position") return {EControl::POINTER_POSITION, EKeyCode::NONE, nullptr};
-        if (control == "delta") return {EControl::POINTER_DELTA, EKeyCode::NONE, nullptr};
+        if (control == "press")
+            return {EControl::POINTER_PRESS, EKeyCode::NONE, nullptr};
+        if (control == "position")
+            return {EControl::POINTER_POSITION, EKeyCode::NONE, nullptr};
+        if (control == "delta")
+            return {EControl::POINTER_DELTA, EKeyCode::NONE, nullptr};
     } else if (layout == "keyboard") {
         const InputDevice* d = &InputDevice::Keyboard();
-        if (control == "anykey") return {EControl::ANY_KEY, EKeyCode::NONE, d};
-        if (const EKeyCode key = KeyFromControlName(control); key != EKeyCode::NONE) return {EControl::KEY, key, d};
+        if (control == "anykey")
+            return {EControl::ANY_KEY, EKeyCode::NONE, d};
+        if (const EKeyCode key = KeyFromControlName(control); key != EKeyCode::NONE)
+            return {EControl::KEY, key, d};
     }
     return {};
 }
@@ -79,20 +101,31 @@ InputControlValue Read(const ResolvedControl& c)
     const bool mouse = InputDriver::PointerIsMouse() && InputDriver::HasPointer();
     const bool any = InputDriver::HasPointer();
     switch (c.control) {
-    case EControl::NONE: return {};
+    case EControl::NONE:
+        return {};
     case EControl::TOUCH_PRIMARY:
         return touch ? InputControlValue{InputDriver::PointerPosition(), InputDriver::PointerDown() ? 1.0f : 0.0f}
                      : InputControlValue{};
-    case EControl::TOUCH_PRESS: return Button(touch && InputDriver::PointerDown());
-    case EControl::TOUCH_POSITION: return touch ? Vector(InputDriver::PointerPosition()) : InputControlValue{};
-    case EControl::TOUCH_DELTA: return touch ? Vector(InputDriver::PointerDeltaThisFrame()) : InputControlValue{};
-    case EControl::MOUSE_LEFT: return Button(mouse && InputDriver::PointerDown());
-    case EControl::MOUSE_POSITION: return mouse ? Vector(InputDriver::PointerPosition()) : InputControlValue{};
-    case EControl::MOUSE_DELTA: return mouse ? Vector(InputDriver::PointerDeltaThisFrame()) : InputControlValue{};
-    case EControl::POINTER_PRESS: return Button(any && InputDriver::PointerDown());
-    case EControl::POINTER_POSITION: return any ? Vector(InputDriver::PointerPosition()) : InputControlValue{};
-    case EControl::POINTER_DELTA: return any ? Vector(InputDriver::PointerDeltaThisFrame()) : InputControlValue{};
-    case EControl::KEY: return Button(InputDriver::IsKeyHeld(c.key));
+    case EControl::TOUCH_PRESS:
+        return Button(touch && InputDriver::PointerDown());
+    case EControl::TOUCH_POSITION:
+        return touch ? Vector(InputDriver::PointerPosition()) : InputControlValue{};
+    case EControl::TOUCH_DELTA:
+        return touch ? Vector(InputDriver::PointerDeltaThisFrame()) : InputControlValue{};
+    case EControl::MOUSE_LEFT:
+        return Button(mouse && InputDriver::PointerDown());
+    case EControl::MOUSE_POSITION:
+        return mouse ? Vector(InputDriver::PointerPosition()) : InputControlValue{};
+    case EControl::MOUSE_DELTA:
+        return mouse ? Vector(InputDriver::PointerDeltaThisFrame()) : InputControlValue{};
+    case EControl::POINTER_PRESS:
+        return Button(any && InputDriver::PointerDown());
+    case EControl::POINTER_POSITION:
+        return any ? Vector(InputDriver::PointerPosition()) : InputControlValue{};
+    case EControl::POINTER_DELTA:
+        return any ? Vector(InputDriver::PointerDeltaThisFrame()) : InputControlValue{};
+    case EControl::KEY:
+        return Button(InputDriver::IsKeyHeld(c.key));
     case EControl::ANY_KEY: {
         bool held = false;
         for (int code = 1; code < static_cast<int>(EKeyCode::MOUSE0) && !held; ++code)
@@ -157,12 +190,16 @@ const InputDevice& InputDevice::Keyboard()
 
 bool InputBinding::Matches(const InputBinding& binding) const
 {
-    if (!path.empty() && !EqualsIgnoreCase(path, binding.path)) return false;
-    if (!action.empty() && !EqualsIgnoreCase(action, binding.action)) return false;
-    if (!id.empty() && id != binding.id) return false;
+    if (!path.empty() && !EqualsIgnoreCase(path, binding.path))
+        return false;
+    if (!action.empty() && !EqualsIgnoreCase(action, binding.action))
+        return false;
+    if (!id.empty() && id != binding.id)
+        return false;
     if (!groups.empty()) {
         const std::string have = ";" + binding.groups + ";";
-        if (have.find(";" + groups + ";") == std::string::npos) return false;
+        if (have.find(";" + groups + ";") == std::string::npos)
+            return false;
     }
     return true;
 }
@@ -189,24 +226,32 @@ struct InputAction::Interaction {
         const std::string first = t.substr(0, end);
         const std::size_t open = first.find('(');
         const std::string name = first.substr(0, open);
-        if (name == "press") result.kind = EKind::PRESS;
-        else if (name == "hold") result.kind = EKind::HOLD;
-        else return result;
-        if (open == std::string::npos) return result;
+        if (name == "press")
+            result.kind = EKind::PRESS;
+        else if (name == "hold")
+            result.kind = EKind::HOLD;
+        else
+            return result;
+        if (open == std::string::npos)
+            return result;
         const std::size_t close = first.find(')', open);
         std::string params = first.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
         std::size_t pos = 0;
         while (pos < params.size()) {
             std::size_t comma = params.find(',', pos);
-            if (comma == std::string::npos) comma = params.size();
+            if (comma == std::string::npos)
+                comma = params.size();
             const std::string item = params.substr(pos, comma - pos);
             const std::size_t eq = item.find('=');
             if (eq != std::string::npos) {
                 const std::string key = item.substr(0, eq);
                 const float value = std::strtof(item.c_str() + eq + 1, nullptr);
-                if (key == "presspoint") result.pressPoint = value;
-                else if (key == "behavior") result.behavior = static_cast<int>(value);
-                else if (key == "duration") result.duration = value;
+                if (key == "presspoint")
+                    result.pressPoint = value;
+                else if (key == "behavior")
+                    result.behavior = static_cast<int>(value);
+                else if (key == "duration")
+                    result.duration = value;
             }
             pos = comma + 1;
         }
@@ -218,21 +263,27 @@ struct InputAction::BindingState {
     ResolvedControl control;
     Interaction interaction;
     InputControlValue last;
-    bool pressed = false;   // past the press point (press, hold and button logic)
+    bool pressed = false; // past the press point (press, hold and button logic)
     bool holdDone = false;
     double pressTime = 0.0;
 };
 
 // --- InputAction ---
 
-InputAction::InputAction(std::string name, EInputActionType type, std::string interactions)
-    : m_name(std::move(name)), m_id(NewId()), m_type(type), m_interactions(std::move(interactions))
+InputAction::InputAction(std::string name, EInputActionType type, std::string interactions) :
+      m_name(std::move(name)),
+      m_id(NewId()),
+      m_type(type),
+      m_interactions(std::move(interactions))
 {
     InputDriver::EnsureRegistered();
 }
 
-InputAction::InputAction(InputActionMap* map, std::string name, std::string id, EInputActionType type)
-    : m_map(map), m_name(std::move(name)), m_id(id.empty() ? NewId() : std::move(id)), m_type(type)
+InputAction::InputAction(InputActionMap* map, std::string name, std::string id, EInputActionType type) :
+      m_map(map),
+      m_name(std::move(name)),
+      m_id(id.empty() ? NewId() : std::move(id)),
+      m_type(type)
 {
     InputDriver::EnsureRegistered();
 }
@@ -377,13 +428,16 @@ void InputAction::Process(std::size_t i, const InputControlValue& value, bool ch
         if (up && !owner)
             return;
         if (down) {
-            if (!Start(i, value)) return;
-            if (behavior != 1) Perform(i, value, true);
+            if (!Start(i, value))
+                return;
+            if (behavior != 1)
+                Perform(i, value, true);
         } else if (up) {
             if (behavior == 1) {
                 Perform(i, value, false);
             } else if (behavior == 2) {
-                if (Perform(i, value, true)) Cancel(i, value);
+                if (Perform(i, value, true))
+                    Cancel(i, value);
             } else {
                 Cancel(i, value);
             }
@@ -402,14 +456,16 @@ void InputAction::Process(std::size_t i, const InputControlValue& value, bool ch
         return;
     }
     if (m_type == EInputActionType::PASS_THROUGH) {
-        if (changed) Perform(i, value, true);
+        if (changed)
+            Perform(i, value, true);
         return;
     }
     // VALUE without interaction: actuated while away from the default value.
     const bool actuated = value.actuation > 0.0f;
     const bool owns = owner;
     if (actuated && m_phase == EInputActionPhase::WAITING) {
-        if (Start(i, value)) Perform(i, value, true);
+        if (Start(i, value))
+            Perform(i, value, true);
     } else if (!actuated && owns) {
         Cancel(i, value);
     } else if (actuated && owns && changed) {
@@ -431,7 +487,8 @@ bool InputAction::Perform(std::size_t i, const InputControlValue& value, bool st
 {
     if (m_type != EInputActionType::PASS_THROUGH) {
         if (m_phase == EInputActionPhase::WAITING) {
-            if (!Start(i, value)) return false;
+            if (!Start(i, value))
+                return false;
         } else if (m_owner != static_cast<int>(i)) {
             return true;
         }
@@ -440,7 +497,8 @@ bool InputAction::Perform(std::size_t i, const InputControlValue& value, bool st
     }
     m_phase = EInputActionPhase::PERFORMED;
     m_performedFrame = Time::FrameCount();
-    if (!Emit(m_performed, EInputActionPhase::PERFORMED, i, value)) return false;
+    if (!Emit(m_performed, EInputActionPhase::PERFORMED, i, value))
+        return false;
     if (!stay && m_phase == EInputActionPhase::PERFORMED) {
         m_phase = EInputActionPhase::WAITING;
         m_owner = -1;
@@ -478,10 +536,11 @@ bool InputAction::Emit(Callback& signal, EInputActionPhase phase, std::size_t i,
 
 // --- InputActionMap ---
 
-InputActionMap::InputActionMap(InputActionAsset* asset, std::string name, std::string id)
-    : m_asset(asset), m_name(std::move(name)), m_id(id.empty() ? NewId() : std::move(id))
-{
-}
+InputActionMap::InputActionMap(InputActionAsset* asset, std::string name, std::string id) :
+      m_asset(asset),
+      m_name(std::move(name)),
+      m_id(id.empty() ? NewId() : std::move(id))
+{}
 
 InputActionMap::~InputActionMap() = default;
 
@@ -515,7 +574,7 @@ void InputActionMap::Disable()
 bool InputActionMap::Enabled() const
 {
     return !m_actionList.empty() &&
-           std::all_of(m_actionList.begin(), m_actionList.end(), [](const InputAction* a) { return a->Enabled(); });
+        std::all_of(m_actionList.begin(), m_actionList.end(), [](const InputAction* a) { return a->Enabled(); });
 }
 
 // --- InputActionAsset ---
@@ -585,13 +644,15 @@ int InputActionAsset::FindBinding(const InputBinding& mask, InputAction** action
     for (const InputActionMap* map : m_mapList) {
         for (const InputBinding& binding : map->Bindings()) {
             if (mask.Matches(binding)) {
-                if (action) *action = map->FindAction(binding.action);
+                if (action)
+                    *action = map->FindAction(binding.action);
                 return index;
             }
             ++index;
         }
     }
-    if (action) *action = nullptr;
+    if (action)
+        *action = nullptr;
     return -1;
 }
 

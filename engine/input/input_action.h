@@ -90,8 +90,7 @@ public:
     double Duration() const { return m_time - m_startTime; }
     const InputBinding* Binding() const { return m_binding; }
     // float: the actuation (buttons) or the vector's length; Vector2: the vector; bool: pressed.
-    template <class T>
-    T ReadValue() const;
+    template <class T> T ReadValue() const;
     bool ReadValueAsButton() const { return m_value.actuation >= 0.5f; }
 
 private:
@@ -139,8 +138,7 @@ public:
 
     // The current value of the control driving the action; without one, of its first actuated
     // control (zero when none is); pass-through actions read their last changed control.
-    template <class T>
-    T ReadValue() const;
+    template <class T> T ReadValue() const;
     bool IsPressed() const;
     bool WasPressedThisFrame() const;
     bool WasReleasedThisFrame() const;
@@ -276,8 +274,7 @@ private:
 
 // --- templates ---
 
-template <class T>
-T InputActionCallbackContext::ReadValue() const
+template <class T> T InputActionCallbackContext::ReadValue() const
 {
     if constexpr (std::is_same_v<T, Vector2>)
         return m_value.vector;
@@ -287,8 +284,7 @@ T InputActionCallbackContext::ReadValue() const
         return static_cast<T>(m_value.actuation);
 }
 
-template <class T>
-T InputAction::ReadValue() const
+template <class T> T InputAction::ReadValue() const
 {
     const InputControlValue value = CurrentValue();
     if constexpr (std::is_same_v<T, Vector2>)

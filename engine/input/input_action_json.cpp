@@ -10,7 +10,8 @@ namespace {
 
 bool Fail(std::string* error, std::string message)
 {
-    if (error) *error = std::move(message);
+    if (error)
+        *error = std::move(message);
     return false;
 }
 
@@ -18,8 +19,10 @@ bool Fail(std::string* error, std::string message)
 bool Text(const Json& object, const char* key, std::string& out, std::string* error, const std::string& where)
 {
     const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_string()) return Fail(error, where + ": '" + key + "' is not a text");
+    if (it == object.end() || it->is_null())
+        return true;
+    if (!it->is_string())
+        return Fail(error, where + ": '" + key + "' is not a text");
     out = it->get<std::string>();
     return true;
 }
@@ -27,18 +30,24 @@ bool Text(const Json& object, const char* key, std::string& out, std::string* er
 bool Flag(const Json& object, const char* key, bool& out, std::string* error, const std::string& where)
 {
     const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_boolean()) return Fail(error, where + ": '" + key + "' is not true or false");
+    if (it == object.end() || it->is_null())
+        return true;
+    if (!it->is_boolean())
+        return Fail(error, where + ": '" + key + "' is not true or false");
     out = it->get<bool>();
     return true;
 }
 
 bool ParseType(const std::string& text, EInputActionType& type)
 {
-    if (text == "Button") type = EInputActionType::BUTTON;
-    else if (text == "Value") type = EInputActionType::VALUE;
-    else if (text == "PassThrough") type = EInputActionType::PASS_THROUGH;
-    else return false;
+    if (text == "Button")
+        type = EInputActionType::BUTTON;
+    else if (text == "Value")
+        type = EInputActionType::VALUE;
+    else if (text == "PassThrough")
+        type = EInputActionType::PASS_THROUGH;
+    else
+        return false;
     return true;
 }
 
@@ -57,7 +66,8 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
         return nullptr;
     }
     std::string name;
-    if (!Text(*root, "name", name, error, "input actions")) return nullptr;
+    if (!Text(*root, "name", name, error, "input actions"))
+        return nullptr;
     auto asset = std::make_unique<InputActionAsset>(name);
     const auto maps = root->find("maps");
     if (maps == root->end() || !maps->is_array()) {
@@ -79,7 +89,8 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
             return nullptr;
         }
         InputActionMap* map = asset->AddActionMap(mapName);
-        if (!mapId.empty()) map->m_id = mapId;
+        if (!mapId.empty())
+            map->m_id = mapId;
         const auto actions = mapJson.find("actions");
         if (actions != mapJson.end() && !actions->is_array()) {
             Fail(error, where + ": 'actions' is not a list");
@@ -111,7 +122,8 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
                 return nullptr;
             }
             InputAction* action = map->AddAction(actionName, type);
-            if (!id.empty()) action->m_id = id;
+            if (!id.empty())
+                action->m_id = id;
             action->m_expectedControlType = expected;
             action->m_interactions = interactions;
             action->m_processors = processors;
@@ -130,7 +142,8 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view te
                 return nullptr;
             }
             InputBinding binding;
-            if (!Text(bindingJson, "name", binding.name, error, at) || !Text(bindingJson, "id", binding.id, error, at) ||
+            if (!Text(bindingJson, "name", binding.name, error, at) ||
+                !Text(bindingJson, "id", binding.id, error, at) ||
                 !Text(bindingJson, "path", binding.path, error, at) ||
                 !Text(bindingJson, "interactions", binding.interactions, error, at) ||
                 !Text(bindingJson, "processors", binding.processors, error, at) ||

@@ -21,11 +21,19 @@ EKeyCode KeyFromControlName(std::string_view name)
             return static_cast<EKeyCode>(static_cast<int>(EKeyCode::ALPHA0) + (c - '0'));
     }
     static const std::array<std::pair<std::string_view, EKeyCode>, 14> kNamed{{
-        {"escape", EKeyCode::ESCAPE},         {"enter", EKeyCode::RETURN},     {"return", EKeyCode::RETURN},
-        {"space", EKeyCode::SPACE},           {"backspace", EKeyCode::BACKSPACE}, {"tab", EKeyCode::TAB},
-        {"delete", EKeyCode::DELETE},         {"uparrow", EKeyCode::UP_ARROW}, {"downarrow", EKeyCode::DOWN_ARROW},
-        {"leftarrow", EKeyCode::LEFT_ARROW},  {"rightarrow", EKeyCode::RIGHT_ARROW},
-        {"leftshift", EKeyCode::LEFT_SHIFT},  {"leftctrl", EKeyCode::LEFT_CONTROL},
+        {"escape", EKeyCode::ESCAPE},
+        {"enter", EKeyCode::RETURN},
+        {"return", EKeyCode::RETURN},
+        {"space", EKeyCode::SPACE},
+        {"backspace", EKeyCode::BACKSPACE},
+        {"tab", EKeyCode::TAB},
+        {"delete", EKeyCode::DELETE},
+        {"uparrow", EKeyCode::UP_ARROW},
+        {"downarrow", EKeyCode::DOWN_ARROW},
+        {"leftarrow", EKeyCode::LEFT_ARROW},
+        {"rightarrow", EKeyCode::RIGHT_ARROW},
+        {"leftshift", EKeyCode::LEFT_SHIFT},
+        {"leftctrl", EKeyCode::LEFT_CONTROL},
         {"leftcontrol", EKeyCode::LEFT_CONTROL},
     }};
     for (const auto& [text, code] : kNamed)

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void Color::RGBToHSV(Color rgb, float& h, float& s, float& v) {
+void Color::RGBToHSV(Color rgb, float& h, float& s, float& v)
+{
     const float maxC = Mathf::Max(rgb.r, Mathf::Max(rgb.g, rgb.b));
     const float minC = Mathf::Min(rgb.r, Mathf::Min(rgb.g, rgb.b));
     const float delta = maxC - minC;
@@ -14,7 +15,7 @@ void Color::RGBToHSV(Color rgb, float& h, float& s, float& v) {
         h = 0.0f;
         return;
     }
-    float hue;  // in sixths of a turn
+    float hue; // in sixths of a turn
     if (maxC == rgb.r) {
         hue = (rgb.g - rgb.b) / delta;
     } else if (maxC == rgb.g) {
@@ -23,11 +24,14 @@ void Color::RGBToHSV(Color rgb, float& h, float& s, float& v) {
         hue = 4.0f + (rgb.r - rgb.g) / delta;
     }
     h = Mathf::Repeat(hue / 6.0f, 1.0f);
-    if (h >= 1.0f) h = 0.0f;
+    if (h >= 1.0f)
+        h = 0.0f;
 }
 
-Color Color::HSVToRGB(float h, float s, float v) {
-    if (s <= 0.0f) return {v, v, v, 1.0f};
+Color Color::HSVToRGB(float h, float s, float v)
+{
+    if (s <= 0.0f)
+        return {v, v, v, 1.0f};
     const float sector = Mathf::Repeat(h, 1.0f) * 6.0f;
     const int i = static_cast<int>(std::floor(sector)) % 6;
     const float f = sector - std::floor(sector);
@@ -35,13 +39,19 @@ Color Color::HSVToRGB(float h, float s, float v) {
     const float q = v * (1.0f - s * f);
     const float t = v * (1.0f - s * (1.0f - f));
     switch (i) {
-        case 0: return {v, t, p, 1.0f};
-        case 1: return {q, v, p, 1.0f};
-        case 2: return {p, v, t, 1.0f};
-        case 3: return {p, q, v, 1.0f};
-        case 4: return {t, p, v, 1.0f};
-        default: return {v, p, q, 1.0f};
+    case 0:
+        return {v, t, p, 1.0f};
+    case 1:
+        return {q, v, p, 1.0f};
+    case 2:
+        return {p, v, t, 1.0f};
+    case 3:
+        return {p, q, v, 1.0f};
+    case 4:
+        return {t, p, v, 1.0f};
+    default:
+        return {v, p, q, 1.0f};
     }
 }
 
-}  // namespace engine
+} // namespace engine

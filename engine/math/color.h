@@ -18,8 +18,8 @@ struct Color {
 
     constexpr Color() = default;
     constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
-    constexpr Color(Color32 c);  // NOLINT(implicit)
-    constexpr operator Vector4() const { return {r, g, b, a}; }  // NOLINT(implicit)
+    constexpr Color(Color32 c);                                 // NOLINT(implicit)
+    constexpr operator Vector4() const { return {r, g, b, a}; } // NOLINT(implicit)
 
     static constexpr Color Red() { return {1.0f, 0.0f, 0.0f, 1.0f}; }
     static constexpr Color Green() { return {0.0f, 1.0f, 0.0f, 1.0f}; }
@@ -50,7 +50,8 @@ struct Color {
     friend bool operator!=(Color x, Color y) { return !(x == y); }
 
     static Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
-    static Color LerpUnclamped(Color x, Color y, float t) {
+    static Color LerpUnclamped(Color x, Color y, float t)
+    {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
     // Hue, saturation and value, each 0..1.
@@ -65,18 +66,26 @@ struct Color32 {
     std::uint8_t a = 255;
 
     constexpr Color32() = default;
-    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_) : r(r_), g(g_), b(b_), a(a_)
+    {}
     // Channels are clamped to 0..1 and rounded to the nearest byte.
-    Color32(Color c)  // NOLINT(implicit)
-        : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
+    Color32(Color c) // NOLINT(implicit)
+          :
+          r(ToByte(c.r)),
+          g(ToByte(c.g)),
+          b(ToByte(c.b)),
+          a(ToByte(c.a))
+    {}
 
-    friend constexpr bool operator==(Color32 x, Color32 y) {
+    friend constexpr bool operator==(Color32 x, Color32 y)
+    {
         return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
     }
     friend constexpr bool operator!=(Color32 x, Color32 y) { return !(x == y); }
 
     static Color32 Lerp(Color32 x, Color32 y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
-    static Color32 LerpUnclamped(Color32 x, Color32 y, float t) {
+    static Color32 LerpUnclamped(Color32 x, Color32 y, float t)
+    {
         auto mix = [t](std::uint8_t p, std::uint8_t q) {
             return static_cast<std::uint8_t>(Mathf::Clamp(static_cast<float>(p) + (q - p) * t, 0.0f, 255.0f));
         };
@@ -87,7 +96,6 @@ private:
     static std::uint8_t ToByte(float f) { return static_cast<std::uint8_t>(Mathf::Round(Mathf::Clamp01(f) * 255.0f)); }
 };
 
-constexpr Color::Color(Color32 c)
-    : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
+constexpr Color::Color(Color32 c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
 
-}  // namespace engine
+} // namespace engine

@@ -11,13 +11,17 @@ namespace engine {
 struct Keyframe {
     float time = 0.0f;
     float value = 0.0f;
-    float inTangent = 0.0f;   // slope arriving at the key (value units per time unit)
-    float outTangent = 0.0f;  // slope leaving the key; an infinite slope holds the value (a step)
+    float inTangent = 0.0f;  // slope arriving at the key (value units per time unit)
+    float outTangent = 0.0f; // slope leaving the key; an infinite slope holds the value (a step)
 
     constexpr Keyframe() = default;
     constexpr Keyframe(float time_, float value_) : time(time_), value(value_) {}
-    constexpr Keyframe(float time_, float value_, float inTangent_, float outTangent_)
-        : time(time_), value(value_), inTangent(inTangent_), outTangent(outTangent_) {}
+    constexpr Keyframe(float time_, float value_, float inTangent_, float outTangent_) :
+          time(time_),
+          value(value_),
+          inTangent(inTangent_),
+          outTangent(outTangent_)
+    {}
 };
 
 class AnimationCurve {
@@ -48,4 +52,4 @@ private:
     std::vector<Keyframe> m_keys;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,8 +11,8 @@
 namespace engine {
 
 struct GradientColorKey {
-    Color color = Color::White();  // alpha is ignored; it comes from the alpha keys
-    float time = 0.0f;             // 0..1
+    Color color = Color::White(); // alpha is ignored; it comes from the alpha keys
+    float time = 0.0f;            // 0..1
 
     constexpr GradientColorKey() = default;
     constexpr GradientColorKey(Color color_, float time_) : color(color_), time(time_) {}
@@ -20,15 +20,15 @@ struct GradientColorKey {
 
 struct GradientAlphaKey {
     float alpha = 1.0f;
-    float time = 0.0f;  // 0..1
+    float time = 0.0f; // 0..1
 
     constexpr GradientAlphaKey() = default;
     constexpr GradientAlphaKey(float alpha_, float time_) : alpha(alpha_), time(time_) {}
 };
 
 enum class EGradientMode {
-    BLEND,  // linear between neighbouring keys
-    FIXED,  // each key's value holds from the previous key up to its own time
+    BLEND, // linear between neighbouring keys
+    FIXED, // each key's value holds from the previous key up to its own time
 };
 
 class Gradient {
@@ -54,4 +54,4 @@ private:
     EGradientMode m_mode = EGradientMode::BLEND;
 };
 
-}  // namespace engine
+} // namespace engine

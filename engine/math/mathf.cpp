@@ -2,8 +2,8 @@
 
 namespace engine {
 
-float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                        float deltaTime) {
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime)
+{
     // Critically damped spring integrated with a rational approximation of exp(-omega * dt).
     smoothTime = Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
@@ -24,18 +24,26 @@ float Mathf::SmoothDamp(float current, float target, float& velocity, float smoo
     return output;
 }
 
-int Mathf::NextPowerOfTwo(int value) {
-    if (value <= 1) return 1;
+int Mathf::NextPowerOfTwo(int value)
+{
+    if (value <= 1)
+        return 1;
     unsigned v = static_cast<unsigned>(value) - 1u;
-    v |= v >> 1; v |= v >> 2; v |= v >> 4; v |= v >> 8; v |= v >> 16;
+    v |= v >> 1;
+    v |= v >> 2;
+    v |= v >> 4;
+    v |= v >> 8;
+    v |= v >> 16;
     return static_cast<int>(v + 1u);
 }
 
-int Mathf::ClosestPowerOfTwo(int value) {
+int Mathf::ClosestPowerOfTwo(int value)
+{
     const int next = NextPowerOfTwo(value);
     const int prev = next >> 1;
-    if (prev == 0) return next;
+    if (prev == 0)
+        return next;
     return (value - prev) < (next - value) ? prev : next;
 }
 
-}  // namespace engine
+} // namespace engine

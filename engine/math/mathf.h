@@ -52,43 +52,50 @@ struct Mathf {
     static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
     static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
     // Where value lies between a and b, clamped to 0..1; 0 when a == b.
-    static float InverseLerp(float a, float b, float value) {
-        return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
-    }
-    static float SmoothStep(float from, float to, float t) {
+    static float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
+    static float SmoothStep(float from, float to, float t)
+    {
         t = Clamp01(t);
         t = -2.0f * t * t * t + 3.0f * t * t;
         return to * t + from * (1.0f - t);
     }
 
     // True when a and b differ by less than a millionth of the larger magnitude (or a few epsilons).
-    static bool Approximately(float a, float b) {
+    static bool Approximately(float a, float b)
+    {
         return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
     }
 
     // Wraps t into 0..length.
     static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
     // Bounces t back and forth between 0 and length.
-    static float PingPong(float t, float length) {
+    static float PingPong(float t, float length)
+    {
         t = Repeat(t, length * 2.0f);
         return length - Abs(t - length);
     }
 
-    static float MoveTowards(float current, float target, float maxDelta) {
-        if (Abs(target - current) <= maxDelta) return target;
+    static float MoveTowards(float current, float target, float maxDelta)
+    {
+        if (Abs(target - current) <= maxDelta)
+            return target;
         return current + Sign(target - current) * maxDelta;
     }
 
     // Shortest signed difference between two angles in degrees, in -180..180.
-    static float DeltaAngle(float current, float target) {
+    static float DeltaAngle(float current, float target)
+    {
         float delta = Repeat(target - current, 360.0f);
-        if (delta > 180.0f) delta -= 360.0f;
+        if (delta > 180.0f)
+            delta -= 360.0f;
         return delta;
     }
     static float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
-    static float MoveTowardsAngle(float current, float target, float maxDelta) {
+    static float MoveTowardsAngle(float current, float target, float maxDelta)
+    {
         float delta = DeltaAngle(current, target);
-        if (-maxDelta < delta && delta < maxDelta) return target;
+        if (-maxDelta < delta && delta < maxDelta)
+            return target;
         return MoveTowards(current, current + delta, maxDelta);
     }
 
@@ -98,7 +105,8 @@ struct Mathf {
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
                             float deltaTime);
     static float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float maxSpeed,
-                                 float deltaTime) {
+                                 float deltaTime)
+    {
         target = current + DeltaAngle(current, target);
         return SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
     }
@@ -108,4 +116,4 @@ struct Mathf {
     static int ClosestPowerOfTwo(int value);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -26,7 +26,13 @@ struct Quaternion {
     void SetEulerAngles(Vector3 euler) { *this = Euler(euler); }
     Quaternion Normalized() const { return Normalize(*this); }
     void Normalize() { *this = Normalize(*this); }
-    void Set(float newX, float newY, float newZ, float newW) { x = newX; y = newY; z = newZ; w = newW; }
+    void Set(float newX, float newY, float newZ, float newW)
+    {
+        x = newX;
+        y = newY;
+        z = newZ;
+        w = newW;
+    }
     void SetLookRotation(Vector3 forward, Vector3 up = Vector3::Up()) { *this = LookRotation(forward, up); }
     void SetFromToRotation(Vector3 from, Vector3 to) { *this = FromToRotation(from, to); }
     // Angle in degrees and the unit axis of this rotation.
@@ -57,7 +63,8 @@ struct Quaternion {
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta);
 
     // Applies rhs first, then lhs.
-    friend constexpr Quaternion operator*(Quaternion lhs, Quaternion rhs) {
+    friend constexpr Quaternion operator*(Quaternion lhs, Quaternion rhs)
+    {
         return {lhs.w * rhs.x + lhs.x * rhs.w + lhs.y * rhs.z - lhs.z * rhs.y,
                 lhs.w * rhs.y + lhs.y * rhs.w + lhs.z * rhs.x - lhs.x * rhs.z,
                 lhs.w * rhs.z + lhs.z * rhs.w + lhs.x * rhs.y - lhs.y * rhs.x,
@@ -65,7 +72,8 @@ struct Quaternion {
     }
     Quaternion& operator*=(Quaternion rhs) { return *this = *this * rhs; }
     // Rotates point by the rotation.
-    friend constexpr Vector3 operator*(Quaternion q, Vector3 point) {
+    friend constexpr Vector3 operator*(Quaternion q, Vector3 point)
+    {
         // v' = v + 2w(u x v) + 2u x (u x v), with u the vector part.
         const Vector3 u{q.x, q.y, q.z};
         const Vector3 t{2.0f * (u.y * point.z - u.z * point.y), 2.0f * (u.z * point.x - u.x * point.z),
@@ -78,4 +86,4 @@ struct Quaternion {
     friend bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
 };
 
-}  // namespace engine
+} // namespace engine

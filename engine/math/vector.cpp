@@ -5,7 +5,8 @@ namespace {
 
 // The vector form of Mathf::SmoothDamp: the same spring, with the speed cap on the length.
 template <typename V>
-V SmoothDampVector(V current, V target, V& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+V SmoothDampVector(V current, V target, V& velocity, float smoothTime, float maxSpeed, float deltaTime)
+{
     smoothTime = Mathf::Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;
@@ -24,16 +25,18 @@ V SmoothDampVector(V current, V target, V& velocity, float smoothTime, float max
     return output;
 }
 
-}  // namespace
+} // namespace
 
 Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
-                            float deltaTime) {
+                            float deltaTime)
+{
     return SmoothDampVector(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
-                            float deltaTime) {
+                            float deltaTime)
+{
     return SmoothDampVector(current, target, velocity, smoothTime, maxSpeed, deltaTime);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -17,7 +17,7 @@ struct Vector2Int {
 
     constexpr Vector2Int() = default;
     constexpr Vector2Int(int x_, int y_) : x(x_), y(y_) {}
-    constexpr operator Vector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }  // NOLINT
+    constexpr operator Vector2() const { return {static_cast<float>(x), static_cast<float>(y)}; } // NOLINT
 
     static constexpr Vector2Int Zero() { return {0, 0}; }
     static constexpr Vector2Int One() { return {1, 1}; }
@@ -31,8 +31,13 @@ struct Vector2Int {
 
     int SqrMagnitude() const { return x * x + y * y; }
     float Magnitude() const { return std::sqrt(static_cast<float>(SqrMagnitude())); }
-    void Set(int newX, int newY) { x = newX; y = newY; }
-    void Clamp(Vector2Int min, Vector2Int max) {
+    void Set(int newX, int newY)
+    {
+        x = newX;
+        y = newY;
+    }
+    void Clamp(Vector2Int min, Vector2Int max)
+    {
         x = Mathf::Clamp(x, min.x, max.x);
         y = Mathf::Clamp(y, min.y, max.y);
     }
@@ -65,8 +70,9 @@ struct Vector3Int {
 
     constexpr Vector3Int() = default;
     constexpr Vector3Int(int x_, int y_, int z_ = 0) : x(x_), y(y_), z(z_) {}
-    constexpr Vector3Int(Vector2Int v) : x(v.x), y(v.y), z(0) {}  // NOLINT(implicit)
-    constexpr operator Vector3() const {                          // NOLINT(implicit)
+    constexpr Vector3Int(Vector2Int v) : x(v.x), y(v.y), z(0) {} // NOLINT(implicit)
+    constexpr operator Vector3() const
+    { // NOLINT(implicit)
         return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
     }
     explicit constexpr operator Vector2Int() const { return {x, y}; }
@@ -85,8 +91,14 @@ struct Vector3Int {
 
     int SqrMagnitude() const { return x * x + y * y + z * z; }
     float Magnitude() const { return std::sqrt(static_cast<float>(SqrMagnitude())); }
-    void Set(int newX, int newY, int newZ) { x = newX; y = newY; z = newZ; }
-    void Clamp(Vector3Int min, Vector3Int max) {
+    void Set(int newX, int newY, int newZ)
+    {
+        x = newX;
+        y = newY;
+        z = newZ;
+    }
+    void Clamp(Vector3Int min, Vector3Int max)
+    {
         x = Mathf::Clamp(x, min.x, max.x);
         y = Mathf::Clamp(y, min.y, max.y);
         z = Mathf::Clamp(z, min.z, max.z);
@@ -104,39 +116,44 @@ struct Vector3Int {
     friend constexpr bool operator!=(Vector3Int a, Vector3Int b) { return !(a == b); }
 
     static float Distance(Vector3Int a, Vector3Int b) { return (a - b).Magnitude(); }
-    static Vector3Int Min(Vector3Int a, Vector3Int b) {
+    static Vector3Int Min(Vector3Int a, Vector3Int b)
+    {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }
-    static Vector3Int Max(Vector3Int a, Vector3Int b) {
+    static Vector3Int Max(Vector3Int a, Vector3Int b)
+    {
         return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
     }
     static Vector3Int Scale(Vector3Int a, Vector3Int b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    static Vector3Int FloorToInt(Vector3 v) {
+    static Vector3Int FloorToInt(Vector3 v)
+    {
         return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y), Mathf::FloorToInt(v.z)};
     }
-    static Vector3Int CeilToInt(Vector3 v) {
+    static Vector3Int CeilToInt(Vector3 v)
+    {
         return {Mathf::CeilToInt(v.x), Mathf::CeilToInt(v.y), Mathf::CeilToInt(v.z)};
     }
-    static Vector3Int RoundToInt(Vector3 v) {
+    static Vector3Int RoundToInt(Vector3 v)
+    {
         return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y), Mathf::RoundToInt(v.z)};
     }
 };
 
-}  // namespace engine
+} // namespace engine
 
 // Integer vectors key hash maps (grid cells).
-template <>
-struct std::hash<engine::Vector2Int> {
-    std::size_t operator()(engine::Vector2Int v) const noexcept {
-        const auto packed = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.x)) << 32) |
-                            static_cast<std::uint32_t>(v.y);
+template <> struct std::hash<engine::Vector2Int> {
+    std::size_t operator()(engine::Vector2Int v) const noexcept
+    {
+        const auto packed =
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(v.x)) << 32) | static_cast<std::uint32_t>(v.y);
         return std::hash<std::uint64_t>{}(packed);
     }
 };
 
-template <>
-struct std::hash<engine::Vector3Int> {
-    std::size_t operator()(engine::Vector3Int v) const noexcept {
+template <> struct std::hash<engine::Vector3Int> {
+    std::size_t operator()(engine::Vector3Int v) const noexcept
+    {
         std::size_t h = std::hash<engine::Vector2Int>{}({v.x, v.y});
         return h ^ (std::hash<int>{}(v.z) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
     }

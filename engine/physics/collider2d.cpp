@@ -8,8 +8,10 @@
 
 namespace engine {
 
-Collider2D::Collider2D(EShape2D type, Vector2 dims)
-    : m_dims(dims), m_transform(GetGameObject()->GetTransform()), m_shapeType(type)
+Collider2D::Collider2D(EShape2D type, Vector2 dims) :
+      m_dims(dims),
+      m_transform(GetGameObject()->GetTransform()),
+      m_shapeType(type)
 {
     detail::ContactWorld2D::Get().Register(this);
 }

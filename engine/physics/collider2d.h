@@ -110,7 +110,10 @@ public:
     // is half the smaller of the two scaled sides.
     Vector2 Size() const { return m_dims; }
     void SetSize(Vector2 size) { m_dims = Vector2(size.x < 0 ? 0 : size.x, size.y < 0 ? 0 : size.y); }
-    ECapsuleDirection2D Direction() const { return m_horizontal ? ECapsuleDirection2D::HORIZONTAL : ECapsuleDirection2D::VERTICAL; }
+    ECapsuleDirection2D Direction() const
+    {
+        return m_horizontal ? ECapsuleDirection2D::HORIZONTAL : ECapsuleDirection2D::VERTICAL;
+    }
     void SetDirection(ECapsuleDirection2D direction) { m_horizontal = direction == ECapsuleDirection2D::HORIZONTAL; }
 };
 

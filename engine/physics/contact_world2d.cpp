@@ -95,8 +95,8 @@ void ContactWorld2D::Gather()
     m_active.clear();
     m_shapes.clear();
     m_proxies.clear();
-    Aabb2D extent{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
-                  -std::numeric_limits<float>::max()};
+    Aabb2D extent{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                  -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
     float sizeSum = 0.0f;
     const std::size_t count = m_colliders.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -328,7 +328,8 @@ void ContactWorld2D::CollectReceivers(Collider2D* self)
     auto refresh = [](Collider2D::ReceiverCache& cache, const GameObject* object) {
         const std::size_t count = object->ComponentCount();
         const int lastId = count ? object->ComponentAt(count - 1)->GetInstanceID() : 0;
-        if (cache.objectId == object->GetInstanceID() && cache.componentCount == count && cache.lastComponentId == lastId)
+        if (cache.objectId == object->GetInstanceID() && cache.componentCount == count &&
+            cache.lastComponentId == lastId)
             return;
         cache.objectId = object->GetInstanceID();
         cache.componentCount = count;
@@ -362,7 +363,8 @@ void ContactWorld2D::DeliverSide(Collider2D* self, Collider2D* other, EEvent kin
         receivers.emplace_back(component, receiver);
 
     Collision2D collision;
-    const bool isCollision = kind == EEvent::COLLISION_ENTER || kind == EEvent::COLLISION_STAY || kind == EEvent::COLLISION_EXIT;
+    const bool isCollision =
+        kind == EEvent::COLLISION_ENTER || kind == EEvent::COLLISION_STAY || kind == EEvent::COLLISION_EXIT;
     if (isCollision) {
         collision.collider = other;
         collision.otherCollider = self;
@@ -377,12 +379,24 @@ void ContactWorld2D::DeliverSide(Collider2D* self, Collider2D* other, EEvent kin
         IContactReceiver2D* receiver = receivers[i].second;
         try {
             switch (kind) {
-            case EEvent::TRIGGER_ENTER: receiver->OnTriggerEnter2D(other); break;
-            case EEvent::TRIGGER_STAY: receiver->OnTriggerStay2D(other); break;
-            case EEvent::TRIGGER_EXIT: receiver->OnTriggerExit2D(other); break;
-            case EEvent::COLLISION_ENTER: receiver->OnCollisionEnter2D(collision); break;
-            case EEvent::COLLISION_STAY: receiver->OnCollisionStay2D(collision); break;
-            case EEvent::COLLISION_EXIT: receiver->OnCollisionExit2D(collision); break;
+            case EEvent::TRIGGER_ENTER:
+                receiver->OnTriggerEnter2D(other);
+                break;
+            case EEvent::TRIGGER_STAY:
+                receiver->OnTriggerStay2D(other);
+                break;
+            case EEvent::TRIGGER_EXIT:
+                receiver->OnTriggerExit2D(other);
+                break;
+            case EEvent::COLLISION_ENTER:
+                receiver->OnCollisionEnter2D(collision);
+                break;
+            case EEvent::COLLISION_STAY:
+                receiver->OnCollisionStay2D(collision);
+                break;
+            case EEvent::COLLISION_EXIT:
+                receiver->OnCollisionExit2D(collision);
+                break;
             }
         } catch (...) {
             Log::CurrentException("contact callback");

@@ -47,7 +47,14 @@ public:
 private:
     ContactWorld2D();
 
-    enum class EEvent : std::uint8_t { TRIGGER_ENTER, TRIGGER_STAY, TRIGGER_EXIT, COLLISION_ENTER, COLLISION_STAY, COLLISION_EXIT };
+    enum class EEvent : std::uint8_t {
+        TRIGGER_ENTER,
+        TRIGGER_STAY,
+        TRIGGER_EXIT,
+        COLLISION_ENTER,
+        COLLISION_STAY,
+        COLLISION_EXIT
+    };
 
     struct Proxy {
         Aabb2D box;
@@ -91,7 +98,7 @@ private:
     std::vector<std::uint64_t> m_found; // (dense index a << 32) | b, a < b
     bool m_registryHoles = false;
     float m_cellSize = 1.0f, m_originX = 0.0f, m_originY = 0.0f;
-    Aabb2D m_extent;       // of every proxy, gathered with them
+    Aabb2D m_extent;        // of every proxy, gathered with them
     float m_sizeSum = 0.0f; // of the proxies' larger sides
     int m_gridW = 0, m_gridH = 0;
     std::vector<Pair> m_pairs, m_previous;

@@ -47,9 +47,15 @@ bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2)
     return (World().LayerMasks()[layer1] & (1u << layer2)) == 0;
 }
 
-std::uint32_t Physics2D::GetLayerCollisionMask(int layer) { return ValidLayer(layer) ? World().LayerMasks()[layer] : 0u; }
+std::uint32_t Physics2D::GetLayerCollisionMask(int layer)
+{
+    return ValidLayer(layer) ? World().LayerMasks()[layer] : 0u;
+}
 
-void Physics2D::SetBroadphaseCellSize(float worldUnits) { World().cellSizeSetting = worldUnits > 0.0f ? worldUnits : 0.0f; }
+void Physics2D::SetBroadphaseCellSize(float worldUnits)
+{
+    World().cellSizeSetting = worldUnits > 0.0f ? worldUnits : 0.0f;
+}
 
 bool Physics2D::AutoSimulation() { return World().autoSimulation; }
 void Physics2D::SetAutoSimulation(bool enabled) { World().autoSimulation = enabled; }

@@ -19,7 +19,7 @@ struct ContactStepStats {
     std::size_t stays = 0;
     std::size_t exits = 0;
     std::size_t gridCells = 0;
-    float cellSize = 0.0f;     // world units
+    float cellSize = 0.0f; // world units
 };
 
 class Physics2D {

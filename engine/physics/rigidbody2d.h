@@ -25,7 +25,10 @@ public:
     ERigidbodyType2D BodyType() const { return m_bodyType; }
     void SetBodyType(ERigidbodyType2D type) { m_bodyType = type; }
     bool IsKinematic() const { return m_bodyType == ERigidbodyType2D::KINEMATIC; }
-    void SetIsKinematic(bool kinematic) { m_bodyType = kinematic ? ERigidbodyType2D::KINEMATIC : ERigidbodyType2D::DYNAMIC; }
+    void SetIsKinematic(bool kinematic)
+    {
+        m_bodyType = kinematic ? ERigidbodyType2D::KINEMATIC : ERigidbodyType2D::DYNAMIC;
+    }
 
     // A body that is not simulated takes its colliders out of the contact step: their contacts
     // end (with exit) and no new ones begin until it is simulated again.

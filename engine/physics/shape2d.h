@@ -14,7 +14,10 @@ enum class EShape2D : std::uint8_t { CIRCLE, BOX, CAPSULE };
 struct Aabb2D {
     float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
 
-    bool Overlaps(const Aabb2D& o) const { return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY; }
+    bool Overlaps(const Aabb2D& o) const
+    {
+        return minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
+    }
 };
 
 struct WorldShape2D {
@@ -25,7 +28,7 @@ struct WorldShape2D {
     Vector2 halfExtents;       // box, along its own axes
     Vector2 axisX{1.0f, 0.0f}; // box and capsule: the shape's unit x axis in world space
     Vector2 axisY{0.0f, 1.0f};
-    Vector2 p0, p1;            // capsule: the ends of its core segment
+    Vector2 p0, p1; // capsule: the ends of its core segment
 
     static WorldShape2D Circle(Vector2 center, float radius)
     {
@@ -55,8 +58,10 @@ struct WorldShape2D {
         if (type == EShape2D::CAPSULE)
             return {(p0.x < p1.x ? p0.x : p1.x) - radius, (p0.y < p1.y ? p0.y : p1.y) - radius,
                     (p0.x > p1.x ? p0.x : p1.x) + radius, (p0.y > p1.y ? p0.y : p1.y) + radius};
-        const float ex = (axisX.x < 0 ? -axisX.x : axisX.x) * halfExtents.x + (axisY.x < 0 ? -axisY.x : axisY.x) * halfExtents.y;
-        const float ey = (axisX.y < 0 ? -axisX.y : axisX.y) * halfExtents.x + (axisY.y < 0 ? -axisY.y : axisY.y) * halfExtents.y;
+        const float ex =
+            (axisX.x < 0 ? -axisX.x : axisX.x) * halfExtents.x + (axisY.x < 0 ? -axisY.x : axisY.x) * halfExtents.y;
+        const float ey =
+            (axisX.y < 0 ? -axisX.y : axisX.y) * halfExtents.x + (axisY.y < 0 ? -axisY.y : axisY.y) * halfExtents.y;
         return {center.x - ex, center.y - ey, center.x + ex, center.y + ey};
     }
     // The point of the shape nearest to point; point itself when it lies inside.

@@ -21,21 +21,23 @@ namespace detail {
 void LogPoolDoubleRelease();
 }
 
-template <class T>
-class ObjectPool {
+template <class T> class ObjectPool {
 public:
     struct Hooks {
-        std::function<T()> create;                // a new object (required)
-        std::function<void(T&)> onGet;            // the object is being handed out
-        std::function<void(T&)> onRelease;        // the object was handed back (before it is stored)
-        std::function<void(T&)> onDestroy;        // the pool drops the object for good
-        std::function<bool(const T&)> isValid;    // optional: false drops a stored entry
+        std::function<T()> create;             // a new object (required)
+        std::function<void(T&)> onGet;         // the object is being handed out
+        std::function<void(T&)> onRelease;     // the object was handed back (before it is stored)
+        std::function<void(T&)> onDestroy;     // the pool drops the object for good
+        std::function<bool(const T&)> isValid; // optional: false drops a stored entry
     };
 
-    explicit ObjectPool(Hooks hooks, bool collectionCheck = true, int defaultCapacity = 10, int maxSize = 10000)
-        : m_hooks(std::move(hooks)), m_collectionCheck(collectionCheck), m_maxSize(maxSize > 0 ? maxSize : 1)
+    explicit ObjectPool(Hooks hooks, bool collectionCheck = true, int defaultCapacity = 10, int maxSize = 10000) :
+          m_hooks(std::move(hooks)),
+          m_collectionCheck(collectionCheck),
+          m_maxSize(maxSize > 0 ? maxSize : 1)
     {
-        if (defaultCapacity > 0) m_stack.reserve(static_cast<std::size_t>(defaultCapacity));
+        if (defaultCapacity > 0)
+            m_stack.reserve(static_cast<std::size_t>(defaultCapacity));
     }
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
@@ -50,31 +52,38 @@ public:
             object = std::move(m_stack.back());
             m_stack.pop_back();
             found = !m_hooks.isValid || m_hooks.isValid(object);
-            if (!found) --m_countAll;
+            if (!found)
+                --m_countAll;
         }
         if (!found && m_hooks.create) {
             object = m_hooks.create();
             found = static_cast<bool>(object);
-            if (found) ++m_countAll;
+            if (found)
+                ++m_countAll;
         }
-        if (!found) return T{};
-        if (m_hooks.onGet) m_hooks.onGet(object);
+        if (!found)
+            return T{};
+        if (m_hooks.onGet)
+            m_hooks.onGet(object);
         return object;
     }
 
     void Release(T object)
     {
-        if (!object) return;
+        if (!object)
+            return;
         if (m_collectionCheck && Contains(object)) {
             detail::LogPoolDoubleRelease();
             return;
         }
-        if (m_hooks.onRelease) m_hooks.onRelease(object);
+        if (m_hooks.onRelease)
+            m_hooks.onRelease(object);
         if (static_cast<int>(m_stack.size()) < m_maxSize) {
             m_stack.push_back(std::move(object));
         } else {
             --m_countAll;
-            if (m_hooks.onDestroy) m_hooks.onDestroy(object);
+            if (m_hooks.onDestroy)
+                m_hooks.onDestroy(object);
         }
     }
 
@@ -84,7 +93,8 @@ public:
         auto stored = std::move(m_stack);
         m_stack.clear();
         for (T& object : stored) {
-            if (m_hooks.onDestroy && (!m_hooks.isValid || m_hooks.isValid(object))) m_hooks.onDestroy(object);
+            if (m_hooks.onDestroy && (!m_hooks.isValid || m_hooks.isValid(object)))
+                m_hooks.onDestroy(object);
         }
         m_countAll -= static_cast<int>(stored.size());
     }
@@ -97,7 +107,8 @@ public:
     bool Contains(const T& object) const
     {
         for (const T& stored : m_stack)
-            if (stored == object) return true;
+            if (stored == object)
+                return true;
         return false;
     }
 

@@ -24,4 +24,4 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
 // The suffix that starts every temporary file name WriteFileAtomically uses for target.
 std::string TemporaryFilePrefix(const std::filesystem::path& target);
 
-}  // namespace engine
+} // namespace engine

@@ -18,183 +18,194 @@ constexpr const char* kFloatTag = "float";
 // How many "<file>.corrupt-<time>[-n]" names one second may use before moving aside gives up.
 constexpr int kMaxAsideNames = 100;
 
-Json EncodeValue(const Json& value) {
-  if (value.is_number_float() && !std::isfinite(value.get<double>())) {
-    const double d = value.get<double>();
-    const char* text = std::isnan(d) ? "NaN" : (d > 0 ? "Infinity" : "-Infinity");
-    Json tagged = Json::object();
-    tagged[kFloatTag] = text;
-    return tagged;
-  }
-  if (value.is_number_float()) {
-    return codec::FloatToJson(static_cast<float>(value.get<double>()));
-  }
-  return value;
+Json EncodeValue(const Json& value)
+{
+    if (value.is_number_float() && !std::isfinite(value.get<double>())) {
+        const double d = value.get<double>();
+        const char* text = std::isnan(d) ? "NaN" : (d > 0 ? "Infinity" : "-Infinity");
+        Json tagged = Json::object();
+        tagged[kFloatTag] = text;
+        return tagged;
+    }
+    if (value.is_number_float()) {
+        return codec::FloatToJson(static_cast<float>(value.get<double>()));
+    }
+    return value;
 }
 
-Json DecodeValue(const Json& value) {
-  if (value.is_object() && value.size() == 1 && value.contains(kFloatTag) && value[kFloatTag].is_string()) {
-    const std::string& text = value[kFloatTag].get_ref<const std::string&>();
-    if (text == "NaN") {
-      return Json(std::numeric_limits<double>::quiet_NaN());
+Json DecodeValue(const Json& value)
+{
+    if (value.is_object() && value.size() == 1 && value.contains(kFloatTag) && value[kFloatTag].is_string()) {
+        const std::string& text = value[kFloatTag].get_ref<const std::string&>();
+        if (text == "NaN") {
+            return Json(std::numeric_limits<double>::quiet_NaN());
+        }
+        if (text == "Infinity") {
+            return Json(std::numeric_limits<double>::infinity());
+        }
+        if (text == "-Infinity") {
+            return Json(-std::numeric_limits<double>::infinity());
+        }
     }
-    if (text == "Infinity") {
-      return Json(std::numeric_limits<double>::infinity());
-    }
-    if (text == "-Infinity") {
-      return Json(-std::numeric_limits<double>::infinity());
-    }
-  }
-  return value;  // anything else is kept as it is, so a save does not lose it
+    return value; // anything else is kept as it is, so a save does not lose it
 }
 
-std::string UtcStamp(std::chrono::system_clock::time_point when) {
-  const std::time_t t = std::chrono::system_clock::to_time_t(when);
-  std::tm parts{};
-  gmtime_r(&t, &parts);
-  char buffer[32];
-  std::strftime(buffer, sizeof(buffer), "%Y%m%dT%H%M%SZ", &parts);
-  return buffer;
+std::string UtcStamp(std::chrono::system_clock::time_point when)
+{
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm parts{};
+    gmtime_r(&t, &parts);
+    char buffer[32];
+    std::strftime(buffer, sizeof(buffer), "%Y%m%dT%H%M%SZ", &parts);
+    return buffer;
 }
 
-}  // namespace
+} // namespace
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore PreferenceStore::Open(const std::filesystem::path& folder, PreferenceStoreOptions options) {
-  PreferenceStore store;
-  store.m_options = std::move(options);
-  store.m_path = folder / store.m_options.fileName;
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec || !std::filesystem::is_directory(folder, ec)) {
-    store.m_status = EPrefsStatus::READ_ONLY;
-    store.m_statusMessage = "Preferences cannot be kept in " + folder.string() + " (" +
-                            (ec ? ec.message() : std::string("not a folder")) +
-                            "); changes will not be saved.";
-    return store;
-  }
-  store.RemoveStaleTemporaries();
-  store.LoadFile();
-  return store;
-}
-
-void PreferenceStore::RemoveStaleTemporaries() const {
-  // A temporary file is only left by a save that stopped before its rename; the store file is the
-  // previous whole version, so the leftover is of no use.
-  const std::string prefix = TemporaryFilePrefix(m_path);
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(m_path.parent_path(), ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.compare(0, prefix.size(), prefix) == 0 && entry.is_regular_file(ec)) {
-      std::filesystem::remove(entry.path(), ec);
+PreferenceStore PreferenceStore::Open(const std::filesystem::path& folder, PreferenceStoreOptions options)
+{
+    PreferenceStore store;
+    store.m_options = std::move(options);
+    store.m_path = folder / store.m_options.fileName;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder, ec)) {
+        store.m_status = EPrefsStatus::READ_ONLY;
+        store.m_statusMessage = "Preferences cannot be kept in " + folder.string() + " (" +
+            (ec ? ec.message() : std::string("not a folder")) + "); changes will not be saved.";
+        return store;
     }
-  }
+    store.RemoveStaleTemporaries();
+    store.LoadFile();
+    return store;
 }
 
-void PreferenceStore::LoadFile() {
-  std::error_code ec;
-  if (!std::filesystem::exists(m_path, ec) && !ec) {
-    m_status = EPrefsStatus::NEW;
-    return;
-  }
-  std::ifstream in(m_path, std::ios::binary);
-  if (!in.is_open()) {
-    MoveAside("it cannot be opened");
-    return;
-  }
-  std::ostringstream text;
-  if (in.peek() != std::ifstream::traits_type::eof()) {
-    text << in.rdbuf();
-  }
-  if (in.bad()) {
-    MoveAside("reading it failed");
-    return;
-  }
-  std::string error;
-  const std::optional<Json> json = codec::ParseJson(text.str(), &error);
-  if (!json) {
-    MoveAside("it is not valid JSON: " + error);
-    return;
-  }
-  if (!json->is_object()) {
-    MoveAside(std::string("it holds a JSON ") + codec::JsonKindName(*json) + " instead of an object");
-    return;
-  }
-  for (const auto& [key, value] : json->items()) {
-    m_values.insert_or_assign(key, DecodeValue(value));
-  }
-  m_status = EPrefsStatus::LOADED;
+void PreferenceStore::RemoveStaleTemporaries() const
+{
+    // A temporary file is only left by a save that stopped before its rename; the store file is the
+    // previous whole version, so the leftover is of no use.
+    const std::string prefix = TemporaryFilePrefix(m_path);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(m_path.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) == 0 && entry.is_regular_file(ec)) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
 }
 
-void PreferenceStore::MoveAside(const std::string& reason) {
-  const auto now = m_options.clock ? m_options.clock() : std::chrono::system_clock::now();
-  const std::string base = m_path.string() + ".corrupt-" + UtcStamp(now);
-  std::filesystem::path target = base;
-  std::error_code ec;
-  // Earlier moved-aside files are never replaced; a free name is looked for among a bounded few.
-  for (int n = 2; std::filesystem::exists(target, ec) && n <= kMaxAsideNames; ++n) {
-    target = base + "-" + std::to_string(n);
-  }
-  if (std::filesystem::exists(target, ec) || std::rename(m_path.c_str(), target.c_str()) != 0) {
-    m_status = EPrefsStatus::READ_ONLY;
+void PreferenceStore::LoadFile()
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(m_path, ec) && !ec) {
+        m_status = EPrefsStatus::NEW;
+        return;
+    }
+    std::ifstream in(m_path, std::ios::binary);
+    if (!in.is_open()) {
+        MoveAside("it cannot be opened");
+        return;
+    }
+    std::ostringstream text;
+    if (in.peek() != std::ifstream::traits_type::eof()) {
+        text << in.rdbuf();
+    }
+    if (in.bad()) {
+        MoveAside("reading it failed");
+        return;
+    }
+    std::string error;
+    const std::optional<Json> json = codec::ParseJson(text.str(), &error);
+    if (!json) {
+        MoveAside("it is not valid JSON: " + error);
+        return;
+    }
+    if (!json->is_object()) {
+        MoveAside(std::string("it holds a JSON ") + codec::JsonKindName(*json) + " instead of an object");
+        return;
+    }
+    for (const auto& [key, value] : json->items()) {
+        m_values.insert_or_assign(key, DecodeValue(value));
+    }
+    m_status = EPrefsStatus::LOADED;
+}
+
+void PreferenceStore::MoveAside(const std::string& reason)
+{
+    const auto now = m_options.clock ? m_options.clock() : std::chrono::system_clock::now();
+    const std::string base = m_path.string() + ".corrupt-" + UtcStamp(now);
+    std::filesystem::path target = base;
+    std::error_code ec;
+    // Earlier moved-aside files are never replaced; a free name is looked for among a bounded few.
+    for (int n = 2; std::filesystem::exists(target, ec) && n <= kMaxAsideNames; ++n) {
+        target = base + "-" + std::to_string(n);
+    }
+    if (std::filesystem::exists(target, ec) || std::rename(m_path.c_str(), target.c_str()) != 0) {
+        m_status = EPrefsStatus::READ_ONLY;
+        m_statusMessage = "The preference file " + m_path.string() + " could not be read (" + reason +
+            ") and could not be moved aside; preferences start empty and will not be saved "
+            "until the file is repaired or removed.";
+        return;
+    }
+    m_movedAside = target;
+    m_status = EPrefsStatus::RECOVERED;
     m_statusMessage = "The preference file " + m_path.string() + " could not be read (" + reason +
-                      ") and could not be moved aside; preferences start empty and will not be saved "
-                      "until the file is repaired or removed.";
-    return;
-  }
-  m_movedAside = target;
-  m_status = EPrefsStatus::RECOVERED;
-  m_statusMessage = "The preference file " + m_path.string() + " could not be read (" + reason +
-                    "); it was moved to " + target.string() + " and preferences start empty.";
-  m_dirty = true;  // the next save writes a fresh, readable file
+        "); it was moved to " + target.string() + " and preferences start empty.";
+    m_dirty = true; // the next save writes a fresh, readable file
 }
 
-const Json* PreferenceStore::Find(std::string_view key) const {
-  const auto it = m_values.find(key);
-  return it == m_values.end() ? nullptr : &it->second;
+const Json* PreferenceStore::Find(std::string_view key) const
+{
+    const auto it = m_values.find(key);
+    return it == m_values.end() ? nullptr : &it->second;
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
-int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
-  const Json* value = Find(key);
-  if (value == nullptr || !value->is_number_integer()) {
-    return defaultValue;
-  }
-  if (value->is_number_unsigned()) {
-    const auto v = value->get<std::uint64_t>();
-    return v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(v) : defaultValue;
-  }
-  const auto v = value->get<std::int64_t>();
-  const bool fits = v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
-  return fits ? static_cast<int>(v) : defaultValue;
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const
+{
+    const Json* value = Find(key);
+    if (value == nullptr || !value->is_number_integer()) {
+        return defaultValue;
+    }
+    if (value->is_number_unsigned()) {
+        const auto v = value->get<std::uint64_t>();
+        return v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(v) : defaultValue;
+    }
+    const auto v = value->get<std::int64_t>();
+    const bool fits = v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(v) : defaultValue;
 }
 
-float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
-  const Json* value = Find(key);
-  if (value == nullptr || !value->is_number_float()) {
-    return defaultValue;
-  }
-  return static_cast<float>(value->get<double>());
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const
+{
+    const Json* value = Find(key);
+    if (value == nullptr || !value->is_number_float()) {
+        return defaultValue;
+    }
+    return static_cast<float>(value->get<double>());
 }
 
-std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
-  const Json* value = Find(key);
-  if (value == nullptr || !value->is_string()) {
-    return std::string(defaultValue);
-  }
-  return value->get_ref<const std::string&>();
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    const Json* value = Find(key);
+    if (value == nullptr || !value->is_string()) {
+        return std::string(defaultValue);
+    }
+    return value->get_ref<const std::string&>();
 }
 
-void PreferenceStore::Set(std::string_view key, Json value) {
-  const auto it = m_values.find(key);
-  if (it == m_values.end()) {
-    m_values.emplace(std::string(key), std::move(value));
-  } else {
-    it->second = std::move(value);
-  }
-  m_dirty = true;
+void PreferenceStore::Set(std::string_view key, Json value)
+{
+    const auto it = m_values.find(key);
+    if (it == m_values.end()) {
+        m_values.emplace(std::string(key), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+    m_dirty = true;
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, Json(static_cast<std::int64_t>(value))); }
@@ -203,84 +214,91 @@ void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, Jso
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, Json(std::string(value))); }
 
-void PreferenceStore::DeleteKey(std::string_view key) {
-  const auto it = m_values.find(key);
-  if (it != m_values.end()) {
-    m_values.erase(it);
-    m_dirty = true;
-  }
+void PreferenceStore::DeleteKey(std::string_view key)
+{
+    const auto it = m_values.find(key);
+    if (it != m_values.end()) {
+        m_values.erase(it);
+        m_dirty = true;
+    }
 }
 
-void PreferenceStore::DeleteAll() {
-  if (!m_values.empty()) {
-    m_values.clear();
-    m_dirty = true;
-  }
+void PreferenceStore::DeleteAll()
+{
+    if (!m_values.empty()) {
+        m_values.clear();
+        m_dirty = true;
+    }
 }
 
-std::string PreferenceStore::Serialise() const {
-  Json out = Json::object();
-  for (const auto& [key, value] : m_values) {
-    out[key] = EncodeValue(value);
-  }
-  return codec::DumpJson(out, 2) + "\n";
+std::string PreferenceStore::Serialise() const
+{
+    Json out = Json::object();
+    for (const auto& [key, value] : m_values) {
+        out[key] = EncodeValue(value);
+    }
+    return codec::DumpJson(out, 2) + "\n";
 }
 
-bool PreferenceStore::Save() {
-  switch (m_status) {
+bool PreferenceStore::Save()
+{
+    switch (m_status) {
     case EPrefsStatus::IN_MEMORY:
-      m_dirty = false;
-      return true;
+        m_dirty = false;
+        return true;
     case EPrefsStatus::READ_ONLY:
-      m_lastError = "saving is refused: " + m_statusMessage;
-      return false;
+        m_lastError = "saving is refused: " + m_statusMessage;
+        return false;
     default:
-      break;
-  }
-  std::error_code ec;
-  if (!m_dirty && std::filesystem::exists(m_path, ec)) {
+        break;
+    }
+    std::error_code ec;
+    if (!m_dirty && std::filesystem::exists(m_path, ec)) {
+        return true;
+    }
+    std::string error;
+    if (!WriteFileAtomically(m_path, Serialise(), &error, m_options.beforeRename)) {
+        m_lastError = "preferences not saved: " + error;
+        return false;
+    }
+    m_lastError.clear();
+    m_dirty = false;
     return true;
-  }
-  std::string error;
-  if (!WriteFileAtomically(m_path, Serialise(), &error, m_options.beforeRename)) {
-    m_lastError = "preferences not saved: " + error;
-    return false;
-  }
-  m_lastError.clear();
-  m_dirty = false;
-  return true;
 }
 
 namespace {
 
-PreferenceStore& ProcessStore() {
-  static PreferenceStore store;
-  return store;
+PreferenceStore& ProcessStore()
+{
+    static PreferenceStore store;
+    return store;
 }
 
-}  // namespace
+} // namespace
 
-PreferenceStore& Prefs::Install(PreferenceStore store) {
-  ProcessStore() = std::move(store);
-  return ProcessStore();
+PreferenceStore& Prefs::Install(PreferenceStore store)
+{
+    ProcessStore() = std::move(store);
+    return ProcessStore();
 }
 
 PreferenceStore& Prefs::Store() { return ProcessStore(); }
 
-std::optional<std::filesystem::path> ResolveDataFolder(const std::optional<std::filesystem::path>& overrideFolder) {
-  if (overrideFolder && !overrideFolder->empty()) {
-    return *overrideFolder;
-  }
-  // The XDG base-directory rules ignore a relative XDG_DATA_HOME.
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {
-    return std::filesystem::path(xdg) / "korvane";
-  }
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && *home != '\0') {
-    return std::filesystem::path(home) / ".local" / "share" / "korvane";
-  }
-  return std::nullopt;
+std::optional<std::filesystem::path> ResolveDataFolder(const std::optional<std::filesystem::path>& overrideFolder)
+{
+    if (overrideFolder && !overrideFolder->empty()) {
+        return *overrideFolder;
+    }
+    // The XDG base-directory rules ignore a relative XDG_DATA_HOME.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {
+        return std::filesystem::path(xdg) / "korvane";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "korvane";
+    }
+    return std::nullopt;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -18,103 +18,107 @@
 namespace engine {
 
 enum class EPrefsStatus {
-  IN_MEMORY,   // no file: a test store, or the data folder could not be found
-  LOADED,      // the store file was read
-  NEW,         // there was no store file yet; it is created by the first save
-  RECOVERED,   // the store file could not be read and was moved aside; the store starts empty
-  READ_ONLY,   // the file could not be read nor moved aside, or the folder is unusable: saving is refused
+    IN_MEMORY, // no file: a test store, or the data folder could not be found
+    LOADED,    // the store file was read
+    NEW,       // there was no store file yet; it is created by the first save
+    RECOVERED, // the store file could not be read and was moved aside; the store starts empty
+    READ_ONLY, // the file could not be read nor moved aside, or the folder is unusable: saving is refused
 };
 
 struct PreferenceStoreOptions {
-  std::string fileName = "prefs.json";
-  // Gives the time in the name a corrupt file is moved to; the system clock when empty.
-  std::function<std::chrono::system_clock::time_point()> clock;
-  // Test seam for the atomic write (see BeforeRenameHook).
-  BeforeRenameHook beforeRename;
+    std::string fileName = "prefs.json";
+    // Gives the time in the name a corrupt file is moved to; the system clock when empty.
+    std::function<std::chrono::system_clock::time_point()> clock;
+    // Test seam for the atomic write (see BeforeRenameHook).
+    BeforeRenameHook beforeRename;
 };
 
 class PreferenceStore {
- public:
-  // A store that lives only in memory; Save succeeds without writing anything.
-  PreferenceStore();
-  // One store per file: a copy would be a second writer of it.
-  PreferenceStore(const PreferenceStore&) = delete;
-  PreferenceStore& operator=(const PreferenceStore&) = delete;
-  PreferenceStore(PreferenceStore&&) = default;
-  PreferenceStore& operator=(PreferenceStore&&) = default;
+public:
+    // A store that lives only in memory; Save succeeds without writing anything.
+    PreferenceStore();
+    // One store per file: a copy would be a second writer of it.
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+    PreferenceStore(PreferenceStore&&) = default;
+    PreferenceStore& operator=(PreferenceStore&&) = default;
 
-  // The store kept in folder/<fileName>. Creates the folder when missing and removes temporary files
-  // left by an interrupted save (the store file itself is whole either way). Check Status() and
-  // StatusMessage() afterwards: the caller shows or logs what went wrong at start-up.
-  static PreferenceStore Open(const std::filesystem::path& folder, PreferenceStoreOptions options = {});
+    // The store kept in folder/<fileName>. Creates the folder when missing and removes temporary files
+    // left by an interrupted save (the store file itself is whole either way). Check Status() and
+    // StatusMessage() afterwards: the caller shows or logs what went wrong at start-up.
+    static PreferenceStore Open(const std::filesystem::path& folder, PreferenceStoreOptions options = {});
 
-  bool HasKey(std::string_view key) const;
-  // The stored value, or defaultValue when the key is missing or holds another type.
-  int GetInt(std::string_view key, int defaultValue = 0) const;
-  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
-  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    bool HasKey(std::string_view key) const;
+    // The stored value, or defaultValue when the key is missing or holds another type.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
-  // Sets the value and its type (a key set as int and then as string holds the string).
-  void SetInt(std::string_view key, int value);
-  void SetFloat(std::string_view key, float value);
-  void SetString(std::string_view key, std::string_view value);
-  void DeleteKey(std::string_view key);
-  void DeleteAll();
+    // Sets the value and its type (a key set as int and then as string holds the string).
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
 
-  // Writes the store to its file when anything changed since the last save (or the file is missing).
-  // The runtime calls it on application pause and quit. False when the write failed or saving is
-  // refused (READ_ONLY); LastError() says why, and the values stay in memory for a later attempt.
-  bool Save();
+    // Writes the store to its file when anything changed since the last save (or the file is missing).
+    // The runtime calls it on application pause and quit. False when the write failed or saving is
+    // refused (READ_ONLY); LastError() says why, and the values stay in memory for a later attempt.
+    bool Save();
 
-  EPrefsStatus Status() const { return m_status; }
-  // A sentence for the log or the player when Status() is RECOVERED or READ_ONLY; empty otherwise.
-  const std::string& StatusMessage() const { return m_statusMessage; }
-  const std::string& LastError() const { return m_lastError; }
-  // The store file; empty for an in-memory store.
-  const std::filesystem::path& FilePath() const { return m_path; }
-  // Where an unreadable store file was moved; empty unless Status() is RECOVERED.
-  const std::filesystem::path& MovedAsidePath() const { return m_movedAside; }
+    EPrefsStatus Status() const { return m_status; }
+    // A sentence for the log or the player when Status() is RECOVERED or READ_ONLY; empty otherwise.
+    const std::string& StatusMessage() const { return m_statusMessage; }
+    const std::string& LastError() const { return m_lastError; }
+    // The store file; empty for an in-memory store.
+    const std::filesystem::path& FilePath() const { return m_path; }
+    // Where an unreadable store file was moved; empty unless Status() is RECOVERED.
+    const std::filesystem::path& MovedAsidePath() const { return m_movedAside; }
 
- private:
-  void LoadFile();
-  void MoveAside(const std::string& reason);
-  void RemoveStaleTemporaries() const;
-  const Json* Find(std::string_view key) const;
-  void Set(std::string_view key, Json value);
-  std::string Serialise() const;
+private:
+    void LoadFile();
+    void MoveAside(const std::string& reason);
+    void RemoveStaleTemporaries() const;
+    const Json* Find(std::string_view key) const;
+    void Set(std::string_view key, Json value);
+    std::string Serialise() const;
 
-  std::map<std::string, Json, std::less<>> m_values;
-  std::filesystem::path m_path;
-  std::filesystem::path m_movedAside;
-  PreferenceStoreOptions m_options;
-  EPrefsStatus m_status = EPrefsStatus::IN_MEMORY;
-  std::string m_statusMessage;
-  std::string m_lastError;
-  bool m_dirty = false;
+    std::map<std::string, Json, std::less<>> m_values;
+    std::filesystem::path m_path;
+    std::filesystem::path m_movedAside;
+    PreferenceStoreOptions m_options;
+    EPrefsStatus m_status = EPrefsStatus::IN_MEMORY;
+    std::string m_statusMessage;
+    std::string m_lastError;
+    bool m_dirty = false;
 };
 
 // The process-wide preference store (main thread only). Until the runtime installs the file store
 // at start-up, an in-memory store answers, which is also what tests use.
 class Prefs {
- public:
-  // Makes store the process-wide one and returns it.
-  static PreferenceStore& Install(PreferenceStore store);
-  // Back to a fresh in-memory store.
-  static void Reset() { Install(PreferenceStore()); }
-  static PreferenceStore& Store();
+public:
+    // Makes store the process-wide one and returns it.
+    static PreferenceStore& Install(PreferenceStore store);
+    // Back to a fresh in-memory store.
+    static void Reset() { Install(PreferenceStore()); }
+    static PreferenceStore& Store();
 
-  static bool HasKey(std::string_view key) { return Store().HasKey(key); }
-  static int GetInt(std::string_view key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
-  static float GetFloat(std::string_view key, float defaultValue = 0.0f) { return Store().GetFloat(key, defaultValue); }
-  static std::string GetString(std::string_view key, std::string_view defaultValue = {}) {
-    return Store().GetString(key, defaultValue);
-  }
-  static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-  static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-  static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
-  static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
-  static void DeleteAll() { Store().DeleteAll(); }
-  static bool Save() { return Store().Save(); }
+    static bool HasKey(std::string_view key) { return Store().HasKey(key); }
+    static int GetInt(std::string_view key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f)
+    {
+        return Store().GetFloat(key, defaultValue);
+    }
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {})
+    {
+        return Store().GetString(key, defaultValue);
+    }
+    static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+    static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+    static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+    static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+    static void DeleteAll() { Store().DeleteAll(); }
+    static bool Save() { return Store().Save(); }
 };
 
 // The user's data folder for the game: the override when given (a setting or command-line option
@@ -122,4 +126,4 @@ class Prefs {
 // $HOME/.local/share/korvane; nullopt when none of these is known.
 std::optional<std::filesystem::path> ResolveDataFolder(const std::optional<std::filesystem::path>& overrideFolder = {});
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,8 @@ private:
         // Moved out first: the action may drop the last handle to this link.
         auto action = std::move(m_action);
         m_action = nullptr;
-        if (action) action();
+        if (action)
+            action();
     }
 
     std::function<void()> m_action;
@@ -27,8 +28,9 @@ Disposable Disposable::Create(std::function<void()> action)
     return Disposable(std::make_shared<ActionLink>(std::move(action)));
 }
 
-CompositeDisposable::CompositeDisposable(CompositeDisposable&& other) noexcept
-    : m_items(std::move(other.m_items)), m_disposed(other.m_disposed)
+CompositeDisposable::CompositeDisposable(CompositeDisposable&& other) noexcept :
+      m_items(std::move(other.m_items)),
+      m_disposed(other.m_disposed)
 {
     other.m_items.clear();
 }
@@ -68,9 +70,11 @@ void CompositeDisposable::DisposeHeld()
     // Taken out first: a disposal may add to (or clear) this bag while we walk the list.
     std::vector<Disposable> items;
     items.swap(m_items);
-    for (auto& item : items) item.Dispose();
+    for (auto& item : items)
+        item.Dispose();
     items.clear();
-    if (m_items.empty()) m_items.swap(items); // keep the storage for the next fill
+    if (m_items.empty())
+        m_items.swap(items); // keep the storage for the next fill
 }
 
 } // namespace engine

@@ -31,7 +31,8 @@ public:
     bool IsDisposed() const { return m_disposed; }
     void Dispose()
     {
-        if (m_disposed) return;
+        if (m_disposed)
+            return;
         m_disposed = true;
         OnDispose();
     }
@@ -60,7 +61,8 @@ public:
 
     void Dispose()
     {
-        if (m_link) m_link->Dispose();
+        if (m_link)
+            m_link->Dispose();
     }
     bool IsDisposed() const { return !m_link || m_link->IsDisposed(); }
     bool IsEmpty() const { return !m_link; }

@@ -14,8 +14,7 @@
 
 namespace engine::detail {
 
-template <class Payload>
-class LinkList {
+template <class Payload> class LinkList {
 public:
     class Node final : public Link {
     public:
@@ -26,7 +25,8 @@ public:
         friend class LinkList;
         void OnDispose() override
         {
-            if (m_owner) m_owner->OnNodeDisposed();
+            if (m_owner)
+                m_owner->OnNodeDisposed();
         }
         void Detach()
         {
@@ -53,34 +53,34 @@ public:
     }
 
     // Calls call(payload, node) for every live node that was present when the emit began.
-    template <class F>
-    void Emit(F&& call)
+    template <class F> void Emit(F&& call)
     {
         EmitScope scope(*this);
         const std::size_t count = m_nodes.size();
         for (std::size_t i = 0; i < count && !m_killed; ++i) {
             Node* node = m_nodes[i].get();
-            if (!node->IsDisposed()) call(node->payload, static_cast<Link&>(*node));
+            if (!node->IsDisposed())
+                call(node->payload, static_cast<Link&>(*node));
         }
     }
 
     // Calls call(payload, node) for one node, under the same rules as Emit.
-    template <class F>
-    void EmitOne(Node& node, F&& call)
+    template <class F> void EmitOne(Node& node, F&& call)
     {
         EmitScope scope(*this);
-        if (!m_killed && !node.IsDisposed()) call(node.payload, static_cast<Link&>(node));
+        if (!m_killed && !node.IsDisposed())
+            call(node.payload, static_cast<Link&>(node));
     }
 
     // Ends every live node (each reads disposed before its call(payload) runs), then kills the list.
-    template <class F>
-    void Complete(F&& call)
+    template <class F> void Complete(F&& call)
     {
         EmitScope scope(*this);
         const std::size_t count = m_nodes.size();
         for (std::size_t i = 0; i < count && !m_killed; ++i) {
             Node* node = m_nodes[i].get();
-            if (node->IsDisposed()) continue;
+            if (node->IsDisposed())
+                continue;
             node->Detach();
             call(node->payload);
         }
@@ -92,12 +92,12 @@ public:
     {
         EmitScope scope(*this);
         const std::size_t count = m_nodes.size();
-        for (std::size_t i = 0; i < count; ++i) m_nodes[i]->Dispose();
+        for (std::size_t i = 0; i < count; ++i)
+            m_nodes[i]->Dispose();
     }
 
     // Disposes the last live node whose payload matches; false when none does.
-    template <class P>
-    bool DisposeLast(P&& matches)
+    template <class P> bool DisposeLast(P&& matches)
     {
         for (std::size_t i = m_nodes.size(); i-- > 0;) {
             Node& node = *m_nodes[i];
@@ -114,9 +114,11 @@ public:
     {
         if (!m_killed) {
             m_killed = true;
-            for (auto& node : m_nodes) node->Detach();
+            for (auto& node : m_nodes)
+                node->Detach();
         }
-        if (m_depth == 0) ReleaseAll();
+        if (m_depth == 0)
+            ReleaseAll();
     }
 
     bool IsKilled() const { return m_killed; }
@@ -124,7 +126,8 @@ public:
     std::size_t LiveCount() const
     {
         std::size_t live = 0;
-        for (const auto& node : m_nodes) live += node->IsDisposed() ? 0 : 1;
+        for (const auto& node : m_nodes)
+            live += node->IsDisposed() ? 0 : 1;
         return live;
     }
 
@@ -133,7 +136,8 @@ private:
         explicit EmitScope(LinkList& l) : list(l) { ++list.m_depth; }
         ~EmitScope()
         {
-            if (--list.m_depth == 0) list.AfterEmit();
+            if (--list.m_depth == 0)
+                list.AfterEmit();
         }
         LinkList& list;
     };
@@ -141,7 +145,8 @@ private:
     void OnNodeDisposed()
     {
         m_needsSweep = true;
-        if (m_depth == 0) Sweep();
+        if (m_depth == 0)
+            Sweep();
     }
 
     void AfterEmit()
@@ -166,7 +171,8 @@ private:
             std::shared_ptr<Node> dead = std::move(m_nodes[i]);
             m_nodes.erase(m_nodes.begin() + static_cast<std::ptrdiff_t>(i));
             ReleasePayload(*dead);
-            if (m_killed) return; // a payload's release killed the list; Kill released the rest
+            if (m_killed)
+                return; // a payload's release killed the list; Kill released the rest
         }
     }
 
@@ -174,7 +180,8 @@ private:
     {
         std::vector<std::shared_ptr<Node>> nodes;
         nodes.swap(m_nodes);
-        for (auto& node : nodes) ReleasePayload(*node);
+        for (auto& node : nodes)
+            ReleasePayload(*node);
     }
 
     static void ReleasePayload(Node& node)

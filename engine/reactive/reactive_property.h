@@ -15,8 +15,7 @@
 
 namespace engine {
 
-template <class T>
-class IReadOnlyReactiveProperty {
+template <class T> class IReadOnlyReactiveProperty {
 public:
     virtual ~IReadOnlyReactiveProperty() = default;
 
@@ -25,29 +24,23 @@ public:
 
     Disposable Subscribe(Observer<T> observer) const { return AsObservable().Subscribe(std::move(observer)); }
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Observer<T>>)
-    Disposable Subscribe(F&& onNext) const
-    {
-        return AsObservable().Subscribe(std::forward<F>(onNext));
-    }
-    template <class F, class C>
-    Disposable Subscribe(F&& onNext, C&& onCompleted) const
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Observer<T>>) Disposable Subscribe(F&& onNext)
+    const { return AsObservable().Subscribe(std::forward<F>(onNext)); }
+    template <class F, class C> Disposable Subscribe(F&& onNext, C&& onCompleted) const
     {
         return AsObservable().Subscribe(std::forward<F>(onNext), std::forward<C>(onCompleted));
     }
 };
 
-template <class T>
-class ReactiveProperty final : public IReadOnlyReactiveProperty<T> {
+template <class T> class ReactiveProperty final : public IReadOnlyReactiveProperty<T> {
 public:
     ReactiveProperty() : m_state(std::make_shared<SharedState>()) {}
     explicit ReactiveProperty(T initial) : m_state(std::make_shared<SharedState>(std::move(initial))) {}
     ReactiveProperty(const ReactiveProperty&) = delete;
     ReactiveProperty& operator=(const ReactiveProperty&) = delete;
-    ReactiveProperty(ReactiveProperty&& other) noexcept
-        : m_state(std::exchange(other.m_state, std::make_shared<SharedState>()))
-    {
-    }
+    ReactiveProperty(ReactiveProperty&& other) noexcept :
+          m_state(std::exchange(other.m_state, std::make_shared<SharedState>()))
+    {}
     ReactiveProperty& operator=(ReactiveProperty&& other) noexcept
     {
         if (this != &other) {
@@ -63,7 +56,8 @@ public:
     void SetValue(T value)
     {
         if constexpr (std::equality_comparable<T>) {
-            if (m_state->value == value) return;
+            if (m_state->value == value)
+                return;
         }
         m_state->value = std::move(value);
         Notify();
@@ -79,11 +73,13 @@ public:
     // (without a value); the value can still be read and set, but nobody hears of it.
     void Dispose()
     {
-        if (m_state->disposed) return;
+        if (m_state->disposed)
+            return;
         m_state->disposed = true;
         auto keep = m_state;
         keep->list.Complete([](Observer<T>& observer) {
-            if (observer.onCompleted) observer.onCompleted();
+            if (observer.onCompleted)
+                observer.onCompleted();
         });
     }
 
@@ -92,7 +88,8 @@ public:
 
     Observable<T> AsObservable() const override
     {
-        return Observable<T>([state = m_state](Observer<T> observer) { return SubscribeTo(state, std::move(observer)); });
+        return Observable<T>(
+            [state = m_state](Observer<T> observer) { return SubscribeTo(state, std::move(observer)); });
     }
 
 private:
@@ -106,27 +103,32 @@ private:
 
     void Notify()
     {
-        if (m_state->disposed) return;
-        auto keep = m_state; // a subscriber may destroy or set this property
+        if (m_state->disposed)
+            return;
+        auto keep = m_state;         // a subscriber may destroy or set this property
         const T value = keep->value; // later subscribers of this round see this value, even if one sets a new one
         keep->list.Emit([&](Observer<T>& observer, detail::Link& self) {
-            if (observer.onNext) observer.onNext(value, self);
+            if (observer.onNext)
+                observer.onNext(value, self);
         });
     }
 
     static Disposable SubscribeTo(const std::shared_ptr<SharedState>& state, Observer<T> observer)
     {
         if (state->disposed) {
-            if (observer.onCompleted) observer.onCompleted();
+            if (observer.onCompleted)
+                observer.onCompleted();
             return Disposable();
         }
-        if (state->list.IsKilled()) return Disposable(); // the owner is gone
+        if (state->list.IsKilled())
+            return Disposable(); // the owner is gone
         auto node = state->list.Add(std::move(observer));
         Disposable handle(node);
         auto keep = state;
         const T value = keep->value;
         keep->list.EmitOne(*node, [&](Observer<T>& o, detail::Link& self) {
-            if (o.onNext) o.onNext(value, self);
+            if (o.onNext)
+                o.onNext(value, self);
         });
         return handle;
     }

@@ -25,7 +25,8 @@ public:
 
     void Disconnect()
     {
-        if (m_link) m_link->Dispose();
+        if (m_link)
+            m_link->Dispose();
     }
     bool Connected() const { return m_link && !m_link->IsDisposed(); }
 
@@ -63,8 +64,7 @@ private:
     Connection m_connection;
 };
 
-template <class... Args>
-class Signal {
+template <class... Args> class Signal {
 public:
     using Handler = std::function<void(Args...)>;
 
@@ -75,34 +75,40 @@ public:
     Signal& operator=(Signal&& other) noexcept
     {
         if (this != &other) {
-            if (m_list) m_list->Kill();
+            if (m_list)
+                m_list->Kill();
             m_list = std::move(other.m_list);
         }
         return *this;
     }
     ~Signal()
     {
-        if (m_list) m_list->Kill();
+        if (m_list)
+            m_list->Kill();
     }
 
     Connection Connect(Handler handler)
     {
-        if (!m_list) m_list = std::make_shared<List>();
+        if (!m_list)
+            m_list = std::make_shared<List>();
         return Connection(m_list->Add(std::move(handler)));
     }
 
     void Emit(Args... args)
     {
-        if (!m_list) return;
+        if (!m_list)
+            return;
         auto keep = m_list; // a handler may destroy this signal
         keep->Emit([&](Handler& handler, detail::Link&) {
-            if (handler) handler(args...);
+            if (handler)
+                handler(args...);
         });
     }
 
     void DisconnectAll()
     {
-        if (m_list) m_list->DisposeAll();
+        if (m_list)
+            m_list->DisposeAll();
     }
     std::size_t HandlerCount() const { return m_list ? m_list->LiveCount() : 0; }
     bool Empty() const { return HandlerCount() == 0; }
@@ -123,8 +129,7 @@ struct DelegateKey {
 
     bool operator==(const DelegateKey&) const = default;
 
-    template <class Fn>
-    static DelegateKey Of(const void* object, Fn fn)
+    template <class Fn> static DelegateKey Of(const void* object, Fn fn)
     {
         static_assert(sizeof(Fn) <= sizeof(function), "unsupported member function pointer size");
         DelegateKey key;
@@ -137,14 +142,12 @@ struct DelegateKey {
 
 } // namespace detail
 
-template <class Signature>
-class Delegate;
+template <class Signature> class Delegate;
 
 // A multicast delegate: handlers added and removed by identity (object + member function, or a
 // free function) or through the returned connection. Invoke runs them in order under the signal
 // rules; a value-returning delegate answers the last handler's result, or R{} when it has none.
-template <class R, class... Args>
-class Delegate<R(Args...)> {
+template <class R, class... Args> class Delegate<R(Args...)> {
 public:
     using Handler = std::function<R(Args...)>;
 
@@ -155,19 +158,20 @@ public:
     Delegate& operator=(Delegate&& other) noexcept
     {
         if (this != &other) {
-            if (m_list) m_list->Kill();
+            if (m_list)
+                m_list->Kill();
             m_list = std::move(other.m_list);
         }
         return *this;
     }
     ~Delegate()
     {
-        if (m_list) m_list->Kill();
+        if (m_list)
+            m_list->Kill();
     }
 
     // Any callable; a plain function pointer is keyed so that Remove(function) finds it.
-    template <class F>
-    Connection Add(F&& handler)
+    template <class F> Connection Add(F&& handler)
     {
         if constexpr (std::is_same_v<std::decay_t<F>, R (*)(Args...)>) {
             return AddEntry(Entry{handler, detail::DelegateKey::Of(nullptr, handler)});
@@ -176,16 +180,14 @@ public:
         }
     }
 
-    template <class C>
-    Connection Add(C* object, R (C::*method)(Args...))
+    template <class C> Connection Add(C* object, R (C::*method)(Args...))
     {
         return AddEntry(Entry{[object, method](Args... args) -> R { return (object->*method)(args...); },
                               detail::DelegateKey::Of(object, method)});
     }
 
     // Removes the last-added matching handler; false when none matches.
-    template <class C>
-    bool Remove(C* object, R (C::*method)(Args...))
+    template <class C> bool Remove(C* object, R (C::*method)(Args...))
     {
         return RemoveKey(detail::DelegateKey::Of(object, method));
     }
@@ -200,23 +202,28 @@ public:
 
     void Clear()
     {
-        if (m_list) m_list->DisposeAll();
+        if (m_list)
+            m_list->DisposeAll();
     }
 
     R Invoke(Args... args)
     {
         if constexpr (std::is_void_v<R>) {
-            if (!m_list) return;
+            if (!m_list)
+                return;
             auto keep = m_list;
             keep->Emit([&](Entry& entry, detail::Link&) {
-                if (entry.handler) entry.handler(args...);
+                if (entry.handler)
+                    entry.handler(args...);
             });
         } else {
             R result{};
-            if (!m_list) return result;
+            if (!m_list)
+                return result;
             auto keep = m_list;
             keep->Emit([&](Entry& entry, detail::Link&) {
-                if (entry.handler) result = entry.handler(args...);
+                if (entry.handler)
+                    result = entry.handler(args...);
             });
             return result;
         }
@@ -234,13 +241,15 @@ private:
 
     Connection AddEntry(Entry entry)
     {
-        if (!m_list) m_list = std::make_shared<List>();
+        if (!m_list)
+            m_list = std::make_shared<List>();
         return Connection(m_list->Add(std::move(entry)));
     }
 
     bool RemoveKey(const detail::DelegateKey& key)
     {
-        if (!m_list) return false;
+        if (!m_list)
+            return false;
         return m_list->DisposeLast([&](const Entry& entry) { return entry.key.keyed && entry.key == key; });
     }
 

@@ -13,8 +13,7 @@
 
 namespace engine {
 
-template <class T>
-class Subject {
+template <class T> class Subject {
 public:
     Subject() = default;
     Subject(const Subject&) = delete;
@@ -23,33 +22,39 @@ public:
     Subject& operator=(Subject&& other) noexcept
     {
         if (this != &other) {
-            if (m_state) m_state->list.Kill();
+            if (m_state)
+                m_state->list.Kill();
             m_state = std::move(other.m_state);
         }
         return *this;
     }
     ~Subject()
     {
-        if (m_state) m_state->list.Kill();
+        if (m_state)
+            m_state->list.Kill();
     }
 
     void OnNext(const T& value)
     {
-        if (!m_state || m_state->completed) return;
+        if (!m_state || m_state->completed)
+            return;
         auto keep = m_state; // a subscriber may destroy this subject
         keep->list.Emit([&](Observer<T>& observer, detail::Link& self) {
-            if (observer.onNext) observer.onNext(value, self);
+            if (observer.onNext)
+                observer.onNext(value, self);
         });
     }
 
     void OnCompleted()
     {
         auto& state = State();
-        if (state.completed) return;
+        if (state.completed)
+            return;
         state.completed = true;
         auto keep = m_state;
         keep->list.Complete([](Observer<T>& observer) {
-            if (observer.onCompleted) observer.onCompleted();
+            if (observer.onCompleted)
+                observer.onCompleted();
         });
     }
 
@@ -58,20 +63,15 @@ public:
 
     Observable<T> AsObservable() const
     {
-        return Observable<T>([state = StatePtr()](Observer<T> observer) {
-            return SubscribeTo(state, std::move(observer));
-        });
+        return Observable<T>(
+            [state = StatePtr()](Observer<T> observer) { return SubscribeTo(state, std::move(observer)); });
     }
 
     Disposable Subscribe(Observer<T> observer) const { return SubscribeTo(StatePtr(), std::move(observer)); }
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Observer<T>>)
-    Disposable Subscribe(F&& onNext) const
-    {
-        return AsObservable().Subscribe(std::forward<F>(onNext));
-    }
-    template <class F, class C>
-    Disposable Subscribe(F&& onNext, C&& onCompleted) const
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Observer<T>>) Disposable Subscribe(F&& onNext)
+    const { return AsObservable().Subscribe(std::forward<F>(onNext)); }
+    template <class F, class C> Disposable Subscribe(F&& onNext, C&& onCompleted) const
     {
         return AsObservable().Subscribe(std::forward<F>(onNext), std::forward<C>(onCompleted));
     }
@@ -85,17 +85,20 @@ private:
     SharedState& State() const { return *StatePtr(); }
     const std::shared_ptr<SharedState>& StatePtr() const
     {
-        if (!m_state) m_state = std::make_shared<SharedState>();
+        if (!m_state)
+            m_state = std::make_shared<SharedState>();
         return m_state;
     }
 
     static Disposable SubscribeTo(const std::shared_ptr<SharedState>& state, Observer<T> observer)
     {
         if (state->completed) {
-            if (observer.onCompleted) observer.onCompleted();
+            if (observer.onCompleted)
+                observer.onCompleted();
             return Disposable();
         }
-        if (state->list.IsKilled()) return Disposable(); // the owner is gone
+        if (state->list.IsKilled())
+            return Disposable(); // the owner is gone
         return Disposable(state->list.Add(std::move(observer)));
     }
 

@@ -34,7 +34,8 @@ int Shader::PropertyToID(std::string_view name)
 std::string Shader::PropertyName(int id)
 {
     const PropertyRegistry& r = Registry();
-    return id > 0 && static_cast<std::size_t>(id) < r.names.size() ? r.names[static_cast<std::size_t>(id)] : std::string();
+    return id > 0 && static_cast<std::size_t>(id) < r.names.size() ? r.names[static_cast<std::size_t>(id)]
+                                                                   : std::string();
 }
 
 float ShaderValues::GetFloat(int id) const
@@ -69,7 +70,10 @@ void ShaderValues::ClearValues()
     m_textures.clear();
 }
 
-Material::Material(std::string shaderName, std::string name) : m_shaderName(std::move(shaderName)), m_name(std::move(name)) {}
+Material::Material(std::string shaderName, std::string name) :
+      m_shaderName(std::move(shaderName)),
+      m_name(std::move(name))
+{}
 
 std::shared_ptr<Material> Material::Instantiate(const Material& source)
 {

@@ -49,7 +49,10 @@ public:
     Color GetColor(int id) const;
     Color GetColor(std::string_view name) const { return GetColor(Shader::PropertyToID(name)); }
     std::shared_ptr<const Texture> GetTexture(int id) const;
-    std::shared_ptr<const Texture> GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
+    std::shared_ptr<const Texture> GetTexture(std::string_view name) const
+    {
+        return GetTexture(Shader::PropertyToID(name));
+    }
 
     bool HasFloat(int id) const { return m_floats.count(id) != 0; }
     bool HasVector(int id) const { return m_vectors.count(id) != 0; }
@@ -107,7 +110,10 @@ public:
     bool IsEmpty() const { return ValuesEmpty() && m_shCoefficients.empty() && m_occlusion.empty(); }
 
     // Light-probe coefficients (27 floats per probe) and occlusion values copied from probes.
-    void CopySHCoefficientArraysFrom(const std::vector<std::vector<float>>& coefficients) { m_shCoefficients = coefficients; }
+    void CopySHCoefficientArraysFrom(const std::vector<std::vector<float>>& coefficients)
+    {
+        m_shCoefficients = coefficients;
+    }
     void CopyProbeOcclusionArrayFrom(const std::vector<Vector4>& occlusion) { m_occlusion = occlusion; }
     const std::vector<std::vector<float>>& SHCoefficients() const { return m_shCoefficients; }
     const std::vector<Vector4>& ProbeOcclusion() const { return m_occlusion; }

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-template <class F>
-void ParticleSystem::ForEach(bool withChildren, F f)
+template <class F> void ParticleSystem::ForEach(bool withChildren, F f)
 {
     if (!withChildren) {
         f(*this);

@@ -55,8 +55,7 @@ protected:
     void Update() override;
 
 private:
-    template <class F>
-    void ForEach(bool withChildren, F f);
+    template <class F> void ForEach(bool withChildren, F f);
 
     std::vector<float> m_ages;
     float m_time = 0.0f;

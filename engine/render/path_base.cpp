@@ -68,7 +68,8 @@ float PathBase::ToNativePathUnits(float distance)
     if (m_distances.size() < 2)
         return MinPos();
     const auto it = std::lower_bound(m_distances.begin(), m_distances.end(), d);
-    const std::size_t hi = std::clamp<std::size_t>(static_cast<std::size_t>(it - m_distances.begin()), 1, m_distances.size() - 1);
+    const std::size_t hi =
+        std::clamp<std::size_t>(static_cast<std::size_t>(it - m_distances.begin()), 1, m_distances.size() - 1);
     const float d0 = m_distances[hi - 1], d1 = m_distances[hi];
     const float f = d1 > d0 ? (d - d0) / (d1 - d0) : 0.0f;
     return MinPos() + (static_cast<float>(hi - 1) + f) / static_cast<float>(m_cacheSteps);

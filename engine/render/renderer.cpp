@@ -79,7 +79,8 @@ bool Renderer::IsVisible() const
     }
     const Vector3 lo = camera->ViewportToWorldPoint(Vector3(0.0f, 0.0f, 1.0f));
     const Vector3 hi = camera->ViewportToWorldPoint(Vector3(1.0f, 1.0f, 1.0f));
-    const Rect view = Rect::MinMaxRect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y));
+    const Rect view =
+        Rect::MinMaxRect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y));
     const Vector3 bMin = bounds.Min(), bMax = bounds.Max();
     return bMax.x >= view.XMin() && bMin.x <= view.XMax() && bMax.y >= view.YMin() && bMin.y <= view.YMax();
 }

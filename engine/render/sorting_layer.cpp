@@ -17,7 +17,10 @@ int SortingLayer::NameToID(std::string_view name)
     return -1;
 }
 
-std::string SortingLayer::IDToName(int id) { return IsValid(id) ? std::string(kLayers[static_cast<std::size_t>(id)]) : std::string(); }
+std::string SortingLayer::IDToName(int id)
+{
+    return IsValid(id) ? std::string(kLayers[static_cast<std::size_t>(id)]) : std::string();
+}
 
 bool SortingLayer::IsValid(int id) { return id >= 0 && static_cast<std::size_t>(id) < kLayers.size(); }
 

@@ -4,11 +4,12 @@
 
 namespace engine {
 
-Texture2D::Texture2D(int width, int height, ETextureFormat format, bool mipChain)
-    : Texture(width, height), m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)),
-      m_format(format), m_mipChain(mipChain)
-{
-}
+Texture2D::Texture2D(int width, int height, ETextureFormat format, bool mipChain) :
+      Texture(width, height),
+      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)),
+      m_format(format),
+      m_mipChain(mipChain)
+{}
 
 Color32 Texture2D::GetPixel(int x, int y) const
 {
@@ -50,8 +51,10 @@ void Texture2D::SetPixels(int x, int y, int width, int height, const std::vector
 
 void Texture2D::Fill(Color32 color) { std::fill(m_pixels.begin(), m_pixels.end(), color); }
 
-Texture2DArray::Texture2DArray(int width, int height, int depth, ETextureFormat format, bool mipChain)
-    : Texture(width, height), m_layers(static_cast<std::size_t>(depth < 0 ? 0 : depth)), m_format(format)
+Texture2DArray::Texture2DArray(int width, int height, int depth, ETextureFormat format, bool mipChain) :
+      Texture(width, height),
+      m_layers(static_cast<std::size_t>(depth < 0 ? 0 : depth)),
+      m_format(format)
 {
     (void)mipChain;
 }

@@ -63,7 +63,8 @@ private:
 // copied into which layer.
 class Texture2DArray final : public Texture {
 public:
-    Texture2DArray(int width, int height, int depth, ETextureFormat format = ETextureFormat::RGBA32, bool mipChain = false);
+    Texture2DArray(int width, int height, int depth, ETextureFormat format = ETextureFormat::RGBA32,
+                   bool mipChain = false);
 
     int Depth() const { return static_cast<int>(m_layers.size()); }
     ETextureFormat Format() const { return m_format; }

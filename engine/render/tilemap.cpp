@@ -17,8 +17,9 @@ Vector3 Grid::CellToWorld(Vector3Int cell) const
 Vector3 Grid::GetCellCenterWorld(Vector3Int cell) const
 {
     const Vector3 pitch = m_cellSize + m_cellGap;
-    return GetTransform()->TransformPoint(
-        Vector3(cell.x * pitch.x + m_cellSize.x * 0.5f, cell.y * pitch.y + m_cellSize.y * 0.5f, cell.z * pitch.z + m_cellSize.z * 0.5f));
+    return GetTransform()->TransformPoint(Vector3(cell.x * pitch.x + m_cellSize.x * 0.5f,
+                                                  cell.y * pitch.y + m_cellSize.y * 0.5f,
+                                                  cell.z * pitch.z + m_cellSize.z * 0.5f));
 }
 
 Vector3Int Grid::WorldToCell(Vector3 world) const
@@ -97,7 +98,8 @@ Vector3 Tilemap::CellToWorld(Vector3Int cell) const
 {
     if (const Grid* grid = LayoutGrid())
         return grid->CellToWorld(cell);
-    return GetTransform()->TransformPoint(Vector3(static_cast<float>(cell.x), static_cast<float>(cell.y), static_cast<float>(cell.z)));
+    return GetTransform()->TransformPoint(
+        Vector3(static_cast<float>(cell.x), static_cast<float>(cell.y), static_cast<float>(cell.z)));
 }
 
 Vector3 Tilemap::GetCellCenterWorld(Vector3Int cell) const

@@ -29,7 +29,8 @@ struct BoundsInt {
     int ZMax() const { return position.z + size.z; }
     bool Contains(Vector3Int cell) const
     {
-        return cell.x >= XMin() && cell.x < XMax() && cell.y >= YMin() && cell.y < YMax() && cell.z >= ZMin() && cell.z < ZMax();
+        return cell.x >= XMin() && cell.x < XMax() && cell.y >= YMin() && cell.y < YMax() && cell.z >= ZMin() &&
+            cell.z < ZMax();
     }
 };
 
@@ -61,7 +62,10 @@ public:
 class Tile : public TileBase {
 public:
     Tile() = default;
-    Tile(Sprite sprite, std::shared_ptr<const Texture2D> texture) : sprite(std::move(sprite)), texture(std::move(texture)) {}
+    Tile(Sprite sprite, std::shared_ptr<const Texture2D> texture) :
+          sprite(std::move(sprite)),
+          texture(std::move(texture))
+    {}
 
     Sprite sprite;
     std::shared_ptr<const Texture2D> texture;
@@ -86,8 +90,7 @@ public:
 
     // The tile of a cell, or null. GetTile<T> gives it only when it is of class T.
     std::shared_ptr<TileBase> GetTile(Vector3Int cell) const;
-    template <class T>
-    std::shared_ptr<T> GetTile(Vector3Int cell) const
+    template <class T> std::shared_ptr<T> GetTile(Vector3Int cell) const
     {
         return std::dynamic_pointer_cast<T>(GetTile(cell));
     }

@@ -76,7 +76,8 @@ Vector3 CameraNoise::Offset() const
 {
     Vector3 out;
     for (int axis = 0; axis < 3; ++axis)
-        out[axis] = m_amplitude[axis] * m_amplitudeGain * Gradient(axis, m_time * m_frequency[axis] + static_cast<float>(axis) * 17.31f);
+        out[axis] = m_amplitude[axis] * m_amplitudeGain *
+            Gradient(axis, m_time * m_frequency[axis] + static_cast<float>(axis) * 17.31f);
     return out;
 }
 
@@ -107,7 +108,8 @@ VirtualCamera* VirtualCamera::MostRecentlyEnabled()
 {
     VirtualCamera* best = nullptr;
     for (VirtualCamera* camera : R().cameras)
-        if (!camera->IsDestroyed() && camera->IsActiveAndEnabled() && (!best || camera->m_enableSerial > best->m_enableSerial))
+        if (!camera->IsDestroyed() && camera->IsActiveAndEnabled() &&
+            (!best || camera->m_enableSerial > best->m_enableSerial))
             best = camera;
     return best;
 }

@@ -35,7 +35,8 @@ class VirtualCamera;
 // A component on a virtual camera's object, told after each stage of that camera's update.
 class CameraExtension : public Behaviour {
 public:
-    virtual void PostPipelineStageCallback(VirtualCamera& camera, ECameraStage stage, CameraState& state, float deltaTime) = 0;
+    virtual void PostPipelineStageCallback(VirtualCamera& camera, ECameraStage stage, CameraState& state,
+                                           float deltaTime) = 0;
 };
 
 // The follow body: with a follow target, the camera sits at the target's position plus the offset
@@ -86,8 +87,8 @@ private:
 };
 
 enum class ECameraAim : std::uint8_t {
-    DO_NOTHING,    // keep the camera's own rotation
-    HARD_LOOK_AT,  // turn to face the look-at target
+    DO_NOTHING,   // keep the camera's own rotation
+    HARD_LOOK_AT, // turn to face the look-at target
 };
 
 class VirtualCamera final : public Behaviour {

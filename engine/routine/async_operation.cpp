@@ -37,8 +37,9 @@ void BasicAsyncOperation::Complete()
     m_completing = true;
     for (std::size_t i = 0; i < m_listeners.size(); ++i) {
         const Entry& entry = m_listeners[i];
-        if (!entry.listener || std::find(m_removedWhileCompleting.begin(), m_removedWhileCompleting.end(), entry.id) !=
-                                   m_removedWhileCompleting.end())
+        if (!entry.listener ||
+            std::find(m_removedWhileCompleting.begin(), m_removedWhileCompleting.end(), entry.id) !=
+                m_removedWhileCompleting.end())
             continue;
         try {
             entry.listener(*this);

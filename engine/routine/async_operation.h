@@ -33,15 +33,17 @@ struct SharedOperationAwaiter : OperationAwaiter {
 
 // Types with a const IsDone() (value handles such as the asset store's operations).
 template <class T>
-concept DoneQueryable = requires(const T& operation) {
-    { operation.IsDone() } -> std::convertible_to<bool>;
+concept DoneQueryable = requires(const T& operation)
+{
+    {
+        operation.IsDone()
+        } -> std::convertible_to<bool>;
 };
 
 namespace detail {
 
 // Holds a copy of a value handle in the coroutine frame and polls it once per frame.
-template <class T>
-struct HandleOperationAwaiter {
+template <class T> struct HandleOperationAwaiter {
     T operation;
 
     static bool Over(void* context) { return static_cast<HandleOperationAwaiter*>(context)->operation.IsDone(); }
@@ -64,18 +66,10 @@ concept DoneHandle = DoneQueryable<T> && !std::is_base_of_v<IAsyncOperation, T> 
 
 // co_await WaitUntilDone(handle): for copyable value handles with IsDone() that are not
 // IAsyncOperation objects; the awaiter keeps its own copy while waiting.
-template <DoneHandle T>
-detail::HandleOperationAwaiter<T> WaitUntilDone(const T& operation)
-{
-    return {operation};
-}
+template <DoneHandle T> detail::HandleOperationAwaiter<T> WaitUntilDone(const T& operation) { return {operation}; }
 
 // co_await handle, for such handle types declared in namespace engine (found by lookup there).
-template <DoneHandle T>
-detail::HandleOperationAwaiter<T> operator co_await(const T& operation)
-{
-    return {operation};
-}
+template <DoneHandle T> detail::HandleOperationAwaiter<T> operator co_await(const T& operation) { return {operation}; }
 
 // co_await WaitForOperation(op): waits until op.IsDone(); op must outlive the wait.
 inline detail::OperationAwaiter WaitForOperation(const IAsyncOperation& operation)
@@ -88,8 +82,8 @@ inline detail::OperationAwaiter WaitForOperation(const IAsyncOperation& operatio
 
 // co_await sharedOperation: waits until it is done, holding a reference meanwhile.
 template <class T>
-    requires std::is_base_of_v<IAsyncOperation, T>
-detail::SharedOperationAwaiter operator co_await(const std::shared_ptr<T>& operation)
+requires std::is_base_of_v<IAsyncOperation, T> detail::SharedOperationAwaiter
+operator co_await(const std::shared_ptr<T>& operation)
 {
     detail::SharedOperationAwaiter awaiter;
     awaiter.request.kind = EWaitKind::ASYNC_OPERATION;

@@ -181,10 +181,7 @@ void detail::RoutinePromise::operator delete(void* block, std::size_t size) noex
     FramePool::Release(block, size);
 }
 
-Routine detail::RoutinePromise::get_return_object() noexcept
-{
-    return Routine(RoutineCoroutine::from_promise(*this));
-}
+Routine detail::RoutinePromise::get_return_object() noexcept { return Routine(RoutineCoroutine::from_promise(*this)); }
 
 std::coroutine_handle<> detail::RoutinePromise::FinalAwaiter::await_suspend(RoutineCoroutine self) noexcept
 {
@@ -305,7 +302,7 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle)
         return false;
     const Slot& slot = s.slots[handle.m_slot];
     return slot.inUse && slot.generation == handle.m_generation && !slot.stopRequested && !slot.finished &&
-           !slot.failed;
+        !slot.failed;
 }
 
 void RoutineScheduler::SetClock(std::uint64_t frame, double scaledTime, double realTime)

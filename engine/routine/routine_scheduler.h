@@ -87,7 +87,6 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-
 struct RoutineWaitAwaiter : WaitAwaiter {
     bool await_ready() const noexcept { return !request.routine.IsRunning(); }
 };

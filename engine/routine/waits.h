@@ -51,8 +51,7 @@ inline detail::WaitAwaiter WaitForEndOfFrame()
 namespace detail {
 
 // Lives in the coroutine frame while the routine waits, so the condition needs no allocation.
-template <class F, bool kUntil>
-struct PredicateAwaiter {
+template <class F, bool kUntil> struct PredicateAwaiter {
     F condition;
 
     static bool Over(void* context)
@@ -75,14 +74,12 @@ struct PredicateAwaiter {
 
 } // namespace detail
 
-template <class F>
-detail::PredicateAwaiter<std::decay_t<F>, true> WaitUntil(F&& condition)
+template <class F> detail::PredicateAwaiter<std::decay_t<F>, true> WaitUntil(F&& condition)
 {
     return {std::forward<F>(condition)};
 }
 
-template <class F>
-detail::PredicateAwaiter<std::decay_t<F>, false> WaitWhile(F&& condition)
+template <class F> detail::PredicateAwaiter<std::decay_t<F>, false> WaitWhile(F&& condition)
 {
     return {std::forward<F>(condition)};
 }

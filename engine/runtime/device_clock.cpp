@@ -27,7 +27,8 @@ UtcTime SystemDeviceClock::UtcNow() const
 LocalTime SystemDeviceClock::LocalNow() const
 {
     UtcTime now = UtcNow();
-    std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(now));
+    std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(now));
     std::tm local{};
     localtime_r(&seconds, &local);
     return LocalTime(now.time_since_epoch() + std::chrono::seconds(local.tm_gmtoff));
@@ -51,14 +52,8 @@ std::int64_t DeviceClock::UtcNowUnixMilliseconds()
     return std::chrono::duration_cast<std::chrono::milliseconds>(UtcNow().time_since_epoch()).count();
 }
 
-std::int64_t DeviceClock::UtcNowTicks()
-{
-    return kUnixEpochTicks + UtcNow().time_since_epoch().count() / 100;
-}
+std::int64_t DeviceClock::UtcNowTicks() { return kUnixEpochTicks + UtcNow().time_since_epoch().count() / 100; }
 
-std::int64_t DeviceClock::LocalNowTicks()
-{
-    return kUnixEpochTicks + LocalNow().time_since_epoch().count() / 100;
-}
+std::int64_t DeviceClock::LocalNowTicks() { return kUnixEpochTicks + LocalNow().time_since_epoch().count() / 100; }
 
 } // namespace engine

@@ -29,10 +29,10 @@ public:
 class ManualDeviceClock final : public IDeviceClock {
 public:
     ManualDeviceClock() = default;
-    explicit ManualDeviceClock(UtcTime now, std::chrono::minutes utcOffset = std::chrono::minutes(0))
-        : m_now(now), m_offset(utcOffset)
-    {
-    }
+    explicit ManualDeviceClock(UtcTime now, std::chrono::minutes utcOffset = std::chrono::minutes(0)) :
+          m_now(now),
+          m_offset(utcOffset)
+    {}
 
     UtcTime UtcNow() const override { return m_now; }
     LocalTime LocalNow() const override { return LocalTime(m_now.time_since_epoch() + m_offset); }

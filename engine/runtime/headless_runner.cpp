@@ -17,8 +17,9 @@ bool g_runnerAlive = false;
 
 } // namespace
 
-HeadlessRunner::HeadlessRunner(RunnerOptions options)
-    : m_options(options), m_clock(options.clockStart, options.utcOffset)
+HeadlessRunner::HeadlessRunner(RunnerOptions options) :
+      m_options(options),
+      m_clock(options.clockStart, options.utcOffset)
 {
     if (g_runnerAlive)
         Log::Error("a second HeadlessRunner shares the engine's state with the first");

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kMaxFixedStepsPerFrame = 8;
 constexpr double kFixedSlack = 1e-6; // seconds of rounding tolerated when a frame meets the fixed step
-constexpr float kSmoothing = 0.2f;    // weight of the newest delta in SmoothDeltaTime
+constexpr float kSmoothing = 0.2f;   // weight of the newest delta in SmoothDeltaTime
 
 struct TimeState {
     double time = 0.0;

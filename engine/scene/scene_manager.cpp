@@ -85,7 +85,10 @@ void Activate(SceneState& s, const std::shared_ptr<SceneLoadOperation>& operatio
 bool Scene::IsLoaded() const { return m_handle != 0 && m_handle == SceneManager::ActiveHandle(); }
 const std::string& Scene::Name() const { return SceneManager::NameOf(m_handle); }
 
-void SceneManager::RegisterScene(std::string name, Builder builder) { S().builders[std::move(name)] = std::move(builder); }
+void SceneManager::RegisterScene(std::string name, Builder builder)
+{
+    S().builders[std::move(name)] = std::move(builder);
+}
 
 bool SceneManager::IsSceneRegistered(std::string_view name) { return S().builders.find(name) != S().builders.end(); }
 

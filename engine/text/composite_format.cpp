@@ -7,12 +7,13 @@ constexpr int kIndexLimit = 1'000'000;
 
 struct Item {
     int index = 0;
-    int width = 0;  // negative: left-aligned
+    int width = 0; // negative: left-aligned
     std::string_view format;
 };
 
 // Reads the digits at `pos`; nullopt when there are none or the value reaches kIndexLimit.
-std::optional<int> ReadNumber(std::string_view text, std::size_t& pos) {
+std::optional<int> ReadNumber(std::string_view text, std::size_t& pos)
+{
     const std::size_t start = pos;
     int value = 0;
     while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
@@ -28,14 +29,16 @@ std::optional<int> ReadNumber(std::string_view text, std::size_t& pos) {
     return value;
 }
 
-void SkipSpaces(std::string_view text, std::size_t& pos) {
+void SkipSpaces(std::string_view text, std::size_t& pos)
+{
     while (pos < text.size() && text[pos] == ' ') {
         ++pos;
     }
 }
 
 // Parses an item whose '{' is at text[pos - 1]; leaves pos after its '}'.
-std::optional<Item> ReadItem(std::string_view text, std::size_t& pos) {
+std::optional<Item> ReadItem(std::string_view text, std::size_t& pos)
+{
     Item item;
     const std::optional<int> index = ReadNumber(text, pos);
     if (!index) {
@@ -74,7 +77,8 @@ std::optional<Item> ReadItem(std::string_view text, std::size_t& pos) {
     return item;
 }
 
-std::size_t Utf8Length(std::string_view text) {
+std::size_t Utf8Length(std::string_view text)
+{
     std::size_t count = 0;
     for (const char c : text) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
@@ -84,7 +88,8 @@ std::size_t Utf8Length(std::string_view text) {
     return count;
 }
 
-void AppendAligned(std::string& out, const std::string& text, int width) {
+void AppendAligned(std::string& out, const std::string& text, int width)
+{
     const std::size_t wanted = static_cast<std::size_t>(width < 0 ? -width : width);
     const std::size_t length = Utf8Length(text);
     const std::size_t padding = wanted > length ? wanted - length : 0;
@@ -97,12 +102,14 @@ void AppendAligned(std::string& out, const std::string& text, int width) {
     }
 }
 
-}  // namespace
+} // namespace
 
-std::optional<std::string> FormatArg::ToText(std::string_view format) const {
+std::optional<std::string> FormatArg::ToText(std::string_view format) const
+{
     struct Visitor {
         std::string_view format;
-        std::optional<std::string> operator()(const detail::NumberInput& number) const {
+        std::optional<std::string> operator()(const detail::NumberInput& number) const
+        {
             return detail::FormatNumberInput(number, format, ERounding::HALF_AWAY_FROM_ZERO);
         }
         std::optional<std::string> operator()(bool value) const { return std::string(value ? "True" : "False"); }
@@ -113,7 +120,8 @@ std::optional<std::string> FormatArg::ToText(std::string_view format) const {
     return std::visit(Visitor{format}, m_value);
 }
 
-std::optional<std::string> Format(std::string_view format, std::span<const FormatArg> args) {
+std::optional<std::string> Format(std::string_view format, std::span<const FormatArg> args)
+{
     std::string out;
     out.reserve(format.size());
     std::size_t pos = 0;
@@ -151,4 +159,4 @@ std::optional<std::string> Format(std::string_view format, std::span<const Forma
     return out;
 }
 
-}  // namespace engine
+} // namespace engine

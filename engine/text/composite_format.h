@@ -30,7 +30,7 @@ namespace engine {
 class FormatArg {
 public:
     template <FormattableNumber T>
-    FormatArg(T value) : m_value(detail::ToNumberInput(value)) {}  // NOLINT: implicit by design
+    FormatArg(T value) : m_value(detail::ToNumberInput(value)) {} // NOLINT: implicit by design
     FormatArg(bool value) : m_value(value) {}
     FormatArg(char value) : m_value(std::string(1, value)) {}
     FormatArg(const char* value) : m_value(std::string(value != nullptr ? value : "")) {}
@@ -50,10 +50,11 @@ private:
 std::optional<std::string> Format(std::string_view format, std::span<const FormatArg> args);
 
 template <typename... Args>
-    requires(std::constructible_from<FormatArg, const Args&> && ...)
-std::optional<std::string> Format(std::string_view format, const Args&... args) {
+requires(std::constructible_from<FormatArg, const Args&>&&...) std::optional<std::string> Format(
+    std::string_view format, const Args&... args)
+{
     const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
     return Format(format, std::span<const FormatArg>(list));
 }
 
-}  // namespace engine
+} // namespace engine

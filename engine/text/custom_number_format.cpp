@@ -9,7 +9,8 @@ namespace engine::detail {
 namespace {
 
 // Splits at ';' outside quotes and escapes; at most three sections (a later ';' ends the third).
-std::optional<std::vector<std::string_view>> SplitSections(std::string_view format) {
+std::optional<std::vector<std::string_view>> SplitSections(std::string_view format)
+{
     std::vector<std::string_view> sections;
     std::size_t start = 0;
     for (std::size_t i = 0; i < format.size(); ++i) {
@@ -38,17 +39,18 @@ std::optional<std::vector<std::string_view>> SplitSections(std::string_view form
 
 // What a section asks for, gathered in one pass before any digit is written.
 struct Layout {
-    int digitCount = 0;           // all 0 and # placeholders (exponent digits excluded)
-    int decimalPos = -1;          // placeholders before the point
-    int firstZero = INT_MAX;      // index of the first '0' placeholder
-    int lastZero = 0;             // one past the index of the last '0' placeholder
-    bool groups = false;          // thousands separators wanted
-    int scaleAdjust = 0;          // decimal exponent added: +2 per '%', -3 per scaling ','
+    int digitCount = 0;      // all 0 and # placeholders (exponent digits excluded)
+    int decimalPos = -1;     // placeholders before the point
+    int firstZero = INT_MAX; // index of the first '0' placeholder
+    int lastZero = 0;        // one past the index of the last '0' placeholder
+    bool groups = false;     // thousands separators wanted
+    int scaleAdjust = 0;     // decimal exponent added: +2 per '%', -3 per scaling ','
     bool scientific = false;
 };
 
 // Length of an exponent marker at `i` ("E0", "e+00", "E-0"), or 0 when the 'E' is a literal.
-std::size_t ExponentLength(std::string_view s, std::size_t i) {
+std::size_t ExponentLength(std::string_view s, std::size_t i)
+{
     std::size_t j = i + 1;
     if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
         ++j;
@@ -62,58 +64,59 @@ std::size_t ExponentLength(std::string_view s, std::size_t i) {
     return j - i;
 }
 
-Layout Analyse(std::string_view s) {
+Layout Analyse(std::string_view s)
+{
     Layout layout;
     int thousandPos = -1;
     int thousandCount = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
         switch (c) {
-            case '#':
-                ++layout.digitCount;
-                break;
-            case '0':
-                layout.firstZero = std::min(layout.firstZero, layout.digitCount);
-                ++layout.digitCount;
-                layout.lastZero = layout.digitCount;
-                break;
-            case '.':
-                if (layout.decimalPos < 0) {
-                    layout.decimalPos = layout.digitCount;
-                }
-                break;
-            case ',':
-                if (layout.digitCount > 0 && layout.decimalPos < 0) {
-                    if (thousandPos >= 0) {
-                        if (thousandPos == layout.digitCount) {
-                            ++thousandCount;
-                            break;
-                        }
-                        layout.groups = true;
+        case '#':
+            ++layout.digitCount;
+            break;
+        case '0':
+            layout.firstZero = std::min(layout.firstZero, layout.digitCount);
+            ++layout.digitCount;
+            layout.lastZero = layout.digitCount;
+            break;
+        case '.':
+            if (layout.decimalPos < 0) {
+                layout.decimalPos = layout.digitCount;
+            }
+            break;
+        case ',':
+            if (layout.digitCount > 0 && layout.decimalPos < 0) {
+                if (thousandPos >= 0) {
+                    if (thousandPos == layout.digitCount) {
+                        ++thousandCount;
+                        break;
                     }
-                    thousandPos = layout.digitCount;
-                    thousandCount = 1;
+                    layout.groups = true;
                 }
-                break;
-            case '%':
-                layout.scaleAdjust += 2;
-                break;
-            case '\\':
-                ++i;
-                break;
-            case '\'':
-            case '"':
-                i = s.find(c, i + 1);
-                break;
-            case 'E':
-            case 'e':
-                if (const std::size_t length = ExponentLength(s, i); length > 0) {
-                    layout.scientific = true;
-                    i += length - 1;
-                }
-                break;
-            default:
-                break;
+                thousandPos = layout.digitCount;
+                thousandCount = 1;
+            }
+            break;
+        case '%':
+            layout.scaleAdjust += 2;
+            break;
+        case '\\':
+            ++i;
+            break;
+        case '\'':
+        case '"':
+            i = s.find(c, i + 1);
+            break;
+        case 'E':
+        case 'e':
+            if (const std::size_t length = ExponentLength(s, i); length > 0) {
+                layout.scientific = true;
+                i += length - 1;
+            }
+            break;
+        default:
+            break;
         }
     }
     if (layout.decimalPos < 0) {
@@ -132,15 +135,19 @@ Layout Analyse(std::string_view s) {
 // Writes one section for an already rounded number.
 class SectionWriter {
 public:
-    SectionWriter(const DecimalDigits& number, const Layout& layout, int exponent)
-        : m_number(number), m_layout(layout), m_exponent(exponent) {
+    SectionWriter(const DecimalDigits& number, const Layout& layout, int exponent) :
+          m_number(number),
+          m_layout(layout),
+          m_exponent(exponent)
+    {
         const int minInteger = layout.firstZero < layout.decimalPos ? layout.decimalPos - layout.firstZero : 0;
         m_shownInteger = std::max(std::max(number.scale, 0), minInteger);
         m_minFraction = layout.lastZero > layout.decimalPos ? layout.lastZero - layout.decimalPos : 0;
         m_fractionDigits = std::max(0, static_cast<int>(number.digits.size()) - number.scale);
     }
 
-    std::string Write(std::string_view s, bool withSign) {
+    std::string Write(std::string_view s, bool withSign)
+    {
         if (withSign) {
             m_out.push_back('-');
         }
@@ -148,56 +155,57 @@ public:
         for (std::size_t i = 0; i < s.size(); ++i) {
             const char c = s[i];
             switch (c) {
-                case '#':
-                case '0':
-                    WritePlaceholder();
-                    break;
-                case '.':
-                    WriteLeadingDigits();
-                    if (!m_pointWritten && m_placeholder == m_layout.decimalPos) {
-                        m_pointWritten = true;
-                        if (m_minFraction > 0 || m_fractionDigits > 0) {
-                            m_out.push_back('.');
-                        }
+            case '#':
+            case '0':
+                WritePlaceholder();
+                break;
+            case '.':
+                WriteLeadingDigits();
+                if (!m_pointWritten && m_placeholder == m_layout.decimalPos) {
+                    m_pointWritten = true;
+                    if (m_minFraction > 0 || m_fractionDigits > 0) {
+                        m_out.push_back('.');
                     }
-                    break;
-                case ',':
-                    break;
-                case '%':
-                    m_out.push_back('%');
-                    break;
-                case '\\':
-                    m_out.push_back(s[++i]);
-                    break;
-                case '\'':
-                case '"': {
-                    const std::size_t close = s.find(c, i + 1);
-                    m_out.append(s.substr(i + 1, close - i - 1));
-                    i = close;
-                    break;
                 }
-                case 'E':
-                case 'e': {
-                    const std::size_t length = ExponentLength(s, i);
-                    if (length == 0 || exponentWritten || !m_layout.scientific) {
-                        m_out.push_back(c);
-                        break;
-                    }
-                    exponentWritten = true;
-                    WriteExponent(c, s.substr(i + 1, length - 1));
-                    i += length - 1;
-                    break;
-                }
-                default:
+                break;
+            case ',':
+                break;
+            case '%':
+                m_out.push_back('%');
+                break;
+            case '\\':
+                m_out.push_back(s[++i]);
+                break;
+            case '\'':
+            case '"': {
+                const std::size_t close = s.find(c, i + 1);
+                m_out.append(s.substr(i + 1, close - i - 1));
+                i = close;
+                break;
+            }
+            case 'E':
+            case 'e': {
+                const std::size_t length = ExponentLength(s, i);
+                if (length == 0 || exponentWritten || !m_layout.scientific) {
                     m_out.push_back(c);
                     break;
+                }
+                exponentWritten = true;
+                WriteExponent(c, s.substr(i + 1, length - 1));
+                i += length - 1;
+                break;
+            }
+            default:
+                m_out.push_back(c);
+                break;
             }
         }
         return std::move(m_out);
     }
 
 private:
-    void WriteIntegerDigit(int exponent) {
+    void WriteIntegerDigit(int exponent)
+    {
         m_out.push_back(DigitAt(m_number, exponent));
         if (m_layout.groups && exponent > 0 && exponent % 3 == 0) {
             m_out.push_back(',');
@@ -205,7 +213,8 @@ private:
     }
 
     // Integer digits beyond the pattern's integer placeholders go before the first of them.
-    void WriteLeadingDigits() {
+    void WriteLeadingDigits()
+    {
         if (m_leadingWritten) {
             return;
         }
@@ -215,7 +224,8 @@ private:
         }
     }
 
-    void WritePlaceholder() {
+    void WritePlaceholder()
+    {
         WriteLeadingDigits();
         if (m_placeholder < m_layout.decimalPos) {
             const int exponent = m_layout.decimalPos - 1 - m_placeholder;
@@ -223,7 +233,7 @@ private:
                 WriteIntegerDigit(exponent);
             }
         } else {
-            const int k = m_placeholder - m_layout.decimalPos + 1;  // 1 = tenths
+            const int k = m_placeholder - m_layout.decimalPos + 1; // 1 = tenths
             if (k <= m_fractionDigits) {
                 m_out.push_back(DigitAt(m_number, -k));
             } else if (k <= m_minFraction) {
@@ -233,7 +243,8 @@ private:
         ++m_placeholder;
     }
 
-    void WriteExponent(char letter, std::string_view marker) {
+    void WriteExponent(char letter, std::string_view marker)
+    {
         m_out.push_back(letter);
         const bool alwaysSign = !marker.empty() && marker[0] == '+';
         if (m_exponent < 0) {
@@ -262,17 +273,18 @@ private:
 };
 
 // The section for a value: 1 for negatives, 2 for zero, when present and not empty; else 0.
-std::size_t PickSection(const std::vector<std::string_view>& sections, std::size_t wanted) {
+std::size_t PickSection(const std::vector<std::string_view>& sections, std::size_t wanted)
+{
     if (wanted < sections.size() && !sections[wanted].empty()) {
         return wanted;
     }
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-std::optional<std::string> FormatCustomNumber(const DecimalDigits& input, std::string_view format,
-                                              ERounding rounding) {
+std::optional<std::string> FormatCustomNumber(const DecimalDigits& input, std::string_view format, ERounding rounding)
+{
     const std::optional<std::vector<std::string_view>> sections = SplitSections(format);
     if (!sections) {
         return std::nullopt;
@@ -286,8 +298,8 @@ std::optional<std::string> FormatCustomNumber(const DecimalDigits& input, std::s
         int exponent = 0;
         if (!shown.IsZero()) {
             shown.scale += layout.scaleAdjust;
-            const int keep = layout.scientific ? layout.digitCount
-                                               : shown.scale + layout.digitCount - layout.decimalPos;
+            const int keep =
+                layout.scientific ? layout.digitCount : shown.scale + layout.digitCount - layout.decimalPos;
             RoundToSignificant(shown, keep, rounding);
             if (shown.IsZero()) {
                 // Rounded to zero: the zero section, or the first one when there is none.
@@ -307,4 +319,4 @@ std::optional<std::string> FormatCustomNumber(const DecimalDigits& input, std::s
     }
 }
 
-}  // namespace engine::detail
+} // namespace engine::detail

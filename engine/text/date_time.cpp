@@ -18,7 +18,8 @@ constexpr int kDaysBeforeMonth[2][13] = {
 
 std::int64_t ClampTicks(std::int64_t ticks) { return std::clamp<std::int64_t>(ticks, 0, DateTime::MaxTicks); }
 
-std::int64_t DaysBeforeYear(int year) {
+std::int64_t DaysBeforeYear(int year)
+{
     const std::int64_t y = year - 1;
     return y * 365 + y / 4 - y / 100 + y / 400;
 }
@@ -27,23 +28,24 @@ struct CalendarDate {
     int year;
     int month;
     int day;
-    int dayOfYear;  // 0-based
+    int dayOfYear; // 0-based
 };
 
-CalendarDate DateOfDayNumber(std::int64_t dayNumber) {
+CalendarDate DateOfDayNumber(std::int64_t dayNumber)
+{
     std::int64_t n = dayNumber;
     const std::int64_t y400 = n / kDaysPer400Years;
     n -= y400 * kDaysPer400Years;
     std::int64_t y100 = n / kDaysPer100Years;
     if (y100 == 4) {
-        y100 = 3;  // the last day of a 400-year cycle
+        y100 = 3; // the last day of a 400-year cycle
     }
     n -= y100 * kDaysPer100Years;
     const std::int64_t y4 = n / kDaysPer4Years;
     n -= y4 * kDaysPer4Years;
     std::int64_t y1 = n / 365;
     if (y1 == 4) {
-        y1 = 3;  // the last day of a leap year
+        y1 = 3; // the last day of a leap year
     }
     n -= y1 * 365;
     CalendarDate date{};
@@ -61,7 +63,8 @@ CalendarDate DateOfDayNumber(std::int64_t dayNumber) {
 
 CalendarDate DateOfTicks(std::int64_t ticks) { return DateOfDayNumber(ticks / TimeSpan::TicksPerDay); }
 
-std::int64_t AddTicksClamped(std::int64_t ticks, std::int64_t delta) {
+std::int64_t AddTicksClamped(std::int64_t ticks, std::int64_t delta)
+{
     std::int64_t sum = 0;
     if (__builtin_add_overflow(ticks, delta, &sum)) {
         return delta > 0 ? DateTime::MaxTicks : 0;
@@ -69,7 +72,8 @@ std::int64_t AddTicksClamped(std::int64_t ticks, std::int64_t delta) {
     return ClampTicks(sum);
 }
 
-std::int64_t AddUnits(std::int64_t ticks, double value, std::int64_t ticksPerUnit) {
+std::int64_t AddUnits(std::int64_t ticks, double value, std::int64_t ticksPerUnit)
+{
     if (std::isnan(value)) {
         return ticks;
     }
@@ -84,7 +88,8 @@ std::int64_t AddUnits(std::int64_t ticks, double value, std::int64_t ticksPerUni
     return AddTicksClamped(ticks, std::llround(delta));
 }
 
-TimeSpan SystemUtcOffset(std::int64_t utcTicks) {
+TimeSpan SystemUtcOffset(std::int64_t utcTicks)
+{
     const std::int64_t seconds = (utcTicks - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
     const std::time_t time = static_cast<std::time_t>(seconds);
     std::tm local{};
@@ -94,31 +99,35 @@ TimeSpan SystemUtcOffset(std::int64_t utcTicks) {
     return TimeSpan(static_cast<std::int64_t>(local.tm_gmtoff) * TimeSpan::TicksPerSecond);
 }
 
-UtcOffsetProvider& OffsetProvider() {
+UtcOffsetProvider& OffsetProvider()
+{
     static UtcOffsetProvider provider;
     return provider;
 }
 
-bool FieldsValid(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+bool FieldsValid(int year, int month, int day, int hour, int minute, int second, int millisecond)
+{
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DateTime::DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 &&
-           second >= 0 && second < 60 && millisecond >= 0 && millisecond < 1000;
+        day <= DateTime::DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 &&
+        second >= 0 && second < 60 && millisecond >= 0 && millisecond < 1000;
 }
 
-std::int64_t TicksOf(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+std::int64_t TicksOf(int year, int month, int day, int hour, int minute, int second, int millisecond)
+{
     const int* before = kDaysBeforeMonth[DateTime::IsLeapYear(year) ? 1 : 0];
     const std::int64_t days = DaysBeforeYear(year) + before[month - 1] + day - 1;
     return days * TimeSpan::TicksPerDay + hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
-           second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
+        second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
-}  // namespace
+} // namespace
 
 DateTime::DateTime(std::int64_t ticks, EDateTimeKind kind) : m_ticks(ClampTicks(ticks)), m_kind(kind) {}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   EDateTimeKind kind)
-    : m_kind(kind) {
+                   EDateTimeKind kind) :
+      m_kind(kind)
+{
     if (!FieldsValid(year, month, day, hour, minute, second, millisecond)) {
         throw std::out_of_range("DateTime: a date or time field lies outside its range");
     }
@@ -126,7 +135,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 std::optional<DateTime> DateTime::TryCreate(int year, int month, int day, int hour, int minute, int second,
-                                            int millisecond, EDateTimeKind kind) {
+                                            int millisecond, EDateTimeKind kind)
+{
     if (!FieldsValid(year, month, day, hour, minute, second, millisecond)) {
         return std::nullopt;
     }
@@ -135,7 +145,8 @@ std::optional<DateTime> DateTime::TryCreate(int year, int month, int day, int ho
 
 bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-int DateTime::DaysInMonth(int year, int month) {
+int DateTime::DaysInMonth(int year, int month)
+{
     if (month < 1 || month > 12) {
         return 0;
     }
@@ -150,27 +161,36 @@ int DateTime::DayOfYear() const { return DateOfTicks(m_ticks).dayOfYear + 1; }
 
 DateTime DateTime::Date() const { return DateTime(m_ticks - m_ticks % TimeSpan::TicksPerDay, m_kind); }
 
-EDayOfWeek DateTime::DayOfWeek() const {
+EDayOfWeek DateTime::DayOfWeek() const
+{
     // 0001-01-01 was a Monday.
     return static_cast<EDayOfWeek>((m_ticks / TimeSpan::TicksPerDay + 1) % 7);
 }
 
 DateTime DateTime::AddTicks(std::int64_t ticks) const { return DateTime(AddTicksClamped(m_ticks, ticks), m_kind); }
-DateTime DateTime::AddDays(double days) const { return DateTime(AddUnits(m_ticks, days, TimeSpan::TicksPerDay), m_kind); }
-DateTime DateTime::AddHours(double hours) const {
+DateTime DateTime::AddDays(double days) const
+{
+    return DateTime(AddUnits(m_ticks, days, TimeSpan::TicksPerDay), m_kind);
+}
+DateTime DateTime::AddHours(double hours) const
+{
     return DateTime(AddUnits(m_ticks, hours, TimeSpan::TicksPerHour), m_kind);
 }
-DateTime DateTime::AddMinutes(double minutes) const {
+DateTime DateTime::AddMinutes(double minutes) const
+{
     return DateTime(AddUnits(m_ticks, minutes, TimeSpan::TicksPerMinute), m_kind);
 }
-DateTime DateTime::AddSeconds(double seconds) const {
+DateTime DateTime::AddSeconds(double seconds) const
+{
     return DateTime(AddUnits(m_ticks, seconds, TimeSpan::TicksPerSecond), m_kind);
 }
-DateTime DateTime::AddMilliseconds(double milliseconds) const {
+DateTime DateTime::AddMilliseconds(double milliseconds) const
+{
     return DateTime(AddUnits(m_ticks, milliseconds, TimeSpan::TicksPerMillisecond), m_kind);
 }
 
-DateTime DateTime::AddMonths(int months) const {
+DateTime DateTime::AddMonths(int months) const
+{
     const CalendarDate date = DateOfTicks(m_ticks);
     // Months counted from year 1, January = 0; 64-bit so that any int is safe.
     const std::int64_t index = static_cast<std::int64_t>(date.year - 1) * 12 + (date.month - 1) + months;
@@ -186,27 +206,32 @@ DateTime DateTime::AddMonths(int months) const {
     return DateTime(TicksOf(year, month, day, 0, 0, 0, 0) + m_ticks % TimeSpan::TicksPerDay, m_kind);
 }
 
-DateTime DateTime::AddYears(int years) const {
+DateTime DateTime::AddYears(int years) const
+{
     years = std::clamp(years, -10000, 10000);
     return AddMonths(years * 12);
 }
 
-std::int64_t DateTime::ToUnixTimeSeconds() const {
+std::int64_t DateTime::ToUnixTimeSeconds() const
+{
     // Ticks are never negative, so the division rounds down.
     return m_ticks / TimeSpan::TicksPerSecond - UnixEpochTicks / TimeSpan::TicksPerSecond;
 }
 
-std::int64_t DateTime::ToUnixTimeMilliseconds() const {
+std::int64_t DateTime::ToUnixTimeMilliseconds() const
+{
     return m_ticks / TimeSpan::TicksPerMillisecond - UnixEpochTicks / TimeSpan::TicksPerMillisecond;
 }
 
-DateTime DateTime::FromUnixTimeSeconds(std::int64_t seconds) {
+DateTime DateTime::FromUnixTimeSeconds(std::int64_t seconds)
+{
     constexpr std::int64_t limit = MaxTicks / TimeSpan::TicksPerSecond;
     seconds = std::clamp<std::int64_t>(seconds, -limit, limit);
     return UnixEpoch().AddTicks(seconds * TimeSpan::TicksPerSecond);
 }
 
-DateTime DateTime::FromUnixTimeMilliseconds(std::int64_t milliseconds) {
+DateTime DateTime::FromUnixTimeMilliseconds(std::int64_t milliseconds)
+{
     constexpr std::int64_t limit = MaxTicks / TimeSpan::TicksPerMillisecond;
     milliseconds = std::clamp<std::int64_t>(milliseconds, -limit, limit);
     return UnixEpoch().AddTicks(milliseconds * TimeSpan::TicksPerMillisecond);
@@ -214,19 +239,22 @@ DateTime DateTime::FromUnixTimeMilliseconds(std::int64_t milliseconds) {
 
 void DateTime::SetUtcOffsetProvider(UtcOffsetProvider provider) { OffsetProvider() = std::move(provider); }
 
-TimeSpan DateTime::UtcOffsetAt(std::int64_t utcTicks) {
+TimeSpan DateTime::UtcOffsetAt(std::int64_t utcTicks)
+{
     const UtcOffsetProvider& provider = OffsetProvider();
     return provider ? provider(utcTicks) : SystemUtcOffset(utcTicks);
 }
 
-DateTime DateTime::ToLocalTime() const {
+DateTime DateTime::ToLocalTime() const
+{
     if (m_kind == EDateTimeKind::LOCAL) {
         return *this;
     }
     return DateTime(AddTicksClamped(m_ticks, UtcOffsetAt(m_ticks).Ticks()), EDateTimeKind::LOCAL);
 }
 
-DateTime DateTime::ToUniversalTime() const {
+DateTime DateTime::ToUniversalTime() const
+{
     if (m_kind == EDateTimeKind::UTC) {
         return *this;
     }
@@ -236,4 +264,4 @@ DateTime DateTime::ToUniversalTime() const {
     return DateTime(AddTicksClamped(m_ticks, -UtcOffsetAt(guess).Ticks()), EDateTimeKind::UTC);
 }
 
-}  // namespace engine
+} // namespace engine

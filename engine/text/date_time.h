@@ -26,8 +26,8 @@ using UtcOffsetProvider = std::function<TimeSpan(std::int64_t utcTicks)>;
 
 class DateTime {
 public:
-    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
-    static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 00:00:00
+    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;     // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000; // 1970-01-01 00:00:00
 
     constexpr DateTime() = default;
     // Ticks outside 0..MaxTicks are clamped.
@@ -36,9 +36,8 @@ public:
     // use TryCreate for values that come from data.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
              EDateTimeKind kind = EDateTimeKind::UTC);
-    static std::optional<DateTime> TryCreate(int year, int month, int day, int hour = 0, int minute = 0,
-                                             int second = 0, int millisecond = 0,
-                                             EDateTimeKind kind = EDateTimeKind::UTC);
+    static std::optional<DateTime> TryCreate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                             int millisecond = 0, EDateTimeKind kind = EDateTimeKind::UTC);
 
     static DateTime MinValue() { return DateTime(0); }
     static DateTime MaxValue() { return DateTime(MaxTicks); }
@@ -61,7 +60,7 @@ public:
     DateTime Date() const;
     TimeSpan TimeOfDay() const { return TimeSpan(m_ticks % TimeSpan::TicksPerDay); }
     EDayOfWeek DayOfWeek() const;
-    int DayOfYear() const;  // 1..366
+    int DayOfYear() const; // 1..366
 
     DateTime AddTicks(std::int64_t ticks) const;
     DateTime Add(TimeSpan span) const { return AddTicks(span.Ticks()); }
@@ -119,4 +118,4 @@ private:
     EDateTimeKind m_kind = EDateTimeKind::UTC;
 };
 
-}  // namespace engine
+} // namespace engine

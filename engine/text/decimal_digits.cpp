@@ -8,7 +8,8 @@
 namespace engine::detail {
 namespace {
 
-void Normalise(DecimalDigits& number) {
+void Normalise(DecimalDigits& number)
+{
     while (!number.digits.empty() && number.digits.back() == '0') {
         number.digits.pop_back();
     }
@@ -18,7 +19,8 @@ void Normalise(DecimalDigits& number) {
 }
 
 // Parses std::to_chars' scientific form "d.ddde+XX" (the sign is taken separately).
-DecimalDigits FromScientific(const char* first, const char* last, bool negative) {
+DecimalDigits FromScientific(const char* first, const char* last, bool negative)
+{
     DecimalDigits result;
     result.negative = negative;
     const char* p = first;
@@ -32,7 +34,7 @@ DecimalDigits FromScientific(const char* first, const char* last, bool negative)
     }
     int exponent = 0;
     if (p != last) {
-        ++p;  // 'e'
+        ++p; // 'e'
         if (p != last && *p == '+') {
             ++p;
         }
@@ -50,8 +52,8 @@ DecimalDigits FromScientific(const char* first, const char* last, bool negative)
     return result;
 }
 
-template <typename Float>
-DecimalDigits FromFloating(Float value) {
+template <typename Float> DecimalDigits FromFloating(Float value)
+{
     char buffer[64];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     if (ec != std::errc{}) {
@@ -60,9 +62,10 @@ DecimalDigits FromFloating(Float value) {
     return FromScientific(buffer, end, std::signbit(value));
 }
 
-}  // namespace
+} // namespace
 
-DecimalDigits DigitsOf(std::uint64_t magnitude, bool negative) {
+DecimalDigits DigitsOf(std::uint64_t magnitude, bool negative)
+{
     DecimalDigits result;
     result.negative = negative;
     if (magnitude == 0) {
@@ -74,7 +77,8 @@ DecimalDigits DigitsOf(std::uint64_t magnitude, bool negative) {
     return result;
 }
 
-DecimalDigits DigitsOf(std::int64_t value) {
+DecimalDigits DigitsOf(std::int64_t value)
+{
     // Magnitude computed in unsigned arithmetic so that INT64_MIN is exact.
     const std::uint64_t magnitude =
         value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
@@ -84,7 +88,8 @@ DecimalDigits DigitsOf(std::int64_t value) {
 DecimalDigits DigitsOf(double value) { return FromFloating(value); }
 DecimalDigits DigitsOf(float value) { return FromFloating(value); }
 
-void RoundToSignificant(DecimalDigits& number, int count, ERounding rounding) {
+void RoundToSignificant(DecimalDigits& number, int count, ERounding rounding)
+{
     const int size = static_cast<int>(number.digits.size());
     if (count >= size) {
         return;
@@ -100,7 +105,7 @@ void RoundToSignificant(DecimalDigits& number, int count, ERounding rounding) {
     if (dropped > '5') {
         up = true;
     } else if (dropped == '5') {
-        const bool beyondHalf = count + 1 < size;  // digits carry no trailing zeros
+        const bool beyondHalf = count + 1 < size; // digits carry no trailing zeros
         if (beyondHalf || rounding == ERounding::HALF_AWAY_FROM_ZERO) {
             up = true;
         } else {
@@ -114,7 +119,7 @@ void RoundToSignificant(DecimalDigits& number, int count, ERounding rounding) {
             --i;
         }
         if (i < 0) {
-            number.digits.assign(1, '1');  // (not = "1": GCC 12 warns falsely there)
+            number.digits.assign(1, '1'); // (not = "1": GCC 12 warns falsely there)
             number.scale += 1;
         } else {
             number.digits[static_cast<std::size_t>(i)] += 1;
@@ -124,7 +129,8 @@ void RoundToSignificant(DecimalDigits& number, int count, ERounding rounding) {
     Normalise(number);
 }
 
-void RoundToDecimals(DecimalDigits& number, int decimals, ERounding rounding) {
+void RoundToDecimals(DecimalDigits& number, int decimals, ERounding rounding)
+{
     if (number.IsZero()) {
         return;
     }
@@ -133,7 +139,8 @@ void RoundToDecimals(DecimalDigits& number, int decimals, ERounding rounding) {
     RoundToSignificant(number, number.scale + decimals, rounding);
 }
 
-double ToDouble(const DecimalDigits& number) {
+double ToDouble(const DecimalDigits& number)
+{
     if (number.IsZero()) {
         return number.negative ? -0.0 : 0.0;
     }
@@ -154,4 +161,4 @@ double ToDouble(const DecimalDigits& number) {
     return value;
 }
 
-}  // namespace engine::detail
+} // namespace engine::detail

@@ -11,8 +11,8 @@ namespace engine {
 
 // How a tie (a dropped part of exactly one half) is resolved.
 enum class ERounding {
-    HALF_AWAY_FROM_ZERO,  // 0.125 -> 0.13, -2.5 -> -3
-    HALF_TO_EVEN,         // 0.125 -> 0.12, 0.135 -> 0.14, 2.5 -> 2
+    HALF_AWAY_FROM_ZERO, // 0.125 -> 0.13, -2.5 -> -3
+    HALF_TO_EVEN,        // 0.125 -> 0.12, 0.135 -> 0.14, 2.5 -> 2
 };
 
 namespace detail {
@@ -42,5 +42,5 @@ void RoundToDecimals(DecimalDigits& number, int decimals, ERounding rounding);
 // Reads the digits back as the nearest double.
 double ToDouble(const DecimalDigits& number);
 
-}  // namespace detail
-}  // namespace engine
+} // namespace detail
+} // namespace engine

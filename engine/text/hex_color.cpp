@@ -6,13 +6,15 @@
 namespace engine {
 namespace {
 
-void AppendHexByte(std::string& out, std::uint8_t value) {
+void AppendHexByte(std::string& out, std::uint8_t value)
+{
     constexpr const char* kDigits = "0123456789ABCDEF";
     out.push_back(kDigits[value >> 4]);
     out.push_back(kDigits[value & 0xF]);
 }
 
-int HexValue(char c) {
+int HexValue(char c)
+{
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
@@ -26,7 +28,8 @@ int HexValue(char c) {
 }
 
 // NaN channels read 0: converting NaN to a byte is undefined.
-Color WithoutNaN(Color c) {
+Color WithoutNaN(Color c)
+{
     for (int i = 0; i < 4; ++i) {
         if (std::isnan(c[i])) {
             c[i] = 0.0f;
@@ -35,15 +38,17 @@ Color WithoutNaN(Color c) {
     return c;
 }
 
-}  // namespace
+} // namespace
 
-std::string ToHexRgba(Color32 color) {
+std::string ToHexRgba(Color32 color)
+{
     std::string out = ToHexRgb(color);
     AppendHexByte(out, color.a);
     return out;
 }
 
-std::string ToHexRgb(Color32 color) {
+std::string ToHexRgb(Color32 color)
+{
     std::string out;
     AppendHexByte(out, color.r);
     AppendHexByte(out, color.g);
@@ -54,7 +59,8 @@ std::string ToHexRgb(Color32 color) {
 std::string ToHexRgba(Color color) { return ToHexRgba(Color32(WithoutNaN(color))); }
 std::string ToHexRgb(Color color) { return ToHexRgb(Color32(WithoutNaN(color))); }
 
-std::optional<Color32> ParseHexColor(std::string_view text) {
+std::optional<Color32> ParseHexColor(std::string_view text)
+{
     if (!text.empty() && text[0] == '#') {
         text.remove_prefix(1);
     }
@@ -73,4 +79,4 @@ std::optional<Color32> ParseHexColor(std::string_view text) {
     return Color32(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -21,4 +21,4 @@ std::string ToHexRgb(Color color);
 // anything else gives nullopt. (A Color converts from the Color32 result.)
 std::optional<Color32> ParseHexColor(std::string_view text);
 
-}  // namespace engine
+} // namespace engine

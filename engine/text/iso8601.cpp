@@ -9,7 +9,8 @@ public:
 
     bool AtEnd() const { return m_pos >= m_text.size(); }
     char Peek() const { return AtEnd() ? '\0' : m_text[m_pos]; }
-    bool Take(char c) {
+    bool Take(char c)
+    {
         if (Peek() != c) {
             return false;
         }
@@ -17,7 +18,8 @@ public:
         return true;
     }
     // Exactly `count` decimal digits.
-    std::optional<int> Digits(int count) {
+    std::optional<int> Digits(int count)
+    {
         int value = 0;
         for (int i = 0; i < count; ++i) {
             const char c = Peek();
@@ -30,7 +32,8 @@ public:
         return value;
     }
     // 1..9 digits scaled to ticks (seven digits).
-    std::optional<std::int64_t> Fraction() {
+    std::optional<std::int64_t> Fraction()
+    {
         std::int64_t ticks = 0;
         int count = 0;
         while (Peek() >= '0' && Peek() <= '9') {
@@ -54,9 +57,10 @@ private:
     std::size_t m_pos = 0;
 };
 
-}  // namespace
+} // namespace
 
-std::optional<DateTime> ParseIso8601(std::string_view text) {
+std::optional<DateTime> ParseIso8601(std::string_view text)
+{
     Reader in(text);
     const auto year = in.Digits(4);
     if (!year || !in.Take('-')) {
@@ -108,8 +112,8 @@ std::optional<DateTime> ParseIso8601(std::string_view text) {
         if (!offsetMinutes || *offsetMinutes > 59 || *offsetHours * 60 + *offsetMinutes > 14 * 60) {
             return std::nullopt;
         }
-        offsetTicks = (*offsetHours * TimeSpan::TicksPerHour + *offsetMinutes * TimeSpan::TicksPerMinute) *
-                      (negative ? -1 : 1);
+        offsetTicks =
+            (*offsetHours * TimeSpan::TicksPerHour + *offsetMinutes * TimeSpan::TicksPerMinute) * (negative ? -1 : 1);
     }
     if (!in.AtEnd()) {
         return std::nullopt;
@@ -125,4 +129,4 @@ std::optional<DateTime> ParseIso8601(std::string_view text) {
     return DateTime(utcTicks, EDateTimeKind::UTC);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -15,4 +15,4 @@ namespace engine {
 // fields, Feb 30, surrounding spaces, a result outside 0001..9999 — gives nullopt.
 std::optional<DateTime> ParseIso8601(std::string_view text);
 
-}  // namespace engine
+} // namespace engine

@@ -17,12 +17,13 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 
 struct StandardFormat {
     char letter = 'G';  // as written (its case picks the exponent or hex letter case)
-    int precision = -1;  // -1: not given
+    int precision = -1; // -1: not given
     bool valid = true;
 };
 
 // A letter followed only by digits is a standard format; anything else is a custom pattern.
-std::optional<StandardFormat> ParseStandard(std::string_view format) {
+std::optional<StandardFormat> ParseStandard(std::string_view format)
+{
     if (format.empty()) {
         return StandardFormat{};
     }
@@ -46,14 +47,16 @@ std::optional<StandardFormat> ParseStandard(std::string_view format) {
     return result;
 }
 
-void AppendSign(std::string& out, const DecimalDigits& number) {
+void AppendSign(std::string& out, const DecimalDigits& number)
+{
     if (number.negative && !number.IsZero()) {
         out.push_back('-');
     }
 }
 
 // Integer digits (at least one) with optional thousands groups, then `decimals` digits.
-void AppendFixed(std::string& out, const DecimalDigits& number, int decimals, bool groups) {
+void AppendFixed(std::string& out, const DecimalDigits& number, int decimals, bool groups)
+{
     const int integerDigits = std::max(number.scale, 1);
     for (int e = integerDigits - 1; e >= 0; --e) {
         out.push_back(DigitAt(number, e));
@@ -69,7 +72,8 @@ void AppendFixed(std::string& out, const DecimalDigits& number, int decimals, bo
     }
 }
 
-void AppendExponent(std::string& out, char letter, int exponent, bool alwaysSign, int minDigits) {
+void AppendExponent(std::string& out, char letter, int exponent, bool alwaysSign, int minDigits)
+{
     out.push_back(letter);
     if (exponent < 0) {
         out.push_back('-');
@@ -83,7 +87,8 @@ void AppendExponent(std::string& out, char letter, int exponent, bool alwaysSign
     out += digits;
 }
 
-std::string FormatFixed(DecimalDigits number, int decimals, bool groups, ERounding rounding) {
+std::string FormatFixed(DecimalDigits number, int decimals, bool groups, ERounding rounding)
+{
     RoundToDecimals(number, decimals, rounding);
     std::string out;
     AppendSign(out, number);
@@ -91,7 +96,8 @@ std::string FormatFixed(DecimalDigits number, int decimals, bool groups, ERoundi
     return out;
 }
 
-std::string FormatScientific(DecimalDigits number, int decimals, char letter, ERounding rounding) {
+std::string FormatScientific(DecimalDigits number, int decimals, char letter, ERounding rounding)
+{
     RoundToSignificant(number, decimals + 1, rounding);
     std::string out;
     AppendSign(out, number);
@@ -100,7 +106,8 @@ std::string FormatScientific(DecimalDigits number, int decimals, char letter, ER
     if (decimals > 0) {
         out.push_back('.');
         for (int i = 1; i <= decimals; ++i) {
-            out.push_back(i < static_cast<int>(number.digits.size()) ? number.digits[static_cast<std::size_t>(i)] : '0');
+            out.push_back(i < static_cast<int>(number.digits.size()) ? number.digits[static_cast<std::size_t>(i)]
+                                                                     : '0');
         }
     }
     AppendExponent(out, letter == 'e' ? 'e' : 'E', exponent, true, 3);
@@ -108,7 +115,8 @@ std::string FormatScientific(DecimalDigits number, int decimals, char letter, ER
 }
 
 // Plain notation while the exponent fits `maxDigits`, else d.dddE+XX; no trailing zeros.
-std::string FormatGeneral(const DecimalDigits& number, int maxDigits, char letter) {
+std::string FormatGeneral(const DecimalDigits& number, int maxDigits, char letter)
+{
     std::string out;
     AppendSign(out, number);
     if (number.IsZero()) {
@@ -116,7 +124,7 @@ std::string FormatGeneral(const DecimalDigits& number, int maxDigits, char lette
         return out;
     }
     const bool scientific = number.scale > maxDigits || number.scale < -3;
-    const int pointAfter = scientific ? 1 : number.scale;  // digits before the point
+    const int pointAfter = scientific ? 1 : number.scale; // digits before the point
     const int size = static_cast<int>(number.digits.size());
     if (pointAfter > 0) {
         for (int i = 0; i < pointAfter; ++i) {
@@ -136,7 +144,8 @@ std::string FormatGeneral(const DecimalDigits& number, int maxDigits, char lette
     return out;
 }
 
-std::optional<std::string> FormatHex(const NumberInput& number, int minDigits, bool lower) {
+std::optional<std::string> FormatHex(const NumberInput& number, int minDigits, bool lower)
+{
     std::uint64_t bits = number.bits;
     if (number.bitWidth < 64) {
         bits &= (std::uint64_t{1} << number.bitWidth) - 1;
@@ -154,64 +163,65 @@ std::optional<std::string> FormatHex(const NumberInput& number, int minDigits, b
     return out;
 }
 
-std::optional<std::string> FormatStandard(const NumberInput& number, const StandardFormat& format,
-                                          ERounding rounding) {
+std::optional<std::string> FormatStandard(const NumberInput& number, const StandardFormat& format, ERounding rounding)
+{
     const bool isInteger = number.kind == ENumberKind::INTEGER;
     const int precision = format.precision;
     DecimalDigits digits = number.digits;
     switch (Upper(format.letter)) {
-        case 'D': {
-            if (!isInteger) {
-                return std::nullopt;
-            }
-            std::string out;
-            AppendSign(out, digits);
-            const int length = std::max(digits.scale, 1);  // an integer's digits, or "0"
-            for (int e = std::max(length, precision) - 1; e >= 0; --e) {
-                out.push_back(DigitAt(digits, e));
-            }
-            return out;
-        }
-        case 'X':
-            if (!isInteger) {
-                return std::nullopt;
-            }
-            return FormatHex(number, precision, format.letter == 'x');
-        case 'N':
-            return FormatFixed(digits, precision < 0 ? 2 : precision, true, rounding);
-        case 'F':
-            return FormatFixed(digits, precision < 0 ? 2 : precision, false, rounding);
-        case 'P': {
-            if (!digits.IsZero()) {
-                digits.scale += 2;
-            }
-            return FormatFixed(digits, precision < 0 ? 2 : precision, true, rounding) + " %";
-        }
-        case 'E':
-            return FormatScientific(digits, precision < 0 ? 6 : precision, format.letter, rounding);
-        case 'G':
-        case 'R': {
-            if (Upper(format.letter) == 'G' && precision > 0) {
-                RoundToSignificant(digits, precision, rounding);
-                return FormatGeneral(digits, precision, format.letter);
-            }
-            int maxDigits = static_cast<int>(digits.digits.size());
-            if (isInteger) {
-                maxDigits = std::max(maxDigits, digits.scale);
-            } else {
-                const int floor = number.kind == ENumberKind::SINGLE ? kSingleGeneralDigits : kDoubleGeneralDigits;
-                maxDigits = std::max(maxDigits, floor);
-            }
-            return FormatGeneral(digits, maxDigits, format.letter == 'r' ? 'g' : format.letter);
-        }
-        default:
+    case 'D': {
+        if (!isInteger) {
             return std::nullopt;
+        }
+        std::string out;
+        AppendSign(out, digits);
+        const int length = std::max(digits.scale, 1); // an integer's digits, or "0"
+        for (int e = std::max(length, precision) - 1; e >= 0; --e) {
+            out.push_back(DigitAt(digits, e));
+        }
+        return out;
+    }
+    case 'X':
+        if (!isInteger) {
+            return std::nullopt;
+        }
+        return FormatHex(number, precision, format.letter == 'x');
+    case 'N':
+        return FormatFixed(digits, precision < 0 ? 2 : precision, true, rounding);
+    case 'F':
+        return FormatFixed(digits, precision < 0 ? 2 : precision, false, rounding);
+    case 'P': {
+        if (!digits.IsZero()) {
+            digits.scale += 2;
+        }
+        return FormatFixed(digits, precision < 0 ? 2 : precision, true, rounding) + " %";
+    }
+    case 'E':
+        return FormatScientific(digits, precision < 0 ? 6 : precision, format.letter, rounding);
+    case 'G':
+    case 'R': {
+        if (Upper(format.letter) == 'G' && precision > 0) {
+            RoundToSignificant(digits, precision, rounding);
+            return FormatGeneral(digits, precision, format.letter);
+        }
+        int maxDigits = static_cast<int>(digits.digits.size());
+        if (isInteger) {
+            maxDigits = std::max(maxDigits, digits.scale);
+        } else {
+            const int floor = number.kind == ENumberKind::SINGLE ? kSingleGeneralDigits : kDoubleGeneralDigits;
+            maxDigits = std::max(maxDigits, floor);
+        }
+        return FormatGeneral(digits, maxDigits, format.letter == 'r' ? 'g' : format.letter);
+    }
+    default:
+        return std::nullopt;
     }
 }
 
-}  // namespace
+} // namespace
 
-char DigitAt(const DecimalDigits& number, int exponent) {
+char DigitAt(const DecimalDigits& number, int exponent)
+{
     const long index = static_cast<long>(number.scale) - 1 - exponent;
     if (index < 0 || index >= static_cast<long>(number.digits.size())) {
         return '0';
@@ -219,7 +229,8 @@ char DigitAt(const DecimalDigits& number, int exponent) {
     return number.digits[static_cast<std::size_t>(index)];
 }
 
-NumberInput MakeNumberInput(std::int64_t value, int bitWidth) {
+NumberInput MakeNumberInput(std::int64_t value, int bitWidth)
+{
     NumberInput input;
     input.kind = ENumberKind::INTEGER;
     input.digits = DigitsOf(value);
@@ -228,7 +239,8 @@ NumberInput MakeNumberInput(std::int64_t value, int bitWidth) {
     return input;
 }
 
-NumberInput MakeNumberInput(std::uint64_t value, int bitWidth) {
+NumberInput MakeNumberInput(std::uint64_t value, int bitWidth)
+{
     NumberInput input;
     input.kind = ENumberKind::INTEGER;
     input.digits = DigitsOf(value, false);
@@ -238,8 +250,8 @@ NumberInput MakeNumberInput(std::uint64_t value, int bitWidth) {
 }
 
 namespace {
-template <typename Float>
-NumberInput MakeFloatingInput(Float value, ENumberKind kind) {
+template <typename Float> NumberInput MakeFloatingInput(Float value, ENumberKind kind)
+{
     NumberInput input;
     input.kind = kind;
     if (std::isnan(value)) {
@@ -252,12 +264,13 @@ NumberInput MakeFloatingInput(Float value, ENumberKind kind) {
     }
     return input;
 }
-}  // namespace
+} // namespace
 
 NumberInput MakeNumberInput(double value) { return MakeFloatingInput(value, ENumberKind::DOUBLE); }
 NumberInput MakeNumberInput(float value) { return MakeFloatingInput(value, ENumberKind::SINGLE); }
 
-std::optional<std::string> FormatNumberInput(const NumberInput& number, std::string_view format, ERounding rounding) {
+std::optional<std::string> FormatNumberInput(const NumberInput& number, std::string_view format, ERounding rounding)
+{
     const std::optional<StandardFormat> standard = ParseStandard(format);
     if (standard && !standard->valid) {
         return std::nullopt;
@@ -278,4 +291,4 @@ std::optional<std::string> FormatNumberInput(const NumberInput& number, std::str
     return FormatCustomNumber(number.digits, format, rounding);
 }
 
-}  // namespace engine::detail
+} // namespace engine::detail

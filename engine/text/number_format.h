@@ -39,9 +39,9 @@
 namespace engine {
 
 template <typename T>
-concept FormattableNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
-                            !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char8_t> &&
-                            !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
+concept FormattableNumber =
+    std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> &&
+    !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
 
 namespace detail {
 
@@ -49,11 +49,11 @@ enum class ENumberKind { INTEGER, SINGLE, DOUBLE };
 
 struct NumberInput {
     ENumberKind kind = ENumberKind::INTEGER;
-    DecimalDigits digits;       // finite values
+    DecimalDigits digits; // finite values
     bool isNaN = false;
-    bool isInfinity = false;    // sign in digits.negative
-    std::uint64_t bits = 0;     // integers: two's complement bits, for "X"
-    int bitWidth = 64;          // integers: width of the source type
+    bool isInfinity = false; // sign in digits.negative
+    std::uint64_t bits = 0;  // integers: two's complement bits, for "X"
+    int bitWidth = 64;       // integers: width of the source type
 };
 
 NumberInput MakeNumberInput(std::int64_t value, int bitWidth);
@@ -63,8 +63,8 @@ NumberInput MakeNumberInput(float value);
 
 std::optional<std::string> FormatNumberInput(const NumberInput& number, std::string_view format, ERounding rounding);
 
-template <FormattableNumber T>
-NumberInput ToNumberInput(T value) {
+template <FormattableNumber T> NumberInput ToNumberInput(T value)
+{
     if constexpr (std::is_same_v<T, float>) {
         return MakeNumberInput(value);
     } else if constexpr (std::is_floating_point_v<T>) {
@@ -76,26 +76,26 @@ NumberInput ToNumberInput(T value) {
     }
 }
 
-}  // namespace detail
+} // namespace detail
 
 template <FormattableNumber T>
 std::optional<std::string> TryFormatNumber(T value, std::string_view format = {},
-                                           ERounding rounding = ERounding::HALF_AWAY_FROM_ZERO) {
+                                           ERounding rounding = ERounding::HALF_AWAY_FROM_ZERO)
+{
     return detail::FormatNumberInput(detail::ToNumberInput(value), format, rounding);
 }
 
 template <FormattableNumber T>
-std::string FormatNumber(T value, std::string_view format = {},
-                         ERounding rounding = ERounding::HALF_AWAY_FROM_ZERO) {
+std::string FormatNumber(T value, std::string_view format = {}, ERounding rounding = ERounding::HALF_AWAY_FROM_ZERO)
+{
     return TryFormatNumber(value, format, rounding).value_or(std::string{});
 }
 
-}  // namespace engine
+} // namespace engine
 
 namespace engine::detail {
 // The custom-pattern formatter behind FormatNumberInput (finite values only).
-std::optional<std::string> FormatCustomNumber(const DecimalDigits& number, std::string_view format,
-                                              ERounding rounding);
+std::optional<std::string> FormatCustomNumber(const DecimalDigits& number, std::string_view format, ERounding rounding);
 // The digit at decimal exponent `exponent` (the one multiplying 10^exponent), '0' outside.
 char DigitAt(const DecimalDigits& number, int exponent);
-}  // namespace engine::detail
+} // namespace engine::detail

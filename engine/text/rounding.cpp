@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-double RoundDecimal(double value, int digits, ERounding rounding) {
+double RoundDecimal(double value, int digits, ERounding rounding)
+{
     if (!std::isfinite(value) || value == 0.0) {
         return value;
     }
@@ -16,12 +17,13 @@ double RoundDecimal(double value, int digits, ERounding rounding) {
     return detail::ToDouble(number);
 }
 
-}  // namespace
+} // namespace
 
 double RoundHalfToEven(double value, int digits) { return RoundDecimal(value, digits, ERounding::HALF_TO_EVEN); }
 
-double RoundHalfAwayFromZero(double value, int digits) {
+double RoundHalfAwayFromZero(double value, int digits)
+{
     return RoundDecimal(value, digits, ERounding::HALF_AWAY_FROM_ZERO);
 }
 
-}  // namespace engine
+} // namespace engine

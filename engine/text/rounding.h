@@ -16,4 +16,4 @@ double RoundHalfToEven(double value, int digits = 0);
 // Ties go away from zero: 0.125 -> 0.13, 2.5 -> 3, -2.5 -> -3.
 double RoundHalfAwayFromZero(double value, int digits = 0);
 
-}  // namespace engine
+} // namespace engine

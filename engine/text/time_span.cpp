@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b)
+{
     std::int64_t sum = 0;
     if (__builtin_add_overflow(a, b, &sum)) {
         return b > 0 ? INT64_MAX : INT64_MIN;
@@ -13,7 +14,8 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
     return sum;
 }
 
-std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b) {
+std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b)
+{
     std::int64_t product = 0;
     if (__builtin_mul_overflow(a, b, &product)) {
         return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
@@ -21,7 +23,8 @@ std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b) {
     return product;
 }
 
-TimeSpan FromUnits(double value, std::int64_t ticksPerUnit) {
+TimeSpan FromUnits(double value, std::int64_t ticksPerUnit)
+{
     if (std::isnan(value)) {
         return TimeSpan::Zero();
     }
@@ -36,11 +39,12 @@ TimeSpan FromUnits(double value, std::int64_t ticksPerUnit) {
     return TimeSpan(std::llround(ticks));
 }
 
-}  // namespace
+} // namespace
 
 TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds, 0) {}
 
-TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds) {
+TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
+{
     std::int64_t ticks = SaturatingMultiply(days, TicksPerDay);
     ticks = SaturatingAdd(ticks, SaturatingMultiply(hours, TicksPerHour));
     ticks = SaturatingAdd(ticks, SaturatingMultiply(minutes, TicksPerMinute));
@@ -61,7 +65,8 @@ TimeSpan TimeSpan::Negate() const { return TimeSpan(m_ticks == INT64_MIN ? INT64
 
 TimeSpan TimeSpan::operator+(TimeSpan other) const { return TimeSpan(SaturatingAdd(m_ticks, other.m_ticks)); }
 
-TimeSpan TimeSpan::operator-(TimeSpan other) const {
+TimeSpan TimeSpan::operator-(TimeSpan other) const
+{
     std::int64_t difference = 0;
     if (__builtin_sub_overflow(m_ticks, other.m_ticks, &difference)) {
         return other.m_ticks > 0 ? MinValue() : MaxValue();
@@ -69,4 +74,4 @@ TimeSpan TimeSpan::operator-(TimeSpan other) const {
     return TimeSpan(difference);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -75,4 +75,4 @@ private:
     std::int64_t m_ticks = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -4,17 +4,20 @@ namespace engine::tween_detail {
 namespace {
 // More loops than this passed in one step are skipped rather than played through.
 constexpr int kMaxLoopsPerRender = 64;
-}  // namespace
+} // namespace
 
-bool SequenceTween::CanTake(const TweenBase* child) const {
+bool SequenceTween::CanTake(const TweenBase* child) const
+{
     return !started && !inSequence && !killed && child != nullptr && child != this && !child->started &&
-           !child->inSequence && !child->killed;
+        !child->inSequence && !child->killed;
 }
 
-void SequenceTween::Place(double at, TweenBase* child) {
+void SequenceTween::Place(double at, TweenBase* child)
+{
     m_lastStart = at;
     child->inSequence = true;
-    if (child->loops < 0) child->loops = 1;  // an endless element would never let the sequence end
+    if (child->loops < 0)
+        child->loops = 1; // an endless element would never let the sequence end
     at += child->delay;
     child->delay = 0.0;
     child->delayDone = true;
@@ -22,24 +25,29 @@ void SequenceTween::Place(double at, TweenBase* child) {
     duration = std::max(duration, at + child->FullDuration());
 }
 
-void SequenceTween::PlaceCallback(double at, std::function<void()> callback) {
+void SequenceTween::PlaceCallback(double at, std::function<void()> callback)
+{
     m_lastStart = at;
     m_elements.push_back({at, nullptr, std::move(callback)});
     duration = std::max(duration, at);
 }
 
-void SequenceTween::Extend(double seconds) {
+void SequenceTween::Extend(double seconds)
+{
     m_lastStart = duration;
     duration += seconds;
 }
 
-void SequenceTween::ForEachChild(const std::function<void(TweenBase&)>& fn) {
+void SequenceTween::ForEachChild(const std::function<void(TweenBase&)>& fn)
+{
     for (auto& e : m_elements) {
-        if (e.tween != nullptr) fn(*e.tween);
+        if (e.tween != nullptr)
+            fn(*e.tween);
     }
 }
 
-void SequenceTween::Render(double at, bool fire) {
+void SequenceTween::Render(double at, bool fire)
+{
     const double d = duration;
     if (d <= 0.0) {
         if (m_position < 0.0) {
@@ -49,7 +57,8 @@ void SequenceTween::Render(double at, bool fire) {
         return;
     }
     const int target = LoopIndex(at);
-    if (target < m_loop) RenderStart();
+    if (target < m_loop)
+        RenderStart();
     if (target - m_loop > kMaxLoopsPerRender) {
         m_loop = target - 1;
         m_position = (loopType == ELoopType::YOYO && (m_loop % 2) == 1) ? 0.0 : d;
@@ -57,7 +66,8 @@ void SequenceTween::Render(double at, bool fire) {
     while (m_loop < target) {
         const bool backward = loopType == ELoopType::YOYO && (m_loop % 2) == 1;
         RenderSpan(m_position, backward ? 0.0 : d, fire);
-        if (killed) return;
+        if (killed)
+            return;
         ++m_loop;
         if (loopType == ELoopType::RESTART) {
             RenderSpan(d, -1.0, false);
@@ -72,14 +82,16 @@ void SequenceTween::Render(double at, bool fire) {
     m_lastElapsed = at;
 }
 
-void SequenceTween::RenderStart() {
+void SequenceTween::RenderStart()
+{
     RenderSpan(duration, -1.0, false);
     m_position = -1.0;
     m_loop = 0;
     m_lastElapsed = 0.0;
 }
 
-void SequenceTween::RenderSpan(double from, double to, bool fire) {
+void SequenceTween::RenderSpan(double from, double to, bool fire)
+{
     const bool forward = to >= from;
     const std::size_t n = m_elements.size();
     for (std::size_t k = 0; k < n && !killed; ++k) {
@@ -88,17 +100,21 @@ void SequenceTween::RenderSpan(double from, double to, bool fire) {
             RenderChild(*e.tween, to - e.at, fire);
         } else if (fire && e.callback) {
             const bool crossed = forward ? (from < e.at && e.at <= to) : (to <= e.at && e.at < from);
-            if (crossed) e.callback();
+            if (crossed)
+                e.callback();
         }
     }
 }
 
-void SequenceTween::RenderChild(TweenBase& child, double local, bool fire) {
-    if (child.killed) return;
+void SequenceTween::RenderChild(TweenBase& child, double local, bool fire)
+{
+    if (child.killed)
+        return;
     const double full = child.FullDuration();
     double clamped = 0.0;
     if (local < 0.0) {
-        if (!child.started) return;
+        if (!child.started)
+            return;
     } else {
         if (!child.started) {
             child.started = true;
@@ -106,14 +122,17 @@ void SequenceTween::RenderChild(TweenBase& child, double local, bool fire) {
         }
         clamped = local < full ? local : full;
     }
-    if (clamped == child.sequencePosition) return;
+    if (clamped == child.sequencePosition)
+        return;
     const double previous = child.sequencePosition;
     child.sequencePosition = clamped;
     child.elapsed = clamped;
     child.completed = clamped >= full;
     child.Render(clamped, fire);
-    if (child.onUpdate) child.onUpdate();
-    if (fire && clamped >= full && previous < full && child.onComplete) child.onComplete();
+    if (child.onUpdate)
+        child.onUpdate();
+    if (fire && clamped >= full && previous < full && child.onComplete)
+        child.onComplete();
 }
 
-}  // namespace engine::tween_detail
+} // namespace engine::tween_detail

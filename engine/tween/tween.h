@@ -21,8 +21,8 @@ class TweenBase;
 }
 
 enum class ELoopType {
-    RESTART,  // each loop starts again from the start value
-    YOYO,     // every second loop runs backwards
+    RESTART, // each loop starts again from the start value
+    YOYO,    // every second loop runs backwards
 };
 
 class Tween {
@@ -61,8 +61,8 @@ public:
     Tween& OnComplete(std::function<void()> callback);
 
     float Delay() const;
-    float Duration(bool includeLoops = true) const;  // seconds; infinite loops give infinity
-    float Elapsed(bool includeLoops = true) const;   // seconds since the delay ended
+    float Duration(bool includeLoops = true) const; // seconds; infinite loops give infinity
+    float Elapsed(bool includeLoops = true) const;  // seconds since the delay ended
     int Loops() const;
     int CompletedLoops() const;
     float TimeScale() const;
@@ -79,15 +79,19 @@ public:
     // Rewind (with delay) and play.
     void Restart();
 
-    friend bool operator==(const Tween& a, const Tween& b) {
+    friend bool operator==(const Tween& a, const Tween& b)
+    {
         return a.m_manager == b.m_manager && a.m_slot == b.m_slot && a.m_generation == b.m_generation;
     }
 
 protected:
     friend class TweenManager;
     friend class Sequence;
-    Tween(TweenManager* manager, std::uint32_t slot, std::uint32_t generation)
-        : m_manager(manager), m_slot(slot), m_generation(generation) {}
+    Tween(TweenManager* manager, std::uint32_t slot, std::uint32_t generation) :
+          m_manager(manager),
+          m_slot(slot),
+          m_generation(generation)
+    {}
     tween_detail::TweenBase* Get() const;
 
     TweenManager* m_manager = nullptr;
@@ -118,4 +122,4 @@ private:
     using Tween::Tween;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,47 +9,61 @@ namespace engine::tween_detail {
 namespace {
 
 // The loop that q (elapsed time in loop lengths, q >= 0) falls in; a whole q ends loop q - 1.
-int LoopOf(double q, int loops) {
-    if (loops == 1 || !(q > 0.0)) return 0;
+int LoopOf(double q, int loops)
+{
+    if (loops == 1 || !(q > 0.0))
+        return 0;
     const double capped = q < 2.0e9 ? q : 2.0e9;
     int index = static_cast<int>(capped);
-    if (static_cast<double>(index) == capped) --index;
-    if (loops >= 0 && index > loops - 1) index = loops - 1;
+    if (static_cast<double>(index) == capped)
+        --index;
+    if (loops >= 0 && index > loops - 1)
+        index = loops - 1;
     return index;
 }
 
-}  // namespace
+} // namespace
 
-int TweenBase::LoopIndex(double at) const {
+int TweenBase::LoopIndex(double at) const
+{
     const double d = Duration();
     return d > 0.0 ? LoopOf(at / d, loops) : 0;
 }
 
-double TweenBase::LoopPosition(double at) const {
+double TweenBase::LoopPosition(double at) const
+{
     const double d = Duration();
-    if (d <= 0.0) return 0.0;
+    if (d <= 0.0)
+        return 0.0;
     return LoopTimeExact(at) * d;
 }
 
-float TweenBase::LoopTime(double at) const {
-    if (Duration() <= 0.0) return 1.0f;
+float TweenBase::LoopTime(double at) const
+{
+    if (Duration() <= 0.0)
+        return 1.0f;
     return static_cast<float>(LoopTimeExact(at));
 }
 
-double TweenBase::LoopTimeExact(double at) const {
+double TweenBase::LoopTimeExact(double at) const
+{
     const double q = at / Duration();
     const int index = LoopOf(q, loops);
     double t = q - index;
     t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
-    if (loopType == ELoopType::YOYO && (index % 2) == 1) t = 1.0 - t;
+    if (loopType == ELoopType::YOYO && (index % 2) == 1)
+        t = 1.0 - t;
     return t;
 }
 
-bool TweenBase::Advance(double delta) {
-    if (!(delta > 0.0)) delta = 0.0;
+bool TweenBase::Advance(double delta)
+{
+    if (!(delta > 0.0))
+        delta = 0.0;
     if (!delayDone) {
         delayElapsed += delta;
-        if (delayElapsed < delay) return false;
+        if (delayElapsed < delay)
+            return false;
         delta = delayElapsed - delay;
         delayElapsed = delay;
         delayDone = true;
@@ -61,7 +75,8 @@ bool TweenBase::Advance(double delta) {
     const double full = FullDuration();
     elapsed += delta;
     const bool done = elapsed >= full;
-    if (done) elapsed = full;
+    if (done)
+        elapsed = full;
     Render(elapsed, true);
     return done;
 }
@@ -70,13 +85,18 @@ namespace {
 
 float Interp(float a, float b, float t) { return a + (b - a) * t; }
 double Interp(double a, double b, float t) { return a + (b - a) * static_cast<double>(t); }
-std::int64_t Interp(std::int64_t a, std::int64_t b, float t) {
-    if (t == 0.0f) return a;
-    if (t == 1.0f) return b;
+std::int64_t Interp(std::int64_t a, std::int64_t b, float t)
+{
+    if (t == 0.0f)
+        return a;
+    if (t == 1.0f)
+        return b;
     const double v = std::nearbyint(static_cast<double>(a) + (static_cast<double>(b) - static_cast<double>(a)) * t);
-    constexpr double kMax = 9.2233720368547748e18;  // just below 2^63
-    if (v >= kMax) return std::numeric_limits<std::int64_t>::max();
-    if (v <= -kMax) return std::numeric_limits<std::int64_t>::min();
+    constexpr double kMax = 9.2233720368547748e18; // just below 2^63
+    if (v >= kMax)
+        return std::numeric_limits<std::int64_t>::max();
+    if (v <= -kMax)
+        return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(v);
 }
 Vector2 Interp(Vector2 a, Vector2 b, float t) { return Vector2::LerpUnclamped(a, b, t); }
@@ -94,13 +114,14 @@ Vector4 Snap(Vector4 v) { return {Snap(v.x), Snap(v.y), Snap(v.z), Snap(v.w)}; }
 Color Snap(Color v) { return v; }
 Quaternion Snap(Quaternion v) { return v; }
 
-}  // namespace
+} // namespace
 
-template <typename T>
-void ValueTween<T>::Render(double at, bool) {
+template <typename T> void ValueTween<T>::Render(double at, bool)
+{
     const float eased = Ease::Evaluate(ease, LoopTime(at));
     T value = Interp(m_start, m_end, eased);
-    if (snapping) value = Snap(value);
+    if (snapping)
+        value = Snap(value);
     m_setter(value);
 }
 
@@ -113,4 +134,4 @@ template class ValueTween<Vector4>;
 template class ValueTween<Color>;
 template class ValueTween<Quaternion>;
 
-}  // namespace engine::tween_detail
+} // namespace engine::tween_detail

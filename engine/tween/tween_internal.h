@@ -28,8 +28,10 @@ public:
     // Visits the tweens this one drives (the elements of a sequence).
     virtual void ForEachChild(const std::function<void(TweenBase&)>&) {}
 
-    double FullDuration() const {
-        if (Duration() <= 0.0) return 0.0;
+    double FullDuration() const
+    {
+        if (Duration() <= 0.0)
+            return 0.0;
         return loops < 0 ? std::numeric_limits<double>::infinity() : Duration() * loops;
     }
     // The loop that elapsed falls in; a time on a loop boundary belongs to the loop it ends.
@@ -38,7 +40,7 @@ public:
     float LoopTime(double elapsed) const;
     // The same in seconds within the loop (kept in double for timelines).
     double LoopPosition(double elapsed) const;
-    double LoopTimeExact(double elapsed) const;  // LoopTime in double; needs a positive duration
+    double LoopTimeExact(double elapsed) const; // LoopTime in double; needs a positive duration
     // Advances by delta seconds; true when the tween completed in this advance.
     bool Advance(double delta);
 
@@ -67,14 +69,16 @@ public:
     bool inSequence = false;
     double delayElapsed = 0.0;
     double elapsed = 0.0;
-    double sequencePosition = -1.0;  // last position its sequence rendered it at (-1: never)
+    double sequencePosition = -1.0; // last position its sequence rendered it at (-1: never)
 };
 
-template <typename T>
-class ValueTween final : public TweenBase {
+template <typename T> class ValueTween final : public TweenBase {
 public:
-    ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, double seconds)
-        : m_getter(std::move(getter)), m_setter(std::move(setter)), m_end(end) {
+    ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, double seconds) :
+          m_getter(std::move(getter)),
+          m_setter(std::move(setter)),
+          m_end(end)
+    {
         duration = seconds;
     }
 
@@ -105,14 +109,14 @@ private:
     bool m_fadeOut;
     RandomFn m_random;
     Vector3 m_start;
-    std::vector<Vector3> m_offsets;  // offset at each shake point; first and last are zero
+    std::vector<Vector3> m_offsets; // offset at each shake point; first and last are zero
 };
 
 class SequenceTween final : public TweenBase {
 public:
     struct Element {
         double at = 0.0;
-        TweenBase* tween = nullptr;  // owned by the manager; dies with the sequence
+        TweenBase* tween = nullptr; // owned by the manager; dies with the sequence
         std::function<void()> callback;
     };
 
@@ -140,9 +144,9 @@ private:
     std::vector<Element> m_elements;
     double m_lastStart = 0.0;
     // Playback state.
-    double m_position = -1.0;  // within the current loop (-1: before the start)
+    double m_position = -1.0; // within the current loop (-1: before the start)
     int m_loop = 0;
     double m_lastElapsed = 0.0;
 };
 
-}  // namespace engine::tween_detail
+} // namespace engine::tween_detail

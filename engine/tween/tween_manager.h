@@ -20,14 +20,12 @@ namespace engine {
 
 // The value types a tween can animate.
 template <typename T>
-concept TweenValue = std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, std::int64_t> ||
-                     std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Vector4> ||
-                     std::same_as<T, Color> || std::same_as<T, Quaternion>;
+concept TweenValue =
+    std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, std::int64_t> || std::same_as<T, Vector2> ||
+    std::same_as<T, Vector3> || std::same_as<T, Vector4> || std::same_as<T, Color> || std::same_as<T, Quaternion>;
 
-template <typename T>
-using TweenGetter = std::function<T()>;
-template <typename T>
-using TweenSetter = std::function<void(T)>;
+template <typename T> using TweenGetter = std::function<T()>;
+template <typename T> using TweenSetter = std::function<void(T)>;
 
 // Random numbers in [min, max] for shakes.
 using TweenRandomSource = std::function<float(float min, float max)>;
@@ -101,11 +99,10 @@ private:
     // Makes the tween (and what it drives) dead at once; its memory goes at the next reclaim.
     void MarkDead(tween_detail::TweenBase& tween);
     void Reclaim();
-    template <typename Fn>
-    int ForTopLevel(const void* target, bool anyTarget, Fn&& fn);
+    template <typename Fn> int ForTopLevel(const void* target, bool anyTarget, Fn&& fn);
 
     std::vector<Slot> m_slots;
-    std::vector<std::uint32_t> m_live;  // slots in creation order
+    std::vector<std::uint32_t> m_live; // slots in creation order
     std::vector<std::uint32_t> m_free;
     bool m_stepping = false;
     bool m_hasDead = false;
@@ -113,4 +110,4 @@ private:
     std::mt19937 m_engine{0x6b6f7276u};
 };
 
-}  // namespace engine
+} // namespace engine

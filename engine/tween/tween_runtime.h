@@ -28,15 +28,16 @@ Tween TweenRotate(Transform* transform, Vector3 endEulerAngles, float duration);
 Tween TweenLocalRotate(Transform* transform, Vector3 endEulerAngles, float duration);
 // Shakes around the local position / local scale the transform has when the shake starts, and
 // ends there (see TweenManager::Shake for the parameters).
-Tween ShakePosition(Transform* transform, float duration, Vector3 strength, int vibrato = 10,
-                    float randomness = 90.0f, bool fadeOut = true);
-Tween ShakeScale(Transform* transform, float duration, Vector3 strength, int vibrato = 10,
-                 float randomness = 90.0f, bool fadeOut = true);
+Tween ShakePosition(Transform* transform, float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f,
+                    bool fadeOut = true);
+Tween ShakeScale(Transform* transform, float duration, Vector3 strength, int vibrato = 10, float randomness = 90.0f,
+                 bool fadeOut = true);
 
 // co_await WaitForTween(tween): resumes in the first routine phase in which the tween has completed
 // or is no longer active (killed, or its target destroyed); at once when that is already so.
-inline auto WaitForTween(Tween tween) {
+inline auto WaitForTween(Tween tween)
+{
     return WaitUntil([tween] { return !tween.IsActive() || tween.IsComplete(); });
 }
 
-}  // namespace engine
+} // namespace engine

@@ -2,11 +2,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
-#include <cmath>
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_frame.h"
+#include <cmath>
 
 namespace engine {
 
@@ -60,8 +60,9 @@ void Canvas::UpdateRootRect()
     RectTransform* rect = RectTransform::Of(GetGameObject());
     Transform* t = GetTransform();
     const Camera* camera = m_renderMode == ERenderMode::SCREEN_SPACE_CAMERA ? m_camera.Get() : nullptr;
-    const Rect pixels = camera ? camera->PixelRect()
-                               : Rect(0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const Rect pixels = camera
+        ? camera->PixelRect()
+        : Rect(0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     rect->SetAnchors(Vector2::Zero(), Vector2::Zero());
     rect->SetPivot({0.5f, 0.5f});
     rect->SetSizeDelta(pixels.Size() / m_scaleFactor);
@@ -73,8 +74,8 @@ void Canvas::UpdateRootRect()
     }
     // World units per screen pixel at the plane: from the orthographic size, or the view frustum.
     const float halfHeight = camera->Orthographic()
-                                 ? camera->OrthographicSize()
-                                 : std::tan(camera->FieldOfView() * 0.5f * Mathf::Deg2Rad) * m_planeDistance;
+        ? camera->OrthographicSize()
+        : std::tan(camera->FieldOfView() * 0.5f * Mathf::Deg2Rad) * m_planeDistance;
     const float unitsPerPixel = pixels.height > 0.0f ? 2.0f * halfHeight / pixels.height : 1.0f;
     const Transform* ct = camera->GetTransform();
     t->SetRotation(ct->Rotation());

@@ -76,7 +76,8 @@ bool IsDrawn(const Graphic* graphic)
 {
     if (!graphic || !graphic->IsActiveAndEnabled() || !graphic->DrawsGeometry())
         return false;
-    if (const Mask* mask = graphic->GetComponent<Mask>(); mask && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic())
+    if (const Mask* mask = graphic->GetComponent<Mask>();
+        mask && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic())
         return false;
     if (graphic->DisplayedColor().a <= 0.0f)
         return false;

@@ -43,7 +43,7 @@ void ContentSizeFitter::FitAlongAxis(int axis)
     if (mode == EFitMode::UNCONSTRAINED || !rect)
         return;
     const float size = mode == EFitMode::MIN_SIZE ? LayoutUtility::GetMinSize(rect, axis)
-                                                   : LayoutUtility::GetPreferredSize(rect, axis);
+                                                  : LayoutUtility::GetPreferredSize(rect, axis);
     rect->SetSizeWithCurrentAnchors(axis == 0 ? ERectAxis::HORIZONTAL : ERectAxis::VERTICAL, size);
 }
 

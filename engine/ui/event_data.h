@@ -55,8 +55,8 @@ public:
     Ref<GameObject> pointerPress;    // the press target (pointer-down or click handler)
     Ref<GameObject> rawPointerPress; // the object hit at the press, handler or not
     Ref<GameObject> lastPress;
-    Ref<GameObject> pointerDrag;     // the drag target
-    Ref<GameObject> pointerClick;    // the click handler under the press
+    Ref<GameObject> pointerDrag;  // the drag target
+    Ref<GameObject> pointerClick; // the click handler under the press
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     std::vector<Ref<GameObject>> hovered; // every object entered, deepest first

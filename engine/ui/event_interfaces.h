@@ -11,11 +11,11 @@ class BaseEventData;
 class PointerEventData;
 class Camera;
 
-#define KORVANE_UI_HANDLER(Interface, Method, Data) \
-    class Interface {                                 \
-    public:                                           \
-        virtual ~Interface() = default;               \
-        virtual void Method(Data& eventData) = 0;     \
+#define KORVANE_UI_HANDLER(Interface, Method, Data)                                                                    \
+    class Interface {                                                                                                  \
+    public:                                                                                                            \
+        virtual ~Interface() = default;                                                                                \
+        virtual void Method(Data& eventData) = 0;                                                                      \
     }
 
 KORVANE_UI_HANDLER(IPointerEnterHandler, OnPointerEnter, PointerEventData);

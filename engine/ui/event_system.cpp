@@ -81,16 +81,21 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
         if (a.module != b.module) {
             const Camera* ca = a.module->EventCamera();
             const Camera* cb = b.module->EventCamera();
-            if ((ca == nullptr) != (cb == nullptr)) return ca == nullptr; // overlay on top
-            if (ca && cb && ca->Depth() != cb->Depth()) return ca->Depth() > cb->Depth();
+            if ((ca == nullptr) != (cb == nullptr))
+                return ca == nullptr; // overlay on top
+            if (ca && cb && ca->Depth() != cb->Depth())
+                return ca->Depth() > cb->Depth();
         }
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        if (a.sortingOrder != b.sortingOrder)
+            return a.sortingOrder > b.sortingOrder;
         if (a.module != b.module) {
             const Canvas* ra = a.module->GetCanvas()->RootCanvas();
             const Canvas* rb = b.module->GetCanvas()->RootCanvas();
-            if (ra != rb) return ra->GetInstanceID() > rb->GetInstanceID();
+            if (ra != rb)
+                return ra->GetInstanceID() > rb->GetInstanceID();
         }
-        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.depth != b.depth)
+            return a.depth > b.depth;
         return a.index < b.index;
     });
 }
@@ -155,7 +160,8 @@ void EventSystem::ProcessPress(GameObject* current)
     if (d.pointerEnter.Get() != current)
         HandlePointerExitAndEnter(current);
 
-    GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, d, &IPointerDownHandler::OnPointerDown);
+    GameObject* newPressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, d, &IPointerDownHandler::OnPointerDown);
     GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     if (!newPressed)
         newPressed = newClick;
@@ -171,8 +177,8 @@ void EventSystem::ProcessPress(GameObject* current)
 
     d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
     if (GameObject* drag = d.pointerDrag.Get())
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, d,
-                                                                &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            drag, d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::ProcessRelease(GameObject* current)

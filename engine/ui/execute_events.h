@@ -19,8 +19,7 @@ inline bool ShouldSendTo(const Component* component)
     return !behaviour || behaviour->Enabled();
 }
 
-template <class T>
-std::vector<T*> Handlers(GameObject* object)
+template <class T> std::vector<T*> Handlers(GameObject* object)
 {
     std::vector<T*> out;
     if (!object || object->IsDestroyed() || !object->ActiveInHierarchy())
@@ -33,15 +32,10 @@ std::vector<T*> Handlers(GameObject* object)
     return out;
 }
 
-template <class T>
-bool CanHandle(GameObject* object)
-{
-    return !Handlers<T>(object).empty();
-}
+template <class T> bool CanHandle(GameObject* object) { return !Handlers<T>(object).empty(); }
 
 // Sends the event to the object's own handlers; true when there was at least one.
-template <class T, class Data, class D>
-bool Execute(GameObject* object, D& data, void (T::*method)(Data&))
+template <class T, class Data, class D> bool Execute(GameObject* object, D& data, void (T::*method)(Data&))
 {
     const std::vector<T*> handlers = Handlers<T>(object);
     std::vector<Ref<Component>> alive;
@@ -55,8 +49,7 @@ bool Execute(GameObject* object, D& data, void (T::*method)(Data&))
 }
 
 // The object itself or its nearest ancestor that handles T; nullptr when none does.
-template <class T>
-GameObject* GetEventHandler(GameObject* object)
+template <class T> GameObject* GetEventHandler(GameObject* object)
 {
     if (!object || object->IsDestroyed())
         return nullptr;

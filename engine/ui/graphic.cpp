@@ -56,7 +56,8 @@ void Graphic::CrossFadeColor(Color targetColor, float duration, bool ignoreTimeS
     m_fade = TweenManager::Default()
                  .To<Color>([self] { return self ? self->m_tint : Color::White(); },
                             [self](Color c) {
-                                if (self) self->m_tint = c;
+                                if (self)
+                                    self->m_tint = c;
                             },
                             target, duration)
                  .SetEase(EEase::LINEAR)

@@ -12,8 +12,8 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/math/color.h"
-#include "engine/tween/tween.h"
 #include "engine/render/material.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 

@@ -66,7 +66,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         hits.push_back({g, c.depth, own ? own->EffectiveSortingOrder() : canvas->EffectiveSortingOrder()});
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        if (a.sortingOrder != b.sortingOrder)
+            return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;
     });
     int index = 0;

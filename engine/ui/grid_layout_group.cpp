@@ -42,9 +42,10 @@ void GridLayoutGroup::CalculateLayoutInputVertical()
         minRows = m_constraintCount;
     } else {
         const float width = GetRectTransform()->Size().x;
-        const int cellCountX = Mathf::Max(
-            1, Mathf::FloorToInt((width - static_cast<float>(Padding().Horizontal()) + m_spacing.x + 0.001f) /
-                                 (m_cellSize.x + m_spacing.x)));
+        const int cellCountX =
+            Mathf::Max(1,
+                       Mathf::FloorToInt((width - static_cast<float>(Padding().Horizontal()) + m_spacing.x + 0.001f) /
+                                         (m_cellSize.x + m_spacing.x)));
         minRows = CeilDiv(count, cellCountX);
     }
     const float padding = static_cast<float>(Padding().Vertical());
@@ -81,15 +82,15 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis)
     } else {
         const RectOffset padding = Padding();
         cellCountX = m_cellSize.x + m_spacing.x <= 0.0f
-                         ? INT_MAX
-                         : Mathf::Max(1, Mathf::FloorToInt((size.x - static_cast<float>(padding.Horizontal()) +
-                                                            m_spacing.x + 0.001f) /
-                                                           (m_cellSize.x + m_spacing.x)));
+            ? INT_MAX
+            : Mathf::Max(1,
+                         Mathf::FloorToInt((size.x - static_cast<float>(padding.Horizontal()) + m_spacing.x + 0.001f) /
+                                           (m_cellSize.x + m_spacing.x)));
         cellCountY = m_cellSize.y + m_spacing.y <= 0.0f
-                         ? INT_MAX
-                         : Mathf::Max(1, Mathf::FloorToInt((size.y - static_cast<float>(padding.Vertical()) +
-                                                            m_spacing.y + 0.001f) /
-                                                           (m_cellSize.y + m_spacing.y)));
+            ? INT_MAX
+            : Mathf::Max(1,
+                         Mathf::FloorToInt((size.y - static_cast<float>(padding.Vertical()) + m_spacing.y + 0.001f) /
+                                           (m_cellSize.y + m_spacing.y)));
     }
     const int cornerX = static_cast<int>(m_startCorner) % 2;
     const int cornerY = static_cast<int>(m_startCorner) / 2;

@@ -55,8 +55,7 @@ bool IsActive(const Component* component)
     return !behaviour || behaviour->Enabled();
 }
 
-template <class Getter>
-float Property(const RectTransform* rect, float defaultValue, Getter getter)
+template <class Getter> float Property(const RectTransform* rect, float defaultValue, Getter getter)
 {
     if (!rect)
         return defaultValue;
@@ -93,8 +92,8 @@ float GetMinSize(const RectTransform* rect, int axis)
 float GetPreferredSize(const RectTransform* rect, int axis)
 {
     const float preferred = axis == 0
-                                ? Property(rect, 0.0f, [](const ILayoutElement& e) { return e.PreferredWidth(); })
-                                : Property(rect, 0.0f, [](const ILayoutElement& e) { return e.PreferredHeight(); });
+        ? Property(rect, 0.0f, [](const ILayoutElement& e) { return e.PreferredWidth(); })
+        : Property(rect, 0.0f, [](const ILayoutElement& e) { return e.PreferredHeight(); });
     return preferred > GetMinSize(rect, axis) ? preferred : GetMinSize(rect, axis);
 }
 

@@ -30,9 +30,15 @@ struct RectOffset {
 
 // Where children sit inside the group when they leave space free.
 enum class EChildAlignment {
-    UPPER_LEFT, UPPER_CENTER, UPPER_RIGHT,
-    MIDDLE_LEFT, MIDDLE_CENTER, MIDDLE_RIGHT,
-    LOWER_LEFT, LOWER_CENTER, LOWER_RIGHT,
+    UPPER_LEFT,
+    UPPER_CENTER,
+    UPPER_RIGHT,
+    MIDDLE_LEFT,
+    MIDDLE_CENTER,
+    MIDDLE_RIGHT,
+    LOWER_LEFT,
+    LOWER_CENTER,
+    LOWER_RIGHT,
 };
 
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController {
@@ -80,8 +86,7 @@ protected:
     // Places the child at pos from the group's left (axis 0) or top (axis 1) edge.
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size);
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos);
-    template <class T>
-    void SetProperty(T& field, T value)
+    template <class T> void SetProperty(T& field, T value)
     {
         if (field == value)
             return;

@@ -35,8 +35,7 @@ bool HasActiveGroup(const GameObject* object)
     return false;
 }
 
-template <class T>
-std::vector<T*> ActiveOf(GameObject* object)
+template <class T> std::vector<T*> ActiveOf(GameObject* object)
 {
     std::vector<T*> out;
     for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
@@ -68,9 +67,8 @@ void Control(Transform* node, bool horizontal)
     if (!object->ActiveInHierarchy())
         return;
     std::vector<ILayoutController*> controllers = ActiveOf<ILayoutController>(object);
-    std::stable_partition(controllers.begin(), controllers.end(), [](ILayoutController* c) {
-        return dynamic_cast<ILayoutSelfController*>(c) != nullptr;
-    });
+    std::stable_partition(controllers.begin(), controllers.end(),
+                          [](ILayoutController* c) { return dynamic_cast<ILayoutSelfController*>(c) != nullptr; });
     for (ILayoutController* controller : controllers) {
         if (horizontal)
             controller->SetLayoutHorizontal();

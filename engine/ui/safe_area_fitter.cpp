@@ -26,7 +26,8 @@ void SafeAreaFitter::Refresh()
     m_screen = screen;
     if (!rect || screen.x <= 0.0f || screen.y <= 0.0f)
         return;
-    rect->SetAnchors({safe.XMin() / screen.x, safe.YMin() / screen.y}, {safe.XMax() / screen.x, safe.YMax() / screen.y});
+    rect->SetAnchors({safe.XMin() / screen.x, safe.YMin() / screen.y},
+                     {safe.XMax() / screen.x, safe.YMax() / screen.y});
     rect->SetSizeDelta(Vector2::Zero());
     rect->SetAnchoredPosition(Vector2::Zero());
 }

@@ -118,7 +118,7 @@ float ScrollRect::RubberDelta(float overStretching, float viewSize)
     if (viewSize <= 0.0f)
         return 0.0f;
     return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
-           Mathf::Sign(overStretching);
+        Mathf::Sign(overStretching);
 }
 
 float ScrollRect::HorizontalNormalizedPosition() const

@@ -27,7 +27,6 @@
 
 namespace engine {
 
-
 enum class EScrollMovementType { UNRESTRICTED, ELASTIC, CLAMPED };
 
 class ScrollRect : public Behaviour,

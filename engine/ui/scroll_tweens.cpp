@@ -14,7 +14,8 @@ Tween DoNormalizedPos(ScrollRect* view, Vector2 target, float duration, bool sna
     return TweenManager::Default()
         .To<Vector2>([self] { return self ? self->NormalizedPosition() : Vector2::Zero(); },
                      [self](Vector2 value) {
-                         if (self) self->SetNormalizedPosition(value);
+                         if (self)
+                             self->SetNormalizedPosition(value);
                      },
                      target, duration)
         .SetSnapping(snapping)
@@ -30,7 +31,8 @@ Tween DoHorizontalNormalizedPos(ScrollRect* view, float target, float duration, 
     return TweenManager::Default()
         .To<float>([self] { return self ? self->HorizontalNormalizedPosition() : 0.0f; },
                    [self](float value) {
-                       if (self) self->SetHorizontalNormalizedPosition(value);
+                       if (self)
+                           self->SetHorizontalNormalizedPosition(value);
                    },
                    target, duration)
         .SetSnapping(snapping)
@@ -46,7 +48,8 @@ Tween DoVerticalNormalizedPos(ScrollRect* view, float target, float duration, bo
     return TweenManager::Default()
         .To<float>([self] { return self ? self->VerticalNormalizedPosition() : 0.0f; },
                    [self](float value) {
-                       if (self) self->SetVerticalNormalizedPosition(value);
+                       if (self)
+                           self->SetVerticalNormalizedPosition(value);
                    },
                    target, duration)
         .SetSnapping(snapping)

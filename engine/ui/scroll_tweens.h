@@ -3,8 +3,8 @@
 // completing, so its completion step does not run.
 #pragma once
 
-#include "engine/tween/tween.h"
 #include "engine/math/vector.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 

@@ -88,15 +88,25 @@ void Selectable::DoStateTransition(ESelectionState state, bool instant)
         return;
     Color color = m_colors.normalColor;
     switch (state) {
-    case ESelectionState::NORMAL: color = m_colors.normalColor; break;
-    case ESelectionState::HIGHLIGHTED: color = m_colors.highlightedColor; break;
-    case ESelectionState::PRESSED: color = m_colors.pressedColor; break;
-    case ESelectionState::SELECTED: color = m_colors.selectedColor; break;
-    case ESelectionState::DISABLED: color = m_colors.disabledColor; break;
+    case ESelectionState::NORMAL:
+        color = m_colors.normalColor;
+        break;
+    case ESelectionState::HIGHLIGHTED:
+        color = m_colors.highlightedColor;
+        break;
+    case ESelectionState::PRESSED:
+        color = m_colors.pressedColor;
+        break;
+    case ESelectionState::SELECTED:
+        color = m_colors.selectedColor;
+        break;
+    case ESelectionState::DISABLED:
+        color = m_colors.disabledColor;
+        break;
     }
     const float m = m_colors.colorMultiplier;
-    graphic->CrossFadeColor({color.r * m, color.g * m, color.b * m, color.a * m}, instant ? 0.0f : m_colors.fadeDuration,
-                            true, true);
+    graphic->CrossFadeColor({color.r * m, color.g * m, color.b * m, color.a * m},
+                            instant ? 0.0f : m_colors.fadeDuration, true, true);
 }
 
 void Selectable::Select()

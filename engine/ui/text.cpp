@@ -29,19 +29,25 @@ std::optional<Color> NamedOrHex(std::string_view value)
         return std::nullopt;
     }
     const std::string name = Lower(value);
-    if (name == "white") return Color::White();
-    if (name == "black") return Color::Black();
-    if (name == "red") return Color::Red();
-    if (name == "green") return Color::Green();
-    if (name == "blue") return Color::Blue();
-    if (name == "yellow") return Color::Yellow();
-    if (name == "grey" || name == "gray") return Color::Gray();
+    if (name == "white")
+        return Color::White();
+    if (name == "black")
+        return Color::Black();
+    if (name == "red")
+        return Color::Red();
+    if (name == "green")
+        return Color::Green();
+    if (name == "blue")
+        return Color::Blue();
+    if (name == "yellow")
+        return Color::Yellow();
+    if (name == "grey" || name == "gray")
+        return Color::Gray();
     return std::nullopt;
 }
 
 // Walks the text, calling emit(run) for every stretch of one look.
-template <class Emit>
-void Parse(const std::string& text, bool rich, Color baseColor, float baseSize, Emit emit)
+template <class Emit> void Parse(const std::string& text, bool rich, Color baseColor, float baseSize, Emit emit)
 {
     std::vector<Color> colors{baseColor};
     std::vector<float> sizes{baseSize};
@@ -115,7 +121,8 @@ std::vector<Line> Measure(const std::vector<TextRun>& runs, float baseSize, floa
         const float advance = run.size * Text::kAdvancePerSize;
         for (char c : run.text) {
             if (c == '\n') {
-                if (lines.back().maxSize == 0.0f) lines.back().maxSize = run.size;
+                if (lines.back().maxSize == 0.0f)
+                    lines.back().maxSize = run.size;
                 lines.emplace_back();
                 sinceBreak = 0.0f;
                 continue;
@@ -133,7 +140,8 @@ std::vector<Line> Measure(const std::vector<TextRun>& runs, float baseSize, floa
         }
     }
     for (Line& line : lines)
-        if (line.maxSize == 0.0f) line.maxSize = baseSize;
+        if (line.maxSize == 0.0f)
+            line.maxSize = baseSize;
     return lines;
 }
 

@@ -15,9 +15,15 @@
 namespace engine {
 
 enum class ETextAnchor {
-    UPPER_LEFT, UPPER_CENTER, UPPER_RIGHT,
-    MIDDLE_LEFT, MIDDLE_CENTER, MIDDLE_RIGHT,
-    LOWER_LEFT, LOWER_CENTER, LOWER_RIGHT,
+    UPPER_LEFT,
+    UPPER_CENTER,
+    UPPER_RIGHT,
+    MIDDLE_LEFT,
+    MIDDLE_CENTER,
+    MIDDLE_RIGHT,
+    LOWER_LEFT,
+    LOWER_CENTER,
+    LOWER_RIGHT,
 };
 enum class EHorizontalWrapMode { WRAP, OVERFLOW };
 
@@ -65,8 +71,7 @@ protected:
     void OnDisable() override { SetLayoutDirty(); }
 
 private:
-    template <class T>
-    void SetLayoutProperty(T& field, T value)
+    template <class T> void SetLayoutProperty(T& field, T value)
     {
         if (field == value)
             return;

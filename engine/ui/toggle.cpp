@@ -111,8 +111,8 @@ void ToggleGroup::UnregisterToggle(Toggle* toggle)
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback)
 {
-    const bool listed = toggle && std::any_of(m_toggles.begin(), m_toggles.end(),
-                                              [toggle](const Ref<Toggle>& t) { return t.Get() == toggle; });
+    const bool listed = toggle &&
+        std::any_of(m_toggles.begin(), m_toggles.end(), [toggle](const Ref<Toggle>& t) { return t.Get() == toggle; });
     if (!listed)
         throw std::invalid_argument("Toggle " + (toggle ? toggle->Name() : std::string("(none)")) +
                                     " is not part of ToggleGroup " + Name());
@@ -170,9 +170,12 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback)
     const bool oldAllow = m_allowSwitchOff;
     m_allowSwitchOff = true;
     for (const Ref<Toggle>& t : std::vector<Ref<Toggle>>(m_toggles)) {
-        if (!t) continue;
-        if (sendCallback) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (!t)
+            continue;
+        if (sendCallback)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
     m_allowSwitchOff = oldAllow;
 }
@@ -181,7 +184,8 @@ std::vector<Toggle*> ToggleGroup::Toggles() const
 {
     std::vector<Toggle*> out;
     for (const Ref<Toggle>& t : m_toggles)
-        if (t) out.push_back(t.Get());
+        if (t)
+            out.push_back(t.Get());
     return out;
 }
 

@@ -9,8 +9,7 @@
 
 namespace korvane {
 
-enum class EAuthResult
-{
+enum class EAuthResult {
     AUTH_NONE = 0,
     AUTH_SUCCESS = 1,
     AUTH_SUCCESS_ANONYMOUS = 2,
@@ -28,8 +27,7 @@ enum class EAuthResult
 // The enumerator name (also the localisation key of the result).
 const char* AuthResultName(EAuthResult result);
 
-class AuthController : public Singleton<AuthController>
-{
+class AuthController : public Singleton<AuthController> {
 public:
     using Callback = std::function<void(EAuthResult result)>;
     // Signs in (link: link the account) and answers through the callback, at once or later.

@@ -6,8 +6,7 @@
 
 namespace korvane {
 
-enum class EErrorCode
-{
+enum class EErrorCode {
     JsonParseFail = -1000,
     DiffGameVersion = -1001,
     DiffDataVersion = -1002,

@@ -5,16 +5,14 @@
 
 namespace korvane {
 
-class ErrorHandler
-{
+class ErrorHandler {
 public:
     static void Process(int code);
     // Makes the core services' error route end here.
     static void Install();
 };
 
-class NetworkErrorHandler
-{
+class NetworkErrorHandler {
 public:
     static void Process(int code);
 };

@@ -18,8 +18,7 @@
 
 namespace korvane {
 
-struct NetworkSettings
-{
+struct NetworkSettings {
     static constexpr std::string_view kAddress = "DataAsset/network_setting.asset";
 
     bool isLocalData = true;
@@ -29,8 +28,7 @@ struct NetworkSettings
 
 void from_json(const nlohmann::json& json, NetworkSettings& settings);
 
-struct ServerStatusData
-{
+struct ServerStatusData {
     bool is_maintenance = false;
     std::string server_name;
     std::string url;
@@ -38,8 +36,7 @@ struct ServerStatusData
     std::string end_time;
 };
 
-class NetworkManager
-{
+class NetworkManager {
 public:
     // The settings asset, loaded on first use (the built-in defaults when it does not load).
     static NetworkSettings& Settings();
@@ -59,8 +56,7 @@ private:
     static inline std::vector<std::string> s_sent;
 };
 
-class NetworkController : public SceneSingleton<NetworkController>
-{
+class NetworkController : public SceneSingleton<NetworkController> {
 public:
     // Class-wide; the default record (not in maintenance) is set when the controller is created.
     static ServerStatusData ServerStatus;

@@ -13,16 +13,14 @@
 
 namespace korvane {
 
-class GamePlayerPref
-{
+class GamePlayerPref {
 public:
     static constexpr std::string_view kTermsAgreementKey = "terms_agreement";
 
     // The record stored under key, read over a copy of base (fields the record lacks keep base's
     // values); nothing when the key is missing or empty. A record that does not read is logged
     // and left in the store untouched.
-    template <class T>
-    static std::optional<T> Load(std::string_view key, const T& base = T{})
+    template <class T> static std::optional<T> Load(std::string_view key, const T& base = T{})
     {
         const std::string text = engine::Prefs::GetString(key);
         if (text.empty())
@@ -38,8 +36,7 @@ public:
     }
 
     // Writes value as JSON under key; nothing for an empty JSON text.
-    template <class T>
-    static void Save(std::string_view key, const T& value)
+    template <class T> static void Save(std::string_view key, const T& value)
     {
         nlohmann::json json;
         to_json(json, value);

@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "engine/prefs/preference_store.h"
-#include "engine/runtime/device_clock.h"
 #include "engine/routine/waits.h"
+#include "engine/runtime/device_clock.h"
 #include "game/core/startup/game_config_controller.h"
 #include "game/core/time/time_manager.h"
 #include "game/tables/tables.h"
@@ -14,17 +14,30 @@ namespace korvane {
 const std::vector<std::string>& KorvanePlayer::LoadStepNames()
 {
     static const std::vector<std::string> kNames = {
-        "player record", "dice", "dice info", "formation", "slot-effect gacha", "feature", "inventory",
-        "shop", "grade challenge", "chapter", "coordinate lock", "account-level reward", "challenge",
-        "boost", "dungeon", "special ability", "ads", "mission", "tutorial",
+        "player record",
+        "dice",
+        "dice info",
+        "formation",
+        "slot-effect gacha",
+        "feature",
+        "inventory",
+        "shop",
+        "grade challenge",
+        "chapter",
+        "coordinate lock",
+        "account-level reward",
+        "challenge",
+        "boost",
+        "dungeon",
+        "special ability",
+        "ads",
+        "mission",
+        "tutorial",
     };
     return kNames;
 }
 
-void KorvanePlayer::Awake()
-{
-    DestroyIfDuplicate();
-}
+void KorvanePlayer::Awake() { DestroyIfDuplicate(); }
 
 void KorvanePlayer::OnApplicationPause(bool paused)
 {
@@ -48,10 +61,7 @@ void KorvanePlayer::OnPreLoad()
     m_maxAccountLevel = static_cast<int>(Vessa::Tables::AccountLevel().Count());
 }
 
-void KorvanePlayer::Dispose()
-{
-    TimeManager::Dispose();
-}
+void KorvanePlayer::Dispose() { TimeManager::Dispose(); }
 
 std::vector<LoadSequenceDelegate> KorvanePlayer::GetLoadSequences()
 {
@@ -71,9 +81,6 @@ engine::Routine KorvanePlayer::LoadStep(std::string name)
     co_await engine::NextFrame();
 }
 
-void KorvanePlayer::OnPostLoad()
-{
-    m_initialized = true;
-}
+void KorvanePlayer::OnPostLoad() { m_initialized = true; }
 
 } // namespace korvane

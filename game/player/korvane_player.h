@@ -12,8 +12,7 @@
 
 namespace korvane {
 
-class KorvanePlayer : public SceneSingleton<KorvanePlayer>, public IDataLoadTarget
-{
+class KorvanePlayer : public SceneSingleton<KorvanePlayer>, public IDataLoadTarget {
 public:
     // The names of the load steps, in the order they run.
     static const std::vector<std::string>& LoadStepNames();

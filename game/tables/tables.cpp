@@ -4,8 +4,7 @@ namespace Vessa {
 
 namespace {
 
-struct Holder
-{
+struct Holder {
 #define VESSA_DETAIL_TABLE_MEMBER(Name, KeyType) Table##Name Name;
     VESSA_TABLE_LIST(VESSA_DETAIL_TABLE_MEMBER)
 #undef VESSA_DETAIL_TABLE_MEMBER
@@ -25,31 +24,22 @@ Holder& Instance()
     return holder;
 }
 
-}  // namespace
+} // namespace
 
-#define VESSA_DETAIL_TABLE_ACCESSOR(Name, KeyType) \
+#define VESSA_DETAIL_TABLE_ACCESSOR(Name, KeyType)                                                                     \
     Table##Name& Tables::Name() { return Instance().Name; }
 VESSA_TABLE_LIST(VESSA_DETAIL_TABLE_ACCESSOR)
 #undef VESSA_DETAIL_TABLE_ACCESSOR
 
-Pellam::Table::LoadStatus Tables::LoadFromResources()
-{
-    return Instance().set.LoadFromResources();
-}
+Pellam::Table::LoadStatus Tables::LoadFromResources() { return Instance().set.LoadFromResources(); }
 
 Pellam::Table::LoadStatus Tables::LoadFromPath(const std::filesystem::path& folder)
 {
     return Instance().set.LoadFromPath(folder);
 }
 
-std::span<Pellam::Table::ITable* const> Tables::All()
-{
-    return Instance().set.All();
-}
+std::span<Pellam::Table::ITable* const> Tables::All() { return Instance().set.All(); }
 
-Pellam::Table::ITable* Tables::Find(std::string_view name)
-{
-    return Instance().set.Find(name);
-}
+Pellam::Table::ITable* Tables::Find(std::string_view name) { return Instance().set.Find(name); }
 
-}  // namespace Vessa
+} // namespace Vessa

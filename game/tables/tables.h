@@ -13,19 +13,17 @@
 
 // Declares Vessa::Table<Name>: the keyed table of Row<Name> (used for the registered tables, and
 // by hand for a table class that is not registered).
-#define VESSA_DECLARE_TABLE(Name, KeyType)                                            \
-    class Table##Name : public ::Pellam::Table::Table<Row##Name, KeyType>            \
-    {                                                                                 \
-    public:                                                                           \
-        Table##Name() : ::Pellam::Table::Table<Row##Name, KeyType>(#Name) {}          \
+#define VESSA_DECLARE_TABLE(Name, KeyType)                                                                             \
+    class Table##Name : public ::Pellam::Table::Table<Row##Name, KeyType> {                                            \
+    public:                                                                                                            \
+        Table##Name() : ::Pellam::Table::Table<Row##Name, KeyType>(#Name) {}                                           \
     };
 
 namespace Vessa {
 
 VESSA_TABLE_LIST(VESSA_DECLARE_TABLE)
 
-class Tables
-{
+class Tables {
 public:
 #define VESSA_DETAIL_TABLE_ACCESSOR(Name, KeyType) static Table##Name& Name();
     VESSA_TABLE_LIST(VESSA_DETAIL_TABLE_ACCESSOR)
@@ -42,4 +40,4 @@ public:
     static Pellam::Table::ITable* Find(std::string_view name);
 };
 
-}  // namespace Vessa
+} // namespace Vessa

@@ -2,10 +2,10 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/ui/ui_widgets.h"
 
 namespace korvane::ui_build {
@@ -41,7 +41,8 @@ engine::GameObject* Panel(const std::string& name, engine::Transform* parent)
     return object;
 }
 
-engine::GameObject* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size)
+engine::GameObject* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                         engine::Vector2 size)
 {
     engine::GameObject* object = NewRectObject(name, parent);
     auto* rect = engine::RectTransform::Of(object);

@@ -24,9 +24,11 @@ engine::GameObject* Canvas(const std::string& name, int sortingOrder, engine::Tr
 // A child with a RectTransform stretched over its parent.
 engine::GameObject* Panel(const std::string& name, engine::Transform* parent);
 // A child rectangle of the given size centred at anchor (0..1 of the parent).
-engine::GameObject* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size);
+engine::GameObject* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                         engine::Vector2 size);
 // A clickable rectangle: a raycast area and a button.
-engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size);
+engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                       engine::Vector2 size);
 // A label rectangle.
 UiText* Text(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, const std::string& text = {});
 

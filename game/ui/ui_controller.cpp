@@ -1,10 +1,10 @@
 #include "game/ui/ui_controller.h"
 
 #include "engine/core/object.h"
-#include "game/core/assets/resource_controller.h"
 #include "engine/runtime/application.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/assets/resource_controller.h"
 #include "game/ui/ui_builder.h"
 
 namespace korvane {
@@ -15,8 +15,7 @@ constexpr int kOverlaySortingOrder = 500;
 constexpr int kToastSortingOrder = 900;
 
 // A full-screen popup: a blocking background, a message label and the buttons.
-template <class TPopup>
-engine::GameObject* BuildMessagePopup(const char* name, bool withCancel)
+template <class TPopup> engine::GameObject* BuildMessagePopup(const char* name, bool withCancel)
 {
     engine::GameObject* root = ui_build::Panel(name, nullptr);
     root->AddComponent<engine::NonDrawingGraphic>(); // modal: catches the touches behind it
@@ -41,33 +40,33 @@ void UiToastCanvas::ShowToast(const std::string& message, bool stack)
         // Only a toast still on screen is refreshed; an expired one is back in its pool.
         UiToastPopup* last = m_last.Get();
         engine::GameObject* lastObject = last ? last->GetGameObject() : nullptr;
-        if (lastObject && lastObject->ActiveSelf() && lastObject->GetTransform()->IsChildOf(GetGameObject()->GetTransform())) {
+        if (lastObject && lastObject->ActiveSelf() &&
+            lastObject->GetTransform()->IsChildOf(GetGameObject()->GetTransform())) {
             last->SetMessage(message);
             return;
         }
     }
     ResourceController* pools = ResourceController::instance();
-    auto* toast = pools ? pools->Get<UiToastPopup>(ui_address::kToastPopup, GetGameObject()->GetTransform(), false) : nullptr;
+    auto* toast =
+        pools ? pools->Get<UiToastPopup>(ui_address::kToastPopup, GetGameObject()->GetTransform(), false) : nullptr;
     if (!toast)
         return;
     toast->SetMessage(message);
     m_last = toast;
 }
 
-std::vector<UiToastPopup*> UiToastCanvas::Toasts() const
-{
-    return GetComponentsInChildren<UiToastPopup>();
-}
+std::vector<UiToastPopup*> UiToastCanvas::Toasts() const { return GetComponentsInChildren<UiToastPopup>(); }
 
-void UiToastCanvas::OnActiveSceneChange(engine::Scene, engine::Scene)
-{
-}
+void UiToastCanvas::OnActiveSceneChange(engine::Scene, engine::Scene) {}
 
 void UiController::RegisterTemplates(engine::AssetStore& store)
 {
-    store.RegisterTemplate(std::string(ui_address::kNoticePopup), [] { return BuildMessagePopup<UiNoticePopup>("popup_notice", false); });
-    store.RegisterTemplate(std::string(ui_address::kQuitPopup), [] { return BuildMessagePopup<UiQuitPopup>("popup_quit", true); });
-    store.RegisterTemplate(std::string(ui_address::kErrorPopup), [] { return BuildMessagePopup<UiErrorPopup>("popup_error", false); });
+    store.RegisterTemplate(std::string(ui_address::kNoticePopup),
+                           [] { return BuildMessagePopup<UiNoticePopup>("popup_notice", false); });
+    store.RegisterTemplate(std::string(ui_address::kQuitPopup),
+                           [] { return BuildMessagePopup<UiQuitPopup>("popup_quit", true); });
+    store.RegisterTemplate(std::string(ui_address::kErrorPopup),
+                           [] { return BuildMessagePopup<UiErrorPopup>("popup_error", false); });
     store.RegisterTemplate(std::string(ui_address::kToastPopup), [] {
         engine::GameObject* root = ui_build::Rect("toast_popup", nullptr, {0.5f, 0.2f}, {800.0f, 120.0f});
         ui_build::Text("txtMessage", root->GetTransform(), {0.5f, 0.5f});
@@ -95,12 +94,10 @@ void UiController::BuildCanvases()
     m_toastCanvas = toast->AddComponent<UiToastCanvas>();
 }
 
-void UiController::FindMainCanvas()
-{
-    m_mainCanvas = engine::GameObject::Find(kMainCanvasName);
-}
+void UiController::FindMainCanvas() { m_mainCanvas = engine::GameObject::Find(kMainCanvasName); }
 
-UiPopup* UiController::ShowPopup(std::string_view address, EPopupViewType viewType, bool modal, bool pauseGame, bool hideOthers)
+UiPopup* UiController::ShowPopup(std::string_view address, EPopupViewType viewType, bool modal, bool pauseGame,
+                                 bool hideOthers)
 {
     (void)modal; // every message popup blocks the touches behind it
     if (hideOthers)
@@ -146,10 +143,7 @@ std::vector<UiPopup*> UiController::ActivePopups() const
     return shown;
 }
 
-bool UiController::IsPopupActive() const
-{
-    return !ActivePopups().empty();
-}
+bool UiController::IsPopupActive() const { return !ActivePopups().empty(); }
 
 void UiController::ShowNoticePopup(const std::string& key, std::function<void()> callback)
 {

@@ -29,15 +29,13 @@ inline constexpr std::string_view kToastPopup = "UiPrefab/Popup/toast_popup.pref
 inline constexpr std::string_view kMainCanvasName = "MainCanvas";
 
 // The canvas overlay popups open on; kept across scene loads under the screen controller.
-class UiOverlayCanvas : public engine::Behaviour, public ISceneChangeReceiver
-{
+class UiOverlayCanvas : public engine::Behaviour, public ISceneChangeReceiver {
 public:
     void OnActiveSceneChange(engine::Scene previous, engine::Scene next) override;
 };
 
 // Toast messages over everything else.
-class UiToastCanvas : public engine::Behaviour, public ISceneChangeReceiver
-{
+class UiToastCanvas : public engine::Behaviour, public ISceneChangeReceiver {
 public:
     // stack: a new toast for each message; otherwise the last toast (when still shown) takes the text.
     void ShowToast(const std::string& message, bool stack);
@@ -48,8 +46,7 @@ private:
     engine::Ref<UiToastPopup> m_last;
 };
 
-class UiController : public SceneSingleton<UiController>, public ISceneChangeReceiver
-{
+class UiController : public SceneSingleton<UiController>, public ISceneChangeReceiver {
 public:
     // Registers the builders of the popups the controller opens (message popups and toasts).
     static void RegisterTemplates(engine::AssetStore& store);

@@ -40,10 +40,7 @@ void UiPanelTerms::Show(std::function<void()> callback)
     GetGameObject()->SetActive(true);
 }
 
-void UiPanelTerms::Hide()
-{
-    GetGameObject()->SetActive(false);
-}
+void UiPanelTerms::Hide() { GetGameObject()->SetActive(false); }
 
 void UiPanelTerms::OnClickOk()
 {

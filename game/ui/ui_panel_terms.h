@@ -15,8 +15,7 @@
 
 namespace korvane {
 
-struct TermsSetting
-{
+struct TermsSetting {
     static constexpr std::string_view kAddress = "DataAsset/terms_setting.asset";
     // Link id in the terms text -> the address it opens.
     std::map<std::string, std::string> links;
@@ -24,8 +23,7 @@ struct TermsSetting
 
 void from_json(const nlohmann::json& json, TermsSetting& setting);
 
-class UiPanelTerms : public engine::Behaviour
-{
+class UiPanelTerms : public engine::Behaviour {
 public:
     // Loads the terms settings when missing, shows the panel and keeps the callback, which runs
     // after the panel hides itself on acceptance.

@@ -14,8 +14,7 @@
 
 namespace korvane {
 
-enum class EPopupViewType
-{
+enum class EPopupViewType {
     ORIGIN = 0,
     SYSTEM = 1,
     FULL = 2,
@@ -23,8 +22,7 @@ enum class EPopupViewType
     OVERLAY = 4,
 };
 
-class UiPopup : public engine::Behaviour
-{
+class UiPopup : public engine::Behaviour {
 public:
     const std::string& Address() const { return m_address; }
     void SetAddress(std::string address) { m_address = std::move(address); }
@@ -52,8 +50,7 @@ private:
 
 // A message (a localisation key shown as its text) with a confirm button "btnOk" and, for the
 // quit confirmation, a cancel button "btnCancel".
-class UiMessagePopup : public UiPopup
-{
+class UiMessagePopup : public UiPopup {
 public:
     // The message key (shown localised) and what confirming does after the popup hides.
     void Setup(std::string messageKey, std::function<void()> onConfirm);
@@ -74,22 +71,15 @@ private:
     engine::ScopedConnection m_cancel;
 };
 
-class UiNoticePopup : public UiMessagePopup
-{
-};
+class UiNoticePopup : public UiMessagePopup {};
 
-class UiQuitPopup : public UiMessagePopup
-{
-};
+class UiQuitPopup : public UiMessagePopup {};
 
-class UiErrorPopup : public UiMessagePopup
-{
-};
+class UiErrorPopup : public UiMessagePopup {};
 
 // One toast message, from the pool service; it goes back to its pool after its display time
 // (seconds of real time).
-class UiToastPopup : public engine::Behaviour
-{
+class UiToastPopup : public engine::Behaviour {
 public:
     static constexpr double kDisplaySeconds = 2.0;
 

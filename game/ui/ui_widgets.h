@@ -12,8 +12,7 @@
 namespace korvane {
 
 // A label over the engine text on the same object. Set changes the text the player reads.
-class UiText : public engine::Behaviour
-{
+class UiText : public engine::Behaviour {
 public:
     void Set(std::string value);
     const std::string& Text() const;
@@ -23,8 +22,7 @@ private:
 };
 
 // A slider whose fill is drawn through a mask, with a label (the loading bar).
-class UiSliderMasked : public engine::Behaviour
-{
+class UiSliderMasked : public engine::Behaviour {
 public:
     void SetLabel(UiText* label) { m_label = label; }
     UiText* Label() const { return m_label.Get(); }

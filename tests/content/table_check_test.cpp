@@ -17,60 +17,68 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Texts(const std::vector<Issue>& issues) {
-  std::vector<std::string> out;
-  for (const auto& issue : issues) out.push_back(issue.Text());
-  return out;
+std::vector<std::string> Texts(const std::vector<Issue>& issues)
+{
+    std::vector<std::string> out;
+    for (const auto& issue : issues)
+        out.push_back(issue.Text());
+    return out;
 }
 
-DataSet LoadShipped() {
-  std::vector<Issue> issues;
-  DataSet data = DataSet::Load(KORVANE_CONTENT_TABLES, issues);
-  EXPECT_THAT(Texts(issues), ::testing::IsEmpty());
-  return data;
+DataSet LoadShipped()
+{
+    std::vector<Issue> issues;
+    DataSet data = DataSet::Load(KORVANE_CONTENT_TABLES, issues);
+    EXPECT_THAT(Texts(issues), ::testing::IsEmpty());
+    return data;
 }
 
 // Applies one fixture edit: remove a row, remove a field, or set a field to a value.
-void ApplyEdit(DataSet& data, const nlohmann::json& edit) {
-  const std::string table = edit.at("table");
-  const std::string key = edit.at("key");
-  nlohmann::json rows = data.Rows(table);
-  auto it = std::find_if(rows.begin(), rows.end(), [&](const nlohmann::json& row) { return RowKey(row) == key; });
-  ASSERT_NE(it, rows.end()) << "fixture names a row that the data set does not have: " << table << ":" << key;
-  if (edit.value("remove", false) && !edit.contains("field")) {
-    rows.erase(it);
-  } else if (edit.value("remove", false)) {
-    it->erase(edit.at("field").get<std::string>());
-  } else {
-    (*it)[edit.at("field").get<std::string>()] = edit.at("value");
-  }
-  data.SetRows(table, std::move(rows));
+void ApplyEdit(DataSet& data, const nlohmann::json& edit)
+{
+    const std::string table = edit.at("table");
+    const std::string key = edit.at("key");
+    nlohmann::json rows = data.Rows(table);
+    auto it = std::find_if(rows.begin(), rows.end(), [&](const nlohmann::json& row) { return RowKey(row) == key; });
+    ASSERT_NE(it, rows.end()) << "fixture names a row that the data set does not have: " << table << ":" << key;
+    if (edit.value("remove", false) && !edit.contains("field")) {
+        rows.erase(it);
+    } else if (edit.value("remove", false)) {
+        it->erase(edit.at("field").get<std::string>());
+    } else {
+        (*it)[edit.at("field").get<std::string>()] = edit.at("value");
+    }
+    data.SetRows(table, std::move(rows));
 }
 
-TEST(ContentDataSet, ShippedSourcesPassEveryCheck) {
-  const auto issues = CheckDirectory(KORVANE_CONTENT_TABLES);
-  EXPECT_THAT(Texts(issues), ::testing::IsEmpty());
+TEST(ContentDataSet, ShippedSourcesPassEveryCheck)
+{
+    const auto issues = CheckDirectory(KORVANE_CONTENT_TABLES);
+    EXPECT_THAT(Texts(issues), ::testing::IsEmpty());
 }
 
-TEST(ContentDataSet, EveryRegisteredTableHasItsSourceFile) {
-  ASSERT_EQ(Tables().size(), 50u);
-  for (const auto& table : Tables()) {
-    EXPECT_TRUE(fs::exists(fs::path(KORVANE_CONTENT_TABLES) / (table.name + ".json"))) << table.name;
-  }
+TEST(ContentDataSet, EveryRegisteredTableHasItsSourceFile)
+{
+    ASSERT_EQ(Tables().size(), 50u);
+    for (const auto& table : Tables()) {
+        EXPECT_TRUE(fs::exists(fs::path(KORVANE_CONTENT_TABLES) / (table.name + ".json"))) << table.name;
+    }
 }
 
 class SeededErrors : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(SeededErrors, AreReportedWithTheirMessages) {
-  std::ifstream in(fs::path(KORVANE_CONTENT_FIXTURES) / GetParam());
-  ASSERT_TRUE(in) << GetParam();
-  const nlohmann::json fixture = nlohmann::json::parse(in);
-  DataSet data = LoadShipped();
-  for (const auto& edit : fixture.at("edits")) ApplyEdit(data, edit);
-  const auto texts = Texts(Check(data));
-  for (const auto& expected : fixture.at("expect")) {
-    EXPECT_THAT(texts, ::testing::Contains(expected.get<std::string>())) << fixture.value("description", "");
-  }
+TEST_P(SeededErrors, AreReportedWithTheirMessages)
+{
+    std::ifstream in(fs::path(KORVANE_CONTENT_FIXTURES) / GetParam());
+    ASSERT_TRUE(in) << GetParam();
+    const nlohmann::json fixture = nlohmann::json::parse(in);
+    DataSet data = LoadShipped();
+    for (const auto& edit : fixture.at("edits"))
+        ApplyEdit(data, edit);
+    const auto texts = Texts(Check(data));
+    for (const auto& expected : fixture.at("expect")) {
+        EXPECT_THAT(texts, ::testing::Contains(expected.get<std::string>())) << fixture.value("description", "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SeededErrors,
@@ -78,46 +86,49 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SeededErrors,
                                            "account_levels.json", "rows_and_values.json", "game_rules.json"),
                          [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 
-TEST(ContentDataSet, MissingAndBrokenSourceFilesAreReported) {
-  const fs::path dir = fs::temp_directory_path() / "korvane_tablecheck_broken";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  for (const auto& table : Tables()) {
-    if (table.name == "Dice" || table.name == "Item") continue;
-    fs::copy_file(fs::path(KORVANE_CONTENT_TABLES) / (table.name + ".json"), dir / (table.name + ".json"));
-  }
-  std::ofstream(dir / "Item.json") << "[ {\"Key\": \"gold\", ";  // cut off mid-row
-  const auto texts = Texts(CheckDirectory(dir.string()));
-  EXPECT_THAT(texts, ::testing::Contains(::testing::StartsWith("Dice:-:-: missing source file")));
-  EXPECT_THAT(texts, ::testing::Contains(::testing::StartsWith("Item:-:-: not valid JSON")));
-  // With Item gone, every currency column now dangles; the findings say so instead of crashing.
-  EXPECT_THAT(texts, ::testing::Contains("DiceRank:nor_1:CurrencyType: \"gold\" is not a key of Item"));
-  fs::remove_all(dir);
+TEST(ContentDataSet, MissingAndBrokenSourceFilesAreReported)
+{
+    const fs::path dir = fs::temp_directory_path() / "korvane_tablecheck_broken";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& table : Tables()) {
+        if (table.name == "Dice" || table.name == "Item")
+            continue;
+        fs::copy_file(fs::path(KORVANE_CONTENT_TABLES) / (table.name + ".json"), dir / (table.name + ".json"));
+    }
+    std::ofstream(dir / "Item.json") << "[ {\"Key\": \"gold\", "; // cut off mid-row
+    const auto texts = Texts(CheckDirectory(dir.string()));
+    EXPECT_THAT(texts, ::testing::Contains(::testing::StartsWith("Dice:-:-: missing source file")));
+    EXPECT_THAT(texts, ::testing::Contains(::testing::StartsWith("Item:-:-: not valid JSON")));
+    // With Item gone, every currency column now dangles; the findings say so instead of crashing.
+    EXPECT_THAT(texts, ::testing::Contains("DiceRank:nor_1:CurrencyType: \"gold\" is not a key of Item"));
+    fs::remove_all(dir);
 }
 
-TEST(ContentDataSet, DuplicateKeysAreReported) {
-  DataSet data = LoadShipped();
-  nlohmann::json rows = data.Rows("Monster");
-  rows.push_back(rows[0]);
-  data.SetRows("Monster", std::move(rows));
-  EXPECT_THAT(Texts(Check(data)),
-              ::testing::Contains("Monster:mon_slime:Key: duplicate key (the load would fail)"));
+TEST(ContentDataSet, DuplicateKeysAreReported)
+{
+    DataSet data = LoadShipped();
+    nlohmann::json rows = data.Rows("Monster");
+    rows.push_back(rows[0]);
+    data.SetRows("Monster", std::move(rows));
+    EXPECT_THAT(Texts(Check(data)), ::testing::Contains("Monster:mon_slime:Key: duplicate key (the load would fail)"));
 }
 
-TEST(ContentDataSet, AddressesAreCheckedOnlyWhereTheirAssetFolderExists) {
-  const fs::path root = fs::temp_directory_path() / "korvane_tablecheck_assets";
-  fs::remove_all(root);
-  fs::create_directories(root / "Sound");
-  std::ofstream(root / "Sound" / "bgm_lobby_1.mp3") << "x";
-  CheckOptions options;
-  options.assetRoot = root.string();
-  const auto texts = Texts(CheckDirectory(KORVANE_CONTENT_TABLES, options));
-  // The Sound folder exists, so its missing clips are reported; the other folders do not exist yet.
-  EXPECT_THAT(texts, ::testing::Contains("Sound:fx_hit:Addr: no asset at the address \"Sound/fx_battle_hit_0.wav\""));
-  EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("bgm_lobby_1.mp3"))));
-  EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("Dice:"))));
-  fs::remove_all(root);
+TEST(ContentDataSet, AddressesAreCheckedOnlyWhereTheirAssetFolderExists)
+{
+    const fs::path root = fs::temp_directory_path() / "korvane_tablecheck_assets";
+    fs::remove_all(root);
+    fs::create_directories(root / "Sound");
+    std::ofstream(root / "Sound" / "bgm_lobby_1.mp3") << "x";
+    CheckOptions options;
+    options.assetRoot = root.string();
+    const auto texts = Texts(CheckDirectory(KORVANE_CONTENT_TABLES, options));
+    // The Sound folder exists, so its missing clips are reported; the other folders do not exist yet.
+    EXPECT_THAT(texts, ::testing::Contains("Sound:fx_hit:Addr: no asset at the address \"Sound/fx_battle_hit_0.wav\""));
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("bgm_lobby_1.mp3"))));
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("Dice:"))));
+    fs::remove_all(root);
 }
 
-}  // namespace
-}  // namespace korvane::tablecheck
+} // namespace
+} // namespace korvane::tablecheck

@@ -16,14 +16,13 @@
 
 namespace {
 
-template <class T>
-void ReadAs(const std::uint8_t* data, std::size_t size)
+template <class T> void ReadAs(const std::uint8_t* data, std::size_t size)
 {
     std::vector<std::uint8_t> copy(data, data + size);
     (void)Kavro::Serialization::IO::Serializer::DeSerialize<T>(std::span<std::uint8_t>(copy));
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -15,16 +15,15 @@
 
 namespace korvane::tablec {
 
-struct CompileResult
-{
-    std::vector<std::uint8_t> fileBytes;  // the scrambled row list; empty when there are errors
+struct CompileResult {
+    std::vector<std::uint8_t> fileBytes; // the scrambled row list; empty when there are errors
     std::vector<std::string> errors;
     bool Ok() const { return errors.empty(); }
 };
 
 // Compiles one source text for that table. sourceName is how errors name the file.
-CompileResult CompileTable(const Pellam::Table::ITable& table, std::string_view sourceText,
-                           std::string_view sourceName, std::string_view tableKey);
+CompileResult CompileTable(const Pellam::Table::ITable& table, std::string_view sourceText, std::string_view sourceName,
+                           std::string_view tableKey);
 
 using TableLookup = std::function<const Pellam::Table::ITable*(std::string_view name)>;
 
@@ -35,4 +34,4 @@ using TableLookup = std::function<const Pellam::Table::ITable*(std::string_view 
 // file never stands in for a broken source. Returns the exit code (0 when every source compiled).
 int Run(const std::vector<std::string>& args, const TableLookup& lookup, std::ostream& errors);
 
-}  // namespace korvane::tablec
+} // namespace korvane::tablec

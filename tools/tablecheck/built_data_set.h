@@ -15,4 +15,4 @@ namespace korvane::tablecheck {
 // classes' descriptors. A file that is missing or does not read becomes an issue and an empty table.
 DataSet LoadBuiltDataSet(const std::string& contentDir, std::vector<Issue>& issues);
 
-}  // namespace korvane::tablecheck
+} // namespace korvane::tablecheck

@@ -14,51 +14,56 @@
 namespace korvane::tablecheck {
 
 class Checker {
- public:
-  Checker(const DataSet& data, const CheckOptions& options, std::vector<Issue>& issues)
-      : m_data(data), m_options(options), m_issues(issues) {}
+public:
+    Checker(const DataSet& data, const CheckOptions& options, std::vector<Issue>& issues) :
+          m_data(data),
+          m_options(options),
+          m_issues(issues)
+    {}
 
-  const DataSet& Data() const { return m_data; }
-  const CheckOptions& Options() const { return m_options; }
+    const DataSet& Data() const { return m_data; }
+    const CheckOptions& Options() const { return m_options; }
 
-  void ReportKey(std::string_view table, std::string_view key, std::string_view field, std::string message);
-  void Report(std::string_view table, const nlohmann::json& row, std::string_view field, std::string message) {
-    ReportKey(table, RowKey(row), field, std::move(message));
-  }
+    void ReportKey(std::string_view table, std::string_view key, std::string_view field, std::string message);
+    void Report(std::string_view table, const nlohmann::json& row, std::string_view field, std::string message)
+    {
+        ReportKey(table, RowKey(row), field, std::move(message));
+    }
 
-  // Typed reads; a field of the wrong type reads as empty (the structure pass reports it).
-  static std::string Str(const nlohmann::json& row, std::string_view field);
-  static std::vector<std::string> Strs(const nlohmann::json& row, std::string_view field);
-  static std::int64_t Int(const nlohmann::json& row, std::string_view field);
-  static std::vector<std::int64_t> Ints(const nlohmann::json& row, std::string_view field);
-  static double Num(const nlohmann::json& row, std::string_view field);
-  static std::vector<double> Nums(const nlohmann::json& row, std::string_view field);
-  static bool Bool(const nlohmann::json& row, std::string_view field);
-  static std::size_t Length(const nlohmann::json& row, std::string_view field);
+    // Typed reads; a field of the wrong type reads as empty (the structure pass reports it).
+    static std::string Str(const nlohmann::json& row, std::string_view field);
+    static std::vector<std::string> Strs(const nlohmann::json& row, std::string_view field);
+    static std::int64_t Int(const nlohmann::json& row, std::string_view field);
+    static std::vector<std::int64_t> Ints(const nlohmann::json& row, std::string_view field);
+    static double Num(const nlohmann::json& row, std::string_view field);
+    static std::vector<double> Nums(const nlohmann::json& row, std::string_view field);
+    static bool Bool(const nlohmann::json& row, std::string_view field);
+    static std::size_t Length(const nlohmann::json& row, std::string_view field);
 
-  // `row[field]` (a text or every text of an array) must be a key of `target`; empty texts are
-  // allowed when `allowEmpty`.
-  void Ref(std::string_view table, const nlohmann::json& row, std::string_view field, std::string_view target,
-           bool allowEmpty = false);
-  // The same for one text value already read.
-  void RefValue(std::string_view table, const nlohmann::json& row, std::string_view field, const std::string& value,
-                std::string_view target, bool allowEmpty = false);
-  // Localisation keys: shorthand for Ref(..., "Localize").
-  void Loc(std::string_view table, const nlohmann::json& row, std::string_view field, bool allowEmpty = false) {
-    Ref(table, row, field, "Localize", allowEmpty);
-  }
-  // Parallel arrays: every listed field has the length of the first.
-  void SameLength(std::string_view table, const nlohmann::json& row, std::initializer_list<std::string_view> fields);
+    // `row[field]` (a text or every text of an array) must be a key of `target`; empty texts are
+    // allowed when `allowEmpty`.
+    void Ref(std::string_view table, const nlohmann::json& row, std::string_view field, std::string_view target,
+             bool allowEmpty = false);
+    // The same for one text value already read.
+    void RefValue(std::string_view table, const nlohmann::json& row, std::string_view field, const std::string& value,
+                  std::string_view target, bool allowEmpty = false);
+    // Localisation keys: shorthand for Ref(..., "Localize").
+    void Loc(std::string_view table, const nlohmann::json& row, std::string_view field, bool allowEmpty = false)
+    {
+        Ref(table, row, field, "Localize", allowEmpty);
+    }
+    // Parallel arrays: every listed field has the length of the first.
+    void SameLength(std::string_view table, const nlohmann::json& row, std::initializer_list<std::string_view> fields);
 
-  // Asset addresses: checked against the asset root when one is given (see CheckOptions).
-  void Address(std::string_view table, const nlohmann::json& row, std::string_view field);
-  void AddressValue(std::string_view table, const nlohmann::json& row, std::string_view field,
-                    const std::string& address);
+    // Asset addresses: checked against the asset root when one is given (see CheckOptions).
+    void Address(std::string_view table, const nlohmann::json& row, std::string_view field);
+    void AddressValue(std::string_view table, const nlohmann::json& row, std::string_view field,
+                      const std::string& address);
 
- private:
-  const DataSet& m_data;
-  const CheckOptions& m_options;
-  std::vector<Issue>& m_issues;
+private:
+    const DataSet& m_data;
+    const CheckOptions& m_options;
+    std::vector<Issue>& m_issues;
 };
 
 // `text` in double quotes, for messages.
@@ -76,4 +81,4 @@ void CheckStageTables(Checker& c);
 void CheckEconomyTables(Checker& c);
 void CheckTextTables(Checker& c);
 
-}  // namespace korvane::tablecheck
+} // namespace korvane::tablecheck

@@ -15,37 +15,37 @@ namespace korvane::tablecheck {
 // One finding: `Table:Key:Field: message`; key and field are "-" when the finding is about a whole
 // table or a whole row.
 struct Issue {
-  std::string table;
-  std::string key;
-  std::string field;
-  std::string message;
+    std::string table;
+    std::string key;
+    std::string field;
+    std::string message;
 
-  std::string Text() const;
+    std::string Text() const;
 };
 
 class DataSet {
- public:
-  // Reads every registered table from `dir`; a missing or unreadable file becomes an issue and an
-  // empty table. Rows that are not objects are kept out of the index.
-  static DataSet Load(const std::string& dir, std::vector<Issue>& issues);
+public:
+    // Reads every registered table from `dir`; a missing or unreadable file becomes an issue and an
+    // empty table. Rows that are not objects are kept out of the index.
+    static DataSet Load(const std::string& dir, std::vector<Issue>& issues);
 
-  // Replaces the rows of `table` (tests use it to seed errors).
-  void SetRows(const std::string& table, nlohmann::json rows);
-  // The rows of a table (an empty array for an unknown table).
-  const nlohmann::json& Rows(std::string_view table) const;
-  nlohmann::json& MutableRows(const std::string& table);
-  // The row whose "Key" text is `key`, or nullptr. Keys that are enumeration members are texts too.
-  const nlohmann::json* Find(std::string_view table, std::string_view key) const;
-  bool Has(std::string_view table, std::string_view key) const { return Find(table, key) != nullptr; }
+    // Replaces the rows of `table` (tests use it to seed errors).
+    void SetRows(const std::string& table, nlohmann::json rows);
+    // The rows of a table (an empty array for an unknown table).
+    const nlohmann::json& Rows(std::string_view table) const;
+    nlohmann::json& MutableRows(const std::string& table);
+    // The row whose "Key" text is `key`, or nullptr. Keys that are enumeration members are texts too.
+    const nlohmann::json* Find(std::string_view table, std::string_view key) const;
+    bool Has(std::string_view table, std::string_view key) const { return Find(table, key) != nullptr; }
 
- private:
-  void Reindex(const std::string& table);
+private:
+    void Reindex(const std::string& table);
 
-  std::map<std::string, nlohmann::json, std::less<>> m_rows;
-  std::map<std::string, std::map<std::string, std::size_t, std::less<>>, std::less<>> m_index;
+    std::map<std::string, nlohmann::json, std::less<>> m_rows;
+    std::map<std::string, std::map<std::string, std::size_t, std::less<>>, std::less<>> m_index;
 };
 
 // The key text of a row for messages ("?" when it has none).
 std::string RowKey(const nlohmann::json& row);
 
-}  // namespace korvane::tablecheck
+} // namespace korvane::tablecheck

@@ -9,273 +9,305 @@ namespace korvane::tablecheck {
 
 namespace {
 
-constexpr int kAbilitySlots = 4;   // ability slots of every dice kind
-constexpr int kCubeSides = 3;      // sides of every cube
-constexpr int kMaxRuneLevel = 9;   // a rune's level is the last digit of its key
+constexpr int kAbilitySlots = 4; // ability slots of every dice kind
+constexpr int kCubeSides = 3;    // sides of every cube
+constexpr int kMaxRuneLevel = 9; // a rune's level is the last digit of its key
 
 // Follows `next` links from `start` through `table`; reports a missing link or a loop at the row
 // that names it. Gives the keys visited.
 std::vector<std::string> FollowChain(Checker& c, std::string_view table, const std::string& start,
-                                     std::string_view nextField) {
-  std::vector<std::string> visited;
-  std::set<std::string> seen;
-  std::string key = start;
-  std::string previous;
-  while (!key.empty()) {
-    const nlohmann::json* row = c.Data().Find(table, key);
-    if (!row) break;  // the first link is reported by whoever names it, later ones below
-    if (!seen.insert(key).second) {
-      c.ReportKey(table, previous, nextField, "the chain loops back to \"" + key + "\" and never ends");
-      break;
+                                     std::string_view nextField)
+{
+    std::vector<std::string> visited;
+    std::set<std::string> seen;
+    std::string key = start;
+    std::string previous;
+    while (!key.empty()) {
+        const nlohmann::json* row = c.Data().Find(table, key);
+        if (!row)
+            break; // the first link is reported by whoever names it, later ones below
+        if (!seen.insert(key).second) {
+            c.ReportKey(table, previous, nextField, "the chain loops back to \"" + key + "\" and never ends");
+            break;
+        }
+        previous = key;
+        visited.push_back(key);
+        const std::string next = Checker::Str(*row, nextField);
+        if (!next.empty() && !c.Data().Has(table, next)) {
+            c.ReportKey(table, key, nextField,
+                        Quoted(next) + " is not a key of " + std::string(table) + " (broken chain)");
+            break;
+        }
+        key = next;
     }
-    previous = key;
-    visited.push_back(key);
-    const std::string next = Checker::Str(*row, nextField);
-    if (!next.empty() && !c.Data().Has(table, next)) {
-      c.ReportKey(table, key, nextField, Quoted(next) + " is not a key of " + std::string(table) + " (broken chain)");
-      break;
-    }
-    key = next;
-  }
-  return visited;
+    return visited;
 }
 
 void CheckUnlockValue(Checker& c, std::string_view table, const nlohmann::json& row, std::string_view condField,
-                      std::string_view valueField) {
-  const std::string cond = Checker::Str(row, condField);
-  const std::string value = Checker::Str(row, valueField);
-  if (cond == "PLAYERLEVEL" && !ParseInteger(value)) {
-    c.Report(table, row, valueField, "a PLAYERLEVEL condition needs a whole number, not \"" + value + "\"");
-  } else if (cond == "CLEAR_STAGE_KEY") {
-    c.RefValue(table, row, valueField, value, "Stage");
-  }
+                      std::string_view valueField)
+{
+    const std::string cond = Checker::Str(row, condField);
+    const std::string value = Checker::Str(row, valueField);
+    if (cond == "PLAYERLEVEL" && !ParseInteger(value)) {
+        c.Report(table, row, valueField, "a PLAYERLEVEL condition needs a whole number, not \"" + value + "\"");
+    } else if (cond == "CLEAR_STAGE_KEY") {
+        c.RefValue(table, row, valueField, value, "Stage");
+    }
 }
 
-void CheckRunes(Checker& c, const nlohmann::json& dice) {
-  for (const std::string& first : Checker::Strs(dice, "Rune")) {
-    if (!c.Data().Has("DiceRune", first)) continue;  // reported by the reference check
-    std::string key = first;
-    for (int guard = 0; guard <= kMaxRuneLevel + 1; ++guard) {
-      const nlohmann::json* row = c.Data().Find("DiceRune", key);
-      if (!Checker::Bool(*row, "UpgradeCheck")) break;
-      const char last = key.back();
-      if (last < '0' || last >= '0' + kMaxRuneLevel) {
-        c.ReportKey("DiceRune", key, "UpgradeCheck",
-                 "the rune can be upgraded but its key does not end in a level digit below 9 (chain never ends)");
-        break;
-      }
-      const std::string next = key.substr(0, key.size() - 1) + static_cast<char>(last + 1);
-      if (!c.Data().Has("DiceRune", next)) {
-        c.ReportKey("DiceRune", key, "UpgradeCheck",
-                 "the rune can be upgraded but the next level's row \"" + next + "\" is missing (broken chain)");
-        break;
-      }
-      key = next;
+void CheckRunes(Checker& c, const nlohmann::json& dice)
+{
+    for (const std::string& first : Checker::Strs(dice, "Rune")) {
+        if (!c.Data().Has("DiceRune", first))
+            continue; // reported by the reference check
+        std::string key = first;
+        for (int guard = 0; guard <= kMaxRuneLevel + 1; ++guard) {
+            const nlohmann::json* row = c.Data().Find("DiceRune", key);
+            if (!Checker::Bool(*row, "UpgradeCheck"))
+                break;
+            const char last = key.back();
+            if (last < '0' || last >= '0' + kMaxRuneLevel) {
+                c.ReportKey(
+                    "DiceRune", key, "UpgradeCheck",
+                    "the rune can be upgraded but its key does not end in a level digit below 9 (chain never ends)");
+                break;
+            }
+            const std::string next = key.substr(0, key.size() - 1) + static_cast<char>(last + 1);
+            if (!c.Data().Has("DiceRune", next)) {
+                c.ReportKey("DiceRune", key, "UpgradeCheck",
+                            "the rune can be upgraded but the next level's row \"" + next +
+                                "\" is missing (broken chain)");
+                break;
+            }
+            key = next;
+        }
     }
-  }
 }
 
-void CheckDice(Checker& c) {
-  const auto& rows = c.Data().Rows("Dice");
-  if (rows.empty()) c.ReportKey("Dice", "-", "-", "the table has no dice");
-  for (const auto& row : rows) {
-    c.Loc("Dice", row, "NameKey");
-    c.Loc("Dice", row, "DescKey");
-    c.Loc("Dice", row, "DescCondition");
-    CheckUnlockValue(c, "Dice", row, "RequireCondition", "RequireValue");
-    if (Checker::Str(row, "RequireCondition") == "PLAYERGRADE" && !ParseInteger(Checker::Str(row, "RequireValue")))
-      c.Report("Dice", row, "RequireValue", "a PLAYERGRADE condition of a dice kind needs the grade as a number");
-    if (Checker::Length(row, "ActiveSkills") == 0)
-      c.Report("Dice", row, "ActiveSkills", "a dice needs at least one active skill");
-    c.Ref("Dice", row, "ActiveSkills", "Skill");
-    c.Ref("Dice", row, "PassiveSkills", "Skill");
-    c.Ref("Dice", row, "UniqueAbility", "DiceUniqueAbility");
-    c.Ref("Dice", row, "RankCube", "DiceCube");
-    c.Ref("Dice", row, "Rune", "DiceRune");
-    c.Ref("Dice", row, "StatModifier", "DiceStatModifier");
-    const std::int64_t levelMax = Checker::Int(row, "LevelMax");
-    const std::int64_t rankMax = Checker::Int(row, "RankMax");
-    if (levelMax < 1) c.Report("Dice", row, "LevelMax", "must be at least 1");
-    if (rankMax < 1) c.Report("Dice", row, "RankMax", "must be at least 1");
-    const std::string type = Checker::Str(row, "DiceType");
-    const std::string prefix = type == "ROYAL" ? "roy_" : (type == "NORMAL" ? "nor_" : "");
-    for (std::int64_t r = 1; r <= rankMax && r <= 100; ++r) {
-      if (!c.Data().Has("DiceRank", prefix + std::to_string(r)))
-        c.Report("Dice", row, "RankMax", "no DiceRank row \"" + prefix + std::to_string(r) + "\" for rank " +
-                                             std::to_string(r));
+void CheckDice(Checker& c)
+{
+    const auto& rows = c.Data().Rows("Dice");
+    if (rows.empty())
+        c.ReportKey("Dice", "-", "-", "the table has no dice");
+    for (const auto& row : rows) {
+        c.Loc("Dice", row, "NameKey");
+        c.Loc("Dice", row, "DescKey");
+        c.Loc("Dice", row, "DescCondition");
+        CheckUnlockValue(c, "Dice", row, "RequireCondition", "RequireValue");
+        if (Checker::Str(row, "RequireCondition") == "PLAYERGRADE" && !ParseInteger(Checker::Str(row, "RequireValue")))
+            c.Report("Dice", row, "RequireValue", "a PLAYERGRADE condition of a dice kind needs the grade as a number");
+        if (Checker::Length(row, "ActiveSkills") == 0)
+            c.Report("Dice", row, "ActiveSkills", "a dice needs at least one active skill");
+        c.Ref("Dice", row, "ActiveSkills", "Skill");
+        c.Ref("Dice", row, "PassiveSkills", "Skill");
+        c.Ref("Dice", row, "UniqueAbility", "DiceUniqueAbility");
+        c.Ref("Dice", row, "RankCube", "DiceCube");
+        c.Ref("Dice", row, "Rune", "DiceRune");
+        c.Ref("Dice", row, "StatModifier", "DiceStatModifier");
+        const std::int64_t levelMax = Checker::Int(row, "LevelMax");
+        const std::int64_t rankMax = Checker::Int(row, "RankMax");
+        if (levelMax < 1)
+            c.Report("Dice", row, "LevelMax", "must be at least 1");
+        if (rankMax < 1)
+            c.Report("Dice", row, "RankMax", "must be at least 1");
+        const std::string type = Checker::Str(row, "DiceType");
+        const std::string prefix = type == "ROYAL" ? "roy_" : (type == "NORMAL" ? "nor_" : "");
+        for (std::int64_t r = 1; r <= rankMax && r <= 100; ++r) {
+            if (!c.Data().Has("DiceRank", prefix + std::to_string(r)))
+                c.Report("Dice", row, "RankMax",
+                         "no DiceRank row \"" + prefix + std::to_string(r) + "\" for rank " + std::to_string(r));
+        }
+        if (Checker::Length(row, "ActiveAbilityConditionValues") != kAbilitySlots)
+            c.Report("Dice", row, "ActiveAbilityConditionValues",
+                     "needs one rank per ability slot (" + std::to_string(kAbilitySlots) + " entries)");
+        // Every level 1 .. LevelMax uses the skill's modifier of that level.
+        for (const std::string& skill : Checker::Strs(row, "ActiveSkills")) {
+            const nlohmann::json* s = c.Data().Find("Skill", skill);
+            if (s && static_cast<std::int64_t>(Checker::Length(*s, "ActiveSkillModifierKey")) < levelMax)
+                c.Report("Dice", row, "ActiveSkills",
+                         "skill \"" + skill + "\" has fewer modifier keys than the dice's LevelMax " +
+                             std::to_string(levelMax));
+        }
+        const std::string formation = Checker::Str(row, "FormationAbilityValue");
+        if (type == "ROYAL" && formation.empty())
+            c.Report("Dice", row, "FormationAbilityValue", "a royal dice needs its formation effect");
+        if (!formation.empty()) {
+            c.RefValue("Dice", row, "FormationAbilityValue", formation, "FormationAbility");
+            if (Checker::Str(row, "FormationGridAddr").empty())
+                c.Report("Dice", row, "FormationGridAddr", "a formation effect needs its grid-pattern address");
+        }
+        FollowChain(c, "DiceStatModifier", Checker::Str(row, "StatModifier"), "NextLv");
+        CheckRunes(c, row);
     }
-    if (Checker::Length(row, "ActiveAbilityConditionValues") != kAbilitySlots)
-      c.Report("Dice", row, "ActiveAbilityConditionValues",
-               "needs one rank per ability slot (" + std::to_string(kAbilitySlots) + " entries)");
-    // Every level 1 .. LevelMax uses the skill's modifier of that level.
-    for (const std::string& skill : Checker::Strs(row, "ActiveSkills")) {
-      const nlohmann::json* s = c.Data().Find("Skill", skill);
-      if (s && static_cast<std::int64_t>(Checker::Length(*s, "ActiveSkillModifierKey")) < levelMax)
-        c.Report("Dice", row, "ActiveSkills",
-                 "skill \"" + skill + "\" has fewer modifier keys than the dice's LevelMax " + std::to_string(levelMax));
-    }
-    const std::string formation = Checker::Str(row, "FormationAbilityValue");
-    if (type == "ROYAL" && formation.empty())
-      c.Report("Dice", row, "FormationAbilityValue", "a royal dice needs its formation effect");
-    if (!formation.empty()) {
-      c.RefValue("Dice", row, "FormationAbilityValue", formation, "FormationAbility");
-      if (Checker::Str(row, "FormationGridAddr").empty())
-        c.Report("Dice", row, "FormationGridAddr", "a formation effect needs its grid-pattern address");
-    }
-    FollowChain(c, "DiceStatModifier", Checker::Str(row, "StatModifier"), "NextLv");
-    CheckRunes(c, row);
-  }
 }
 
-void CheckGrowthRows(Checker& c) {
-  for (const auto& row : c.Data().Rows("DiceRank")) {
-    const std::string key = RowKey(row);
-    const auto sep = key.find('_');
-    const bool prefixed = key.rfind("roy_", 0) == 0 || key.rfind("nor_", 0) == 0;
-    if (!prefixed || !ParseInteger(key.substr(sep + 1)))
-      c.Report("DiceRank", row, "Key", "a rank key is \"roy_\" or \"nor_\" followed by the rank number");
-    c.Ref("DiceRank", row, "CurrencyType", "Item");
-    c.Ref("DiceRank", row, "ResetCurrencyType", "Item");
-    c.Ref("DiceRank", row, "UserExpKey", "Item");
-  }
-  for (const auto& row : c.Data().Rows("DiceStatModifier")) FollowChain(c, "DiceStatModifier", RowKey(row), "NextLv");
-  for (const auto& row : c.Data().Rows("DiceCube")) {
-    c.SameLength("DiceCube", row, {"CubeStatType", "CubeStatOp", "CubeStatValue", "RankBonusStatOp",
-                                   "RankBonusStatValue"});
-    if (Checker::Length(row, "CubeStatType") != kCubeSides)
-      c.Report("DiceCube", row, "CubeStatType", "a cube has " + std::to_string(kCubeSides) + " sides");
-  }
-  if (c.Data().Rows("DiceAbility").empty()) c.ReportKey("DiceAbility", "-", "-", "the ability pool is empty");
-  for (const auto& row : c.Data().Rows("DiceAbility")) {
-    c.Ref("DiceAbility", row, "LockCurrencyType", "Item");
-    if (Checker::Num(row, "MinValue") > Checker::Num(row, "MaxValue"))
-      c.Report("DiceAbility", row, "MinValue", "is above MaxValue");
-    if (Checker::Int(row, "RateValue") < 0) c.Report("DiceAbility", row, "RateValue", "a weight cannot be negative");
-  }
-  for (const auto& row : c.Data().Rows("DiceRune")) {
-    const std::string key = RowKey(row);
-    if (key.empty() || key.back() < '0' || key.back() > '9')
-      c.Report("DiceRune", row, "Key", "a rune key ends in its level digit");
-    c.Loc("DiceRune", row, "NameKey");
-    c.Loc("DiceRune", row, "EffDescKey");
-    c.Loc("DiceRune", row, "LevelTextDesc");
-    c.SameLength("DiceRune", row, {"EffDescKey", "EffDescColorKey"});
-    c.SameLength("DiceRune", row, {"CostTypes", "CostValues"});
-    c.Ref("DiceRune", row, "SkillAbility", "SkillAbility");
-    c.Ref("DiceRune", row, "CostTypes", "Item");
-  }
-  for (const auto& row : c.Data().Rows("FormationAbility")) {
-    c.Loc("FormationAbility", row, "DescKey");
-    c.SameLength("FormationAbility", row, {"AddStatRequireLevel", "AddStatValue"});
-    c.Ref("FormationAbility", row, "CurrencyType", "Item");
-    const std::int64_t maxLevel = Checker::Int(row, "MaxUpgradeCount");
-    if (maxLevel < 1) c.Report("FormationAbility", row, "MaxUpgradeCount", "must be at least 1");
-    if (static_cast<std::int64_t>(Checker::Length(row, "Price")) < maxLevel - 1)
-      c.Report("FormationAbility", row, "Price", "needs a price for every upgrade below MaxUpgradeCount");
-  }
-}
-
-void CheckBoard(Checker& c) {
-  const EnumSpec* grades = FindEnum("EUserGrade");
-  for (const auto& row : c.Data().Rows("CoordLock")) {
-    c.Loc("CoordLock", row, "ConditionDesc");
-    const std::string cond = Checker::Str(row, "SlotUnlockType");
-    const std::string value = Checker::Str(row, "RequireValue");
-    if (cond == "PLAYERGRADE" && !grades->Value(value))
-      c.Report("CoordLock", row, "RequireValue", Quoted(value) + " is not a grade name (for example \"D5\")");
-    else if (cond == "CLEAR_STAGE_KEY")
-      c.RefValue("CoordLock", row, "RequireValue", value, "Stage");
-    else if (cond != "PLAYERGRADE")
-      c.Report("CoordLock", row, "SlotUnlockType", "only PLAYERGRADE and CLEAR_STAGE_KEY open a lock");
-    if (Checker::Str(row, "CoordAddr").empty()) c.Report("CoordLock", row, "CoordAddr", "a lock needs its cell set");
-  }
-  for (const auto& row : c.Data().Rows("SlotEffect")) {
-    c.Loc("SlotEffect", row, "NameKey");
-    c.Loc("SlotEffect", row, "DescKey");
-    c.Ref("SlotEffect", row, "AbilityCurrencyType", "Item");
-    c.Ref("SlotEffect", row, "SlotCurrencyType", "Item");
-    const std::string table = Checker::Str(row, "AbilityTable");
-    const std::string ability = Checker::Str(row, "Ability");
-    if (table == "STAT") {
-      c.RefValue("SlotEffect", row, "Ability", ability, "StatAbility");
-    } else if (table == "SKILL") {
-      c.RefValue("SlotEffect", row, "Ability", ability, "SkillAbility");
-      if (const nlohmann::json* sa = c.Data().Find("SkillAbility", ability)) {
-        const auto ops = Checker::Strs(*sa, "ModifyOp");
-        const auto values = Checker::Strs(*sa, "Value");
-        if (!ops.empty() && ops[0] != "ADDRESS" && (values.empty() || !ParseInteger(values[0])))
-          c.Report("SlotEffect", row, "Ability",
-                   "the gacha keeps the first Value of \"" + ability + "\" as a whole number, but it is not one");
-      }
+void CheckGrowthRows(Checker& c)
+{
+    for (const auto& row : c.Data().Rows("DiceRank")) {
+        const std::string key = RowKey(row);
+        const auto sep = key.find('_');
+        const bool prefixed = key.rfind("roy_", 0) == 0 || key.rfind("nor_", 0) == 0;
+        if (!prefixed || !ParseInteger(key.substr(sep + 1)))
+            c.Report("DiceRank", row, "Key", "a rank key is \"roy_\" or \"nor_\" followed by the rank number");
+        c.Ref("DiceRank", row, "CurrencyType", "Item");
+        c.Ref("DiceRank", row, "ResetCurrencyType", "Item");
+        c.Ref("DiceRank", row, "UserExpKey", "Item");
     }
-    if (Checker::Int(row, "MaxSlotCount") < 1) c.Report("SlotEffect", row, "MaxSlotCount", "must be at least 1");
-  }
-  bool anyNormal = false;
-  for (const auto& row : c.Data().Rows("SlotGacha")) {
-    c.Ref("SlotGacha", row, "GachaCurrencyType", "Item");
-    anyNormal = anyNormal || Checker::Str(row, "Type") == "NORMAL";
-    const std::int64_t lo = Checker::Int(row, "MinTier");
-    const std::int64_t hi = Checker::Int(row, "MaxTier");
-    if (lo > hi) c.Report("SlotGacha", row, "MinTier", "is above MaxTier");
-    int effects = 0;
-    for (const auto& effect : c.Data().Rows("SlotEffect")) {
-      const std::int64_t tier = Checker::Int(effect, "Tier");
-      effects += (tier >= lo && tier <= hi) ? 1 : 0;
+    for (const auto& row : c.Data().Rows("DiceStatModifier"))
+        FollowChain(c, "DiceStatModifier", RowKey(row), "NextLv");
+    for (const auto& row : c.Data().Rows("DiceCube")) {
+        c.SameLength("DiceCube", row,
+                     {"CubeStatType", "CubeStatOp", "CubeStatValue", "RankBonusStatOp", "RankBonusStatValue"});
+        if (Checker::Length(row, "CubeStatType") != kCubeSides)
+            c.Report("DiceCube", row, "CubeStatType", "a cube has " + std::to_string(kCubeSides) + " sides");
     }
-    // A re-roll never gives the effect the gacha already has, so it needs a second one.
-    if (effects == 0)
-      c.Report("SlotGacha", row, "MinTier", "no slot effect has a tier in this gacha's range");
-    else if (effects == 1)
-      c.Report("SlotGacha", row, "MinTier", "only one slot effect has a tier in this gacha's range, so a re-roll has none");
-    std::int64_t total = 0;
-    for (std::int64_t w : Checker::Ints(row, "SlotCountRate")) total += w;
-    if (total <= 0) c.Report("SlotGacha", row, "SlotCountRate", "needs at least one positive weight");
-  }
-  if (!anyNormal) c.ReportKey("SlotGacha", "-", "Type", "no NORMAL row: the formation editor would have no gacha");
-  const nlohmann::json* presets = c.Data().Find("Option", "effect_preset_count");
-  if (!presets)
-    c.ReportKey("Option", "effect_preset_count", "-", "missing row (the slot-effect gacha reads it)");
-  else if (auto n = ParseInteger(Checker::Str(*presets, "Value")); !n || *n < 1)
-    c.ReportKey("Option", "effect_preset_count", "Value", "must be a whole number of at least 1");
-}
-
-void CheckSpecialAbilities(Checker& c) {
-  for (const auto& row : c.Data().Rows("SpecialAbility")) {
-    c.Loc("SpecialAbility", row, "NameKey");
-    c.Loc("SpecialAbility", row, "DescKey");
-    c.Ref("SpecialAbility", row, "CostType", "Item");
-    c.Ref("SpecialAbility", row, "Linked", "SpecialAbility", /*allowEmpty=*/true);
-    FollowChain(c, "SpecialAbility", RowKey(row), "Linked");
-    const std::string type = Checker::Str(row, "EffectType");
-    const std::string value = Checker::Str(row, "EffectValue");
-    if (type == "STAT") {
-      c.RefValue("SpecialAbility", row, "EffectValue", value, "StatAbility");
-    } else if (type == "INCREASE_MAX_ROYAL_DICE_COUNT" || type == "INCREASE_DUNGEON_ENTER_COUNT" ||
-               type == "INCREASE_MAX_GOLD_BONUS") {
-      if (!ParseInteger(value)) c.Report("SpecialAbility", row, "EffectValue", "must be a whole number");
-    } else if (type == "INCREASE_GOLD_BOOST_GET_GOLD" || type == "INCREASE_GOLD_BOOST_EFFICIENCY") {
-      if (!ParseDecimal(value)) c.Report("SpecialAbility", row, "EffectValue", "must be a decimal number");
-    } else if (type == "UPGRADE_GACHA_NORMAL_DICE_LEVEL") {
-      const auto slash = value.find('\\');
-      auto trim = [](std::string s) {
-        s.erase(0, s.find_first_not_of(' '));
-        s.erase(s.find_last_not_of(' ') + 1);
-        return s;
-      };
-      if (slash == std::string::npos || !ParseInteger(trim(value.substr(0, slash))) ||
-          !ParseInteger(trim(value.substr(slash + 1))))
-        c.Report("SpecialAbility", row, "EffectValue", "must be \"level\\percent\", for example \"3\\50\"");
+    if (c.Data().Rows("DiceAbility").empty())
+        c.ReportKey("DiceAbility", "-", "-", "the ability pool is empty");
+    for (const auto& row : c.Data().Rows("DiceAbility")) {
+        c.Ref("DiceAbility", row, "LockCurrencyType", "Item");
+        if (Checker::Num(row, "MinValue") > Checker::Num(row, "MaxValue"))
+            c.Report("DiceAbility", row, "MinValue", "is above MaxValue");
+        if (Checker::Int(row, "RateValue") < 0)
+            c.Report("DiceAbility", row, "RateValue", "a weight cannot be negative");
     }
-  }
+    for (const auto& row : c.Data().Rows("DiceRune")) {
+        const std::string key = RowKey(row);
+        if (key.empty() || key.back() < '0' || key.back() > '9')
+            c.Report("DiceRune", row, "Key", "a rune key ends in its level digit");
+        c.Loc("DiceRune", row, "NameKey");
+        c.Loc("DiceRune", row, "EffDescKey");
+        c.Loc("DiceRune", row, "LevelTextDesc");
+        c.SameLength("DiceRune", row, {"EffDescKey", "EffDescColorKey"});
+        c.SameLength("DiceRune", row, {"CostTypes", "CostValues"});
+        c.Ref("DiceRune", row, "SkillAbility", "SkillAbility");
+        c.Ref("DiceRune", row, "CostTypes", "Item");
+    }
+    for (const auto& row : c.Data().Rows("FormationAbility")) {
+        c.Loc("FormationAbility", row, "DescKey");
+        c.SameLength("FormationAbility", row, {"AddStatRequireLevel", "AddStatValue"});
+        c.Ref("FormationAbility", row, "CurrencyType", "Item");
+        const std::int64_t maxLevel = Checker::Int(row, "MaxUpgradeCount");
+        if (maxLevel < 1)
+            c.Report("FormationAbility", row, "MaxUpgradeCount", "must be at least 1");
+        if (static_cast<std::int64_t>(Checker::Length(row, "Price")) < maxLevel - 1)
+            c.Report("FormationAbility", row, "Price", "needs a price for every upgrade below MaxUpgradeCount");
+    }
 }
 
-}  // namespace
-
-void CheckDiceTables(Checker& c) {
-  CheckDice(c);
-  CheckGrowthRows(c);
-  CheckBoard(c);
-  CheckSpecialAbilities(c);
+void CheckBoard(Checker& c)
+{
+    const EnumSpec* grades = FindEnum("EUserGrade");
+    for (const auto& row : c.Data().Rows("CoordLock")) {
+        c.Loc("CoordLock", row, "ConditionDesc");
+        const std::string cond = Checker::Str(row, "SlotUnlockType");
+        const std::string value = Checker::Str(row, "RequireValue");
+        if (cond == "PLAYERGRADE" && !grades->Value(value))
+            c.Report("CoordLock", row, "RequireValue", Quoted(value) + " is not a grade name (for example \"D5\")");
+        else if (cond == "CLEAR_STAGE_KEY")
+            c.RefValue("CoordLock", row, "RequireValue", value, "Stage");
+        else if (cond != "PLAYERGRADE")
+            c.Report("CoordLock", row, "SlotUnlockType", "only PLAYERGRADE and CLEAR_STAGE_KEY open a lock");
+        if (Checker::Str(row, "CoordAddr").empty())
+            c.Report("CoordLock", row, "CoordAddr", "a lock needs its cell set");
+    }
+    for (const auto& row : c.Data().Rows("SlotEffect")) {
+        c.Loc("SlotEffect", row, "NameKey");
+        c.Loc("SlotEffect", row, "DescKey");
+        c.Ref("SlotEffect", row, "AbilityCurrencyType", "Item");
+        c.Ref("SlotEffect", row, "SlotCurrencyType", "Item");
+        const std::string table = Checker::Str(row, "AbilityTable");
+        const std::string ability = Checker::Str(row, "Ability");
+        if (table == "STAT") {
+            c.RefValue("SlotEffect", row, "Ability", ability, "StatAbility");
+        } else if (table == "SKILL") {
+            c.RefValue("SlotEffect", row, "Ability", ability, "SkillAbility");
+            if (const nlohmann::json* sa = c.Data().Find("SkillAbility", ability)) {
+                const auto ops = Checker::Strs(*sa, "ModifyOp");
+                const auto values = Checker::Strs(*sa, "Value");
+                if (!ops.empty() && ops[0] != "ADDRESS" && (values.empty() || !ParseInteger(values[0])))
+                    c.Report("SlotEffect", row, "Ability",
+                             "the gacha keeps the first Value of \"" + ability +
+                                 "\" as a whole number, but it is not one");
+            }
+        }
+        if (Checker::Int(row, "MaxSlotCount") < 1)
+            c.Report("SlotEffect", row, "MaxSlotCount", "must be at least 1");
+    }
+    bool anyNormal = false;
+    for (const auto& row : c.Data().Rows("SlotGacha")) {
+        c.Ref("SlotGacha", row, "GachaCurrencyType", "Item");
+        anyNormal = anyNormal || Checker::Str(row, "Type") == "NORMAL";
+        const std::int64_t lo = Checker::Int(row, "MinTier");
+        const std::int64_t hi = Checker::Int(row, "MaxTier");
+        if (lo > hi)
+            c.Report("SlotGacha", row, "MinTier", "is above MaxTier");
+        int effects = 0;
+        for (const auto& effect : c.Data().Rows("SlotEffect")) {
+            const std::int64_t tier = Checker::Int(effect, "Tier");
+            effects += (tier >= lo && tier <= hi) ? 1 : 0;
+        }
+        // A re-roll never gives the effect the gacha already has, so it needs a second one.
+        if (effects == 0)
+            c.Report("SlotGacha", row, "MinTier", "no slot effect has a tier in this gacha's range");
+        else if (effects == 1)
+            c.Report("SlotGacha", row, "MinTier",
+                     "only one slot effect has a tier in this gacha's range, so a re-roll has none");
+        std::int64_t total = 0;
+        for (std::int64_t w : Checker::Ints(row, "SlotCountRate"))
+            total += w;
+        if (total <= 0)
+            c.Report("SlotGacha", row, "SlotCountRate", "needs at least one positive weight");
+    }
+    if (!anyNormal)
+        c.ReportKey("SlotGacha", "-", "Type", "no NORMAL row: the formation editor would have no gacha");
+    const nlohmann::json* presets = c.Data().Find("Option", "effect_preset_count");
+    if (!presets)
+        c.ReportKey("Option", "effect_preset_count", "-", "missing row (the slot-effect gacha reads it)");
+    else if (auto n = ParseInteger(Checker::Str(*presets, "Value")); !n || *n < 1)
+        c.ReportKey("Option", "effect_preset_count", "Value", "must be a whole number of at least 1");
 }
 
-}  // namespace korvane::tablecheck
+void CheckSpecialAbilities(Checker& c)
+{
+    for (const auto& row : c.Data().Rows("SpecialAbility")) {
+        c.Loc("SpecialAbility", row, "NameKey");
+        c.Loc("SpecialAbility", row, "DescKey");
+        c.Ref("SpecialAbility", row, "CostType", "Item");
+        c.Ref("SpecialAbility", row, "Linked", "SpecialAbility", /*allowEmpty=*/true);
+        FollowChain(c, "SpecialAbility", RowKey(row), "Linked");
+        const std::string type = Checker::Str(row, "EffectType");
+        const std::string value = Checker::Str(row, "EffectValue");
+        if (type == "STAT") {
+            c.RefValue("SpecialAbility", row, "EffectValue", value, "StatAbility");
+        } else if (type == "INCREASE_MAX_ROYAL_DICE_COUNT" || type == "INCREASE_DUNGEON_ENTER_COUNT" ||
+                   type == "INCREASE_MAX_GOLD_BONUS") {
+            if (!ParseInteger(value))
+                c.Report("SpecialAbility", row, "EffectValue", "must be a whole number");
+        } else if (type == "INCREASE_GOLD_BOOST_GET_GOLD" || type == "INCREASE_GOLD_BOOST_EFFICIENCY") {
+            if (!ParseDecimal(value))
+                c.Report("SpecialAbility", row, "EffectValue", "must be a decimal number");
+        } else if (type == "UPGRADE_GACHA_NORMAL_DICE_LEVEL") {
+            const auto slash = value.find('\\');
+            auto trim = [](std::string s) {
+                s.erase(0, s.find_first_not_of(' '));
+                s.erase(s.find_last_not_of(' ') + 1);
+                return s;
+            };
+            if (slash == std::string::npos || !ParseInteger(trim(value.substr(0, slash))) ||
+                !ParseInteger(trim(value.substr(slash + 1))))
+                c.Report("SpecialAbility", row, "EffectValue", "must be \"level\\percent\", for example \"3\\50\"");
+        }
+    }
+}
+
+} // namespace
+
+void CheckDiceTables(Checker& c)
+{
+    CheckDice(c);
+    CheckGrowthRows(c);
+    CheckBoard(c);
+    CheckSpecialAbilities(c);
+}
+
+} // namespace korvane::tablecheck

@@ -15,50 +15,54 @@
 
 namespace {
 
-int Usage() {
-  std::cerr << "usage: tablecheck <tables folder> [--assets <asset root>]\n"
-               "       tablecheck --built <content folder> [--assets <asset root>]\n";
-  return 2;
+int Usage()
+{
+    std::cerr << "usage: tablecheck <tables folder> [--assets <asset root>]\n"
+                 "       tablecheck --built <content folder> [--assets <asset root>]\n";
+    return 2;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
-  std::string dir;
-  bool built = false;
-  korvane::tablecheck::CheckOptions options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--assets" && i + 1 < argc) {
-      options.assetRoot = argv[++i];
-    } else if (arg == "--built" && i + 1 < argc && dir.empty()) {
-      built = true;
-      dir = argv[++i];
-    } else if (dir.empty() && arg.rfind("--", 0) != 0) {
-      dir = arg;
-    } else {
-      return Usage();
+int main(int argc, char** argv)
+{
+    std::string dir;
+    bool built = false;
+    korvane::tablecheck::CheckOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--assets" && i + 1 < argc) {
+            options.assetRoot = argv[++i];
+        } else if (arg == "--built" && i + 1 < argc && dir.empty()) {
+            built = true;
+            dir = argv[++i];
+        } else if (dir.empty() && arg.rfind("--", 0) != 0) {
+            dir = arg;
+        } else {
+            return Usage();
+        }
     }
-  }
-  if (dir.empty()) return Usage();
-  std::vector<korvane::tablecheck::Issue> issues;
-  if (built) {
+    if (dir.empty())
+        return Usage();
+    std::vector<korvane::tablecheck::Issue> issues;
+    if (built) {
 #ifdef KORVANE_TABLECHECK_BUILT
-    korvane::tablecheck::DataSet data = korvane::tablecheck::LoadBuiltDataSet(dir, issues);
-    const auto more = korvane::tablecheck::Check(data, options);
-    issues.insert(issues.end(), more.begin(), more.end());
+        korvane::tablecheck::DataSet data = korvane::tablecheck::LoadBuiltDataSet(dir, issues);
+        const auto more = korvane::tablecheck::Check(data, options);
+        issues.insert(issues.end(), more.begin(), more.end());
 #else
-    std::cerr << "tablecheck was built without the table loader; --built is not available\n";
-    return 2;
+        std::cerr << "tablecheck was built without the table loader; --built is not available\n";
+        return 2;
 #endif
-  } else {
-    issues = korvane::tablecheck::CheckDirectory(dir, options);
-  }
-  for (const auto& issue : issues) std::cout << issue.Text() << "\n";
-  if (!issues.empty()) {
-    std::cerr << issues.size() << " finding(s) in " << dir << "\n";
-    return 1;
-  }
-  std::cout << "data set OK: " << dir << "\n";
-  return 0;
+    } else {
+        issues = korvane::tablecheck::CheckDirectory(dir, options);
+    }
+    for (const auto& issue : issues)
+        std::cout << issue.Text() << "\n";
+    if (!issues.empty()) {
+        std::cerr << issues.size() << " finding(s) in " << dir << "\n";
+        return 1;
+    }
+    std::cout << "data set OK: " << dir << "\n";
+    return 0;
 }

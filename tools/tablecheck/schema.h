@@ -15,24 +15,24 @@ namespace korvane::tablecheck {
 enum class EFieldType { STRING, INT, LONG, FLOAT, DOUBLE, BOOL, ENUM };
 
 struct FieldSpec {
-  std::string name;
-  EFieldType type;
-  bool isArray;
-  std::string enumName;  // for ENUM fields
+    std::string name;
+    EFieldType type;
+    bool isArray;
+    std::string enumName; // for ENUM fields
 };
 
 struct TableSpec {
-  std::string name;
-  std::vector<FieldSpec> fields;
+    std::string name;
+    std::vector<FieldSpec> fields;
 
-  const FieldSpec* Field(std::string_view fieldName) const;
+    const FieldSpec* Field(std::string_view fieldName) const;
 };
 
 struct EnumSpec {
-  std::string name;
-  std::vector<std::pair<std::string, int>> members;
+    std::string name;
+    std::vector<std::pair<std::string, int>> members;
 
-  std::optional<int> Value(std::string_view member) const;
+    std::optional<int> Value(std::string_view member) const;
 };
 
 // The 50 registered tables, in load order.
@@ -40,4 +40,4 @@ const std::vector<TableSpec>& Tables();
 const TableSpec* FindTable(std::string_view name);
 const EnumSpec* FindEnum(std::string_view name);
 
-}  // namespace korvane::tablecheck
+} // namespace korvane::tablecheck

@@ -11,101 +11,114 @@ namespace korvane::tablecheck {
 
 namespace {
 
-void CheckSkills(Checker& c) {
-  for (const auto& row : c.Data().Rows("Skill")) {
-    c.Loc("Skill", row, "NameKey");
-    c.Loc("Skill", row, "DescKey");
-    c.Loc("Skill", row, "DescActiveSkillTag");
-    c.Ref("Skill", row, "ActiveSkillModifierKey", "ActiveSkillModifier");
-    c.SameLength("Skill", row, {"ActiveSkillTag", "DescActiveSkillTag"});
-    const std::int64_t maxLevel = Checker::Int(row, "MaxLevel");
-    if (maxLevel < 1) c.Report("Skill", row, "MaxLevel", "must be at least 1");
-    if (!Checker::Bool(row, "IsPassive") &&
-        static_cast<std::int64_t>(Checker::Length(row, "ActiveSkillModifierKey")) != maxLevel)
-      c.Report("Skill", row, "ActiveSkillModifierKey",
-               "needs one key per level: " + std::to_string(Checker::Length(row, "ActiveSkillModifierKey")) +
-                   " keys for MaxLevel " + std::to_string(maxLevel));
-  }
-  for (const auto& row : c.Data().Rows("ActiveSkillModifier")) {
-    c.Loc("ActiveSkillModifier", row, "SkillDesc");
-    c.Ref("ActiveSkillModifier", row, "CurrencyType", "Item", /*allowEmpty=*/true);
-    c.Ref("ActiveSkillModifier", row, "NextLevelKey", "ActiveSkillModifier", /*allowEmpty=*/true);
-    if (Checker::Num(row, "SkillCoolTime") <= 0)
-      c.Report("ActiveSkillModifier", row, "SkillCoolTime", "a cooldown must be above 0 seconds");
-    // The level chain must end.
-    std::set<std::string> seen;
-    std::string key = RowKey(row);
-    while (!key.empty() && seen.insert(key).second) {
-      const nlohmann::json* next = c.Data().Find("ActiveSkillModifier", key);
-      key = next ? Checker::Str(*next, "NextLevelKey") : std::string();
+void CheckSkills(Checker& c)
+{
+    for (const auto& row : c.Data().Rows("Skill")) {
+        c.Loc("Skill", row, "NameKey");
+        c.Loc("Skill", row, "DescKey");
+        c.Loc("Skill", row, "DescActiveSkillTag");
+        c.Ref("Skill", row, "ActiveSkillModifierKey", "ActiveSkillModifier");
+        c.SameLength("Skill", row, {"ActiveSkillTag", "DescActiveSkillTag"});
+        const std::int64_t maxLevel = Checker::Int(row, "MaxLevel");
+        if (maxLevel < 1)
+            c.Report("Skill", row, "MaxLevel", "must be at least 1");
+        if (!Checker::Bool(row, "IsPassive") &&
+            static_cast<std::int64_t>(Checker::Length(row, "ActiveSkillModifierKey")) != maxLevel)
+            c.Report("Skill", row, "ActiveSkillModifierKey",
+                     "needs one key per level: " + std::to_string(Checker::Length(row, "ActiveSkillModifierKey")) +
+                         " keys for MaxLevel " + std::to_string(maxLevel));
     }
-    if (!key.empty()) c.Report("ActiveSkillModifier", row, "NextLevelKey", "the level chain loops and never ends");
-  }
-}
-
-void CheckSkillAbilities(Checker& c) {
-  for (const auto& row : c.Data().Rows("SkillAbility")) {
-    c.SameLength("SkillAbility", row, {"ModifyType", "ModifyOp", "Value"});
-    const auto types = Checker::Strs(row, "ModifyType");
-    const auto ops = Checker::Strs(row, "ModifyOp");
-    const auto values = Checker::Strs(row, "Value");
-    const std::size_t n = std::min({types.size(), ops.size(), values.size()});
-    for (std::size_t i = 0; i < n; ++i) {
-      if (types[i] == "ADD_MODIFIER") {
-        if (values[i].empty())
-          c.Report("SkillAbility", row, "Value", "entry " + std::to_string(i) + ": ADD_MODIFIER needs a modifier address");
-        else
-          c.AddressValue("SkillAbility", row, "Value", values[i]);
-      } else if (ops[i] != "ADDRESS" && types[i] != "END" && !ParseDecimal(values[i])) {
-        c.Report("SkillAbility", row, "Value",
-                 "entry " + std::to_string(i) + ": \"" + values[i] + "\" is not a number (point as separator)");
-      }
+    for (const auto& row : c.Data().Rows("ActiveSkillModifier")) {
+        c.Loc("ActiveSkillModifier", row, "SkillDesc");
+        c.Ref("ActiveSkillModifier", row, "CurrencyType", "Item", /*allowEmpty=*/true);
+        c.Ref("ActiveSkillModifier", row, "NextLevelKey", "ActiveSkillModifier", /*allowEmpty=*/true);
+        if (Checker::Num(row, "SkillCoolTime") <= 0)
+            c.Report("ActiveSkillModifier", row, "SkillCoolTime", "a cooldown must be above 0 seconds");
+        // The level chain must end.
+        std::set<std::string> seen;
+        std::string key = RowKey(row);
+        while (!key.empty() && seen.insert(key).second) {
+            const nlohmann::json* next = c.Data().Find("ActiveSkillModifier", key);
+            key = next ? Checker::Str(*next, "NextLevelKey") : std::string();
+        }
+        if (!key.empty())
+            c.Report("ActiveSkillModifier", row, "NextLevelKey", "the level chain loops and never ends");
     }
-  }
 }
 
-void CheckStats(Checker& c) {
-  const EnumSpec* stats = FindEnum("EStat");
-  for (const auto& [name, value] : stats->members) {
-    if (!c.Data().Has("Stat", name)) c.ReportKey("Stat", name, "-", "missing row: every EStat value needs its Stat row");
-  }
-  for (const auto& row : c.Data().Rows("Stat")) {
-    c.Loc("Stat", row, "NameKey");
-    auto bound = [&](std::string_view field) -> std::optional<double> {
-      const std::string text = Checker::Str(row, field);
-      if (text == "MIN") return -std::numeric_limits<double>::max();
-      if (text == "MAX") return std::numeric_limits<double>::max();
-      auto v = ParseDecimal(text);
-      if (!v) c.Report("Stat", row, field, Quoted(text) + " is neither \"MIN\", \"MAX\" nor a number");
-      return v;
-    };
-    const auto lo = bound("MinValue");
-    const auto hi = bound("MaxValue");
-    if (lo && hi && *lo > *hi) c.Report("Stat", row, "MinValue", "is above MaxValue");
-    const double dv = Checker::Num(row, "DefaultValue");
-    if (lo && hi && *lo <= *hi && (dv < *lo || dv > *hi))
-      c.Report("Stat", row, "DefaultValue", "lies outside MinValue .. MaxValue");
-  }
-  for (const auto& row : c.Data().Rows("StatAbility")) {
-    c.Loc("StatAbility", row, "DescKey");
-    c.SameLength("StatAbility", row, {"ValueRate", "ValueRangeMin", "ValueRangeMax"});
-    const auto lo = Checker::Nums(row, "ValueRangeMin");
-    const auto hi = Checker::Nums(row, "ValueRangeMax");
-    for (std::size_t i = 0; i < std::min(lo.size(), hi.size()); ++i) {
-      if (lo[i] > hi[i])
-        c.Report("StatAbility", row, "ValueRangeMin", "band " + std::to_string(i) + " has its minimum above its maximum");
+void CheckSkillAbilities(Checker& c)
+{
+    for (const auto& row : c.Data().Rows("SkillAbility")) {
+        c.SameLength("SkillAbility", row, {"ModifyType", "ModifyOp", "Value"});
+        const auto types = Checker::Strs(row, "ModifyType");
+        const auto ops = Checker::Strs(row, "ModifyOp");
+        const auto values = Checker::Strs(row, "Value");
+        const std::size_t n = std::min({types.size(), ops.size(), values.size()});
+        for (std::size_t i = 0; i < n; ++i) {
+            if (types[i] == "ADD_MODIFIER") {
+                if (values[i].empty())
+                    c.Report("SkillAbility", row, "Value",
+                             "entry " + std::to_string(i) + ": ADD_MODIFIER needs a modifier address");
+                else
+                    c.AddressValue("SkillAbility", row, "Value", values[i]);
+            } else if (ops[i] != "ADDRESS" && types[i] != "END" && !ParseDecimal(values[i])) {
+                c.Report("SkillAbility", row, "Value",
+                         "entry " + std::to_string(i) + ": \"" + values[i] + "\" is not a number (point as separator)");
+            }
+        }
     }
-    if (Checker::Length(row, "ValueRate") == 0)
-      c.Report("StatAbility", row, "ValueRate", "needs at least one band (the slot-effect gacha draws one)");
-  }
 }
 
-}  // namespace
-
-void CheckSkillTables(Checker& c) {
-  CheckSkills(c);
-  CheckSkillAbilities(c);
-  CheckStats(c);
+void CheckStats(Checker& c)
+{
+    const EnumSpec* stats = FindEnum("EStat");
+    for (const auto& [name, value] : stats->members) {
+        if (!c.Data().Has("Stat", name))
+            c.ReportKey("Stat", name, "-", "missing row: every EStat value needs its Stat row");
+    }
+    for (const auto& row : c.Data().Rows("Stat")) {
+        c.Loc("Stat", row, "NameKey");
+        auto bound = [&](std::string_view field) -> std::optional<double> {
+            const std::string text = Checker::Str(row, field);
+            if (text == "MIN")
+                return -std::numeric_limits<double>::max();
+            if (text == "MAX")
+                return std::numeric_limits<double>::max();
+            auto v = ParseDecimal(text);
+            if (!v)
+                c.Report("Stat", row, field, Quoted(text) + " is neither \"MIN\", \"MAX\" nor a number");
+            return v;
+        };
+        const auto lo = bound("MinValue");
+        const auto hi = bound("MaxValue");
+        if (lo && hi && *lo > *hi)
+            c.Report("Stat", row, "MinValue", "is above MaxValue");
+        const double dv = Checker::Num(row, "DefaultValue");
+        if (lo && hi && *lo <= *hi && (dv < *lo || dv > *hi))
+            c.Report("Stat", row, "DefaultValue", "lies outside MinValue .. MaxValue");
+    }
+    for (const auto& row : c.Data().Rows("StatAbility")) {
+        c.Loc("StatAbility", row, "DescKey");
+        c.SameLength("StatAbility", row, {"ValueRate", "ValueRangeMin", "ValueRangeMax"});
+        const auto lo = Checker::Nums(row, "ValueRangeMin");
+        const auto hi = Checker::Nums(row, "ValueRangeMax");
+        for (std::size_t i = 0; i < std::min(lo.size(), hi.size()); ++i) {
+            if (lo[i] > hi[i])
+                c.Report("StatAbility", row, "ValueRangeMin",
+                         "band " + std::to_string(i) + " has its minimum above its maximum");
+        }
+        if (Checker::Length(row, "ValueRate") == 0)
+            c.Report("StatAbility", row, "ValueRate", "needs at least one band (the slot-effect gacha draws one)");
+    }
 }
 
-}  // namespace korvane::tablecheck
+} // namespace
+
+void CheckSkillTables(Checker& c)
+{
+    CheckSkills(c);
+    CheckSkillAbilities(c);
+    CheckStats(c);
+}
+
+} // namespace korvane::tablecheck

@@ -13,10 +13,10 @@
 namespace korvane::tablecheck {
 
 struct CheckOptions {
-  // Root folder of the game's assets by address. Empty: addresses are not checked. Otherwise every
-  // address whose top folder exists under the root must name an existing file there, so the check
-  // grows as the asset folders come to exist.
-  std::string assetRoot;
+    // Root folder of the game's assets by address. Empty: addresses are not checked. Otherwise every
+    // address whose top folder exists under the root must name an existing file there, so the check
+    // grows as the asset folders come to exist.
+    std::string assetRoot;
 };
 
 // Runs every check; the findings are grouped by table, in load order.
@@ -25,4 +25,4 @@ std::vector<Issue> Check(const DataSet& data, const CheckOptions& options = {});
 // Loads `dir` and checks it; load findings come first.
 std::vector<Issue> CheckDirectory(const std::string& dir, const CheckOptions& options = {});
 
-}  // namespace korvane::tablecheck
+} // namespace korvane::tablecheck

@@ -169,9 +169,8 @@ void ListView::Resize()
         position += size + m_spacing;
     }
     if (RectTransform* container = m_container.Get())
-        container->SetSizeWithCurrentAnchors(m_direction == EListDirection::VERTICAL ? ERectAxis::VERTICAL
-                                                                                      : ERectAxis::HORIZONTAL,
-                                             ContainerLength());
+        container->SetSizeWithCurrentAnchors(
+            m_direction == EListDirection::VERTICAL ? ERectAxis::VERTICAL : ERectAxis::HORIZONTAL, ContainerLength());
 }
 
 void ListView::ReloadData(float scrollPositionFactor)
@@ -262,9 +261,8 @@ void ListView::AddCellView(int dataIndex)
     std::erase_if(m_temporary, [view](const Ref<ListCellView>& t) { return t.Get() == view || t.IsEmpty(); });
     view->m_activeCell = true;
     PlaceCell(view, dataIndex);
-    const auto at = std::find_if(m_active.begin(), m_active.end(), [dataIndex](const Ref<ListCellView>& v) {
-        return v && v->m_dataIndex > dataIndex;
-    });
+    const auto at = std::find_if(m_active.begin(), m_active.end(),
+                                 [dataIndex](const Ref<ListCellView>& v) { return v && v->m_dataIndex > dataIndex; });
     m_active.insert(at, Ref<ListCellView>(view));
     m_visibilityChanged.Emit(view);
 }
@@ -289,14 +287,15 @@ void ListView::PlaceCell(ListCellView* view, int dataIndex)
     if (m_direction == EListDirection::VERTICAL) {
         rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
         rect->SetSizeDelta({-static_cast<float>(m_padding.Horizontal()), size});
-        rect->SetAnchoredPosition({static_cast<float>(m_padding.left) * (1.0f - pivot.x) -
-                                       static_cast<float>(m_padding.right) * pivot.x,
-                                   -start - size * (1.0f - pivot.y)});
+        rect->SetAnchoredPosition(
+            {static_cast<float>(m_padding.left) * (1.0f - pivot.x) - static_cast<float>(m_padding.right) * pivot.x,
+             -start - size * (1.0f - pivot.y)});
     } else {
         rect->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
         rect->SetSizeDelta({size, -static_cast<float>(m_padding.Vertical())});
-        rect->SetAnchoredPosition({start + size * pivot.x, static_cast<float>(m_padding.bottom) * (1.0f - pivot.y) -
-                                                               static_cast<float>(m_padding.top) * pivot.y});
+        rect->SetAnchoredPosition(
+            {start + size * pivot.x,
+             static_cast<float>(m_padding.bottom) * (1.0f - pivot.y) - static_cast<float>(m_padding.top) * pivot.y});
     }
 }
 
@@ -378,7 +377,8 @@ void ListView::RecycleImpl(ListCellView* view)
     view->m_dataIndex = -1;
     view->m_cellIndex = -1;
     view->GetGameObject()->SetActive(false);
-    if (std::none_of(m_recycled.begin(), m_recycled.end(), [view](const Ref<ListCellView>& v) { return v.Get() == view; }))
+    if (std::none_of(m_recycled.begin(), m_recycled.end(),
+                     [view](const Ref<ListCellView>& v) { return v.Get() == view; }))
         m_recycled.emplace_back(view);
     m_visibilityChanged.Emit(view);
 }
@@ -434,9 +434,8 @@ std::vector<ListCellView*> ListView::ActiveCellViews() const
 
 bool ListView::IsActiveCellView(const ListCellView* view) const
 {
-    return view && std::any_of(m_active.begin(), m_active.end(), [view](const Ref<ListCellView>& v) {
-               return v.Get() == view;
-           });
+    return view &&
+        std::any_of(m_active.begin(), m_active.end(), [view](const Ref<ListCellView>& v) { return v.Get() == view; });
 }
 
 float ListView::GetScrollPositionForDataIndex(int dataIndex, ECellViewPosition position) const
@@ -481,7 +480,7 @@ void ListView::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOf
     if (scrollerOffset == 1.0f)
         cellOffsetPosition += PadEnd();
     float target = GetScrollPositionForDataIndex(dataIndex, ECellViewPosition::BEFORE) -
-                   scrollerOffset * ScrollRectSize() + cellOffsetPosition;
+        scrollerOffset * ScrollRectSize() + cellOffsetPosition;
     if (useSpacing && dataIndex > 0)
         target -= m_spacing;
     target = Mathf::Clamp(target, 0.0f, ScrollSize());
@@ -497,7 +496,8 @@ void ListView::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOf
     m_jump = TweenManager::Default()
                  .To<float>([self] { return self ? self->ScrollPosition() : 0.0f; },
                             [self](float value) {
-                                if (self) self->SetScrollPosition(value);
+                                if (self)
+                                    self->SetScrollPosition(value);
                             },
                             target, tweenSeconds)
                  .SetEase(ease)

@@ -112,8 +112,7 @@ public:
     // target is clamped into 0..ScrollSize. With tweenSeconds > 0 it tweens with ease (a running
     // jump is killed without completing), else it moves at once; jumpComplete runs on arrival.
     void JumpToDataIndex(int dataIndex, float scrollerOffset = 0.0f, float cellOffset = 0.0f, bool useSpacing = true,
-                         EEase ease = EEase::LINEAR, float tweenSeconds = 0.0f,
-                         std::function<void()> jumpComplete = {},
+                         EEase ease = EEase::LINEAR, float tweenSeconds = 0.0f, std::function<void()> jumpComplete = {},
                          ELoopJumpDirection loopDirection = ELoopJumpDirection::CLOSEST);
     bool IsTweening() const { return m_jump.IsActive(); }
     // Ends a running jump without completing it (its completion step does not run).

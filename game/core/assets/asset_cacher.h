@@ -20,18 +20,18 @@ class AssetCacher : public SceneSingleton<AssetCacher> {
 public:
     struct CachedAsset {
         std::type_index type = typeid(void);
-        std::shared_ptr<const void> asset;          // an asset
+        std::shared_ptr<const void> asset;              // an asset
         engine::Ref<engine::GameObject> templateObject; // or a stored template object
     };
 
     // The cached asset of the path, else AssetLoader::Load<T>(path), cached when it is something.
     // A failed load logs "[ResourceCache] Load() load fail : <path>". A path cached with another
     // type gives nothing (logged as an error).
-    template <class T>
-    engine::AssetPtr<T> Load(std::string_view path)
+    template <class T> engine::AssetPtr<T> Load(std::string_view path)
     {
         if (auto it = resourceCache.find(path); it != resourceCache.end()) {
-            if (it->second.type != std::type_index(typeid(T))) return TypeMismatch<engine::AssetPtr<T>>(path);
+            if (it->second.type != std::type_index(typeid(T)))
+                return TypeMismatch<engine::AssetPtr<T>>(path);
             return std::static_pointer_cast<const T>(it->second.asset);
         }
         auto asset = AssetLoader::Load<T>(path);
@@ -55,8 +55,7 @@ protected:
     void Awake() override { DestroyIfDuplicate(); }
 
 private:
-    template <class R>
-    static R TypeMismatch(std::string_view path)
+    template <class R> static R TypeMismatch(std::string_view path)
     {
         engine::Log::Error("[ResourceCache] Load() \"" + std::string(path) + "\" is cached as another type");
         return nullptr;

@@ -10,13 +10,23 @@ namespace {
 class MainStoreCatalog final : public ICatalogStore {
 public:
     engine::AsyncHandle<bool> Initialize() override { return Main().Initialize(); }
-    engine::AsyncHandle<std::vector<std::string>> CheckForCatalogUpdates() override { return Main().CheckForCatalogUpdates(); }
-    engine::AsyncHandle<std::vector<engine::ResourceLocator>> UpdateCatalogs(const std::vector<std::string>& catalogs) override
+    engine::AsyncHandle<std::vector<std::string>> CheckForCatalogUpdates() override
+    {
+        return Main().CheckForCatalogUpdates();
+    }
+    engine::AsyncHandle<std::vector<engine::ResourceLocator>>
+    UpdateCatalogs(const std::vector<std::string>& catalogs) override
     {
         return Main().UpdateCatalogs(catalogs);
     }
-    engine::AsyncHandle<std::int64_t> GetDownloadSize(std::string_view label) override { return Main().GetDownloadSize(label); }
-    engine::AsyncHandle<bool> DownloadDependencies(std::string_view label) override { return Main().DownloadDependencies(label); }
+    engine::AsyncHandle<std::int64_t> GetDownloadSize(std::string_view label) override
+    {
+        return Main().GetDownloadSize(label);
+    }
+    engine::AsyncHandle<bool> DownloadDependencies(std::string_view label) override
+    {
+        return Main().DownloadDependencies(label);
+    }
     void Release(std::string_view address) override { Main().Release(address); }
 
 private:
@@ -48,8 +58,10 @@ ICatalogStore& AssetCatalogManager::Store()
 
 void AssetCatalogManager::Awake()
 {
-    if (DestroyIfDuplicate()) return;
-    if (auto labels = AssetLoader::Load<AddrLabels>(kLabelsAddress)) _remoteLabels = *labels;
+    if (DestroyIfDuplicate())
+        return;
+    if (auto labels = AssetLoader::Load<AddrLabels>(kLabelsAddress))
+        _remoteLabels = *labels;
 }
 
 void AssetCatalogManager::CheckUpdate() { StartRoutine(UpdateCatalog()); }
@@ -66,13 +78,15 @@ engine::Routine AssetCatalogManager::UpdateCatalog()
     if (check.Status() == engine::EAsyncStatus::SUCCEEDED) {
         const std::vector<std::string> catalogs = check.Result();
         if (!catalogs.empty()) {
-            for (const auto& name : catalogs) Info("catalog  " + name);
+            for (const auto& name : catalogs)
+                Info("catalog  " + name);
             Info("download catalog start ");
             auto update = store.UpdateCatalogs(catalogs);
             co_await update;
             for (const auto& locator : update.Result()) {
                 Info("catalog result " + locator.locatorId);
-                for (const auto& key : locator.keys) Info("catalog key " + key);
+                for (const auto& key : locator.keys)
+                    Info("catalog key " + key);
                 _updateKeys.insert(_updateKeys.end(), locator.keys.begin(), locator.keys.end());
             }
             Info(std::string("download catalog finish ") + engine::AsyncStatusName(update.Status()));
@@ -127,7 +141,8 @@ engine::Routine AssetCatalogManager::DownloadProgress()
 void AssetCatalogManager::Unload(std::string_view path)
 {
     auto it = _loadedAssets.find(path);
-    if (it == _loadedAssets.end()) return;
+    if (it == _loadedAssets.end())
+        return;
     Store().Release(path);
     _loadedAssets.erase(it);
 }

@@ -38,7 +38,8 @@ public:
     virtual ~ICatalogStore() = default;
     virtual engine::AsyncHandle<bool> Initialize() = 0;
     virtual engine::AsyncHandle<std::vector<std::string>> CheckForCatalogUpdates() = 0;
-    virtual engine::AsyncHandle<std::vector<engine::ResourceLocator>> UpdateCatalogs(const std::vector<std::string>& catalogs) = 0;
+    virtual engine::AsyncHandle<std::vector<engine::ResourceLocator>>
+    UpdateCatalogs(const std::vector<std::string>& catalogs) = 0;
     virtual engine::AsyncHandle<std::int64_t> GetDownloadSize(std::string_view label) = 0;
     virtual engine::AsyncHandle<bool> DownloadDependencies(std::string_view label) = 0;
     virtual void Release(std::string_view address) = 0;

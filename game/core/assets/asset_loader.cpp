@@ -7,8 +7,10 @@ namespace korvane {
 
 void AssetLoader::UnLoad(std::string_view address)
 {
-    if (!Global::useAssetStore) return;
-    if (AssetCatalogManager* manager = AssetCatalogManager::instance()) manager->Unload(address);
+    if (!Global::useAssetStore)
+        return;
+    if (AssetCatalogManager* manager = AssetCatalogManager::instance())
+        manager->Unload(address);
 }
 
 } // namespace korvane

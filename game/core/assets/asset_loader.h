@@ -25,11 +25,11 @@
 namespace korvane {
 
 namespace detail {
-template <class T>
-inline constexpr bool kIsComponentType = std::is_base_of_v<engine::Component, T>;
+template <class T> inline constexpr bool kIsComponentType = std::is_base_of_v<engine::Component, T>;
 
 template <class T>
-using LoadResult = std::conditional_t<kIsComponentType<T> || std::is_same_v<T, engine::GameObject>, T*, engine::AssetPtr<T>>;
+using LoadResult =
+    std::conditional_t<kIsComponentType<T> || std::is_same_v<T, engine::GameObject>, T*, engine::AssetPtr<T>>;
 } // namespace detail
 
 class AssetLoader {
@@ -40,23 +40,27 @@ public:
     // True for an empty address or one equal to "none" ignoring case.
     static bool InvalidAddr(std::string_view address) { return engine::AssetAddress::IsNoAsset(address); }
 
-    template <class T>
-    static detail::LoadResult<T> Load(std::string_view address)
+    template <class T> static detail::LoadResult<T> Load(std::string_view address)
     {
-        if (InvalidAddr(address)) return nullptr;
+        if (InvalidAddr(address))
+            return nullptr;
         if constexpr (std::is_same_v<T, engine::GameObject>) {
             return Store().LoadTemplate(address);
         } else if constexpr (detail::kIsComponentType<T>) {
             return Store().LoadComponent<T>(address);
         } else {
             auto asset = Store().Load<T>(address);
-            if (!asset) engine::Log::Info("Fail Asset Load Error path : " + std::string(address));
+            if (!asset)
+                engine::Log::Info("Fail Asset Load Error path : " + std::string(address));
             return asset;
         }
     }
 
     // A sprite, also one inside an atlas ("Atlas/ui.spriteatlas[guest]").
-    static engine::AssetPtr<engine::Sprite> LoadSprite(std::string_view address) { return Load<engine::Sprite>(address); }
+    static engine::AssetPtr<engine::Sprite> LoadSprite(std::string_view address)
+    {
+        return Load<engine::Sprite>(address);
+    }
     // What a sprite or atlased-sprite reference points at.
     static engine::AssetPtr<engine::Sprite> LoadSprite(const engine::SpriteReference& reference)
     {
@@ -64,8 +68,7 @@ public:
     }
 
     // The template's component of type T, for a template reference.
-    template <class T>
-    static T* LoadComponentFromAssetReference(const engine::TemplateReference& reference)
+    template <class T> static T* LoadComponentFromAssetReference(const engine::TemplateReference& reference)
     {
         return reference.RuntimeKeyIsValid() ? Load<T>(reference.Address()) : nullptr;
     }
@@ -83,7 +86,8 @@ public:
     {
         auto handle = Store().LoadAsync<T>(address);
         co_await handle;
-        if (handle.Status() == engine::EAsyncStatus::SUCCEEDED && callback) callback(handle.Result());
+        if (handle.Status() == engine::EAsyncStatus::SUCCEEDED && callback)
+            callback(handle.Result());
         handle.Release();
     }
 

@@ -12,12 +12,14 @@ AtlasedSpriteCache::AtlasedSpriteCache(std::string_view atlasAddress)
         engine::Log::Warning("Fail Load Atlas : " + std::string(atlasAddress) + " ");
         return;
     }
-    for (const engine::Sprite& sprite : _atlas->Sprites()) _sprites[sprite.name] = &sprite;
+    for (const engine::Sprite& sprite : _atlas->Sprites())
+        _sprites[sprite.name] = &sprite;
 }
 
 engine::AssetPtr<engine::Sprite> AtlasedSpriteCache::Get(std::string_view name) const
 {
-    if (!_atlas) return nullptr;
+    if (!_atlas)
+        return nullptr;
     const engine::Sprite* sprite = _atlas->GetSprite(name);
     return sprite ? engine::AssetPtr<engine::Sprite>(_atlas, sprite) : nullptr;
 }

@@ -15,8 +15,10 @@ void DebugConsole::SetActivePlayerEnergySource(EnergySource source) { Source() =
 
 void DebugConsole::LateUpdate()
 {
-    if (!Source()) return;
-    if (auto energy = Source()()) PlayerEnergy = *energy;
+    if (!Source())
+        return;
+    if (auto energy = Source()())
+        PlayerEnergy = *energy;
 }
 
 } // namespace korvane

@@ -16,20 +16,24 @@ void DownloadProgress::Awake()
 void DownloadProgress::SetBar(float value)
 {
     m_bar = std::clamp(value, 0.0f, 1.0f);
-    if (engine::Slider* slider = progressBar.Get()) slider->SetValueWithoutNotify(m_bar);
+    if (engine::Slider* slider = progressBar.Get())
+        slider->SetValueWithoutNotify(m_bar);
 }
 
 void DownloadProgress::SetLabel(std::string text)
 {
     m_label = std::move(text);
-    if (engine::Text* label = tmpProgress.Get()) label->SetText(m_label);
+    if (engine::Text* label = tmpProgress.Get())
+        label->SetText(m_label);
 }
 
 void DownloadProgress::Start()
 {
     AssetCatalogManager* manager = AssetCatalogManager::instance();
-    if (!manager) return;
-    m_total = manager->onTotalDownloadSizeComplete.Connect([this](std::int64_t total) { OnTotalDownLoadSizeComplete(total); });
+    if (!manager)
+        return;
+    m_total = manager->onTotalDownloadSizeComplete.Connect(
+        [this](std::int64_t total) { OnTotalDownLoadSizeComplete(total); });
     m_downloading = manager->onDownloadingSize.Connect([this](std::int64_t bytes) { OnDownloadingSize(bytes); });
     m_complete = manager->onDownloadComplete.Connect([this](bool success) { OnDownloadComplete(success); });
 }
@@ -52,7 +56,8 @@ void DownloadProgress::SetComponentData(std::int64_t total)
 
 void DownloadProgress::UpdateProgress(std::int64_t bytes)
 {
-    if (m_bar >= 1.0f || _totalSize <= 0) return;
+    if (m_bar >= 1.0f || _totalSize <= 0)
+        return;
     accumulatedVal = bytes;
     SetBar(static_cast<float>(bytes) / static_cast<float>(_totalSize));
     SetLabel(engine::Format("{0}/{1}", static_cast<float>(accumulatedVal) / divider, _sizeTotalPostfix).value_or(""));

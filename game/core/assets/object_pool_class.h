@@ -35,11 +35,11 @@ public:
     virtual int CountInactive() const = 0;
 };
 
-template <class T>
-class ObjectPoolClassInstance final : public ObjectPoolClass {
+template <class T> class ObjectPoolClassInstance final : public ObjectPoolClass {
 public:
-    ObjectPoolClassInstance(engine::AssetStore& store, T* prefab, int capacity, bool collectionCheck = true)
-        : _prefab(prefab), _pool(MakeHooks(store), collectionCheck, capacity, kMaxKept)
+    ObjectPoolClassInstance(engine::AssetStore& store, T* prefab, int capacity, bool collectionCheck = true) :
+          _prefab(prefab),
+          _pool(MakeHooks(store), collectionCheck, capacity, kMaxKept)
     {
         _collectionCheck = collectionCheck;
         _maxPoolSize = capacity;
@@ -50,7 +50,8 @@ public:
     engine::Component* Get() override { return _pool.Get().Get(); }
     void Release(engine::Component* object) override
     {
-        if (T* typed = dynamic_cast<T*>(object)) _pool.Release(engine::Ref<T>(typed));
+        if (T* typed = dynamic_cast<T*>(object))
+            _pool.Release(engine::Ref<T>(typed));
     }
     void Clear() override { _pool.Clear(); }
     void Dispose() override { _pool.Clear(); }
@@ -72,7 +73,8 @@ private:
             return prefab ? engine::Ref<T>(store.Instantiate(prefab)) : engine::Ref<T>();
         };
         hooks.onGet = [](engine::Ref<T>& object) {
-            if (auto* aware = dynamic_cast<IPoolObject*>(object.Get())) aware->OnGetFromPool();
+            if (auto* aware = dynamic_cast<IPoolObject*>(object.Get()))
+                aware->OnGetFromPool();
         };
         hooks.onRelease = [](engine::Ref<T>& object) {
             if (auto* aware = dynamic_cast<IPoolObject*>(object.Get())) {
@@ -82,9 +84,12 @@ private:
         };
         hooks.onDestroy = [](engine::Ref<T>& object) {
             T* live = object.Get();
-            if (!live) return; // already destroyed
-            if (auto* aware = dynamic_cast<IPoolObject*>(live)) aware->OnDestroyFromPool();
-            if (object) engine::Object::Destroy(object->GetGameObject());
+            if (!live)
+                return; // already destroyed
+            if (auto* aware = dynamic_cast<IPoolObject*>(live))
+                aware->OnDestroyFromPool();
+            if (object)
+                engine::Object::Destroy(object->GetGameObject());
         };
         hooks.isValid = [](const engine::Ref<T>& object) { return static_cast<bool>(object); };
         return hooks;

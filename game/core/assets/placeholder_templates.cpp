@@ -37,8 +37,10 @@ int RegisterPlaceholderTemplates(engine::AssetStore& store)
 {
     int added = 0;
     for (std::string_view address : kFixed) {
-        if (store.IsTemplateRegistered(address)) continue;
-        store.RegisterTemplate(std::string(address), [name = NameOf(address)] { return engine::GameObject::Create(name); });
+        if (store.IsTemplateRegistered(address))
+            continue;
+        store.RegisterTemplate(std::string(address),
+                               [name = NameOf(address)] { return engine::GameObject::Create(name); });
         ++added;
     }
     return added;

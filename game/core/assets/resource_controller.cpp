@@ -16,7 +16,8 @@ struct Registrations {
 void SetDefaults(Registrations& registered)
 {
     registered = Registrations();
-    for (const char* address : {"UiPrefab/Common/damagetext.prefab", "DropObj/drop_exp.prefab", "DropObj/drop_gold.prefab"}) {
+    for (const char* address :
+         {"UiPrefab/Common/damagetext.prefab", "DropObj/drop_exp.prefab", "DropObj/drop_gold.prefab"}) {
         registered.fixedPools.emplace_back(address, [](std::string_view path) {
             return ResourceController::MakeFixedPoolOf<engine::Transform>(path);
         });
@@ -49,8 +50,10 @@ void ResourceController::SetFixedPool(std::string address, PoolFactory factory)
 
 void ResourceController::SetRootRule(EPoolRoot root, ObjectRule rule)
 {
-    if (root == EPoolRoot::EFFECT) Registered().effectRule = std::move(rule);
-    if (root == EPoolRoot::PROJECTILE) Registered().projectileRule = std::move(rule);
+    if (root == EPoolRoot::EFFECT)
+        Registered().effectRule = std::move(rule);
+    if (root == EPoolRoot::PROJECTILE)
+        Registered().projectileRule = std::move(rule);
 }
 
 void ResourceController::SetForceReleaseExemptRule(ObjectRule rule) { Registered().exemptRule = std::move(rule); }
@@ -60,23 +63,27 @@ void ResourceController::ResetRegistrations() { SetDefaults(Registered()); }
 std::vector<std::string> ResourceController::FixedPoolAddresses()
 {
     std::vector<std::string> out;
-    for (const auto& [address, factory] : Registered().fixedPools) out.push_back(address);
+    for (const auto& [address, factory] : Registered().fixedPools)
+        out.push_back(address);
     return out;
 }
 
 void ResourceController::Awake()
 {
-    if (DestroyIfDuplicate()) return;
+    if (DestroyIfDuplicate())
+        return;
     m_sceneListener = engine::SceneManager::AddActiveSceneChangedListener(
         [handle = engine::Ref<ResourceController>(this)](engine::Scene, engine::Scene next) {
-            if (handle) handle->RebuildFor(next);
+            if (handle)
+                handle->RebuildFor(next);
         });
     Initialize();
 }
 
 void ResourceController::OnDestroy()
 {
-    if (m_sceneListener) engine::SceneManager::RemoveActiveSceneChangedListener(m_sceneListener);
+    if (m_sceneListener)
+        engine::SceneManager::RemoveActiveSceneChangedListener(m_sceneListener);
     m_sceneListener = 0;
     Dispose();
 }
@@ -89,7 +96,8 @@ void ResourceController::OnActiveSceneChange(engine::Scene previous, engine::Sce
 
 void ResourceController::RebuildFor(engine::Scene next)
 {
-    if (next.IsValid() && next == m_rebuiltFor) return;
+    if (next.IsValid() && next == m_rebuiltFor)
+        return;
     m_rebuiltFor = next;
     Dispose();
     Initialize();
@@ -99,13 +107,16 @@ void ResourceController::Initialize()
 {
     _poolDic.clear();
     _spawnedObj.clear();
-    if (!monsterControllerPrefab) monsterControllerPrefab = AssetLoader::Load<engine::GameObject>(kMonsterControllerAddress);
-    for (const auto& [address, factory] : Registered().fixedPools) AddPool(address, factory(address));
+    if (!monsterControllerPrefab)
+        monsterControllerPrefab = AssetLoader::Load<engine::GameObject>(kMonsterControllerAddress);
+    for (const auto& [address, factory] : Registered().fixedPools)
+        AddPool(address, factory(address));
 }
 
 void ResourceController::Dispose()
 {
-    for (auto& [address, pool] : _poolDic) pool->Dispose();
+    for (auto& [address, pool] : _poolDic)
+        pool->Dispose();
     _poolDic.clear();
     _spawnedObj.clear();
 }
@@ -126,14 +137,16 @@ ObjectPoolClass* ResourceController::FindPool(std::string_view path) const
 std::vector<std::string> ResourceController::PoolAddresses() const
 {
     std::vector<std::string> out;
-    for (const auto& [address, pool] : _poolDic) out.push_back(address);
+    for (const auto& [address, pool] : _poolDic)
+        out.push_back(address);
     return out;
 }
 
 const ResourceController::Spawned* ResourceController::FindSpawned(const engine::GameObject* object) const
 {
     auto it = _spawnedObj.find(object);
-    if (it == _spawnedObj.end() || it->second.object.Get() != object) return nullptr;
+    if (it == _spawnedObj.end() || it->second.object.Get() != object)
+        return nullptr;
     return &it->second;
 }
 
@@ -143,11 +156,13 @@ std::size_t ResourceController::SpawnedCount() const
 {
     std::size_t count = 0;
     for (const auto& [key, spawned] : _spawnedObj)
-        if (spawned.object) ++count;
+        if (spawned.object)
+            ++count;
     return count;
 }
 
-engine::Component* ResourceController::Place(engine::Component* object, ObjectPoolClass* pool, engine::Transform* parent, bool enslave)
+engine::Component* ResourceController::Place(engine::Component* object, ObjectPoolClass* pool,
+                                             engine::Transform* parent, bool enslave)
 {
     engine::GameObject* owner = object->GetGameObject();
     engine::Transform* transform = owner->GetTransform();
@@ -159,22 +174,27 @@ engine::Component* ResourceController::Place(engine::Component* object, ObjectPo
             transform->SetParent(EffectRoot.Get(), false);
         }
     }
-    if (parent) transform->SetParent(parent, false);
-    if (!dynamic_cast<IPoolObject*>(object)) owner->SetActive(true);
-    if (!FindSpawned(owner)) _spawnedObj[owner] = Spawned{owner, pool};
+    if (parent)
+        transform->SetParent(parent, false);
+    if (!dynamic_cast<IPoolObject*>(object))
+        owner->SetActive(true);
+    if (!FindSpawned(owner))
+        _spawnedObj[owner] = Spawned{owner, pool};
     return object;
 }
 
 void ResourceController::Release(engine::GameObject* object)
 {
     const Spawned* spawned = object ? FindSpawned(object) : nullptr;
-    if (!spawned) return;
+    if (!spawned)
+        return;
     ReleaseObject(object, spawned->pool->FindOn(object));
 }
 
 void ResourceController::ReleaseObject(engine::GameObject* object, engine::Component* component)
 {
-    if (!object) return;
+    if (!object)
+        return;
     const Spawned* spawned = FindSpawned(object);
     if (!spawned) {
         _spawnedObj.erase(object); // a stale entry of a destroyed object, if any
@@ -183,8 +203,10 @@ void ResourceController::ReleaseObject(engine::GameObject* object, engine::Compo
     }
     ObjectPoolClass* pool = spawned->pool;
     engine::Component* pooled = pool->FindOn(object);
-    if (!pooled) pooled = component;
-    if (!dynamic_cast<IPoolObject*>(pooled)) object->SetActive(false);
+    if (!pooled)
+        pooled = component;
+    if (!dynamic_cast<IPoolObject*>(pooled))
+        object->SetActive(false);
     object->GetTransform()->SetParent(GetTransform(), false);
     _spawnedObj.erase(object);
     pool->Release(pooled);
@@ -197,14 +219,16 @@ void ResourceController::ForceReleaseAll()
     const ObjectRule& exempt = Registered().exemptRule;
     for (const auto& [key, entry] : spawned) {
         engine::GameObject* object = entry.object.Get();
-        if (!object || (exempt && exempt(object))) continue;
+        if (!object || (exempt && exempt(object)))
+            continue;
         engine::Component* pooled = entry.pool->FindOn(object);
         if (!pooled) {
             object->SetActive(false);
             continue;
         }
         // As Release does: stored objects are inactive and live under the controller.
-        if (!dynamic_cast<IPoolObject*>(pooled)) object->SetActive(false);
+        if (!dynamic_cast<IPoolObject*>(pooled))
+            object->SetActive(false);
         object->GetTransform()->SetParent(GetTransform(), false);
         entry.pool->Release(pooled);
     }
@@ -212,13 +236,15 @@ void ResourceController::ForceReleaseAll()
 
 engine::GameObject* ResourceController::GetCharacterController(engine::Transform* root)
 {
-    if (!monsterControllerPrefab) return nullptr;
+    if (!monsterControllerPrefab)
+        return nullptr;
     return AssetLoader::Store().Instantiate(monsterControllerPrefab.Get(), root);
 }
 
 engine::AssetPtr<engine::Sprite> ResourceController::GetStatIcon(EStat stat)
 {
-    if (auto it = _cachedStatIcon.find(stat); it != _cachedStatIcon.end()) return it->second;
+    if (auto it = _cachedStatIcon.find(stat); it != _cachedStatIcon.end())
+        return it->second;
     const Vessa::RowStat* row = Vessa::Tables::Stat().Get(stat);
     auto icon = row ? AssetLoader::LoadSprite(row->IconAddr) : nullptr;
     _cachedStatIcon[stat] = icon;

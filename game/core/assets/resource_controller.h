@@ -45,27 +45,26 @@ public:
     // An object of the template at path (its pool is made on first use), under parent when one
     // is given; with enslave, effects and projectiles go under their roots first. Objects that
     // are not pool-aware are activated here. Nothing when the pool gives nothing of type T.
-    template <class T>
-    T* Get(std::string_view path, engine::Transform* parent = nullptr, bool enslave = true);
+    template <class T> T* Get(std::string_view path, engine::Transform* parent = nullptr, bool enslave = true);
     // Hands a component's object back to its pool; an object no pool handed out (or already
     // handed back) is only deactivated.
-    template <class T>
-    void Release(T* component)
+    template <class T> void Release(T* component)
     {
-        if (!component) return;
-        if (auto* asComponent = dynamic_cast<engine::Component*>(component)) ReleaseObject(asComponent->GetGameObject(), asComponent);
+        if (!component)
+            return;
+        if (auto* asComponent = dynamic_cast<engine::Component*>(component))
+            ReleaseObject(asComponent->GetGameObject(), asComponent);
     }
     // The same for a scene object; nothing for one that is not out of a pool.
     void Release(engine::GameObject* object);
     // Makes the pool of path when there is none, without taking an object.
-    template <class T>
-    void PreCache(std::string_view path)
+    template <class T> void PreCache(std::string_view path)
     {
-        if (!FindPool(path)) CreatePool<T>(path);
+        if (!FindPool(path))
+            CreatePool<T>(path);
     }
     // Leaves `count` ready objects in the pool of path (takes them all, then hands them back).
-    template <class T>
-    void WarmUp(std::string_view path, int count);
+    template <class T> void WarmUp(std::string_view path, int count);
     // Returns every object that is out, except the exempt ones (dice actors), and forgets all.
     void ForceReleaseAll();
 
@@ -83,30 +82,28 @@ public:
     void Dispose();
 
     // ---- what the battle layer registers ----
-    template <class T>
-    static void RegisterFixedPool(std::string address)
+    template <class T> static void RegisterFixedPool(std::string address)
     {
         SetFixedPool(std::move(address), [](std::string_view path) { return MakePool<T>(path); });
     }
     static void SetFixedPool(std::string address, PoolFactory factory);
-    template <class T>
-    static void RegisterRootType(EPoolRoot root)
+    template <class T> static void RegisterRootType(EPoolRoot root)
     {
-        SetRootRule(root, [](const engine::GameObject* object) { return object && object->GetComponent<T>() != nullptr; });
+        SetRootRule(root,
+                    [](const engine::GameObject* object) { return object && object->GetComponent<T>() != nullptr; });
     }
     static void SetRootRule(EPoolRoot root, ObjectRule rule);
-    template <class T>
-    static void RegisterForceReleaseExemptType()
+    template <class T> static void RegisterForceReleaseExemptType()
     {
-        SetForceReleaseExemptRule([](const engine::GameObject* object) { return object && object->GetComponent<T>() != nullptr; });
+        SetForceReleaseExemptRule(
+            [](const engine::GameObject* object) { return object && object->GetComponent<T>() != nullptr; });
     }
     static void SetForceReleaseExemptRule(ObjectRule rule);
     // Back to the three fixed pools typed as Transform, and no root or exemption rules (tests).
     static void ResetRegistrations();
     static std::vector<std::string> FixedPoolAddresses();
     // A pool of the template at path handing out T (what a registered fixed pool is made with).
-    template <class T>
-    static std::unique_ptr<ObjectPoolClass> MakeFixedPoolOf(std::string_view path)
+    template <class T> static std::unique_ptr<ObjectPoolClass> MakeFixedPoolOf(std::string_view path)
     {
         return MakePool<T>(path);
     }
@@ -136,18 +133,14 @@ private:
         ObjectPoolClass* pool = nullptr;
     };
 
-    template <class T>
-    static std::unique_ptr<ObjectPoolClass> MakePool(std::string_view path)
+    template <class T> static std::unique_ptr<ObjectPoolClass> MakePool(std::string_view path)
     {
         T* prefab = AssetLoader::Load<T>(path);
-        if (!prefab) engine::Log::Warning("Invalid Prefab Addr : " + std::string(path));
+        if (!prefab)
+            engine::Log::Warning("Invalid Prefab Addr : " + std::string(path));
         return std::make_unique<ObjectPoolClassInstance<T>>(AssetLoader::Store(), prefab, kPoolCapacity, true);
     }
-    template <class T>
-    ObjectPoolClass* CreatePool(std::string_view path)
-    {
-        return AddPool(path, MakePool<T>(path));
-    }
+    template <class T> ObjectPoolClass* CreatePool(std::string_view path) { return AddPool(path, MakePool<T>(path)); }
     ObjectPoolClass* AddPool(std::string_view path, std::unique_ptr<ObjectPoolClass> pool);
     // Steps 4 to 8 of Get for an object the pool gave.
     engine::Component* Place(engine::Component* object, ObjectPoolClass* pool, engine::Transform* parent, bool enslave);
@@ -162,13 +155,14 @@ private:
     engine::Scene m_rebuiltFor;
 };
 
-template <class T>
-T* ResourceController::Get(std::string_view path, engine::Transform* parent, bool enslave)
+template <class T> T* ResourceController::Get(std::string_view path, engine::Transform* parent, bool enslave)
 {
     ObjectPoolClass* pool = FindPool(path);
-    if (!pool) pool = CreatePool<T>(path);
+    if (!pool)
+        pool = CreatePool<T>(path);
     engine::Component* object = pool->Get();
-    if (!object) return nullptr;
+    if (!object)
+        return nullptr;
     T* typed = dynamic_cast<T*>(object);
     if (!typed) {
         // The pool holds another type: the object goes straight back instead of being lost.
@@ -179,16 +173,17 @@ T* ResourceController::Get(std::string_view path, engine::Transform* parent, boo
     return typed;
 }
 
-template <class T>
-void ResourceController::WarmUp(std::string_view path, int count)
+template <class T> void ResourceController::WarmUp(std::string_view path, int count)
 {
     std::vector<T*> taken;
     for (int i = 0; i < count; ++i) {
         T* object = Get<T>(path, nullptr, true);
-        if (!object) break;
+        if (!object)
+            break;
         taken.push_back(object);
     }
-    for (T* object : taken) Release(object);
+    for (T* object : taken)
+        Release(object);
 }
 
 } // namespace korvane

@@ -23,11 +23,13 @@ EStat StatFromJson(const nlohmann::json& json)
 {
     if (json.is_number_integer()) {
         const auto value = json.get<std::int64_t>();
-        if (value >= 0 && value < kStatCount) return static_cast<EStat>(value);
+        if (value >= 0 && value < kStatCount)
+            return static_cast<EStat>(value);
     } else if (json.is_string()) {
         const auto name = json.get<std::string>();
         for (std::int32_t i = 0; i < kStatCount; ++i)
-            if (ToString(static_cast<EStat>(i)) == name) return static_cast<EStat>(i);
+            if (ToString(static_cast<EStat>(i)) == name)
+                return static_cast<EStat>(i);
     }
     throw std::invalid_argument("unknown stat " + json.dump());
 }
@@ -35,7 +37,8 @@ EStat StatFromJson(const nlohmann::json& json)
 void from_json(const nlohmann::json& json, AddrRefSpritePair& pair)
 {
     pair.key = json.value("key", std::string());
-    if (json.contains("value")) pair.value = json["value"].get<engine::SpriteReference>();
+    if (json.contains("value"))
+        pair.value = json["value"].get<engine::SpriteReference>();
 }
 
 void from_json(const nlohmann::json& json, AddrRefSpriteCollectionAsset& asset)
@@ -47,7 +50,8 @@ void from_json(const nlohmann::json& json, AddrRefSpriteCollectionAsset& asset)
 void from_json(const nlohmann::json& json, StatAddrRefAtlasedSpritePair& pair)
 {
     pair.stat = StatFromJson(json.at("stat"));
-    if (json.contains("value")) pair.value = json["value"].get<engine::AtlasedSpriteReference>();
+    if (json.contains("value"))
+        pair.value = json["value"].get<engine::AtlasedSpriteReference>();
 }
 
 void from_json(const nlohmann::json& json, AddrRefAtlasedSpriteCollectionAsset& asset)

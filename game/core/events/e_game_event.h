@@ -7,8 +7,7 @@
 
 namespace korvane {
 
-enum class EGameEvent : std::int32_t
-{
+enum class EGameEvent : std::int32_t {
     NONE = 0,
     GAME_READY = 1,
     GAME_START = 2,

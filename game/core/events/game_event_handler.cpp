@@ -14,10 +14,7 @@ std::size_t GameEvent::ListenerCount() const
     return count;
 }
 
-void GameEventHandler::InternalInit()
-{
-    SceneSingleton::InternalInit();
-}
+void GameEventHandler::InternalInit() { SceneSingleton::InternalInit(); }
 
 void GameEventHandler::RegisterListener(EGameEvent type, GameEventCallback callback)
 {

@@ -24,22 +24,22 @@ namespace korvane {
 
 // A listener with the identity it was registered under (receiver object and method), so it can be
 // deregistered the same way. A receiver that is an engine object is watched for destruction.
-class GameEventCallback
-{
+class GameEventCallback {
 public:
     using Function = std::function<void(GameEventParam&)>;
 
     template <class C>
-    GameEventCallback(C* receiver, void (C::*method)(GameEventParam&))
-        : function([receiver, method](GameEventParam& param) { (receiver->*method)(param); }),
+    GameEventCallback(C* receiver, void (C::*method)(GameEventParam&)) :
+          function([receiver, method](GameEventParam& param) { (receiver->*method)(param); }),
           key(engine::detail::DelegateKey::Of(receiver, method))
     {
         WatchReceiver(receiver);
     }
     GameEventCallback(void (*fn)(GameEventParam&)) // NOLINT: implicit by design
-        : function(fn), key(engine::detail::DelegateKey::Of(nullptr, fn))
-    {
-    }
+          :
+          function(fn),
+          key(engine::detail::DelegateKey::Of(nullptr, fn))
+    {}
     // A callable without identity: it cannot be deregistered (nothing else equals it).
     explicit GameEventCallback(Function fn) : function(std::move(fn)) {}
     // A callable that belongs to `owner`: skipped once the owner is destroyed.
@@ -50,8 +50,7 @@ public:
     void operator()(GameEventParam& param) const { function(param); }
 
 private:
-    template <class C>
-    void WatchReceiver(C* receiver)
+    template <class C> void WatchReceiver(C* receiver)
     {
         const engine::Object* object = nullptr;
         if constexpr (std::is_base_of_v<engine::Object, C>)
@@ -71,8 +70,7 @@ private:
 };
 
 // The listeners of one kind, in registration order.
-class GameEvent
-{
+class GameEvent {
 public:
     explicit GameEvent(EGameEvent type) : EventType(type) {}
 
@@ -90,8 +88,7 @@ public:
     std::size_t ListenerCount() const;
 };
 
-class GameEventHandler : public SceneSingleton<GameEventHandler>
-{
+class GameEventHandler : public SceneSingleton<GameEventHandler> {
 public:
     static void RegisterListener(EGameEvent type, GameEventCallback callback);
     // Removes every registration with the callback's identity; nothing for an unknown kind.

@@ -25,14 +25,12 @@ enum class EWarningType : std::int32_t; // NONE 0, CLUSTER 1, BOSS 2 (table enum
 enum class EControlValueType : std::int32_t { CONST = 0, RATE = 1, FIXED = 2 };
 
 // Marker of whatever raises an event.
-class IGameEventPoster
-{
+class IGameEventPoster {
 public:
     virtual ~IGameEventPoster() = default;
 };
 
-class GameEventParam
-{
+class GameEventParam {
 public:
     GameEventParam() = default;
     GameEventParam(EGameEvent type, IGameEventPoster* poster) : EventType(type), Poster(poster) {}
@@ -46,16 +44,14 @@ public:
 };
 
 // A record that carries a target unit / a world position.
-class IEventParamTarget
-{
+class IEventParamTarget {
 public:
     virtual ~IEventParamTarget() = default;
     virtual Actor* Target() const = 0;
     virtual void SetTarget(Actor* target) = 0;
 };
 
-class IEventParamTargetPos
-{
+class IEventParamTargetPos {
 public:
     virtual ~IEventParamTargetPos() = default;
     virtual engine::Vector3 Position() const = 0;
@@ -63,15 +59,18 @@ public:
 };
 
 // ACTOR_TAKEDAMAGE: step is the display style (monsters: 1 for a critical hit, else 0).
-class EventActorTakeDamage : public GameEventParam
-{
+class EventActorTakeDamage : public GameEventParam {
 public:
     EventActorTakeDamage() = default;
     EventActorTakeDamage(EGameEvent type, IGameEventPoster* poster, IDamageInstigator* instigator, Actor* victim,
-                         std::int64_t dam, engine::Vector3 pos, int step)
-        : GameEventParam(type, poster), instigator(instigator), victim(victim), dam(dam), pos(pos), step(step)
-    {
-    }
+                         std::int64_t dam, engine::Vector3 pos, int step) :
+          GameEventParam(type, poster),
+          instigator(instigator),
+          victim(victim),
+          dam(dam),
+          pos(pos),
+          step(step)
+    {}
 
     IDamageInstigator* instigator = nullptr;
     Actor* victim = nullptr;
@@ -81,15 +80,16 @@ public:
 };
 
 // ACTOR_TAKEHEAL.
-class EventActorTakeHeal : public GameEventParam
-{
+class EventActorTakeHeal : public GameEventParam {
 public:
     EventActorTakeHeal() = default;
     EventActorTakeHeal(EGameEvent type, IGameEventPoster* poster, IHealInstigator* instigator, std::int64_t amount,
-                       engine::Vector3 pos)
-        : GameEventParam(type, poster), instigator(instigator), amount(amount), pos(pos)
-    {
-    }
+                       engine::Vector3 pos) :
+          GameEventParam(type, poster),
+          instigator(instigator),
+          amount(amount),
+          pos(pos)
+    {}
 
     IHealInstigator* instigator = nullptr;
     std::int64_t amount = 0;
@@ -97,15 +97,16 @@ public:
 };
 
 // ACTOR_TAKECONTROLCOOLTIME; instigator is the skill action.
-class EventActorTakeControlCoolTime : public GameEventParam
-{
+class EventActorTakeControlCoolTime : public GameEventParam {
 public:
     EventActorTakeControlCoolTime() = default;
     EventActorTakeControlCoolTime(EGameEvent type, IGameEventPoster* poster, IHealInstigator* instigator,
-                                  EControlValueType controlValueType, float value)
-        : GameEventParam(type, poster), instigator(instigator), controlValueType(controlValueType), value(value)
-    {
-    }
+                                  EControlValueType controlValueType, float value) :
+          GameEventParam(type, poster),
+          instigator(instigator),
+          controlValueType(controlValueType),
+          value(value)
+    {}
 
     IHealInstigator* instigator = nullptr;
     EControlValueType controlValueType = EControlValueType::CONST;
@@ -113,15 +114,16 @@ public:
 };
 
 // ACTOR_DEATH; Key is the dead unit's class key.
-class EventActorDeath : public GameEventParam
-{
+class EventActorDeath : public GameEventParam {
 public:
     EventActorDeath() = default;
     EventActorDeath(EGameEvent type, IGameEventPoster* poster, std::string key, IDamageInstigator* instigator,
-                    IDamageTakable* victim)
-        : GameEventParam(type, poster), Key(std::move(key)), instigator(instigator), victim(victim)
-    {
-    }
+                    IDamageTakable* victim) :
+          GameEventParam(type, poster),
+          Key(std::move(key)),
+          instigator(instigator),
+          victim(victim)
+    {}
 
     std::string Key;
     IDamageInstigator* instigator = nullptr;
@@ -129,71 +131,67 @@ public:
 };
 
 // ENEMY_WARNING; spawn sequences pass an empty msg.
-class EnemyWarning : public GameEventParam
-{
+class EnemyWarning : public GameEventParam {
 public:
     EnemyWarning() = default;
-    EnemyWarning(EGameEvent type, IGameEventPoster* poster, EWarningType warningType, std::string msg)
-        : GameEventParam(type, poster), type(warningType), msg(std::move(msg))
-    {
-    }
+    EnemyWarning(EGameEvent type, IGameEventPoster* poster, EWarningType warningType, std::string msg) :
+          GameEventParam(type, poster),
+          type(warningType),
+          msg(std::move(msg))
+    {}
 
     EWarningType type{};
     std::string msg;
 };
 
 // A record about one skill. Skill handlers ignore records of other skills.
-class EventSkillParam : public GameEventParam
-{
+class EventSkillParam : public GameEventParam {
 public:
     EventSkillParam() = default;
-    EventSkillParam(EGameEvent type, IGameEventPoster* poster, Skill* skill) : GameEventParam(type, poster), Skill(skill)
-    {
-    }
+    EventSkillParam(EGameEvent type, IGameEventPoster* poster, Skill* skill) :
+          GameEventParam(type, poster),
+          Skill(skill)
+    {}
 
     class Skill* Skill = nullptr;
 };
 
-class EventParamSkillInitialized : public EventSkillParam
-{
+class EventParamSkillInitialized : public EventSkillParam {
 public:
     using EventSkillParam::EventSkillParam;
 };
 
-class EventParamSkillEnterCool : public EventSkillParam
-{
+class EventParamSkillEnterCool : public EventSkillParam {
 public:
     EventParamSkillEnterCool() = default;
-    EventParamSkillEnterCool(EGameEvent type, IGameEventPoster* poster, class Skill* skill, float coolTime)
-        : EventSkillParam(type, poster, skill), CoolTime(coolTime)
-    {
-    }
+    EventParamSkillEnterCool(EGameEvent type, IGameEventPoster* poster, class Skill* skill, float coolTime) :
+          EventSkillParam(type, poster, skill),
+          CoolTime(coolTime)
+    {}
 
     float CoolTime = 0.0f;
 };
 
 // SKILL_ATTACK: built once by an active skill and raised at every attack. The cool time given to
 // the constructor is not kept.
-class EventParamSkillAttack : public EventSkillParam
-{
+class EventParamSkillAttack : public EventSkillParam {
 public:
     EventParamSkillAttack() = default;
-    EventParamSkillAttack(EGameEvent type, IGameEventPoster* poster, class Skill* skill, float coolTime)
-        : EventSkillParam(type, poster, skill)
+    EventParamSkillAttack(EGameEvent type, IGameEventPoster* poster, class Skill* skill, float coolTime) :
+          EventSkillParam(type, poster, skill)
     {
         (void)coolTime;
     }
 };
 
 // SKILL_PROJECTILE_HIT_UNIT: the projectile is the poster; it refills one record for all its hits.
-class EventParamSkillProjectileOnHit : public EventSkillParam, public IEventParamTarget
-{
+class EventParamSkillProjectileOnHit : public EventSkillParam, public IEventParamTarget {
 public:
     EventParamSkillProjectileOnHit() = default;
-    EventParamSkillProjectileOnHit(EGameEvent type, IGameEventPoster* projectile, class Skill* skill, Actor* target)
-        : EventSkillParam(type, projectile, skill), target(target)
-    {
-    }
+    EventParamSkillProjectileOnHit(EGameEvent type, IGameEventPoster* projectile, class Skill* skill, Actor* target) :
+          EventSkillParam(type, projectile, skill),
+          target(target)
+    {}
 
     void Set(EGameEvent type, IGameEventPoster* poster, class Skill* skill, IGameEventPoster* projectile, Actor* hit)
     {
@@ -211,8 +209,7 @@ private:
     Actor* target = nullptr;
 };
 
-class EventParamProjectileImpact : public EventSkillParam, public IEventParamTarget, public IEventParamTargetPos
-{
+class EventParamProjectileImpact : public EventSkillParam, public IEventParamTarget, public IEventParamTargetPos {
 public:
     using EventSkillParam::EventSkillParam;
 

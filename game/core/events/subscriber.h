@@ -8,8 +8,7 @@
 
 namespace korvane {
 
-class Subscriber
-{
+class Subscriber {
 public:
     Subscriber() = default;
     Subscriber(const Subscriber&) = delete;

@@ -37,17 +37,22 @@ void GameControls::Build(std::string_view definitionText)
         m_asset = std::make_unique<engine::InputActionAsset>("GameControls");
     }
     engine::InputActionMap* touch = RequireMap("Touch");
-    m_touch.Bind(touch, {{RequireAction(touch, "TouchInput", EInputActionType::PASS_THROUGH), &ITouchActions::OnTouchInput},
-                         {RequireAction(touch, "TouchPress", EInputActionType::BUTTON), &ITouchActions::OnTouchPress},
-                         {RequireAction(touch, "TouchPosition", EInputActionType::PASS_THROUGH), &ITouchActions::OnTouchPosition},
-                         {RequireAction(touch, "TouchSwipe", EInputActionType::VALUE), &ITouchActions::OnTouchSwipe}});
+    m_touch.Bind(
+        touch,
+        {{RequireAction(touch, "TouchInput", EInputActionType::PASS_THROUGH), &ITouchActions::OnTouchInput},
+         {RequireAction(touch, "TouchPress", EInputActionType::BUTTON), &ITouchActions::OnTouchPress},
+         {RequireAction(touch, "TouchPosition", EInputActionType::PASS_THROUGH), &ITouchActions::OnTouchPosition},
+         {RequireAction(touch, "TouchSwipe", EInputActionType::VALUE), &ITouchActions::OnTouchSwipe}});
     engine::InputActionMap* mouse = RequireMap("Mouse");
-    m_mouse.Bind(mouse, {{RequireAction(mouse, "MouseButtonPress", EInputActionType::BUTTON), &IMouseActions::OnMouseButtonPress},
-                         {RequireAction(mouse, "MouseDelta", EInputActionType::PASS_THROUGH), &IMouseActions::OnMouseDelta},
-                         {RequireAction(mouse, "MouseSwipe", EInputActionType::VALUE), &IMouseActions::OnMouseSwipe}});
+    m_mouse.Bind(
+        mouse,
+        {{RequireAction(mouse, "MouseButtonPress", EInputActionType::BUTTON), &IMouseActions::OnMouseButtonPress},
+         {RequireAction(mouse, "MouseDelta", EInputActionType::PASS_THROUGH), &IMouseActions::OnMouseDelta},
+         {RequireAction(mouse, "MouseSwipe", EInputActionType::VALUE), &IMouseActions::OnMouseSwipe}});
     engine::InputActionMap* ui = RequireMap("Ui");
-    m_ui.Bind(ui, {{RequireAction(ui, "Position", EInputActionType::VALUE), &IUiActions::OnPosition},
-                   {RequireAction(ui, "Click", EInputActionType::BUTTON), &IUiActions::OnClick}});
+    m_ui.Bind(ui,
+              {{RequireAction(ui, "Position", EInputActionType::VALUE), &IUiActions::OnPosition},
+               {RequireAction(ui, "Click", EInputActionType::BUTTON), &IUiActions::OnClick}});
 }
 
 engine::InputActionMap* GameControls::RequireMap(const char* name)
@@ -68,12 +73,14 @@ engine::InputAction* GameControls::RequireAction(engine::InputActionMap* map, co
 
 void GameControls::Enable()
 {
-    if (m_asset) m_asset->Enable();
+    if (m_asset)
+        m_asset->Enable();
 }
 
 void GameControls::Disable()
 {
-    if (m_asset) m_asset->Disable();
+    if (m_asset)
+        m_asset->Disable();
 }
 
 void GameControls::Dispose()
@@ -91,7 +98,8 @@ std::optional<engine::InputBinding> GameControls::BindingMask() const
 
 void GameControls::SetBindingMask(std::optional<engine::InputBinding> mask)
 {
-    if (m_asset) m_asset->SetBindingMask(std::move(mask));
+    if (m_asset)
+        m_asset->SetBindingMask(std::move(mask));
 }
 
 std::optional<std::vector<const engine::InputDevice*>> GameControls::Devices() const
@@ -101,7 +109,8 @@ std::optional<std::vector<const engine::InputDevice*>> GameControls::Devices() c
 
 void GameControls::SetDevices(std::optional<std::vector<const engine::InputDevice*>> devices)
 {
-    if (m_asset) m_asset->SetDevices(std::move(devices));
+    if (m_asset)
+        m_asset->SetDevices(std::move(devices));
 }
 
 std::vector<std::string> GameControls::ControlSchemes() const
@@ -119,7 +128,8 @@ bool GameControls::Contains(const engine::InputAction* action) const { return m_
 engine::InputAction* GameControls::FindAction(std::string_view nameOrId, bool throwIfNotFound) const
 {
     if (!m_asset) {
-        if (throwIfNotFound) throw std::invalid_argument("GameControls was disposed");
+        if (throwIfNotFound)
+            throw std::invalid_argument("GameControls was disposed");
         return nullptr;
     }
     return m_asset->FindAction(nameOrId, throwIfNotFound);
@@ -128,7 +138,8 @@ engine::InputAction* GameControls::FindAction(std::string_view nameOrId, bool th
 int GameControls::FindBinding(const engine::InputBinding& mask, engine::InputAction** action) const
 {
     if (!m_asset) {
-        if (action) *action = nullptr;
+        if (action)
+            *action = nullptr;
         return -1;
     }
     return m_asset->FindBinding(mask, action);

@@ -43,8 +43,7 @@ public:
 
 // One map of the wrapper with its list of callback receivers. A receiver's handler for each action
 // is attached to that action's started, performed and canceled phases.
-template <class Receiver>
-class GameControlsMap {
+template <class Receiver> class GameControlsMap {
 public:
     using Handler = void (Receiver::*)(const InputCallbackContext&);
 
@@ -52,11 +51,13 @@ public:
     operator engine::InputActionMap*() const { return m_map; } // NOLINT: the map accessor converts like its map
     void Enable()
     {
-        if (m_map) m_map->Enable();
+        if (m_map)
+            m_map->Enable();
     }
     void Disable()
     {
-        if (m_map) m_map->Disable();
+        if (m_map)
+            m_map->Disable();
     }
     bool Enabled() const { return m_map && m_map->Enabled(); }
 
@@ -67,7 +68,8 @@ public:
             return;
         std::vector<engine::Connection> connections;
         for (const auto& [action, handler] : m_actions) {
-            if (!action) continue;
+            if (!action)
+                continue;
             auto call = [receiver, handler = handler](const InputCallbackContext& c) { (receiver->*handler)(c); };
             connections.push_back(action->Started().Connect(call));
             connections.push_back(action->Performed().Connect(call));
@@ -117,7 +119,8 @@ private:
     typename std::vector<Entry>::iterator Find(Receiver* receiver)
     {
         for (auto it = m_receivers.begin(); it != m_receivers.end(); ++it)
-            if (it->first == receiver) return it;
+            if (it->first == receiver)
+                return it;
         return m_receivers.end();
     }
 

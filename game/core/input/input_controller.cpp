@@ -15,8 +15,10 @@ void InputController::Update()
         d.y = engine::Mathf::Clamp(d.y, -InputArea.y, InputArea.y);
         d = d.Magnitude() > 1e-5f ? d / d.Magnitude() : engine::Vector2::Zero();
         m_lastPosition = pointer;
-        if (Invert_X) d.x = -d.x;
-        if (Invert_Y) d.y = -d.y;
+        if (Invert_X)
+            d.x = -d.x;
+        if (Invert_Y)
+            d.y = -d.y;
         delta = d;
         m_pointerDown = engine::Input::AnyKey();
     } else if (engine::Input::AnyKey()) {

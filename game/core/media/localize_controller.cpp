@@ -22,7 +22,8 @@ bool IsBlank(std::string_view key)
 std::string Bracketed(std::span<const engine::FormatArg> args)
 {
     std::string out;
-    for (const auto& arg : args) out.append("[").append(arg.ToText().value_or(std::string())).append("]");
+    for (const auto& arg : args)
+        out.append("[").append(arg.ToText().value_or(std::string())).append("]");
     return out;
 }
 
@@ -39,7 +40,8 @@ std::string Marked(std::string_view inner)
 std::shared_ptr<LocalizeSetting> LoadSetting()
 {
     auto loaded = AssetLoader::Load<LocalizeSetting>(LocalizeController::kSettingAddress);
-    if (!loaded) return nullptr;
+    if (!loaded)
+        return nullptr;
     // The controller applies languages to its own copy; the stored asset stays as loaded.
     return std::make_shared<LocalizeSetting>(*loaded);
 }
@@ -54,17 +56,20 @@ OnChangeLanguage& LocalizeController::onChangeLanguage()
 
 LocalizeSetting* LocalizeController::Setting()
 {
-    if (!s_setting) s_setting = LoadSetting();
+    if (!s_setting)
+        s_setting = LoadSetting();
     return s_setting.get();
 }
 
 void LocalizeController::Initialize()
 {
-    if (auto setting = LoadSetting()) s_setting = std::move(setting);
+    if (auto setting = LoadSetting())
+        s_setting = std::move(setting);
     auto& table = Vessa::Tables::Localize();
     if (table.Count() == 0) {
         const auto status = table.LoadFromResources(kTableAddress);
-        if (!status) engine::Log::Warning("LocalizeController: " + status.error);
+        if (!status)
+            engine::Log::Warning("LocalizeController: " + status.error);
     }
     if (engine::Prefs::HasKey(PREFS_KEY_LANGUAGE)) {
         SetLanguage(engine::Prefs::GetInt(PREFS_KEY_LANGUAGE));
@@ -81,7 +86,16 @@ void LocalizeController::Initialize()
 int LocalizeController::ValidLanguage(int language)
 {
     switch (language) {
-    case 6: case 10: case 14: case 20: case 22: case 23: case 30: case 34: case 36: case 39:
+    case 6:
+    case 10:
+    case 14:
+    case 20:
+    case 22:
+    case 23:
+    case 30:
+    case 34:
+    case 36:
+    case 39:
         return language;
     default:
         return DEFAULT_LANGUAGE_FOR_NOT_SUPPORT;
@@ -91,7 +105,8 @@ int LocalizeController::ValidLanguage(int language)
 void LocalizeController::SetLanguage(int language)
 {
     s_language = ValidLanguage(language);
-    if (LocalizeSetting* setting = Setting()) setting->ChangeLanguage(s_language);
+    if (LocalizeSetting* setting = Setting())
+        setting->ChangeLanguage(s_language);
     engine::Prefs::SetInt(PREFS_KEY_LANGUAGE, s_language);
     onChangeLanguage().Emit(s_language);
 }
@@ -99,46 +114,66 @@ void LocalizeController::SetLanguage(int language)
 const std::string& LocalizeController::GetLocalString(const Vessa::RowLocalize& row)
 {
     switch (s_language) {
-    case 6: return row.Chinese;
-    case 14: return row.French;
-    case 20: return row.Indonesian;
-    case 22: return row.Japanese;
-    case 23: return row.Korean;
-    case 30: return row.Russian;
-    case 34: return row.Spanish;
-    case 36: return row.Thai;
-    case 39: return row.Vietnamese;
-    default: return row.English;
+    case 6:
+        return row.Chinese;
+    case 14:
+        return row.French;
+    case 20:
+        return row.Indonesian;
+    case 22:
+        return row.Japanese;
+    case 23:
+        return row.Korean;
+    case 30:
+        return row.Russian;
+    case 34:
+        return row.Spanish;
+    case 36:
+        return row.Thai;
+    case 39:
+        return row.Vietnamese;
+    default:
+        return row.English;
     }
 }
 
 std::string LocalizeController::ToLocalize(std::string_view key)
 {
-    if (IsBlank(key)) return std::string(EMPTY_KEY_CONTENTS);
-    if (const auto* row = Vessa::Tables::Localize().Get(key)) return GetLocalString(*row);
+    if (IsBlank(key))
+        return std::string(EMPTY_KEY_CONTENTS);
+    if (const auto* row = Vessa::Tables::Localize().Get(key))
+        return GetLocalString(*row);
     return Marked(key);
 }
 
 std::string LocalizeController::ToLocalize(std::string_view key, std::span<const engine::FormatArg> args)
 {
-    if (args.empty()) return ToLocalize(key);
-    if (IsBlank(key)) return std::string(EMPTY_KEY_CONTENTS).append(Bracketed(args));
+    if (args.empty())
+        return ToLocalize(key);
+    if (IsBlank(key))
+        return std::string(EMPTY_KEY_CONTENTS).append(Bracketed(args));
     const auto* row = Vessa::Tables::Localize().Get(key);
-    if (!row) return Marked(key).append(Bracketed(args));
+    if (!row)
+        return Marked(key).append(Bracketed(args));
     const std::string& text = GetLocalString(*row);
-    if (auto formatted = engine::Format(text, args)) return *formatted;
+    if (auto formatted = engine::Format(text, args))
+        return *formatted;
     return Marked(text).append("[Error]").append(Bracketed(args));
 }
 
 const LocalizerData* LocalizeController::GetLocalizerData(std::string_view presetKey)
 {
-    if (presetKey.empty() || presetKey == "none") return nullptr;
+    if (presetKey.empty() || presetKey == "none")
+        return nullptr;
     const LocalizeSetting* setting = Setting();
-    if (!setting) return nullptr;
+    if (!setting)
+        return nullptr;
     for (const auto& pair : setting->localizerPreset) {
-        if (pair.Key != presetKey) continue;
+        if (pair.Key != presetKey)
+            continue;
         for (const auto& data : pair.Language)
-            if (data.language == setting->currentLanguage) return &data;
+            if (data.language == setting->currentLanguage)
+                return &data;
         return nullptr;
     }
     return nullptr;
@@ -148,14 +183,16 @@ void LocalizeController::GetLocalizerDataKeys(std::vector<std::string>& list)
 {
     list.emplace_back("none");
     if (const LocalizeSetting* setting = Setting())
-        for (const auto& pair : setting->localizerPreset) list.push_back(pair.Key);
+        for (const auto& pair : setting->localizerPreset)
+            list.push_back(pair.Key);
 }
 
 std::string LocalizeController::GetFontAsset(int language)
 {
     if (const LocalizeSetting* setting = Setting())
         for (const auto& data : setting->languageDatas)
-            if (data.language == language) return data.font;
+            if (data.language == language)
+                return data.font;
     return {};
 }
 

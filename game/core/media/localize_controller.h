@@ -45,8 +45,8 @@ public:
     static std::string ToLocalize(std::string_view key);
     static std::string ToLocalize(std::string_view key, std::span<const engine::FormatArg> args);
     template <class... Args>
-        requires(sizeof...(Args) > 0 && (std::constructible_from<engine::FormatArg, const Args&> && ...))
-    static std::string ToLocalize(std::string_view key, const Args&... args)
+    requires(sizeof...(Args) > 0 && (std::constructible_from<engine::FormatArg, const Args&> && ...)) static std::string
+        ToLocalize(std::string_view key, const Args&... args)
     {
         const std::vector<engine::FormatArg> list{engine::FormatArg(args)...};
         return ToLocalize(key, std::span<const engine::FormatArg>(list));

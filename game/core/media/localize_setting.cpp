@@ -8,7 +8,8 @@ void LocalizeSetting::ChangeLanguage(int language)
     languageFontAsset.clear();
     currentLanguage = language;
     for (const auto& data : languageDatas) {
-        if (data.language != language) continue;
+        if (data.language != language)
+            continue;
         languageFontAsset = data.font;
         mainFontAsset.fallbackFontAssetTable.push_back(data.font);
         return;
@@ -45,7 +46,8 @@ void from_json(const nlohmann::json& json, LocalizeSetting& setting)
     setting.mainFontAsset.name = json.value("mainFontAsset", std::string());
     setting.languageDatas = json.value("languageDatas", std::vector<LanguageData>());
     setting.localizerPreset = json.value("localizerPreset", std::vector<LocalizerDataPair>());
-    if (json.contains("localizerData")) setting.localizerData = json["localizerData"].get<LocalizerData>();
+    if (json.contains("localizerData"))
+        setting.localizerData = json["localizerData"].get<LocalizerData>();
 }
 
 } // namespace korvane

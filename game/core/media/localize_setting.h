@@ -3,7 +3,8 @@
 // that language is current) and font presets for labels.
 //   {"mainFontAsset": "NotoSans SDF",
 //    "languageDatas": [{"language": 22, "font": "NotoSansJP SDF"}],
-//    "localizerPreset": [{"Key": "title", "Language": [{"language": 10, "asset": "Title SDF", "preset": "Title Outline"}]}]}
+//    "localizerPreset": [{"Key": "title", "Language": [{"language": 10, "asset": "Title SDF", "preset": "Title
+//    Outline"}]}]}
 // Languages are the engine's system-language numbers. Fonts and materials are named.
 #pragma once
 

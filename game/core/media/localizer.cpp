@@ -21,9 +21,11 @@ void Localizer::Start()
 void Localizer::OnEnable()
 {
     m_languageChange = LocalizeController::onChangeLanguage().Connect([handle = engine::Ref<Localizer>(this)](int) {
-        if (handle) handle->Refresh();
+        if (handle)
+            handle->Refresh();
     });
-    if (_isStarted) Refresh();
+    if (_isStarted)
+        Refresh();
 }
 
 void Localizer::OnDisable() { m_languageChange.Disconnect(); }
@@ -43,7 +45,8 @@ void Localizer::RebuildCachedArgsFromTexts()
     }
     std::vector<engine::FormatArg> args;
     args.reserve(_args.size());
-    for (const auto& text : _args) args.emplace_back(text);
+    for (const auto& text : _args)
+        args.emplace_back(text);
     _cachedArgs = std::move(args);
 }
 
@@ -62,14 +65,16 @@ void Localizer::SetKeyWithArgs(std::string key, std::vector<engine::FormatArg> a
 void Localizer::SetArgs(std::vector<engine::FormatArg> args)
 {
     _args.clear();
-    for (const auto& arg : args) _args.push_back(arg.ToText().value_or(std::string()));
+    for (const auto& arg : args)
+        _args.push_back(arg.ToText().value_or(std::string()));
     _cachedArgs = std::move(args);
     Refresh();
 }
 
 void Localizer::SetArg(std::size_t index, const engine::FormatArg& value)
 {
-    if (_args.size() <= index) _args.resize(index + 1);
+    if (_args.size() <= index)
+        _args.resize(index + 1);
     _args[index] = value.ToText().value_or(std::string());
     RebuildCachedArgsFromTexts();
     Refresh();
@@ -86,7 +91,8 @@ void Localizer::SetText(std::string text)
 
 void Localizer::Refresh()
 {
-    if (Key.empty() || Key == kEmptyFormatKey) return;
+    if (Key.empty() || Key == kEmptyFormatKey)
+        return;
     if (_cachedArgs) {
         m_result = LocalizeController::ToLocalize(Key, std::span<const engine::FormatArg>(*_cachedArgs));
     } else {
@@ -104,7 +110,8 @@ void Localizer::Refresh()
 
 void Localizer::Show(const std::string& text)
 {
-    if (engine::Text* label = m_label.Get()) label->SetText(text);
+    if (engine::Text* label = m_label.Get())
+        label->SetText(text);
     if (engine::Image* image = m_image.Get(); image && AtlasForImage) {
         image->SetSprite(AtlasForImage->GetSprite(text) ? AtlasForImage->Address() + "[" + text + "]" : std::string());
     }
@@ -112,14 +119,18 @@ void Localizer::Show(const std::string& text)
 
 void Localizer::SetColor(engine::Color color)
 {
-    if (!m_graphic) FindDisplays();
-    if (engine::Graphic* graphic = m_graphic.Get()) graphic->SetColor(color);
+    if (!m_graphic)
+        FindDisplays();
+    if (engine::Graphic* graphic = m_graphic.Get())
+        graphic->SetColor(color);
 }
 
 engine::Color Localizer::GetColor()
 {
-    if (!m_graphic) FindDisplays();
-    if (engine::Graphic* graphic = m_graphic.Get()) return graphic->GetColor();
+    if (!m_graphic)
+        FindDisplays();
+    if (engine::Graphic* graphic = m_graphic.Get())
+        return graphic->GetColor();
     return engine::Color::Clear();
 }
 

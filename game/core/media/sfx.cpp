@@ -8,7 +8,8 @@ namespace korvane {
 
 engine::AudioSource* Sfx::Source()
 {
-    if (!m_source && !bInit) m_source = GetComponent<engine::AudioSource>();
+    if (!m_source && !bInit)
+        m_source = GetComponent<engine::AudioSource>();
     return m_source.Get();
 }
 
@@ -20,13 +21,15 @@ void Sfx::Awake()
 
 void Sfx::OnEnable()
 {
-    if (!bInit || !PlayOnEnable) return;
+    if (!bInit || !PlayOnEnable)
+        return;
     Play();
 }
 
 void Sfx::Play()
 {
-    if (SoundController* controller = SoundController::instance()) controller->PlaySfx(this, false);
+    if (SoundController* controller = SoundController::instance())
+        controller->PlaySfx(this, false);
 }
 
 void SfxUsingTable::SetKey(std::string key)
@@ -45,7 +48,8 @@ void SfxUsingTable::Refresh()
     } else {
         Clip = nullptr;
     }
-    if (engine::AudioSource* source = Source()) source->SetClip(Clip);
+    if (engine::AudioSource* source = Source())
+        source->SetClip(Clip);
     bInit = true;
 }
 
@@ -53,14 +57,16 @@ const std::string& SfxUsingTable::PlayAddress() const { return Row ? Row->Addr :
 
 void SfxUsingTable::ApplyLoadTable()
 {
-    if (Vessa::Tables::Sound().Count() == 0) Vessa::Tables::LoadFromResources();
+    if (Vessa::Tables::Sound().Count() == 0)
+        Vessa::Tables::LoadFromResources();
 }
 
 std::vector<std::string> SfxUsingTable::GetDropDownForEditor()
 {
     ApplyLoadTable();
     std::vector<std::string> keys;
-    for (const auto& row : Vessa::Tables::Sound()) keys.push_back(row.Key);
+    for (const auto& row : Vessa::Tables::Sound())
+        keys.push_back(row.Key);
     return keys;
 }
 

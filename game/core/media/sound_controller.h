@@ -110,7 +110,8 @@ private:
     void MakeDefaultSources();
     engine::AudioSource* NextSfxSource();
     engine::Routine PlayFx(engine::Ref<Sfx> sfx, engine::AssetPtr<engine::AudioClip> clip);
-    engine::Routine CrossFade(engine::Ref<engine::AudioSource> from, engine::Ref<engine::AudioSource> to, float duration, float endVolume);
+    engine::Routine CrossFade(engine::Ref<engine::AudioSource> from, engine::Ref<engine::AudioSource> to,
+                              float duration, float endVolume);
     engine::Routine FadeIn(engine::Ref<engine::AudioSource> source, float duration, float target);
     // Stops the running music fade; its old source, unless kept, ends silent and stopped.
     void EndRunningFade(const engine::AudioSource* keepA, const engine::AudioSource* keepB);

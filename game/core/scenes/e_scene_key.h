@@ -3,8 +3,7 @@
 
 namespace korvane {
 
-enum class ESceneKey
-{
+enum class ESceneKey {
     ENTRY = 0,
     LOBBY = 1,
     INGAME = 2,

@@ -8,16 +8,16 @@
 #include "engine/assets/asset_store.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/event_system.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
-#include "game/core/startup/game_config_controller.h"
 #include "game/core/media/localize_controller.h"
+#include "game/core/scenes/scene_controller.h"
+#include "game/core/startup/entry_controller.h"
+#include "game/core/startup/game_config_controller.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_system.h"
 #include "game/online/auth_controller.h"
-#include "game/core/scenes/scene_controller.h"
-#include "game/core/startup/entry_controller.h"
 #include "game/online/network_controller.h"
 #include "game/player/korvane_player.h"
 #include "game/ui/ui_builder.h"
@@ -36,10 +36,10 @@ constexpr int kLoadingCanvasOrder = 800;
 std::shared_ptr<engine::AnimatorController> EntryCanvasStates()
 {
     static std::shared_ptr<engine::AnimatorController> states = [] {
-        const nlohmann::json table = {
-            {"defaultState", "intro"},
-            {"states", nlohmann::json::array({{{"name", "intro"}, {"length", 2.5}},
-                                              {{"name", "idle"}, {"length", 1.0}, {"loop", true}}})}};
+        const nlohmann::json table = {{"defaultState", "intro"},
+                                      {"states",
+                                       nlohmann::json::array({{{"name", "intro"}, {"length", 2.5}},
+                                                              {{"name", "idle"}, {"length", 1.0}, {"loop", true}}})}};
         std::string error;
         auto controller = engine::AnimatorController::FromJson("EntryCanvas", table, error);
         if (!controller)
@@ -49,15 +49,9 @@ std::shared_ptr<engine::AnimatorController> EntryCanvasStates()
     return states;
 }
 
-void BuildEventSystem()
-{
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-}
+void BuildEventSystem() { engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>(); }
 
-engine::GameObject* BuildMainCanvas()
-{
-    return ui_build::Canvas(std::string(kMainCanvasName), kMainCanvasOrder);
-}
+engine::GameObject* BuildMainCanvas() { return ui_build::Canvas(std::string(kMainCanvasName), kMainCanvasOrder); }
 
 void BuildSceneController()
 {

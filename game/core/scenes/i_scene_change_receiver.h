@@ -6,8 +6,7 @@
 
 namespace korvane {
 
-class ISceneChangeReceiver
-{
+class ISceneChangeReceiver {
 public:
     virtual ~ISceneChangeReceiver() = default;
     virtual void OnActiveSceneChange(engine::Scene previous, engine::Scene next) = 0;

@@ -7,8 +7,7 @@
 
 namespace korvane {
 
-class LoadingCanvas : public engine::Behaviour
-{
+class LoadingCanvas : public engine::Behaviour {
 public:
     // Shows or hides the canvas's own object.
     void SetActive(bool active)

@@ -8,20 +8,17 @@ namespace korvane {
 
 class Stage; // the stage object of the progression subsystem
 
-enum class EPlayType
-{
+enum class EPlayType {
     NONE = 0,
     STAGE = 1,
 };
 
-enum class EStageContinueType
-{
+enum class EStageContinueType {
     ONCE = 0,
     REPEAT = 1,
 };
 
-class SceneArgument
-{
+class SceneArgument {
 public:
     explicit SceneArgument(EPlayType playType) : m_playType(playType) {}
     virtual ~SceneArgument() = default;
@@ -32,13 +29,13 @@ private:
     EPlayType m_playType;
 };
 
-class PlayStageSceneArgument : public SceneArgument
-{
+class PlayStageSceneArgument : public SceneArgument {
 public:
-    PlayStageSceneArgument(EPlayType playType, std::shared_ptr<Stage> stage, EStageContinueType continueType)
-        : SceneArgument(playType), m_stage(std::move(stage)), m_continueType(continueType)
-    {
-    }
+    PlayStageSceneArgument(EPlayType playType, std::shared_ptr<Stage> stage, EStageContinueType continueType) :
+          SceneArgument(playType),
+          m_stage(std::move(stage)),
+          m_continueType(continueType)
+    {}
 
     const std::shared_ptr<Stage>& TargetStage() const { return m_stage; }
     EStageContinueType StageContinueType() const { return m_continueType; }

@@ -7,10 +7,7 @@
 
 namespace korvane {
 
-void SceneController::Awake()
-{
-    DestroyIfDuplicate();
-}
+void SceneController::Awake() { DestroyIfDuplicate(); }
 
 void SceneController::OnDestroy()
 {
@@ -58,8 +55,8 @@ void SceneController::CollectReceivers()
     UnsubscribeReceivers();
     for (ISceneChangeReceiver* receiver : engine::Object::FindObjectsOfType<ISceneChangeReceiver>()) {
         engine::Ref<ISceneChangeReceiver> handle(receiver);
-        m_activeReceivers.push_back(engine::SceneManager::AddActiveSceneChangedListener(
-            [handle](engine::Scene previous, engine::Scene next) {
+        m_activeReceivers.push_back(
+            engine::SceneManager::AddActiveSceneChangedListener([handle](engine::Scene previous, engine::Scene next) {
                 if (ISceneChangeReceiver* alive = handle.Get())
                     alive->OnActiveSceneChange(previous, next);
             }));

@@ -21,8 +21,7 @@
 
 namespace korvane {
 
-class SceneController : public SceneSingleton<SceneController>
-{
+class SceneController : public SceneSingleton<SceneController> {
 public:
     // Requests a change to the scene of key with arg for the next scene (see the header comment).
     void ChangeScene(ESceneKey key, std::shared_ptr<SceneArgument> arg = nullptr);
@@ -67,8 +66,7 @@ private:
 };
 
 // A component of the in-stage scene: when it starts it makes sure a scene controller exists.
-class PlayScene : public engine::Behaviour
-{
+class PlayScene : public engine::Behaviour {
 protected:
     void Start() override { (void)SceneController::instance(); }
 };

@@ -10,21 +10,17 @@
 
 namespace korvane {
 
-struct SceneField
-{
+struct SceneField {
     std::string SceneName;
 
     operator std::string() const { return SceneName; } // NOLINT: a scene field reads as its name
 };
 
-struct SceneData
-{
+struct SceneData {
     SceneField scene;
 };
 
 // The scene of each key the game changes to; a key without an entry is not loaded.
-class UsingScenesDictionary : public SerializedDictionary<ESceneKey, SceneData>
-{
-};
+class UsingScenesDictionary : public SerializedDictionary<ESceneKey, SceneData> {};
 
 } // namespace korvane

@@ -7,7 +7,8 @@ namespace {
 
 std::shared_ptr<IDevicePerformanceService>& Installed()
 {
-    static auto* service = new std::shared_ptr<IDevicePerformanceService>(std::make_shared<DesktopPerformanceService>());
+    static auto* service =
+        new std::shared_ptr<IDevicePerformanceService>(std::make_shared<DesktopPerformanceService>());
     return *service;
 }
 

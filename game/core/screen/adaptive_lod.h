@@ -10,8 +10,7 @@
 
 namespace korvane {
 
-class AdaptiveLOD : public engine::Behaviour
-{
+class AdaptiveLOD : public engine::Behaviour {
 public:
     IDevicePerformanceService* PerformanceService() const { return m_service.get(); }
     bool IsListening() const { return m_thermal.Connected(); }

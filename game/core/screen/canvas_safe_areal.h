@@ -7,8 +7,7 @@
 
 namespace korvane {
 
-class CanvasSafeAreal : public engine::Behaviour
-{
+class CanvasSafeAreal : public engine::Behaviour {
 public:
     // The canvas's safe-area fitter.
     engine::Ref<engine::SafeAreaFitter> SafeArea;

@@ -6,8 +6,7 @@
 
 namespace korvane {
 
-class CustomCanvasScaler : public engine::CanvasScaler
-{
+class CustomCanvasScaler : public engine::CanvasScaler {
 public:
     float changeWHThreshold = 1.45f;
 

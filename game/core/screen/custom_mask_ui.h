@@ -11,15 +11,13 @@
 
 namespace korvane {
 
-class CustomMaskUiInfo : public engine::Behaviour
-{
+class CustomMaskUiInfo : public engine::Behaviour {
 public:
     // The stencil comparison in the rendering layer's numbering (3: equal).
     int stencilCompType = 3;
 };
 
-class CustomMaskUi : public engine::Image
-{
+class CustomMaskUi : public engine::Image {
 public:
     static constexpr const char* kStencilCompProperty = "_StencilComp";
 

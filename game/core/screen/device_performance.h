@@ -8,15 +8,13 @@
 
 namespace korvane {
 
-struct ThermalMetrics
-{
+struct ThermalMetrics {
     float temperatureLevel = 0.0f; // 0 (cool) .. 1 (throttling)
     float temperatureTrend = 0.0f; // -1 .. 1
     int warningLevel = 0;          // 0 none, 1 throttling imminent, 2 throttling
 };
 
-class IDevicePerformanceService
-{
+class IDevicePerformanceService {
 public:
     virtual ~IDevicePerformanceService() = default;
     virtual bool IsActive() const = 0;
@@ -24,8 +22,7 @@ public:
 };
 
 // The desktop service: inactive, raises nothing.
-class DesktopPerformanceService : public IDevicePerformanceService
-{
+class DesktopPerformanceService : public IDevicePerformanceService {
 public:
     bool IsActive() const override { return false; }
     engine::Signal<const ThermalMetrics&>& ThermalEvent() override { return m_thermal; }
@@ -34,8 +31,7 @@ private:
     engine::Signal<const ThermalMetrics&> m_thermal;
 };
 
-class DevicePerformance
-{
+class DevicePerformance {
 public:
     // The installed service (the desktop one until another is installed).
     static IDevicePerformanceService& Service();

@@ -9,8 +9,8 @@ std::string CameraName(const engine::Camera* camera) { return camera ? camera->N
 
 void CommandBuffer::ClearRenderTarget(bool clearDepth, bool clearColor, engine::Color backgroundColor)
 {
-    m_commands.push_back("ClearRenderTarget depth=" + std::to_string(clearDepth) + " color=" +
-                         std::to_string(clearColor) + " (" + std::to_string(backgroundColor.r) + ", " +
+    m_commands.push_back("ClearRenderTarget depth=" + std::to_string(clearDepth) +
+                         " color=" + std::to_string(clearColor) + " (" + std::to_string(backgroundColor.r) + ", " +
                          std::to_string(backgroundColor.g) + ", " + std::to_string(backgroundColor.b) + ", " +
                          std::to_string(backgroundColor.a) + ")");
 }

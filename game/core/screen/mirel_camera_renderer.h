@@ -13,8 +13,7 @@
 namespace korvane {
 
 // A recorded list of rendering commands.
-class CommandBuffer
-{
+class CommandBuffer {
 public:
     explicit CommandBuffer(std::string name) : m_name(std::move(name)) {}
 
@@ -31,8 +30,7 @@ private:
 };
 
 // What a render call is given: records what it was asked to do, in order.
-class RenderContext
-{
+class RenderContext {
 public:
     void SetupCameraProperties(const engine::Camera* camera);
     // Records the buffer's commands as executed.
@@ -44,8 +42,7 @@ private:
     std::vector<std::string> m_steps;
 };
 
-class MirelCameraRenderer
-{
+class MirelCameraRenderer {
 public:
     static constexpr const char* kBufferName = "Render Camera";
 

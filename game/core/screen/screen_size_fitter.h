@@ -6,8 +6,7 @@
 
 namespace korvane {
 
-class ScreenSizeFitter : public engine::Behaviour
-{
+class ScreenSizeFitter : public engine::Behaviour {
 public:
     // Set in the scene data; not read.
     float aspectRatio = 0.0f;

@@ -10,8 +10,7 @@
 
 namespace korvane {
 
-class ViewportController : public engine::Behaviour
-{
+class ViewportController : public engine::Behaviour {
 public:
     // Set in the scene data. A limit of 0 or below counts as no limit on that side.
     float minAspectRatio = 0.0f;

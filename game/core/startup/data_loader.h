@@ -21,8 +21,7 @@ namespace korvane {
 // One load step: makes the routine that loads one part of the target.
 using LoadSequenceDelegate = std::function<engine::Routine()>;
 
-class IDataLoadTarget
-{
+class IDataLoadTarget {
 public:
     virtual ~IDataLoadTarget() = default;
     // Run first; may already report a failure.
@@ -33,17 +32,16 @@ public:
     virtual std::vector<LoadSequenceDelegate> GetLoadSequences() = 0;
 };
 
-class IDataLoadDelegate
-{
+class IDataLoadDelegate {
 public:
     virtual ~IDataLoadDelegate() = default;
     virtual void UpdateLoadProgress(float progressNormalized, const std::string& progressStr, bool pending) = 0;
 };
 
-class DataLoader : public SceneSingleton<DataLoader>
-{
+class DataLoader : public SceneSingleton<DataLoader> {
 public:
-    using ProgressCallback = std::function<void(float progressNormalized, const std::string& progressStr, bool pending)>;
+    using ProgressCallback =
+        std::function<void(float progressNormalized, const std::string& progressStr, bool pending)>;
 
     // Stores target and callback (dropping the previous ones) and runs the load; ends with it.
     engine::Routine Begin(IDataLoadTarget* target, ProgressCallback callback);

@@ -6,10 +6,10 @@
 #include "engine/log/log.h"
 #include "engine/routine/waits.h"
 #include "engine/runtime/application.h"
-#include "game/core/scenes/scene_controller.h"
-#include "game/core/startup/game_config_controller.h"
 #include "game/core/media/localize_controller.h"
 #include "game/core/media/sound_controller.h"
+#include "game/core/scenes/scene_controller.h"
+#include "game/core/startup/game_config_controller.h"
 #include "game/core/util/anim_player.h"
 #include "game/core/util/error_route.h"
 #include "game/online/auth_controller.h"
@@ -228,10 +228,7 @@ void GameController::Awake()
         lobby->SetActive(false);
 }
 
-void GameController::Start()
-{
-    StartRoutine(WaitForTouch());
-}
+void GameController::Start() { StartRoutine(WaitForTouch()); }
 
 engine::Routine GameController::WaitForTouch()
 {

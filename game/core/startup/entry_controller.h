@@ -28,14 +28,12 @@ class UiSliderMasked;
 class UiText;
 enum class EAuthResult;
 
-enum class EEntryState
-{
+enum class EEntryState {
     INTRO = 0,
     IDLE = 1,
 };
 
-class EntryController : public engine::Behaviour, public IDataLoadDelegate
-{
+class EntryController : public engine::Behaviour, public IDataLoadDelegate {
 public:
     static constexpr int kFailAuth = -1009;
     static constexpr double kIntroSeconds = 2.5;
@@ -43,8 +41,7 @@ public:
     static constexpr const char* kLoadFailedKey = "notice_restart";
 
     // The scene objects the controller works with (set by the scene's builder).
-    struct Fields
-    {
+    struct Fields {
         UiPanelTerms* uiPanelTerms = nullptr;
         engine::GameObject* goTouchScreen = nullptr;
         engine::Animator* EntryCanvasAnim = nullptr;
@@ -95,8 +92,7 @@ private:
 
 // Swaps the entry content for the lobby content once the title was touched (for a lobby that
 // shares the entry scene).
-class GameController : public engine::Behaviour
-{
+class GameController : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> goEntry;
     engine::Ref<engine::GameObject> goLobby;

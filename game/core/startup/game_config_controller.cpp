@@ -12,16 +12,10 @@ namespace korvane {
 
 namespace {
 
-float ClampVolume(float volume)
-{
-    return std::clamp(volume, 0.0f, 100.0f);
-}
+float ClampVolume(float volume) { return std::clamp(volume, 0.0f, 100.0f); }
 
 // The sound controller, unless the game is shutting down (no scene singleton is made then).
-SoundController* Sound()
-{
-    return SoundController::instance();
-}
+SoundController* Sound() { return SoundController::instance(); }
 
 } // namespace
 
@@ -95,15 +89,9 @@ void GameConfigController::ToggleSfxMute()
         sound->SfxOff = s_configAsset->bSfxMute;
 }
 
-void GameConfigController::ToggleGachaFx()
-{
-    s_configAsset->SkipGachaFx = !s_configAsset->SkipGachaFx;
-}
+void GameConfigController::ToggleGachaFx() { s_configAsset->SkipGachaFx = !s_configAsset->SkipGachaFx; }
 
-void GameConfigController::Save()
-{
-    GamePlayerPref::Save(kPrefsKey, *s_configAsset);
-}
+void GameConfigController::Save() { GamePlayerPref::Save(kPrefsKey, *s_configAsset); }
 
 bool GameConfigController::Load()
 {

@@ -11,8 +11,7 @@
 
 namespace korvane {
 
-struct GameConfigAsset
-{
+struct GameConfigAsset {
     static constexpr std::string_view kDefaultAddress = "DataAsset/default_game_config.asset";
 
     bool bBgmMute = false;
@@ -29,8 +28,7 @@ struct GameConfigAsset
 void from_json(const nlohmann::json& json, GameConfigAsset& asset);
 void to_json(nlohmann::json& json, const GameConfigAsset& asset);
 
-class GameConfigController : public Singleton<GameConfigController>
-{
+class GameConfigController : public Singleton<GameConfigController> {
 public:
     static constexpr std::string_view kPrefsKey = "Config";
 

@@ -5,14 +5,11 @@
 
 namespace korvane {
 
-class DataManager : public SceneSingleton<DataManager>
-{
+class DataManager : public SceneSingleton<DataManager> {
 public:
     bool IsInitialized = false;
 };
 
-class ExpController : public SceneSingleton<ExpController>
-{
-};
+class ExpController : public SceneSingleton<ExpController> {};
 
 } // namespace korvane

@@ -29,9 +29,7 @@ namespace detail {
 std::string SingletonTypeName(const std::type_info& type);
 } // namespace detail
 
-template <class T>
-class Singleton : public engine::IDisposable
-{
+template <class T> class Singleton : public engine::IDisposable {
 public:
     ~Singleton() override = default;
 
@@ -70,9 +68,7 @@ private:
     static inline std::unique_ptr<T> s_retired;
 };
 
-template <class T>
-class SceneSingleton : public engine::Behaviour
-{
+template <class T> class SceneSingleton : public engine::Behaviour {
 public:
     // The stored live instance; otherwise (unless the time scale is 0) the first active T among
     // the loaded objects, or a new "[T]" object kept across loads whose InternalInit runs once.

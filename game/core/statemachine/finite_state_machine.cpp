@@ -16,10 +16,8 @@ void State::Dispose()
 
 bool State::GetNextState(State*& to, ITransition*& via)
 {
-    for (auto& transition : transitions)
-    {
-        if (State* next = transition->GetNextState())
-        {
+    for (auto& transition : transitions) {
+        if (State* next = transition->GetNextState()) {
             to = next;
             via = transition.get();
             return true;
@@ -43,15 +41,12 @@ State* State::SetTransition(std::vector<std::unique_ptr<ITransition>> list)
     return this;
 }
 
-ConditionalTransition::ConditionalTransition(State* next, std::function<bool()> condition)
-    : next(next), condition(condition ? std::move(condition) : std::function<bool()>([] { return false; }))
-{
-}
+ConditionalTransition::ConditionalTransition(State* next, std::function<bool()> condition) :
+      next(next),
+      condition(condition ? std::move(condition) : std::function<bool()>([] { return false; }))
+{}
 
-State* ConditionalTransition::GetNextState()
-{
-    return condition && condition() ? next : nullptr;
-}
+State* ConditionalTransition::GetNextState() { return condition && condition() ? next : nullptr; }
 
 void ConditionalTransition::Dispose()
 {
@@ -59,10 +54,12 @@ void ConditionalTransition::Dispose()
     condition = nullptr;
 }
 
-InterruptibleTransition::InterruptibleTransition(State* from, std::function<State*()> getter, bool canTransitionToSelf)
-    : from(from), getter(std::move(getter)), canTransitionToSelf(canTransitionToSelf)
-{
-}
+InterruptibleTransition::InterruptibleTransition(State* from, std::function<State*()> getter,
+                                                 bool canTransitionToSelf) :
+      from(from),
+      getter(std::move(getter)),
+      canTransitionToSelf(canTransitionToSelf)
+{}
 
 State* InterruptibleTransition::GetNextState()
 {
@@ -121,10 +118,12 @@ void FiniteStateMachine::Dispose()
 void FiniteStateMachine::UpdateCore()
 {
     updating = true;
-    struct Guard { bool& flag; ~Guard() { flag = false; } } guard{updating};
+    struct Guard {
+        bool& flag;
+        ~Guard() { flag = false; }
+    } guard{updating};
 
-    if (nextState != nullptr)
-    {
+    if (nextState != nullptr) {
         State* from = currentState;
         currentState = nextState;
         currentState->OnStateEnter(from, transitionToNextState);
@@ -140,8 +139,7 @@ void FiniteStateMachine::UpdateCore()
 
     State* to = nullptr;
     ITransition* via = nullptr;
-    if (currentState->GetNextState(to, via))
-    {
+    if (currentState->GetNextState(to, via)) {
         currentState->OnStateExit(to, via);
         OnStateExit(currentState);
         nextState = to;

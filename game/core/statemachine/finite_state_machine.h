@@ -16,8 +16,7 @@ namespace korvane {
 
 class State;
 
-class ITransition
-{
+class ITransition {
 public:
     virtual ~ITransition() = default;
     // The state to move to, or nullptr to stay.
@@ -25,8 +24,7 @@ public:
     virtual void Dispose() {}
 };
 
-class State
-{
+class State {
 public:
     virtual ~State();
 
@@ -51,8 +49,7 @@ protected:
 };
 
 // Fires towards `next` while the condition holds; built without a condition it never fires.
-class ConditionalTransition : public ITransition
-{
+class ConditionalTransition : public ITransition {
 public:
     ConditionalTransition(State* next, std::function<bool()> condition);
     State* GetNextState() override;
@@ -65,8 +62,7 @@ private:
 
 // Lets an outside decision (a controller's requested state) interrupt the current state at any update:
 // fires towards whatever the getter returns, except back to `from` unless canTransitionToSelf.
-class InterruptibleTransition : public ITransition
-{
+class InterruptibleTransition : public ITransition {
 public:
     InterruptibleTransition(State* from, std::function<State*()> getter, bool canTransitionToSelf);
     State* GetNextState() override;
@@ -78,8 +74,7 @@ private:
     bool canTransitionToSelf;
 };
 
-class FiniteStateMachine
-{
+class FiniteStateMachine {
 public:
     virtual ~FiniteStateMachine() = default;
 
@@ -119,22 +114,19 @@ private:
 };
 
 // Chained set-up helpers: append to a state and hand it back typed as its own class.
-template <class TState>
-TState* SetTransition(TState* state, State* next)
+template <class TState> TState* SetTransition(TState* state, State* next)
 {
     state->SetTransition(std::make_unique<ConditionalTransition>(next, [] { return true; }));
     return state;
 }
 
-template <class TState>
-TState* SetTransition(TState* state, State* next, std::function<bool()> condition)
+template <class TState> TState* SetTransition(TState* state, State* next, std::function<bool()> condition)
 {
     state->SetTransition(std::make_unique<ConditionalTransition>(next, std::move(condition)));
     return state;
 }
 
-template <class TState>
-TState* SetTransition(TState* from, std::function<State*()> getter, bool canTransitionToSelf)
+template <class TState> TState* SetTransition(TState* from, std::function<State*()> getter, bool canTransitionToSelf)
 {
     from->SetTransition(std::make_unique<InterruptibleTransition>(from, std::move(getter), canTransitionToSelf));
     return from;

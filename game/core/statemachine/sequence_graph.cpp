@@ -27,10 +27,8 @@ bool SequenceNode::GetNextNode(SequenceNode*& to, ISequenceTransition*& via)
     for (ISequenceActionable* action : actions)
         if (!action->IsComplete())
             return false;
-    for (auto& transition : Transitions)
-    {
-        if (SequenceNode* next = transition->GetNextState())
-        {
+    for (auto& transition : Transitions) {
+        if (SequenceNode* next = transition->GetNextState()) {
             to = next;
             via = transition.get();
             return true;
@@ -58,15 +56,12 @@ SequenceNode* SequenceNode::SetTransition(std::vector<std::unique_ptr<ISequenceT
     return this;
 }
 
-SequenceConditionalTransition::SequenceConditionalTransition(SequenceNode* next, std::function<bool()> condition)
-    : next(next), condition(condition ? std::move(condition) : std::function<bool()>([] { return false; }))
-{
-}
+SequenceConditionalTransition::SequenceConditionalTransition(SequenceNode* next, std::function<bool()> condition) :
+      next(next),
+      condition(condition ? std::move(condition) : std::function<bool()>([] { return false; }))
+{}
 
-SequenceNode* SequenceConditionalTransition::TryGetNextState()
-{
-    return condition && condition() ? next : nullptr;
-}
+SequenceNode* SequenceConditionalTransition::TryGetNextState() { return condition && condition() ? next : nullptr; }
 
 void SequenceConditionalTransition::Dispose()
 {
@@ -74,11 +69,13 @@ void SequenceConditionalTransition::Dispose()
     condition = nullptr;
 }
 
-SequenceInterruptibleTransition::SequenceInterruptibleTransition(SequenceNode* from, std::function<SequenceNode*()> getter,
-                                                                 bool canTransitionToSelf)
-    : from(from), getter(std::move(getter)), canTransitionToSelf(canTransitionToSelf)
-{
-}
+SequenceInterruptibleTransition::SequenceInterruptibleTransition(SequenceNode* from,
+                                                                 std::function<SequenceNode*()> getter,
+                                                                 bool canTransitionToSelf) :
+      from(from),
+      getter(std::move(getter)),
+      canTransitionToSelf(canTransitionToSelf)
+{}
 
 SequenceNode* SequenceInterruptibleTransition::TryGetNextState()
 {
@@ -96,8 +93,10 @@ void SequenceInterruptibleTransition::Dispose()
     getter = nullptr;
 }
 
-SequenceModule::SequenceModule(IActorSequenceable* actor, NextNodeMethod getNextNodeMethod, std::vector<SequenceNode*> list)
-    : actor(actor), getNextNodeMethod(std::move(getNextNodeMethod))
+SequenceModule::SequenceModule(IActorSequenceable* actor, NextNodeMethod getNextNodeMethod,
+                               std::vector<SequenceNode*> list) :
+      actor(actor),
+      getNextNodeMethod(std::move(getNextNodeMethod))
 {
     for (SequenceNode* node : list)
         AddNode(node);
@@ -151,10 +150,12 @@ void SequenceModule::Dispose()
 void SequenceModule::UpdateCore()
 {
     updating = true;
-    struct Guard { bool& flag; ~Guard() { flag = false; } } guard{updating};
+    struct Guard {
+        bool& flag;
+        ~Guard() { flag = false; }
+    } guard{updating};
 
-    if (nextNode != nullptr)
-    {
+    if (nextNode != nullptr) {
         SequenceNode* previous = curNode;
         curNode = nextNode;
         curNode->OnNodeEnter(previous, transitionToNextNode);
@@ -170,8 +171,7 @@ void SequenceModule::UpdateCore()
 
     SequenceNode* to = nullptr;
     ISequenceTransition* via = nullptr;
-    if (curNode->GetNextNode(to, via))
-    {
+    if (curNode->GetNextNode(to, via)) {
         curNode->OnNodeExit(to, via);
         OnNodeExit(curNode);
         nextNode = to;
@@ -186,8 +186,7 @@ void SequenceModule::UpdateCore()
         for (SequenceNode* node : list)
             if (node->IsReady())
                 nextEntryNodes.push_back(node);
-    if (SequenceNode* chosen = getNextNodeMethod(nextEntryNodes))
-    {
+    if (SequenceNode* chosen = getNextNodeMethod(nextEntryNodes)) {
         curNode->OnNodeExit(chosen, nullptr);
         OnNodeExit(curNode);
         nextNode = chosen;

@@ -15,16 +15,14 @@ namespace korvane {
 
 class SequenceNode;
 
-class ISequenceTransition
-{
+class ISequenceTransition {
 public:
     virtual ~ISequenceTransition() = default;
     virtual SequenceNode* GetNextState() = 0;
     virtual void Dispose() {}
 };
 
-class ISequenceActionable
-{
+class ISequenceActionable {
 public:
     virtual ~ISequenceActionable() = default;
     virtual bool IsComplete() const = 0;
@@ -33,24 +31,21 @@ public:
     virtual void Dispose() {}
 };
 
-class ISufficientCondition
-{
+class ISufficientCondition {
 public:
     virtual ~ISufficientCondition() = default;
     virtual bool ConditionSatisfied() = 0;
 };
 
 // Marker of the actor that owns a graph.
-class IActorSequenceable
-{
+class IActorSequenceable {
 public:
     virtual ~IActorSequenceable() = default;
 };
 
 // Nodes refer to their actions, conditions and transitions; a node owns its transitions, its owner owns
 // actions and conditions.
-class SequenceNode
-{
+class SequenceNode {
 public:
     virtual ~SequenceNode();
 
@@ -82,8 +77,7 @@ protected:
 };
 
 // Base of the graph's own transitions: GetNextState returns TryGetNextState.
-class SequenceTransition : public ISequenceTransition
-{
+class SequenceTransition : public ISequenceTransition {
 public:
     SequenceNode* GetNextState() override { return TryGetNextState(); }
     void Dispose() override {}
@@ -92,8 +86,7 @@ protected:
     virtual SequenceNode* TryGetNextState() = 0;
 };
 
-class SequenceConditionalTransition : public SequenceTransition
-{
+class SequenceConditionalTransition : public SequenceTransition {
 public:
     SequenceConditionalTransition(SequenceNode* next, std::function<bool()> condition);
     void Dispose() override;
@@ -106,10 +99,10 @@ private:
     std::function<bool()> condition;
 };
 
-class SequenceInterruptibleTransition : public SequenceTransition
-{
+class SequenceInterruptibleTransition : public SequenceTransition {
 public:
-    SequenceInterruptibleTransition(SequenceNode* from, std::function<SequenceNode*()> getter, bool canTransitionToSelf);
+    SequenceInterruptibleTransition(SequenceNode* from, std::function<SequenceNode*()> getter,
+                                    bool canTransitionToSelf);
     void Dispose() override;
 
 protected:
@@ -121,8 +114,7 @@ private:
     bool canTransitionToSelf;
 };
 
-class SequenceModule
-{
+class SequenceModule {
 public:
     using NextNodeMethod = std::function<SequenceNode*(const std::vector<SequenceNode*>&)>;
 
@@ -165,19 +157,15 @@ private:
 };
 
 // The state machine's second copy, kept as its own class for graph owners.
-class SequenceFiniteStateMachine : public FiniteStateMachine
-{
-};
+class SequenceFiniteStateMachine : public FiniteStateMachine {};
 
-template <class TNode>
-TNode* SetTransition(TNode* node, SequenceNode* next)
+template <class TNode> TNode* SetTransition(TNode* node, SequenceNode* next)
 {
     node->SetTransition(std::make_unique<SequenceConditionalTransition>(next, [] { return true; }));
     return node;
 }
 
-template <class TNode>
-TNode* SetTransition(TNode* node, SequenceNode* next, std::function<bool()> condition)
+template <class TNode> TNode* SetTransition(TNode* node, SequenceNode* next, std::function<bool()> condition)
 {
     node->SetTransition(std::make_unique<SequenceConditionalTransition>(next, std::move(condition)));
     return node;
@@ -186,7 +174,8 @@ TNode* SetTransition(TNode* node, SequenceNode* next, std::function<bool()> cond
 template <class TNode>
 TNode* SetTransition(TNode* from, std::function<SequenceNode*()> getter, bool canTransitionToSelf)
 {
-    from->SetTransition(std::make_unique<SequenceInterruptibleTransition>(from, std::move(getter), canTransitionToSelf));
+    from->SetTransition(
+        std::make_unique<SequenceInterruptibleTransition>(from, std::move(getter), canTransitionToSelf));
     return from;
 }
 

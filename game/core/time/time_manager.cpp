@@ -16,14 +16,12 @@ namespace {
 // 15:00 UTC, as a time of day of the previous day.
 const engine::TimeSpan kDailyReset(-9, 0, 0);
 
-template <class T>
-bool Contains(const std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item)
+template <class T> bool Contains(const std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item)
 {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-template <class T>
-void Erase(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item)
+template <class T> void Erase(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item)
 {
     auto found = std::find(list.begin(), list.end(), item);
     if (found != list.end())
@@ -32,10 +30,7 @@ void Erase(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item
 
 } // namespace
 
-TimeManager::TimeManager()
-{
-    allowTimeOffset = 10;
-}
+TimeManager::TimeManager() { allowTimeOffset = 10; }
 
 engine::DateTime TimeManager::DeviceUtcNow()
 {
@@ -104,10 +99,7 @@ void TimeManager::AddTimer(std::shared_ptr<Timer> timer)
         timers.push_back(std::move(timer));
 }
 
-void TimeManager::RemoveTimer(const std::shared_ptr<Timer>& timer)
-{
-    Erase(timers, timer);
-}
+void TimeManager::RemoveTimer(const std::shared_ptr<Timer>& timer) { Erase(timers, timer); }
 
 void TimeManager::AddStopWatchEvent(std::shared_ptr<TimeStopWatchEvent> stopWatch)
 {
@@ -133,15 +125,9 @@ bool TimeManager::IsInPeriod(engine::DateTime start, engine::DateTime end)
     return end > now;
 }
 
-std::int64_t TimeManager::UnitTimeNow()
-{
-    return Now().ToUnixTimeSeconds();
-}
+std::int64_t TimeManager::UnitTimeNow() { return Now().ToUnixTimeSeconds(); }
 
-double TimeManager::TimeToSeconds(engine::DateTime time)
-{
-    return (time - Unixepochtime).TotalSeconds();
-}
+double TimeManager::TimeToSeconds(engine::DateTime time) { return (time - Unixepochtime).TotalSeconds(); }
 
 engine::Signal<>& TimeManager::onUpdateDay()
 {
@@ -179,10 +165,7 @@ void TimeManager::Update()
     onUpdateDeltaTime().Emit(engine::Time::DeltaTime());
 }
 
-void TimeManager::OnApplicationPause(bool paused)
-{
-    SetRunning(!paused);
-}
+void TimeManager::OnApplicationPause(bool paused) { SetRunning(!paused); }
 
 void TimeManager::OnDestroy()
 {
@@ -229,10 +212,7 @@ void TimeManager::OnUpdateDay()
     ArmDailyReset();
 }
 
-void TimeManager::ArmDailyReset()
-{
-    AddTimer(Timer::CreateDailyReserve(kDailyReset, &TimeManager::OnUpdateDay));
-}
+void TimeManager::ArmDailyReset() { AddTimer(Timer::CreateDailyReserve(kDailyReset, &TimeManager::OnUpdateDay)); }
 
 void TimeManager::StartClockCheck()
 {
@@ -245,8 +225,8 @@ engine::Routine TimeManager::ClockCheck()
     // Watches the device clock against real time since start-up; the outcome is only a debug note.
     for (;;) {
         const double deviceSeconds = TimeToSeconds(DeviceUtcNow());
-        const bool drifted = deviceSeconds - engine::Time::RealtimeSinceStartup() >
-                             offsetRealtimeStartup + allowTimeOffset * 60.0;
+        const bool drifted =
+            deviceSeconds - engine::Time::RealtimeSinceStartup() > offsetRealtimeStartup + allowTimeOffset * 60.0;
         if (drifted)
             DebugExt::Log("Device clock moved against real time");
         co_await engine::WaitForSecondsRealtime(1.0);

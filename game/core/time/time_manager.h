@@ -22,8 +22,7 @@
 
 namespace korvane {
 
-class TimeManager : public engine::Behaviour
-{
+class TimeManager : public engine::Behaviour {
 public:
     // The error code reported when the server time disagrees with the first correction.
     static constexpr int DetectTimeHack = -1008;

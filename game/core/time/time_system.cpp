@@ -21,10 +21,7 @@ void TimeSystem::SetTimeScale(float val)
     engine::Time::SetTimeScale(val);
 }
 
-const engine::IReadOnlyReactiveProperty<float>& TimeSystem::timeScale()
-{
-    return GlobalScale();
-}
+const engine::IReadOnlyReactiveProperty<float>& TimeSystem::timeScale() { return GlobalScale(); }
 
 TimeController::TimeController()
 {
@@ -34,10 +31,7 @@ TimeController::TimeController()
     });
 }
 
-TimeController::~TimeController()
-{
-    subscription.Dispose();
-}
+TimeController::~TimeController() { subscription.Dispose(); }
 
 float TimeController::deltaTime() const
 {
@@ -45,15 +39,9 @@ float TimeController::deltaTime() const
     return isUnscaled ? frameDelta : frameDelta * timeScale.Value();
 }
 
-TimeScaleController::TimeScaleController()
-{
-    Live().push_back(this);
-}
+TimeScaleController::TimeScaleController() { Live().push_back(this); }
 
-TimeScaleController::~TimeScaleController()
-{
-    Dispose();
-}
+TimeScaleController::~TimeScaleController() { Dispose(); }
 
 void TimeScaleController::Update(float newScale)
 {

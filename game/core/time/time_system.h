@@ -12,8 +12,7 @@
 
 namespace korvane {
 
-class TimeSystem
-{
+class TimeSystem {
 public:
     // Sets the observable scale (observers hear of it) and the engine's time scale.
     static void SetTimeScale(float val);
@@ -21,8 +20,7 @@ public:
     static const engine::IReadOnlyReactiveProperty<float>& timeScale();
 };
 
-class TimeController
-{
+class TimeController {
 public:
     // Follows the global scale from now on, starting with its current value.
     TimeController();
@@ -41,8 +39,7 @@ private:
     engine::Disposable subscription;
 };
 
-class TimeScaleController
-{
+class TimeScaleController {
 public:
     TimeScaleController();
     ~TimeScaleController();

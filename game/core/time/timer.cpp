@@ -61,9 +61,6 @@ std::shared_ptr<Timer> Timer::CreateEndTimeReserve(engine::DateTime time, Callba
     return std::make_shared<Timer>(time, std::move(onTime));
 }
 
-engine::TimeSpan Timer::RemainTime() const
-{
-    return time - TimeManager::Now();
-}
+engine::TimeSpan Timer::RemainTime() const { return time - TimeManager::Now(); }
 
 } // namespace korvane

@@ -11,8 +11,7 @@
 
 namespace korvane {
 
-class Timer
-{
+class Timer {
 public:
     using Callback = std::function<void()>;
 
@@ -39,13 +38,12 @@ public:
 };
 
 // A countdown in frame time (seconds of game time).
-class TimeStopWatchEvent
-{
+class TimeStopWatchEvent {
 public:
-    TimeStopWatchEvent(std::function<void()> onTime, float finishedTime)
-        : onTime(std::move(onTime)), finishedTime(finishedTime)
-    {
-    }
+    TimeStopWatchEvent(std::function<void()> onTime, float finishedTime) :
+          onTime(std::move(onTime)),
+          finishedTime(finishedTime)
+    {}
 
     bool IsFisinihed() const { return finishedTime <= runningTime; }
     // Adds deltaTime (seconds) while active.

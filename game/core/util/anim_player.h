@@ -20,7 +20,8 @@ class AnimPlayer {
 public:
     static void Play(engine::Animator* animator, std::string_view clip);
     // Plays the state, then sets the float parameter speedMultiplyer to 1 ÷ dur.
-    static void PlayWithDuration(engine::Animator* animator, std::string_view clipName, std::string_view speedMultiplyer, float dur);
+    static void PlayWithDuration(engine::Animator* animator, std::string_view clipName,
+                                 std::string_view speedMultiplyer, float dur);
     static void PlayCrossFade(engine::Animator* animator, std::string_view clip, float timeNormal);
     // Adds, to every clip of the animator's table that does not call callbackName yet, one event
     // calling it with the clip's name (at 0 for START, at the clip's length for END), then plays
@@ -29,7 +30,8 @@ public:
                                 std::string_view callbackName);
 
     static engine::Routine PlayAndWaitComplete(engine::Ref<engine::Animator> animator, std::string clip, bool bWait);
-    static engine::Routine PlayAndWaitChangeState(engine::Ref<engine::Animator> animator, std::string clip, std::string stateName);
+    static engine::Routine PlayAndWaitChangeState(engine::Ref<engine::Animator> animator, std::string clip,
+                                                  std::string stateName);
 };
 
 } // namespace korvane

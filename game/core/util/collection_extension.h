@@ -12,8 +12,7 @@
 
 namespace korvane {
 
-class CollectionExtension
-{
+class CollectionExtension {
 public:
     // Scales the weights to basis points (integer part of 10000 / sum × weight, in float) and
     // draws one index with a uniform value in [0, 1) times the scaled total. An empty list or a
@@ -23,12 +22,10 @@ public:
 
     // `repeat` passes of count random swaps each, then one element drawn at random. The list
     // must not be empty (std::out_of_range: a caller error).
-    template <class T>
-    static T& Shuffle(std::vector<T>& list, int repeat);
+    template <class T> static T& Shuffle(std::vector<T>& list, int repeat);
 };
 
-template <class T>
-T& CollectionExtension::Shuffle(std::vector<T>& list, int repeat)
+template <class T> T& CollectionExtension::Shuffle(std::vector<T>& list, int repeat)
 {
     if (list.empty())
         throw std::out_of_range("Shuffle of an empty list");

@@ -13,16 +13,14 @@
 namespace korvane {
 
 // An item with an integer weight.
-class IRate
-{
+class IRate {
 public:
     virtual ~IRate() = default;
     virtual int Rate() const = 0;
 };
 
 // A rate item of a dice grade.
-class IRateGrade : public IRate
-{
+class IRateGrade : public IRate {
 public:
     virtual EGrade Grade() const = 0;
 };
@@ -31,20 +29,17 @@ public:
 
 namespace Pellam::Extensions {
 
-class CollectionExtensions
-{
+class CollectionExtensions {
 public:
     // The value stored for the key, or the value type's default when the key is absent.
-    template <class TMap, class TKey>
-    static typename TMap::mapped_type Get(const TMap& dictionary, const TKey& key)
+    template <class TMap, class TKey> static typename TMap::mapped_type Get(const TMap& dictionary, const TKey& key)
     {
         auto found = dictionary.find(key);
         return found == dictionary.end() ? typename TMap::mapped_type{} : found->second;
     }
 
     // The first index that holds the very same object; -1 when absent or the list is none/empty.
-    template <class T>
-    static int GetIndex(const std::vector<T*>* list, const T* item)
+    template <class T> static int GetIndex(const std::vector<T*>* list, const T* item)
     {
         if (list == nullptr)
             return -1;
@@ -53,47 +48,34 @@ public:
                 return static_cast<int>(i);
         return -1;
     }
-    template <class T>
-    static int GetIndex(const std::vector<T*>& list, const T* item)
-    {
-        return GetIndex(&list, item);
-    }
+    template <class T> static int GetIndex(const std::vector<T*>& list, const T* item) { return GetIndex(&list, item); }
 
     // The item at index, or the default once index reaches the count. Negative indices are a
     // caller error and also give the default.
-    template <class T>
-    static T GetSafe(const std::vector<T>& list, int index)
+    template <class T> static T GetSafe(const std::vector<T>& list, int index)
     {
         if (index < 0 || static_cast<std::size_t>(index) >= list.size())
             return T{};
         return list[static_cast<std::size_t>(index)];
     }
 
-    template <class TSequence>
-    static bool IsNullOrEmpty(const TSequence* sequence)
+    template <class TSequence> static bool IsNullOrEmpty(const TSequence* sequence)
     {
         return sequence == nullptr || sequence->empty();
     }
-    template <class TSequence>
-    static bool IsNullOrEmpty(const TSequence& sequence)
-    {
-        return sequence.empty();
-    }
+    template <class TSequence> static bool IsNullOrEmpty(const TSequence& sequence) { return sequence.empty(); }
     static bool IsNullOrEmpty(const char* text) { return text == nullptr || *text == '\0'; }
 
     // An item drawn by its rate: r uniform in [0, total of every rate); items of rate below 1 are
     // skipped in the walk (a negative rate still lowers the total); the last item when the walk
     // finds none; nullptr for an empty list.
-    template <class T>
-    static T* PickByRate(const std::vector<T*>& list);
+    template <class T> static T* PickByRate(const std::vector<T*>& list);
 
     // PickByRate over the items of the lowest grade only, in their order.
-    template <class T>
-    static T* PickByRateLowGrade(const std::vector<T*>& list);
+    template <class T> static T* PickByRateLowGrade(const std::vector<T*>& list);
 };
 
-template <class T>
-T* CollectionExtensions::PickByRate(const std::vector<T*>& list)
+template <class T> T* CollectionExtensions::PickByRate(const std::vector<T*>& list)
 {
     if (list.empty())
         return nullptr;
@@ -112,14 +94,13 @@ T* CollectionExtensions::PickByRate(const std::vector<T*>& list)
     return list.back();
 }
 
-template <class T>
-T* CollectionExtensions::PickByRateLowGrade(const std::vector<T*>& list)
+template <class T> T* CollectionExtensions::PickByRateLowGrade(const std::vector<T*>& list)
 {
     if (list.empty())
         return nullptr;
-    auto lowest = (*std::min_element(list.begin(), list.end(),
-                                     [](const T* a, const T* b) { return a->Grade() < b->Grade(); }))
-                      ->Grade();
+    auto lowest = (*std::min_element(list.begin(), list.end(), [](const T* a, const T* b) {
+                      return a->Grade() < b->Grade();
+                  }))->Grade();
     std::vector<T*> low;
     for (T* item : list)
         if (item->Grade() == lowest)

@@ -7,18 +7,19 @@ namespace korvane {
 
 enum class EComparison : std::int32_t { EQUAL = 0, OVER = 1, UNDER = 2 };
 
-class CompareUtil
-{
+class CompareUtil {
 public:
     // EQUAL: source equals target exactly; OVER: strictly greater; UNDER: strictly less; any other
     // value: false.
-    template <class T>
-    static bool Compare(EComparison comparison, const T& source, const T& target)
+    template <class T> static bool Compare(EComparison comparison, const T& source, const T& target)
     {
         switch (comparison) {
-        case EComparison::EQUAL: return source == target;
-        case EComparison::OVER: return target < source;
-        case EComparison::UNDER: return source < target;
+        case EComparison::EQUAL:
+            return source == target;
+        case EComparison::OVER:
+            return target < source;
+        case EComparison::UNDER:
+            return source < target;
         }
         return false;
     }

@@ -7,23 +7,16 @@
 
 namespace korvane {
 
-class Identifier : public engine::Behaviour
-{
+class Identifier : public engine::Behaviour {
 public:
     std::string identifier;
 };
 
 // Their start and per-frame steps do nothing.
-class TileGenerator : public engine::Behaviour
-{
-};
+class TileGenerator : public engine::Behaviour {};
 
-class EStatName : public engine::Behaviour
-{
-};
+class EStatName : public engine::Behaviour {};
 
-class Module
-{
-};
+class Module {};
 
 } // namespace korvane

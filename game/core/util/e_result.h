@@ -7,8 +7,7 @@
 
 namespace korvane {
 
-enum class EResult : std::int32_t
-{
+enum class EResult : std::int32_t {
     SUCCESS = 1,
     SUCCESS_ANONYMOUSLY = 2,
     FAILURE = 1000,

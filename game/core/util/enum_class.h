@@ -10,8 +10,7 @@
 
 namespace korvane {
 
-class EnumClass
-{
+class EnumClass {
 public:
     virtual ~EnumClass() = default;
     EnumClass(const EnumClass&) = delete;
@@ -28,11 +27,7 @@ public:
     int CompareTo(const EnumClass& other) const { return id < other.id ? -1 : (id > other.id ? 1 : 0); }
 
     // The values declared on T, in declaration order.
-    template <class T>
-    static std::vector<const T*> GetAll()
-    {
-        return T::Registry();
-    }
+    template <class T> static std::vector<const T*> GetAll() { return T::Registry(); }
 
 protected:
     EnumClass(int id, std::string name) : id(id), name(std::move(name)) {}
@@ -43,9 +38,7 @@ private:
 };
 
 // Base of a concrete enumeration class T: registers each value of T as it is constructed.
-template <class T>
-class EnumClassOf : public EnumClass
-{
+template <class T> class EnumClassOf : public EnumClass {
 public:
     static std::vector<const T*> Registry()
     {

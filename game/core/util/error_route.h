@@ -7,8 +7,7 @@
 
 namespace korvane {
 
-class ErrorRoute
-{
+class ErrorRoute {
 public:
     using Handler = std::function<void(int code)>;
 

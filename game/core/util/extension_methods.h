@@ -6,18 +6,13 @@
 
 namespace korvane {
 
-class ExtensionMethods
-{
+class ExtensionMethods {
 public:
     // origin + a random unit direction × a distance uniform in [minRadius, maxRadius]. An origin
     // of exactly (0, 0) is taken as (1, 1); a direction drawn too close to zero gives the origin.
     static engine::Vector2 RandomPointInAnnulus(engine::Vector2 origin, float minRadius, float maxRadius);
 
-    template <class T>
-    static T DeepClone(const T& value)
-    {
-        return T(value);
-    }
+    template <class T> static T DeepClone(const T& value) { return T(value); }
 };
 
 } // namespace korvane

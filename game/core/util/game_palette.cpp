@@ -8,7 +8,8 @@ namespace korvane {
 
 const GamePaletteAsset* GamePalette::Asset()
 {
-    if (!m_asset) m_asset = AssetLoader::Load<GamePaletteAsset>(kAddress);
+    if (!m_asset)
+        m_asset = AssetLoader::Load<GamePaletteAsset>(kAddress);
     return m_asset.get();
 }
 
@@ -28,7 +29,8 @@ engine::Color GamePalette::GetSkillTagColor(ESkillAttributeTag tag)
 {
     if (const GamePaletteAsset* asset = Palette())
         for (const auto& entry : asset->SkillTagColor)
-            if (entry.tag == tag) return entry.color;
+            if (entry.tag == tag)
+                return entry.color;
     return engine::Color::White();
 }
 
@@ -36,7 +38,8 @@ const CubeStatColor* GamePalette::GetCubeStatColor(EStat stat)
 {
     if (const GamePaletteAsset* asset = Palette())
         for (const auto& entry : asset->CubeStatColors)
-            if (entry.Stat == stat) return &entry;
+            if (entry.Stat == stat)
+                return &entry;
     return nullptr;
 }
 
@@ -44,21 +47,25 @@ engine::Color GamePalette::GetDiceGradeColor(EDiceGrade grade)
 {
     if (const GamePaletteAsset* asset = Palette())
         for (const auto& entry : asset->DiceGradeColor)
-            if (entry.Grade == grade) return entry.Color;
+            if (entry.Grade == grade)
+                return entry.Color;
     return engine::Color::White();
 }
 
 engine::Color GamePalette::CurrencyColor(bool enough)
 {
     const GamePaletteAsset* asset = Palette();
-    if (!asset) return engine::Color::Clear();
+    if (!asset)
+        return engine::Color::Clear();
     return enough ? asset->EnoughCurrency : asset->NotEnoughCurrency;
 }
 
 std::string GamePalette::GetFormationStatRichText(double originVal, double newVal)
 {
     const korvane::StatColor colors = StatColor();
-    const engine::Color color = originVal < newVal ? colors.PositiveColor : originVal > newVal ? colors.NegativeColor : colors.EqualColor;
+    const engine::Color color = originVal < newVal ? colors.PositiveColor
+        : originVal > newVal                       ? colors.NegativeColor
+                                                   : colors.EqualColor;
     return "<color=#" + engine::ToHexRgba(color) + ">" + engine::Format("{0}", originVal).value_or("") + "</color>";
 }
 

@@ -12,8 +12,7 @@
 
 namespace korvane {
 
-class StringExtension
-{
+class StringExtension {
 public:
     // Every occurrence of each of `characters` is replaced by `replacement`.
     static std::string ReplaceAll(std::string_view text, std::string_view characters, std::string_view replacement);
@@ -22,8 +21,7 @@ public:
     static std::optional<engine::Vector2> ToVector2(std::string_view text);
 };
 
-class Vector3Extension
-{
+class Vector3Extension {
 public:
     // (v0, v1, 0) for two values, (v0, v1, v2) for three, (1, 1, 1) for any other count; the
     // vector passed in is not used.
@@ -32,8 +30,7 @@ public:
     static std::optional<engine::Vector3> Parse(engine::Vector3 vector, std::string_view text);
 };
 
-class QuaternionExtensions
-{
+class QuaternionExtensions {
 public:
     // Roll about x, pitch about y, yaw about z, applied in the order z, y, x.
     static float ComputeXAngle(engine::Quaternion q);

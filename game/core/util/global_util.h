@@ -11,17 +11,15 @@
 namespace engine {
 class Camera;
 class PreferenceStore;
-}
+} // namespace engine
 
 namespace korvane {
 
-class GlobalUtil
-{
+class GlobalUtil {
 public:
     // A new scene object named "<" + name + ">" holding a new T; kept across scene changes when
     // persistent.
-    template <class T>
-    static T* CreateBehaviour(const std::string& name, bool persistent)
+    template <class T> static T* CreateBehaviour(const std::string& name, bool persistent)
     {
         engine::GameObject* object = engine::GameObject::Create("<" + name + ">");
         T* component = object->AddComponent<T>();
@@ -30,8 +28,7 @@ public:
         return component;
     }
     // The same, giving the component through `component` as callers written that way expect.
-    template <class T>
-    static void CreateBehaviour(const std::string& name, T*& component, bool persistent)
+    template <class T> static void CreateBehaviour(const std::string& name, T*& component, bool persistent)
     {
         component = CreateBehaviour<T>(name, persistent);
     }

@@ -10,11 +10,9 @@
 
 namespace korvane {
 
-class TypeRegistry
-{
+class TypeRegistry {
 public:
-    template <class T>
-    static void Register(const std::string& qualifiedName)
+    template <class T> static void Register(const std::string& qualifiedName)
     {
         ByName()[qualifiedName] = std::type_index(typeid(T));
         ByType()[std::type_index(typeid(T))] = qualifiedName;
@@ -46,9 +44,7 @@ private:
     }
 };
 
-template <class T>
-class InspectableType
-{
+template <class T> class InspectableType {
 public:
     InspectableType() = default;
     explicit InspectableType(std::optional<std::type_index> type) : storedType(type) {}

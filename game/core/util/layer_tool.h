@@ -10,8 +10,7 @@
 
 namespace korvane {
 
-class LayerTool
-{
+class LayerTool {
 public:
     // The target's layer and that of each descendant whose object is active; inactive
     // descendants (and theirs below) keep their layers.
@@ -25,21 +24,18 @@ public:
     static void ChangeSortingGroup(engine::GameObject* target, std::string_view layerName, int order);
 };
 
-class EngineExtensions
-{
+class EngineExtensions {
 public:
     // The object and every descendant, active or not, breadth first.
     static void ChangeLayerHierarchy(engine::GameObject* object, int layer);
 
-    template <class T>
-    static T* GetOrAddComponent(engine::GameObject* object)
+    template <class T> static T* GetOrAddComponent(engine::GameObject* object)
     {
         if (T* existing = object->GetComponent<T>())
             return existing;
         return object->AddComponent<T>();
     }
-    template <class T>
-    static T* GetOrAddComponent(engine::Component* component)
+    template <class T> static T* GetOrAddComponent(engine::Component* component)
     {
         return GetOrAddComponent<T>(component->GetGameObject());
     }
@@ -47,8 +43,7 @@ public:
 
 // WaitUntil/WaitWhile conditions: `co_await engine::WaitWhile(WaitWhileActive(object));` holds
 // while the object itself is active (a destroyed object ends the wait).
-class WaitWhileActive
-{
+class WaitWhileActive {
 public:
     explicit WaitWhileActive(engine::GameObject* object) : target(object) {}
     bool operator()() const { return target && target->ActiveSelf(); }
@@ -58,21 +53,18 @@ private:
 };
 
 // The same for the scene object of a component.
-class WaitForObjectDisable
-{
+class WaitForObjectDisable {
 public:
-    explicit WaitForObjectDisable(engine::Component* component)
-        : target(component ? component->GetGameObject() : nullptr)
-    {
-    }
+    explicit WaitForObjectDisable(engine::Component* component) :
+          target(component ? component->GetGameObject() : nullptr)
+    {}
     bool operator()() const { return target && target->ActiveSelf(); }
 
 private:
     engine::Ref<engine::GameObject> target;
 };
 
-class SceneObjectExtension
-{
+class SceneObjectExtension {
 public:
     // Destroys the object unless a recyclable takes it (then nothing happens here).
     template <class TRecyclable = void>

@@ -13,8 +13,7 @@ class RectTransform;
 
 namespace korvane {
 
-class MathUtil
-{
+class MathUtil {
 public:
     // atan2 of the y and x differences, -π..π.
     static float AngleInRad(engine::Vector2 from, engine::Vector2 to)

@@ -8,9 +8,7 @@
 
 namespace korvane {
 
-template <class TKey, class TValue>
-class SerializedDictionary : public std::map<TKey, TValue>
-{
+template <class TKey, class TValue> class SerializedDictionary : public std::map<TKey, TValue> {
 public:
     std::vector<TKey> keyData;
     std::vector<TValue> valueData;

@@ -29,10 +29,7 @@ std::string Localize(std::string_view key)
     return "[-" + std::string(key) + "-]";
 }
 
-int ClampDigits(int digits)
-{
-    return digits < 0 ? 0 : (digits > kMaxDigits ? kMaxDigits : digits);
-}
+int ClampDigits(int digits) { return digits < 0 ? 0 : (digits > kMaxDigits ? kMaxDigits : digits); }
 
 // value × 10^digits rounded half to even, divided back. The scaled value stays a double (an
 // integer-valued one), so amounts beyond 32 bits keep their digits instead of overflowing.
@@ -81,20 +78,11 @@ std::string StringExtensions::WrapRichTextColor(std::string_view text, engine::C
     return out;
 }
 
-std::string StringExtensions::WrapBold(std::string_view text)
-{
-    return "<b>" + std::string(text) + "</b>";
-}
+std::string StringExtensions::WrapBold(std::string_view text) { return "<b>" + std::string(text) + "</b>"; }
 
-std::string StringExtensions::ToCurrency(std::int32_t value)
-{
-    return engine::FormatNumber(value, "#,0");
-}
+std::string StringExtensions::ToCurrency(std::int32_t value) { return engine::FormatNumber(value, "#,0"); }
 
-std::string StringExtensions::ToCurrency(std::int64_t value)
-{
-    return engine::FormatNumber(value, "#,0");
-}
+std::string StringExtensions::ToCurrency(std::int64_t value) { return engine::FormatNumber(value, "#,0"); }
 
 std::string StringExtensions::ToCurrencyWithDecimal(double value, int maxDigit)
 {
@@ -124,7 +112,7 @@ std::string StringExtensions::ToFixedDigitPercentage(double rate, int digit)
     // The "%" is appended as text: inside the pattern it would multiply by 100 again.
     return engine::FormatNumber(RoundScaled(rate * 100.0, digits), WithDigits("#,00.", digits, '0'),
                                 engine::ERounding::HALF_TO_EVEN) +
-           "%";
+        "%";
 }
 
 std::string StringExtensions::AsThousandUnit(std::int64_t value)

@@ -12,8 +12,7 @@
 
 namespace Pellam::Extensions {
 
-class StringExtensions
-{
+class StringExtensions {
 public:
     // Gives the text of a localisation key in the current language (the localisation service
     // installs it; until then keys come back as "[-key-]").

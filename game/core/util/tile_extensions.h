@@ -10,15 +10,13 @@
 namespace korvane {
 
 // One cell of a tilemap.
-struct TileData
-{
+struct TileData {
     engine::Vector3Int coord; // the cell, z 0
     engine::Vector3 W_Pos;    // the cell's world position, from the tilemap's grid
     std::shared_ptr<engine::Tile> tile;
 };
 
-class TileExtensions
-{
+class TileExtensions {
 public:
     // Every cell of the tilemap's bounds (from its origin over its size) that holds a plain tile,
     // in rows from the lowest y to the highest and within a row from the lowest x to the highest.

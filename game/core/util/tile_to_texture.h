@@ -11,8 +11,7 @@
 
 namespace korvane {
 
-class TileToTexture
-{
+class TileToTexture {
 public:
     // A texture of (reference sprite width × tilemap width) by (tilemap height × reference sprite
     // height) pixels with every sprite between the bounds copied into its block. The reference

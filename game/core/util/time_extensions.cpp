@@ -18,15 +18,9 @@ std::string Fmt(std::string_view pattern, std::int64_t a, std::int64_t b, std::i
 }
 
 // Whole hours, whole minutes: 64-bit, since folded fields of long spans exceed 32 bits.
-std::int64_t TotalWholeHours(engine::TimeSpan span)
-{
-    return span.Ticks() / engine::TimeSpan::TicksPerHour;
-}
+std::int64_t TotalWholeHours(engine::TimeSpan span) { return span.Ticks() / engine::TimeSpan::TicksPerHour; }
 
-std::int64_t TotalWholeMinutes(engine::TimeSpan span)
-{
-    return span.Ticks() / engine::TimeSpan::TicksPerMinute;
-}
+std::int64_t TotalWholeMinutes(engine::TimeSpan span) { return span.Ticks() / engine::TimeSpan::TicksPerMinute; }
 
 ETimeFormat Adapt(engine::TimeSpan span, ETimeFormat format)
 {
@@ -57,10 +51,7 @@ std::string TimeExtensions::ToDDHHMMSS(engine::TimeSpan span)
         .value_or(std::string{});
 }
 
-std::string TimeExtensions::ToHHMM(engine::TimeSpan span)
-{
-    return Fmt("{0:D2}:{1:D2}", span.Hours(), span.Minutes());
-}
+std::string TimeExtensions::ToHHMM(engine::TimeSpan span) { return Fmt("{0:D2}:{1:D2}", span.Hours(), span.Minutes()); }
 
 std::string TimeExtensions::ToHHMMSS(engine::TimeSpan span, bool isMinimumFormat)
 {
@@ -76,11 +67,16 @@ std::string TimeExtensions::ToMMSS(engine::TimeSpan span)
 std::string TimeExtensions::ToFormattedString(engine::TimeSpan span, ETimeFormat format)
 {
     switch (format) {
-    case ETimeFormat::DDHHMM: return ToDDHHMM(span);
-    case ETimeFormat::DDHHMMSS: return ToDDHHMMSS(span);
-    case ETimeFormat::HHMM: return ToHHMM(span);
-    case ETimeFormat::HHMMSS: return ToHHMMSS(span, false);
-    case ETimeFormat::MMSS: return ToMMSS(span);
+    case ETimeFormat::DDHHMM:
+        return ToDDHHMM(span);
+    case ETimeFormat::DDHHMMSS:
+        return ToDDHHMMSS(span);
+    case ETimeFormat::HHMM:
+        return ToHHMM(span);
+    case ETimeFormat::HHMMSS:
+        return ToHHMMSS(span, false);
+    case ETimeFormat::MMSS:
+        return ToMMSS(span);
     }
     return {};
 }
@@ -96,9 +92,6 @@ engine::DateTime TimeExtensions::TimestampToDateTime(std::int64_t timestamp)
     return engine::DateTime::FromUnixTimeSeconds(timestamp);
 }
 
-std::int64_t TimeExtensions::DateTimeToTimestamp(engine::DateTime dateTime)
-{
-    return dateTime.ToUnixTimeSeconds();
-}
+std::int64_t TimeExtensions::DateTimeToTimestamp(engine::DateTime dateTime) { return dateTime.ToUnixTimeSeconds(); }
 
 } // namespace korvane

@@ -11,8 +11,7 @@
 namespace korvane {
 
 // From the most to the least detailed; the adaptive format compares these values.
-enum class ETimeFormat : std::int32_t
-{
+enum class ETimeFormat : std::int32_t {
     DDHHMM = 0,
     DDHHMMSS = 1,
     HHMM = 2,
@@ -20,8 +19,7 @@ enum class ETimeFormat : std::int32_t
     MMSS = 4,
 };
 
-class TimeExtensions
-{
+class TimeExtensions {
 public:
     // "1D 02:03": days, hours 0..23, minutes.
     static std::string ToDDHHMM(engine::TimeSpan span);
@@ -41,7 +39,10 @@ public:
     static std::string ToFormattedString(engine::TimeSpan span, ETimeFormat format, ETimeFormat minimum);
 
     static engine::TimeSpan ToTimeSpan(std::int64_t ticks) { return engine::TimeSpan(ticks); }
-    static engine::DateTime ToDateTime(std::int64_t ticks) { return engine::DateTime(ticks, engine::EDateTimeKind::UTC); }
+    static engine::DateTime ToDateTime(std::int64_t ticks)
+    {
+        return engine::DateTime(ticks, engine::EDateTimeKind::UTC);
+    }
     static engine::DateTime TimestampToDateTime(std::int64_t timestamp);
     // Whole seconds (rounded down) from the tick counts, whatever the date-time's kind.
     static std::int64_t DateTimeToTimestamp(engine::DateTime dateTime);

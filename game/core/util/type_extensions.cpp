@@ -9,7 +9,9 @@ namespace {
 
 std::string_view Trim(std::string_view text)
 {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
     while (!text.empty() && isSpace(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back()))
@@ -17,8 +19,7 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
-template <class T>
-std::optional<T> ReadWhole(std::string_view text)
+template <class T> std::optional<T> ReadWhole(std::string_view text)
 {
     text = Trim(text);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-')
@@ -51,25 +52,13 @@ std::optional<std::int64_t> Digits(std::string_view& text, std::size_t maxDigits
 
 } // namespace
 
-std::optional<std::int32_t> TypeExtensions::ToInt(std::string_view text)
-{
-    return ReadWhole<std::int32_t>(text);
-}
+std::optional<std::int32_t> TypeExtensions::ToInt(std::string_view text) { return ReadWhole<std::int32_t>(text); }
 
-std::optional<std::int64_t> TypeExtensions::ToLong(std::string_view text)
-{
-    return ReadWhole<std::int64_t>(text);
-}
+std::optional<std::int64_t> TypeExtensions::ToLong(std::string_view text) { return ReadWhole<std::int64_t>(text); }
 
-std::optional<float> TypeExtensions::ToFloat(std::string_view text)
-{
-    return ReadWhole<float>(text);
-}
+std::optional<float> TypeExtensions::ToFloat(std::string_view text) { return ReadWhole<float>(text); }
 
-std::optional<double> TypeExtensions::ToDouble(std::string_view text)
-{
-    return ReadWhole<double>(text);
-}
+std::optional<double> TypeExtensions::ToDouble(std::string_view text) { return ReadWhole<double>(text); }
 
 std::optional<engine::TimeSpan> TypeExtensions::ToTimeSpan(std::string_view text)
 {
@@ -123,7 +112,7 @@ std::optional<engine::TimeSpan> TypeExtensions::ToTimeSpan(std::string_view text
         if (!text.empty() || hours > 23 || *minutes > 59 || seconds > 59)
             return std::nullopt;
         ticks = days * TimeSpan::TicksPerDay + hours * TimeSpan::TicksPerHour + *minutes * TimeSpan::TicksPerMinute +
-                seconds * TimeSpan::TicksPerSecond + fraction;
+            seconds * TimeSpan::TicksPerSecond + fraction;
     }
     return TimeSpan(negative ? -ticks : ticks);
 }

@@ -14,8 +14,7 @@
 
 namespace Pellam::Extensions {
 
-class TypeExtensions
-{
+class TypeExtensions {
 public:
     // Surrounding white space and a leading sign are allowed, nothing else.
     static std::optional<std::int32_t> ToInt(std::string_view text);
@@ -54,11 +53,9 @@ T TypeExtensions::ToEnum(std::string_view text, std::span<const std::pair<std::s
 }
 
 // Replaces the alpha of a UI graphic's colour, keeping red, green and blue.
-class UiExtensions
-{
+class UiExtensions {
 public:
-    template <class TGraphic>
-    static void SetAlpha(TGraphic* graphic, float alpha)
+    template <class TGraphic> static void SetAlpha(TGraphic* graphic, float alpha)
     {
         auto colour = graphic->Color();
         colour.a = alpha;

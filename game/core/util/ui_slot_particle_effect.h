@@ -11,8 +11,7 @@
 
 namespace korvane {
 
-class UiSlotParticleEffect : public engine::Behaviour
-{
+class UiSlotParticleEffect : public engine::Behaviour {
 public:
     // Reads empty once the system's object is destroyed.
     engine::Ref<engine::ParticleSystem> particleSystem;

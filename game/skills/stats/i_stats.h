@@ -7,10 +7,10 @@
 namespace korvane {
 
 class IStats {
- public:
-  virtual ~IStats() = default;
-  // A list of new operations on every call.
-  virtual StatOperationList GetStatOperations() const = 0;
+public:
+    virtual ~IStats() = default;
+    // A list of new operations on every call.
+    virtual StatOperationList GetStatOperations() const = 0;
 };
 
-}  // namespace korvane
+} // namespace korvane

@@ -19,52 +19,51 @@ using StatOperationPtr = std::shared_ptr<StatOperation>;
 using StatOperationList = std::vector<StatOperationPtr>;
 
 class StatOperation {
- public:
-  // Looks the stat's row up in the Stat table (none when it has no row) and stores the value rounded
-  // to two decimals, halves to even (0.125 → 0.12, 0.375 → 0.38).
-  StatOperation(EStat type, EStatOperate operate, double value, std::string description,
-                bool isBuffStat = false);
-  static StatOperationPtr Make(EStat type, EStatOperate operate, double value, std::string description,
-                               bool isBuffStat = false);
+public:
+    // Looks the stat's row up in the Stat table (none when it has no row) and stores the value rounded
+    // to two decimals, halves to even (0.125 → 0.12, 0.375 → 0.38).
+    StatOperation(EStat type, EStatOperate operate, double value, std::string description, bool isBuffStat = false);
+    static StatOperationPtr Make(EStat type, EStatOperate operate, double value, std::string description,
+                                 bool isBuffStat = false);
 
-  StatOperation(const StatOperation&) = delete;
-  StatOperation& operator=(const StatOperation&) = delete;
+    StatOperation(const StatOperation&) = delete;
+    StatOperation& operator=(const StatOperation&) = delete;
 
-  EStat Type() const { return m_type; }
-  EStatOperate Operate() const { return m_operate; }
-  double Value() const { return m_value; }
-  const std::string& Description() const { return m_description; }
-  bool IsBuffStat() const { return m_isBuffStat; }
-  const IStatRow* RowStat() const { return m_rowStat; }
-  // The stat that holds the operation, or none; an operation belongs to at most one stat at a time.
-  Stat* Owner() const { return m_owner; }
+    EStat Type() const { return m_type; }
+    EStatOperate Operate() const { return m_operate; }
+    double Value() const { return m_value; }
+    const std::string& Description() const { return m_description; }
+    bool IsBuffStat() const { return m_isBuffStat; }
+    const IStatRow* RowStat() const { return m_rowStat; }
+    // The stat that holds the operation, or none; an operation belongs to at most one stat at a time.
+    Stat* Owner() const { return m_owner; }
 
-  // Replaces value (stored unrounded) and description; the owning stat recomputes with its system event.
-  void Update(double value, std::string description);
-  // Takes the operation out of its owning stat (with the system event); the system's list keeps it.
-  void Remove();
+    // Replaces value (stored unrounded) and description; the owning stat recomputes with its system event.
+    void Update(double value, std::string description);
+    // Takes the operation out of its owning stat (with the system event); the system's list keeps it.
+    void Remove();
 
-  // The row's value text of Value with OpDecimalDigit decimals, a percentage unless ABSOLUTE.
-  std::string ValueText() const;
-  std::string UnsignedValueText() const { return ValueText(); }
-  // The localised stat name, a blank and UnsignedValueText.
-  std::string FullText() const;
-  // "{stat}:{kind}:{value}:{description}", for diagnostics.
-  std::string ToString() const;
+    // The row's value text of Value with OpDecimalDigit decimals, a percentage unless ABSOLUTE.
+    std::string ValueText() const;
+    std::string UnsignedValueText() const { return ValueText(); }
+    // The localised stat name, a blank and UnsignedValueText.
+    std::string FullText() const;
+    // "{stat}:{kind}:{value}:{description}", for diagnostics.
+    std::string ToString() const;
 
-  // Two decimals, halves to even: scale by 100, round to the nearest integer (ties to even), divide.
-  static double RoundValue(double value);
+    // Two decimals, halves to even: scale by 100, round to the nearest integer (ties to even), divide.
+    static double RoundValue(double value);
 
- private:
-  friend class Stat;
+private:
+    friend class Stat;
 
-  EStat m_type;
-  EStatOperate m_operate;
-  double m_value;
-  std::string m_description;
-  bool m_isBuffStat;
-  const IStatRow* m_rowStat;
-  Stat* m_owner = nullptr;
+    EStat m_type;
+    EStatOperate m_operate;
+    double m_value;
+    std::string m_description;
+    bool m_isBuffStat;
+    const IStatRow* m_rowStat;
+    Stat* m_owner = nullptr;
 };
 
-}  // namespace korvane
+} // namespace korvane

@@ -9,8 +9,7 @@ ByteSourceResult ReadWholeFile(const std::filesystem::path& path)
 {
     ByteSourceResult result;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
+    if (!in) {
         result.error = "cannot open " + path.string();
         return result;
     }
@@ -18,14 +17,12 @@ ByteSourceResult ReadWholeFile(const std::filesystem::path& path)
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     in.seekg(0, std::ios::beg);
-    if (size < 0)
-    {
+    if (size < 0) {
         result.error = "cannot read " + path.string();
         return result;
     }
     bytes.resize(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
-    {
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
         result.error = "cannot read " + path.string();
         return result;
     }
@@ -37,17 +34,14 @@ ByteSourceResult FolderByteSource::Read(std::string_view address)
 {
     const std::filesystem::path relative(address);
     bool escapes = relative.empty() || relative.is_absolute() || relative.has_root_name();
-    for (const auto& part : relative)
-    {
+    for (const auto& part : relative) {
         escapes = escapes || part == "..";
     }
-    if (escapes)
-    {
+    if (escapes) {
         return {std::nullopt, "address " + std::string(address) + " is not inside the content folder"};
     }
     ByteSourceResult result = ReadWholeFile(m_root / relative);
-    if (!result.bytes)
-    {
+    if (!result.bytes) {
         result.error = "no asset at address " + std::string(address) + " (" + result.error + ")";
     }
     return result;
@@ -57,26 +51,21 @@ std::filesystem::path FolderByteSource::FindContentRoot()
 {
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-    if (ec || folder.empty())
-    {
+    if (ec || folder.empty()) {
         folder = std::filesystem::current_path(ec);
     }
     // A build tree holds other folders named "content" (test folders): the content folder is the
     // one with the table setting, which every run reads first; any "content" folder is the fallback.
     std::filesystem::path fallback;
-    for (int level = 0; level < 5 && !folder.empty(); ++level)
-    {
+    for (int level = 0; level < 5 && !folder.empty(); ++level) {
         const std::filesystem::path candidate = folder / "content";
-        if (std::filesystem::is_regular_file(candidate / std::filesystem::path(kContentMarker), ec))
-        {
+        if (std::filesystem::is_regular_file(candidate / std::filesystem::path(kContentMarker), ec)) {
             return candidate;
         }
-        if (fallback.empty() && std::filesystem::is_directory(candidate, ec))
-        {
+        if (fallback.empty() && std::filesystem::is_directory(candidate, ec)) {
             fallback = candidate;
         }
-        if (folder == folder.parent_path())
-        {
+        if (folder == folder.parent_path()) {
             break;
         }
         folder = folder.parent_path();
@@ -84,4 +73,4 @@ std::filesystem::path FolderByteSource::FindContentRoot()
     return fallback.empty() ? std::filesystem::path("content") : fallback;
 }
 
-}  // namespace Pellam::Table
+} // namespace Pellam::Table

@@ -11,14 +11,12 @@
 
 namespace Pellam::Table {
 
-struct ByteSourceResult
-{
-    std::optional<std::vector<std::uint8_t>> bytes;  // nothing on failure
+struct ByteSourceResult {
+    std::optional<std::vector<std::uint8_t>> bytes; // nothing on failure
     std::string error;
 };
 
-class IByteSource
-{
+class IByteSource {
 public:
     virtual ~IByteSource() = default;
     virtual ByteSourceResult Read(std::string_view address) = 0;
@@ -26,8 +24,7 @@ public:
 
 // Reads the file at <root>/<address>. Addresses are relative paths inside the content folder;
 // absolute addresses and ones that climb out with ".." are refused.
-class FolderByteSource : public IByteSource
-{
+class FolderByteSource : public IByteSource {
 public:
     explicit FolderByteSource(std::filesystem::path root) : m_root(std::move(root)) {}
     const std::filesystem::path& Root() const { return m_root; }
@@ -46,4 +43,4 @@ private:
 // Reads a whole file; nothing (and an error text) when it cannot be read.
 ByteSourceResult ReadWholeFile(const std::filesystem::path& path);
 
-}  // namespace Pellam::Table
+} // namespace Pellam::Table

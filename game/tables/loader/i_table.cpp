@@ -5,16 +5,12 @@
 
 namespace Pellam::Table {
 
-std::string ITable::Address() const
-{
-    return "Table/Table" + std::string(Name()) + ".bytes";
-}
+std::string ITable::Address() const { return "Table/Table" + std::string(Name()) + ".bytes"; }
 
 LoadStatus ITable::LoadFromResources(std::string_view address)
 {
     ByteSourceResult asset = TableResources::ByteSource().Read(address);
-    if (!asset.bytes)
-    {
+    if (!asset.bytes) {
         return LoadStatus::Failure(std::string(address) + ": " + asset.error);
     }
     return LoadFile(*asset.bytes, std::string(address));
@@ -23,8 +19,7 @@ LoadStatus ITable::LoadFromResources(std::string_view address)
 LoadStatus ITable::LoadFromPath(const std::filesystem::path& file)
 {
     ByteSourceResult read = ReadWholeFile(file);
-    if (!read.bytes)
-    {
+    if (!read.bytes) {
         return LoadStatus::Failure(file.string() + ": " + read.error);
     }
     return LoadFile(*read.bytes, file.string());
@@ -35,4 +30,4 @@ LoadStatus ITable::LoadFromBinary(std::span<const std::uint8_t> fileBytes)
     return LoadFile(fileBytes, "Table" + std::string(Name()));
 }
 
-}  // namespace Pellam::Table
+} // namespace Pellam::Table

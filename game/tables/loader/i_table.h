@@ -14,8 +14,7 @@
 
 namespace Pellam::Table {
 
-class ITable
-{
+class ITable {
 public:
     virtual ~ITable() = default;
 
@@ -44,4 +43,4 @@ protected:
     virtual LoadStatus LoadFile(std::span<const std::uint8_t> fileBytes, const std::string& label) = 0;
 };
 
-}  // namespace Pellam::Table
+} // namespace Pellam::Table

@@ -6,8 +6,7 @@
 
 namespace Pellam::Table {
 
-struct LoadStatus
-{
+struct LoadStatus {
     bool ok = true;
     std::string error;
 
@@ -16,4 +15,4 @@ struct LoadStatus
     static LoadStatus Failure(std::string message) { return {false, std::move(message)}; }
 };
 
-}  // namespace Pellam::Table
+} // namespace Pellam::Table

@@ -5,9 +5,7 @@
 
 namespace Pellam::Table {
 
-template <class TKey>
-class IRow
-{
+template <class TKey> class IRow {
 public:
     using KeyType = TKey;
 
@@ -31,4 +29,4 @@ private:
     std::int32_t m_index = -1;
 };
 
-}  // namespace Pellam::Table
+} // namespace Pellam::Table

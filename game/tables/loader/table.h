@@ -25,34 +25,26 @@ namespace Pellam::Table {
 
 namespace Detail {
 
-struct TextHash
-{
+struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
-template <class TKey>
-struct KeyTraits
-{
+template <class TKey> struct KeyTraits {
     using Lookup = TKey;
     static bool IsMissing(const TKey&) { return false; }
     static std::string Describe(const TKey& key)
     {
-        if constexpr (std::is_enum_v<TKey>)
-        {
+        if constexpr (std::is_enum_v<TKey>) {
             const std::string_view name = Kavro::EnumName(key);
             return name.empty() ? std::to_string(static_cast<std::int64_t>(key)) : std::string(name);
-        }
-        else
-        {
+        } else {
             return std::to_string(key);
         }
     }
 };
 
-template <>
-struct KeyTraits<std::string>
-{
+template <> struct KeyTraits<std::string> {
     using Lookup = std::string_view;
     static bool IsMissing(const std::string& key) { return key.empty(); }
     static std::string Describe(const std::string& key) { return "'" + key + "'"; }
@@ -61,11 +53,9 @@ struct KeyTraits<std::string>
 // Logs each diagnostic line of a load, after the label.
 void LogWarnings(const std::string& label, const std::vector<std::string>& warnings);
 
-}  // namespace Detail
+} // namespace Detail
 
-template <class TRow, class TKey = typename TRow::KeyType>
-class Table : public ITable
-{
+template <class TRow, class TKey = typename TRow::KeyType> class Table : public ITable {
     static_assert(std::is_base_of_v<IRow<TKey>, TRow>, "a row class implements Pellam::Table::IRow<TKey>");
 
 public:
@@ -73,8 +63,8 @@ public:
     using Key = TKey;
     using LookupKey = typename Detail::KeyTraits<TKey>::Lookup;
     using KeyIndex = std::conditional_t<std::is_same_v<TKey, std::string>,
-                                     std::unordered_map<std::string, const TRow*, Detail::TextHash, std::equal_to<>>,
-                                     std::unordered_map<TKey, const TRow*>>;
+                                        std::unordered_map<std::string, const TRow*, Detail::TextHash, std::equal_to<>>,
+                                        std::unordered_map<TKey, const TRow*>>;
 
     explicit Table(std::string name) : m_name(std::move(name)), m_current(std::make_unique<Generation>()) {}
     ~Table() override = default;
@@ -102,8 +92,7 @@ public:
     // The row at that position, or nullptr when index is negative or Count or more.
     const TRow* ElementAt(std::int64_t index) const
     {
-        if (index < 0 || static_cast<std::uint64_t>(index) >= m_current->rows.size())
-        {
+        if (index < 0 || static_cast<std::uint64_t>(index) >= m_current->rows.size()) {
             return nullptr;
         }
         return &m_current->rows[static_cast<std::size_t>(index)];
@@ -115,8 +104,7 @@ public:
         auto next = std::make_unique<Generation>();
         next->rows = std::move(rows);
         LoadStatus status = BuildIndex(*next);
-        if (!status)
-        {
+        if (!status) {
             return LoadStatus::Failure("Table" + m_name + ": " + status.error);
         }
         Publish(std::move(next));
@@ -128,8 +116,7 @@ public:
         Generation generation;
         std::vector<std::uint8_t> copy(listBlob.begin(), listBlob.end());
         LoadStatus status = ReadRows(copy, {}, generation, warnings);
-        if (status)
-        {
+        if (status) {
             status = BuildIndex(generation);
         }
         return status;
@@ -143,12 +130,10 @@ protected:
     {
         std::string key;
         LoadStatus status = TableResources::TableKey(key);
-        if (!status)
-        {
+        if (!status) {
             return LoadStatus::Failure(label + ": " + status.error);
         }
-        if (m_current->loadedFromFile && m_current->key == key && std::ranges::equal(m_current->source, fileBytes))
-        {
+        if (m_current->loadedFromFile && m_current->key == key && std::ranges::equal(m_current->source, fileBytes)) {
             OnAfterLoad();
             return LoadStatus::Success();
         }
@@ -160,12 +145,10 @@ protected:
         std::vector<std::string> warnings;
         status = ReadRows(scrambled, key, *next, warnings);
         Detail::LogWarnings(label, warnings);
-        if (status)
-        {
+        if (status) {
             status = BuildIndex(*next);
         }
-        if (!status)
-        {
+        if (!status) {
             return LoadStatus::Failure(label + ": " + status.error);
         }
         Publish(std::move(next));
@@ -173,11 +156,10 @@ protected:
     }
 
 private:
-    struct Generation
-    {
+    struct Generation {
         std::vector<TRow> rows;
         KeyIndex index;
-        std::vector<std::uint8_t> source;  // the file bytes this generation was read from
+        std::vector<std::uint8_t> source; // the file bytes this generation was read from
         std::string key;
         bool loadedFromFile = false;
     };
@@ -192,12 +174,10 @@ private:
         const bool present =
             Kavro::Serialization::IO::Serializer::DeSerializeInto(list, bytes, false, decrypt, key, state);
         warnings = state.Summary();
-        if (!state.error.empty())
-        {
+        if (!state.error.empty()) {
             return LoadStatus::Failure(std::move(state.error));
         }
-        if (!present)
-        {
+        if (!present) {
             return LoadStatus::Failure("the row list is null");
         }
         out.rows = std::move(static_cast<std::vector<TRow>&>(list));
@@ -209,17 +189,14 @@ private:
         using Traits = Detail::KeyTraits<TKey>;
         generation.index.clear();
         generation.index.reserve(generation.rows.size());
-        for (std::size_t i = 0; i < generation.rows.size(); ++i)
-        {
+        for (std::size_t i = 0; i < generation.rows.size(); ++i) {
             const TRow& row = generation.rows[i];
             const TKey& key = row.GetKey();
-            if (Traits::IsMissing(key))
-            {
+            if (Traits::IsMissing(key)) {
                 return LoadStatus::Failure("row " + std::to_string(i) + " has no key");
             }
             const auto [found, added] = generation.index.emplace(key, &row);
-            if (!added)
-            {
+            if (!added) {
                 return LoadStatus::Failure("duplicate key " + Traits::Describe(key) + " at row " + std::to_string(i) +
                                            " (first at row " + std::to_string(found->second->Index()) + ")");
             }
@@ -227,8 +204,11 @@ private:
         }
         // A row class may check its table as a whole (the Stat table must have a row for every
         // stat): static LoadStatus ValidateTable(std::span<const TRow>).
-        if constexpr (requires(std::span<const TRow> rows) { { TRow::ValidateTable(rows) } -> std::same_as<LoadStatus>; })
-        {
+        if constexpr (requires(std::span<const TRow> rows) {
+                          {
+                              TRow::ValidateTable(rows)
+                              } -> std::same_as<LoadStatus>;
+                      }) {
             return TRow::ValidateTable(generation.rows);
         }
         return LoadStatus::Success();
@@ -247,4 +227,4 @@ private:
     std::vector<std::unique_ptr<Generation>> m_retired;
 };
 
-}  // namespace Pellam::Table
+} // namespace Pellam::Table

@@ -19,8 +19,7 @@ namespace Pellam::Table {
 
 namespace {
 
-struct Folders
-{
+struct Folders {
     std::filesystem::path persistentData = ".";
     std::filesystem::path temporaryCache = std::filesystem::temp_directory_path();
 };
@@ -39,10 +38,8 @@ std::vector<std::filesystem::path> TableFiles(const std::filesystem::path& folde
 {
     static const std::regex pattern(R"(^.*\.(bytes)$)");
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-    {
-        if (entry.is_regular_file() && std::regex_match(entry.path().filename().string(), pattern))
-        {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && std::regex_match(entry.path().filename().string(), pattern)) {
             files.push_back(entry.path());
         }
     }
@@ -54,14 +51,11 @@ std::vector<std::filesystem::path> TableFiles(const std::filesystem::path& folde
 bool FolderHasFiles(const std::filesystem::path& folder)
 {
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec))
-    {
+    if (!std::filesystem::is_directory(folder, ec)) {
         return false;
     }
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    {
-        if (entry.is_regular_file())
-        {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.is_regular_file()) {
             return true;
         }
     }
@@ -72,41 +66,33 @@ bool FolderHasFiles(const std::filesystem::path& folder)
 bool IsSafeEntryName(const std::string& name)
 {
     if (name.empty() || name.front() == '/' || name.front() == '\\' || name.find('\\') != std::string::npos ||
-        (name.size() > 1 && name[1] == ':'))
-    {
+        (name.size() > 1 && name[1] == ':')) {
         return false;
     }
     const std::filesystem::path path(name);
-    if (path.is_absolute() || path.has_root_name() || path.has_root_directory())
-    {
+    if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) {
         return false;
     }
-    for (const auto& part : path)
-    {
-        if (part == "..")
-        {
+    for (const auto& part : path) {
+        if (part == "..") {
             return false;
         }
     }
     return true;
 }
 
-struct UnzipCloser
-{
+struct UnzipCloser {
     void operator()(void* file) const { unzClose(file); }
 };
 
-}  // namespace
+} // namespace
 
 void TableManager::SetFolders(std::filesystem::path persistentData, std::filesystem::path temporaryCache)
 {
     CurrentFolders() = {std::move(persistentData), std::move(temporaryCache)};
 }
 
-std::filesystem::path TableManager::DownloadPath()
-{
-    return CurrentFolders().persistentData / "Table";
-}
+std::filesystem::path TableManager::DownloadPath() { return CurrentFolders().persistentData / "Table"; }
 
 std::filesystem::path TableManager::GetPath(std::int32_t version, std::string_view localPath)
 {
@@ -115,19 +101,14 @@ std::filesystem::path TableManager::GetPath(std::int32_t version, std::string_vi
     return blank ? folder : folder / localPath;
 }
 
-bool TableManager::HasDownloadData(std::int32_t version)
-{
-    return FolderHasFiles(GetPath(version));
-}
+bool TableManager::HasDownloadData(std::int32_t version) { return FolderHasFiles(GetPath(version)); }
 
 bool TableManager::IsRequireDownload(std::int32_t serverVersion, std::int64_t checksum)
 {
-    if (HasDownloadData(serverVersion))
-    {
+    if (HasDownloadData(serverVersion)) {
         return !CompareChecksum(serverVersion, checksum);
     }
-    if (serverVersion < 0)
-    {
+    if (serverVersion < 0) {
         TableResources::Log("로컬 버전이 서버버전보다 높습니다. local:0 server:" + std::to_string(serverVersion));
         return false;
     }
@@ -138,8 +119,7 @@ std::int64_t TableManager::CalculateChecksum(std::span<const std::uint8_t> bytes
 {
     uLong crc = crc32(0L, Z_NULL, 0);
     std::size_t offset = 0;
-    while (offset < bytes.size())
-    {
+    while (offset < bytes.size()) {
         const auto chunk = static_cast<uInt>(std::min<std::size_t>(bytes.size() - offset, 1u << 30));
         crc = crc32(crc, bytes.data() + offset, chunk);
         offset += chunk;
@@ -151,28 +131,22 @@ bool TableManager::CompareChecksum(std::int32_t version, std::int64_t checksum)
 {
     std::error_code ec;
     const std::filesystem::path folder = GetPath(version);
-    if (!std::filesystem::is_directory(folder, ec))
-    {
+    if (!std::filesystem::is_directory(folder, ec)) {
         TableResources::Log("CompareChecksum: no folder " + folder.string());
         return false;
     }
-    try
-    {
+    try {
         uLong crc = crc32(0L, Z_NULL, 0);
-        for (const std::filesystem::path& file : TableFiles(folder))
-        {
+        for (const std::filesystem::path& file : TableFiles(folder)) {
             const ByteSourceResult read = ReadWholeFile(file);
-            if (!read.bytes)
-            {
+            if (!read.bytes) {
                 TableResources::Log("CompareChecksum: " + read.error);
                 return false;
             }
             crc = crc32_z(crc, read.bytes->data(), read.bytes->size());
         }
         return static_cast<std::int64_t>(crc) == checksum;
-    }
-    catch (const std::filesystem::filesystem_error& e)
-    {
+    } catch (const std::filesystem::filesystem_error& e) {
         TableResources::Log(std::string("CompareChecksum: ") + e.what());
         return false;
     }
@@ -181,8 +155,7 @@ bool TableManager::CompareChecksum(std::int32_t version, std::int64_t checksum)
 bool TableManager::CompareChecksum(const std::filesystem::path& file, std::int64_t checksum)
 {
     const ByteSourceResult read = ReadWholeFile(file);
-    if (!read.bytes)
-    {
+    if (!read.bytes) {
         TableResources::Log("CompareChecksum: " + read.error);
         return false;
     }
@@ -194,13 +167,11 @@ LoadStatus TableManager::PrepareDownloadFolder(std::int32_t version, std::filesy
     folder = GetPath(version);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
-    if (ec)
-    {
+    if (ec) {
         return LoadStatus::Failure("cannot delete " + folder.string() + ": " + ec.message());
     }
     std::filesystem::create_directories(folder, ec);
-    if (ec)
-    {
+    if (ec) {
         return LoadStatus::Failure("cannot create " + folder.string() + ": " + ec.message());
     }
     return LoadStatus::Success();
@@ -210,51 +181,41 @@ LoadStatus TableManager::CreateZip(const std::filesystem::path& sourceFolder, co
 {
     std::error_code ec;
     const std::filesystem::path archiveFolder = archivePath.parent_path();
-    if (!archiveFolder.empty())
-    {
-        if (std::filesystem::exists(archiveFolder, ec) && !std::filesystem::is_directory(archiveFolder, ec))
-        {
+    if (!archiveFolder.empty()) {
+        if (std::filesystem::exists(archiveFolder, ec) && !std::filesystem::is_directory(archiveFolder, ec)) {
             std::filesystem::remove(archiveFolder, ec);
         }
         std::filesystem::create_directories(archiveFolder, ec);
     }
     std::vector<std::filesystem::path> files;
-    try
-    {
+    try {
         files = TableFiles(sourceFolder);
-    }
-    catch (const std::filesystem::filesystem_error& e)
-    {
+    } catch (const std::filesystem::filesystem_error& e) {
         return LoadStatus::Failure(std::string("CreateZip: ") + e.what());
     }
     zipFile zip = zipOpen64(archivePath.c_str(), APPEND_STATUS_CREATE);
-    if (zip == nullptr)
-    {
+    if (zip == nullptr) {
         return LoadStatus::Failure("CreateZip: cannot create " + archivePath.string());
     }
     LoadStatus status = LoadStatus::Success();
-    for (const std::filesystem::path& file : files)
-    {
+    for (const std::filesystem::path& file : files) {
         const ByteSourceResult read = ReadWholeFile(file);
-        const zip_fileinfo info{};  // fixed (zero) times: the archive depends on the contents only
+        const zip_fileinfo info{}; // fixed (zero) times: the archive depends on the contents only
         const std::string name = file.filename().string();
         if (!read.bytes ||
             zipOpenNewFileInZip64(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                                   Z_DEFAULT_COMPRESSION, read.bytes->size() >= 0xFFFFFFFFu) != ZIP_OK ||
             (!read.bytes->empty() &&
              zipWriteInFileInZip(zip, read.bytes->data(), static_cast<unsigned>(read.bytes->size())) != ZIP_OK) ||
-            zipCloseFileInZip(zip) != ZIP_OK)
-        {
+            zipCloseFileInZip(zip) != ZIP_OK) {
             status = LoadStatus::Failure("CreateZip: cannot pack " + file.string());
             break;
         }
     }
-    if (zipClose(zip, nullptr) != ZIP_OK && status)
-    {
+    if (zipClose(zip, nullptr) != ZIP_OK && status) {
         status = LoadStatus::Failure("CreateZip: cannot finish " + archivePath.string());
     }
-    if (!status)
-    {
+    if (!status) {
         std::filesystem::remove(archivePath, ec);
     }
     return status;
@@ -263,35 +224,29 @@ LoadStatus TableManager::CreateZip(const std::filesystem::path& sourceFolder, co
 LoadStatus TableManager::ExtractZip(const std::filesystem::path& archivePath)
 {
     std::unique_ptr<void, UnzipCloser> archive(unzOpen64(archivePath.c_str()));
-    if (!archive)
-    {
+    if (!archive) {
         return LoadStatus::Failure("ExtractZip: cannot open " + archivePath.string());
     }
     const std::filesystem::path target = archivePath.parent_path().empty() ? "." : archivePath.parent_path();
 
     // First every entry name is checked, so a refused archive writes nothing.
-    struct Entry
-    {
+    struct Entry {
         std::string name;
         std::uint64_t size;
     };
     std::vector<Entry> entries;
-    for (int result = unzGoToFirstFile(archive.get()); result == UNZ_OK; result = unzGoToNextFile(archive.get()))
-    {
+    for (int result = unzGoToFirstFile(archive.get()); result == UNZ_OK; result = unzGoToNextFile(archive.get())) {
         unz_file_info64 info{};
         char name[1024] = {};
         if (unzGetCurrentFileInfo64(archive.get(), &info, name, sizeof(name) - 1, nullptr, 0, nullptr, 0) != UNZ_OK ||
-            info.size_filename >= sizeof(name))
-        {
+            info.size_filename >= sizeof(name)) {
             return LoadStatus::Failure("ExtractZip: unreadable entry in " + archivePath.string());
         }
-        if (!IsSafeEntryName(name))
-        {
+        if (!IsSafeEntryName(name)) {
             return LoadStatus::Failure("ExtractZip: refused entry \"" + std::string(name) + "\" of " +
                                        archivePath.string() + " (absolute or outside the folder)");
         }
-        if (info.uncompressed_size > kMaxEntrySize)
-        {
+        if (info.uncompressed_size > kMaxEntrySize) {
             return LoadStatus::Failure("ExtractZip: entry \"" + std::string(name) + "\" is too large");
         }
         entries.push_back({name, info.uncompressed_size});
@@ -300,41 +255,34 @@ LoadStatus TableManager::ExtractZip(const std::filesystem::path& archivePath)
     std::error_code ec;
     std::size_t index = 0;
     for (int result = unzGoToFirstFile(archive.get()); result == UNZ_OK && index < entries.size();
-         result = unzGoToNextFile(archive.get()), ++index)
-    {
+         result = unzGoToNextFile(archive.get()), ++index) {
         const Entry& entry = entries[index];
         const std::filesystem::path path = target / entry.name;
-        if (entry.name.back() == '/')
-        {
+        if (entry.name.back() == '/') {
             std::filesystem::create_directories(path, ec);
             continue;
         }
         std::filesystem::create_directories(path.parent_path(), ec);
-        if (unzOpenCurrentFile(archive.get()) != UNZ_OK)
-        {
+        if (unzOpenCurrentFile(archive.get()) != UNZ_OK) {
             return LoadStatus::Failure("ExtractZip: cannot read entry \"" + entry.name + "\"");
         }
         std::vector<std::uint8_t> bytes;
         std::uint8_t buffer[16384];
         int read = 0;
-        while ((read = unzReadCurrentFile(archive.get(), buffer, sizeof(buffer))) > 0)
-        {
+        while ((read = unzReadCurrentFile(archive.get(), buffer, sizeof(buffer))) > 0) {
             bytes.insert(bytes.end(), buffer, buffer + read);
-            if (bytes.size() > entry.size)
-            {
+            if (bytes.size() > entry.size) {
                 read = -1;
                 break;
             }
         }
         const bool crcOk = unzCloseCurrentFile(archive.get()) == UNZ_OK;
-        if (read < 0 || !crcOk || bytes.size() != entry.size)
-        {
+        if (read < 0 || !crcOk || bytes.size() != entry.size) {
             return LoadStatus::Failure("ExtractZip: entry \"" + entry.name + "\" is corrupt");
         }
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-        {
+        if (!out) {
             return LoadStatus::Failure("ExtractZip: cannot write " + path.string());
         }
     }
@@ -343,4 +291,4 @@ LoadStatus TableManager::ExtractZip(const std::filesystem::path& archivePath)
     return LoadStatus::Success();
 }
 
-}  // namespace Pellam::Table
+} // namespace Pellam::Table

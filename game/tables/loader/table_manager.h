@@ -13,8 +13,7 @@
 
 namespace Pellam::Table {
 
-class TableManager
-{
+class TableManager {
 public:
     static constexpr std::string_view kExtension = "bytes";
     static constexpr std::string_view kArchiveName = "tables.zip";
@@ -49,4 +48,4 @@ public:
     static LoadStatus ExtractZip(const std::filesystem::path& archivePath);
 };
 
-}  // namespace Pellam::Table
+} // namespace Pellam::Table

@@ -9,8 +9,7 @@ namespace Pellam::Table {
 
 namespace {
 
-struct ResourceState
-{
+struct ResourceState {
     std::shared_ptr<IByteSource> source;
     std::optional<std::string> key;
     std::function<void(std::string_view)> sink;
@@ -22,63 +21,48 @@ ResourceState& State()
     return state;
 }
 
-}  // namespace
+} // namespace
 
 LoadStatus ParseTableSetting(std::span<const std::uint8_t> text, std::string& key)
 {
     const nlohmann::json json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-    {
+    if (json.is_discarded() || !json.is_object()) {
         return LoadStatus::Failure(std::string(kTableSettingAddress) + ": not a JSON object");
     }
     const auto found = json.find("TableKey");
-    if (found == json.end() || !found->is_string() || found->get_ref<const std::string&>().empty())
-    {
+    if (found == json.end() || !found->is_string() || found->get_ref<const std::string&>().empty()) {
         return LoadStatus::Failure(std::string(kTableSettingAddress) + ": \"TableKey\" must be a non-empty text");
     }
     key = found->get<std::string>();
     return LoadStatus::Success();
 }
 
-void TableResources::SetByteSource(std::shared_ptr<IByteSource> source)
-{
-    State().source = std::move(source);
-}
+void TableResources::SetByteSource(std::shared_ptr<IByteSource> source) { State().source = std::move(source); }
 
 IByteSource& TableResources::ByteSource()
 {
     ResourceState& state = State();
-    if (!state.source)
-    {
+    if (!state.source) {
         state.source = std::make_shared<FolderByteSource>(FolderByteSource::FindContentRoot());
     }
     return *state.source;
 }
 
-void TableResources::SetTableKey(std::string key)
-{
-    State().key = std::move(key);
-}
+void TableResources::SetTableKey(std::string key) { State().key = std::move(key); }
 
-void TableResources::ClearTableKey()
-{
-    State().key.reset();
-}
+void TableResources::ClearTableKey() { State().key.reset(); }
 
 LoadStatus TableResources::TableKey(std::string& key)
 {
     ResourceState& state = State();
-    if (!state.key)
-    {
+    if (!state.key) {
         ByteSourceResult asset = ByteSource().Read(kTableSettingAddress);
-        if (!asset.bytes)
-        {
+        if (!asset.bytes) {
             return LoadStatus::Failure("table key: " + asset.error);
         }
         std::string parsed;
         LoadStatus status = ParseTableSetting(*asset.bytes, parsed);
-        if (!status)
-        {
+        if (!status) {
             return status;
         }
         state.key = std::move(parsed);
@@ -87,19 +71,15 @@ LoadStatus TableResources::TableKey(std::string& key)
     return LoadStatus::Success();
 }
 
-void TableResources::SetLogSink(std::function<void(std::string_view)> sink)
-{
-    State().sink = std::move(sink);
-}
+void TableResources::SetLogSink(std::function<void(std::string_view)> sink) { State().sink = std::move(sink); }
 
 void TableResources::Log(std::string_view message)
 {
-    if (State().sink)
-    {
+    if (State().sink) {
         State().sink(message);
         return;
     }
     std::cerr << message << '\n';
 }
 
-}  // namespace Pellam::Table
+} // namespace Pellam::Table

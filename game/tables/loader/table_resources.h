@@ -22,8 +22,7 @@ inline constexpr std::string_view kTableSettingAddress = "DataAsset/table_settin
 // Reads the key out of the settings asset's text.
 LoadStatus ParseTableSetting(std::span<const std::uint8_t> text, std::string& key);
 
-class TableResources
-{
+class TableResources {
 public:
     // The source of table bytes; by default a FolderByteSource over the program's content folder.
     static void SetByteSource(std::shared_ptr<IByteSource> source);
@@ -40,4 +39,4 @@ public:
     static void Log(std::string_view message);
 };
 
-}  // namespace Pellam::Table
+} // namespace Pellam::Table

@@ -4,10 +4,8 @@ namespace Pellam::Table {
 
 ITable* TableSet::Find(std::string_view name) const
 {
-    for (ITable* table : m_tables)
-    {
-        if (table->Name() == name)
-        {
+    for (ITable* table : m_tables) {
+        if (table->Name() == name) {
             return table;
         }
     }
@@ -16,11 +14,9 @@ ITable* TableSet::Find(std::string_view name) const
 
 LoadStatus TableSet::LoadFromResources() const
 {
-    for (ITable* table : m_tables)
-    {
+    for (ITable* table : m_tables) {
         LoadStatus status = table->LoadFromResources();
-        if (!status)
-        {
+        if (!status) {
             return status;
         }
     }
@@ -29,15 +25,13 @@ LoadStatus TableSet::LoadFromResources() const
 
 LoadStatus TableSet::LoadFromPath(const std::filesystem::path& folder) const
 {
-    for (ITable* table : m_tables)
-    {
+    for (ITable* table : m_tables) {
         LoadStatus status = table->LoadFromPath(folder / ("Table" + std::string(table->Name()) + ".bytes"));
-        if (!status)
-        {
+        if (!status) {
             return status;
         }
     }
     return LoadStatus::Success();
 }
 
-}  // namespace Pellam::Table
+} // namespace Pellam::Table

@@ -10,8 +10,7 @@
 
 namespace Pellam::Table {
 
-class TableSet
-{
+class TableSet {
 public:
     // Tables load in registration order. The set does not own them.
     void Register(ITable& table) { m_tables.push_back(&table); }
@@ -28,4 +27,4 @@ private:
     std::vector<ITable*> m_tables;
 };
 
-}  // namespace Pellam::Table
+} // namespace Pellam::Table

@@ -4,9 +4,6 @@
 
 namespace Vessa {
 
-const RowDice* FindDiceRow(std::string_view key)
-{
-    return Tables::Dice().Get(key);
-}
+const RowDice* FindDiceRow(std::string_view key) { return Tables::Dice().Get(key); }
 
-}  // namespace Vessa
+} // namespace Vessa

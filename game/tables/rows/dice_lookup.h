@@ -10,4 +10,4 @@ struct RowDice;
 // The row of the Dice table with that key, or none.
 const RowDice* FindDiceRow(std::string_view key);
 
-}  // namespace Vessa
+} // namespace Vessa

@@ -7,18 +7,11 @@
 
 namespace Vessa {
 
-RowActiveSkillModifier::RowActiveSkillModifier(
-    std::string Key,
-    std::string SkillDesc,
-    std::string SkillAddr,
-    float SkillCoolTime,
-    float SkillDam,
-    std::int32_t RequireGauge,
-    std::string CurrencyType,
-    std::int32_t LevelUpCost,
-    std::string NextLevelKey,
-    std::int32_t ActivationMiniDice)
-    : Key(std::move(Key)),
+RowActiveSkillModifier::RowActiveSkillModifier(std::string Key, std::string SkillDesc, std::string SkillAddr,
+                                               float SkillCoolTime, float SkillDam, std::int32_t RequireGauge,
+                                               std::string CurrencyType, std::int32_t LevelUpCost,
+                                               std::string NextLevelKey, std::int32_t ActivationMiniDice) :
+      Key(std::move(Key)),
       SkillDesc(std::move(SkillDesc)),
       SkillAddr(std::move(SkillAddr)),
       SkillCoolTime(SkillCoolTime),
@@ -28,23 +21,24 @@ RowActiveSkillModifier::RowActiveSkillModifier(
       LevelUpCost(LevelUpCost),
       NextLevelKey(std::move(NextLevelKey)),
       ActivationMiniDice(ActivationMiniDice)
-{
-}
+{}
 
 const Kavro::ClassDescriptor<RowActiveSkillModifier>& RowActiveSkillModifier::Descriptor()
 {
-    static const Kavro::ClassDescriptor<RowActiveSkillModifier> descriptor{"RowActiveSkillModifier", {
-        KAVRO_FIELD(RowActiveSkillModifier, 0, Key),
-        KAVRO_FIELD(RowActiveSkillModifier, 1, SkillDesc),
-        KAVRO_FIELD(RowActiveSkillModifier, 2, SkillAddr),
-        KAVRO_FIELD(RowActiveSkillModifier, 3, SkillCoolTime),
-        KAVRO_FIELD(RowActiveSkillModifier, 4, SkillDam),
-        KAVRO_FIELD(RowActiveSkillModifier, 5, RequireGauge),
-        KAVRO_FIELD(RowActiveSkillModifier, 6, CurrencyType),
-        KAVRO_FIELD(RowActiveSkillModifier, 7, LevelUpCost),
-        KAVRO_FIELD(RowActiveSkillModifier, 8, NextLevelKey),
-        KAVRO_FIELD(RowActiveSkillModifier, 9, ActivationMiniDice),
-    }};
+    static const Kavro::ClassDescriptor<RowActiveSkillModifier> descriptor{
+        "RowActiveSkillModifier",
+        {
+            KAVRO_FIELD(RowActiveSkillModifier, 0, Key),
+            KAVRO_FIELD(RowActiveSkillModifier, 1, SkillDesc),
+            KAVRO_FIELD(RowActiveSkillModifier, 2, SkillAddr),
+            KAVRO_FIELD(RowActiveSkillModifier, 3, SkillCoolTime),
+            KAVRO_FIELD(RowActiveSkillModifier, 4, SkillDam),
+            KAVRO_FIELD(RowActiveSkillModifier, 5, RequireGauge),
+            KAVRO_FIELD(RowActiveSkillModifier, 6, CurrencyType),
+            KAVRO_FIELD(RowActiveSkillModifier, 7, LevelUpCost),
+            KAVRO_FIELD(RowActiveSkillModifier, 8, NextLevelKey),
+            KAVRO_FIELD(RowActiveSkillModifier, 9, ActivationMiniDice),
+        }};
     return descriptor;
 }
 
@@ -56,4 +50,4 @@ std::string RowActiveSkillModifier::GetDesc() const
     return engine::Format(format, SkillCoolTime, SkillDam * 100.0f).value_or(format);
 }
 
-}  // namespace Vessa
+} // namespace Vessa

@@ -4,21 +4,16 @@
 
 namespace Vessa {
 
-RowConfig::RowConfig(
-    std::string Key,
-    std::string NameKeyv)
-    : Key(std::move(Key)),
-      NameKeyv(std::move(NameKeyv))
-{
-}
+RowConfig::RowConfig(std::string Key, std::string NameKeyv) : Key(std::move(Key)), NameKeyv(std::move(NameKeyv)) {}
 
 const Kavro::ClassDescriptor<RowConfig>& RowConfig::Descriptor()
 {
-    static const Kavro::ClassDescriptor<RowConfig> descriptor{"RowConfig", {
-        KAVRO_FIELD(RowConfig, 0, Key),
-        KAVRO_FIELD(RowConfig, 1, NameKeyv),
-    }};
+    static const Kavro::ClassDescriptor<RowConfig> descriptor{"RowConfig",
+                                                              {
+                                                                  KAVRO_FIELD(RowConfig, 0, Key),
+                                                                  KAVRO_FIELD(RowConfig, 1, NameKeyv),
+                                                              }};
     return descriptor;
 }
 
-}  // namespace Vessa
+} // namespace Vessa

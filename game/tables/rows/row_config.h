@@ -9,10 +9,9 @@
 
 namespace Vessa {
 
-struct RowConfig : Pellam::Table::IRow<std::string>
-{
-    std::string Key;                                    // configuration name
-    std::string NameKeyv;                               // the value as text
+struct RowConfig : Pellam::Table::IRow<std::string> {
+    std::string Key;      // configuration name
+    std::string NameKeyv; // the value as text
 
     RowConfig() = default;
     RowConfig(std::string Key, std::string NameKeyv);
@@ -21,4 +20,4 @@ struct RowConfig : Pellam::Table::IRow<std::string>
     const std::string& GetKey() const override { return Key; }
 };
 
-}  // namespace Vessa
+} // namespace Vessa

@@ -12,9 +12,8 @@
 
 namespace Vessa {
 
-struct RowDiceOwnAbility : Pellam::Table::IRow<std::string>
-{
-    std::string Key;                                    // key
+struct RowDiceOwnAbility : Pellam::Table::IRow<std::string> {
+    std::string Key; // key
     // activating stats
     std::vector<korvane::EStat> ActivationConditionStats;
     // operate kind
@@ -23,15 +22,11 @@ struct RowDiceOwnAbility : Pellam::Table::IRow<std::string>
     float OwnAbilityValue = 0;                          // value
 
     RowDiceOwnAbility() = default;
-    RowDiceOwnAbility(
-        std::string Key,
-        std::vector<korvane::EStat> ActivationConditionStats,
-        korvane::EStatOperate StatOp,
-        korvane::EStat OwnAbilityType,
-        float OwnAbilityValue);
+    RowDiceOwnAbility(std::string Key, std::vector<korvane::EStat> ActivationConditionStats,
+                      korvane::EStatOperate StatOp, korvane::EStat OwnAbilityType, float OwnAbilityValue);
 
     static const Kavro::ClassDescriptor<RowDiceOwnAbility>& Descriptor();
     const std::string& GetKey() const override { return Key; }
 };
 
-}  // namespace Vessa
+} // namespace Vessa

@@ -4,32 +4,28 @@
 
 namespace Vessa {
 
-RowDiceStatModifier::RowDiceStatModifier(
-    std::string Key,
-    double HpScale,
-    double PowerScale,
-    double ArmorScale,
-    std::int32_t MaxLv,
-    std::string NextLv)
-    : Key(std::move(Key)),
+RowDiceStatModifier::RowDiceStatModifier(std::string Key, double HpScale, double PowerScale, double ArmorScale,
+                                         std::int32_t MaxLv, std::string NextLv) :
+      Key(std::move(Key)),
       HpScale(HpScale),
       PowerScale(PowerScale),
       ArmorScale(ArmorScale),
       MaxLv(MaxLv),
       NextLv(std::move(NextLv))
-{
-}
+{}
 
 const Kavro::ClassDescriptor<RowDiceStatModifier>& RowDiceStatModifier::Descriptor()
 {
-    static const Kavro::ClassDescriptor<RowDiceStatModifier> descriptor{"RowDiceStatModifier", {
-        KAVRO_FIELD(RowDiceStatModifier, 0, Key),
-        KAVRO_FIELD(RowDiceStatModifier, 1, HpScale),
-        KAVRO_FIELD(RowDiceStatModifier, 2, PowerScale),
-        KAVRO_FIELD(RowDiceStatModifier, 3, ArmorScale),
-        KAVRO_FIELD(RowDiceStatModifier, 4, MaxLv),
-        KAVRO_FIELD(RowDiceStatModifier, 5, NextLv),
-    }};
+    static const Kavro::ClassDescriptor<RowDiceStatModifier> descriptor{
+        "RowDiceStatModifier",
+        {
+            KAVRO_FIELD(RowDiceStatModifier, 0, Key),
+            KAVRO_FIELD(RowDiceStatModifier, 1, HpScale),
+            KAVRO_FIELD(RowDiceStatModifier, 2, PowerScale),
+            KAVRO_FIELD(RowDiceStatModifier, 3, ArmorScale),
+            KAVRO_FIELD(RowDiceStatModifier, 4, MaxLv),
+            KAVRO_FIELD(RowDiceStatModifier, 5, NextLv),
+        }};
     return descriptor;
 }
 
@@ -45,4 +41,4 @@ korvane::StatOperationList RowDiceStatModifier::GetStatOperations() const
     };
 }
 
-}  // namespace Vessa
+} // namespace Vessa

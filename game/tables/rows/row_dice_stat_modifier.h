@@ -10,23 +10,17 @@
 
 namespace Vessa {
 
-struct RowDiceStatModifier : Pellam::Table::IRow<std::string>, korvane::IStats
-{
-    std::string Key;                                    // modifier key
-    double HpScale = 0;                                 // HP per level
-    double PowerScale = 0;                              // POWER per level
-    double ArmorScale = 0;                              // ARMOR per level
-    std::int32_t MaxLv = 0;                             // last level of this band
-    std::string NextLv;                                 // key of the next band's row
+struct RowDiceStatModifier : Pellam::Table::IRow<std::string>, korvane::IStats {
+    std::string Key;        // modifier key
+    double HpScale = 0;     // HP per level
+    double PowerScale = 0;  // POWER per level
+    double ArmorScale = 0;  // ARMOR per level
+    std::int32_t MaxLv = 0; // last level of this band
+    std::string NextLv;     // key of the next band's row
 
     RowDiceStatModifier() = default;
-    RowDiceStatModifier(
-        std::string Key,
-        double HpScale,
-        double PowerScale,
-        double ArmorScale,
-        std::int32_t MaxLv,
-        std::string NextLv);
+    RowDiceStatModifier(std::string Key, double HpScale, double PowerScale, double ArmorScale, std::int32_t MaxLv,
+                        std::string NextLv);
 
     static const Kavro::ClassDescriptor<RowDiceStatModifier>& Descriptor();
     const std::string& GetKey() const override { return Key; }
@@ -35,4 +29,4 @@ struct RowDiceStatModifier : Pellam::Table::IRow<std::string>, korvane::IStats
     korvane::StatOperationList GetStatOperations() const override;
 };
 
-}  // namespace Vessa
+} // namespace Vessa

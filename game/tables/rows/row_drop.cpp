@@ -4,21 +4,17 @@
 
 namespace Vessa {
 
-RowDrop::RowDrop(
-    std::string Key,
-    std::vector<std::string> ItemKey)
-    : Key(std::move(Key)),
-      ItemKey(std::move(ItemKey))
-{
-}
+RowDrop::RowDrop(std::string Key, std::vector<std::string> ItemKey) : Key(std::move(Key)), ItemKey(std::move(ItemKey))
+{}
 
 const Kavro::ClassDescriptor<RowDrop>& RowDrop::Descriptor()
 {
-    static const Kavro::ClassDescriptor<RowDrop> descriptor{"RowDrop", {
-        KAVRO_FIELD(RowDrop, 0, Key),
-        KAVRO_FIELD(RowDrop, 1, ItemKey),
-    }};
+    static const Kavro::ClassDescriptor<RowDrop> descriptor{"RowDrop",
+                                                            {
+                                                                KAVRO_FIELD(RowDrop, 0, Key),
+                                                                KAVRO_FIELD(RowDrop, 1, ItemKey),
+                                                            }};
     return descriptor;
 }
 
-}  // namespace Vessa
+} // namespace Vessa

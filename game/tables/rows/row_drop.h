@@ -10,10 +10,9 @@
 
 namespace Vessa {
 
-struct RowDrop : Pellam::Table::IRow<std::string>
-{
-    std::string Key;                                    // key
-    std::vector<std::string> ItemKey;                   // keys of the DropItem rows of the list
+struct RowDrop : Pellam::Table::IRow<std::string> {
+    std::string Key;                  // key
+    std::vector<std::string> ItemKey; // keys of the DropItem rows of the list
 
     RowDrop() = default;
     RowDrop(std::string Key, std::vector<std::string> ItemKey);
@@ -22,4 +21,4 @@ struct RowDrop : Pellam::Table::IRow<std::string>
     const std::string& GetKey() const override { return Key; }
 };
 
-}  // namespace Vessa
+} // namespace Vessa

@@ -4,21 +4,19 @@
 
 namespace Vessa {
 
-RowExpLevelup::RowExpLevelup(
-    std::string Key,
-    std::vector<double> Values)
-    : Key(std::move(Key)),
+RowExpLevelup::RowExpLevelup(std::string Key, std::vector<double> Values) :
+      Key(std::move(Key)),
       Values(std::move(Values))
-{
-}
+{}
 
 const Kavro::ClassDescriptor<RowExpLevelup>& RowExpLevelup::Descriptor()
 {
-    static const Kavro::ClassDescriptor<RowExpLevelup> descriptor{"RowExpLevelup", {
-        KAVRO_FIELD(RowExpLevelup, 0, Key),
-        KAVRO_FIELD(RowExpLevelup, 1, Values),
-    }};
+    static const Kavro::ClassDescriptor<RowExpLevelup> descriptor{"RowExpLevelup",
+                                                                  {
+                                                                      KAVRO_FIELD(RowExpLevelup, 0, Key),
+                                                                      KAVRO_FIELD(RowExpLevelup, 1, Values),
+                                                                  }};
     return descriptor;
 }
 
-}  // namespace Vessa
+} // namespace Vessa

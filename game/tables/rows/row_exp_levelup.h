@@ -10,8 +10,7 @@
 
 namespace Vessa {
 
-struct RowExpLevelup : Pellam::Table::IRow<std::string>
-{
+struct RowExpLevelup : Pellam::Table::IRow<std::string> {
     std::string Key;
     std::vector<double> Values;
 
@@ -22,4 +21,4 @@ struct RowExpLevelup : Pellam::Table::IRow<std::string>
     const std::string& GetKey() const override { return Key; }
 };
 
-}  // namespace Vessa
+} // namespace Vessa

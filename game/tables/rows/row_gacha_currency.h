@@ -10,8 +10,7 @@
 
 namespace Vessa {
 
-struct RowGachaCurrency : Pellam::Table::IRow<std::string>
-{
+struct RowGachaCurrency : Pellam::Table::IRow<std::string> {
     std::string Key;
     std::string CurrencyType;
     std::vector<std::int32_t> ValueRangeMin;
@@ -19,15 +18,11 @@ struct RowGachaCurrency : Pellam::Table::IRow<std::string>
     std::vector<std::int32_t> ValueRate;
 
     RowGachaCurrency() = default;
-    RowGachaCurrency(
-        std::string Key,
-        std::string CurrencyType,
-        std::vector<std::int32_t> ValueRangeMin,
-        std::vector<std::int32_t> ValueRangeMax,
-        std::vector<std::int32_t> ValueRate);
+    RowGachaCurrency(std::string Key, std::string CurrencyType, std::vector<std::int32_t> ValueRangeMin,
+                     std::vector<std::int32_t> ValueRangeMax, std::vector<std::int32_t> ValueRate);
 
     static const Kavro::ClassDescriptor<RowGachaCurrency>& Descriptor();
     const std::string& GetKey() const override { return Key; }
 };
 
-}  // namespace Vessa
+} // namespace Vessa

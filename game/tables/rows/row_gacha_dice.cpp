@@ -19,23 +19,19 @@ std::int32_t DrawFromBands(const std::vector<std::int32_t>& rates, const std::ve
 {
     const int band = korvane::CollectionExtension::RandomInBasisPoint(std::span<const int>(rates));
     const auto index = static_cast<std::size_t>(band);
-    if (index >= mins.size() || index >= maxs.size()) return 0;
+    if (index >= mins.size() || index >= maxs.size())
+        return 0;
     const std::int64_t upper = static_cast<std::int64_t>(maxs[index]) + 1;
     return engine::Random::Range(mins[index], static_cast<int>(std::min<std::int64_t>(upper, INT32_MAX)));
 }
 
-}  // namespace
+} // namespace
 
-RowGachaDice::RowGachaDice(
-    std::string Key,
-    std::string DiceKey,
-    std::vector<std::int32_t> LevelRangeMin,
-    std::vector<std::int32_t> LevelRangeMax,
-    std::vector<std::int32_t> LevelRate,
-    std::vector<std::int32_t> RankExpMin,
-    std::vector<std::int32_t> RankExpMax,
-    std::vector<std::int32_t> RankExpRate)
-    : Key(std::move(Key)),
+RowGachaDice::RowGachaDice(std::string Key, std::string DiceKey, std::vector<std::int32_t> LevelRangeMin,
+                           std::vector<std::int32_t> LevelRangeMax, std::vector<std::int32_t> LevelRate,
+                           std::vector<std::int32_t> RankExpMin, std::vector<std::int32_t> RankExpMax,
+                           std::vector<std::int32_t> RankExpRate) :
+      Key(std::move(Key)),
       DiceKey(std::move(DiceKey)),
       LevelRangeMin(std::move(LevelRangeMin)),
       LevelRangeMax(std::move(LevelRangeMax)),
@@ -43,28 +39,29 @@ RowGachaDice::RowGachaDice(
       RankExpMin(std::move(RankExpMin)),
       RankExpMax(std::move(RankExpMax)),
       RankExpRate(std::move(RankExpRate))
-{
-}
+{}
 
 const Kavro::ClassDescriptor<RowGachaDice>& RowGachaDice::Descriptor()
 {
-    static const Kavro::ClassDescriptor<RowGachaDice> descriptor{"RowGachaDice", {
-        KAVRO_FIELD(RowGachaDice, 0, Key),
-        KAVRO_FIELD(RowGachaDice, 1, DiceKey),
-        KAVRO_FIELD(RowGachaDice, 2, LevelRangeMin),
-        KAVRO_FIELD(RowGachaDice, 3, LevelRangeMax),
-        KAVRO_FIELD(RowGachaDice, 4, LevelRate),
-        KAVRO_FIELD(RowGachaDice, 5, RankExpMin),
-        KAVRO_FIELD(RowGachaDice, 6, RankExpMax),
-        KAVRO_FIELD(RowGachaDice, 7, RankExpRate),
-    }};
+    static const Kavro::ClassDescriptor<RowGachaDice> descriptor{"RowGachaDice",
+                                                                 {
+                                                                     KAVRO_FIELD(RowGachaDice, 0, Key),
+                                                                     KAVRO_FIELD(RowGachaDice, 1, DiceKey),
+                                                                     KAVRO_FIELD(RowGachaDice, 2, LevelRangeMin),
+                                                                     KAVRO_FIELD(RowGachaDice, 3, LevelRangeMax),
+                                                                     KAVRO_FIELD(RowGachaDice, 4, LevelRate),
+                                                                     KAVRO_FIELD(RowGachaDice, 5, RankExpMin),
+                                                                     KAVRO_FIELD(RowGachaDice, 6, RankExpMax),
+                                                                     KAVRO_FIELD(RowGachaDice, 7, RankExpRate),
+                                                                 }};
     return descriptor;
 }
 
 GeneratedDice GeneratedDice::Make(std::string diceKey, std::int32_t level, std::int32_t rankExp, std::int32_t uid)
 {
     GeneratedDice dice;
-    if (const RowDice* row = FindDiceRow(diceKey); row != nullptr && level > row->LevelMax) level = row->LevelMax;
+    if (const RowDice* row = FindDiceRow(diceKey); row != nullptr && level > row->LevelMax)
+        level = row->LevelMax;
     dice.Level = std::max(level, 1);
     dice.DiceKey = std::move(diceKey);
     dice.InitRankExp = rankExp;
@@ -79,4 +76,4 @@ GeneratedDice RowGachaDice::GenerateDice() const
     return GeneratedDice::Make(DiceKey, level, rankExp, 0);
 }
 
-}  // namespace Vessa
+} // namespace Vessa

@@ -10,8 +10,7 @@
 
 namespace Vessa {
 
-struct RowIdleReward : Pellam::Table::IRow<std::string>
-{
+struct RowIdleReward : Pellam::Table::IRow<std::string> {
     std::string Key;
     korvane::ERequireCondition ConditionType = korvane::ERequireCondition::PLAYERLEVEL;
     std::string ConditionValue;
@@ -20,16 +19,11 @@ struct RowIdleReward : Pellam::Table::IRow<std::string>
     std::int64_t Value = 0;
 
     RowIdleReward() = default;
-    RowIdleReward(
-        std::string Key,
-        korvane::ERequireCondition ConditionType,
-        std::string ConditionValue,
-        korvane::EItemType ItemType,
-        std::string ItemKey,
-        std::int64_t Value);
+    RowIdleReward(std::string Key, korvane::ERequireCondition ConditionType, std::string ConditionValue,
+                  korvane::EItemType ItemType, std::string ItemKey, std::int64_t Value);
 
     static const Kavro::ClassDescriptor<RowIdleReward>& Descriptor();
     const std::string& GetKey() const override { return Key; }
 };
 
-}  // namespace Vessa
+} // namespace Vessa

@@ -4,17 +4,9 @@
 
 namespace Vessa {
 
-RowItem::RowItem(
-    std::string Key,
-    std::string NameKey,
-    std::string DescKey,
-    korvane::EItemType Type,
-    bool Stack,
-    std::int64_t DefaultValue,
-    std::int64_t Min,
-    std::int64_t Max,
-    std::string IconAddr)
-    : Key(std::move(Key)),
+RowItem::RowItem(std::string Key, std::string NameKey, std::string DescKey, korvane::EItemType Type, bool Stack,
+                 std::int64_t DefaultValue, std::int64_t Min, std::int64_t Max, std::string IconAddr) :
+      Key(std::move(Key)),
       NameKey(std::move(NameKey)),
       DescKey(std::move(DescKey)),
       Type(Type),
@@ -23,23 +15,23 @@ RowItem::RowItem(
       Min(Min),
       Max(Max),
       IconAddr(std::move(IconAddr))
-{
-}
+{}
 
 const Kavro::ClassDescriptor<RowItem>& RowItem::Descriptor()
 {
-    static const Kavro::ClassDescriptor<RowItem> descriptor{"RowItem", {
-        KAVRO_FIELD(RowItem, 0, Key),
-        KAVRO_FIELD(RowItem, 1, NameKey),
-        KAVRO_FIELD(RowItem, 2, DescKey),
-        KAVRO_FIELD(RowItem, 3, Type),
-        KAVRO_FIELD(RowItem, 4, Stack),
-        KAVRO_FIELD(RowItem, 5, DefaultValue),
-        KAVRO_FIELD(RowItem, 6, Min),
-        KAVRO_FIELD(RowItem, 7, Max),
-        KAVRO_FIELD(RowItem, 8, IconAddr),
-    }};
+    static const Kavro::ClassDescriptor<RowItem> descriptor{"RowItem",
+                                                            {
+                                                                KAVRO_FIELD(RowItem, 0, Key),
+                                                                KAVRO_FIELD(RowItem, 1, NameKey),
+                                                                KAVRO_FIELD(RowItem, 2, DescKey),
+                                                                KAVRO_FIELD(RowItem, 3, Type),
+                                                                KAVRO_FIELD(RowItem, 4, Stack),
+                                                                KAVRO_FIELD(RowItem, 5, DefaultValue),
+                                                                KAVRO_FIELD(RowItem, 6, Min),
+                                                                KAVRO_FIELD(RowItem, 7, Max),
+                                                                KAVRO_FIELD(RowItem, 8, IconAddr),
+                                                            }};
     return descriptor;
 }
 
-}  // namespace Vessa
+} // namespace Vessa

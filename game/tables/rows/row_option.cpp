@@ -4,21 +4,16 @@
 
 namespace Vessa {
 
-RowOption::RowOption(
-    std::string Key,
-    std::string Value)
-    : Key(std::move(Key)),
-      Value(std::move(Value))
-{
-}
+RowOption::RowOption(std::string Key, std::string Value) : Key(std::move(Key)), Value(std::move(Value)) {}
 
 const Kavro::ClassDescriptor<RowOption>& RowOption::Descriptor()
 {
-    static const Kavro::ClassDescriptor<RowOption> descriptor{"RowOption", {
-        KAVRO_FIELD(RowOption, 0, Key),
-        KAVRO_FIELD(RowOption, 1, Value),
-    }};
+    static const Kavro::ClassDescriptor<RowOption> descriptor{"RowOption",
+                                                              {
+                                                                  KAVRO_FIELD(RowOption, 0, Key),
+                                                                  KAVRO_FIELD(RowOption, 1, Value),
+                                                              }};
     return descriptor;
 }
 
-}  // namespace Vessa
+} // namespace Vessa

@@ -9,10 +9,9 @@
 
 namespace Vessa {
 
-struct RowOption : Pellam::Table::IRow<std::string>
-{
-    std::string Key;                                    // option name
-    std::string Value;                                  // option value as text
+struct RowOption : Pellam::Table::IRow<std::string> {
+    std::string Key;   // option name
+    std::string Value; // option value as text
 
     RowOption() = default;
     RowOption(std::string Key, std::string Value);
@@ -21,4 +20,4 @@ struct RowOption : Pellam::Table::IRow<std::string>
     const std::string& GetKey() const override { return Key; }
 };
 
-}  // namespace Vessa
+} // namespace Vessa

@@ -11,23 +11,19 @@
 
 namespace Vessa {
 
-struct RowPackage : Pellam::Table::IRow<std::string>
-{
-    std::string Key;                                    // key
+struct RowPackage : Pellam::Table::IRow<std::string> {
+    std::string Key; // key
     // kind of each content
     std::vector<korvane::EProductContentType> ProductContentType;
-    std::vector<std::string> ItemKey;                   // key of each content
-    std::vector<std::int32_t> ItemValue;                // amount of each content
+    std::vector<std::string> ItemKey;    // key of each content
+    std::vector<std::int32_t> ItemValue; // amount of each content
 
     RowPackage() = default;
-    RowPackage(
-        std::string Key,
-        std::vector<korvane::EProductContentType> ProductContentType,
-        std::vector<std::string> ItemKey,
-        std::vector<std::int32_t> ItemValue);
+    RowPackage(std::string Key, std::vector<korvane::EProductContentType> ProductContentType,
+               std::vector<std::string> ItemKey, std::vector<std::int32_t> ItemValue);
 
     static const Kavro::ClassDescriptor<RowPackage>& Descriptor();
     const std::string& GetKey() const override { return Key; }
 };
 
-}  // namespace Vessa
+} // namespace Vessa

@@ -11,12 +11,11 @@
 
 namespace Vessa {
 
-struct RowSpawnSeq : Pellam::Table::IRow<std::string>
-{
-    std::string Key;                                    // sequence key
-    std::vector<std::string> SpawnKeys;                 // keys of the Spawn rows of the wave
-    std::string FormationPresetAddr;                    // formation preset address
-    float Dur = 0;                                      // duration in seconds (for DURATION)
+struct RowSpawnSeq : Pellam::Table::IRow<std::string> {
+    std::string Key;                    // sequence key
+    std::vector<std::string> SpawnKeys; // keys of the Spawn rows of the wave
+    std::string FormationPresetAddr;    // formation preset address
+    float Dur = 0;                      // duration in seconds (for DURATION)
     // when the wave is complete
     korvane::ESeqCompleteType CompleteType = korvane::ESeqCompleteType::DURATION;
     // warning shown when the wave starts
@@ -27,18 +26,12 @@ struct RowSpawnSeq : Pellam::Table::IRow<std::string>
     korvane::EStageScrollType StageScrollType = korvane::EStageScrollType::STOP;
 
     RowSpawnSeq() = default;
-    RowSpawnSeq(
-        std::string Key,
-        std::vector<std::string> SpawnKeys,
-        std::string FormationPresetAddr,
-        float Dur,
-        korvane::ESeqCompleteType CompleteType,
-        korvane::EWarningType WarningType,
-        korvane::EVirtualCamType CamName,
-        korvane::EStageScrollType StageScrollType);
+    RowSpawnSeq(std::string Key, std::vector<std::string> SpawnKeys, std::string FormationPresetAddr, float Dur,
+                korvane::ESeqCompleteType CompleteType, korvane::EWarningType WarningType,
+                korvane::EVirtualCamType CamName, korvane::EStageScrollType StageScrollType);
 
     static const Kavro::ClassDescriptor<RowSpawnSeq>& Descriptor();
     const std::string& GetKey() const override { return Key; }
 };
 
-}  // namespace Vessa
+} // namespace Vessa

@@ -14,38 +14,26 @@
 
 namespace Vessa {
 
-struct RowStat : Pellam::Table::IRow<korvane::EStat>, korvane::IStatRow
-{
-    korvane::EStat Key = korvane::EStat::HP;            // the stat
-    std::string NameKey;                                // name key
-    double DefaultValue = 0;                            // the stat's default value
+struct RowStat : Pellam::Table::IRow<korvane::EStat>, korvane::IStatRow {
+    korvane::EStat Key = korvane::EStat::HP; // the stat
+    std::string NameKey;                     // name key
+    double DefaultValue = 0;                 // the stat's default value
     // lower bound: "MIN" for the lowest double, "MAX" for the highest, else a number in invariant notation
     std::string MinValue;
-    std::string MaxValue;                               // upper bound, same notation
-    bool IsRate = false;                                // the stat is a rate: its values show as percentages
-    bool IsHidden = false;                              // hidden stat
-    bool IsShowMultiply = false;                        // shows its multiply part
-    std::int32_t DecimalDigit = 0;                      // most decimals when a final value is shown
-    std::int32_t OpDecimalDigit = 0;                    // most decimals when an operation's value is shown
-    std::int32_t BattlePoint = 0;                       // battle-point weight
-    std::string IconAddr;                               // icon address
-    std::string GaugeAddr;                              // gauge address
+    std::string MaxValue;            // upper bound, same notation
+    bool IsRate = false;             // the stat is a rate: its values show as percentages
+    bool IsHidden = false;           // hidden stat
+    bool IsShowMultiply = false;     // shows its multiply part
+    std::int32_t DecimalDigit = 0;   // most decimals when a final value is shown
+    std::int32_t OpDecimalDigit = 0; // most decimals when an operation's value is shown
+    std::int32_t BattlePoint = 0;    // battle-point weight
+    std::string IconAddr;            // icon address
+    std::string GaugeAddr;           // gauge address
 
     RowStat() = default;
-    RowStat(
-        korvane::EStat Key,
-        std::string NameKey,
-        double DefaultValue,
-        std::string MinValue,
-        std::string MaxValue,
-        bool IsRate,
-        bool IsHidden,
-        bool IsShowMultiply,
-        std::int32_t DecimalDigit,
-        std::int32_t OpDecimalDigit,
-        std::int32_t BattlePoint,
-        std::string IconAddr,
-        std::string GaugeAddr);
+    RowStat(korvane::EStat Key, std::string NameKey, double DefaultValue, std::string MinValue, std::string MaxValue,
+            bool IsRate, bool IsHidden, bool IsShowMultiply, std::int32_t DecimalDigit, std::int32_t OpDecimalDigit,
+            std::int32_t BattlePoint, std::string IconAddr, std::string GaugeAddr);
 
     static const Kavro::ClassDescriptor<RowStat>& Descriptor();
     const korvane::EStat& GetKey() const override { return Key; }
@@ -69,4 +57,4 @@ struct RowStat : Pellam::Table::IRow<korvane::EStat>, korvane::IStatRow
     static Pellam::Table::LoadStatus ValidateTable(std::span<const RowStat> rows);
 };
 
-}  // namespace Vessa
+} // namespace Vessa

@@ -13,34 +13,24 @@
 
 namespace Vessa {
 
-struct RowStatAbility : Pellam::Table::IRow<std::string>, korvane::IStats
-{
-    std::string Key;                                    // key
-    std::string DescKey;                                // description key
-    korvane::EStat StatType = korvane::EStat::HP;       // stat changed
+struct RowStatAbility : Pellam::Table::IRow<std::string>, korvane::IStats {
+    std::string Key;                              // key
+    std::string DescKey;                          // description key
+    korvane::EStat StatType = korvane::EStat::HP; // stat changed
     // operate kind
     korvane::EStatOperate StatOp = korvane::EStatOperate::ABSOLUTE;
-    float Value = 0;                                    // fixed value
-    std::vector<float> ValueRangeMin;                   // lower bound of the fraction drawn in each band
-    std::vector<float> ValueRangeMax;                   // upper bound of the fraction drawn in each band
-    std::vector<std::int32_t> ValueRate;                // weight of each band
-    float DefaultValue = 0;                             // value at fraction 0
-    float MaxValue = 0;                                 // value at fraction 1
-    float IncreasementValue = 0;                        // value step
+    float Value = 0;                     // fixed value
+    std::vector<float> ValueRangeMin;    // lower bound of the fraction drawn in each band
+    std::vector<float> ValueRangeMax;    // upper bound of the fraction drawn in each band
+    std::vector<std::int32_t> ValueRate; // weight of each band
+    float DefaultValue = 0;              // value at fraction 0
+    float MaxValue = 0;                  // value at fraction 1
+    float IncreasementValue = 0;         // value step
 
     RowStatAbility() = default;
-    RowStatAbility(
-        std::string Key,
-        std::string DescKey,
-        korvane::EStat StatType,
-        korvane::EStatOperate StatOp,
-        float Value,
-        std::vector<float> ValueRangeMin,
-        std::vector<float> ValueRangeMax,
-        std::vector<std::int32_t> ValueRate,
-        float DefaultValue,
-        float MaxValue,
-        float IncreasementValue);
+    RowStatAbility(std::string Key, std::string DescKey, korvane::EStat StatType, korvane::EStatOperate StatOp,
+                   float Value, std::vector<float> ValueRangeMin, std::vector<float> ValueRangeMax,
+                   std::vector<std::int32_t> ValueRate, float DefaultValue, float MaxValue, float IncreasementValue);
 
     static const Kavro::ClassDescriptor<RowStatAbility>& Descriptor();
     const std::string& GetKey() const override { return Key; }
@@ -53,4 +43,4 @@ struct RowStatAbility : Pellam::Table::IRow<std::string>, korvane::IStats
     std::string ValueStr() const;
 };
 
-}  // namespace Vessa
+} // namespace Vessa

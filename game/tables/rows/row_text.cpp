@@ -6,14 +6,8 @@
 
 namespace Vessa {
 
-void RowText::SetLocalizer(Localizer localizer)
-{
-    korvane::StatRows::SetLocalizer(std::move(localizer));
-}
+void RowText::SetLocalizer(Localizer localizer) { korvane::StatRows::SetLocalizer(std::move(localizer)); }
 
-std::string RowText::Localize(std::string_view key)
-{
-    return korvane::StatRows::Localize(key);
-}
+std::string RowText::Localize(std::string_view key) { return korvane::StatRows::Localize(key); }
 
-}  // namespace Vessa
+} // namespace Vessa

@@ -10,8 +10,7 @@
 
 namespace Vessa {
 
-class RowText
-{
+class RowText {
 public:
     using Localizer = std::function<std::string(std::string_view key)>;
 
@@ -20,4 +19,4 @@ public:
     static std::string Localize(std::string_view key);
 };
 
-}  // namespace Vessa
+} // namespace Vessa

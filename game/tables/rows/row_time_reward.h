@@ -10,22 +10,18 @@
 
 namespace Vessa {
 
-struct RowTimeReward : Pellam::Table::IRow<std::string>
-{
+struct RowTimeReward : Pellam::Table::IRow<std::string> {
     std::string Key;
     std::int64_t Time = 0;
     std::vector<std::string> ItemRewardTypeKey;
     std::vector<std::int64_t> ItemRewardTime;
 
     RowTimeReward() = default;
-    RowTimeReward(
-        std::string Key,
-        std::int64_t Time,
-        std::vector<std::string> ItemRewardTypeKey,
-        std::vector<std::int64_t> ItemRewardTime);
+    RowTimeReward(std::string Key, std::int64_t Time, std::vector<std::string> ItemRewardTypeKey,
+                  std::vector<std::int64_t> ItemRewardTime);
 
     static const Kavro::ClassDescriptor<RowTimeReward>& Descriptor();
     const std::string& GetKey() const override { return Key; }
 };
 
-}  // namespace Vessa
+} // namespace Vessa

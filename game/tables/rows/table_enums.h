@@ -9,8 +9,7 @@
 namespace korvane {
 
 // Which table an ability names, or the kind of a special ability's effect.
-KAVRO_ENUM(EAbilityTable,
-           STAT = 0, SKILL = 1, INCREASE_MAX_ROYAL_DICE_COUNT = 2, INCREASE_MAX_GOLD_BONUS = 3,
+KAVRO_ENUM(EAbilityTable, STAT = 0, SKILL = 1, INCREASE_MAX_ROYAL_DICE_COUNT = 2, INCREASE_MAX_GOLD_BONUS = 3,
            ADD_IDLE_REWARD_GOLD = 4, ADD_IDLE_REWARD_DIA = 5, INCREASE_GOLD_BOOST_GET_GOLD = 6,
            INCREASE_GOLD_BOOST_EFFICIENCY = 7, UPGRADE_GACHA_TAG = 8, INCREASE_DUNGEON_ENTER_COUNT = 9,
            UPGRADE_GACHA_NORMAL_DICE_LEVEL = 10);
@@ -43,16 +42,15 @@ KAVRO_ENUM(ESpawnObjectType, MONSTER = 0, ITEM = 1, OBSTACLE = 2);
 KAVRO_ENUM(EControlPointType, PLAYER = 0, ZERO_X = 1, ZERO_Y = 2, ZERO_XY = 3);
 
 // Shop group of a product.
-KAVRO_ENUM(EProductCategory,
-           DICE = 0, DICE_LEGEND = 1, PACKAGE_NEWBIE = 2, RANDOM_DAILY = 3, PACKAGE_DIA = 4,
+KAVRO_ENUM(EProductCategory, DICE = 0, DICE_LEGEND = 1, PACKAGE_NEWBIE = 2, RANDOM_DAILY = 3, PACKAGE_DIA = 4,
            PACKAGE_WEEKLY = 5, PACKAGE_MONTHLY = 6, HOME_PRODUCT_REMOVE_ADS = 7);
 
 // Stock reset period of a product.
 KAVRO_ENUM(EResetType, NONE = 0, DAILY = 1, WEEKLY = 2, MONTHLY = 3);
 
 // Kind of a product's content.
-KAVRO_ENUM(EProductContentType,
-           CURRENCY = 0, DICE = 1, GACHA_DICE = 2, REWARD_DICE = 3, FIX_GACHA_DICE = 4, REMOVE_ADS = 5);
+KAVRO_ENUM(EProductContentType, CURRENCY = 0, DICE = 1, GACHA_DICE = 2, REWARD_DICE = 3, FIX_GACHA_DICE = 4,
+           REMOVE_ADS = 5);
 
 // Kind of boost.
 KAVRO_ENUM(EBoostType, GOLD_PER_KILL = 0, BONUS_PER_CLEAR = 1, BONUS_PER_GACHA = 2);
@@ -72,4 +70,4 @@ KAVRO_ENUM(ESoundType, BGM = 0, FX = 1, ENV = 2);
 // Spatial kind of sound.
 KAVRO_ENUM(ESoundSpaceType, NORMAL = 0, D2 = 1, D3 = 2);
 
-}  // namespace korvane
+} // namespace korvane

@@ -11,4 +11,4 @@ namespace Vessa {
 VESSA_DECLARE_TABLE(DiceOwnAbility, std::string)
 VESSA_DECLARE_TABLE(Sheet1, std::string)
 
-}  // namespace Vessa
+} // namespace Vessa

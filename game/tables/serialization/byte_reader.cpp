@@ -7,13 +7,11 @@ namespace Kavro::Serialization::Byte {
 
 void ReadState::Warn(std::string message)
 {
-    if (const auto found = m_warningIndex.find(message); found != m_warningIndex.end())
-    {
+    if (const auto found = m_warningIndex.find(message); found != m_warningIndex.end()) {
         ++warningCounts[found->second];
         return;
     }
-    if (warnings.size() >= kMaxWarnings)
-    {
+    if (warnings.size() >= kMaxWarnings) {
         ++droppedWarnings;
         return;
     }
@@ -26,13 +24,11 @@ std::vector<std::string> ReadState::Summary() const
 {
     std::vector<std::string> lines;
     lines.reserve(warnings.size() + 1);
-    for (std::size_t i = 0; i < warnings.size(); ++i)
-    {
+    for (std::size_t i = 0; i < warnings.size(); ++i) {
         lines.push_back(warningCounts[i] > 1 ? warnings[i] + " (" + std::to_string(warningCounts[i]) + " rows)"
                                              : warnings[i]);
     }
-    if (droppedWarnings > 0)
-    {
+    if (droppedWarnings > 0) {
         lines.push_back("and " + std::to_string(droppedWarnings) + " more diagnostics");
     }
     return lines;
@@ -40,16 +36,14 @@ std::vector<std::string> ReadState::Summary() const
 
 void ByteReader::Fail(std::string message)
 {
-    if (m_state->error.empty())
-    {
+    if (m_state->error.empty()) {
         m_state->error = message.empty() ? std::string("read failed") : std::move(message);
     }
 }
 
 void ByteReader::WrapError(std::string_view prefix)
 {
-    if (!m_state->error.empty())
-    {
+    if (!m_state->error.empty()) {
         m_state->error.insert(0, prefix);
     }
 }
@@ -61,12 +55,10 @@ std::string ByteReader::Describe() const
 
 std::uint8_t ByteReader::ReadByte()
 {
-    if (!Ok())
-    {
+    if (!Ok()) {
         return 0;
     }
-    if (m_pos >= m_data.size())
-    {
+    if (m_pos >= m_data.size()) {
         Fail("ByteReader:ReadByte out of range:" + Describe());
         return 0;
     }
@@ -75,17 +67,14 @@ std::uint8_t ByteReader::ReadByte()
 
 std::span<const std::uint8_t> ByteReader::ReadBytes(std::int64_t count)
 {
-    if (!Ok())
-    {
+    if (!Ok()) {
         return {};
     }
-    if (count < 0)
-    {
+    if (count < 0) {
         Fail("ByteReader ReadBytes " + std::to_string(count));
         return {};
     }
-    if (static_cast<std::uint64_t>(count) > Remaining())
-    {
+    if (static_cast<std::uint64_t>(count) > Remaining()) {
         Fail("ByteReader:ReadBytes out of range: (" + std::to_string(count) + ") " + Describe());
         return {};
     }
@@ -98,46 +87,34 @@ std::uint64_t ByteReader::ReadLittle(int byteCount)
 {
     auto run = ReadBytes(byteCount);
     std::uint64_t value = 0;
-    for (std::size_t i = run.size(); i-- > 0;)
-    {
+    for (std::size_t i = run.size(); i-- > 0;) {
         value = (value << 8) | run[i];
     }
     return value;
 }
 
-float ByteReader::ReadFloat()
-{
-    return std::bit_cast<float>(ReadUInt32());
-}
+float ByteReader::ReadFloat() { return std::bit_cast<float>(ReadUInt32()); }
 
-double ByteReader::ReadDouble()
-{
-    return std::bit_cast<double>(ReadUInt64());
-}
+double ByteReader::ReadDouble() { return std::bit_cast<double>(ReadUInt64()); }
 
 std::string ByteReader::ReadString(bool* isNull)
 {
-    if (isNull != nullptr)
-    {
+    if (isNull != nullptr) {
         *isNull = false;
     }
     const std::int32_t count = ReadInt32();
-    if (!Ok())
-    {
+    if (!Ok()) {
         return {};
     }
-    if (count == -1)
-    {
-        if (isNull != nullptr)
-        {
+    if (count == -1) {
+        if (isNull != nullptr) {
             *isNull = true;
         }
         return {};
     }
-    if (count > kMaxStringLength - 1)
-    {
-        Fail("ReadString() too long: " + std::to_string(count) + "! Maximal length: " +
-             std::to_string(kMaxStringLength));
+    if (count > kMaxStringLength - 1) {
+        Fail("ReadString() too long: " + std::to_string(count) +
+             "! Maximal length: " + std::to_string(kMaxStringLength));
         return {};
     }
     return SanitizeUtf8(ReadBytes(count));
@@ -158,77 +135,60 @@ std::size_t ValidSequenceLength(std::span<const std::uint8_t> bytes, std::size_t
     std::size_t length = 0;
     std::uint32_t minimum = 0;
     std::uint32_t codePoint = 0;
-    if (lead < 0x80)
-    {
+    if (lead < 0x80) {
         return 1;
     }
-    if ((lead & 0xE0) == 0xC0)
-    {
+    if ((lead & 0xE0) == 0xC0) {
         length = 2;
         minimum = 0x80;
         codePoint = lead & 0x1F;
-    }
-    else if ((lead & 0xF0) == 0xE0)
-    {
+    } else if ((lead & 0xF0) == 0xE0) {
         length = 3;
         minimum = 0x800;
         codePoint = lead & 0x0F;
-    }
-    else if ((lead & 0xF8) == 0xF0)
-    {
+    } else if ((lead & 0xF8) == 0xF0) {
         length = 4;
         minimum = 0x10000;
         codePoint = lead & 0x07;
-    }
-    else
-    {
+    } else {
         return 0;
     }
-    if (i + length > bytes.size())
-    {
+    if (i + length > bytes.size()) {
         return 0;
     }
-    for (std::size_t k = 1; k < length; ++k)
-    {
-        if ((bytes[i + k] & 0xC0) != 0x80)
-        {
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((bytes[i + k] & 0xC0) != 0x80) {
             return 0;
         }
         codePoint = (codePoint << 6) | (bytes[i + k] & 0x3F);
     }
-    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-    {
+    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
         return 0;
     }
     return length;
 }
 
-}  // namespace
+} // namespace
 
 std::string SanitizeUtf8(std::span<const std::uint8_t> bytes)
 {
     std::size_t valid = 0;
-    while (valid < bytes.size())
-    {
+    while (valid < bytes.size()) {
         const std::size_t length = ValidSequenceLength(bytes, valid);
-        if (length == 0)
-        {
+        if (length == 0) {
             break;
         }
         valid += length;
     }
-    if (valid == bytes.size())
-    {
+    if (valid == bytes.size()) {
         return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
     std::string out;
     out.reserve(bytes.size());
     std::size_t i = 0;
-    while (i < bytes.size())
-    {
+    while (i < bytes.size()) {
         const std::size_t length = ValidSequenceLength(bytes, i);
-        if (length == 0)
-        {
+        if (length == 0) {
             out += "\xEF\xBF\xBD";
             ++i;
             continue;
@@ -239,4 +199,4 @@ std::string SanitizeUtf8(std::span<const std::uint8_t> bytes)
     return out;
 }
 
-}  // namespace Kavro::Serialization::Byte
+} // namespace Kavro::Serialization::Byte

@@ -22,14 +22,13 @@ inline constexpr std::int32_t kMaxStringLength = 65535;
 // records (missing fields), which the caller shows or checks. A diagnostic that repeats (the same
 // field missing from every row) is kept once with a count, and at most kMaxWarnings distinct ones
 // are kept, so a hostile file cannot make the diagnostics large.
-struct ReadState
-{
+struct ReadState {
     static constexpr std::size_t kMaxWarnings = 256;
 
     std::string error;
-    std::vector<std::string> warnings;        // distinct, in first-seen order
-    std::vector<std::size_t> warningCounts;   // how often each occurred
-    std::size_t droppedWarnings = 0;          // occurrences beyond kMaxWarnings distinct ones
+    std::vector<std::string> warnings;      // distinct, in first-seen order
+    std::vector<std::size_t> warningCounts; // how often each occurred
+    std::size_t droppedWarnings = 0;        // occurrences beyond kMaxWarnings distinct ones
 
     void Warn(std::string message);
     // One line per distinct warning, with " (N rows)" when it repeated.
@@ -39,8 +38,7 @@ private:
     std::unordered_map<std::string, std::size_t> m_warningIndex;
 };
 
-class ByteReader
-{
+class ByteReader {
 public:
     ByteReader(std::span<const std::uint8_t> data, ReadState& state) : m_data(data), m_state(&state) {}
 
@@ -89,4 +87,4 @@ private:
 // Replaces invalid UTF-8 sequences with U+FFFD.
 std::string SanitizeUtf8(std::span<const std::uint8_t> bytes);
 
-}  // namespace Kavro::Serialization::Byte
+} // namespace Kavro::Serialization::Byte

@@ -24,27 +24,21 @@ constexpr std::size_t kWarningSize = 134'217'729;
 std::size_t CountCharacters(std::string_view text)
 {
     std::size_t count = 0;
-    for (unsigned char c : text)
-    {
-        if ((c & 0xC0) != 0x80)
-        {
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) {
             ++count;
         }
     }
     return count;
 }
 
-}  // namespace
+} // namespace
 
-void SetWarningHandler(std::function<void(std::string_view)> handler)
-{
-    WarningHandler() = std::move(handler);
-}
+void SetWarningHandler(std::function<void(std::string_view)> handler) { WarningHandler() = std::move(handler); }
 
 void Warn(std::string_view message)
 {
-    if (WarningHandler())
-    {
+    if (WarningHandler()) {
         WarningHandler()(message);
         return;
     }
@@ -55,16 +49,14 @@ ByteWriter::ByteWriter() : m_buffer(kInitialSize) {}
 
 void ByteWriter::Fail(std::string message)
 {
-    if (m_error.empty())
-    {
+    if (m_error.empty()) {
         m_error = message.empty() ? std::string("write failed") : std::move(message);
     }
 }
 
 void ByteWriter::WrapError(std::string_view prefix)
 {
-    if (!m_error.empty())
-    {
+    if (!m_error.empty()) {
         m_error.insert(0, prefix);
     }
 }
@@ -81,17 +73,14 @@ std::vector<std::uint8_t> ByteWriter::TakeBytes()
 void ByteWriter::Reserve(std::size_t extra)
 {
     const std::size_t needed = m_size + extra;
-    if (needed <= m_buffer.size())
-    {
+    if (needed <= m_buffer.size()) {
         return;
     }
     std::size_t size = m_buffer.size();
-    while (size < needed)
-    {
-        size = size + (size + 1) / 2;  // x 1.5, rounded up
+    while (size < needed) {
+        size = size + (size + 1) / 2; // x 1.5, rounded up
     }
-    if (size >= kWarningSize)
-    {
+    if (size >= kWarningSize) {
         Warn("Buffer size is " + std::to_string(size) + " bytes!");
     }
     m_buffer.resize(size);
@@ -106,26 +95,18 @@ void ByteWriter::WriteByte(std::uint8_t value)
 void ByteWriter::WriteLittle(std::uint64_t value, int byteCount)
 {
     Reserve(static_cast<std::size_t>(byteCount));
-    for (int i = 0; i < byteCount; ++i)
-    {
+    for (int i = 0; i < byteCount; ++i) {
         m_buffer[m_size++] = static_cast<std::uint8_t>(value >> (8 * i));
     }
 }
 
-void ByteWriter::WriteFloat(float value)
-{
-    WriteUInt32(std::bit_cast<std::uint32_t>(value));
-}
+void ByteWriter::WriteFloat(float value) { WriteUInt32(std::bit_cast<std::uint32_t>(value)); }
 
-void ByteWriter::WriteDouble(double value)
-{
-    WriteUInt64(std::bit_cast<std::uint64_t>(value));
-}
+void ByteWriter::WriteDouble(double value) { WriteUInt64(std::bit_cast<std::uint64_t>(value)); }
 
 void ByteWriter::WriteString(std::string_view value)
 {
-    if (value.size() >= static_cast<std::size_t>(kMaxStringLength))
-    {
+    if (value.size() >= static_cast<std::size_t>(kMaxStringLength)) {
         Fail("Serialize(string) too long: " + std::to_string(CountCharacters(value)) +
              "! Maximal length: " + std::to_string(kMaxStringLength));
         return;
@@ -136,8 +117,7 @@ void ByteWriter::WriteString(std::string_view value)
 
 void ByteWriter::WriteBytes(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.empty())
-    {
+    if (bytes.empty()) {
         return;
     }
     Reserve(bytes.size());
@@ -155,15 +135,13 @@ std::size_t ByteWriter::BeginBlob()
 void ByteWriter::EndBlob(std::size_t mark)
 {
     const std::size_t length = m_size - mark - 4;
-    if (length > static_cast<std::size_t>(INT32_MAX))
-    {
+    if (length > static_cast<std::size_t>(INT32_MAX)) {
         Fail("nested value of " + std::to_string(length) + " bytes is too large");
         return;
     }
-    for (int i = 0; i < 4; ++i)
-    {
+    for (int i = 0; i < 4; ++i) {
         m_buffer[mark + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (8 * i));
     }
 }
 
-}  // namespace Kavro::Serialization::Byte
+} // namespace Kavro::Serialization::Byte

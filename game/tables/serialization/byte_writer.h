@@ -18,8 +18,7 @@ namespace Kavro::Serialization::Byte {
 void SetWarningHandler(std::function<void(std::string_view)> handler);
 void Warn(std::string_view message);
 
-class ByteWriter
-{
+class ByteWriter {
 public:
     ByteWriter();
 
@@ -61,4 +60,4 @@ private:
     std::string m_error;
 };
 
-}  // namespace Kavro::Serialization::Byte
+} // namespace Kavro::Serialization::Byte

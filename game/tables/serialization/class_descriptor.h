@@ -53,9 +53,7 @@
 
 namespace Kavro {
 
-template <class TClass>
-struct FieldDescriptor
-{
+template <class TClass> struct FieldDescriptor {
     FieldInfo info;
     void (*write)(ByteWriter&, const TClass&) = nullptr;
     void (*read)(ByteReader&, TClass&) = nullptr;
@@ -73,12 +71,12 @@ FieldDescriptor<TClass> FieldOf(std::uint8_t id, std::string_view name, bool opt
     return field;
 }
 
-template <class TClass>
-class ClassDescriptor : public ClassInfo
-{
+template <class TClass> class ClassDescriptor : public ClassInfo {
 public:
-    ClassDescriptor(std::string_view name, std::initializer_list<FieldDescriptor<TClass>> fields)
-        : ClassInfo(name, Infos(fields)), m_fields(fields) {}
+    ClassDescriptor(std::string_view name, std::initializer_list<FieldDescriptor<TClass>> fields) :
+          ClassInfo(name, Infos(fields)),
+          m_fields(fields)
+    {}
 
     std::span<const FieldDescriptor<TClass>> Accessors() const { return m_fields; }
 
@@ -86,51 +84,43 @@ public:
     void WriteFields(ByteWriter& w, const TClass& object) const
     {
         w.WriteByte(static_cast<std::uint8_t>(m_fields.size()));
-        for (const FieldDescriptor<TClass>& field : m_fields)
-        {
+        for (const FieldDescriptor<TClass>& field : m_fields) {
             w.WriteByte(field.info.id);
             field.write(w, object);
-            if (!w.Ok())
-            {
+            if (!w.Ok()) {
                 w.WrapError("field " + std::string(field.info.name) + ": ");
                 return;
             }
         }
     }
 
-    // Field count, then id and value of each stored field (into a default-constructed object). An undeclared id fails the record (its
-    // value has no length to skip); a declared field that is not stored keeps its default and is
+    // Field count, then id and value of each stored field (into a default-constructed object). An undeclared id fails
+    // the record (its value has no length to skip); a declared field that is not stored keeps its default and is
     // reported in the read state's warnings.
     void ReadFields(ByteReader& r, TClass& object) const
     {
         const std::uint8_t count = r.ReadByte();
-        std::bitset<256> seen;  // by position in m_fields (at most 255 fields)
-        for (std::uint8_t i = 0; i < count && r.Ok(); ++i)
-        {
+        std::bitset<256> seen; // by position in m_fields (at most 255 fields)
+        for (std::uint8_t i = 0; i < count && r.Ok(); ++i) {
             const std::uint8_t id = r.ReadByte();
             const int index = IndexOfId(id);
-            if (!r.Ok())
-            {
+            if (!r.Ok()) {
                 return;
             }
-            if (index < 0 || seen[static_cast<std::size_t>(index)])
-            {
+            if (index < 0 || seen[static_cast<std::size_t>(index)]) {
                 r.Fail(std::to_string(id) + " not found!");
                 return;
             }
             seen[static_cast<std::size_t>(index)] = true;
             const FieldDescriptor<TClass>& field = m_fields[static_cast<std::size_t>(index)];
             field.read(r, object);
-            if (!r.Ok())
-            {
+            if (!r.Ok()) {
                 r.WrapError("field " + std::to_string(id) + " (" + std::string(field.info.name) + "): ");
                 return;
             }
         }
-        for (std::size_t k = 0; k < m_fields.size(); ++k)
-        {
-            if (!seen[k])
-            {
+        for (std::size_t k = 0; k < m_fields.size(); ++k) {
+            if (!seen[k]) {
                 const FieldInfo& field = m_fields[k].info;
                 r.Warn(std::string(Name()) + "." + std::string(field.name) + ": " + std::to_string(field.id) +
                        (field.optional ? " is optional!" : " is not optional and not set!"));
@@ -143,8 +133,7 @@ private:
     {
         std::vector<FieldInfo> infos;
         infos.reserve(fields.size());
-        for (const auto& field : fields)
-        {
+        for (const auto& field : fields) {
             infos.push_back(field.info);
         }
         return infos;
@@ -154,15 +143,16 @@ private:
 };
 
 template <class T>
-concept DescribedClass = std::is_class_v<T> && requires {
-    { T::Descriptor() } -> std::convertible_to<const ClassDescriptor<T>&>;
+concept DescribedClass = std::is_class_v<T> && requires
+{
+    {
+        T::Descriptor()
+        } -> std::convertible_to<const ClassDescriptor<T>&>;
 };
 
 // The class component: flag (0 present, 1 null), inheritance count (0: no class of ours declares a
 // derived serialisable class), then the fields.
-template <DescribedClass T>
-struct ValueCodec<T>
-{
+template <DescribedClass T> struct ValueCodec<T> {
     static constexpr bool kInline = false;
     static constexpr bool kNullCapable = true;
     static constexpr std::size_t kMinSize = 4;
@@ -176,8 +166,7 @@ struct ValueCodec<T>
     static void Write(ByteWriter& w, const T& object)
     {
         const ClassDescriptor<T>& descriptor = T::Descriptor();
-        if (!descriptor.DeclarationError().empty())
-        {
+        if (!descriptor.DeclarationError().empty()) {
             w.Fail(descriptor.DeclarationError());
             return;
         }
@@ -188,19 +177,16 @@ struct ValueCodec<T>
     static bool Read(ByteReader& r, T& object)
     {
         const ClassDescriptor<T>& descriptor = T::Descriptor();
-        if (!descriptor.DeclarationError().empty())
-        {
+        if (!descriptor.DeclarationError().empty()) {
             r.Fail(descriptor.DeclarationError());
             return true;
         }
-        if (r.ReadByte() == 1 || !r.Ok())
-        {
+        if (r.ReadByte() == 1 || !r.Ok()) {
             object = T{};
             return false;
         }
         const std::uint8_t inheritance = r.ReadByte();
-        if (inheritance != 0 && r.Ok())
-        {
+        if (inheritance != 0 && r.Ok()) {
             r.Fail("Type: " + std::string(descriptor.Name()) + " has no derived class for inheritance index " +
                    std::to_string(r.ReadByte()));
             return true;
@@ -210,7 +196,7 @@ struct ValueCodec<T>
     }
 };
 
-}  // namespace Kavro
+} // namespace Kavro
 
 #define KAVRO_FIELD(Class, id, Member) ::Kavro::FieldOf<Class, &Class::Member>(id, #Member)
 #define KAVRO_FIELD_OPTIONAL(Class, id, Member) ::Kavro::FieldOf<Class, &Class::Member>(id, #Member, true)

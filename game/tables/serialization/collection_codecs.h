@@ -17,15 +17,13 @@ namespace Kavro {
 
 namespace Detail {
 
-template <class T>
-void WriteArrayBody(ByteWriter& w, const T& items)
+template <class T> void WriteArrayBody(ByteWriter& w, const T& items)
 {
     w.WriteByte(0);
-    w.WriteInt32(1);  // rank
+    w.WriteInt32(1); // rank
     w.WriteInt32(static_cast<std::int32_t>(items.size()));
-    w.WriteInt32(0);  // lower bound
-    for (const auto& item : items)
-    {
+    w.WriteInt32(0); // lower bound
+    for (const auto& item : items) {
         using Element = std::decay_t<decltype(item)>;
         WriteNested<Element>(w, item);
     }
@@ -37,12 +35,10 @@ std::int64_t ReadArrayHeader(ByteReader& r, std::size_t elementMinSize);
 template <class Element, class Container, class Add>
 void ReadElements(ByteReader& r, std::int64_t count, Container& items, Add add)
 {
-    for (std::int64_t i = 0; i < count && r.Ok(); ++i)
-    {
+    for (std::int64_t i = 0; i < count && r.Ok(); ++i) {
         Element element{};
         ReadNested(r, element);
-        if (!r.Ok())
-        {
+        if (!r.Ok()) {
             r.WrapError("element " + std::to_string(i) + ": ");
             return;
         }
@@ -50,11 +46,9 @@ void ReadElements(ByteReader& r, std::int64_t count, Container& items, Add add)
     }
 }
 
-}  // namespace Detail
+} // namespace Detail
 
-template <class T, class Alloc>
-struct ValueCodec<std::vector<T, Alloc>>
-{
+template <class T, class Alloc> struct ValueCodec<std::vector<T, Alloc>> {
     static constexpr bool kInline = false;
     static constexpr bool kNullCapable = true;
     static constexpr std::size_t kMinSize = 4;
@@ -66,8 +60,7 @@ struct ValueCodec<std::vector<T, Alloc>>
     static void WriteNull(ByteWriter& w) { w.WriteByte(1); }
     static void Write(ByteWriter& w, const std::vector<T, Alloc>& v)
     {
-        if (v.size() > static_cast<std::size_t>(INT32_MAX))
-        {
+        if (v.size() > static_cast<std::size_t>(INT32_MAX)) {
             w.Fail("array of " + std::to_string(v.size()) + " elements is too long");
             return;
         }
@@ -76,13 +69,11 @@ struct ValueCodec<std::vector<T, Alloc>>
     static bool Read(ByteReader& r, std::vector<T, Alloc>& v)
     {
         v.clear();
-        if (r.ReadByte() == 1 || !r.Ok())
-        {
+        if (r.ReadByte() == 1 || !r.Ok()) {
             return false;
         }
         const std::int64_t length = Detail::ReadArrayHeader(r, ValueCodec<T>::kMinSize);
-        if (length < 0)
-        {
+        if (length < 0) {
             return true;
         }
         v.reserve(static_cast<std::size_t>(length));
@@ -91,9 +82,7 @@ struct ValueCodec<std::vector<T, Alloc>>
     }
 };
 
-template <class T>
-struct ValueCodec<List<T>>
-{
+template <class T> struct ValueCodec<List<T>> {
     static constexpr bool kInline = false;
     static constexpr bool kNullCapable = true;
     static constexpr std::size_t kMinSize = 4;
@@ -106,28 +95,24 @@ struct ValueCodec<List<T>>
     static void WriteNull(ByteWriter& w) { w.WriteByte(1); }
     static void Write(ByteWriter& w, const List<T>& v)
     {
-        if (v.size() > UINT16_MAX)
-        {
+        if (v.size() > UINT16_MAX) {
             w.Fail("List count " + std::to_string(v.size()) + " exceeds 65535");
             return;
         }
         w.WriteByte(0);
         w.WriteUInt16(static_cast<std::uint16_t>(v.size()));
-        for (const T& item : v)
-        {
+        for (const T& item : v) {
             WriteNested(w, item);
         }
     }
     static bool Read(ByteReader& r, List<T>& v)
     {
         v.clear();
-        if (r.ReadByte() == 1 || !r.Ok())
-        {
+        if (r.ReadByte() == 1 || !r.Ok()) {
             return false;
         }
         const std::uint16_t count = r.ReadUInt16();
-        if (!Detail::CheckCount(r, count, ValueCodec<T>::kMinSize, "list"))
-        {
+        if (!Detail::CheckCount(r, count, ValueCodec<T>::kMinSize, "list")) {
             return true;
         }
         v.reserve(count);
@@ -139,9 +124,7 @@ struct ValueCodec<List<T>>
 namespace Detail {
 
 // Hash set and queue: flag, UInt16 count, then one nested blob holding every element.
-template <class Container, class T, EValueKind Kind, class Add>
-struct BlobCollectionCodec
-{
+template <class Container, class T, EValueKind Kind, class Add> struct BlobCollectionCodec {
     static constexpr bool kInline = false;
     static constexpr bool kNullCapable = true;
     static constexpr std::size_t kMinSize = 4;
@@ -154,16 +137,14 @@ struct BlobCollectionCodec
     static void WriteNull(ByteWriter& w) { w.WriteByte(1); }
     static void Write(ByteWriter& w, const Container& v)
     {
-        if (v.size() > UINT16_MAX)
-        {
+        if (v.size() > UINT16_MAX) {
             w.Fail(Type().name + " count " + std::to_string(v.size()) + " exceeds 65535");
             return;
         }
         w.WriteByte(0);
         w.WriteUInt16(static_cast<std::uint16_t>(v.size()));
         const std::size_t mark = w.BeginBlob();
-        for (const T& item : v)
-        {
+        for (const T& item : v) {
             WriteNested(w, item);
         }
         w.EndBlob(mark);
@@ -171,15 +152,13 @@ struct BlobCollectionCodec
     static bool Read(ByteReader& r, Container& v)
     {
         v.clear();
-        if (r.ReadByte() == 1 || !r.Ok())
-        {
+        if (r.ReadByte() == 1 || !r.Ok()) {
             return false;
         }
         const std::uint16_t count = r.ReadUInt16();
         const std::int32_t blobSize = r.ReadInt32();
         ByteReader blob = r.Sub(blobSize);
-        if (!CheckCount(blob, count, ValueCodec<T>::kMinSize, Type().name))
-        {
+        if (!CheckCount(blob, count, ValueCodec<T>::kMinSize, Type().name)) {
             return true;
         }
         ReadElements<T>(blob, count, v, Add{});
@@ -187,35 +166,29 @@ struct BlobCollectionCodec
     }
 };
 
-struct InsertInto
-{
-    template <class C, class T>
-    void operator()(C& items, T&& e) const { items.insert(std::forward<T>(e)); }
+struct InsertInto {
+    template <class C, class T> void operator()(C& items, T&& e) const { items.insert(std::forward<T>(e)); }
 };
-struct PushBack
-{
-    template <class C, class T>
-    void operator()(C& items, T&& e) const { items.push_back(std::forward<T>(e)); }
+struct PushBack {
+    template <class C, class T> void operator()(C& items, T&& e) const { items.push_back(std::forward<T>(e)); }
 };
 
-template <class Map, class K, class V>
-struct DictionaryCodec
-{
+template <class Map, class K, class V> struct DictionaryCodec {
     static constexpr bool kInline = false;
     static constexpr bool kNullCapable = true;
     static constexpr std::size_t kMinSize = 4;
     static const TypeInfo& Type()
     {
-        return MakeTypeInfo<Map>({.kind = EValueKind::DICTIONARY,
-                                  .name = "Dictionary<" + ValueCodec<K>::Type().name + "," + ValueCodec<V>::Type().name + ">",
-                                  .element = &ValueCodec<K>::Type(),
-                                  .value = &ValueCodec<V>::Type()});
+        return MakeTypeInfo<Map>(
+            {.kind = EValueKind::DICTIONARY,
+             .name = "Dictionary<" + ValueCodec<K>::Type().name + "," + ValueCodec<V>::Type().name + ">",
+             .element = &ValueCodec<K>::Type(),
+             .value = &ValueCodec<V>::Type()});
     }
     static void WriteNull(ByteWriter& w) { w.WriteByte(1); }
     static void Write(ByteWriter& w, const Map& v)
     {
-        if (v.size() > static_cast<std::size_t>(INT32_MAX))
-        {
+        if (v.size() > static_cast<std::size_t>(INT32_MAX)) {
             w.Fail("dictionary too large");
             return;
         }
@@ -226,8 +199,7 @@ struct DictionaryCodec
         w.WriteInt32(1);
         w.WriteInt32(static_cast<std::int32_t>(v.size()));
         w.WriteInt32(0);
-        for (const auto& entry : v)
-        {
+        for (const auto& entry : v) {
             WriteNested<K>(w, entry.first);
         }
         w.EndBlob(mark);
@@ -236,8 +208,7 @@ struct DictionaryCodec
         w.WriteInt32(1);
         w.WriteInt32(static_cast<std::int32_t>(v.size()));
         w.WriteInt32(0);
-        for (const auto& entry : v)
-        {
+        for (const auto& entry : v) {
             WriteNested<V>(w, entry.second);
         }
         w.EndBlob(mark);
@@ -245,33 +216,27 @@ struct DictionaryCodec
     static bool Read(ByteReader& r, Map& v)
     {
         v.clear();
-        if (r.ReadByte() == 1 || !r.Ok())
-        {
+        if (r.ReadByte() == 1 || !r.Ok()) {
             return false;
         }
         const std::int32_t count = r.ReadInt32();
-        if (!CheckCount(r, count, 2, "dictionary"))
-        {
+        if (!CheckCount(r, count, 2, "dictionary")) {
             return true;
         }
         std::vector<K> keys;
         std::vector<V> values;
         ReadNested(r, keys);
         ReadNested(r, values);
-        if (!r.Ok())
-        {
+        if (!r.Ok()) {
             return true;
         }
-        if (keys.size() != static_cast<std::size_t>(count) || values.size() != static_cast<std::size_t>(count))
-        {
+        if (keys.size() != static_cast<std::size_t>(count) || values.size() != static_cast<std::size_t>(count)) {
             r.Fail("dictionary of " + std::to_string(count) + " entries holds " + std::to_string(keys.size()) +
                    " keys and " + std::to_string(values.size()) + " values");
             return true;
         }
-        for (std::size_t i = 0; i < keys.size(); ++i)
-        {
-            if (!v.emplace(std::move(keys[i]), std::move(values[i])).second)
-            {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (!v.emplace(std::move(keys[i]), std::move(values[i])).second) {
                 r.Fail("dictionary holds a key twice (entry " + std::to_string(i) + ")");
                 return true;
             }
@@ -280,28 +245,21 @@ struct DictionaryCodec
     }
 };
 
-}  // namespace Detail
+} // namespace Detail
 
 template <class T, class H, class Eq, class A>
 struct ValueCodec<std::unordered_set<T, H, Eq, A>>
-    : Detail::BlobCollectionCodec<std::unordered_set<T, H, Eq, A>, T, EValueKind::HASH_SET, Detail::InsertInto>
-{
-};
+      : Detail::BlobCollectionCodec<std::unordered_set<T, H, Eq, A>, T, EValueKind::HASH_SET, Detail::InsertInto> {};
 template <class T, class C, class A>
-struct ValueCodec<std::set<T, C, A>> : Detail::BlobCollectionCodec<std::set<T, C, A>, T, EValueKind::HASH_SET, Detail::InsertInto>
-{
-};
+struct ValueCodec<std::set<T, C, A>>
+      : Detail::BlobCollectionCodec<std::set<T, C, A>, T, EValueKind::HASH_SET, Detail::InsertInto> {};
 template <class T, class A>
-struct ValueCodec<std::deque<T, A>> : Detail::BlobCollectionCodec<std::deque<T, A>, T, EValueKind::QUEUE, Detail::PushBack>
-{
-};
+struct ValueCodec<std::deque<T, A>>
+      : Detail::BlobCollectionCodec<std::deque<T, A>, T, EValueKind::QUEUE, Detail::PushBack> {};
 template <class K, class V, class C, class A>
-struct ValueCodec<std::map<K, V, C, A>> : Detail::DictionaryCodec<std::map<K, V, C, A>, K, V>
-{
-};
+struct ValueCodec<std::map<K, V, C, A>> : Detail::DictionaryCodec<std::map<K, V, C, A>, K, V> {};
 template <class K, class V, class H, class Eq, class A>
-struct ValueCodec<std::unordered_map<K, V, H, Eq, A>> : Detail::DictionaryCodec<std::unordered_map<K, V, H, Eq, A>, K, V>
-{
-};
+struct ValueCodec<std::unordered_map<K, V, H, Eq, A>>
+      : Detail::DictionaryCodec<std::unordered_map<K, V, H, Eq, A>, K, V> {};
 
-}  // namespace Kavro
+} // namespace Kavro

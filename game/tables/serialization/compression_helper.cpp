@@ -14,4 +14,4 @@ std::optional<std::vector<std::uint8_t>> CompressionHelper::DeCompress(std::span
     return engine::codec::GzipDecompress(data, kMaxDecompressedSize);
 }
 
-}  // namespace Kavro::Serialization::Compress
+} // namespace Kavro::Serialization::Compress

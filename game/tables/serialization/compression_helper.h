@@ -10,8 +10,7 @@
 
 namespace Kavro::Serialization::Compress {
 
-class CompressionHelper
-{
+class CompressionHelper {
 public:
     // Largest output a decompression may produce (a guard against hostile input), in bytes.
     static constexpr std::size_t kMaxDecompressedSize = 256u * 1024u * 1024u;
@@ -21,4 +20,4 @@ public:
     static std::optional<std::vector<std::uint8_t>> DeCompress(std::span<const std::uint8_t> data);
 };
 
-}  // namespace Kavro::Serialization::Compress
+} // namespace Kavro::Serialization::Compress

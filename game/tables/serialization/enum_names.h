@@ -23,82 +23,77 @@ namespace Detail {
 
 // Turns "Name::X = 5" into the value of Name::X: the cast binds before the assignment, which is
 // then ignored.
-template <class E>
-struct IgnoreAssign
-{
+template <class E> struct IgnoreAssign {
     std::int64_t value;
-    constexpr IgnoreAssign(E e) : value(static_cast<std::int64_t>(e)) {}  // NOLINT(implicit)
-    template <class Any>
-    constexpr const IgnoreAssign& operator=(const Any&) const { return *this; }
-    constexpr operator std::int64_t() const { return value; }  // NOLINT(implicit)
+    constexpr IgnoreAssign(E e) : value(static_cast<std::int64_t>(e)) {} // NOLINT(implicit)
+    template <class Any> constexpr const IgnoreAssign& operator=(const Any&) const { return *this; }
+    constexpr operator std::int64_t() const { return value; } // NOLINT(implicit)
 };
 
 // Builds the names from the stringised member list ("HP, POWER = 3, ARMOR").
 EnumInfo MakeEnumInfo(std::string_view name, std::string_view memberList, std::initializer_list<std::int64_t> values);
 
-}  // namespace Detail
+} // namespace Detail
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) {
-    { KavroEnumInfo(e) } -> std::same_as<const EnumInfo&>;
+concept NamedEnum = std::is_enum_v<E> && requires(E e)
+{
+    {
+        KavroEnumInfo(e)
+        } -> std::same_as<const EnumInfo&>;
 };
 
 // The name of a value ("" when the enumeration has no names or no member has that value).
-template <class E>
-std::string_view EnumName(E value)
+template <class E> std::string_view EnumName(E value)
 {
-    if constexpr (NamedEnum<E>)
-    {
+    if constexpr (NamedEnum<E>) {
         const EnumEntry* entry = KavroEnumInfo(E{}).FindByValue(static_cast<std::int64_t>(value));
         return entry == nullptr ? std::string_view{} : entry->name;
-    }
-    else
-    {
+    } else {
         return {};
     }
 }
 
 // The member of that name, or nothing.
-template <NamedEnum E>
-std::optional<E> EnumFromName(std::string_view name)
+template <NamedEnum E> std::optional<E> EnumFromName(std::string_view name)
 {
     const EnumEntry* entry = KavroEnumInfo(E{}).FindByName(name);
-    if (entry == nullptr)
-    {
+    if (entry == nullptr) {
         return std::nullopt;
     }
     return static_cast<E>(entry->value);
 }
 
-}  // namespace Kavro
+} // namespace Kavro
 
 // Expands macro(fixed, item) for every item (up to 1024 items).
 #define KAVRO_DETAIL_PARENS ()
-#define KAVRO_DETAIL_EXPAND(...) KAVRO_DETAIL_EXPAND4(KAVRO_DETAIL_EXPAND4(KAVRO_DETAIL_EXPAND4(KAVRO_DETAIL_EXPAND4(__VA_ARGS__))))
-#define KAVRO_DETAIL_EXPAND4(...) KAVRO_DETAIL_EXPAND3(KAVRO_DETAIL_EXPAND3(KAVRO_DETAIL_EXPAND3(KAVRO_DETAIL_EXPAND3(__VA_ARGS__))))
-#define KAVRO_DETAIL_EXPAND3(...) KAVRO_DETAIL_EXPAND2(KAVRO_DETAIL_EXPAND2(KAVRO_DETAIL_EXPAND2(KAVRO_DETAIL_EXPAND2(__VA_ARGS__))))
-#define KAVRO_DETAIL_EXPAND2(...) KAVRO_DETAIL_EXPAND1(KAVRO_DETAIL_EXPAND1(KAVRO_DETAIL_EXPAND1(KAVRO_DETAIL_EXPAND1(__VA_ARGS__))))
+#define KAVRO_DETAIL_EXPAND(...)                                                                                       \
+    KAVRO_DETAIL_EXPAND4(KAVRO_DETAIL_EXPAND4(KAVRO_DETAIL_EXPAND4(KAVRO_DETAIL_EXPAND4(__VA_ARGS__))))
+#define KAVRO_DETAIL_EXPAND4(...)                                                                                      \
+    KAVRO_DETAIL_EXPAND3(KAVRO_DETAIL_EXPAND3(KAVRO_DETAIL_EXPAND3(KAVRO_DETAIL_EXPAND3(__VA_ARGS__))))
+#define KAVRO_DETAIL_EXPAND3(...)                                                                                      \
+    KAVRO_DETAIL_EXPAND2(KAVRO_DETAIL_EXPAND2(KAVRO_DETAIL_EXPAND2(KAVRO_DETAIL_EXPAND2(__VA_ARGS__))))
+#define KAVRO_DETAIL_EXPAND2(...)                                                                                      \
+    KAVRO_DETAIL_EXPAND1(KAVRO_DETAIL_EXPAND1(KAVRO_DETAIL_EXPAND1(KAVRO_DETAIL_EXPAND1(__VA_ARGS__))))
 #define KAVRO_DETAIL_EXPAND1(...) __VA_ARGS__
-#define KAVRO_DETAIL_FOR_EACH(macro, fixed, ...) \
+#define KAVRO_DETAIL_FOR_EACH(macro, fixed, ...)                                                                       \
     __VA_OPT__(KAVRO_DETAIL_EXPAND(KAVRO_DETAIL_FOR_EACH_HELPER(macro, fixed, __VA_ARGS__)))
-#define KAVRO_DETAIL_FOR_EACH_HELPER(macro, fixed, item, ...) \
+#define KAVRO_DETAIL_FOR_EACH_HELPER(macro, fixed, item, ...)                                                          \
     macro(fixed, item) __VA_OPT__(KAVRO_DETAIL_FOR_EACH_AGAIN KAVRO_DETAIL_PARENS(macro, fixed, __VA_ARGS__))
 #define KAVRO_DETAIL_FOR_EACH_AGAIN() KAVRO_DETAIL_FOR_EACH_HELPER
 
-#define KAVRO_DETAIL_ENUM_VALUE(EnumType, member) \
+#define KAVRO_DETAIL_ENUM_VALUE(EnumType, member)                                                                      \
     static_cast<std::int64_t>((::Kavro::Detail::IgnoreAssign<EnumType>)EnumType::member),
 
-#define KAVRO_ENUM_NAMES(EnumType, ...)                                                            \
-    [[maybe_unused]] inline const ::Kavro::EnumInfo& KavroEnumInfo(EnumType)                       \
-    {                                                                                              \
-        static const ::Kavro::EnumInfo info = ::Kavro::Detail::MakeEnumInfo(                       \
-            #EnumType, #__VA_ARGS__, {KAVRO_DETAIL_FOR_EACH(KAVRO_DETAIL_ENUM_VALUE, EnumType, __VA_ARGS__)}); \
-        return info;                                                                               \
+#define KAVRO_ENUM_NAMES(EnumType, ...)                                                                                \
+    [[maybe_unused]] inline const ::Kavro::EnumInfo& KavroEnumInfo(EnumType)                                           \
+    {                                                                                                                  \
+        static const ::Kavro::EnumInfo info = ::Kavro::Detail::MakeEnumInfo(                                           \
+            #EnumType, #__VA_ARGS__, {KAVRO_DETAIL_FOR_EACH(KAVRO_DETAIL_ENUM_VALUE, EnumType, __VA_ARGS__)});         \
+        return info;                                                                                                   \
     }
 
-#define KAVRO_ENUM(EnumType, ...)                  \
-    enum class EnumType : std::int32_t            \
-    {                                              \
-        __VA_ARGS__                                \
-    };                                             \
+#define KAVRO_ENUM(EnumType, ...)                                                                                      \
+    enum class EnumType : std::int32_t { __VA_ARGS__ };                                                                \
     KAVRO_ENUM_NAMES(EnumType, __VA_ARGS__)

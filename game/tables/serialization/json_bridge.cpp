@@ -9,9 +9,9 @@
 
 namespace Kavro::Json {
 
+using nlohmann::json;
 using Serialization::Byte::ByteReader;
 using Serialization::Byte::ByteWriter;
-using nlohmann::json;
 
 namespace {
 
@@ -24,16 +24,11 @@ bool Fail(JsonError& error, std::string message)
 // Prefixes the error path with a field name or an index.
 bool Within(JsonError& error, const std::string& step)
 {
-    if (error.path.empty())
-    {
+    if (error.path.empty()) {
         error.path = step;
-    }
-    else if (error.path.front() == '[')
-    {
+    } else if (error.path.front() == '[') {
         error.path = step + error.path;
-    }
-    else
-    {
+    } else {
         error.path = step + "." + error.path;
     }
     return false;
@@ -42,8 +37,7 @@ bool Within(JsonError& error, const std::string& step)
 std::string Describe(const json& value)
 {
     std::string text = value.dump();
-    if (text.size() > 40)
-    {
+    if (text.size() > 40) {
         text = text.substr(0, 37) + "...";
     }
     return text;
@@ -51,29 +45,57 @@ std::string Describe(const json& value)
 
 bool IntegerRange(EValueKind kind, std::int64_t& low, std::uint64_t& high)
 {
-    switch (kind)
-    {
-    case EValueKind::BYTE: low = 0; high = UINT8_MAX; return true;
-    case EValueKind::INT16: low = INT16_MIN; high = INT16_MAX; return true;
-    case EValueKind::INT32: low = INT32_MIN; high = INT32_MAX; return true;
-    case EValueKind::INT64: low = INT64_MIN; high = INT64_MAX; return true;
-    case EValueKind::UINT16: low = 0; high = UINT16_MAX; return true;
-    case EValueKind::UINT32: low = 0; high = UINT32_MAX; return true;
-    case EValueKind::UINT64: low = 0; high = UINT64_MAX; return true;
-    default: return false;
+    switch (kind) {
+    case EValueKind::BYTE:
+        low = 0;
+        high = UINT8_MAX;
+        return true;
+    case EValueKind::INT16:
+        low = INT16_MIN;
+        high = INT16_MAX;
+        return true;
+    case EValueKind::INT32:
+        low = INT32_MIN;
+        high = INT32_MAX;
+        return true;
+    case EValueKind::INT64:
+        low = INT64_MIN;
+        high = INT64_MAX;
+        return true;
+    case EValueKind::UINT16:
+        low = 0;
+        high = UINT16_MAX;
+        return true;
+    case EValueKind::UINT32:
+        low = 0;
+        high = UINT32_MAX;
+        return true;
+    case EValueKind::UINT64:
+        low = 0;
+        high = UINT64_MAX;
+        return true;
+    default:
+        return false;
     }
 }
 
 void WriteInteger(EValueKind kind, std::uint64_t bits, ByteWriter& w)
 {
-    switch (kind)
-    {
-    case EValueKind::BYTE: w.WriteByte(static_cast<std::uint8_t>(bits)); break;
+    switch (kind) {
+    case EValueKind::BYTE:
+        w.WriteByte(static_cast<std::uint8_t>(bits));
+        break;
     case EValueKind::INT16:
-    case EValueKind::UINT16: w.WriteUInt16(static_cast<std::uint16_t>(bits)); break;
+    case EValueKind::UINT16:
+        w.WriteUInt16(static_cast<std::uint16_t>(bits));
+        break;
     case EValueKind::INT32:
-    case EValueKind::UINT32: w.WriteUInt32(static_cast<std::uint32_t>(bits)); break;
-    default: w.WriteUInt64(bits); break;
+    case EValueKind::UINT32:
+        w.WriteUInt32(static_cast<std::uint32_t>(bits));
+        break;
+    default:
+        w.WriteUInt64(bits);
+        break;
     }
 }
 
@@ -82,23 +104,19 @@ bool WriteIntegerValue(const TypeInfo& type, EValueKind kind, const json& value,
     std::int64_t low = 0;
     std::uint64_t high = 0;
     IntegerRange(kind, low, high);
-    if (!value.is_number_integer())
-    {
+    if (!value.is_number_integer()) {
         return Fail(error, "expected an integer (" + type.name + "), got " + Describe(value));
     }
-    if (value.is_number_unsigned())
-    {
+    if (value.is_number_unsigned()) {
         const auto v = value.get<std::uint64_t>();
-        if (v > high)
-        {
+        if (v > high) {
             return Fail(error, "value " + std::to_string(v) + " is out of range for " + type.name);
         }
         WriteInteger(kind, v, w);
         return true;
     }
     const auto v = value.get<std::int64_t>();
-    if (v < low || (v > 0 && static_cast<std::uint64_t>(v) > high))
-    {
+    if (v < low || (v > 0 && static_cast<std::uint64_t>(v) > high)) {
         return Fail(error, "value " + std::to_string(v) + " is out of range for " + type.name);
     }
     WriteInteger(kind, static_cast<std::uint64_t>(v), w);
@@ -107,37 +125,30 @@ bool WriteIntegerValue(const TypeInfo& type, EValueKind kind, const json& value,
 
 bool WriteEnum(const TypeInfo& type, const json& value, ByteWriter& w, JsonError& error)
 {
-    if (type.enumInfo == nullptr)
-    {
+    if (type.enumInfo == nullptr) {
         return Fail(error, "enumeration " + type.name + " has no member names (declare it with KAVRO_ENUM)");
     }
-    if (!value.is_string())
-    {
+    if (!value.is_string()) {
         return Fail(error, "expected a member name of " + type.name + ", got " + Describe(value));
     }
     const std::string& text = value.get_ref<const std::string&>();
     std::int64_t combined = 0;
     std::size_t start = 0;
-    while (true)
-    {
+    while (true) {
         const std::size_t bar = text.find('|', start);
         std::string name = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        while (!name.empty() && name.front() == ' ')
-        {
+        while (!name.empty() && name.front() == ' ') {
             name.erase(0, 1);
         }
-        while (!name.empty() && name.back() == ' ')
-        {
+        while (!name.empty() && name.back() == ' ') {
             name.pop_back();
         }
         const EnumEntry* entry = type.enumInfo->FindByName(name);
-        if (entry == nullptr)
-        {
+        if (entry == nullptr) {
             return Fail(error, "unknown name '" + name + "' for " + type.name);
         }
         combined = bar == std::string::npos && start == 0 ? entry->value : (combined | entry->value);
-        if (bar == std::string::npos)
-        {
+        if (bar == std::string::npos) {
             break;
         }
         start = bar + 1;
@@ -148,8 +159,7 @@ bool WriteEnum(const TypeInfo& type, const json& value, ByteWriter& w, JsonError
 bool WriteNestedValue(const TypeInfo& type, const json& value, ByteWriter& w, JsonError& error,
                       const ImportOptions& options)
 {
-    if (type.isInline)
-    {
+    if (type.isInline) {
         return WriteValue(type, value, w, error, options);
     }
     const std::size_t mark = w.BeginBlob();
@@ -161,10 +171,8 @@ bool WriteNestedValue(const TypeInfo& type, const json& value, ByteWriter& w, Js
 bool WriteElements(const TypeInfo& element, const json& value, ByteWriter& w, JsonError& error,
                    const ImportOptions& options)
 {
-    for (std::size_t i = 0; i < value.size(); ++i)
-    {
-        if (!WriteNestedValue(element, value[i], w, error, options))
-        {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (!WriteNestedValue(element, value[i], w, error, options)) {
             return Within(error, "[" + std::to_string(i) + "]");
         }
     }
@@ -181,37 +189,28 @@ void WriteArrayHeader(ByteWriter& w, std::size_t length)
 
 bool WriteClass(const TypeInfo& type, const json& value, ByteWriter& w, JsonError& error, const ImportOptions& options)
 {
-    if (value.is_null())
-    {
+    if (value.is_null()) {
         w.WriteByte(1);
         return true;
     }
-    if (!value.is_object())
-    {
+    if (!value.is_object()) {
         return Fail(error, "expected an object (" + type.name + "), got " + Describe(value));
     }
     const ClassInfo& info = type.classInfo();
-    if (!info.DeclarationError().empty())
-    {
+    if (!info.DeclarationError().empty()) {
         return Fail(error, info.DeclarationError());
     }
-    for (const auto& [name, unused] : value.items())
-    {
-        if (info.FindByName(name) == nullptr)
-        {
+    for (const auto& [name, unused] : value.items()) {
+        if (info.FindByName(name) == nullptr) {
             error.path = name;
             return Fail(error, "unknown field of " + type.name);
         }
     }
     std::vector<const FieldInfo*> present;
-    for (const FieldInfo& field : info.Fields())
-    {
-        if (value.contains(field.name))
-        {
+    for (const FieldInfo& field : info.Fields()) {
+        if (value.contains(field.name)) {
             present.push_back(&field);
-        }
-        else if (options.requireAllFields && !field.optional)
-        {
+        } else if (options.requireAllFields && !field.optional) {
             error.path = std::string(field.name);
             return Fail(error, "missing field");
         }
@@ -219,11 +218,9 @@ bool WriteClass(const TypeInfo& type, const json& value, ByteWriter& w, JsonErro
     w.WriteByte(0);
     w.WriteByte(0);
     w.WriteByte(static_cast<std::uint8_t>(present.size()));
-    for (const FieldInfo* field : present)
-    {
+    for (const FieldInfo* field : present) {
         w.WriteByte(field->id);
-        if (!WriteNestedValue(field->Type(), value.at(field->name), w, error, options))
-        {
+        if (!WriteNestedValue(field->Type(), value.at(field->name), w, error, options)) {
             return Within(error, std::string(field->name));
         }
     }
@@ -237,37 +234,28 @@ bool WriteDictionary(const TypeInfo& type, const json& value, ByteWriter& w, Jso
     json keys = json::array();
     json values = json::array();
     const bool textKeys = keyType.kind == EValueKind::STRING || keyType.kind == EValueKind::ENUM;
-    if (value.is_object() && textKeys)
-    {
-        for (const auto& [key, item] : value.items())
-        {
+    if (value.is_object() && textKeys) {
+        for (const auto& [key, item] : value.items()) {
             keys.push_back(key);
             values.push_back(item);
         }
-    }
-    else if (value.is_array())
-    {
-        for (std::size_t i = 0; i < value.size(); ++i)
-        {
-            if (!value[i].is_array() || value[i].size() != 2)
-            {
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (!value[i].is_array() || value[i].size() != 2) {
                 error.path = "[" + std::to_string(i) + "]";
                 return Fail(error, "expected a [key, value] pair");
             }
             keys.push_back(value[i][0]);
             values.push_back(value[i][1]);
         }
-    }
-    else
-    {
-        return Fail(error, "expected " + std::string(textKeys ? "an object or " : "") + "an array of [key, value] pairs (" +
-                               type.name + "), got " + Describe(value));
+    } else {
+        return Fail(error,
+                    "expected " + std::string(textKeys ? "an object or " : "") + "an array of [key, value] pairs (" +
+                        type.name + "), got " + Describe(value));
     }
     std::set<json> seen;
-    for (std::size_t i = 0; i < keys.size(); ++i)
-    {
-        if (!seen.insert(keys[i]).second)
-        {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!seen.insert(keys[i]).second) {
             error.path = "[" + std::to_string(i) + "]";
             return Fail(error, "duplicate key " + Describe(keys[i]));
         }
@@ -276,15 +264,13 @@ bool WriteDictionary(const TypeInfo& type, const json& value, ByteWriter& w, Jso
     w.WriteInt32(static_cast<std::int32_t>(keys.size()));
     std::size_t mark = w.BeginBlob();
     WriteArrayHeader(w, keys.size());
-    if (!WriteElements(keyType, keys, w, error, options))
-    {
+    if (!WriteElements(keyType, keys, w, error, options)) {
         return false;
     }
     w.EndBlob(mark);
     mark = w.BeginBlob();
     WriteArrayHeader(w, values.size());
-    if (!WriteElements(*type.value, values, w, error, options))
-    {
+    if (!WriteElements(*type.value, values, w, error, options)) {
         return false;
     }
     w.EndBlob(mark);
@@ -294,26 +280,21 @@ bool WriteDictionary(const TypeInfo& type, const json& value, ByteWriter& w, Jso
 bool WriteCollection(const TypeInfo& type, const json& value, ByteWriter& w, JsonError& error,
                      const ImportOptions& options)
 {
-    if (value.is_null())
-    {
+    if (value.is_null()) {
         w.WriteByte(1);
         return true;
     }
-    if (type.kind == EValueKind::DICTIONARY)
-    {
+    if (type.kind == EValueKind::DICTIONARY) {
         return WriteDictionary(type, value, w, error, options);
     }
-    if (!value.is_array())
-    {
+    if (!value.is_array()) {
         return Fail(error, "expected an array (" + type.name + "), got " + Describe(value));
     }
     const std::size_t limit = type.kind == EValueKind::ARRAY ? INT32_MAX : UINT16_MAX;
-    if (value.size() > limit)
-    {
+    if (value.size() > limit) {
         return Fail(error, type.name + " of " + std::to_string(value.size()) + " elements is too long");
     }
-    switch (type.kind)
-    {
+    switch (type.kind) {
     case EValueKind::ARRAY:
         WriteArrayHeader(w, value.size());
         return WriteElements(*type.element, value, w, error, options);
@@ -321,15 +302,11 @@ bool WriteCollection(const TypeInfo& type, const json& value, ByteWriter& w, Jso
         w.WriteByte(0);
         w.WriteUInt16(static_cast<std::uint16_t>(value.size()));
         return WriteElements(*type.element, value, w, error, options);
-    default:
-    {
-        if (type.kind == EValueKind::HASH_SET)
-        {
+    default: {
+        if (type.kind == EValueKind::HASH_SET) {
             std::set<json> seen;
-            for (std::size_t i = 0; i < value.size(); ++i)
-            {
-                if (!seen.insert(value[i]).second)
-                {
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                if (!seen.insert(value[i]).second) {
                     error.path = "[" + std::to_string(i) + "]";
                     return Fail(error, "duplicate element " + Describe(value[i]));
                 }
@@ -345,12 +322,11 @@ bool WriteCollection(const TypeInfo& type, const json& value, ByteWriter& w, Jso
     }
 }
 
-}  // namespace
+} // namespace
 
 bool WriteValue(const TypeInfo& type, const json& value, ByteWriter& w, JsonError& error, const ImportOptions& options)
 {
-    switch (type.kind)
-    {
+    switch (type.kind) {
     case EValueKind::BYTE:
     case EValueKind::INT16:
     case EValueKind::INT32:
@@ -360,54 +336,43 @@ bool WriteValue(const TypeInfo& type, const json& value, ByteWriter& w, JsonErro
     case EValueKind::UINT64:
         return WriteIntegerValue(type, type.kind, value, w, error);
     case EValueKind::BOOL:
-        if (!value.is_boolean())
-        {
+        if (!value.is_boolean()) {
             return Fail(error, "expected true or false, got " + Describe(value));
         }
         w.WriteBool(value.get<bool>());
         return true;
     case EValueKind::FLOAT:
-    case EValueKind::DOUBLE:
-    {
-        if (!value.is_number())
-        {
+    case EValueKind::DOUBLE: {
+        if (!value.is_number()) {
             return Fail(error, "expected a number (" + type.name + "), got " + Describe(value));
         }
         const double v = value.get<double>();
-        if (type.kind == EValueKind::FLOAT)
-        {
-            if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
-            {
+        if (type.kind == EValueKind::FLOAT) {
+            if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
                 return Fail(error, "value " + Describe(value) + " is out of range for " + type.name);
             }
             w.WriteFloat(static_cast<float>(v));
-        }
-        else
-        {
+        } else {
             w.WriteDouble(v);
         }
         return true;
     }
     case EValueKind::CHAR:
-        if (!value.is_string() || value.get_ref<const std::string&>().size() != 1)
-        {
+        if (!value.is_string() || value.get_ref<const std::string&>().size() != 1) {
             return Fail(error, "expected a one-character text, got " + Describe(value));
         }
         w.WriteChar(value.get_ref<const std::string&>()[0]);
         return true;
     case EValueKind::STRING:
-        if (value.is_null())
-        {
+        if (value.is_null()) {
             w.WriteNullString();
             return true;
         }
-        if (!value.is_string())
-        {
+        if (!value.is_string()) {
             return Fail(error, "expected a text, got " + Describe(value));
         }
         w.WriteString(value.get_ref<const std::string&>());
-        if (!w.Ok())
-        {
+        if (!w.Ok()) {
             return Fail(error, w.Error());
         }
         return true;
@@ -416,8 +381,7 @@ bool WriteValue(const TypeInfo& type, const json& value, ByteWriter& w, JsonErro
     case EValueKind::CLASS:
         return WriteClass(type, value, w, error, options);
     case EValueKind::NULLABLE:
-        if (value.is_null())
-        {
+        if (value.is_null()) {
             w.WriteByte(1);
             return true;
         }
@@ -435,18 +399,14 @@ bool WriteValue(const TypeInfo& type, const json& value, ByteWriter& w, JsonErro
 
 std::string EnumValueText(const EnumInfo& info, std::int64_t value)
 {
-    if (const EnumEntry* entry = info.FindByValue(value))
-    {
+    if (const EnumEntry* entry = info.FindByValue(value)) {
         return std::string(entry->name);
     }
     std::string text;
     std::int64_t covered = 0;
-    for (const EnumEntry& entry : info.Entries())
-    {
-        if (entry.value > 0 && (entry.value & (entry.value - 1)) == 0 && (value & entry.value) == entry.value)
-        {
-            if (!text.empty())
-            {
+    for (const EnumEntry& entry : info.Entries()) {
+        if (entry.value > 0 && (entry.value & (entry.value - 1)) == 0 && (value & entry.value) == entry.value) {
+            if (!text.empty()) {
                 text += '|';
             }
             text.append(entry.name);
@@ -460,8 +420,7 @@ namespace {
 
 bool ReadNestedValue(const TypeInfo& type, ByteReader& r, json& out)
 {
-    if (type.isInline)
-    {
+    if (type.isInline) {
         return ReadValue(type, r, out);
     }
     const std::int32_t count = r.ReadInt32();
@@ -472,11 +431,9 @@ bool ReadNestedValue(const TypeInfo& type, ByteReader& r, json& out)
 bool ReadElements(const TypeInfo& element, ByteReader& r, std::int64_t count, json& out)
 {
     out = json::array();
-    for (std::int64_t i = 0; i < count && r.Ok(); ++i)
-    {
+    for (std::int64_t i = 0; i < count && r.Ok(); ++i) {
         json item;
-        if (!ReadNestedValue(element, r, item))
-        {
+        if (!ReadNestedValue(element, r, item)) {
             return false;
         }
         out.push_back(std::move(item));
@@ -486,8 +443,7 @@ bool ReadElements(const TypeInfo& element, ByteReader& r, std::int64_t count, js
 
 bool ReadCount(ByteReader& r, std::int64_t count)
 {
-    if (r.Ok() && (count < 0 || static_cast<std::uint64_t>(count) > r.Remaining()))
-    {
+    if (r.Ok() && (count < 0 || static_cast<std::uint64_t>(count) > r.Remaining())) {
         r.Fail("count " + std::to_string(count) + " does not fit: " + r.Describe());
     }
     return r.Ok();
@@ -495,51 +451,44 @@ bool ReadCount(ByteReader& r, std::int64_t count)
 
 bool ReadArray(const TypeInfo& element, ByteReader& r, json& out)
 {
-    if (r.ReadByte() == 1)
-    {
+    if (r.ReadByte() == 1) {
         out = nullptr;
         return r.Ok();
     }
     const std::int32_t rank = r.ReadInt32();
     const std::int32_t length = r.ReadInt32();
     const std::int32_t lowerBound = r.ReadInt32();
-    if (r.Ok() && (rank != 1 || lowerBound != 0))
-    {
-        r.Fail("array rank " + std::to_string(rank) + " / lower bound " + std::to_string(lowerBound) + " is not supported");
+    if (r.Ok() && (rank != 1 || lowerBound != 0)) {
+        r.Fail("array rank " + std::to_string(rank) + " / lower bound " + std::to_string(lowerBound) +
+               " is not supported");
     }
     return ReadCount(r, length) && ReadElements(element, r, length, out);
 }
 
 bool ReadClass(const TypeInfo& type, ByteReader& r, json& out)
 {
-    if (r.ReadByte() == 1)
-    {
+    if (r.ReadByte() == 1) {
         out = nullptr;
         return r.Ok();
     }
     const ClassInfo& info = type.classInfo();
-    if (r.ReadByte() != 0 && r.Ok())
-    {
+    if (r.ReadByte() != 0 && r.Ok()) {
         r.Fail("Type: " + std::string(info.Name()) + " has no derived class for an inheritance index");
     }
     const std::uint8_t count = r.ReadByte();
     out = json::object();
-    for (std::uint8_t i = 0; i < count && r.Ok(); ++i)
-    {
+    for (std::uint8_t i = 0; i < count && r.Ok(); ++i) {
         const std::uint8_t id = r.ReadByte();
         const FieldInfo* field = info.FindById(id);
-        if (!r.Ok())
-        {
+        if (!r.Ok()) {
             break;
         }
-        if (field == nullptr)
-        {
+        if (field == nullptr) {
             r.Fail(std::to_string(id) + " not found!");
             break;
         }
         json value;
-        if (!ReadNestedValue(field->Type(), r, value))
-        {
+        if (!ReadNestedValue(field->Type(), r, value)) {
             break;
         }
         out[std::string(field->name)] = std::move(value);
@@ -549,75 +498,91 @@ bool ReadClass(const TypeInfo& type, ByteReader& r, json& out)
 
 bool ReadInteger(EValueKind kind, ByteReader& r, std::int64_t& value, std::uint64_t& unsignedValue)
 {
-    switch (kind)
-    {
-    case EValueKind::BYTE: value = r.ReadByte(); break;
-    case EValueKind::INT16: value = r.ReadInt16(); break;
-    case EValueKind::INT32: value = r.ReadInt32(); break;
-    case EValueKind::INT64: value = r.ReadInt64(); break;
-    case EValueKind::UINT16: value = r.ReadUInt16(); break;
-    case EValueKind::UINT32: value = r.ReadUInt32(); break;
-    case EValueKind::UINT64: unsignedValue = r.ReadUInt64(); return false;
-    default: break;
+    switch (kind) {
+    case EValueKind::BYTE:
+        value = r.ReadByte();
+        break;
+    case EValueKind::INT16:
+        value = r.ReadInt16();
+        break;
+    case EValueKind::INT32:
+        value = r.ReadInt32();
+        break;
+    case EValueKind::INT64:
+        value = r.ReadInt64();
+        break;
+    case EValueKind::UINT16:
+        value = r.ReadUInt16();
+        break;
+    case EValueKind::UINT32:
+        value = r.ReadUInt32();
+        break;
+    case EValueKind::UINT64:
+        unsignedValue = r.ReadUInt64();
+        return false;
+    default:
+        break;
     }
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool ReadValue(const TypeInfo& type, ByteReader& r, json& out)
 {
-    switch (type.kind)
-    {
+    switch (type.kind) {
     case EValueKind::BYTE:
     case EValueKind::INT16:
     case EValueKind::INT32:
     case EValueKind::INT64:
     case EValueKind::UINT16:
     case EValueKind::UINT32:
-    case EValueKind::UINT64:
-    {
+    case EValueKind::UINT64: {
         std::int64_t value = 0;
         std::uint64_t unsignedValue = 0;
         out = ReadInteger(type.kind, r, value, unsignedValue) ? json(value) : json(unsignedValue);
         return r.Ok();
     }
-    case EValueKind::BOOL: out = r.ReadBool(); return r.Ok();
-    case EValueKind::FLOAT: out = r.ReadFloat(); return r.Ok();
-    case EValueKind::DOUBLE: out = r.ReadDouble(); return r.Ok();
-    case EValueKind::CHAR: out = std::string(1, r.ReadChar()); return r.Ok();
-    case EValueKind::STRING:
-    {
+    case EValueKind::BOOL:
+        out = r.ReadBool();
+        return r.Ok();
+    case EValueKind::FLOAT:
+        out = r.ReadFloat();
+        return r.Ok();
+    case EValueKind::DOUBLE:
+        out = r.ReadDouble();
+        return r.Ok();
+    case EValueKind::CHAR:
+        out = std::string(1, r.ReadChar());
+        return r.Ok();
+    case EValueKind::STRING: {
         bool isNull = false;
         std::string text = r.ReadString(&isNull);
         out = isNull ? json(nullptr) : json(std::move(text));
         return r.Ok();
     }
-    case EValueKind::ENUM:
-    {
+    case EValueKind::ENUM: {
         std::int64_t value = 0;
         std::uint64_t unsignedValue = 0;
-        if (!ReadInteger(type.element->kind, r, value, unsignedValue))
-        {
+        if (!ReadInteger(type.element->kind, r, value, unsignedValue)) {
             value = static_cast<std::int64_t>(unsignedValue);
         }
         const std::string text = type.enumInfo == nullptr ? std::string() : EnumValueText(*type.enumInfo, value);
         out = text.empty() ? json(value) : json(text);
         return r.Ok();
     }
-    case EValueKind::CLASS: return ReadClass(type, r, out);
+    case EValueKind::CLASS:
+        return ReadClass(type, r, out);
     case EValueKind::NULLABLE:
-        if (r.ReadByte() == 1)
-        {
+        if (r.ReadByte() == 1) {
             out = nullptr;
             return r.Ok();
         }
         return ReadNestedValue(*type.element, r, out);
-    case EValueKind::ARRAY: return ReadArray(*type.element, r, out);
-    case EValueKind::LIST:
-    {
-        if (r.ReadByte() == 1)
-        {
+    case EValueKind::ARRAY:
+        return ReadArray(*type.element, r, out);
+    case EValueKind::LIST: {
+        if (r.ReadByte() == 1) {
             out = nullptr;
             return r.Ok();
         }
@@ -625,10 +590,8 @@ bool ReadValue(const TypeInfo& type, ByteReader& r, json& out)
         return ReadCount(r, count) && ReadElements(*type.element, r, count, out);
     }
     case EValueKind::HASH_SET:
-    case EValueKind::QUEUE:
-    {
-        if (r.ReadByte() == 1)
-        {
+    case EValueKind::QUEUE: {
+        if (r.ReadByte() == 1) {
             out = nullptr;
             return r.Ok();
         }
@@ -637,38 +600,31 @@ bool ReadValue(const TypeInfo& type, ByteReader& r, json& out)
         ByteReader blob = r.Sub(size);
         return ReadCount(blob, count) && ReadElements(*type.element, blob, count, out);
     }
-    case EValueKind::DICTIONARY:
-    {
-        if (r.ReadByte() == 1)
-        {
+    case EValueKind::DICTIONARY: {
+        if (r.ReadByte() == 1) {
             out = nullptr;
             return r.Ok();
         }
         const std::int32_t count = r.ReadInt32();
         json keys;
         json values;
-        if (!ReadCount(r, count))
-        {
+        if (!ReadCount(r, count)) {
             return false;
         }
         ByteReader keyBlob = r.Sub(r.ReadInt32());
-        if (!r.Ok() || !ReadArray(*type.element, keyBlob, keys))
-        {
+        if (!r.Ok() || !ReadArray(*type.element, keyBlob, keys)) {
             return false;
         }
         ByteReader valueBlob = r.Sub(r.ReadInt32());
-        if (!r.Ok() || !ReadArray(*type.value, valueBlob, values))
-        {
+        if (!r.Ok() || !ReadArray(*type.value, valueBlob, values)) {
             return false;
         }
-        if (!keys.is_array() || !values.is_array() || keys.size() != values.size())
-        {
+        if (!keys.is_array() || !values.is_array() || keys.size() != values.size()) {
             r.Fail("dictionary keys and values disagree");
             return false;
         }
         out = json::array();
-        for (std::size_t i = 0; i < keys.size(); ++i)
-        {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
             out.push_back(json::array({keys[i], values[i]}));
         }
         return true;
@@ -678,4 +634,4 @@ bool ReadValue(const TypeInfo& type, ByteReader& r, json& out)
     return false;
 }
 
-}  // namespace Kavro::Json
+} // namespace Kavro::Json

@@ -18,22 +18,20 @@
 
 namespace Kavro::Json {
 
-struct JsonError
-{
-    std::string path;     // where in the value: "Stats[2]", "Reward.Key"; empty for the value itself
-    std::string message;  // what is wrong
+struct JsonError {
+    std::string path;    // where in the value: "Stats[2]", "Reward.Key"; empty for the value itself
+    std::string message; // what is wrong
 };
 
-struct ImportOptions
-{
+struct ImportOptions {
     // A class object must name every field that is not optional.
     bool requireAllFields = true;
 };
 
 // Writes the value as a Serialize of that type would (the top-level form). False with error set
 // when the JSON does not fit the type; the writer then holds a partial value.
-bool WriteValue(const TypeInfo& type, const nlohmann::json& value, Serialization::Byte::ByteWriter& w,
-                JsonError& error, const ImportOptions& options = {});
+bool WriteValue(const TypeInfo& type, const nlohmann::json& value, Serialization::Byte::ByteWriter& w, JsonError& error,
+                const ImportOptions& options = {});
 
 // Reads a value written in the top-level form of that type into JSON. False on a read error
 // (in the reader's state).
@@ -43,4 +41,4 @@ bool ReadValue(const TypeInfo& type, Serialization::Byte::ByteReader& r, nlohman
 // of members, else nothing.
 std::string EnumValueText(const EnumInfo& info, std::int64_t value);
 
-}  // namespace Kavro::Json
+} // namespace Kavro::Json

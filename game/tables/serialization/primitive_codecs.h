@@ -19,14 +19,11 @@ using Serialization::Byte::ByteReader;
 using Serialization::Byte::ByteWriter;
 
 // A list (UInt16 count). std::vector is the array; a table file is a List of rows.
-template <class T>
-struct List : std::vector<T>
-{
+template <class T> struct List : std::vector<T> {
     using std::vector<T>::vector;
 };
 
-template <class T>
-inline constexpr bool kAlwaysFalse = false;
+template <class T> inline constexpr bool kAlwaysFalse = false;
 
 // Interface of every codec:
 //   kInline       written inline (primitive set), else as a nested blob wherever it is nested
@@ -34,9 +31,7 @@ inline constexpr bool kAlwaysFalse = false;
 //   kMinSize      fewest bytes one element of this type takes (bounds counts before allocating)
 //   Type()        run-time description
 //   Write(w, v), WriteNull(w) (null-capable only), Read(r, v) -> false when the stored value was null
-template <class T, class Enable = void>
-struct ValueCodec
-{
+template <class T, class Enable = void> struct ValueCodec {
     static_assert(kAlwaysFalse<T>,
                   "Kavro: unsupported type (engine value types, colliders and meshes have no serializer here; "
                   "use a primitive, string, enum, row class, std::optional, std::vector, Kavro::List, set, "
@@ -45,8 +40,7 @@ struct ValueCodec
 
 namespace Detail {
 
-template <class T>
-const TypeInfo& MakeTypeInfo(TypeInfo info)
+template <class T> const TypeInfo& MakeTypeInfo(TypeInfo info)
 {
     static const TypeInfo stored = std::move(info);
     return stored;
@@ -57,47 +51,36 @@ void WrapDeserializeError(ByteReader& r, const TypeInfo& type);
 // Fails when count elements of minSize bytes each cannot fit in what is left.
 bool CheckCount(ByteReader& r, std::int64_t count, std::size_t minSize, std::string_view what);
 
-}  // namespace Detail
+} // namespace Detail
 
 // Writes a value where it is nested (a field, an element): inline or as a nested blob.
-template <class T>
-void WriteNested(ByteWriter& w, const T& value)
+template <class T> void WriteNested(ByteWriter& w, const T& value)
 {
-    if constexpr (ValueCodec<T>::kInline)
-    {
+    if constexpr (ValueCodec<T>::kInline) {
         ValueCodec<T>::Write(w, value);
-    }
-    else
-    {
+    } else {
         const std::size_t mark = w.BeginBlob();
         ValueCodec<T>::Write(w, value);
         w.EndBlob(mark);
-        if (!w.Ok())
-        {
+        if (!w.Ok()) {
             Detail::WrapSerializeError(w, ValueCodec<T>::Type());
         }
     }
 }
 
 // Reads a value where it is nested. Returns false when the stored value was null.
-template <class T>
-bool ReadNested(ByteReader& r, T& value)
+template <class T> bool ReadNested(ByteReader& r, T& value)
 {
-    if constexpr (ValueCodec<T>::kInline)
-    {
+    if constexpr (ValueCodec<T>::kInline) {
         return ValueCodec<T>::Read(r, value);
-    }
-    else
-    {
+    } else {
         const std::int32_t count = r.ReadInt32();
         ByteReader sub = r.Sub(count);
-        if (!r.Ok())
-        {
+        if (!r.Ok()) {
             return true;
         }
         const bool present = ValueCodec<T>::Read(sub, value);
-        if (!sub.Ok())
-        {
+        if (!sub.Ok()) {
             Detail::WrapDeserializeError(sub, ValueCodec<T>::Type());
         }
         return present;
@@ -106,23 +89,21 @@ bool ReadNested(ByteReader& r, T& value)
 
 // ---- primitive set ---------------------------------------------------------------------------
 
-#define KAVRO_DETAIL_PRIMITIVE(CppType, Kind, TypeName, Size, WriteCall, ReadCall)         \
-    template <>                                                                           \
-    struct ValueCodec<CppType>                                                            \
-    {                                                                                     \
-        static constexpr bool kInline = true;                                             \
-        static constexpr bool kNullCapable = false;                                       \
-        static constexpr std::size_t kMinSize = Size;                                     \
-        static const TypeInfo& Type()                                                     \
-        {                                                                                 \
-            return Detail::MakeTypeInfo<CppType>({.kind = EValueKind::Kind, .name = TypeName, .isInline = true}); \
-        }                                                                                 \
-        static void Write(ByteWriter& w, const CppType& v) { w.WriteCall(v); }            \
-        static bool Read(ByteReader& r, CppType& v)                                       \
-        {                                                                                 \
-            v = r.ReadCall();                                                             \
-            return true;                                                                  \
-        }                                                                                 \
+#define KAVRO_DETAIL_PRIMITIVE(CppType, Kind, TypeName, Size, WriteCall, ReadCall)                                     \
+    template <> struct ValueCodec<CppType> {                                                                           \
+        static constexpr bool kInline = true;                                                                          \
+        static constexpr bool kNullCapable = false;                                                                    \
+        static constexpr std::size_t kMinSize = Size;                                                                  \
+        static const TypeInfo& Type()                                                                                  \
+        {                                                                                                              \
+            return Detail::MakeTypeInfo<CppType>({.kind = EValueKind::Kind, .name = TypeName, .isInline = true});      \
+        }                                                                                                              \
+        static void Write(ByteWriter& w, const CppType& v) { w.WriteCall(v); }                                         \
+        static bool Read(ByteReader& r, CppType& v)                                                                    \
+        {                                                                                                              \
+            v = r.ReadCall();                                                                                          \
+            return true;                                                                                               \
+        }                                                                                                              \
     };
 
 KAVRO_DETAIL_PRIMITIVE(std::uint8_t, BYTE, "Byte", 1, WriteByte, ReadByte)
@@ -138,9 +119,7 @@ KAVRO_DETAIL_PRIMITIVE(double, DOUBLE, "Double", 8, WriteDouble, ReadDouble)
 KAVRO_DETAIL_PRIMITIVE(char, CHAR, "Char", 1, WriteChar, ReadChar)
 #undef KAVRO_DETAIL_PRIMITIVE
 
-template <>
-struct ValueCodec<std::string>
-{
+template <> struct ValueCodec<std::string> {
     static constexpr bool kInline = true;
     static constexpr bool kNullCapable = true;
     static constexpr std::size_t kMinSize = 4;
@@ -160,9 +139,7 @@ struct ValueCodec<std::string>
 
 // ---- enumeration -----------------------------------------------------------------------------
 
-template <class E>
-struct ValueCodec<E, std::enable_if_t<std::is_enum_v<E>>>
-{
+template <class E> struct ValueCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     using Underlying = std::underlying_type_t<E>;
     static constexpr bool kInline = false;
     static constexpr bool kNullCapable = false;
@@ -171,8 +148,7 @@ struct ValueCodec<E, std::enable_if_t<std::is_enum_v<E>>>
     {
         const EnumInfo* names = nullptr;
         std::string name = "Enum";
-        if constexpr (NamedEnum<E>)
-        {
+        if constexpr (NamedEnum<E>) {
             names = &KavroEnumInfo(E{});
             name = std::string(names->Name());
         }
@@ -193,9 +169,7 @@ struct ValueCodec<E, std::enable_if_t<std::is_enum_v<E>>>
 
 // ---- nullable and optional -------------------------------------------------------------------
 
-template <class T>
-struct ValueCodec<std::optional<T>>
-{
+template <class T> struct ValueCodec<std::optional<T>> {
     using Inner = ValueCodec<T>;
     // A type with its own null (string, class, container) keeps its layout; a value type becomes
     // the nullable component (flag, then the value).
@@ -205,14 +179,11 @@ struct ValueCodec<std::optional<T>>
     static constexpr std::size_t kMinSize = kInline ? Inner::kMinSize : 4;
     static const TypeInfo& Type()
     {
-        if constexpr (kOwnNull)
-        {
+        if constexpr (kOwnNull) {
             TypeInfo info = Inner::Type();
             info.keepsNull = true;
             return Detail::MakeTypeInfo<std::optional<T>>(std::move(info));
-        }
-        else
-        {
+        } else {
             return Detail::MakeTypeInfo<std::optional<T>>({.kind = EValueKind::NULLABLE,
                                                            .name = "Nullable<" + Inner::Type().name + ">",
                                                            .keepsNull = true,
@@ -221,28 +192,21 @@ struct ValueCodec<std::optional<T>>
     }
     static void WriteNull(ByteWriter& w)
     {
-        if constexpr (kOwnNull)
-        {
+        if constexpr (kOwnNull) {
             Inner::WriteNull(w);
-        }
-        else
-        {
+        } else {
             w.WriteByte(1);
         }
     }
     static void Write(ByteWriter& w, const std::optional<T>& v)
     {
-        if (!v.has_value())
-        {
+        if (!v.has_value()) {
             WriteNull(w);
             return;
         }
-        if constexpr (kOwnNull)
-        {
+        if constexpr (kOwnNull) {
             Inner::Write(w, *v);
-        }
-        else
-        {
+        } else {
             w.WriteByte(0);
             WriteNested(w, *v);
         }
@@ -250,18 +214,13 @@ struct ValueCodec<std::optional<T>>
     static bool Read(ByteReader& r, std::optional<T>& v)
     {
         v.reset();
-        if constexpr (kOwnNull)
-        {
+        if constexpr (kOwnNull) {
             T inner{};
-            if (Inner::Read(r, inner) && r.Ok())
-            {
+            if (Inner::Read(r, inner) && r.Ok()) {
                 v = std::move(inner);
             }
-        }
-        else
-        {
-            if (r.ReadByte() == 1 || !r.Ok())
-            {
+        } else {
+            if (r.ReadByte() == 1 || !r.Ok()) {
                 return false;
             }
             T inner{};
@@ -272,4 +231,4 @@ struct ValueCodec<std::optional<T>>
     }
 };
 
-}  // namespace Kavro
+} // namespace Kavro

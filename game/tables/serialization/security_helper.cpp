@@ -6,13 +6,11 @@ std::size_t SecurityHelper::Stride(std::size_t length)
 {
     // floor(log10(length)) is the number of decimal digits minus one.
     int exponent = -2;
-    for (std::size_t n = length; n >= 10; n /= 10)
-    {
+    for (std::size_t n = length; n >= 10; n /= 10) {
         ++exponent;
     }
     std::size_t stride = 1;
-    for (int i = 0; i < exponent; ++i)
-    {
+    for (int i = 0; i < exponent; ++i) {
         stride *= 10;
     }
     return stride;
@@ -22,8 +20,7 @@ void SecurityHelper::Apply(std::span<std::uint8_t> data, const std::uint8_t (&ke
 {
     const std::size_t stride = Stride(data.size());
     std::size_t k = 0;
-    for (std::size_t i = 0; i < data.size(); i += stride)
-    {
+    for (std::size_t i = 0; i < data.size(); i += stride) {
         data[i] ^= keyBytes[k];
         k = (k + 1) & 3;
     }
@@ -31,8 +28,7 @@ void SecurityHelper::Apply(std::span<std::uint8_t> data, const std::uint8_t (&ke
 
 bool SecurityHelper::Cryption(std::span<std::uint8_t> data, std::string_view key)
 {
-    if (data.empty() || key.empty())
-    {
+    if (data.empty() || key.empty()) {
         return false;
     }
     // The key text is UTF-8 already; the key bytes are those at p, 2p, 3p and 4p with
@@ -46,8 +42,7 @@ bool SecurityHelper::Cryption(std::span<std::uint8_t> data, std::string_view key
 
 bool SecurityHelper::Cryption(std::span<std::uint8_t> data, std::int32_t key)
 {
-    if (data.empty())
-    {
+    if (data.empty()) {
         return false;
     }
     const auto bits = static_cast<std::uint32_t>(key);
@@ -57,4 +52,4 @@ bool SecurityHelper::Cryption(std::span<std::uint8_t> data, std::int32_t key)
     return true;
 }
 
-}  // namespace Kavro::Serialization::Security
+} // namespace Kavro::Serialization::Security

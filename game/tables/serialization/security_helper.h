@@ -9,8 +9,7 @@
 
 namespace Kavro::Serialization::Security {
 
-class SecurityHelper
-{
+class SecurityHelper {
 public:
     // False (and nothing changed) for empty data or an empty key.
     static bool Encrypt(std::span<std::uint8_t> data, std::string_view key) { return Cryption(data, key); }
@@ -29,4 +28,4 @@ private:
     static void Apply(std::span<std::uint8_t> data, const std::uint8_t (&keyBytes)[4]);
 };
 
-}  // namespace Kavro::Serialization::Security
+} // namespace Kavro::Serialization::Security

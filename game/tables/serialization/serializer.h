@@ -12,25 +12,21 @@
 
 namespace Kavro::Serialization::IO {
 
-struct SerializeResult
-{
+struct SerializeResult {
     std::vector<std::uint8_t> bytes;
     std::string error;
     bool Ok() const { return error.empty(); }
 };
 
-template <class T>
-struct DeserializeResult
-{
+template <class T> struct DeserializeResult {
     T value{};
-    bool isNull = false;       // the stored value was null (value is then empty or default)
+    bool isNull = false; // the stored value was null (value is then empty or default)
     std::string error;
-    std::vector<std::string> warnings;  // fields a record lacked
+    std::vector<std::string> warnings; // fields a record lacked
     bool Ok() const { return error.empty(); }
 };
 
-class Serializer
-{
+class Serializer {
 public:
     template <class T>
     static SerializeResult Serialize(const T& value, bool compress = false, bool encrypt = false,
@@ -39,15 +35,13 @@ public:
         SerializeResult result;
         ByteWriter w;
         ValueCodec<T>::Write(w, value);
-        if (!w.Ok())
-        {
+        if (!w.Ok()) {
             result.error = "Could not serialize " + ValueCodec<T>::Type().name + " Error: " + w.Error();
             return result;
         }
         result.bytes = w.TakeBytes();
         result.error = Finish(result.bytes, compress, encrypt, key);
-        if (!result.Ok())
-        {
+        if (!result.Ok()) {
             result.bytes.clear();
         }
         return result;
@@ -74,14 +68,12 @@ public:
     {
         std::vector<std::uint8_t> decompressed;
         std::span<const std::uint8_t> input = bytes;
-        if (!Prepare(bytes, decompress, decrypt, key, decompressed, input, state))
-        {
+        if (!Prepare(bytes, decompress, decrypt, key, decompressed, input, state)) {
             return true;
         }
         ByteReader r(input, state);
         const bool present = ValueCodec<T>::Read(r, value);
-        if (!r.Ok())
-        {
+        if (!r.Ok()) {
             r.WrapError("Could not deserialize " + ValueCodec<T>::Type().name + " Error: ");
         }
         return present;
@@ -94,4 +86,4 @@ private:
                         Byte::ReadState& state);
 };
 
-}  // namespace Kavro::Serialization::IO
+} // namespace Kavro::Serialization::IO

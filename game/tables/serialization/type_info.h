@@ -11,8 +11,7 @@
 
 namespace Kavro {
 
-enum class EValueKind : std::uint8_t
-{
+enum class EValueKind : std::uint8_t {
     BYTE,
     BOOL,
     INT16,
@@ -25,28 +24,25 @@ enum class EValueKind : std::uint8_t
     DOUBLE,
     CHAR,
     STRING,
-    ENUM,        // underlying integer in `element`, names in `enumInfo`
-    CLASS,       // fields in `classInfo`
-    NULLABLE,    // flag, then `element` (a value type that may be null)
-    ARRAY,       // one-dimensional array of `element`
-    LIST,        // list of `element` (UInt16 count)
-    HASH_SET,    // set of `element` (UInt16 count, one nested blob)
-    QUEUE,       // queue of `element` (UInt16 count, one nested blob)
-    DICTIONARY,  // keys `element`, values `value`
+    ENUM,       // underlying integer in `element`, names in `enumInfo`
+    CLASS,      // fields in `classInfo`
+    NULLABLE,   // flag, then `element` (a value type that may be null)
+    ARRAY,      // one-dimensional array of `element`
+    LIST,       // list of `element` (UInt16 count)
+    HASH_SET,   // set of `element` (UInt16 count, one nested blob)
+    QUEUE,      // queue of `element` (UInt16 count, one nested blob)
+    DICTIONARY, // keys `element`, values `value`
 };
 
-struct EnumEntry
-{
+struct EnumEntry {
     std::int64_t value = 0;
     std::string_view name;
 };
 
 // Names of the members of one enumeration (see KAVRO_ENUM in enum_names.h).
-class EnumInfo
-{
+class EnumInfo {
 public:
-    EnumInfo(std::string_view name, std::vector<EnumEntry> entries)
-        : m_name(name), m_entries(std::move(entries)) {}
+    EnumInfo(std::string_view name, std::vector<EnumEntry> entries) : m_name(name), m_entries(std::move(entries)) {}
 
     std::string_view Name() const { return m_name; }
     std::span<const EnumEntry> Entries() const { return m_entries; }
@@ -60,20 +56,18 @@ private:
 
 class ClassInfo;
 
-struct TypeInfo
-{
+struct TypeInfo {
     EValueKind kind = EValueKind::INT32;
-    std::string name;            // "Int32", "String", "EStat", "RowDice", "Int32[]", "List<RowDice>" ...
-    bool isInline = false;       // written inline (the primitive set); else as a nested blob
-    bool keepsNull = false;      // null is kept (std::optional); else a stored null reads as empty
+    std::string name;       // "Int32", "String", "EStat", "RowDice", "Int32[]", "List<RowDice>" ...
+    bool isInline = false;  // written inline (the primitive set); else as a nested blob
+    bool keepsNull = false; // null is kept (std::optional); else a stored null reads as empty
     const TypeInfo* element = nullptr;
     const TypeInfo* value = nullptr;
-    const EnumInfo* enumInfo = nullptr;                  // ENUM: nullptr when the enum has no names
-    const ClassInfo& (*classInfo)() = nullptr;           // CLASS (resolved lazily: types may nest)
+    const EnumInfo* enumInfo = nullptr;        // ENUM: nullptr when the enum has no names
+    const ClassInfo& (*classInfo)() = nullptr; // CLASS (resolved lazily: types may nest)
 };
 
-struct FieldInfo
-{
+struct FieldInfo {
     std::uint8_t id = 0;
     std::string_view name;
     bool optional = false;
@@ -83,8 +77,7 @@ struct FieldInfo
 };
 
 // The fields of one serialisable class in declaration order.
-class ClassInfo
-{
+class ClassInfo {
 public:
     std::string_view Name() const { return m_name; }
     std::span<const FieldInfo> Fields() const { return m_fields; }
@@ -106,4 +99,4 @@ private:
     std::string m_declarationError;
 };
 
-}  // namespace Kavro
+} // namespace Kavro

@@ -25,7 +25,10 @@ const char* kTable = R"({
 class Receiver : public Behaviour, public IAnimationEventReceiver {
 public:
     std::vector<std::string> calls;
-    void OnAnimationEvent(const AnimationEvent& event) override { calls.push_back(event.functionName + ":" + event.stringParameter); }
+    void OnAnimationEvent(const AnimationEvent& event) override
+    {
+        calls.push_back(event.functionName + ":" + event.stringParameter);
+    }
 };
 
 class AnimatorTest : public ::testing::Test {
@@ -107,9 +110,11 @@ TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing)
     EXPECT_EQ(controller->UnknownStates(used), (std::vector<std::string>{"jump", "cast"}));
 
     std::string error;
-    EXPECT_FALSE(AnimatorController::FromJson("bad", nlohmann::json::parse(R"({"states": [{"name": "a", "next": "b"}]})"), error));
+    EXPECT_FALSE(AnimatorController::FromJson(
+        "bad", nlohmann::json::parse(R"({"states": [{"name": "a", "next": "b"}]})"), error));
     EXPECT_NE(error.find("\"b\""), std::string::npos);
-    EXPECT_FALSE(AnimatorController::FromJson("bad", nlohmann::json::parse(R"({"states": [{"name": "a", "speedParameter": "s"}]})"), error));
+    EXPECT_FALSE(AnimatorController::FromJson(
+        "bad", nlohmann::json::parse(R"({"states": [{"name": "a", "speedParameter": "s"}]})"), error));
 }
 
 TEST_F(AnimatorTest, EventsAddedToTheSharedTableReachEveryAnimatorUsingIt)

@@ -36,13 +36,20 @@ enum class EAs { TEXT, SETTINGS, JSON, RECORD, ATLAS, SPRITE, AUDIO };
 bool LoadAs(AssetStore& store, EAs as, const std::string& address)
 {
     switch (as) {
-    case EAs::TEXT: return store.Load<TextAsset>(address) != nullptr;
-    case EAs::SETTINGS: return store.Load<SettingsAsset>(address) != nullptr;
-    case EAs::JSON: return store.Load<nlohmann::json>(address) != nullptr;
-    case EAs::RECORD: return store.Load<NetworkSetting>(address) != nullptr;
-    case EAs::ATLAS: return store.Load<SpriteAtlas>(address) != nullptr;
-    case EAs::SPRITE: return store.Load<Sprite>(address) != nullptr;
-    case EAs::AUDIO: return store.Load<AudioClip>(address) != nullptr;
+    case EAs::TEXT:
+        return store.Load<TextAsset>(address) != nullptr;
+    case EAs::SETTINGS:
+        return store.Load<SettingsAsset>(address) != nullptr;
+    case EAs::JSON:
+        return store.Load<nlohmann::json>(address) != nullptr;
+    case EAs::RECORD:
+        return store.Load<NetworkSetting>(address) != nullptr;
+    case EAs::ATLAS:
+        return store.Load<SpriteAtlas>(address) != nullptr;
+    case EAs::SPRITE:
+        return store.Load<Sprite>(address) != nullptr;
+    case EAs::AUDIO:
+        return store.Load<AudioClip>(address) != nullptr;
     }
     return false;
 }
@@ -67,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, AssetStoreLoads,
     ::testing::Values(
         // each address family
-        LoadCase{"Table/TableDice.bytes", EAs::TEXT, true, false},
-        LoadCase{"Text/readme.txt", EAs::TEXT, true, false},
+        LoadCase{"Table/TableDice.bytes", EAs::TEXT, true, false}, LoadCase{"Text/readme.txt", EAs::TEXT, true, false},
         LoadCase{"DataAsset/network_setting.asset", EAs::SETTINGS, true, false},
         LoadCase{"DataAsset/network_setting.asset", EAs::JSON, true, false},
         LoadCase{"DataAsset/network_setting.asset", EAs::RECORD, true, false},
@@ -93,8 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"Text/readme.txt", EAs::SETTINGS, false, true},
         LoadCase{"Atlas/ui.spriteatlas[guest]", EAs::ATLAS, false, true},
         LoadCase{"Atlas/ui.spriteatlas", EAs::SPRITE, false, true},
-        LoadCase{"Sound/bgm_lobby_1.mp3", EAs::SPRITE, false, true},
-        LoadCase{"Icon/star.png", EAs::AUDIO, false, true},
+        LoadCase{"Sound/bgm_lobby_1.mp3", EAs::SPRITE, false, true}, LoadCase{"Icon/star.png", EAs::AUDIO, false, true},
         LoadCase{"Text/readme.txt[x]", EAs::SPRITE, false, true},
         // malformed content
         LoadCase{"DataAsset/broken.asset", EAs::SETTINGS, false, true},
@@ -103,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
         // leaving the content folder
         LoadCase{"../secret.txt", EAs::TEXT, false, true}, LoadCase{"Text/../../secret.txt", EAs::TEXT, false, true},
         LoadCase{"/etc/hostname", EAs::TEXT, false, true}, LoadCase{"Text\\..\\..\\secret.txt", EAs::TEXT, false, true},
-        LoadCase{"C:/secret.txt", EAs::TEXT, false, true}, LoadCase{"../content/Atlas/ui.spriteatlas[guest]", EAs::SPRITE, false, true}));
+        LoadCase{"C:/secret.txt", EAs::TEXT, false, true},
+        LoadCase{"../content/Atlas/ui.spriteatlas[guest]", EAs::SPRITE, false, true}));
 
 using AssetStoreTest = testing::ContentFixture;
 
@@ -277,8 +283,8 @@ TEST(AssetAddress, ParsesSubObjectsAndRefusesMalformedOrEscapingPaths)
     EXPECT_EQ(sprite->Text(), "Atlas/ui.spriteatlas[guest]");
     EXPECT_TRUE(AssetAddress::Parse("Sound/a.wav"));
     EXPECT_TRUE(AssetAddress::Parse("./Sound/a.wav"));
-    for (const char* bad : {"a[b", "a]", "a[]", "a[b][c]", "a[b]c", "none", "", "../a", "a/../../b", "/a", "~/a", "a\\b",
-                            "c:a"}) {
+    for (const char* bad :
+         {"a[b", "a]", "a[]", "a[b][c]", "a[b]c", "none", "", "../a", "a/../../b", "/a", "~/a", "a\\b", "c:a"}) {
         EXPECT_FALSE(AssetAddress::Parse(bad)) << bad;
     }
     EXPECT_TRUE(AssetAddress::Parse("a..b/c.txt")); // dots inside a name are fine
@@ -298,8 +304,10 @@ TEST(AssetStoreRoot, FoundFromCommandLineSettingOrNextToTheExecutable)
     EXPECT_EQ(AssetStore::FindContentRoot(), "/data/c3");
     ::unsetenv("KORVANE_CONTENT_ROOT");
     EXPECT_EQ(AssetStore::FindContentRoot().filename(), "content");
-    EXPECT_EQ(AssetStore::FindContentRoot().parent_path(), std::filesystem::read_symlink("/proc/self/exe").parent_path());
-    if (saved) ::setenv("KORVANE_CONTENT_ROOT", previous.c_str(), 1);
+    EXPECT_EQ(AssetStore::FindContentRoot().parent_path(),
+              std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    if (saved)
+        ::setenv("KORVANE_CONTENT_ROOT", previous.c_str(), 1);
 }
 
 } // namespace

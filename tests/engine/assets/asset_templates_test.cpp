@@ -75,7 +75,7 @@ TEST_F(AssetTemplates, StoredTemplateIsBuiltOnceOutsideEveryScene)
     EXPECT_EQ(store->LoadTemplate("Monster/monstercontroller.prefab"), stored);
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(stored->Name(), "MonsterController");
-    EXPECT_EQ(Counter::awakes, 0);                       // a template never wakes
+    EXPECT_EQ(Counter::awakes, 0); // a template never wakes
     EXPECT_FALSE(stored->ActiveInHierarchy());
     EXPECT_EQ(GameObject::Find("MonsterController"), nullptr); // nor is it found among scene objects
     Counter* counter = store->LoadComponent<Counter>("Monster/monstercontroller.prefab");
@@ -100,7 +100,7 @@ TEST_F(AssetTemplates, InstantiatingTwiceGivesIndependentCopies)
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
     EXPECT_NE(a, stored);
-    EXPECT_EQ(Counter::awakes, 2); // each copy's creation callbacks ran
+    EXPECT_EQ(Counter::awakes, 2);                   // each copy's creation callbacks ran
     EXPECT_EQ(a->GetTransform()->Parent(), nullptr); // at the top of the active scene
     EXPECT_TRUE(a->ActiveInHierarchy());
     EXPECT_EQ(GameObject::Find("MonsterController/Muzzle")->Name(), "Muzzle");
@@ -224,7 +224,8 @@ public:
     {
         auto handle = store->LoadAsync<TextAsset>(address);
         co_await handle;
-        if (handle.Status() == EAsyncStatus::SUCCEEDED) got.emplace_back(handle.Result()->Text());
+        if (handle.Status() == EAsyncStatus::SUCCEEDED)
+            got.emplace_back(handle.Result()->Text());
         handle.Release();
         frameDone = static_cast<int>(RoutineScheduler::Frame());
         ++finished;
@@ -234,7 +235,8 @@ public:
     {
         auto handle = store->LoadTemplateAsync(address);
         co_await handle;
-        if (handle.Result()) got.push_back(handle.Result()->Name());
+        if (handle.Result())
+            got.push_back(handle.Result()->Name());
         ++finished;
     }
 };

@@ -21,7 +21,8 @@ protected:
     // The content folder is written once per test program; tests that change files use their own.
     static void SetUpTestSuite()
     {
-        if (!s_base.empty()) return;
+        if (!s_base.empty())
+            return;
         s_base = std::filesystem::temp_directory_path() / ("korvane_assets_" + std::to_string(::getpid()));
         std::filesystem::remove_all(s_base);
         s_root = s_base / "content";
@@ -58,7 +59,8 @@ protected:
     std::vector<std::string> Logged() const
     {
         std::vector<std::string> lines;
-        for (const auto& entry : capture.Entries()) lines.push_back(entry.message);
+        for (const auto& entry : capture.Entries())
+            lines.push_back(entry.message);
         return lines;
     }
 

@@ -61,7 +61,8 @@ TEST_F(AudioTest, GroupsMatchByPathAndLevelsSumDownTheTree)
 
     std::string error;
     EXPECT_FALSE(AudioMixer::FromJson(nlohmann::json::parse(R"({"groups": ["Master/Bgm"]})"), error));
-    EXPECT_FALSE(AudioMixer::FromJson(nlohmann::json::parse(R"({"groups": ["Master"], "snapshots": [{"name": "A", "values": {"x": 1}}]})"), error));
+    EXPECT_FALSE(AudioMixer::FromJson(
+        nlohmann::json::parse(R"({"groups": ["Master"], "snapshots": [{"name": "A", "values": {"x": 1}}]})"), error));
 }
 
 TEST_F(AudioTest, SnapshotTransitionsTakeTheirTimeAndSkipParametersSetByCode)

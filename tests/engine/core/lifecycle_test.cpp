@@ -10,10 +10,10 @@
 #include "engine/scene/scene_manager.h"
 #include "recorder.h"
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using korvane::test::Recorder;
 using korvane::test::TakeEvents;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -42,12 +42,12 @@ TEST_F(LifecycleTest, SceneObjectsWakeAfterTheBuilderThenStartBeforeTheirFirstUp
     });
     engine::SceneManager::LoadSceneAsync("Level");
     runner.Step(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("built", "A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start",
-                                          "B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update",
-                                          "A.LateUpdate", "B.LateUpdate"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("built", "A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "B.Start",
+                            "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"));
     runner.Step(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate",
-                                          "B.LateUpdate"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, AddComponentWakesAtOnceAndStartsNextFrame)
@@ -60,7 +60,8 @@ TEST_F(LifecycleTest, AddComponentWakesAtOnceAndStartsNextFrame)
             added = engine::GameObject::Create("Added")->AddComponent<Recorder>();
     };
     runner.Step(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("Host.Awake", "Host.OnEnable", "Host.Start", "Added.Awake", "Added.OnEnable"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("Host.Awake", "Host.OnEnable", "Host.Start", "Added.Awake", "Added.OnEnable"));
     runner.Step(1);
     EXPECT_THAT(TakeEvents(), ElementsAre("Added.Start", "Added.FixedUpdate", "Added.Update", "Added.LateUpdate"));
 }
@@ -81,8 +82,9 @@ TEST_F(LifecycleTest, AnObjectBuiltInactiveWakesOnFirstActivation)
     popup->GetGameObject()->SetActive(true);
     runner.Step(1);
     // Awake and Start once only.
-    EXPECT_THAT(TakeEvents(), ElementsAre("Popup.OnDisable", "Popup.OnEnable", "Popup.FixedUpdate", "Popup.Update",
-                                          "Popup.LateUpdate"));
+    EXPECT_THAT(
+        TakeEvents(),
+        ElementsAre("Popup.OnDisable", "Popup.OnEnable", "Popup.FixedUpdate", "Popup.Update", "Popup.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DestroyedMidFrameGetsItsCallbacksAtOnceAndNoMoreUpdates)
@@ -104,8 +106,9 @@ TEST_F(LifecycleTest, DestroyedMidFrameGetsItsCallbacksAtOnceAndNoMoreUpdates)
         EXPECT_EQ(engine::GameObject::Find("Victim"), nullptr);
     };
     runner.Step(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("Killer.FixedUpdate", "Victim.FixedUpdate", "Killer.Update", "Victim.OnDisable",
-                                          "Victim.OnDestroy", "destroy returned", "Killer.LateUpdate"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("Killer.FixedUpdate", "Victim.FixedUpdate", "Killer.Update", "Victim.OnDisable",
+                            "Victim.OnDestroy", "destroy returned", "Killer.LateUpdate"));
     EXPECT_EQ(engine::Lifecycle::ObjectCount(), 1u);
 }
 
@@ -118,8 +121,9 @@ TEST_F(LifecycleTest, DestroyingItselfInsideItsOwnUpdateIsSafe)
         korvane::test::Events().push_back(self->Name() + " still readable");
     };
     runner.Step(2);
-    EXPECT_THAT(TakeEvents(), ElementsAre("Self.Awake", "Self.OnEnable", "Self.Start", "Self.FixedUpdate", "Self.Update",
-                                          "Self.OnDisable", "Self.OnDestroy", "Self still readable"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("Self.Awake", "Self.OnEnable", "Self.Start", "Self.FixedUpdate", "Self.Update",
+                            "Self.OnDisable", "Self.OnDestroy", "Self still readable"));
 }
 
 TEST_F(LifecycleTest, DestroyAtEndOfFrameWaitsForTheFramesEnd)
@@ -132,9 +136,9 @@ TEST_F(LifecycleTest, DestroyAtEndOfFrameWaitsForTheFramesEnd)
     };
     runner.Step(1);
     EXPECT_FALSE(ref);
-    EXPECT_THAT(TakeEvents(), ElementsAre("Duplicate.Awake", "Duplicate.OnEnable", "Duplicate.Start",
-                                          "Duplicate.FixedUpdate", "Duplicate.Update", "Duplicate.LateUpdate",
-                                          "Duplicate.OnDisable", "Duplicate.OnDestroy"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("Duplicate.Awake", "Duplicate.OnEnable", "Duplicate.Start", "Duplicate.FixedUpdate",
+                            "Duplicate.Update", "Duplicate.LateUpdate", "Duplicate.OnDisable", "Duplicate.OnDestroy"));
     EXPECT_EQ(engine::Lifecycle::ObjectCount(), 0u);
 }
 
@@ -152,8 +156,9 @@ TEST_F(LifecycleTest, DisabledBehaviourWakesButStartsOnlyOnceEnabled)
     recorder->SetEnabled(false);
     recorder->SetEnabled(true);
     runner.Step(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("Obj.OnEnable", "Obj.OnDisable", "Obj.OnEnable", "Obj.Start",
-                                          "Obj.FixedUpdate", "Obj.Update", "Obj.LateUpdate"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("Obj.OnEnable", "Obj.OnDisable", "Obj.OnEnable", "Obj.Start", "Obj.FixedUpdate",
+                            "Obj.Update", "Obj.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, ComponentDestroyedBeforeItStartedNeverStarts)
@@ -228,9 +233,10 @@ TEST_F(LifecycleTest, AnExceptionInACallbackIsLoggedAndTheFrameGoesOn)
     runner.Step(1);
     EXPECT_TRUE(log.Contains("Update of Thrower: boom"));
     EXPECT_TRUE(log.Contains("Awake of Thrower: bad wake"));
-    EXPECT_THAT(TakeEvents(), ElementsAre("Thrower.Awake", "Thrower.OnEnable", "Next.Awake", "Next.OnEnable",
-                                          "Thrower.Start", "Next.Start", "Thrower.FixedUpdate", "Next.FixedUpdate",
-                                          "Thrower.Update", "Next.Update", "Thrower.LateUpdate", "Next.LateUpdate"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("Thrower.Awake", "Thrower.OnEnable", "Next.Awake", "Next.OnEnable", "Thrower.Start",
+                            "Next.Start", "Thrower.FixedUpdate", "Next.FixedUpdate", "Thrower.Update", "Next.Update",
+                            "Thrower.LateUpdate", "Next.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, AwakeCanDisableOrDeactivateBeforeOnEnable)
@@ -329,7 +335,9 @@ TEST_F(LifecycleTest, UpdateOrderIsCreationOrderEvenAfterRemovals)
     recorders[2]->onUpdate = [] { korvane::test::Events().push_back("R2"); };
     recorders[4]->onUpdate = [] { korvane::test::Events().push_back("R4"); };
     engine::GameObject::Find("R5")->GetComponent<Recorder>()->recordFrames = false;
-    engine::GameObject::Find("R5")->GetComponent<Recorder>()->onUpdate = [] { korvane::test::Events().push_back("R5"); };
+    engine::GameObject::Find("R5")->GetComponent<Recorder>()->onUpdate = [] {
+        korvane::test::Events().push_back("R5");
+    };
     runner.Step(1);
     EXPECT_THAT(TakeEvents(), ElementsAre("R0", "R2", "R4", "R5"));
 }
@@ -349,8 +357,9 @@ TEST_F(LifecycleTest, ActivationReachesEveryComponentWhenOneRemovesItselfOnWakin
     Recorder* third = object->AddComponent<Recorder>();
     first->onAwake = [first] { engine::Object::Destroy(first); };
     object->SetActive(true);
-    EXPECT_THAT(TakeEvents(), ElementsAre("Trio.Awake", "Trio.OnDestroy", "Trio.Awake", "Trio.OnEnable",
-                                          "Trio.Awake", "Trio.OnEnable"));
+    EXPECT_THAT(
+        TakeEvents(),
+        ElementsAre("Trio.Awake", "Trio.OnDestroy", "Trio.Awake", "Trio.OnEnable", "Trio.Awake", "Trio.OnEnable"));
     EXPECT_TRUE(second->IsActiveAndEnabled());
     EXPECT_TRUE(third->IsActiveAndEnabled());
 }

@@ -8,8 +8,8 @@
 #include "engine/runtime/headless_runner.h"
 #include "recorder.h"
 
-using ::testing::ElementsAre;
 using korvane::test::Recorder;
+using ::testing::ElementsAre;
 
 namespace {
 

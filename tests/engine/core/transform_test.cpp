@@ -31,9 +31,9 @@ protected:
 };
 
 struct EulerCase {
-    Vector3 euler;      // set as local Euler angles
-    Vector3 readBack;   // angles read back, each in 0..360
-    Vector3 forward;    // where the forward axis points
+    Vector3 euler;    // set as local Euler angles
+    Vector3 readBack; // angles read back, each in 0..360
+    Vector3 forward;  // where the forward axis points
 };
 
 class TransformEuler : public TransformTest, public ::testing::WithParamInterface<EulerCase> {};
@@ -54,14 +54,13 @@ INSTANTIATE_TEST_SUITE_P(Table, TransformEuler,
                                            EulerCase{{0, -90, 0}, {0, 270, 0}, {-1, 0, 0}},
                                            EulerCase{{90, 0, 0}, {90, 0, 0}, {0, -1, 0}},
                                            EulerCase{{0, 0, 90}, {0, 0, 90}, {0, 0, 1}},
-                                           EulerCase{{30, -45, 10}, {30, 315, 10},
-                                                     {-0.6123724f, -0.5f, 0.6123724f}},
+                                           EulerCase{{30, -45, 10}, {30, 315, 10}, {-0.6123724f, -0.5f, 0.6123724f}},
                                            EulerCase{{0, 450, 0}, {0, 90, 0}, {1, 0, 0}}));
 
 struct LookCase {
-    Vector3 target;   // looked at from the origin
+    Vector3 target; // looked at from the origin
     Vector3 worldUp;
-    Vector3 euler;    // resulting angles, each in 0..360
+    Vector3 euler; // resulting angles, each in 0..360
 };
 
 class TransformLookAt : public TransformTest, public ::testing::WithParamInterface<LookCase> {};
@@ -75,13 +74,11 @@ TEST_P(TransformLookAt, TurnsTheForwardAxisOntoTheTarget)
     ExpectNear(t->Forward(), c.target.Normalized());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TransformLookAt,
-                         ::testing::Values(LookCase{{0, 0, 5}, {0, 1, 0}, {0, 0, 0}},
-                                           LookCase{{2, 0, 0}, {0, 1, 0}, {0, 90, 0}},
-                                           LookCase{{0, 0, -1}, {0, 1, 0}, {0, 180, 0}},
-                                           LookCase{{0, -1, 1}, {0, 1, 0}, {45, 0, 0}},
-                                           LookCase{{1, 1, 0}, {0, 1, 0}, {315, 90, 0}},
-                                           LookCase{{0, 0, 1}, {1, 0, 0}, {0, 0, 270}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, TransformLookAt,
+    ::testing::Values(LookCase{{0, 0, 5}, {0, 1, 0}, {0, 0, 0}}, LookCase{{2, 0, 0}, {0, 1, 0}, {0, 90, 0}},
+                      LookCase{{0, 0, -1}, {0, 1, 0}, {0, 180, 0}}, LookCase{{0, -1, 1}, {0, 1, 0}, {45, 0, 0}},
+                      LookCase{{1, 1, 0}, {0, 1, 0}, {315, 90, 0}}, LookCase{{0, 0, 1}, {1, 0, 0}, {0, 0, 270}}));
 
 TEST_F(TransformTest, ChildPointsFollowTheParentsScaleRotationAndPosition)
 {
@@ -135,14 +132,14 @@ TEST_F(TransformTest, TranslateRotateAndLookAt)
 {
     Transform* t = Make("T");
     t->SetEulerAngles({0, 90, 0});
-    t->Translate({0, 0, 1});                    // along its own forward: world +x
+    t->Translate({0, 0, 1}); // along its own forward: world +x
     ExpectNear(t->Position(), {1, 0, 0});
     t->Translate({0, 0, 1}, ESpace::WORLD);
     ExpectNear(t->Position(), {1, 0, 1});
 
     t->Rotate({0, 90, 0});
     ExpectNear(t->EulerAngles(), {0, 180, 0}, 1e-3f);
-    t->Rotate({1, 0, 0}, 90.0f, ESpace::WORLD);  // the world x axis
+    t->Rotate({1, 0, 0}, 90.0f, ESpace::WORLD); // the world x axis
     ExpectNear(t->Forward(), {0, 1, 0});
 
     Transform* orbit = Make("Orbit");

@@ -74,13 +74,13 @@ TEST_P(PressBehaviourTest, PhasesFollowTheBehaviour)
     EXPECT_EQ(action.Phase(), EInputActionPhase::WAITING);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Behaviours, PressBehaviourTest,
-    ::testing::Values(PressCase{"Press", {"a:started", "a:performed"}, {"a:canceled"}},
-                      PressCase{"Press(behavior=0)", {"a:started", "a:performed"}, {"a:canceled"}},
-                      PressCase{"Press(behavior=1)", {"a:started"}, {"a:performed"}},
-                      PressCase{"Press(pressPoint=0.15,behavior=2)", {"a:started", "a:performed"},
-                                {"a:performed", "a:canceled"}}));
+INSTANTIATE_TEST_SUITE_P(Behaviours, PressBehaviourTest,
+                         ::testing::Values(PressCase{"Press", {"a:started", "a:performed"}, {"a:canceled"}},
+                                           PressCase{"Press(behavior=0)", {"a:started", "a:performed"}, {"a:canceled"}},
+                                           PressCase{"Press(behavior=1)", {"a:started"}, {"a:performed"}},
+                                           PressCase{"Press(pressPoint=0.15,behavior=2)",
+                                                     {"a:started", "a:performed"},
+                                                     {"a:performed", "a:canceled"}}));
 
 TEST_F(InputTest, HoldPerformsAfterItsDurationOfRealTime)
 {

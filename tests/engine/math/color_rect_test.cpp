@@ -13,7 +13,8 @@ using engine::Vector3;
 
 namespace {
 
-TEST(ColorConversion, BytesRoundAndClamp) {
+TEST(ColorConversion, BytesRoundAndClamp)
+{
     EXPECT_EQ(Color32(Color(0.5f, 1.2f, -0.3f, 1.0f)), Color32(128, 255, 0, 255));
     EXPECT_EQ(Color(Color32(255, 0, 51, 0)), Color(1, 0, 0.2f, 0));
     EXPECT_EQ(Color::Lerp(Color::Black(), Color::White(), 0.25f), Color(0.25f, 0.25f, 0.25f, 1));
@@ -26,7 +27,8 @@ TEST(ColorConversion, BytesRoundAndClamp) {
     EXPECT_EQ(Color::HSVToRGB(h, s, v), Color(0, 0.5f, 0.5f));
 }
 
-TEST(RectArea, EdgesContainsOverlaps) {
+TEST(RectArea, EdgesContainsOverlaps)
+{
     Rect r{0, 0, 10, 5};
     EXPECT_TRUE(r.Contains({0, 0}));
     EXPECT_FALSE(r.Contains({10, 2}));
@@ -40,7 +42,8 @@ TEST(RectArea, EdgesContainsOverlaps) {
     EXPECT_EQ(Rect::NormalizedToPoint({0, 0, 10, 20}, {0.5f, 0.25f}), Vector2(5, 5));
 }
 
-TEST(BoundsVolume, EncapsulateContainsIntersects) {
+TEST(BoundsVolume, EncapsulateContainsIntersects)
+{
     Bounds b{Vector3::Zero(), {2, 2, 2}};
     EXPECT_EQ(b.Min(), Vector3(-1, -1, -1));
     b.Encapsulate(Vector3{3, 0, 0});
@@ -56,4 +59,4 @@ TEST(BoundsVolume, EncapsulateContainsIntersects) {
     EXPECT_EQ(b.Size(), Vector3(6, 4, 4));
 }
 
-}  // namespace
+} // namespace

@@ -11,7 +11,8 @@ using engine::Keyframe;
 
 namespace {
 
-TEST(AnimationCurveEvaluate, HermiteSegmentsWithTangents) {
+TEST(AnimationCurveEvaluate, HermiteSegmentsWithTangents)
+{
     const struct {
         const char* name;
         AnimationCurve curve;
@@ -26,10 +27,12 @@ TEST(AnimationCurveEvaluate, HermiteSegmentsWithTangents) {
         {"middle key", AnimationCurve({{0, 0}, {1, 2}, {3, 2}}), 2.0f, 2.0f},
         {"infinite tangent steps", AnimationCurve({{0, 1, 0, engine::Mathf::Infinity}, {1, 5}}), 0.9f, 1.0f},
     };
-    for (const auto& c : cases) EXPECT_NEAR(c.curve.Evaluate(c.time), c.value, 1e-5f) << c.name;
+    for (const auto& c : cases)
+        EXPECT_NEAR(c.curve.Evaluate(c.time), c.value, 1e-5f) << c.name;
 }
 
-TEST(AnimationCurveEvaluate, ClampedOutsideTheKeys) {
+TEST(AnimationCurveEvaluate, ClampedOutsideTheKeys)
+{
     const AnimationCurve curve({{1, 3, 5, 5}, {2, 7, 5, 5}});
     EXPECT_FLOAT_EQ(curve.Evaluate(-10.0f), 3.0f);
     EXPECT_FLOAT_EQ(curve.Evaluate(1.0f), 3.0f);
@@ -39,22 +42,24 @@ TEST(AnimationCurveEvaluate, ClampedOutsideTheKeys) {
     EXPECT_FLOAT_EQ(AnimationCurve({{4, 9}}).Evaluate(0.0f), 9.0f);
 }
 
-TEST(AnimationCurveKeys, SortedAndUniqueByTime) {
+TEST(AnimationCurveKeys, SortedAndUniqueByTime)
+{
     AnimationCurve curve({{2, 20}, {0, 0}, {1, 10}, {1, 99}});
     ASSERT_EQ(curve.Length(), 3);
     EXPECT_FLOAT_EQ(curve[1].value, 10.0f);
     EXPECT_EQ(curve.AddKey(1.0f, 5.0f), -1);
     EXPECT_EQ(curve.AddKey(0.5f, 5.0f), 1);
     EXPECT_EQ(curve.MoveKey(1, Keyframe(3, 30)), 3);
-    EXPECT_EQ(curve.MoveKey(0, Keyframe(3, 1)), -1);  // clash leaves the key in place
+    EXPECT_EQ(curve.MoveKey(0, Keyframe(3, 1)), -1); // clash leaves the key in place
     EXPECT_FLOAT_EQ(curve[0].time, 0.0f);
     curve.RemoveKey(3);
     EXPECT_EQ(curve.Length(), 3);
-    curve.RemoveKey(42);  // ignored
+    curve.RemoveKey(42); // ignored
     EXPECT_EQ(curve.Length(), 3);
 }
 
-TEST(GradientEvaluate, BlendsColourAndAlphaSeparately) {
+TEST(GradientEvaluate, BlendsColourAndAlphaSeparately)
+{
     Gradient g;
     EXPECT_EQ(g.Evaluate(0.3f), Color::White());
     g.SetKeys({{Color::Red(), 0.0f}, {Color::Blue(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 0.5f}});
@@ -64,7 +69,8 @@ TEST(GradientEvaluate, BlendsColourAndAlphaSeparately) {
     EXPECT_EQ(g.Evaluate(2.0f), Color(0, 0, 1, 0));
 }
 
-TEST(GradientEvaluate, KeysInsideTheRangeHoldAtTheEnds) {
+TEST(GradientEvaluate, KeysInsideTheRangeHoldAtTheEnds)
+{
     Gradient g;
     g.SetKeys({{Color::Blue(), 0.8f}, {Color::Red(), 0.2f}}, {{0.5f, 0.5f}});
     EXPECT_EQ(g.Evaluate(0.1f), Color(1, 0, 0, 0.5f));
@@ -72,7 +78,8 @@ TEST(GradientEvaluate, KeysInsideTheRangeHoldAtTheEnds) {
     EXPECT_EQ(g.Evaluate(0.9f), Color(0, 0, 1, 0.5f));
 }
 
-TEST(GradientEvaluate, FixedModeHoldsEachKeyUpToItsTime) {
+TEST(GradientEvaluate, FixedModeHoldsEachKeyUpToItsTime)
+{
     Gradient g;
     g.SetKeys({{Color::Red(), 0.3f}, {Color::Blue(), 1.0f}}, {{1.0f, 0.0f}});
     g.SetMode(engine::EGradientMode::FIXED);
@@ -81,4 +88,4 @@ TEST(GradientEvaluate, FixedModeHoldsEachKeyUpToItsTime) {
     EXPECT_EQ(g.Evaluate(0.5f), Color::Blue());
 }
 
-}  // namespace
+} // namespace

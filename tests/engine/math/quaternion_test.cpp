@@ -28,7 +28,8 @@ const RotateCase kRotateCases[] = {
     {"half turn", {0, 180, 0}, Vector3::Forward(), Vector3::Back()},
 };
 
-TEST(QuaternionEuler, RotatesVectorsInZxyOrder) {
+TEST(QuaternionEuler, RotatesVectorsInZxyOrder)
+{
     for (const auto& c : kRotateCases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(Near(Quaternion::Euler(c.euler) * c.input, c.expected));
@@ -37,7 +38,7 @@ TEST(QuaternionEuler, RotatesVectorsInZxyOrder) {
 
 struct EulerCase {
     Vector3 in;
-    Vector3 out;  // what EulerAngles reads back, each in 0..360
+    Vector3 out; // what EulerAngles reads back, each in 0..360
 };
 
 const EulerCase kEulerCases[] = {
@@ -46,13 +47,14 @@ const EulerCase kEulerCases[] = {
     {{-30, 10, 0}, {330, 10, 0}},
     {{10, 370, -20}, {10, 10, 340}},
     {{270, 45, 0}, {270, 45, 0}},
-    {{120, 0, 0}, {60, 180, 180}},  // pitch beyond 90 reads back as the equivalent upright triple
-    {{90, 30, 0}, {90, 30, 0}},     // straight down: yaw kept
-    {{90, 0, 30}, {90, 330, 0}},    // straight down: roll folds into yaw
+    {{120, 0, 0}, {60, 180, 180}}, // pitch beyond 90 reads back as the equivalent upright triple
+    {{90, 30, 0}, {90, 30, 0}},    // straight down: yaw kept
+    {{90, 0, 30}, {90, 330, 0}},   // straight down: roll folds into yaw
     {{-90, 0, 0}, {270, 0, 0}},
 };
 
-TEST(QuaternionEuler, ReadsBackInZeroTo360) {
+TEST(QuaternionEuler, ReadsBackInZeroTo360)
+{
     for (const auto& c : kEulerCases) {
         SCOPED_TRACE(::testing::Message() << "Euler" << c.in);
         const Vector3 e = Quaternion::Euler(c.in).EulerAngles();
@@ -65,18 +67,19 @@ TEST(QuaternionEuler, ReadsBackInZeroTo360) {
     }
 }
 
-TEST(QuaternionEuler, EqualsYawTimesPitchTimesRoll) {
+TEST(QuaternionEuler, EqualsYawTimesPitchTimesRoll)
+{
     const Vector3 angles[] = {{30, 45, 60}, {-120, 10, 200}, {89, -179, 33}, {0, 0, 0}, {360, 720, -45}};
     for (const Vector3& e : angles) {
         const Quaternion composed = Quaternion::AngleAxis(e.y, Vector3::Up()) *
-                                    Quaternion::AngleAxis(e.x, Vector3::Right()) *
-                                    Quaternion::AngleAxis(e.z, Vector3::Forward());
+            Quaternion::AngleAxis(e.x, Vector3::Right()) * Quaternion::AngleAxis(e.z, Vector3::Forward());
         EXPECT_EQ(Quaternion::Euler(e), composed) << e;
         EXPECT_NEAR(Quaternion::Dot(Quaternion::Euler(e), Quaternion::Euler(e)), 1.0f, 1e-6f);
     }
 }
 
-TEST(QuaternionEuler, SetEulerAnglesMatchesEuler) {
+TEST(QuaternionEuler, SetEulerAnglesMatchesEuler)
+{
     Quaternion q;
     q.SetEulerAngles({30, 45, 60});
     EXPECT_EQ(q, Quaternion::Euler(30, 45, 60));
@@ -102,14 +105,16 @@ const LookCase kLookCases[] = {
     {"up parallel to forward turns the shortest way", Vector3::Up(), Vector3::Up(), {270, 0, 0}},
 };
 
-TEST(QuaternionLookRotation, KnownResults) {
+TEST(QuaternionLookRotation, KnownResults)
+{
     for (const auto& c : kLookCases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(NearDegrees(Quaternion::LookRotation(c.forward, c.up).EulerAngles(), c.euler, 0.01f));
     }
 }
 
-TEST(QuaternionLookRotation, ForwardAlongTargetAndUpInPlane) {
+TEST(QuaternionLookRotation, ForwardAlongTargetAndUpInPlane)
+{
     const Vector3 dir{1, 2, 3};
     const Quaternion q = Quaternion::LookRotation(dir, Vector3::Up());
     EXPECT_TRUE(Near(q * Vector3::Forward(), dir.Normalized()));
@@ -118,7 +123,8 @@ TEST(QuaternionLookRotation, ForwardAlongTargetAndUpInPlane) {
     EXPECT_GT((q * Vector3::Up()).y, 0.0f);
 }
 
-TEST(QuaternionInterpolation, SlerpMidpointAndClamping) {
+TEST(QuaternionInterpolation, SlerpMidpointAndClamping)
+{
     const Quaternion a = Quaternion::Identity();
     const Quaternion b = Quaternion::Euler(0, 90, 0);
     EXPECT_EQ(Quaternion::Slerp(a, b, 0.5f), Quaternion::Euler(0, 45, 0));
@@ -132,7 +138,8 @@ TEST(QuaternionInterpolation, SlerpMidpointAndClamping) {
     EXPECT_EQ(Quaternion::Lerp(a, negB, 0.5f), Quaternion::Euler(0, 45, 0));
 }
 
-TEST(QuaternionOperations, AngleAxisAngleDotInverse) {
+TEST(QuaternionOperations, AngleAxisAngleDotInverse)
+{
     const Quaternion yaw = Quaternion::AngleAxis(90, Vector3::Up());
     EXPECT_EQ(yaw, Quaternion::Euler(0, 90, 0));
     EXPECT_EQ(Quaternion::AngleAxis(45, Vector3::Zero()), Quaternion::Identity());
@@ -148,14 +155,16 @@ TEST(QuaternionOperations, AngleAxisAngleDotInverse) {
     EXPECT_TRUE(Near(axis, Vector3::Up()));
 }
 
-TEST(QuaternionOperations, ComposesRightToLeft) {
+TEST(QuaternionOperations, ComposesRightToLeft)
+{
     // Pitch first (forward -> down), then yaw (down stays down).
     const Quaternion q = Quaternion::Euler(0, 90, 0) * Quaternion::Euler(90, 0, 0);
     EXPECT_TRUE(Near(q * Vector3::Forward(), Vector3::Down()));
     EXPECT_TRUE(Near(q * Vector3::Up(), Vector3::Right()));
 }
 
-TEST(QuaternionOperations, RotateTowardsStepsAndArrives) {
+TEST(QuaternionOperations, RotateTowardsStepsAndArrives)
+{
     const Quaternion target = Quaternion::Euler(0, 90, 0);
     const Quaternion step = Quaternion::RotateTowards(Quaternion::Identity(), target, 30.0f);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), step), 30.0f, 0.01f);
@@ -163,14 +172,16 @@ TEST(QuaternionOperations, RotateTowardsStepsAndArrives) {
     EXPECT_EQ(Quaternion::RotateTowards(Quaternion::Identity(), target, 200.0f), target);
 }
 
-TEST(QuaternionOperations, FromToRotation) {
+TEST(QuaternionOperations, FromToRotation)
+{
     EXPECT_TRUE(Near(Quaternion::FromToRotation(Vector3::Right(), Vector3::Up()) * Vector3::Right(), Vector3::Up()));
     EXPECT_TRUE(
         Near(Quaternion::FromToRotation(Vector3::Forward(), Vector3::Back()) * Vector3::Forward(), Vector3::Back()));
-    EXPECT_TRUE(Near(Quaternion::FromToRotation(Vector3::Right(), Vector3::Left()) * Vector3::Right(), Vector3::Left()));
+    EXPECT_TRUE(
+        Near(Quaternion::FromToRotation(Vector3::Right(), Vector3::Left()) * Vector3::Right(), Vector3::Left()));
     const Vector3 from{1, 2, 3};
     const Vector3 to{-2, 0.5f, 1};
     EXPECT_TRUE(Near(Quaternion::FromToRotation(from, to) * from.Normalized(), to.Normalized()));
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,8 @@ using engine::Vector4;
 
 namespace {
 
-TEST(VectorNormalize, ZeroAtOrBelowThreshold) {
+TEST(VectorNormalize, ZeroAtOrBelowThreshold)
+{
     EXPECT_EQ(Vector3(1e-5f, 0, 0).Normalized(), Vector3::Zero());
     EXPECT_EQ(Vector3(0, 0.9e-5f, 0).Normalized(), Vector3::Zero());
     EXPECT_EQ(Vector3(0, 0, 1.1e-5f).Normalized(), Vector3::Forward());
@@ -27,21 +28,24 @@ TEST(VectorNormalize, ZeroAtOrBelowThreshold) {
     EXPECT_FLOAT_EQ(v.x, 0.6f);
 }
 
-TEST(VectorEquality, SquaredDistanceBelowThreshold) {
-    EXPECT_TRUE(Vector3(0, 0, 0) == Vector3(0, 0, 9e-6f));     // 8.1e-11 apart squared
-    EXPECT_FALSE(Vector3(0, 0, 0) == Vector3(0, 0, 1.1e-5f));  // 1.21e-10
+TEST(VectorEquality, SquaredDistanceBelowThreshold)
+{
+    EXPECT_TRUE(Vector3(0, 0, 0) == Vector3(0, 0, 9e-6f));    // 8.1e-11 apart squared
+    EXPECT_FALSE(Vector3(0, 0, 0) == Vector3(0, 0, 1.1e-5f)); // 1.21e-10
     EXPECT_TRUE(Vector2(1, 1) == Vector2(1, 1.000005f));
     EXPECT_TRUE(Vector2(1, 1) != Vector2(1, 1.0001f));
 }
 
-TEST(VectorProducts, DotCrossIsLeftHandedAxes) {
+TEST(VectorProducts, DotCrossIsLeftHandedAxes)
+{
     EXPECT_EQ(Vector3::Cross(Vector3::Right(), Vector3::Up()), Vector3::Forward());
     EXPECT_EQ(Vector3::Cross(Vector3::Up(), Vector3::Forward()), Vector3::Right());
     EXPECT_FLOAT_EQ(Vector3::Dot({1, 2, 3}, {4, -5, 6}), 12.0f);
     EXPECT_EQ(Vector3::Scale({1, 2, 3}, {2, 3, 4}), Vector3(2, 6, 12));
 }
 
-TEST(VectorAngles, AngleAndSignedAngle) {
+TEST(VectorAngles, AngleAndSignedAngle)
+{
     EXPECT_FLOAT_EQ(Vector3::Angle(Vector3::Forward(), Vector3::Right()), 90.0f);
     EXPECT_FLOAT_EQ(Vector3::Angle(Vector3::Zero(), Vector3::Right()), 0.0f);
     EXPECT_NEAR(Vector3::Angle({1, 0, 0}, {1, 1, 0}), 45.0f, 1e-4f);
@@ -51,7 +55,8 @@ TEST(VectorAngles, AngleAndSignedAngle) {
     EXPECT_FLOAT_EQ(Vector2::SignedAngle(Vector2::Up(), Vector2::Right()), -90.0f);
 }
 
-TEST(VectorHelpers, MoveClampProjectReflectLerp) {
+TEST(VectorHelpers, MoveClampProjectReflectLerp)
+{
     EXPECT_EQ(Vector3::MoveTowards({0, 0, 0}, {10, 0, 0}, 3), Vector3(3, 0, 0));
     EXPECT_EQ(Vector3::MoveTowards({0, 0, 0}, {1, 0, 0}, 3), Vector3(1, 0, 0));
     EXPECT_EQ(Vector3::ClampMagnitude({0, 6, 8}, 5), Vector3(0, 3, 4));
@@ -66,7 +71,8 @@ TEST(VectorHelpers, MoveClampProjectReflectLerp) {
     EXPECT_FLOAT_EQ(Vector3::Distance({1, 1, 1}, {1, 4, 5}), 5.0f);
 }
 
-TEST(VectorSmoothDamp, ConvergesWithoutOvershootAndCarriesVelocity) {
+TEST(VectorSmoothDamp, ConvergesWithoutOvershootAndCarriesVelocity)
+{
     Vector3 pos{0, 0, 0};
     Vector3 vel;
     const Vector3 target{10, -5, 2};
@@ -85,12 +91,14 @@ TEST(VectorSmoothDamp, ConvergesWithoutOvershootAndCarriesVelocity) {
 
     Vector2 p2;
     Vector2 v2;
-    for (int frame = 0; frame < 60; ++frame) p2 = Vector2::SmoothDamp(p2, {100, 0}, v2, 0.1f, 5.0f, 1.0f / 60.0f);
-    EXPECT_LE(p2.x, 5.0f + 1e-3f);  // capped at 5 units/s for one second
+    for (int frame = 0; frame < 60; ++frame)
+        p2 = Vector2::SmoothDamp(p2, {100, 0}, v2, 0.1f, 5.0f, 1.0f / 60.0f);
+    EXPECT_LE(p2.x, 5.0f + 1e-3f); // capped at 5 units/s for one second
     EXPECT_GT(p2.x, 4.0f);
 }
 
-TEST(VectorConversions, TwoDThreeDAndIntegers) {
+TEST(VectorConversions, TwoDThreeDAndIntegers)
+{
     const Vector3 widened = Vector2(1, 2);
     EXPECT_EQ(widened, Vector3(1, 2, 0));
     const Vector2 narrowed = Vector3(1, 2, 3);
@@ -112,4 +120,4 @@ TEST(VectorConversions, TwoDThreeDAndIntegers) {
     EXPECT_EQ(c, Vector2Int(3, 0));
 }
 
-}  // namespace
+} // namespace

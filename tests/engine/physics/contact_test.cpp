@@ -66,8 +66,7 @@ protected:
         Physics2D::ResetSettings();
     }
 
-    template <class C>
-    C* Make(const std::string& name, Vector2 at, bool body, bool trigger, bool record = true)
+    template <class C> C* Make(const std::string& name, Vector2 at, bool body, bool trigger, bool record = true)
     {
         GameObject* go = GameObject::Create(name);
         go->GetTransform()->SetPosition(at);
@@ -210,11 +209,13 @@ TEST_F(ContactTest, DestroyInsideACallbackSkipsTheDestroyedSideAndNewObjectsJoin
     runner->Step();
     // hunter-prey first (creation order): prey is gone before it is told, and its later pairs
     // are dropped; the spawned object does not take part in this step's report.
-    EXPECT_EQ(Take(), (Log{"hunter trigger-enter prey", "hunter trigger-enter bystander", "bystander trigger-enter hunter"}));
+    EXPECT_EQ(Take(),
+              (Log{"hunter trigger-enter prey", "hunter trigger-enter bystander", "bystander trigger-enter hunter"}));
     runner->Step();
-    EXPECT_EQ(Take(), (Log{"hunter trigger-stay bystander", "bystander trigger-stay hunter", "hunter trigger-enter spawned",
-                           "spawned trigger-enter hunter", "bystander collision-enter spawned",
-                           "spawned collision-enter bystander"}));
+    EXPECT_EQ(Take(),
+              (Log{"hunter trigger-stay bystander", "bystander trigger-stay hunter", "hunter trigger-enter spawned",
+                   "spawned trigger-enter hunter", "bystander collision-enter spawned",
+                   "spawned collision-enter bystander"}));
 }
 
 TEST_F(ContactTest, AThrowingCallbackIsLoggedAndTheReportGoesOn)
@@ -289,14 +290,18 @@ TEST_F(ContactTest, ClosestPointOfEachShape)
 {
     const std::vector<ClosestCase> cases = {
         {"circle outside", [](GameObject* g) { return g->AddComponent<CircleCollider2D>(); }, {3, 0}, {1.5f, 0}},
-        {"circle inside", [](GameObject* g) { return g->AddComponent<CircleCollider2D>(); }, {1.2f, 0.1f}, {1.2f, 0.1f}},
+        {"circle inside",
+         [](GameObject* g) { return g->AddComponent<CircleCollider2D>(); },
+         {1.2f, 0.1f},
+         {1.2f, 0.1f}},
         {"circle offset",
          [](GameObject* g) {
              auto* c = g->AddComponent<CircleCollider2D>();
              c->SetOffset({0, 2});
              return c;
          },
-         {1, 5}, {1, 2.5f}},
+         {1, 5},
+         {1, 2.5f}},
         {"box corner", [](GameObject* g) { return g->AddComponent<BoxCollider2D>(); }, {3, 3}, {1.5f, 0.5f}},
         {"box edge", [](GameObject* g) { return g->AddComponent<BoxCollider2D>(); }, {1.2f, -4}, {1.2f, -0.5f}},
         {"rotated box",
@@ -304,27 +309,31 @@ TEST_F(ContactTest, ClosestPointOfEachShape)
              g->GetTransform()->SetEulerAngles({0, 0, 45});
              return g->AddComponent<BoxCollider2D>();
          },
-         {1, 2}, {1, 0.70710678f}},
+         {1, 2},
+         {1, 0.70710678f}},
         {"capsule side",
          [](GameObject* g) {
              auto* c = g->AddComponent<CapsuleCollider2D>();
              c->SetSize({1, 3});
              return c;
          },
-         {4, 0.5f}, {1.5f, 0.5f}},
+         {4, 0.5f},
+         {1.5f, 0.5f}},
         {"capsule end",
          [](GameObject* g) {
              auto* c = g->AddComponent<CapsuleCollider2D>();
              c->SetSize({1, 3});
              return c;
          },
-         {1, 5}, {1, 1.5f}},
+         {1, 5},
+         {1, 1.5f}},
         {"scaled circle",
          [](GameObject* g) {
              g->GetTransform()->SetLocalScale({2, 1, 1});
              return g->AddComponent<CircleCollider2D>();
          },
-         {1, 3}, {1, 1}},
+         {1, 3},
+         {1, 1}},
     };
     for (const ClosestCase& c : cases) {
         GameObject* go = GameObject::Create(c.name);

@@ -39,7 +39,8 @@ TEST(ShapesOverlap, EveryPairOfShapesByItsTrueGeometry)
         {"crossed capsules", vertical, WorldShape2D::Capsule({-1, 0.5f}, {1, 0.5f}, 0.1f), true},
         {"parallel capsules", vertical, WorldShape2D::Capsule({0.6f, -1}, {0.6f, 1}, 0.3f), false},
         {"box inside a box", unitBox, WorldShape2D::Box({0.1f, 0}, {0.1f, 0.1f}, {1, 0}), true},
-        {"turned boxes apart", Turned(unitBox, 45), Turned(WorldShape2D::Box({1.2f, 1.2f}, {0.5f, 0.5f}, {1, 0}), 45), false},
+        {"turned boxes apart", Turned(unitBox, 45), Turned(WorldShape2D::Box({1.2f, 1.2f}, {0.5f, 0.5f}, {1, 0}), 45),
+         false},
     };
     for (const OverlapCase& c : cases) {
         EXPECT_EQ(ShapesOverlap(c.a, c.b), c.overlap) << c.name;

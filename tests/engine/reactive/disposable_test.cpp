@@ -27,7 +27,9 @@ TEST(Disposable, CreateRunsItsActionOnceAndCopiesShareIt)
 TEST(Disposable, DroppingTheHandleDoesNotDispose)
 {
     int runs = 0;
-    { Disposable d = Disposable::Create([&] { ++runs; }); }
+    {
+        Disposable d = Disposable::Create([&] { ++runs; });
+    }
     EXPECT_EQ(runs, 0);
 }
 
@@ -36,7 +38,8 @@ TEST(CompositeDisposable, ClearDisposesInAddOrderAndTheBagRefills)
     Log log;
     CompositeDisposable bag;
     bag.Clear(); // empty: nothing
-    for (const char* name : {"a", "b", "c"}) bag.Add(Disposable::Create([&log, name] { log.push_back(name); }));
+    for (const char* name : {"a", "b", "c"})
+        bag.Add(Disposable::Create([&log, name] { log.push_back(name); }));
     Disposable twice = Disposable::Create([&log] { log.push_back("t"); });
     bag.Add(twice);
     bag.Add(twice); // disposing an ended subscription again does nothing

@@ -60,9 +60,11 @@ TEST(ReactiveProperty, SelfDisposeOnALaterValue)
     Values seen;
     timer.Subscribe([&](int v, Disposable& self) {
         seen.push_back(v);
-        if (v <= 0) self.Dispose();
+        if (v <= 0)
+            self.Dispose();
     });
-    for (int v : {2, 1, 0, -1}) timer.SetValue(v);
+    for (int v : {2, 1, 0, -1})
+        timer.SetValue(v);
     EXPECT_EQ(seen, (Values{3, 2, 1, 0}));
 }
 
@@ -92,7 +94,8 @@ TEST(ReactiveProperty, SubscriberSettingTheValueDoesNotConfuseTheRound)
     Values second;
     prop.Subscribe([&](int v) {
         first.push_back(v);
-        if (v == 1) prop.SetValue(2); // nested change
+        if (v == 1)
+            prop.SetValue(2); // nested change
     });
     prop.Subscribe([&](int v) { second.push_back(v); });
     prop.SetValue(1);
@@ -114,7 +117,8 @@ TEST(ReactiveProperty, DestroyedWhileSubscribedOrFromItsOwnSubscriber)
     Values seen;
     prop->Subscribe([&](int v) {
         seen.push_back(v);
-        if (v == 1) prop.reset();
+        if (v == 1)
+            prop.reset();
     });
     prop->Subscribe([&](int v) { seen.push_back(100 + v); });
     prop->SetValue(1);
@@ -128,7 +132,8 @@ TEST(ReactiveProperty, DisposingAnotherSubscriptionDuringANotify)
     Disposable second;
     prop.Subscribe([&](int v) {
         seen.push_back(v);
-        if (v == 1) second.Dispose();
+        if (v == 1)
+            second.Dispose();
     });
     second = prop.Subscribe([&](int v) { seen.push_back(10 + v); });
     prop.SetValue(1);

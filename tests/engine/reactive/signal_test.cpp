@@ -96,7 +96,8 @@ TEST(Signal, RecursiveEmitIsSafeAndNested)
     Log log;
     signal.Connect([&](int depth) {
         log.push_back(Tag("a", depth));
-        if (depth < 2) signal.Emit(depth + 1);
+        if (depth < 2)
+            signal.Emit(depth + 1);
     });
     signal.Connect([&](int depth) { log.push_back(Tag("b", depth)); });
     signal.Emit(0);

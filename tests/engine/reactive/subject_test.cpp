@@ -63,9 +63,11 @@ TEST_P(Operators, OnAPropertyStream)
     ReactiveProperty<int> prop(0);
     Values seen;
     bool completed = false;
-    Disposable sub = c.build(prop.AsObservable()).Subscribe([&](int v) { seen.push_back(v); }, [&] { completed = true; });
+    Disposable sub =
+        c.build(prop.AsObservable()).Subscribe([&](int v) { seen.push_back(v); }, [&] { completed = true; });
     EXPECT_EQ(seen, c.afterSubscribe);
-    for (int v : {1, 2, 3, 4}) prop.SetValue(v);
+    for (int v : {1, 2, 3, 4})
+        prop.SetValue(v);
     EXPECT_EQ(seen, c.afterChanges);
     EXPECT_EQ(completed, c.completes);
     EXPECT_EQ(sub.IsDisposed(), c.completes);
@@ -76,14 +78,20 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Operators,
     ::testing::Values(
         OperatorCase{"Skip1", [](Observable<int> o) { return o.Skip(1); }, {}, {1, 2, 3, 4}, false},
-        OperatorCase{"Where", [](Observable<int> o) { return o.Where([](int v) { return v % 2 == 0; }); }, {0}, {0, 2, 4},
+        OperatorCase{"Where",
+                     [](Observable<int> o) { return o.Where([](int v) { return v % 2 == 0; }); },
+                     {0},
+                     {0, 2, 4},
                      false},
-        OperatorCase{"Select", [](Observable<int> o) { return o.Select([](int v) { return v * 10; }); }, {0},
-                     {0, 10, 20, 30, 40}, false},
+        OperatorCase{"Select",
+                     [](Observable<int> o) { return o.Select([](int v) { return v * 10; }); },
+                     {0},
+                     {0, 10, 20, 30, 40},
+                     false},
         OperatorCase{"First", [](Observable<int> o) { return o.First(); }, {0}, {0}, true},
         OperatorCase{"SkipThenFirst", [](Observable<int> o) { return o.Skip(1).First(); }, {}, {1}, true},
-        OperatorCase{"FirstMatching", [](Observable<int> o) { return o.First([](int v) { return v > 2; }); }, {}, {3},
-                     true},
+        OperatorCase{
+            "FirstMatching", [](Observable<int> o) { return o.First([](int v) { return v > 2; }); }, {}, {3}, true},
         OperatorCase{"SkipWhereSelect",
                      [](Observable<int> o) {
                          return o.Skip(1).Where([](int v) { return v != 2; }).Select([](int v) { return -v; });
@@ -113,8 +121,9 @@ TEST(Operators, CompletionPassesThroughAndDisposeStopsTheChain)
     Subject<int> subject;
     Values seen;
     int completions = 0;
-    Disposable sub = subject.AsObservable().Where([](int v) { return v > 0; }).Subscribe(
-        [&](int v) { seen.push_back(v); }, [&] { ++completions; });
+    Disposable sub = subject.AsObservable()
+                         .Where([](int v) { return v > 0; })
+                         .Subscribe([&](int v) { seen.push_back(v); }, [&] { ++completions; });
     subject.OnNext(1);
     sub.Dispose();
     subject.OnNext(2);

@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Table, WaitTiming,
                                            TimingCase{"OneSecond", [] { return engine::WaitForSeconds(1.0); }, 60},
                                            TimingCase{"HalfSecond", [] { return engine::WaitForSeconds(0.5); }, 30},
                                            TimingCase{"ZeroSeconds", [] { return engine::WaitForSeconds(0.0); }, 1},
-                                           TimingCase{"Realtime", [] { return engine::WaitForSecondsRealtime(0.25); }, 15},
+                                           TimingCase{"Realtime", [] { return engine::WaitForSecondsRealtime(0.25); },
+                                                      15},
                                            TimingCase{"EndOfFrame", [] { return engine::WaitForEndOfFrame(); }, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 

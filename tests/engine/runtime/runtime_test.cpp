@@ -94,9 +94,9 @@ TEST_F(RuntimeTest, TheFrameRunsItsStepsInOrder)
         }
     }());
     runner.Step(1);
-    EXPECT_THAT(g_events, ElementsAre("input", "scene", "Start", "FixedUpdate", "physics", "contacts", "Update",
-                                      "routine", "tweens", "LateUpdate", "cameras", "present", "end-of-frame routine",
-                                      "layout"));
+    EXPECT_THAT(g_events,
+                ElementsAre("input", "scene", "Start", "FixedUpdate", "physics", "contacts", "Update", "routine",
+                            "tweens", "LateUpdate", "cameras", "present", "end-of-frame routine", "layout"));
 }
 
 TEST_F(RuntimeTest, FrameSystemsUnregisterAndSurviveExceptions)

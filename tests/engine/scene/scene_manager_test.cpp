@@ -36,9 +36,8 @@ protected:
     {
         g_events.clear();
         for (const char* name : {"Entry", "Lobby", "Stage"})
-            SceneManager::RegisterScene(name, [name] {
-                engine::GameObject::Create(std::string(name) + "Obj")->AddComponent<Probe>();
-            });
+            SceneManager::RegisterScene(
+                name, [name] { engine::GameObject::Create(std::string(name) + "Obj")->AddComponent<Probe>(); });
     }
 
     void LoadNow(const char* name)
@@ -89,8 +88,9 @@ TEST_F(SceneTest, HeldActivationWaitsAtNinetyPercentThenActivatesInOrder)
 
     operation->SetAllowSceneActivation(true);
     runner.Step(1);
-    EXPECT_THAT(g_events, ElementsAre("EntryObj.OnDisable", "EntryObj.OnDestroy", "LobbyObj.Awake", "LobbyObj.OnEnable",
-                                      "changed Entry->Lobby next loaded", "completed", "LobbyObj.Start"));
+    EXPECT_THAT(g_events,
+                ElementsAre("EntryObj.OnDisable", "EntryObj.OnDestroy", "LobbyObj.Awake", "LobbyObj.OnEnable",
+                            "changed Entry->Lobby next loaded", "completed", "LobbyObj.Start"));
     EXPECT_TRUE(operation->IsDone());
     EXPECT_FLOAT_EQ(operation->Progress(), 1.0f);
     EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Lobby");

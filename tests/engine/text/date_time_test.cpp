@@ -14,13 +14,15 @@ struct Ymd {
     int day;
 };
 
-void ExpectDate(const DateTime& value, Ymd expected) {
+void ExpectDate(const DateTime& value, Ymd expected)
+{
     EXPECT_EQ(value.Year(), expected.year);
     EXPECT_EQ(value.Month(), expected.month);
     EXPECT_EQ(value.Day(), expected.day);
 }
 
-TEST(DateTime, TicksCountFromYearOne) {
+TEST(DateTime, TicksCountFromYearOne)
+{
     EXPECT_EQ(DateTime(1, 1, 1).Ticks(), 0);
     EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), DateTime::UnixEpochTicks);
     EXPECT_EQ(DateTime(9999, 12, 31, 23, 59, 59, 999).AddTicks(9999).Ticks(), DateTime::MaxTicks);
@@ -43,7 +45,8 @@ struct AddMonthsCase {
 
 class AddMonthsTable : public ::testing::TestWithParam<AddMonthsCase> {};
 
-TEST_P(AddMonthsTable, ClampsTheDayToTheMonthsEnd) {
+TEST_P(AddMonthsTable, ClampsTheDayToTheMonthsEnd)
+{
     const AddMonthsCase& c = GetParam();
     const DateTime start = DateTime(c.start.year, c.start.month, c.start.day, 15, 30, 0);
     const DateTime result = start.AddMonths(c.months);
@@ -51,23 +54,22 @@ TEST_P(AddMonthsTable, ClampsTheDayToTheMonthsEnd) {
     EXPECT_EQ(result.TimeOfDay(), start.TimeOfDay());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AddMonthsTable,
-                         ::testing::Values(AddMonthsCase{{2023, 1, 31}, 1, {2023, 2, 28}},
-                                           AddMonthsCase{{2024, 1, 31}, 1, {2024, 2, 29}},
-                                           AddMonthsCase{{2024, 3, 31}, -1, {2024, 2, 29}},
-                                           AddMonthsCase{{2024, 5, 31}, 1, {2024, 6, 30}},
-                                           AddMonthsCase{{2023, 12, 15}, 2, {2024, 2, 15}},
-                                           AddMonthsCase{{2024, 1, 15}, -1, {2023, 12, 15}},
-                                           AddMonthsCase{{2024, 1, 1}, 25, {2026, 2, 1}},
-                                           AddMonthsCase{{2100, 1, 29}, 1, {2100, 2, 28}},
-                                           AddMonthsCase{{2000, 1, 29}, 1, {2000, 2, 29}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddMonthsTable,
+    ::testing::Values(AddMonthsCase{{2023, 1, 31}, 1, {2023, 2, 28}}, AddMonthsCase{{2024, 1, 31}, 1, {2024, 2, 29}},
+                      AddMonthsCase{{2024, 3, 31}, -1, {2024, 2, 29}}, AddMonthsCase{{2024, 5, 31}, 1, {2024, 6, 30}},
+                      AddMonthsCase{{2023, 12, 15}, 2, {2024, 2, 15}}, AddMonthsCase{{2024, 1, 15}, -1, {2023, 12, 15}},
+                      AddMonthsCase{{2024, 1, 1}, 25, {2026, 2, 1}}, AddMonthsCase{{2100, 1, 29}, 1, {2100, 2, 28}},
+                      AddMonthsCase{{2000, 1, 29}, 1, {2000, 2, 29}}));
 
-TEST(DateTime, AddYearsClampsLeapDay) {
+TEST(DateTime, AddYearsClampsLeapDay)
+{
     ExpectDate(DateTime(2024, 2, 29).AddYears(1), {2025, 2, 28});
     ExpectDate(DateTime(2024, 2, 29).AddYears(4), {2028, 2, 29});
 }
 
-TEST(DateTime, AddsUnitsAcrossMonthAndYearEnds) {
+TEST(DateTime, AddsUnitsAcrossMonthAndYearEnds)
+{
     ExpectDate(DateTime(2023, 2, 28).AddDays(1), {2023, 3, 1});
     ExpectDate(DateTime(2024, 2, 28).AddDays(1), {2024, 2, 29});
     ExpectDate(DateTime(2024, 3, 1).AddDays(-1), {2024, 2, 29});
@@ -81,7 +83,8 @@ TEST(DateTime, AddsUnitsAcrossMonthAndYearEnds) {
     EXPECT_EQ(DateTime(2024, 1, 1) + TimeSpan(1, 2, 0, 0), DateTime(2024, 1, 2, 2, 0, 0));
 }
 
-TEST(DateTime, SaturatesAtTheCalendarEnds) {
+TEST(DateTime, SaturatesAtTheCalendarEnds)
+{
     EXPECT_EQ(DateTime::MaxValue().AddDays(1), DateTime::MaxValue());
     EXPECT_EQ(DateTime::MinValue().AddTicks(-1), DateTime::MinValue());
     EXPECT_EQ(DateTime::MinValue().AddDays(-1e300), DateTime::MinValue());
@@ -91,7 +94,8 @@ TEST(DateTime, SaturatesAtTheCalendarEnds) {
     EXPECT_EQ(DateTime(2024, 1, 1).AddYears(INT32_MAX), DateTime(9999, 1, 1).AddMonths(12 * 100));
 }
 
-TEST(DateTime, RejectsInvalidFields) {
+TEST(DateTime, RejectsInvalidFields)
+{
     EXPECT_FALSE(DateTime::TryCreate(2023, 2, 29).has_value());
     EXPECT_TRUE(DateTime::TryCreate(2024, 2, 29).has_value());
     EXPECT_FALSE(DateTime::TryCreate(0, 1, 1).has_value());
@@ -109,7 +113,8 @@ struct WeekdayCase {
 
 class WeekdayTable : public ::testing::TestWithParam<WeekdayCase> {};
 
-TEST_P(WeekdayTable, GivesWeekdayAndDayOfYear) {
+TEST_P(WeekdayTable, GivesWeekdayAndDayOfYear)
+{
     const WeekdayCase& c = GetParam();
     const DateTime value(c.date.year, c.date.month, c.date.day, 23, 59, 59);
     EXPECT_EQ(value.DayOfWeek(), c.weekday);
@@ -127,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WeekdayTable,
                                            WeekdayCase{{2026, 12, 30}, EDayOfWeek::WEDNESDAY, 364},
                                            WeekdayCase{{9999, 12, 31}, EDayOfWeek::FRIDAY, 365}));
 
-TEST(DateTime, CalendarRules) {
+TEST(DateTime, CalendarRules)
+{
     EXPECT_TRUE(DateTime::IsLeapYear(2000));
     EXPECT_TRUE(DateTime::IsLeapYear(2024));
     EXPECT_FALSE(DateTime::IsLeapYear(1900));
@@ -139,7 +145,8 @@ TEST(DateTime, CalendarRules) {
     EXPECT_EQ(DateTime::DaysInMonth(2023, 13), 0);
 }
 
-TEST(DateTime, ConvertsUnixTimeBothWaysRoundingDown) {
+TEST(DateTime, ConvertsUnixTimeBothWaysRoundingDown)
+{
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(0), DateTime(1970, 1, 1));
     EXPECT_EQ(DateTime::FromUnixTimeSeconds(1'700'000'000), DateTime(2023, 11, 14, 22, 13, 20));
     EXPECT_EQ(DateTime::FromUnixTimeMilliseconds(1'700'000'000'123), DateTime(2023, 11, 14, 22, 13, 20, 123));
@@ -154,7 +161,8 @@ TEST(DateTime, ConvertsUnixTimeBothWaysRoundingDown) {
     EXPECT_EQ(DateTime(DateTime::UnixEpochTicks, EDateTimeKind::LOCAL).ToUnixTimeSeconds(), 0);
 }
 
-TEST(DateTime, ComparesTicksOnly) {
+TEST(DateTime, ComparesTicksOnly)
+{
     const DateTime utc(1000, EDateTimeKind::UTC);
     const DateTime local(1000, EDateTimeKind::LOCAL);
     EXPECT_EQ(utc, local);
@@ -164,29 +172,31 @@ TEST(DateTime, ComparesTicksOnly) {
 
 class LocalTimeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         DateTime::SetUtcOffsetProvider([](std::int64_t) { return TimeSpan(9, 0, 0); });
     }
     void TearDown() override { DateTime::SetUtcOffsetProvider({}); }
 };
 
-TEST_F(LocalTimeTest, ConvertsThroughTheInstalledOffset) {
+TEST_F(LocalTimeTest, ConvertsThroughTheInstalledOffset)
+{
     const DateTime utc(2024, 1, 31, 20, 0, 0);
     const DateTime local = utc.ToLocalTime();
     EXPECT_EQ(local.Kind(), EDateTimeKind::LOCAL);
     EXPECT_EQ(local.Ticks(), DateTime(2024, 2, 1, 5, 0, 0).Ticks());
     EXPECT_EQ(local.ToUniversalTime().Ticks(), utc.Ticks());
     EXPECT_EQ(local.ToUniversalTime().Kind(), EDateTimeKind::UTC);
-    EXPECT_EQ(local.ToLocalTime().Ticks(), local.Ticks());  // already local: unchanged
+    EXPECT_EQ(local.ToLocalTime().Ticks(), local.Ticks()); // already local: unchanged
     EXPECT_EQ(utc.ToUniversalTime().Ticks(), utc.Ticks());
 }
 
-TEST_F(LocalTimeTest, UsesTheOffsetOfTheInstantAcrossAChange) {
+TEST_F(LocalTimeTest, UsesTheOffsetOfTheInstantAcrossAChange)
+{
     // A zone that moves from +1 h to +2 h at 2024-03-31 01:00 UTC.
     const std::int64_t change = DateTime(2024, 3, 31, 1, 0, 0).Ticks();
-    DateTime::SetUtcOffsetProvider([change](std::int64_t utcTicks) {
-        return utcTicks < change ? TimeSpan(1, 0, 0) : TimeSpan(2, 0, 0);
-    });
+    DateTime::SetUtcOffsetProvider(
+        [change](std::int64_t utcTicks) { return utcTicks < change ? TimeSpan(1, 0, 0) : TimeSpan(2, 0, 0); });
     const DateTime before(2024, 3, 31, 0, 30, 0);
     const DateTime after(2024, 3, 31, 1, 30, 0);
     EXPECT_EQ(before.ToLocalTime().Hour(), 1);
@@ -195,14 +205,16 @@ TEST_F(LocalTimeTest, UsesTheOffsetOfTheInstantAcrossAChange) {
     EXPECT_EQ(before.ToLocalTime().ToUniversalTime().Ticks(), before.Ticks());
 }
 
-TEST(DateTimeSystemOffset, DefaultProviderGivesAWholeMinuteOffsetWithinADay) {
+TEST(DateTimeSystemOffset, DefaultProviderGivesAWholeMinuteOffsetWithinADay)
+{
     DateTime::SetUtcOffsetProvider({});
     const TimeSpan offset = DateTime::UtcOffsetAt(DateTime(2024, 6, 1).Ticks());
     EXPECT_LT(offset.Duration(), TimeSpan::FromHours(15));
     EXPECT_EQ(offset.Ticks() % TimeSpan::TicksPerSecond, 0);
 }
 
-TEST(TimeSpan, ComponentsShareTheSignAndTotalsAreFractional) {
+TEST(TimeSpan, ComponentsShareTheSignAndTotalsAreFractional)
+{
     const TimeSpan span(1, 2, 3, 4, 5);
     EXPECT_EQ(span.Days(), 1);
     EXPECT_EQ(span.Hours(), 2);
@@ -222,7 +234,8 @@ TEST(TimeSpan, ComponentsShareTheSignAndTotalsAreFractional) {
     EXPECT_EQ(-negative, TimeSpan::FromSeconds(90));
 }
 
-TEST(TimeSpan, FactoriesRoundToTicksAndSaturate) {
+TEST(TimeSpan, FactoriesRoundToTicksAndSaturate)
+{
     EXPECT_EQ(TimeSpan::FromHours(1.5).Ticks(), 54'000'000'000);
     EXPECT_EQ(TimeSpan::FromMinutes(-2).Ticks(), -1'200'000'000);
     EXPECT_EQ(TimeSpan::FromMilliseconds(1.5).Ticks(), 15'000);
@@ -237,5 +250,5 @@ TEST(TimeSpan, FactoriesRoundToTicksAndSaturate) {
     EXPECT_EQ(TimeSpan(0, -9, 0, 0), -TimeSpan::FromHours(9));
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-std::string RandomText(std::mt19937& random, std::string_view alphabet, std::size_t maxLength) {
+std::string RandomText(std::mt19937& random, std::string_view alphabet, std::size_t maxLength)
+{
     std::uniform_int_distribution<std::size_t> length(0, maxLength);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     std::string text(length(random), ' ');
@@ -22,7 +23,8 @@ std::string RandomText(std::mt19937& random, std::string_view alphabet, std::siz
     return text;
 }
 
-TEST(TextRobustness, RandomPatternsNeverCrash) {
+TEST(TextRobustness, RandomPatternsNeverCrash)
+{
     std::mt19937 random(20241230);
     const std::string_view numberAlphabet = "0#.,;%Ee+-'\"\\DNFPGXRx0123456789 ab";
     const std::string_view dateAlphabet = "yMdhHmsfFtKz:/'\"\\% T.-gGoucrR";
@@ -46,5 +48,5 @@ TEST(TextRobustness, RandomPatternsNeverCrash) {
     EXPECT_GT(produced, 0u);
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

@@ -7,7 +7,8 @@ using engine::EEase;
 
 namespace {
 
-TEST(EaseEvaluate, KnownValuesAtSamplePoints) {
+TEST(EaseEvaluate, KnownValuesAtSamplePoints)
+{
     const struct {
         EEase ease;
         float t;
@@ -51,7 +52,8 @@ TEST(EaseEvaluate, KnownValuesAtSamplePoints) {
     }
 }
 
-TEST(EaseEvaluate, EveryEaseRunsFromZeroToOneAndClamps) {
+TEST(EaseEvaluate, EveryEaseRunsFromZeroToOneAndClamps)
+{
     for (int i = 0; i <= static_cast<int>(EEase::IN_OUT_BOUNCE); ++i) {
         const auto ease = static_cast<EEase>(i);
         EXPECT_FLOAT_EQ(Ease::Evaluate(ease, 0.0f), 0.0f) << Ease::Name(ease);
@@ -62,7 +64,8 @@ TEST(EaseEvaluate, EveryEaseRunsFromZeroToOneAndClamps) {
     }
 }
 
-TEST(EaseNames, RoundTripAndUnknown) {
+TEST(EaseNames, RoundTripAndUnknown)
+{
     EXPECT_EQ(Ease::FromName("OutBack"), EEase::OUT_BACK);
     EXPECT_EQ(Ease::FromName("InOutQuad"), EEase::IN_OUT_QUAD);
     EXPECT_EQ(Ease::FromName("Linear"), EEase::LINEAR);
@@ -75,4 +78,4 @@ TEST(EaseNames, RoundTripAndUnknown) {
     EXPECT_EQ(engine::kDefaultEase, EEase::OUT_QUAD);
 }
 
-}  // namespace
+} // namespace

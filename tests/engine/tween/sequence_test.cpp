@@ -15,12 +15,15 @@ namespace {
 
 class SequenceFixture : public ::testing::Test {
 protected:
-    Tween FloatTo(float& value, float end, float duration) {
+    Tween FloatTo(float& value, float end, float duration)
+    {
         return manager.To<float>([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
             .SetEase(EEase::LINEAR);
     }
-    void Run(float seconds, float step = 0.25f) {
-        for (float t = 0.0f; t < seconds - 1e-6f; t += step) manager.Step(step, step);
+    void Run(float seconds, float step = 0.25f)
+    {
+        for (float t = 0.0f; t < seconds - 1e-6f; t += step)
+            manager.Step(step, step);
     }
 
     TweenManager manager;
@@ -33,10 +36,10 @@ struct Timeline {
     std::vector<std::string> events;
 };
 
-
 class SequenceTimeline : public SequenceFixture {
 protected:
-    Sequence Make() {
+    Sequence Make()
+    {
         Sequence s = manager.CreateSequence();
         s.Append(FloatTo(tl.a, 1.0f, 1.0f))
             .Join(FloatTo(tl.b, 2.0f, 0.5f))
@@ -50,7 +53,8 @@ protected:
     Timeline tl;
 };
 
-TEST_F(SequenceTimeline, SampledAtItsBoundaries) {
+TEST_F(SequenceTimeline, SampledAtItsBoundaries)
+{
     Sequence s = Make();
     EXPECT_FLOAT_EQ(s.Duration(), 3.0f);
     const struct {
@@ -58,16 +62,11 @@ TEST_F(SequenceTimeline, SampledAtItsBoundaries) {
         float a, b, c, d;
         std::size_t events;
     } samples[] = {
-        {0.25f, 0.25f, 1.0f, 7.0f, 0.0f, 0},
-        {0.5f, 0.5f, 2.0f, 7.0f, 2.0f, 0},
-        {0.75f, 0.75f, 2.0f, 7.0f, 4.0f, 1},
-        {1.0f, 1.0f, 2.0f, 7.0f, 4.0f, 1},
-        {1.25f, 1.0f, 2.0f, 7.0f, 4.0f, 1},
-        {1.5f, 1.0f, 2.0f, 7.0f, 4.0f, 2},
-        {1.75f, 1.0f, 2.0f, 7.0f, 4.0f, 2},  // c waits out its delay untouched
-        {2.0f, 1.0f, 2.0f, 7.0f, 4.0f, 2},   // c starts here, reading its start value
-        {2.5f, 1.0f, 2.0f, 5.0f, 4.0f, 2},
-        {3.0f, 1.0f, 2.0f, 3.0f, 4.0f, 3},
+        {0.25f, 0.25f, 1.0f, 7.0f, 0.0f, 0}, {0.5f, 0.5f, 2.0f, 7.0f, 2.0f, 0},  {0.75f, 0.75f, 2.0f, 7.0f, 4.0f, 1},
+        {1.0f, 1.0f, 2.0f, 7.0f, 4.0f, 1},   {1.25f, 1.0f, 2.0f, 7.0f, 4.0f, 1}, {1.5f, 1.0f, 2.0f, 7.0f, 4.0f, 2},
+        {1.75f, 1.0f, 2.0f, 7.0f, 4.0f, 2}, // c waits out its delay untouched
+        {2.0f, 1.0f, 2.0f, 7.0f, 4.0f, 2},  // c starts here, reading its start value
+        {2.5f, 1.0f, 2.0f, 5.0f, 4.0f, 2},   {3.0f, 1.0f, 2.0f, 3.0f, 4.0f, 3},
     };
     float now = 0.0f;
     for (const auto& sample : samples) {
@@ -85,7 +84,8 @@ TEST_F(SequenceTimeline, SampledAtItsBoundaries) {
     EXPECT_EQ(manager.ActiveCount(), 0);
 }
 
-TEST_F(SequenceTimeline, DelayOnTheFirstElementAndOnTheSequence) {
+TEST_F(SequenceTimeline, DelayOnTheFirstElementAndOnTheSequence)
+{
     float x = 0.0f;
     Sequence s = manager.CreateSequence();
     s.Append(FloatTo(x, 1.0f, 1.0f).SetDelay(0.5f));
@@ -100,7 +100,8 @@ TEST_F(SequenceTimeline, DelayOnTheFirstElementAndOnTheSequence) {
     EXPECT_FALSE(s.IsActive());
 }
 
-TEST_F(SequenceTimeline, KillWithoutCompletingKillsTheElementsToo) {
+TEST_F(SequenceTimeline, KillWithoutCompletingKillsTheElementsToo)
+{
     Sequence s = Make();
     Run(0.5f);
     s.Kill();
@@ -110,7 +111,8 @@ TEST_F(SequenceTimeline, KillWithoutCompletingKillsTheElementsToo) {
     EXPECT_TRUE(tl.events.empty());
 }
 
-TEST_F(SequenceTimeline, KillCompletingJumpsToTheEndWithCallbacks) {
+TEST_F(SequenceTimeline, KillCompletingJumpsToTheEndWithCallbacks)
+{
     Sequence s = Make();
     Run(0.25f);
     s.Kill(true);
@@ -120,7 +122,8 @@ TEST_F(SequenceTimeline, KillCompletingJumpsToTheEndWithCallbacks) {
     EXPECT_FALSE(s.IsActive());
 }
 
-TEST_F(SequenceTimeline, RewindPutsStartedElementsBack) {
+TEST_F(SequenceTimeline, RewindPutsStartedElementsBack)
+{
     int owner = 0;
     Sequence s = Make();
     s.SetTarget(&owner);
@@ -137,7 +140,8 @@ TEST_F(SequenceTimeline, RewindPutsStartedElementsBack) {
     EXPECT_FLOAT_EQ(tl.b, 2.0f);
 }
 
-TEST_F(SequenceFixture, ElementsIgnoreTheirOwnControls) {
+TEST_F(SequenceFixture, ElementsIgnoreTheirOwnControls)
+{
     float x = 0.0f;
     Tween inner = FloatTo(x, 1.0f, 1.0f);
     Sequence s = manager.CreateSequence();
@@ -145,27 +149,29 @@ TEST_F(SequenceFixture, ElementsIgnoreTheirOwnControls) {
     inner.Kill();
     inner.SetDelay(5.0f);
     EXPECT_TRUE(inner.IsActive());
-    EXPECT_EQ(manager.KillAll(), 1);  // the sequence, which takes its element along
+    EXPECT_EQ(manager.KillAll(), 1); // the sequence, which takes its element along
     EXPECT_FALSE(inner.IsActive());
 }
 
-TEST_F(SequenceFixture, RefusesElementsOnceStartedOrAlreadyPlaced) {
+TEST_F(SequenceFixture, RefusesElementsOnceStartedOrAlreadyPlaced)
+{
     float x = 0.0f;
     float y = 0.0f;
     Tween t = FloatTo(x, 1.0f, 1.0f);
     Sequence first = manager.CreateSequence();
     Sequence second = manager.CreateSequence();
     first.Append(t);
-    second.Append(t);  // already in a sequence
+    second.Append(t); // already in a sequence
     EXPECT_FLOAT_EQ(second.Duration(), 0.0f);
     Run(0.25f);
-    first.Append(FloatTo(y, 1.0f, 1.0f));  // started: refused, the stray tween runs on its own
+    first.Append(FloatTo(y, 1.0f, 1.0f)); // started: refused, the stray tween runs on its own
     EXPECT_FLOAT_EQ(first.Duration(), 1.0f);
     first.Append(first);
     EXPECT_FLOAT_EQ(first.Duration(), 1.0f);
 }
 
-TEST_F(SequenceFixture, RestartLoopsReplayCallbacksAndElements) {
+TEST_F(SequenceFixture, RestartLoopsReplayCallbacksAndElements)
+{
     float x = 0.0f;
     int calls = 0;
     Sequence s = manager.CreateSequence();
@@ -181,7 +187,8 @@ TEST_F(SequenceFixture, RestartLoopsReplayCallbacksAndElements) {
     EXPECT_FALSE(s.IsActive());
 }
 
-TEST_F(SequenceFixture, YoyoPlaysTheTimelineBackwards) {
+TEST_F(SequenceFixture, YoyoPlaysTheTimelineBackwards)
+{
     float x = 0.0f;
     float y = 0.0f;
     Sequence s = manager.CreateSequence();
@@ -200,7 +207,8 @@ TEST_F(SequenceFixture, YoyoPlaysTheTimelineBackwards) {
     EXPECT_FALSE(s.IsActive());
 }
 
-TEST_F(SequenceFixture, NestedSequenceAndUnscaledTime) {
+TEST_F(SequenceFixture, NestedSequenceAndUnscaledTime)
+{
     float x = 0.0f;
     float y = 0.0f;
     Sequence inner = manager.CreateSequence();
@@ -208,15 +216,18 @@ TEST_F(SequenceFixture, NestedSequenceAndUnscaledTime) {
     Sequence outer = manager.CreateSequence();
     outer.AppendInterval(0.5f).Append(inner);
     outer.SetUnscaledTime(true);
-    for (int i = 0; i < 3; ++i) manager.Step(0.0f, 0.25f);
+    for (int i = 0; i < 3; ++i)
+        manager.Step(0.0f, 0.25f);
     EXPECT_FLOAT_EQ(x, 0.5f);
-    for (int i = 0; i < 3; ++i) manager.Step(0.0f, 0.25f);
+    for (int i = 0; i < 3; ++i)
+        manager.Step(0.0f, 0.25f);
     EXPECT_FLOAT_EQ(x, 1.0f);
     EXPECT_FLOAT_EQ(y, 1.0f);
     EXPECT_FALSE(outer.IsActive());
 }
 
-TEST_F(SequenceFixture, EmptyAndCallbackOnlySequencesComplete) {
+TEST_F(SequenceFixture, EmptyAndCallbackOnlySequencesComplete)
+{
     int calls = 0;
     Sequence s = manager.CreateSequence();
     s.AppendCallback([&] { ++calls; }).OnComplete([&] { calls += 10; });
@@ -227,4 +238,4 @@ TEST_F(SequenceFixture, EmptyAndCallbackOnlySequencesComplete) {
     EXPECT_FALSE(empty.IsActive());
 }
 
-}  // namespace
+} // namespace

@@ -15,7 +15,8 @@ using namespace engine;
 
 namespace {
 
-bool Near(Vector3 a, Vector3 b, float tol = 1e-3f) {
+bool Near(Vector3 a, Vector3 b, float tol = 1e-3f)
+{
     return std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol && std::fabs(a.z - b.z) <= tol;
 }
 
@@ -28,7 +29,8 @@ protected:
     HeadlessRunner runner;
 };
 
-TEST_F(TweenRuntime, TransformShortcutsMoveScaleAndRotate) {
+TEST_F(TweenRuntime, TransformShortcutsMoveScaleAndRotate)
+{
     GameObject* go = GameObject::Create("mover");
     Transform* t = go->GetTransform();
     t->SetPosition({1, 0, 0});
@@ -46,7 +48,8 @@ TEST_F(TweenRuntime, TransformShortcutsMoveScaleAndRotate) {
     EXPECT_EQ(TweenManager::Default().ActiveCount(), 0);
 }
 
-TEST_F(TweenRuntime, LocalMoveOnOneAxisLeavesTheOthers) {
+TEST_F(TweenRuntime, LocalMoveOnOneAxisLeavesTheOthers)
+{
     GameObject* parent = GameObject::Create("parent");
     parent->GetTransform()->SetPosition({10, 10, 0});
     GameObject* child = GameObject::Create("child", parent->GetTransform());
@@ -54,17 +57,18 @@ TEST_F(TweenRuntime, LocalMoveOnOneAxisLeavesTheOthers) {
     t->SetLocalPosition({1, 2, 3});
     TweenLocalMoveY(t, -2.0f, 0.5f);
     runner.Step(10);
-    t->SetLocalPosition({7, t->LocalPosition().y, 3});  // other code moves x meanwhile
+    t->SetLocalPosition({7, t->LocalPosition().y, 3}); // other code moves x meanwhile
     runner.Step(25);
     EXPECT_TRUE(Near(t->LocalPosition(), {7, -2, 3}));
     TweenLocalMove(t, {0, 0, 0}, 0.5f, true);
     runner.Step(5);
     const Vector3 p = t->LocalPosition();
-    EXPECT_EQ(p.x, std::nearbyint(p.x));  // snapped to whole units
+    EXPECT_EQ(p.x, std::nearbyint(p.x)); // snapped to whole units
     EXPECT_EQ(p.y, std::nearbyint(p.y));
 }
 
-TEST_F(TweenRuntime, ScaledTweensFreezeAtTimeScaleZeroUnscaledOnesRun) {
+TEST_F(TweenRuntime, ScaledTweensFreezeAtTimeScaleZeroUnscaledOnesRun)
+{
     Transform* a = GameObject::Create("a")->GetTransform();
     Transform* b = GameObject::Create("b")->GetTransform();
     TweenLocalMoveX(a, 10.0f, 0.5f);
@@ -78,15 +82,15 @@ TEST_F(TweenRuntime, ScaledTweensFreezeAtTimeScaleZeroUnscaledOnesRun) {
     EXPECT_FLOAT_EQ(a->LocalPosition().x, 10.0f);
 }
 
-TEST_F(TweenRuntime, TweenDiesWithItsObjectWithoutCompleting) {
+TEST_F(TweenRuntime, TweenDiesWithItsObjectWithoutCompleting)
+{
     GameObject* go = GameObject::Create("doomed");
     int completes = 0;
     Tween move = TweenMove(go->GetTransform(), {5, 0, 0}, 1.0f).OnComplete([&] { ++completes; });
     Tween shake = ShakeScale(go->GetTransform(), 1.0f, Vector3::One());
     float value = 0.0f;
-    Tween linked = TweenManager::Default()
-                       .To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
-                       .SetLink(go);
+    Tween linked =
+        TweenManager::Default().To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f).SetLink(go);
     runner.Step(10);
     Object::Destroy(go);
     runner.Step(2);
@@ -98,7 +102,8 @@ TEST_F(TweenRuntime, TweenDiesWithItsObjectWithoutCompleting) {
     EXPECT_EQ(TweenMove(nullptr, Vector3::One(), 1.0f), Tween());
 }
 
-TEST_F(TweenRuntime, ElementOfASequenceNeverTouchesADestroyedTransform) {
+TEST_F(TweenRuntime, ElementOfASequenceNeverTouchesADestroyedTransform)
+{
     GameObject* go = GameObject::Create("element");
     float other = 0.0f;
     Sequence s = TweenManager::Default().CreateSequence();
@@ -106,12 +111,13 @@ TEST_F(TweenRuntime, ElementOfASequenceNeverTouchesADestroyedTransform) {
         .Append(TweenManager::Default().To<float>([&] { return other; }, [&](float v) { other = v; }, 1.0f, 0.5f));
     runner.Step(10);
     Object::Destroy(go);
-    runner.Step(70);  // would be a use after free under the sanitizers if the setter ran
+    runner.Step(70); // would be a use after free under the sanitizers if the setter ran
     EXPECT_FLOAT_EQ(other, 1.0f);
     EXPECT_FALSE(s.IsActive());
 }
 
-TEST_F(TweenRuntime, KillAndRewindByTransform) {
+TEST_F(TweenRuntime, KillAndRewindByTransform)
+{
     Transform* t = GameObject::Create("target")->GetTransform();
     Tween move = TweenLocalMove(t, {4, 0, 0}, 1.0f).SetEase(EEase::LINEAR);
     Tween scale = TweenScale(t, 3.0f, 1.0f).SetDelay(0.25f);
@@ -124,7 +130,8 @@ TEST_F(TweenRuntime, KillAndRewindByTransform) {
     EXPECT_FALSE(scale.IsActive());
 }
 
-TEST_F(TweenRuntime, ShakePositionEndsWhereItStarted) {
+TEST_F(TweenRuntime, ShakePositionEndsWhereItStarted)
+{
     Transform* t = GameObject::Create("shaken")->GetTransform();
     t->SetLocalPosition({2, 3, 0});
     TweenManager::Default().SetRandomSeed(11);
@@ -147,36 +154,40 @@ public:
     std::int64_t firstStepFrame = -1;
     float value = 0.0f;
 
-    Routine WaitForIt() {
+    Routine WaitForIt()
+    {
         co_await WaitForTween(tween);
         resumedFrame = Time::FrameCount();
     }
-    Routine CreateLater() {
+    Routine CreateLater()
+    {
         co_await NextFrame();
         createdFrame = Time::FrameCount();
         TweenManager::Default()
             .To<float>([this] { return value; }, [this](float v) { value = v; }, 1.0f, 1.0f)
             .OnUpdate([this] {
-                if (firstStepFrame < 0) firstStepFrame = Time::FrameCount();
+                if (firstStepFrame < 0)
+                    firstStepFrame = Time::FrameCount();
             });
     }
 };
 
-TEST_F(TweenRuntime, RoutineWaitsForCompletionAndTweensStepAfterRoutines) {
+TEST_F(TweenRuntime, RoutineWaitsForCompletionAndTweensStepAfterRoutines)
+{
     auto* user = GameObject::Create("user")->AddComponent<TweenUser>();
-    user->tween = TweenScale(user->GetTransform(), 2.0f, 0.25f).OnComplete([user] {
-        user->completedFrame = Time::FrameCount();
-    });
+    user->tween =
+        TweenScale(user->GetTransform(), 2.0f, 0.25f).OnComplete([user] { user->completedFrame = Time::FrameCount(); });
     user->StartRoutine(user->WaitForIt());
     user->StartRoutine(user->CreateLater());
     runner.Step(30);
     ASSERT_GT(user->completedFrame, 0);
     EXPECT_EQ(user->resumedFrame, user->completedFrame + 1);
     ASSERT_GT(user->createdFrame, 0);
-    EXPECT_EQ(user->firstStepFrame, user->createdFrame);  // same frame: the tween phase follows routines
+    EXPECT_EQ(user->firstStepFrame, user->createdFrame); // same frame: the tween phase follows routines
 }
 
-TEST_F(TweenRuntime, WaitingOnAKilledOrEmptyTweenEnds) {
+TEST_F(TweenRuntime, WaitingOnAKilledOrEmptyTweenEnds)
+{
     auto* user = GameObject::Create("user")->AddComponent<TweenUser>();
     user->tween = TweenScale(user->GetTransform(), 2.0f, 5.0f);
     user->StartRoutine(user->WaitForIt());
@@ -188,7 +199,7 @@ TEST_F(TweenRuntime, WaitingOnAKilledOrEmptyTweenEnds) {
     user->resumedFrame = -1;
     user->tween = Tween();
     user->StartRoutine(user->WaitForIt());
-    EXPECT_GE(user->resumedFrame, 0);  // already over: no wait at all
+    EXPECT_GE(user->resumedFrame, 0); // already over: no wait at all
 }
 
-}  // namespace
+} // namespace

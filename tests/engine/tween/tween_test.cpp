@@ -22,18 +22,22 @@ namespace {
 // A manager stepped with exact binary fractions of a second, so sampled times carry no rounding.
 class TweenFixture : public ::testing::Test {
 protected:
-    Tween FloatTo(float& value, float end, float duration, EEase ease = EEase::LINEAR) {
+    Tween FloatTo(float& value, float end, float duration, EEase ease = EEase::LINEAR)
+    {
         return manager.To<float>([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
             .SetEase(ease);
     }
-    void Run(float seconds, float step = 0.25f) {
-        for (float t = 0.0f; t < seconds - 1e-6f; t += step) manager.Step(step, step);
+    void Run(float seconds, float step = 0.25f)
+    {
+        for (float t = 0.0f; t < seconds - 1e-6f; t += step)
+            manager.Step(step, step);
     }
 
     TweenManager manager;
 };
 
-TEST_F(TweenFixture, RunsToTheEndAndCompletesOnce) {
+TEST_F(TweenFixture, RunsToTheEndAndCompletesOnce)
+{
     float value = 0.0f;
     int completes = 0;
     int updates = 0;
@@ -52,41 +56,45 @@ TEST_F(TweenFixture, RunsToTheEndAndCompletesOnce) {
     EXPECT_EQ(manager.ActiveCount(), 0);
 }
 
-TEST_F(TweenFixture, ZeroDurationAndEarlyCompleteJumpToTheEnd) {
+TEST_F(TweenFixture, ZeroDurationAndEarlyCompleteJumpToTheEnd)
+{
     float instant = 0.0f;
     float delayed = 1.0f;
     int completes = 0;
     Tween zero = FloatTo(instant, 3.0f, 0.0f).OnComplete([&] { ++completes; });
     Tween late = FloatTo(delayed, 5.0f, 1.0f).SetDelay(2.0f).OnComplete([&] { ++completes; });
-    EXPECT_FLOAT_EQ(instant, 0.0f);  // nothing moves before the first step
+    EXPECT_FLOAT_EQ(instant, 0.0f); // nothing moves before the first step
     manager.Step(0.25f, 0.25f);
     EXPECT_FLOAT_EQ(instant, 3.0f);
     EXPECT_FALSE(zero.IsActive());
-    late.Complete();  // still in its delay: reads its start value, then jumps to the end
+    late.Complete(); // still in its delay: reads its start value, then jumps to the end
     EXPECT_FLOAT_EQ(delayed, 5.0f);
     EXPECT_FALSE(late.IsActive());
     EXPECT_EQ(completes, 2);
 }
 
-TEST_F(TweenFixture, DefaultEaseIsOutQuad) {
+TEST_F(TweenFixture, DefaultEaseIsOutQuad)
+{
     float value = 0.0f;
     manager.To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
     Run(0.5f);
     EXPECT_FLOAT_EQ(value, 0.75f);
 }
 
-TEST_F(TweenFixture, StartValueIsReadWhenTheDelayEnds) {
+TEST_F(TweenFixture, StartValueIsReadWhenTheDelayEnds)
+{
     float value = 0.0f;
     FloatTo(value, 10.0f, 1.0f).SetDelay(0.5f);
     Run(0.25f);
-    value = 4.0f;  // changed during the delay: the tween starts from here
+    value = 4.0f; // changed during the delay: the tween starts from here
     Run(0.25f);
     EXPECT_FLOAT_EQ(value, 4.0f);
     Run(0.5f);
     EXPECT_FLOAT_EQ(value, 7.0f);
 }
 
-TEST_F(TweenFixture, KillWithoutCompletingLeavesTheValueAndSkipsOnComplete) {
+TEST_F(TweenFixture, KillWithoutCompletingLeavesTheValueAndSkipsOnComplete)
+{
     float a = 0.0f;
     float b = 0.0f;
     int completes = 0;
@@ -102,11 +110,12 @@ TEST_F(TweenFixture, KillWithoutCompletingLeavesTheValueAndSkipsOnComplete) {
     Run(1.0f);
     EXPECT_FLOAT_EQ(a, 2.5f);
     EXPECT_EQ(completes, 1);
-    ta.Kill(true);  // already dead: nothing happens
+    ta.Kill(true); // already dead: nothing happens
     EXPECT_EQ(completes, 1);
 }
 
-TEST_F(TweenFixture, KillByTargetAndKillAllDoNotComplete) {
+TEST_F(TweenFixture, KillByTargetAndKillAllDoNotComplete)
+{
     int owner1 = 0;
     int owner2 = 0;
     float a = 0, b = 0, c = 0;
@@ -126,7 +135,8 @@ TEST_F(TweenFixture, KillByTargetAndKillAllDoNotComplete) {
     EXPECT_EQ(completes, 0);
 }
 
-TEST_F(TweenFixture, RewindByTargetRestoresStartValuesAndDelay) {
+TEST_F(TweenFixture, RewindByTargetRestoresStartValuesAndDelay)
+{
     int owner = 0;
     float value = 2.0f;
     Tween t = FloatTo(value, 10.0f, 1.0f).SetDelay(0.5f).SetTarget(&owner);
@@ -137,10 +147,10 @@ TEST_F(TweenFixture, RewindByTargetRestoresStartValuesAndDelay) {
     EXPECT_TRUE(t.IsActive());
     EXPECT_FALSE(t.IsPlaying());
     Run(1.0f);
-    EXPECT_FLOAT_EQ(value, 2.0f);  // paused after a rewind
+    EXPECT_FLOAT_EQ(value, 2.0f); // paused after a rewind
     t.Play();
     Run(0.5f);
-    EXPECT_FLOAT_EQ(value, 2.0f);  // the delay runs again
+    EXPECT_FLOAT_EQ(value, 2.0f); // the delay runs again
     Run(0.5f);
     EXPECT_FLOAT_EQ(value, 6.0f);
     t.Restart();
@@ -148,7 +158,8 @@ TEST_F(TweenFixture, RewindByTargetRestoresStartValuesAndDelay) {
     EXPECT_TRUE(t.IsPlaying());
 }
 
-TEST_F(TweenFixture, RewindBeforeTheStartTouchesNothing) {
+TEST_F(TweenFixture, RewindBeforeTheStartTouchesNothing)
+{
     int owner = 0;
     float value = 3.0f;
     FloatTo(value, 10.0f, 1.0f).SetDelay(1.0f).SetTarget(&owner);
@@ -158,7 +169,8 @@ TEST_F(TweenFixture, RewindBeforeTheStartTouchesNothing) {
     EXPECT_FLOAT_EQ(value, 5.0f);
 }
 
-TEST_F(TweenFixture, LoopsRestartYoyoAndInfinite) {
+TEST_F(TweenFixture, LoopsRestartYoyoAndInfinite)
+{
     const struct {
         const char* name;
         int loops;
@@ -183,19 +195,22 @@ TEST_F(TweenFixture, LoopsRestartYoyoAndInfinite) {
         Tween t = m.To<float>([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f)
                       .SetEase(EEase::LINEAR)
                       .SetLoops(c.loops, c.type);
-        for (float s = 0.0f; s < c.at - 1e-6f; s += 0.25f) m.Step(0.25f, 0.25f);
+        for (float s = 0.0f; s < c.at - 1e-6f; s += 0.25f)
+            m.Step(0.25f, 0.25f);
         EXPECT_FLOAT_EQ(value, c.value);
         EXPECT_EQ(t.IsActive(), c.active);
     }
 }
 
-TEST_F(TweenFixture, FrozenAtTimeScaleZeroUnlessUnscaled) {
+TEST_F(TweenFixture, FrozenAtTimeScaleZeroUnlessUnscaled)
+{
     float scaled = 0.0f;
     float unscaled = 0.0f;
     float ownScale = 0.0f;
     Tween ts = FloatTo(scaled, 1.0f, 1.0f).SetDelay(0.25f);
     FloatTo(unscaled, 1.0f, 1.0f).SetUnscaledTime(true);
-    for (int i = 0; i < 120; ++i) manager.Step(0.0f, 1.0f / 60.0f);  // the game is paused for 2 s
+    for (int i = 0; i < 120; ++i)
+        manager.Step(0.0f, 1.0f / 60.0f); // the game is paused for 2 s
     EXPECT_FLOAT_EQ(scaled, 0.0f);
     EXPECT_TRUE(ts.IsPlaying());
     EXPECT_FLOAT_EQ(unscaled, 1.0f);
@@ -208,7 +223,8 @@ TEST_F(TweenFixture, FrozenAtTimeScaleZeroUnlessUnscaled) {
     EXPECT_FLOAT_EQ(frozen.TimeScale(), 0.0f);
 }
 
-TEST_F(TweenFixture, SnappingAndWholeNumberTweens) {
+TEST_F(TweenFixture, SnappingAndWholeNumberTweens)
+{
     float snapped = 0.0f;
     FloatTo(snapped, 10.0f, 1.0f).SetSnapping(true);
     std::int64_t count = 100;
@@ -217,7 +233,7 @@ TEST_F(TweenFixture, SnappingAndWholeNumberTweens) {
         .SetEase(EEase::LINEAR)
         .OnUpdate([&] { shown.push_back(count); });
     manager.Step(0.375f, 0.375f);
-    EXPECT_FLOAT_EQ(snapped, 4.0f);  // 3.75 snaps to 4
+    EXPECT_FLOAT_EQ(snapped, 4.0f); // 3.75 snaps to 4
     EXPECT_EQ(count, 475);
     Run(1.0f);
     EXPECT_EQ(count, 1100);
@@ -227,10 +243,11 @@ TEST_F(TweenFixture, SnappingAndWholeNumberTweens) {
     const std::int64_t huge = std::int64_t{1} << 60;
     manager.To<std::int64_t>([&] { return big; }, [&](std::int64_t v) { big = v; }, huge, 0.5f);
     Run(0.5f);
-    EXPECT_EQ(big, huge);  // the end value is exact even beyond double precision
+    EXPECT_EQ(big, huge); // the end value is exact even beyond double precision
 }
 
-TEST_F(TweenFixture, VectorColourAndRotationValues) {
+TEST_F(TweenFixture, VectorColourAndRotationValues)
+{
     Vector3 pos{0, 0, 0};
     Color col = Color::Black();
     double d = 1.0;
@@ -247,7 +264,8 @@ TEST_F(TweenFixture, VectorColourAndRotationValues) {
     EXPECT_EQ(rot, Quaternion::Euler(0, 45, 0));
 }
 
-TEST_F(TweenFixture, HandlesReadEmptyAfterDeathEvenWhenTheSlotIsReused) {
+TEST_F(TweenFixture, HandlesReadEmptyAfterDeathEvenWhenTheSlotIsReused)
+{
     float a = 0.0f;
     Tween old = FloatTo(a, 1.0f, 0.25f);
     Run(0.25f);
@@ -256,24 +274,26 @@ TEST_F(TweenFixture, HandlesReadEmptyAfterDeathEvenWhenTheSlotIsReused) {
     EXPECT_TRUE(fresh.IsActive());
     EXPECT_FALSE(old.IsActive());
     old.Kill();
-    old.SetDelay(3.0f).SetEase(EEase::IN_BACK);  // no effect on the new tween
+    old.SetDelay(3.0f).SetEase(EEase::IN_BACK); // no effect on the new tween
     EXPECT_TRUE(fresh.IsActive());
     EXPECT_FLOAT_EQ(fresh.Delay(), 0.0f);
     EXPECT_FALSE(Tween().IsActive());
 }
 
-TEST_F(TweenFixture, CallbacksMayKillAndCreateTweens) {
+TEST_F(TweenFixture, CallbacksMayKillAndCreateTweens)
+{
     float a = 0.0f;
     float b = 0.0f;
     float c = 0.0f;
     Tween tb;
     Tween ta = FloatTo(a, 1.0f, 1.0f).OnUpdate([&] {
-        if (a >= 0.5f) tb.Kill();
+        if (a >= 0.5f)
+            tb.Kill();
     });
     tb = FloatTo(b, 1.0f, 1.0f);
     FloatTo(c, 1.0f, 0.25f).OnComplete([&] {
         manager.KillAll();
-        FloatTo(c, 2.0f, 0.5f);  // made during the step: first moves in the next step
+        FloatTo(c, 2.0f, 0.5f); // made during the step: first moves in the next step
     });
     Run(0.25f);
     EXPECT_FALSE(ta.IsActive());
@@ -283,7 +303,8 @@ TEST_F(TweenFixture, CallbacksMayKillAndCreateTweens) {
     EXPECT_FLOAT_EQ(b, 0.25f);
 }
 
-TEST_F(TweenFixture, AThrowingCallbackEndsOnlyItsTween) {
+TEST_F(TweenFixture, AThrowingCallbackEndsOnlyItsTween)
+{
     engine::ScopedLogCapture log;
     float a = 0.0f;
     float b = 0.0f;
@@ -297,7 +318,8 @@ TEST_F(TweenFixture, AThrowingCallbackEndsOnlyItsTween) {
     EXPECT_EQ(log.Count(engine::ELogLevel::ERROR), 1);
 }
 
-TEST_F(TweenFixture, AutoKillOffKeepsACompletedTweenForRestart) {
+TEST_F(TweenFixture, AutoKillOffKeepsACompletedTweenForRestart)
+{
     float value = 0.0f;
     int completes = 0;
     Tween t = FloatTo(value, 4.0f, 0.5f).SetAutoKill(false).OnComplete([&] { ++completes; });
@@ -312,7 +334,8 @@ TEST_F(TweenFixture, AutoKillOffKeepsACompletedTweenForRestart) {
     EXPECT_EQ(completes, 2);
 }
 
-TEST_F(TweenFixture, LinkedTweenDiesWithItsTarget) {
+TEST_F(TweenFixture, LinkedTweenDiesWithItsTarget)
+{
     float value = 0.0f;
     bool alive = true;
     int completes = 0;
@@ -325,13 +348,15 @@ TEST_F(TweenFixture, LinkedTweenDiesWithItsTarget) {
     EXPECT_EQ(completes, 0);
 }
 
-TEST_F(TweenFixture, ShakeStaysWithinStrengthAndEndsAtTheStart) {
+TEST_F(TweenFixture, ShakeStaysWithinStrengthAndEndsAtTheStart)
+{
     manager.SetRandomSeed(7);
     Vector3 pos{1, 2, 3};
     std::vector<Vector3> path;
     Tween t = manager.Shake([&] { return pos; }, [&](Vector3 v) { pos = v; }, 1.0f, {0.5f, 0.25f, 0.0f}, 10, 90.0f)
                   .OnUpdate([&] { path.push_back(pos); });
-    for (int i = 0; i < 60; ++i) manager.Step(1.0f / 60.0f, 1.0f / 60.0f);
+    for (int i = 0; i < 60; ++i)
+        manager.Step(1.0f / 60.0f, 1.0f / 60.0f);
     EXPECT_FALSE(t.IsActive());
     EXPECT_EQ(pos, Vector3(1, 2, 3));
     float largest = 0.0f;
@@ -347,9 +372,11 @@ TEST_F(TweenFixture, ShakeStaysWithinStrengthAndEndsAtTheStart) {
     other.SetRandomSeed(7);
     Vector3 pos2{1, 2, 3};
     std::vector<Vector3> path2;
-    other.Shake([&] { return pos2; }, [&](Vector3 v) { pos2 = v; }, 1.0f, {0.5f, 0.25f, 0.0f}, 10, 90.0f)
-        .OnUpdate([&] { path2.push_back(pos2); });
-    for (int i = 0; i < 60; ++i) other.Step(1.0f / 60.0f, 1.0f / 60.0f);
+    other.Shake([&] { return pos2; }, [&](Vector3 v) { pos2 = v; }, 1.0f, {0.5f, 0.25f, 0.0f}, 10, 90.0f).OnUpdate([&] {
+        path2.push_back(pos2);
+    });
+    for (int i = 0; i < 60; ++i)
+        other.Step(1.0f / 60.0f, 1.0f / 60.0f);
     EXPECT_EQ(path, path2);
     int draws = 0;
     other.SetRandomSource([&](float min, float) {
@@ -361,12 +388,14 @@ TEST_F(TweenFixture, ShakeStaysWithinStrengthAndEndsAtTheStart) {
     EXPECT_GT(draws, 0);
 }
 
-TEST_F(TweenFixture, ShakeFadesOut) {
+TEST_F(TweenFixture, ShakeFadesOut)
+{
     Vector3 scale = Vector3::One();
     std::vector<float> offsets;
     manager.Shake([&] { return scale; }, [&](Vector3 v) { scale = v; }, 2.0f, Vector3(1, 1, 1), 10, 0.0f, true)
         .OnUpdate([&] { offsets.push_back((scale - Vector3::One()).Magnitude()); });
-    for (int i = 0; i < 120; ++i) manager.Step(1.0f / 60.0f, 1.0f / 60.0f);
+    for (int i = 0; i < 120; ++i)
+        manager.Step(1.0f / 60.0f, 1.0f / 60.0f);
     ASSERT_EQ(offsets.size(), 120u);
     const float early = *std::max_element(offsets.begin(), offsets.begin() + 40);
     const float late = *std::max_element(offsets.begin() + 80, offsets.end());
@@ -375,4 +404,4 @@ TEST_F(TweenFixture, ShakeFadesOut) {
     EXPECT_EQ(scale, Vector3::One());
 }
 
-}  // namespace
+} // namespace

@@ -1,8 +1,8 @@
 // Rectangles, texts and the UI tween shortcuts.
+#include "engine/core/lifecycle.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tween.h"
-#include "engine/core/lifecycle.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine::test {

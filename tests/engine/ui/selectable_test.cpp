@@ -24,7 +24,7 @@ TEST_F(SelectableTest, ColourTintFadesInUnscaledTimeWhileTheGameIsPaused)
     Time::SetTimeScale(0.0f);
 
     ui.Press({100, 100});
-    ui.Step(); // the fade starts in this frame's input stage and moves from the next frame on
+    ui.Step();  // the fade starts in this frame's input stage and moves from the next frame on
     ui.Step(3); // 0.05 s of real time
     const Color midway = image->TintColor();
     EXPECT_GT(midway.r, 0.2f);
@@ -70,7 +70,8 @@ protected:
     std::vector<bool> States() const
     {
         std::vector<bool> states;
-        for (const Toggle* t : toggles) states.push_back(t->IsOn());
+        for (const Toggle* t : toggles)
+            states.push_back(t->IsOn());
         return states;
     }
 

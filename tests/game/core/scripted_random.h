@@ -9,8 +9,7 @@
 
 namespace korvane::testing {
 
-class ScriptedRandom : public engine::RandomGenerator
-{
+class ScriptedRandom : public engine::RandomGenerator {
 public:
     ScriptedRandom() { engine::Random::Install(this); }
     ~ScriptedRandom() override { engine::Random::Install(nullptr); }

@@ -9,16 +9,17 @@
 namespace korvane {
 namespace {
 
-struct Log
-{
+struct Log {
     std::vector<std::string> lines;
 };
 
-class NamedState : public State
-{
+class NamedState : public State {
 public:
     NamedState(std::string name, Log& log) : name(std::move(name)), log(log) {}
-    void OnStateEnter(State* from, ITransition*) override { log.lines.push_back("enter " + name + " from " + Name(from)); }
+    void OnStateEnter(State* from, ITransition*) override
+    {
+        log.lines.push_back("enter " + name + " from " + Name(from));
+    }
     void OnStateUpdate() override { log.lines.push_back("update " + name); }
     void OnStateExit(State* to, ITransition*) override { log.lines.push_back("exit " + name + " to " + Name(to)); }
     static std::string Name(State* s) { return s ? static_cast<NamedState*>(s)->name : "none"; }
@@ -27,10 +28,14 @@ public:
     Log& log;
 };
 
-class ReentrantMachine : public FiniteStateMachine
-{
+class ReentrantMachine : public FiniteStateMachine {
 protected:
-    void OnStateUpdate(State*) override { UpdateState(); StartFSM(); ++hookUpdates; }
+    void OnStateUpdate(State*) override
+    {
+        UpdateState();
+        StartFSM();
+        ++hookUpdates;
+    }
 
 public:
     int hookUpdates = 0;
@@ -42,7 +47,7 @@ TEST(FiniteStateMachine, EntersOnNextUpdateAfterExit)
     NamedState idle("idle", log), move("move", log);
     bool go = false;
     SetTransition(&idle, &move, [&] { return go; });
-    SetTransition(&move, &idle);  // always fires
+    SetTransition(&move, &idle); // always fires
 
     FiniteStateMachine fsm;
     fsm.AddState(&idle);
@@ -59,7 +64,7 @@ TEST(FiniteStateMachine, EntersOnNextUpdateAfterExit)
     EXPECT_EQ(fsm.NextState(), &move);
 
     log.lines.clear();
-    go = false;  // conditions are not asked again for a pending state
+    go = false; // conditions are not asked again for a pending state
     fsm.UpdateState();
     EXPECT_EQ(log.lines, (std::vector<std::string>{"enter move from idle", "update move", "exit move to idle"}));
     EXPECT_EQ(fsm.CurrentState(), &move);
@@ -84,7 +89,7 @@ TEST(FiniteStateMachine, StartRules)
     EXPECT_FALSE(fsm.Started());
     fsm.StartFSM();
     EXPECT_EQ(fsm.CurrentState(), &a);
-    fsm.StartFSM(&b);  // a second start changes nothing
+    fsm.StartFSM(&b); // a second start changes nothing
     EXPECT_EQ(fsm.CurrentState(), &a);
     EXPECT_EQ(fsm.NextState(), nullptr);
 }
@@ -96,17 +101,20 @@ TEST(FiniteStateMachine, TransitionPriorityAndKinds)
     State* requested = nullptr;
     SetTransition(&a, &b, [] { return true; });
     SetTransition(&a, &c, [] { return true; });
-    a.SetTransition(std::make_unique<ConditionalTransition>(&c, nullptr));  // never fires
+    a.SetTransition(std::make_unique<ConditionalTransition>(&c, nullptr)); // never fires
     FiniteStateMachine fsm;
-    for (State* s : {&a, &b, &c}) fsm.AddState(s);
+    for (State* s : {&a, &b, &c})
+        fsm.AddState(s);
     fsm.StartFSM(&a);
-    EXPECT_EQ(fsm.NextState(), &b);  // the first-added transition wins ties
+    EXPECT_EQ(fsm.NextState(), &b); // the first-added transition wins ties
 
     ConditionalTransition never(&c, nullptr);
     EXPECT_EQ(never.GetNextState(), nullptr);
 
-    InterruptibleTransition noSelf(&b, [&] { return requested; }, false);
-    InterruptibleTransition self(&b, [&] { return requested; }, true);
+    InterruptibleTransition noSelf(
+        &b, [&] { return requested; }, false);
+    InterruptibleTransition self(
+        &b, [&] { return requested; }, true);
     EXPECT_EQ(noSelf.GetNextState(), nullptr);
     requested = &b;
     EXPECT_EQ(noSelf.GetNextState(), nullptr);
@@ -120,7 +128,8 @@ TEST(FiniteStateMachine, SelfTransitionReentersWithItselfAsFrom)
     Log log;
     NamedState a("a", log);
     State* requested = &a;
-    SetTransition(&a, [&] { return requested; }, true);
+    SetTransition(
+        &a, [&] { return requested; }, true);
     FiniteStateMachine fsm;
     fsm.AddState(&a);
     fsm.StartFSM(&a);
@@ -147,8 +156,7 @@ TEST(FiniteStateMachine, HooksCannotNestUpdatesAndDisposeEmptiesStates)
     EXPECT_TRUE(fsm.Started());
 }
 
-class Step : public SequenceNode
-{
+class Step : public SequenceNode {
 public:
     explicit Step(bool finishes) : finishes(finishes) {}
     void OnNodeEnter(SequenceNode*, ISequenceTransition*) override { ++entered; }
@@ -161,22 +169,19 @@ public:
     int exited = 0;
 };
 
-class OtherStep : public Step
-{
+class OtherStep : public Step {
 public:
     using Step::Step;
 };
 
-struct Action : ISequenceActionable
-{
+struct Action : ISequenceActionable {
     bool complete = false;
     bool IsComplete() const override { return complete; }
     void SetIsComplete(bool c) override { complete = c; }
     void Perform(void*) override {}
 };
 
-struct Flag : ISufficientCondition
-{
+struct Flag : ISufficientCondition {
     bool value = true;
     bool ConditionSatisfied() override { return value; }
 };
@@ -195,10 +200,12 @@ TEST(SequenceModule, IncompleteActionBlocksTransitionsButNotTheOwnersChoice)
     EXPECT_EQ(second.SufficientConditions.size(), 1u);
 
     std::vector<SequenceNode*> offered;
-    SequenceModule module(nullptr, [&](const std::vector<SequenceNode*>& ready) {
-        offered = ready;
-        return ready.back();
-    }, {&first, &third, &second});
+    SequenceModule module(nullptr,
+                          [&](const std::vector<SequenceNode*>& ready) {
+                              offered = ready;
+                              return ready.back();
+                          },
+                          {&first, &third, &second});
     module.Run(&first);
     // The action is incomplete, so the transition to `second` is not asked; the fallback picks among
     // the ready nodes, class by class in the order the classes were added.

@@ -11,7 +11,7 @@ TEST(Subscriber, ClearEndsEverySubscriptionAndTheBagCanBeRefilled)
     engine::ReactiveProperty<int> amount(1);
     std::vector<int> seen;
     Subscriber bag;
-    bag.Clear();  // empty: nothing happens
+    bag.Clear(); // empty: nothing happens
     bag.Add(amount.Subscribe([&](int v) { seen.push_back(v); }));
     amount.SetValue(2);
     bag.Clear();

@@ -54,8 +54,7 @@ private:
     int m_failAt;
 };
 
-class Host : public engine::Behaviour {
-};
+class Host : public engine::Behaviour {};
 
 class DataLoaderTest : public ::testing::Test {
 protected:
@@ -71,11 +70,12 @@ protected:
 
     engine::Routine Load(IDataLoadTarget& target)
     {
-        co_await DataLoader::instance()->Begin(&target, [this, &target](float progress, const std::string& text, bool pending) {
-            reports.push_back({progress, text, pending});
-            if (auto* scripted = dynamic_cast<ScriptedTarget*>(&target))
-                scripted->log.push_back("report " + text + (pending ? "" : " done"));
-        });
+        co_await DataLoader::instance()->Begin(
+            &target, [this, &target](float progress, const std::string& text, bool pending) {
+                reports.push_back({progress, text, pending});
+                if (auto* scripted = dynamic_cast<ScriptedTarget*>(&target))
+                    scripted->log.push_back("report " + text + (pending ? "" : " done"));
+            });
         done = true;
     }
 

@@ -9,9 +9,9 @@
 
 #include "engine/runtime/application.h"
 #include "engine/ui/button.h"
-#include "game/core/startup/game_config_controller.h"
 #include "game/core/media/localize_controller.h"
 #include "game/core/media/sound_controller.h"
+#include "game/core/startup/game_config_controller.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/error_route.h"
 #include "game/online/auth_controller.h"
@@ -309,7 +309,8 @@ TEST_F(EntrySequenceTest, ADataLoadThatFailsShowsTheErrorAndStops)
     const auto empty = std::filesystem::temp_directory_path() / ("korvane_no_tables_" + std::to_string(::getpid()));
     std::filesystem::create_directories(empty / "DataAsset");
     std::filesystem::copy_file(std::filesystem::path(KORVANE_TEST_CONTENT_DIR) / "DataAsset/table_setting.asset",
-                               empty / "DataAsset/table_setting.asset", std::filesystem::copy_options::overwrite_existing);
+                               empty / "DataAsset/table_setting.asset",
+                               std::filesystem::copy_options::overwrite_existing);
     contentRoot = empty;
     Boot();
     AcceptTermsBeforehand();

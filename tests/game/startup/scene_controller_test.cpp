@@ -58,11 +58,13 @@ TEST_F(SceneControllerTest, TouchOnTheTitleChangesToTheLobbyBehindTheLoadingCanv
 
     // Held: the scene is ready at 0.9 after one frame, and activates a second of game time later.
     double activatedAt = -1.0;
-    ASSERT_TRUE(StepUntil([&] {
-        if (ActiveScene() == "Lobby" && activatedAt < 0.0)
-            activatedAt = engine::Time::GetTime();
-        return activatedAt >= 0.0;
-    }, 3.0));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (ActiveScene() == "Lobby" && activatedAt < 0.0)
+                activatedAt = engine::Time::GetTime();
+            return activatedAt >= 0.0;
+        },
+        3.0));
     EXPECT_GE(activatedAt - touchedAt, 1.0);
     EXPECT_LT(activatedAt - touchedAt, 1.2);
     EXPECT_EQ(receiver->heard, (std::vector<std::string>{"Entry>Lobby"}));
@@ -181,8 +183,8 @@ TEST_F(SceneControllerTest, AnErrorShownDuringAChangeStaysOnScreenInTheNextScene
 
 TEST_F(SceneControllerTest, APausingPopupStopsGameTimeUntilItHides)
 {
-    UiPopup* popup = UiController::instance()->ShowPopup("UiPrefab/Popup/popup_notice.prefab", EPopupViewType::OVERLAY,
-                                                         true, true);
+    UiPopup* popup =
+        UiController::instance()->ShowPopup("UiPrefab/Popup/popup_notice.prefab", EPopupViewType::OVERLAY, true, true);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(TimeSystem::timeScale().Value(), 0.0f);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);

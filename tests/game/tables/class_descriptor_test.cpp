@@ -3,17 +3,15 @@
 #include <gtest/gtest.h>
 
 namespace Other {
-enum class EDeclaredElsewhere : std::int32_t
-{
+enum class EDeclaredElsewhere : std::int32_t {
     FIRST = 3,
     SECOND = 7,
 };
 KAVRO_ENUM_NAMES(EDeclaredElsewhere, FIRST, SECOND)
-enum class EWithoutNames : std::int32_t
-{
+enum class EWithoutNames : std::int32_t {
     ONLY = 1,
 };
-}  // namespace Other
+} // namespace Other
 
 namespace {
 
@@ -38,14 +36,14 @@ TEST(ClassDescriptor, WorkedExampleRecordIsByteExact)
     row.Grade = 2;
     row.Stats = {ETestStat::POWER};
     const std::vector<std::uint8_t> expected = {
-        0x00, 0x00, 0x04,                          // flag, inheritance count, field count
-        0x00, 0x01, 0x00, 0x00, 0x00, 'a',         // 0 Key: string "a"
-        0x01, 0x02, 0x00, 0x00, 0x00,              // 1 Grade: Int32 2
-        0x02, 0x15, 0x00, 0x00, 0x00,              // 2 Stats: nested blob of 21 bytes
-        0x00, 0x01, 0x00, 0x00, 0x00,              //   flag, rank 1
-        0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // length 1, lower bound 0
-        0x04, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,  //   element: nested Int32 4, POWER
-        0x03, 0xFF, 0xFF, 0xFF, 0xFF,              // 3 Note: null string
+        0x00, 0x00, 0x04,                               // flag, inheritance count, field count
+        0x00, 0x01, 0x00, 0x00, 0x00, 'a',              // 0 Key: string "a"
+        0x01, 0x02, 0x00, 0x00, 0x00,                   // 1 Grade: Int32 2
+        0x02, 0x15, 0x00, 0x00, 0x00,                   // 2 Stats: nested blob of 21 bytes
+        0x00, 0x01, 0x00, 0x00, 0x00,                   //   flag, rank 1
+        0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // length 1, lower bound 0
+        0x04, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, //   element: nested Int32 4, POWER
+        0x03, 0xFF, 0xFF, 0xFF, 0xFF,                   // 3 Note: null string
     };
     const std::vector<std::uint8_t> bytes = WriteRecord(row);
     EXPECT_EQ(bytes, expected);
@@ -82,4 +80,4 @@ TEST(ClassDescriptor, EnumNamesComeFromTheDeclaration)
     EXPECT_TRUE(info.DeclarationError().empty());
 }
 
-}  // namespace
+} // namespace

@@ -15,8 +15,7 @@ using Vessa::Test::ETestStat;
 using Vessa::Test::ETestTag;
 using Vessa::Test::RowAllTypes;
 
-template <class T>
-void ExpectJsonRoundTrip(const T& value, const json& expectedJson)
+template <class T> void ExpectJsonRoundTrip(const T& value, const json& expectedJson)
 {
     const auto bytes = Kavro::Serialization::IO::Serializer::Serialize(value).bytes;
     ReadState state;
@@ -26,7 +25,8 @@ void ExpectJsonRoundTrip(const T& value, const json& expectedJson)
     EXPECT_EQ(exported, expectedJson);
     ByteWriter w;
     Kavro::Json::JsonError error;
-    ASSERT_TRUE(Kavro::Json::WriteValue(Kavro::ValueCodec<T>::Type(), exported, w, error)) << error.path << error.message;
+    ASSERT_TRUE(Kavro::Json::WriteValue(Kavro::ValueCodec<T>::Type(), exported, w, error))
+        << error.path << error.message;
     EXPECT_EQ(std::vector<std::uint8_t>(w.Bytes().begin(), w.Bytes().end()), bytes);
 }
 
@@ -56,7 +56,8 @@ TEST(JsonBridge, SetsAndDictionariesRefuseDuplicates)
 {
     ByteWriter w;
     Kavro::Json::JsonError error;
-    EXPECT_FALSE(Kavro::Json::WriteValue(Kavro::ValueCodec<std::set<std::int32_t>>::Type(), json::parse("[1, 1]"), w, error));
+    EXPECT_FALSE(
+        Kavro::Json::WriteValue(Kavro::ValueCodec<std::set<std::int32_t>>::Type(), json::parse("[1, 1]"), w, error));
     EXPECT_EQ(error.path, "[1]");
     EXPECT_EQ(error.message, "duplicate element 1");
     EXPECT_FALSE(Kavro::Json::WriteValue(Kavro::ValueCodec<std::map<std::int32_t, std::int32_t>>::Type(),
@@ -66,4 +67,4 @@ TEST(JsonBridge, SetsAndDictionariesRefuseDuplicates)
     EXPECT_EQ(error.message, "value -1 is out of range for UInt16");
 }
 
-}  // namespace
+} // namespace

@@ -17,16 +17,14 @@ using Vessa::Test::ETestTag;
 using Vessa::Test::RowAllTypes;
 using Vessa::Test::RowExample;
 
-template <class T>
-std::vector<std::uint8_t> Bytes(const T& value)
+template <class T> std::vector<std::uint8_t> Bytes(const T& value)
 {
     auto result = Serializer::Serialize(value);
     EXPECT_TRUE(result.Ok()) << result.error;
     return result.bytes;
 }
 
-template <class T>
-Kavro::Serialization::IO::DeserializeResult<T> Read(std::vector<std::uint8_t> bytes)
+template <class T> Kavro::Serialization::IO::DeserializeResult<T> Read(std::vector<std::uint8_t> bytes)
 {
     return Serializer::DeSerialize<T>(std::span<std::uint8_t>(bytes));
 }
@@ -35,15 +33,13 @@ Kavro::Serialization::IO::DeserializeResult<T> Read(std::vector<std::uint8_t> by
 
 TEST(SecurityHelper, StrideGrowsWithTheDataLength)
 {
-    const std::pair<std::size_t, std::size_t> cases[] = {
-        {1, 1}, {999, 1}, {1000, 10}, {9999, 10}, {10000, 100}, {99999, 100}, {100000, 1000}};
-    for (const auto& [length, stride] : cases)
-    {
+    const std::pair<std::size_t, std::size_t> cases[] = {{1, 1},       {999, 1},     {1000, 10},    {9999, 10},
+                                                         {10000, 100}, {99999, 100}, {100000, 1000}};
+    for (const auto& [length, stride] : cases) {
         EXPECT_EQ(SecurityHelper::Stride(length), stride) << length;
         std::vector<std::uint8_t> data(length, 0);
         ASSERT_TRUE(SecurityHelper::Encrypt(data, "0123456789"));
-        for (std::size_t i = 0; i < length; ++i)
-        {
+        for (std::size_t i = 0; i < length; ++i) {
             // key bytes at 2, 4, 6, 8: '2', '4', '6', '8'
             const std::uint8_t expected = i % stride == 0 ? static_cast<std::uint8_t>('2' + 2 * ((i / stride) % 4)) : 0;
             ASSERT_EQ(data[i], expected) << "length " << length << " byte " << i;
@@ -55,14 +51,13 @@ TEST(SecurityHelper, StrideGrowsWithTheDataLength)
 
 TEST(SecurityHelper, ShortKeysUseTheirFirstByteFourTimes)
 {
-    for (std::string key : {"a", "ab", "abc", "abcd"})
-    {
+    for (std::string key : {"a", "ab", "abc", "abcd"}) {
         std::vector<std::uint8_t> data(8, 0);
         ASSERT_TRUE(SecurityHelper::Encrypt(data, key));
         EXPECT_EQ(data, std::vector<std::uint8_t>(8, 'a')) << key;
     }
     std::vector<std::uint8_t> data(4, 0);
-    ASSERT_TRUE(SecurityHelper::Encrypt(data, "abcde"));  // p = 1: b, c, d, e
+    ASSERT_TRUE(SecurityHelper::Encrypt(data, "abcde")); // p = 1: b, c, d, e
     EXPECT_EQ(data, (std::vector<std::uint8_t>{'b', 'c', 'd', 'e'}));
     data.assign(4, 0);
     ASSERT_TRUE(SecurityHelper::Encrypt(data, std::int32_t{0x04030201}));
@@ -76,7 +71,8 @@ TEST(SecurityHelper, EmptyKeyOrDataFails)
     EXPECT_EQ(data, (std::vector<std::uint8_t>{1, 2}));
     std::vector<std::uint8_t> none;
     EXPECT_FALSE(SecurityHelper::Decrypt(none, "key"));
-    EXPECT_EQ(Serializer::Serialize(std::int32_t{1}, false, true, "").error, "Cannot Encrypt Bytes! Bytes or Key are empty!");
+    EXPECT_EQ(Serializer::Serialize(std::int32_t{1}, false, true, "").error,
+              "Cannot Encrypt Bytes! Bytes or Key are empty!");
     auto bytes = Bytes(std::int32_t{1});
     EXPECT_EQ(Serializer::DeSerialize<std::int32_t>(std::span<std::uint8_t>(bytes), false, true, "").error,
               "Cannot Decrypt Bytes! Bytes or Key are empty!");
@@ -99,12 +95,12 @@ TEST(Serializer, PrimitiveCollectionsWriteInlineElements)
     EXPECT_EQ(Bytes(1.5f), (std::vector<std::uint8_t>{0x00, 0x00, 0xC0, 0x3F}));
     EXPECT_EQ(Bytes(true), (std::vector<std::uint8_t>{1}));
     std::map<std::string, std::int32_t> dictionary{{"k", 3}};
-    EXPECT_EQ(Bytes(dictionary), (std::vector<std::uint8_t>{
-                                     0, 1, 0, 0, 0,                                       // flag, count 1
-                                     18, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,  // key array
-                                     1, 0, 0, 0, 'k',                                     //   "k"
-                                     17, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,  // value array
-                                     3, 0, 0, 0}));
+    EXPECT_EQ(Bytes(dictionary),
+              (std::vector<std::uint8_t>{0,  1, 0, 0, 0,                                       // flag, count 1
+                                         18, 0, 0, 0, 0,   1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, // key array
+                                         1,  0, 0, 0, 'k',                                     //   "k"
+                                         17, 0, 0, 0, 0,   1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, // value array
+                                         3,  0, 0, 0}));
 }
 
 TEST(Serializer, EveryComponentRoundTrips)
@@ -165,7 +161,8 @@ TEST(Serializer, CompressedAndScrambledRoundTrip)
     auto written = Serializer::Serialize(texts, true, true, "key");
     ASSERT_TRUE(written.Ok()) << written.error;
     EXPECT_LT(written.bytes.size(), Bytes(texts).size());
-    auto back = Serializer::DeSerialize<std::vector<std::string>>(std::span<std::uint8_t>(written.bytes), true, true, "key");
+    auto back =
+        Serializer::DeSerialize<std::vector<std::string>>(std::span<std::uint8_t>(written.bytes), true, true, "key");
     ASSERT_TRUE(back.Ok()) << back.error;
     EXPECT_EQ(back.value, texts);
     auto plain = Bytes(texts);
@@ -174,8 +171,7 @@ TEST(Serializer, CompressedAndScrambledRoundTrip)
 
 // ---- null and empty -------------------------------------------------------------------------------
 
-struct NullKeeping
-{
+struct NullKeeping {
     std::optional<std::string> Text;
     std::optional<std::vector<std::int32_t>> Ints;
     static const Kavro::ClassDescriptor<NullKeeping>& Descriptor()
@@ -186,8 +182,7 @@ struct NullKeeping
     }
 };
 
-struct NullReadsEmpty
-{
+struct NullReadsEmpty {
     std::string Text = "default";
     std::vector<std::int32_t> Ints{9};
     static const Kavro::ClassDescriptor<NullReadsEmpty>& Descriptor()
@@ -222,8 +217,7 @@ TEST(Serializer, NullAndEmptyStringsAndArrays)
 
 TEST(Serializer, RecordLackingAFieldKeepsItsDefaultAndReportsIt)
 {
-    struct KeyOnly
-    {
+    struct KeyOnly {
         std::string Key;
         static const Kavro::ClassDescriptor<KeyOnly>& Descriptor()
         {
@@ -235,9 +229,10 @@ TEST(Serializer, RecordLackingAFieldKeepsItsDefaultAndReportsIt)
     ASSERT_TRUE(back.Ok()) << back.error;
     EXPECT_EQ(back.value.Key, "k");
     EXPECT_EQ(back.value.Grade, 0);
-    EXPECT_EQ(back.warnings, (std::vector<std::string>{"RowExample.Grade: 1 is not optional and not set!",
-                                                       "RowExample.Stats: 2 is not optional and not set!",
-                                                       "RowExample.Note: 3 is optional!"}));
+    EXPECT_EQ(back.warnings,
+              (std::vector<std::string>{"RowExample.Grade: 1 is not optional and not set!",
+                                        "RowExample.Stats: 2 is not optional and not set!",
+                                        "RowExample.Note: 3 is optional!"}));
 }
 
 // ---- limits and errors ----------------------------------------------------------------------------
@@ -250,10 +245,13 @@ TEST(Serializer, StringLimitsAndInvalidUtf8)
     std::vector<std::uint8_t> tooLong{0xFF, 0xFF, 0x00, 0x00};
     EXPECT_EQ(Read<std::string>(tooLong).error,
               "Could not deserialize String Error: ReadString() too long: 65535! Maximal length: 65535");
-    EXPECT_EQ(Read<std::string>({3, 0, 0, 0, 'a', 0xC3, 'b'}).value, "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(Read<std::string>({3, 0, 0, 0, 'a', 0xC3, 'b'}).value,
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(Read<std::string>({}).error,
               "Could not deserialize String Error: ByteReader:ReadBytes out of range: (4) Buffer sz:0 pos:0");
-    EXPECT_EQ(Read<bool>({}).error, "Could not deserialize Boolean Error: ByteReader:ReadByte out of range:Buffer sz:0 pos:0");
+    EXPECT_EQ(Read<bool>({}).error,
+              "Could not deserialize Boolean Error: ByteReader:ReadByte out of range:Buffer sz:0 pos:0");
     EXPECT_EQ(Read<std::vector<std::string>>({0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0xFB, 0xFF, 0xFF, 0xFF}).error,
               "Could not deserialize String[] Error: element 0: ByteReader ReadBytes -5");
 }
@@ -272,8 +270,7 @@ TEST(Serializer, ArraysNeedRankOneAndLowerBoundZero)
 
 TEST(Serializer, DuplicateFieldIdIsADeclarationError)
 {
-    struct Twice
-    {
+    struct Twice {
         std::int32_t A = 0;
         std::int32_t B = 0;
         static const Kavro::ClassDescriptor<Twice>& Descriptor()
@@ -288,8 +285,7 @@ TEST(Serializer, DuplicateFieldIdIsADeclarationError)
 
 // ---- corrupted table files ------------------------------------------------------------------------
 
-class CorruptTableTest : public Vessa::Test::TableFixture
-{
+class CorruptTableTest : public Vessa::Test::TableFixture {
 protected:
     // The unscrambled one-row file of RowExample {"a", 2, [POWER], null}.
     std::vector<std::uint8_t> Plain()
@@ -303,8 +299,7 @@ protected:
     }
     Pellam::Table::LoadStatus LoadPlain(std::vector<std::uint8_t> plain)
     {
-        if (!plain.empty())
-        {
+        if (!plain.empty()) {
             SecurityHelper::Encrypt(plain, Vessa::Test::kTestKey);
         }
         return table.LoadFromBinary(plain);
@@ -317,9 +312,9 @@ TEST_F(CorruptTableTest, EveryTruncationFailsCleanlyNamingTheTable)
     const std::vector<std::uint8_t> plain = Plain();
     ASSERT_TRUE(LoadPlain(plain));
     ASSERT_EQ(table.Count(), 1u);
-    for (std::size_t length = 0; length < plain.size(); ++length)
-    {
-        const auto status = LoadPlain(std::vector<std::uint8_t>(plain.begin(), plain.begin() + static_cast<long>(length)));
+    for (std::size_t length = 0; length < plain.size(); ++length) {
+        const auto status =
+            LoadPlain(std::vector<std::uint8_t>(plain.begin(), plain.begin() + static_cast<long>(length)));
         EXPECT_FALSE(status) << length;
         EXPECT_EQ(status.error.rfind("TableExample: ", 0), 0u) << status.error;
         EXPECT_EQ(table.Count(), 1u);
@@ -328,8 +323,7 @@ TEST_F(CorruptTableTest, EveryTruncationFailsCleanlyNamingTheTable)
 
 TEST_F(CorruptTableTest, BadCountsLengthsAndFieldIdsFailWithTheirCause)
 {
-    struct Case
-    {
+    struct Case {
         const char* name;
         std::size_t offset;
         std::vector<std::uint8_t> patch;
@@ -338,27 +332,45 @@ TEST_F(CorruptTableTest, BadCountsLengthsAndFieldIdsFailWithTheirCause)
     // Offsets into Plain(): 1 row count, 3 row blob size, 7 row flag, 8 inheritance count, 10 field 0 id,
     // 11 Key length, 22 Stats blob size.
     const Case cases[] = {
-        {"oversized row count", 1, {0x60, 0xEA},
+        {"oversized row count",
+         1,
+         {0x60, 0xEA},
          "TableExample: Could not deserialize List<RowExample> Error: list count 60000 does not fit"},
-        {"negative row length", 3, {0xFB, 0xFF, 0xFF, 0xFF},
+        {"negative row length",
+         3,
+         {0xFB, 0xFF, 0xFF, 0xFF},
          "TableExample: Could not deserialize List<RowExample> Error: element 0: ByteReader ReadBytes -5"},
-        {"oversized row length", 3, {0x00, 0x01, 0x00, 0x00},
-         "TableExample: Could not deserialize List<RowExample> Error: element 0: ByteReader:ReadBytes out of range: (256) "},
+        {"oversized row length",
+         3,
+         {0x00, 0x01, 0x00, 0x00},
+         "TableExample: Could not deserialize List<RowExample> Error: element 0: ByteReader:ReadBytes out of range: "
+         "(256) "},
         {"null row", 7, {0x01}, "TableExample: row 0 has no key"},
-        {"inheritance index", 8, {0x01},
-         "TableExample: Could not deserialize List<RowExample> Error: element 0: Could not deserialize RowExample Error: "
+        {"inheritance index",
+         8,
+         {0x01},
+         "TableExample: Could not deserialize List<RowExample> Error: element 0: Could not deserialize RowExample "
+         "Error: "
          "Type: RowExample has no derived class for inheritance index 4"},
-        {"unknown field id", 10, {0x09},
-         "TableExample: Could not deserialize List<RowExample> Error: element 0: Could not deserialize RowExample Error: 9 not found!"},
-        {"negative string length", 11, {0xFE, 0xFF, 0xFF, 0xFF},
-         "TableExample: Could not deserialize List<RowExample> Error: element 0: Could not deserialize RowExample Error: "
+        {"unknown field id",
+         10,
+         {0x09},
+         "TableExample: Could not deserialize List<RowExample> Error: element 0: Could not deserialize RowExample "
+         "Error: 9 not found!"},
+        {"negative string length",
+         11,
+         {0xFE, 0xFF, 0xFF, 0xFF},
+         "TableExample: Could not deserialize List<RowExample> Error: element 0: Could not deserialize RowExample "
+         "Error: "
          "field 0 (Key): ByteReader ReadBytes -2"},
-        {"oversized nested blob", 22, {0x7F, 0x00, 0x00, 0x00},
-         "TableExample: Could not deserialize List<RowExample> Error: element 0: Could not deserialize RowExample Error: "
+        {"oversized nested blob",
+         22,
+         {0x7F, 0x00, 0x00, 0x00},
+         "TableExample: Could not deserialize List<RowExample> Error: element 0: Could not deserialize RowExample "
+         "Error: "
          "field 2 (Stats): ByteReader:ReadBytes out of range: (127) "},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes = Plain();
         std::copy(c.patch.begin(), c.patch.end(), bytes.begin() + static_cast<long>(c.offset));
         const auto status = LoadPlain(bytes);
@@ -367,4 +379,4 @@ TEST_F(CorruptTableTest, BadCountsLengthsAndFieldIdsFailWithTheirCause)
     }
 }
 
-}  // namespace
+} // namespace

@@ -12,8 +12,7 @@ namespace {
 
 using Pellam::Table::TableManager;
 
-class TableManagerTest : public ::testing::Test
-{
+class TableManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -47,10 +46,10 @@ protected:
     {
         zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
         ASSERT_NE(zip, nullptr);
-        for (const std::string& name : names)
-        {
+        for (const std::string& name : names) {
             const zip_fileinfo info{};
-            ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6), ZIP_OK);
+            ASSERT_EQ(zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6),
+                      ZIP_OK);
             ASSERT_EQ(zipWriteInFileInZip(zip, "x", 1), ZIP_OK);
             ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
         }
@@ -120,8 +119,7 @@ TEST_F(TableManagerTest, ExtractionRefusesEntriesThatEscapeAndWritesNothing)
         {"/tmp/absolute.bytes"},
         {"..\\escaped.bytes"},
     };
-    for (const auto& names : archives)
-    {
+    for (const auto& names : archives) {
         const std::filesystem::path archive = root / "in" / "tables.zip";
         std::filesystem::create_directories(archive.parent_path());
         WriteRawZip(archive, names);
@@ -130,10 +128,10 @@ TEST_F(TableManagerTest, ExtractionRefusesEntriesThatEscapeAndWritesNothing)
         EXPECT_NE(status.error.find("refused entry"), std::string::npos) << status.error;
         EXPECT_FALSE(std::filesystem::exists(root / "in" / "TableA.bytes"));
         EXPECT_FALSE(std::filesystem::exists(root / "escaped.bytes"));
-        EXPECT_TRUE(std::filesystem::exists(archive));  // kept: nothing is lost
+        EXPECT_TRUE(std::filesystem::exists(archive)); // kept: nothing is lost
         std::filesystem::remove(archive);
     }
     EXPECT_FALSE(TableManager::ExtractZip(root / "missing.zip"));
 }
 
-}  // namespace
+} // namespace

@@ -22,8 +22,7 @@ RowExample Example(std::string key, std::int32_t grade)
     return row;
 }
 
-class CountingTable : public Table<RowExample>
-{
+class CountingTable : public Table<RowExample> {
 public:
     CountingTable() : Table("Example") {}
     int afterLoads = 0;
@@ -40,20 +39,19 @@ TEST_F(TableTest, OneRowTableFileIsByteExactAndReadsBack)
     std::vector<std::uint8_t> plain = bytes;
     ASSERT_TRUE(Kavro::Serialization::Security::SecurityHelper::Decrypt(plain, Vessa::Test::kTestKey));
     const std::vector<std::uint8_t> expected = {
-        0x00, 0x01, 0x00,                          // list flag, row count (UInt16) 1
-        0x25, 0x00, 0x00, 0x00,                    // row blob of 37 bytes
-        0x00, 0x00, 0x04,                          //   flag, inheritance count, field count
-        0x00, 0x01, 0x00, 0x00, 0x00, 'a',         //   0 Key
-        0x01, 0x02, 0x00, 0x00, 0x00,              //   1 Grade
-        0x02, 0x0D, 0x00, 0x00, 0x00,              //   2 Stats: nested blob of 13 bytes
-        0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  // empty array
-        0x03, 0xFF, 0xFF, 0xFF, 0xFF,              //   3 Note: null
+        0x00, 0x01, 0x00,                  // list flag, row count (UInt16) 1
+        0x25, 0x00, 0x00, 0x00,            // row blob of 37 bytes
+        0x00, 0x00, 0x04,                  //   flag, inheritance count, field count
+        0x00, 0x01, 0x00, 0x00, 0x00, 'a', //   0 Key
+        0x01, 0x02, 0x00, 0x00, 0x00,      //   1 Grade
+        0x02, 0x0D, 0x00, 0x00, 0x00,      //   2 Stats: nested blob of 13 bytes
+        0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, // empty array
+        0x03, 0xFF, 0xFF, 0xFF, 0xFF,                                                 //   3 Note: null
     };
     EXPECT_EQ(plain, expected);
     // Under 1000 bytes every byte is scrambled with the key bytes at 2, 4, 6 and 8 ("3", "t", "7", "I").
     const std::string key = Vessa::Test::kTestKey;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-    {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
         EXPECT_EQ(bytes[i], expected[i] ^ static_cast<std::uint8_t>(key[2 * (i % 4 + 1)])) << i;
     }
 
@@ -77,8 +75,7 @@ TEST_F(TableTest, GetElementAtAndFileOrder)
     EXPECT_EQ(table.ElementAt(-1), nullptr);
     EXPECT_EQ(table.ElementAt(2)->Key, "c");
     std::vector<std::string> order;
-    for (const RowExample& row : table)
-    {
+    for (const RowExample& row : table) {
         order.push_back(row.Key + std::to_string(row.Index()));
     }
     EXPECT_EQ(order, (std::vector<std::string>{"b0", "a1", "c2"}));
@@ -95,7 +92,7 @@ TEST_F(TableTest, ReloadReplacesRowsAndKeepsHeldRowsAlive)
     EXPECT_EQ(table.Count(), 1u);
     EXPECT_EQ(table.Get("a"), nullptr);
     EXPECT_EQ(table.Get("c")->Index(), 0);
-    EXPECT_EQ(held->Grade, 1);  // still readable (ASan would catch a freed row)
+    EXPECT_EQ(held->Grade, 1); // still readable (ASan would catch a freed row)
     EXPECT_EQ(table.afterLoads, 2);
 }
 
@@ -114,7 +111,8 @@ TEST_F(TableTest, DuplicateOrMissingKeyFailsAndLeavesThePreviousTable)
 {
     CountingTable table;
     ASSERT_TRUE(table.LoadFromBinary(MakeTableFile<RowExample>({Example("old", 1)})));
-    const auto duplicate = table.LoadFromBinary(MakeTableFile<RowExample>({Example("x", 1), Example("y", 2), Example("x", 3)}));
+    const auto duplicate =
+        table.LoadFromBinary(MakeTableFile<RowExample>({Example("x", 1), Example("y", 2), Example("x", 3)}));
     EXPECT_FALSE(duplicate);
     EXPECT_EQ(duplicate.error, "TableExample: duplicate key 'x' at row 2 (first at row 0)");
     const auto missing = table.LoadFromBinary(MakeTableFile<RowExample>({Example("x", 1), Example("", 2)}));
@@ -126,8 +124,7 @@ TEST_F(TableTest, DuplicateOrMissingKeyFailsAndLeavesThePreviousTable)
 
 TEST_F(TableTest, MissingFieldsAreLoggedOncePerFieldWithTheirCount)
 {
-    struct KeyOnly
-    {
+    struct KeyOnly {
         std::string Key;
         static const Kavro::ClassDescriptor<KeyOnly>& Descriptor()
         {
@@ -140,10 +137,10 @@ TEST_F(TableTest, MissingFieldsAreLoggedOncePerFieldWithTheirCount)
     CountingTable table;
     ASSERT_TRUE(table.LoadFromBinary(file.bytes));
     EXPECT_EQ(table.Get("b")->Grade, 0);
-    EXPECT_EQ(log, (std::vector<std::string>{
-                       "TableExample: RowExample.Grade: 1 is not optional and not set! (2 rows)",
-                       "TableExample: RowExample.Stats: 2 is not optional and not set! (2 rows)",
-                       "TableExample: RowExample.Note: 3 is optional! (2 rows)"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"TableExample: RowExample.Grade: 1 is not optional and not set! (2 rows)",
+                                        "TableExample: RowExample.Stats: 2 is not optional and not set! (2 rows)",
+                                        "TableExample: RowExample.Note: 3 is optional! (2 rows)"}));
 }
 
 TEST_F(TableTest, EnumKeyedTableAndEmptyTable)
@@ -202,4 +199,4 @@ TEST_F(TableTest, TableSetLoadsInOrderAndStopsAtTheFailingTable)
     EXPECT_EQ(third.Count(), 1u);
 }
 
-}  // namespace
+} // namespace

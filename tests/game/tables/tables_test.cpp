@@ -14,8 +14,7 @@ namespace {
 TEST(Tables, EveryRegisteredTableIsFoundByNameAtItsAddress)
 {
     std::set<std::string> names;
-    for (Pellam::Table::ITable* table : Vessa::Tables::All())
-    {
+    for (Pellam::Table::ITable* table : Vessa::Tables::All()) {
         const std::string name(table->Name());
         EXPECT_TRUE(names.insert(name).second) << "registered twice: " << name;
         EXPECT_EQ(Vessa::Tables::Find(name), table);
@@ -27,7 +26,8 @@ TEST(Tables, EveryRegisteredTableIsFoundByNameAtItsAddress)
 
 TEST(FolderByteSource, ReadsFilesInsideTheContentFolderOnly)
 {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("byte_source_" + std::to_string(::getpid()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("byte_source_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "content" / "Table");
     std::ofstream(root / "content" / "Table" / "TableA.bytes", std::ios::binary) << "abc";
     std::ofstream(root / "secret.txt") << "outside";
@@ -37,8 +37,7 @@ TEST(FolderByteSource, ReadsFilesInsideTheContentFolderOnly)
     ASSERT_TRUE(read.bytes) << read.error;
     EXPECT_EQ(*read.bytes, (std::vector<std::uint8_t>{'a', 'b', 'c'}));
     EXPECT_FALSE(source.Read("Table/Missing.bytes").bytes);
-    for (const char* address : {"../secret.txt", "Table/../../secret.txt", "/etc/passwd", ""})
-    {
+    for (const char* address : {"../secret.txt", "Table/../../secret.txt", "/etc/passwd", ""}) {
         const auto refused = source.Read(address);
         EXPECT_FALSE(refused.bytes) << address;
         EXPECT_NE(refused.error.find("is not inside the content folder"), std::string::npos) << refused.error;
@@ -53,4 +52,4 @@ TEST(FolderByteSource, FindsTheBuiltContentFolderAboveTheExecutable)
     EXPECT_TRUE(std::filesystem::is_regular_file(root / Pellam::Table::FolderByteSource::kContentMarker)) << root;
 }
 
-}  // namespace
+} // namespace

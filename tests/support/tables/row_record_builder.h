@@ -13,4 +13,4 @@ namespace Vessa::Test {
 // order. Enumerations get valid members, arrays two elements, texts "<field>#<salt>".
 std::vector<std::uint8_t> BuildRecord(const Kavro::ClassInfo& info, int salt);
 
-}  // namespace Vessa::Test
+} // namespace Vessa::Test

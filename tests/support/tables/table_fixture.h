@@ -15,16 +15,14 @@ namespace Vessa::Test {
 
 inline constexpr const char* kTestKey = "Qw3rtY7uIo";
 
-class MemoryByteSource : public Pellam::Table::IByteSource
-{
+class MemoryByteSource : public Pellam::Table::IByteSource {
 public:
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> files;
 
     Pellam::Table::ByteSourceResult Read(std::string_view address) override
     {
         const auto found = files.find(address);
-        if (found == files.end())
-        {
+        if (found == files.end()) {
             return {std::nullopt, "no asset at address " + std::string(address)};
         }
         return {found->second, {}};
@@ -42,8 +40,7 @@ std::vector<std::uint8_t> MakeTableFile(const std::vector<TRow>& rows, std::stri
     return result.bytes;
 }
 
-class TableFixture : public ::testing::Test
-{
+class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -63,4 +60,4 @@ protected:
     std::vector<std::string> log;
 };
 
-}  // namespace Vessa::Test
+} // namespace Vessa::Test

@@ -48,4 +48,4 @@ const Kavro::ClassDescriptor<RowByStat>& RowByStat::Descriptor()
     return descriptor;
 }
 
-}  // namespace Vessa::Test
+} // namespace Vessa::Test

@@ -14,8 +14,7 @@ namespace Vessa::Test {
 KAVRO_ENUM(ETestStat, HP, POWER, ARMOR = 5, NONE = -1);
 KAVRO_ENUM(ETestTag, TARGETING = 1, VERTICAL = 2, SCATTER = 1 << 2);
 
-struct RowExample : Pellam::Table::IRow<std::string>
-{
+struct RowExample : Pellam::Table::IRow<std::string> {
     std::string Key;
     std::int32_t Grade = 0;
     std::vector<ETestStat> Stats;
@@ -26,8 +25,7 @@ struct RowExample : Pellam::Table::IRow<std::string>
 };
 
 // Every field type the tables use, plain and null-keeping.
-struct RowAllTypes : Pellam::Table::IRow<std::string>
-{
+struct RowAllTypes : Pellam::Table::IRow<std::string> {
     std::string Key;
     std::int32_t Int = 0;
     std::int64_t Long = 0;
@@ -50,8 +48,7 @@ struct RowAllTypes : Pellam::Table::IRow<std::string>
 };
 
 // A table keyed by an enumeration.
-struct RowByStat : Pellam::Table::IRow<ETestStat>
-{
+struct RowByStat : Pellam::Table::IRow<ETestStat> {
     ETestStat Key = ETestStat::HP;
     std::string NameKey;
 
@@ -59,4 +56,4 @@ struct RowByStat : Pellam::Table::IRow<ETestStat>
     const ETestStat& GetKey() const override { return Key; }
 };
 
-}  // namespace Vessa::Test
+} // namespace Vessa::Test

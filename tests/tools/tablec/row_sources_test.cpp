@@ -19,11 +19,9 @@
 namespace Vessa {
 namespace {
 
-class RowSourcesTest : public Vessa::Test::TableFixture
-{
+class RowSourcesTest : public Vessa::Test::TableFixture {
 protected:
-    template <class Row>
-    void CheckRow(int salt)
+    template <class Row> void CheckRow(int salt)
     {
         using Kavro::Serialization::Byte::ByteReader;
         using Kavro::Serialization::Byte::ReadState;
@@ -36,21 +34,17 @@ protected:
         ByteReader reader(record, state);
         nlohmann::json row;
         ASSERT_TRUE(Kavro::Json::ReadValue(Kavro::ValueCodec<Row>::Type(), reader, row)) << state.error;
-        for (const Kavro::FieldInfo& field : Row::Descriptor().Fields())
-        {
+        for (const Kavro::FieldInfo& field : Row::Descriptor().Fields()) {
             EXPECT_TRUE(row.contains(std::string(field.name))) << field.name;
-            if (field.Type().kind == Kavro::EValueKind::ENUM)
-            {
+            if (field.Type().kind == Kavro::EValueKind::ENUM) {
                 EXPECT_TRUE(row[std::string(field.name)].is_string()) << field.name << " is not named";
             }
         }
         nlohmann::json rows = nlohmann::json::array({row});
-        if constexpr (std::is_same_v<Row, RowStat>)
-        {
+        if constexpr (std::is_same_v<Row, RowStat>) {
             // The Stat table loads only whole: one row per stat, with bounds that parse.
             rows.clear();
-            for (int k = 0; k < korvane::kStatCount; ++k)
-            {
+            for (int k = 0; k < korvane::kStatCount; ++k) {
                 nlohmann::json stat = row;
                 stat["Key"] = std::string(Kavro::EnumName(static_cast<korvane::EStat>(k)));
                 stat["MinValue"] = k % 2 == 0 ? "MIN" : "-2.5";
@@ -61,16 +55,15 @@ protected:
         const std::string source = rows.dump(2);
 
         Pellam::Table::Table<Row> table(rowClass.substr(3));
-        const auto compiled = korvane::tablec::CompileTable(table, source, rowClass.substr(3) + ".json", Vessa::Test::kTestKey);
+        const auto compiled =
+            korvane::tablec::CompileTable(table, source, rowClass.substr(3) + ".json", Vessa::Test::kTestKey);
         ASSERT_TRUE(compiled.Ok()) << compiled.errors.front() << "\n" << source;
         ASSERT_TRUE(table.LoadFromBinary(compiled.fileBytes));
         ASSERT_EQ(table.Count(), rows.size());
-        if (rows.size() == 1)
-        {
+        if (rows.size() == 1) {
             EXPECT_EQ(Serializer::Serialize(table.List()[0]).bytes, record);
         }
-        for (std::size_t i = 0; i < rows.size(); ++i)
-        {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
             const auto bytes = Serializer::Serialize(table.List()[i]).bytes;
             ReadState backState;
             ByteReader back(bytes, backState);
@@ -87,5 +80,5 @@ TEST_F(RowSourcesTest, EveryRowClassCompilesFromItsSourceAndReadsBack)
     std::apply([&](auto... rows) { (CheckRow<decltype(rows)>(salt += 11), ...); }, Vessa::Test::AllRows{});
 }
 
-}  // namespace
-}  // namespace Vessa
+} // namespace
+} // namespace Vessa

@@ -29,13 +29,13 @@ constexpr const char* kGoodSource = R"([
 std::string AllTypesSource(const std::string& floatValue)
 {
     return R"([{
-        "Key": "k", "Int": -5, "Long": 9007199254740993, "Float": )" + floatValue + R"(, "Double": 1e300, "Bool": true,
+        "Key": "k", "Int": -5, "Long": 9007199254740993, "Float": )" +
+        floatValue + R"(, "Double": 1e300, "Bool": true,
         "Stat": "NONE", "Tags": "TARGETING|SCATTER", "Ints": [1, 2], "Longs": [-1], "Floats": [1.5],
         "Doubles": [2], "Texts": ["x", ""], "Stats": ["ARMOR"], "MaybeText": null, "MaybeInts": null}])";
 }
 
-class TableCompilerTest : public Vessa::Test::TableFixture
-{
+class TableCompilerTest : public Vessa::Test::TableFixture {
 protected:
     Table<RowExample> example{"Example"};
     Table<RowAllTypes> allTypes{"AllTypes"};
@@ -74,8 +74,7 @@ TEST_F(TableCompilerTest, EveryFieldTypeCompiles)
 
 TEST_F(TableCompilerTest, BadSourcesAreRejectedWithFileRowAndField)
 {
-    struct Case
-    {
+    struct Case {
         const char* source;
         const char* error;
     };
@@ -85,9 +84,12 @@ TEST_F(TableCompilerTest, BadSourcesAreRejectedWithFileRowAndField)
         {R"([{"Key": "a", "Grade": 1, "Stats": [], "Bogus": 1}])", "x.json:0:Bogus: unknown field of RowExample"},
         {R"([{"Key": "a", "Grade": "two", "Stats": []}])", "x.json:0:Grade: expected an integer (Int32), got \"two\""},
         {R"([{"Key": "a", "Grade": 1.5, "Stats": []}])", "x.json:0:Grade: expected an integer (Int32), got 1.5"},
-        {R"([{"Key": "a", "Grade": 3000000000, "Stats": []}])", "x.json:0:Grade: value 3000000000 is out of range for Int32"},
-        {R"([{"Key": "a", "Grade": 1, "Stats": ["HP", "BAD"]}])", "x.json:0:Stats[1]: unknown name 'BAD' for ETestStat"},
-        {R"([{"Key": "a", "Grade": 1, "Stats": [0]}])", "x.json:0:Stats[0]: expected a member name of ETestStat, got 0"},
+        {R"([{"Key": "a", "Grade": 3000000000, "Stats": []}])",
+         "x.json:0:Grade: value 3000000000 is out of range for Int32"},
+        {R"([{"Key": "a", "Grade": 1, "Stats": ["HP", "BAD"]}])",
+         "x.json:0:Stats[1]: unknown name 'BAD' for ETestStat"},
+        {R"([{"Key": "a", "Grade": 1, "Stats": [0]}])",
+         "x.json:0:Stats[0]: expected a member name of ETestStat, got 0"},
         {R"([{"Key": "a", "Stats": []}])", "x.json:0:Grade: missing field"},
         {R"([{"Key": 7, "Grade": 1, "Stats": []}])", "x.json:0:Key: expected a text, got 7"},
         {R"([{"Key": "a", "Grade": 1, "Stats": {}}])", "x.json:0:Stats: expected an array (ETestStat[]), got {}"},
@@ -95,8 +97,7 @@ TEST_F(TableCompilerTest, BadSourcesAreRejectedWithFileRowAndField)
         {R"([{"Key": "a", "Grade": 1, "Stats": []}, {"Key": "a", "Grade": 2, "Stats": []}])",
          "x.json:1:Key: duplicate key \"a\" (first at row 0)"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const auto result = CompileTable(example, c.source, "x.json", kTestKey);
         ASSERT_FALSE(result.Ok()) << c.source;
         EXPECT_EQ(result.errors.front(), c.error) << c.source;
@@ -112,14 +113,14 @@ TEST_F(TableCompilerTest, BadSourcesAreRejectedWithFileRowAndField)
 
 TEST_F(TableCompilerTest, ErrorsOfSeveralRowsAreAllReported)
 {
-    const auto result = CompileTable(example, R"([{"Key": "a", "Grade": "x", "Stats": []}, {"Key": "b", "Grade": 1, "Stats": [1]}])",
-                                     "x.json", kTestKey);
+    const auto result =
+        CompileTable(example, R"([{"Key": "a", "Grade": "x", "Stats": []}, {"Key": "b", "Grade": 1, "Stats": [1]}])",
+                     "x.json", kTestKey);
     ASSERT_EQ(result.errors.size(), 2u);
     EXPECT_EQ(result.errors[1], "x.json:1:Stats[0]: expected a member name of ETestStat, got 1");
 }
 
-class TablecRunTest : public TableCompilerTest
-{
+class TablecRunTest : public TableCompilerTest {
 protected:
     void SetUp() override
     {
@@ -135,10 +136,7 @@ protected:
         std::filesystem::remove_all(folder);
         TableCompilerTest::TearDown();
     }
-    static void Write(const std::filesystem::path& path, const std::string& text)
-    {
-        std::ofstream(path) << text;
-    }
+    static void Write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
     int Run(const std::string& source, std::string& errors)
     {
         std::ostringstream out;
@@ -174,4 +172,4 @@ TEST_F(TablecRunTest, WritesTheTableFileAndNeverOneFromABrokenSource)
     EXPECT_FALSE(std::filesystem::exists(folder / "out" / "Table" / "TableUnknown.bytes"));
 }
 
-}  // namespace
+} // namespace

@@ -213,9 +213,8 @@ TEST_F(RecyclingListViewTest, RecycleAndVisibilityEventsFollowTheViews)
     list->ReloadData();
     std::vector<int> recycled;
     std::vector<std::pair<int, bool>> visibility;
-    ScopedConnection a = list->CellViewWillRecycle().Connect([&](ListCellView* view) {
-        recycled.push_back(view->DataIndex());
-    });
+    ScopedConnection a =
+        list->CellViewWillRecycle().Connect([&](ListCellView* view) { recycled.push_back(view->DataIndex()); });
     ScopedConnection b = list->CellViewVisibilityChanged().Connect([&](ListCellView* view) {
         visibility.emplace_back(view->DataIndex(), view->GetGameObject()->ActiveInHierarchy());
     });

@@ -21,15 +21,13 @@ protected:
 
 // A 200 × 200 mask at the centre with a 600 × 100 child reaching 200 beyond it on each side and
 // a child entirely outside it.
-template <class TMask>
-struct MaskedScene {
+template <class TMask> struct MaskedScene {
     RectTransform* mask;
     Image* wide;
     Image* outside;
 };
 
-template <class TMask>
-MaskedScene<TMask> BuildMasked(RectTransform* canvasRect)
+template <class TMask> MaskedScene<TMask> BuildMasked(RectTransform* canvasRect)
 {
     GameObject* maskObject = GameObject::Create("Mask", canvasRect->GetTransform());
     RectTransform* mask = RectTransform::Of(maskObject);
@@ -107,14 +105,14 @@ TEST_P(CanvasScalerModeTest, ScalesWithTheScreen)
     EXPECT_NEAR(canvasRect->Size().x, c.screen.x / c.expected, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CanvasScalerModeTest,
-                         ::testing::Values(ScaleCase{{2160.0f, 3840.0f}, EScreenMatchMode::MATCH_WIDTH_OR_HEIGHT, 0.5f, 2.0f},
-                                           ScaleCase{{540.0f, 1920.0f}, EScreenMatchMode::MATCH_WIDTH_OR_HEIGHT, 0.0f, 0.5f},
-                                           ScaleCase{{540.0f, 1920.0f}, EScreenMatchMode::MATCH_WIDTH_OR_HEIGHT, 1.0f, 1.0f},
-                                           ScaleCase{{540.0f, 1920.0f}, EScreenMatchMode::MATCH_WIDTH_OR_HEIGHT, 0.5f,
-                                                     0.70710678f},
-                                           ScaleCase{{540.0f, 1920.0f}, EScreenMatchMode::EXPAND, 0.0f, 0.5f},
-                                           ScaleCase{{540.0f, 1920.0f}, EScreenMatchMode::SHRINK, 0.0f, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CanvasScalerModeTest,
+    ::testing::Values(ScaleCase{{2160.0f, 3840.0f}, EScreenMatchMode::MATCH_WIDTH_OR_HEIGHT, 0.5f, 2.0f},
+                      ScaleCase{{540.0f, 1920.0f}, EScreenMatchMode::MATCH_WIDTH_OR_HEIGHT, 0.0f, 0.5f},
+                      ScaleCase{{540.0f, 1920.0f}, EScreenMatchMode::MATCH_WIDTH_OR_HEIGHT, 1.0f, 1.0f},
+                      ScaleCase{{540.0f, 1920.0f}, EScreenMatchMode::MATCH_WIDTH_OR_HEIGHT, 0.5f, 0.70710678f},
+                      ScaleCase{{540.0f, 1920.0f}, EScreenMatchMode::EXPAND, 0.0f, 0.5f},
+                      ScaleCase{{540.0f, 1920.0f}, EScreenMatchMode::SHRINK, 0.0f, 1.0f}));
 
 TEST_F(MaskClippingTest, SafeAreaFitterFollowsTheSafeArea)
 {

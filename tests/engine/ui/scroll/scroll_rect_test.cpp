@@ -38,8 +38,7 @@ public:
 
 class ScrollViewMotionTest : public ScrollUiScene {
 protected:
-    template <class T = ScrollRect>
-    T* Build(EScrollMovementType type)
+    template <class T = ScrollRect> T* Build(EScrollMovementType type)
     {
         RectTransform* view = MakeRect("View", canvasRect->GetTransform(), {400.0f, 500.0f}, true);
         T* scroll = view->GetGameObject()->AddComponent<T>();

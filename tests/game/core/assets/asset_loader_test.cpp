@@ -35,11 +35,14 @@ protected:
     static void SetUpTestSuite()
     {
         GameContentFixture::SetUpTestSuite();
-        Write("Atlas/ui.spriteatlas", R"({"sprites": [{"name": "guest", "rect": {"x": 2, "y": 4, "width": 32, "height": 16}}, {"name": "gold"}]})");
+        Write(
+            "Atlas/ui.spriteatlas",
+            R"({"sprites": [{"name": "guest", "rect": {"x": 2, "y": 4, "width": 32, "height": 16}}, {"name": "gold"}]})");
         Write("DataAsset/network_setting.asset", R"({"host": "127.0.0.1", "port": 8080})");
         Write("DataAsset/sprites.asset", R"({"SpriteRefs": [{"key": "a", "value": "Atlas/ui.spriteatlas[guest]"},
                                                             {"key": "a", "value": "Atlas/ui.spriteatlas[gold]"}]})");
-        Write("DataAsset/stat_sprites.asset", R"({"refs": [{"stat": "POWER", "value": "Atlas/ui.spriteatlas[gold]"}, {"stat": 0}]})");
+        Write("DataAsset/stat_sprites.asset",
+              R"({"refs": [{"stat": "POWER", "value": "Atlas/ui.spriteatlas[gold]"}, {"stat": 0}]})");
     }
     void SetUp() override
     {
@@ -95,8 +98,12 @@ TEST_F(AssetLoaderTest, ComponentLoadsGiveTheTemplatesOwnComponentOrNothing)
     EXPECT_EQ(label->size, 20);
     EXPECT_EQ(AssetLoader::Load<Label>("UiPrefab/Common/label.prefab"), label) << "the stored template, not a copy";
     EXPECT_EQ(AssetLoader::Load<Missing>("UiPrefab/Common/label.prefab"), nullptr);
-    EXPECT_EQ(AssetLoader::LoadComponentFromAssetReference<Label>(engine::TemplateReference("UiPrefab/Common/label.prefab")), label);
-    EXPECT_EQ(AssetLoader::LoadComponentFromAssetReference<Missing>(engine::TemplateReference("UiPrefab/Common/label.prefab")), nullptr);
+    EXPECT_EQ(
+        AssetLoader::LoadComponentFromAssetReference<Label>(engine::TemplateReference("UiPrefab/Common/label.prefab")),
+        label);
+    EXPECT_EQ(AssetLoader::LoadComponentFromAssetReference<Missing>(
+                  engine::TemplateReference("UiPrefab/Common/label.prefab")),
+              nullptr);
     EXPECT_EQ(AssetLoader::LoadComponentFromAssetReference<Label>(engine::TemplateReference("none")), nullptr);
 }
 
@@ -127,7 +134,8 @@ TEST_F(AssetLoaderTest, CachesOverTheLoader)
     EXPECT_EQ(cacher->Load<NetworkSetting>("DataAsset/network_setting.asset"), first);
     {
         engine::ScopedLogCapture capture;
-        EXPECT_EQ(cacher->Load<engine::TextAsset>("DataAsset/network_setting.asset"), nullptr) << "cached as another type";
+        EXPECT_EQ(cacher->Load<engine::TextAsset>("DataAsset/network_setting.asset"), nullptr)
+            << "cached as another type";
         EXPECT_EQ(cacher->Load<engine::TextAsset>("Text/absent.txt"), nullptr);
         EXPECT_TRUE(capture.Contains("[ResourceCache] Load() load fail : Text/absent.txt"));
     }

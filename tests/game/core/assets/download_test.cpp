@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "game/core/assets/asset_catalog_manager.h"
 #include "engine/ui/text.h"
+#include "game/core/assets/asset_catalog_manager.h"
 #include "game/core/assets/download_progress.h"
 #include "tests/game/core/support/game_content_fixture.h"
 
@@ -32,10 +32,12 @@ public:
     {
         return engine::AsyncHandle<std::vector<std::string>>::Completed(catalogs);
     }
-    engine::AsyncHandle<std::vector<engine::ResourceLocator>> UpdateCatalogs(const std::vector<std::string>& names) override
+    engine::AsyncHandle<std::vector<engine::ResourceLocator>>
+    UpdateCatalogs(const std::vector<std::string>& names) override
     {
         std::vector<engine::ResourceLocator> locators;
-        for (const auto& name : names) locators.push_back({name, {name + "/a", name + "/b"}});
+        for (const auto& name : names)
+            locators.push_back({name, {name + "/a", name + "/b"}});
         return engine::AsyncHandle<std::vector<engine::ResourceLocator>>::Completed(locators);
     }
     engine::AsyncHandle<std::int64_t> GetDownloadSize(std::string_view label) override
@@ -47,7 +49,8 @@ public:
     {
         const Download download = downloads[std::string(label)];
         if (download.frames == 0)
-            return engine::AsyncHandle<bool>::Completed(!download.fails, download.fails ? engine::EAsyncStatus::FAILED : engine::EAsyncStatus::SUCCEEDED);
+            return engine::AsyncHandle<bool>::Completed(
+                !download.fails, download.fails ? engine::EAsyncStatus::FAILED : engine::EAsyncStatus::SUCCEEDED);
         running.push_back({std::make_shared<Running>(), download, sizes[std::string(label)]});
         return running.back().handle;
     }
@@ -56,7 +59,8 @@ public:
     // Advances the running downloads by one frame.
     void Tick()
     {
-        for (auto& item : running) item.Tick();
+        for (auto& item : running)
+            item.Tick();
     }
 
 private:
@@ -69,7 +73,8 @@ private:
         int elapsed = 0;
         void Tick()
         {
-            if (state->done) return;
+            if (state->done)
+                return;
             ++elapsed;
             state->downloadedBytes = size * elapsed / (download.frames + 1);
             if (elapsed > download.frames) {
@@ -95,7 +100,8 @@ protected:
         AssetCatalogManager::SetCatalogStore(catalog);
         manager = AssetCatalogManager::instance();
         view = engine::GameObject::Create("Progress")->AddComponent<DownloadProgress>();
-        manager->onTotalDownloadSizeComplete.Connect([this](std::int64_t v) { events.push_back("total " + std::to_string(v)); });
+        manager->onTotalDownloadSizeComplete.Connect(
+            [this](std::int64_t v) { events.push_back("total " + std::to_string(v)); });
         manager->onDownloadStart.Connect([this](std::int64_t v) { events.push_back("start " + std::to_string(v)); });
         manager->onDownloadingSize.Connect([this](std::int64_t v) { events.push_back("bytes " + std::to_string(v)); });
         manager->onDownloadComplete.Connect([this](bool ok) { events.push_back(ok ? "complete" : "failed"); });
@@ -156,7 +162,8 @@ TEST_F(DownloadTest, TwoLabelsMeasureAgainstTheTotalAndFinishComplete)
     catalog->downloads = {{"base", {1, false}}, {"battle", {0, false}}};
     manager->CheckUpdate();
     Frames(4);
-    EXPECT_EQ(events, (std::vector<std::string>{"total 4000", "start 1000", "bytes 0", "bytes 500", "start 3000", "complete"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"total 4000", "start 1000", "bytes 0", "bytes 500", "start 3000", "complete"}));
     EXPECT_EQ(manager->_updateKeys, (std::vector<std::string>{"remote/a", "remote/b"}));
     EXPECT_EQ(view->LabelText(), "Download Complete");
     EXPECT_FLOAT_EQ(view->BarValue(), 1.0f);

@@ -33,8 +33,8 @@ public:
     void ClearWhenHide() override { g_hooks.push_back("clear"); }
     void OnDestroyFromPool() override { g_hooks.push_back("destroy"); }
 };
-class Spark : public engine::Behaviour {};   // a plain effect
-class Die : public engine::Behaviour {};     // stands for the dice actor
+class Spark : public engine::Behaviour {}; // a plain effect
+class Die : public engine::Behaviour {};   // stands for the dice actor
 class Other : public engine::Behaviour {};
 
 class ResourceControllerTest : public testing::GameContentFixture {
@@ -55,8 +55,8 @@ protected:
         Register<Bullet>("Effect/bullet.prefab");
         Register<Spark>("Effect/spark.prefab");
         Register<Die>("Dice/DiceDefault.prefab");
-        for (const char* address : {"UiPrefab/Common/damagetext.prefab", "DropObj/drop_exp.prefab", "DropObj/drop_gold.prefab",
-                                    "Monster/monstercontroller.prefab"})
+        for (const char* address : {"UiPrefab/Common/damagetext.prefab", "DropObj/drop_exp.prefab",
+                                    "DropObj/drop_gold.prefab", "Monster/monstercontroller.prefab"})
             Register<Other>(address);
         engine::SceneManager::RegisterScene("Lobby", [] {});
         engine::SceneManager::RegisterScene("InGame", [] {});
@@ -71,8 +71,7 @@ protected:
         ResourceController::ResetRegistrations();
         GameContentFixture::TearDown();
     }
-    template <class T>
-    void Register(const std::string& address)
+    template <class T> void Register(const std::string& address)
     {
         Store().RegisterTemplate(address, [] {
             engine::GameObject* root = engine::GameObject::Create("Template");
@@ -189,7 +188,8 @@ TEST_F(ResourceControllerTest, SceneChangeDestroysStoredObjectsAndRebuildsTheFix
     EXPECT_FALSE(storedRef) << "stored objects are destroyed at the rebuild";
     EXPECT_EQ(g_hooks, std::vector<std::string>{"destroy"});
     EXPECT_EQ(controller->PoolAddresses(),
-              (std::vector<std::string>{"DropObj/drop_exp.prefab", "DropObj/drop_gold.prefab", "UiPrefab/Common/damagetext.prefab"}));
+              (std::vector<std::string>{"DropObj/drop_exp.prefab", "DropObj/drop_gold.prefab",
+                                        "UiPrefab/Common/damagetext.prefab"}));
     EXPECT_EQ(controller->SpawnedCount(), 0u);
     (void)out;
 }

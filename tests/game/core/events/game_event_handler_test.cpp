@@ -19,8 +19,7 @@ using korvane::GameEventParam;
 
 namespace {
 
-struct Poster : korvane::IGameEventPoster {
-};
+struct Poster : korvane::IGameEventPoster {};
 
 struct Listener {
     Listener(std::vector<std::string>& log, std::string name) : log(log), name(std::move(name)) {}
@@ -39,15 +38,13 @@ struct Listener {
     std::function<void(GameEventParam&)> then;
 };
 
-class ListenerBehaviour : public engine::Behaviour
-{
+class ListenerBehaviour : public engine::Behaviour {
 public:
     void OnEvent(GameEventParam&) { ++calls; }
     int calls = 0;
 };
 
-class GameEventHandlerTest : public ::testing::Test
-{
+class GameEventHandlerTest : public ::testing::Test {
 protected:
     void Raise(EGameEvent type)
     {
@@ -191,10 +188,12 @@ TEST_F(GameEventHandlerTest, AThrowingListenerDoesNotStopTheOthers)
 TEST_F(GameEventHandlerTest, CallablesWithoutIdentityAndOwnedCallables)
 {
     int anonymous = 0, owned = 0;
-    GameEventHandler::RegisterListener(EGameEvent::SKILL_ATTACK,
-                                       GameEventCallback(GameEventCallback::Function([&](GameEventParam&) { ++anonymous; })));
+    GameEventHandler::RegisterListener(
+        EGameEvent::SKILL_ATTACK,
+        GameEventCallback(GameEventCallback::Function([&](GameEventParam&) { ++anonymous; })));
     auto* owner = engine::GameObject::Create("Owner")->AddComponent<ListenerBehaviour>();
-    GameEventHandler::RegisterListener(EGameEvent::SKILL_ATTACK, GameEventCallback(owner, [&](GameEventParam&) { ++owned; }));
+    GameEventHandler::RegisterListener(EGameEvent::SKILL_ATTACK,
+                                       GameEventCallback(owner, [&](GameEventParam&) { ++owned; }));
     Raise(EGameEvent::SKILL_ATTACK);
     engine::Object::Destroy(owner->GetGameObject());
     Raise(EGameEvent::SKILL_ATTACK);

@@ -85,8 +85,9 @@ TEST_F(GameControlsTest, ReceiversGetEveryPhaseOnceAndCanBeRemovedOrReplaced)
     controls.Touch().AddCallbacks(nullptr);
     ui.Press({10, 20});
     ui.Step();
-    EXPECT_THAT(first.calls, ElementsAre("TouchInput:performed", "TouchPress:started", "TouchPress:performed",
-                                         "TouchPosition:performed", "TouchSwipe:started", "TouchSwipe:performed"));
+    EXPECT_THAT(first.calls,
+                ElementsAre("TouchInput:performed", "TouchPress:started", "TouchPress:performed",
+                            "TouchPosition:performed", "TouchSwipe:started", "TouchSwipe:performed"));
     first.calls.clear();
     controls.Touch().SetCallbacks(&second);
     ui.Release();

@@ -26,7 +26,7 @@ inline std::filesystem::path SourceContentRoot()
 {
     // tests/game/core/input/<this file> -> <root>/content
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
-           "content";
+        "content";
 }
 
 class InputFixture : public ::testing::Test {

@@ -22,7 +22,8 @@ public:
     void OnDropped(IOverlapSelectable* held) override { Add("Dropped(" + NameOf(held) + ")"); }
     engine::Transform* GetGhost() override
     {
-        if (!makeGhost) return nullptr;
+        if (!makeGhost)
+            return nullptr;
         return engine::GameObject::Create(Name() + "Ghost")->GetTransform();
     }
     void Clear() override { Add("Clear()"); }
@@ -59,7 +60,8 @@ protected:
     {
         std::vector<std::string> out;
         for (const std::string& entry : log)
-            if (entry.find("Overlapped") == std::string::npos) out.push_back(entry);
+            if (entry.find("Overlapped") == std::string::npos)
+                out.push_back(entry);
         return out;
     }
 

@@ -26,7 +26,8 @@ Vessa::RowLocalize Row(std::string key, std::string english, std::string french 
     row.English = english;
     row.Korean = "ko:" + english;
     row.French = french.empty() ? english : french;
-    for (std::string* column : {&row.Japanese, &row.Vietnamese, &row.Spanish, &row.Indonesian, &row.Chinese, &row.Thai, &row.Russian})
+    for (std::string* column :
+         {&row.Japanese, &row.Vietnamese, &row.Spanish, &row.Indonesian, &row.Chinese, &row.Thai, &row.Russian})
         *column = english;
     return row;
 }
@@ -59,7 +60,8 @@ protected:
         label = object->AddComponent<engine::Text>();
         auto* localizer = object->AddComponent<Localizer>();
         localizer->Key = key;
-        if (active) object->SetActive(true);
+        if (active)
+            object->SetActive(true);
         return localizer;
     }
 
@@ -99,7 +101,8 @@ TEST_F(LocalizeTest, RowTextsAndErrorTextsFollowTheCurrentLanguage)
     LocalizeController::SetLanguage(14);
     LocalizeController::Initialize();
     EXPECT_EQ(Vessa::RowText::Localize("hello"), LocalizeController::ToLocalize("hello"));
-    EXPECT_EQ(Pellam::Extensions::StringExtensions::ToErrorMessageText(1015), LocalizeController::ToLocalize("fail_auth"));
+    EXPECT_EQ(Pellam::Extensions::StringExtensions::ToErrorMessageText(1015),
+              LocalizeController::ToLocalize("fail_auth"));
 
     LocalizeController::Reset();
     EXPECT_EQ(Vessa::RowText::Localize("hello"), "hello");

@@ -21,7 +21,8 @@ namespace {
 std::filesystem::path SourceContent()
 {
     // This file lives in tests/game/core/media/ of the source tree.
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() / "content";
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
+        "content";
 }
 
 class ShippedContentTest : public ::testing::Test {
@@ -29,7 +30,8 @@ protected:
     void SetUp() override
     {
         root = SourceContent();
-        if (!std::filesystem::exists(root / "DataAsset")) GTEST_SKIP() << "source content not found at " << root;
+        if (!std::filesystem::exists(root / "DataAsset"))
+            GTEST_SKIP() << "source content not found at " << root;
         engine::AssetStore::Main().SetContentRoot(root);
     }
     engine::HeadlessRunner runner;
@@ -41,7 +43,8 @@ TEST_F(ShippedContentTest, SettingsAssetsLoad)
     auto localization = AssetLoader::Load<LocalizeSetting>("DataAsset/localizationsetting.asset");
     ASSERT_NE(localization, nullptr);
     EXPECT_FALSE(localization->mainFontAsset.name.empty());
-    for (const auto& data : localization->languageDatas) EXPECT_FALSE(data.font.empty());
+    for (const auto& data : localization->languageDatas)
+        EXPECT_FALSE(data.font.empty());
 
     auto palette = AssetLoader::Load<GamePaletteAsset>("DataAsset/game_palette.asset");
     ASSERT_NE(palette, nullptr);
@@ -59,7 +62,8 @@ TEST_F(ShippedContentTest, TheMixerOffersWhatTheSoundControllerNeeds)
     ASSERT_NE(mixer, nullptr);
     auto groups = mixer->FindMatchingGroups("Master");
     std::vector<std::string> names;
-    for (const auto& group : groups) names.push_back(group->Name());
+    for (const auto& group : groups)
+        names.push_back(group->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"Master", "Bgm", "Fx"}));
     for (const char* parameter : {"MasterVol", "BgmVol", "SfxVol"}) {
         float value = 1.0f;
@@ -71,7 +75,8 @@ TEST_F(ShippedContentTest, TheMixerOffersWhatTheSoundControllerNeeds)
 
 TEST_F(ShippedContentTest, TheClipsTheCodeNamesHaveDescriptors)
 {
-    for (const char* address : {"Sound/bgm_lobby_1.mp3", "Sound/fx_battle_shoot_0.wav", "Sound/fx_ui_button_click.wav"}) {
+    for (const char* address :
+         {"Sound/bgm_lobby_1.mp3", "Sound/fx_battle_shoot_0.wav", "Sound/fx_ui_button_click.wav"}) {
         auto clip = AssetLoader::Load<engine::AudioClip>(address);
         ASSERT_NE(clip, nullptr) << address;
         EXPECT_GT(clip->length, 0.0);

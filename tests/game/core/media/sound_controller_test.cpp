@@ -39,13 +39,15 @@ protected:
         object->SetActive(false);
         auto* controller = object->AddComponent<SoundController>();
         for (int i = 0; i < bgm; ++i) {
-            auto* source = engine::GameObject::Create("Bgm" + std::to_string(i), object->GetTransform())->AddComponent<engine::AudioSource>();
+            auto* source = engine::GameObject::Create("Bgm" + std::to_string(i), object->GetTransform())
+                               ->AddComponent<engine::AudioSource>();
             source->SetLoop(true);
             controller->BgmAudioSrcs.emplace_back(source);
         }
         for (int i = 0; i < sfx; ++i)
             controller->SfxAudioSrcs.emplace_back(
-                engine::GameObject::Create("Sfx" + std::to_string(i), object->GetTransform())->AddComponent<engine::AudioSource>());
+                engine::GameObject::Create("Sfx" + std::to_string(i), object->GetTransform())
+                    ->AddComponent<engine::AudioSource>());
         object->SetActive(true);
         controller->Initialize();
         return controller;
@@ -235,10 +237,12 @@ TEST_F(SoundControllerTest, FadesAndSnapshots)
 TEST_F(SoundControllerTest, OneShotsAlternateBetweenTheFirstTwoEffectSourcesAndClipsAreCached)
 {
     SoundController* controller = Placed(2, 3);
-    for (int i = 0; i < 4; ++i) controller->PlaySfx("Sound/fx_ui_button_click.wav");
+    for (int i = 0; i < 4; ++i)
+        controller->PlaySfx("Sound/fx_ui_button_click.wav");
     std::vector<std::string> sources;
     for (const auto& entry : engine::AudioLog::Entries())
-        if (entry.event == engine::EAudioEvent::ONE_SHOT) sources.push_back(entry.source);
+        if (entry.event == engine::EAudioEvent::ONE_SHOT)
+            sources.push_back(entry.source);
     EXPECT_EQ(sources, (std::vector<std::string>{"Sfx0", "Sfx1", "Sfx0", "Sfx1"}));
     EXPECT_EQ(controller->CachedClips.size(), 1u);
     EXPECT_EQ(controller->GetClip("Sound/absent.wav"), nullptr);

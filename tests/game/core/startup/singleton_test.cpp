@@ -12,8 +12,7 @@
 
 namespace {
 
-class Counter : public korvane::Singleton<Counter>
-{
+class Counter : public korvane::Singleton<Counter> {
 public:
     static inline int inits = 0;
 
@@ -25,8 +24,7 @@ protected:
     }
 };
 
-class Service : public korvane::SceneSingleton<Service>
-{
+class Service : public korvane::SceneSingleton<Service> {
 public:
     static inline int internalInits = 0;
     Service* seenInAwake = nullptr;
@@ -36,12 +34,9 @@ protected:
     void InternalInit() override { ++internalInits; }
 };
 
-class OtherService : public korvane::SceneSingleton<OtherService>
-{
-};
+class OtherService : public korvane::SceneSingleton<OtherService> {};
 
-class SingletonTest : public ::testing::Test
-{
+class SingletonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

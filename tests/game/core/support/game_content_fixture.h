@@ -23,7 +23,8 @@ class GameContentFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!s_root.empty()) return;
+        if (!s_root.empty())
+            return;
         const auto base = std::filesystem::temp_directory_path() / ("korvane_core_" + std::to_string(::getpid()));
         std::filesystem::remove_all(base);
         s_root = base / "content";

@@ -25,8 +25,7 @@ engine::UtcTime ToUtc(DateTime time)
     return engine::UtcTime(std::chrono::nanoseconds(ticks * 100));
 }
 
-class TimeManagerTest : public ::testing::Test
-{
+class TimeManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -100,17 +99,17 @@ TEST_P(ClockCheckTest, LaterCorrectionsAreComparedWithTheFirst)
     EXPECT_EQ(TimeManager::CachedOffset(), GetParam().firstOffset);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClockCheckTest,
-    ::testing::Values(CorrectionCase{TimeSpan(0, 0, 0), TimeSpan(0, 9, 0), false},
-                      CorrectionCase{TimeSpan(0, 0, 0), TimeSpan(0, 11, 0), true}, // a zero first offset counts
-                      CorrectionCase{TimeSpan(0, 0, 0), TimeSpan(0, -11, 0), true},
-                      CorrectionCase{TimeSpan(0, 0, 0), TimeSpan(0, 10, 0), false},
-                      CorrectionCase{TimeSpan(0, 0, 0), TimeSpan(0, 0, 10, 1), true},
-                      CorrectionCase{TimeSpan(2, 0, 0), TimeSpan(2, 9, 0), false},
-                      CorrectionCase{TimeSpan(2, 0, 0), TimeSpan(1, 49, 0), true},
-                      // A server running in another zone than the first reply said trips it.
-                      CorrectionCase{TimeSpan(0, 0, 0), TimeSpan(9, 0, 0), true}));
+INSTANTIATE_TEST_SUITE_P(Cases, ClockCheckTest,
+                         ::testing::Values(CorrectionCase{TimeSpan(0, 0, 0), TimeSpan(0, 9, 0), false},
+                                           CorrectionCase{TimeSpan(0, 0, 0), TimeSpan(0, 11, 0),
+                                                          true}, // a zero first offset counts
+                                           CorrectionCase{TimeSpan(0, 0, 0), TimeSpan(0, -11, 0), true},
+                                           CorrectionCase{TimeSpan(0, 0, 0), TimeSpan(0, 10, 0), false},
+                                           CorrectionCase{TimeSpan(0, 0, 0), TimeSpan(0, 0, 10, 1), true},
+                                           CorrectionCase{TimeSpan(2, 0, 0), TimeSpan(2, 9, 0), false},
+                                           CorrectionCase{TimeSpan(2, 0, 0), TimeSpan(1, 49, 0), true},
+                                           // A server running in another zone than the first reply said trips it.
+                                           CorrectionCase{TimeSpan(0, 0, 0), TimeSpan(9, 0, 0), true}));
 
 TEST_F(TimeManagerTest, CorrectionsWithoutAClockChangeNothing)
 {
@@ -147,7 +146,7 @@ struct FactoryCase {
     DateTime now;
     int kind; // 0 daily, 1 weekly, 2 monthly
     TimeSpan time;
-    int day;  // weekday (weekly) or day of month (monthly)
+    int day; // weekday (weekly) or day of month (monthly)
     DateTime expected;
 };
 
@@ -186,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         FactoryCase{"daily midnight", DateTime(2026, 3, 10, 0, 0, 0), 0, TimeSpan(), 0, DateTime(2026, 3, 11)},
         // 2026-03-09 is a Monday.
         FactoryCase{"weekly Monday 00:00 exactly", DateTime(2026, 3, 9), 1, TimeSpan(), kMonday, DateTime(2026, 3, 9)},
-        FactoryCase{"weekly Monday 00:01", DateTime(2026, 3, 9, 0, 1, 0), 1, TimeSpan(), kMonday, DateTime(2026, 3, 16)},
+        FactoryCase{"weekly Monday 00:01", DateTime(2026, 3, 9, 0, 1, 0), 1, TimeSpan(), kMonday,
+                    DateTime(2026, 3, 16)},
         FactoryCase{"weekly from Thursday", DateTime(2026, 3, 12, 8, 0, 0), 1, TimeSpan(6, 0, 0), kMonday,
                     DateTime(2026, 3, 16, 6, 0, 0)},
         FactoryCase{"monthly 1st after its time", DateTime(2026, 3, 1, 10, 0, 0), 2, TimeSpan(6, 0, 0), 1,
@@ -199,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
         FactoryCase{"monthly 31st skips short months", DateTime(2026, 4, 1), 2, TimeSpan(), 31, DateTime(2026, 5, 31)},
         FactoryCase{"monthly 31st passed clamps to February", DateTime(2026, 1, 31, 10, 0, 0), 2, TimeSpan(), 31,
                     DateTime(2026, 2, 28)},
-        FactoryCase{"monthly 29th in a leap February", DateTime(2028, 2, 1), 2, TimeSpan(), 29, DateTime(2028, 2, 29)}));
+        FactoryCase{"monthly 29th in a leap February", DateTime(2028, 2, 1), 2, TimeSpan(), 29,
+                    DateTime(2028, 2, 29)}));
 
 TEST_F(TimeManagerTest, MonthlyResetRefusesDaysOutsideTheMonth)
 {
@@ -239,8 +240,10 @@ TEST_F(TimeManagerTest, TimersFireAtTheirMomentsAcrossDayAndMonthEnds)
     Start(DateTime(2026, 1, 31, 23, 59, 59));
     TimeManager::Initialize(DeviceNow());
     std::vector<std::string> fired;
-    auto daily = Timer::CreateDailyReserve(TimeSpan(), [&] { fired.push_back("midnight " + TimeManager::Now().ToString("s")); });
-    auto monthly = Timer::CreateMonthlyReset(TimeSpan(0, 0, 1), [&] { fired.push_back("month " + TimeManager::Now().ToString("s")); }, 1);
+    auto daily =
+        Timer::CreateDailyReserve(TimeSpan(), [&] { fired.push_back("midnight " + TimeManager::Now().ToString("s")); });
+    auto monthly = Timer::CreateMonthlyReset(
+        TimeSpan(0, 0, 1), [&] { fired.push_back("month " + TimeManager::Now().ToString("s")); }, 1);
     auto end = Timer::CreateEndTimeReserve(DateTime(2026, 2, 1, 0, 0, 2), [&] { fired.push_back("end"); });
     TimeManager::AddTimer(daily);
     TimeManager::AddTimer(monthly);
@@ -356,8 +359,8 @@ TEST_F(TimeManagerTest, StopWatchFiresTheFrameAfterItsTimeIsReached)
     int fired = 0;
     auto watch = std::make_shared<korvane::TimeStopWatchEvent>([&] { ++fired; }, 0.05f);
     auto removedByFirst = std::make_shared<korvane::TimeStopWatchEvent>([&] { fired += 100; }, 0.0f);
-    auto first = std::make_shared<korvane::TimeStopWatchEvent>(
-        [&] { TimeManager::RemoveStopWatchEvent(removedByFirst); }, 0.0f);
+    auto first =
+        std::make_shared<korvane::TimeStopWatchEvent>([&] { TimeManager::RemoveStopWatchEvent(removedByFirst); }, 0.0f);
     TimeManager::AddStopWatchEvent(first);
     TimeManager::AddStopWatchEvent(removedByFirst);
     TimeManager::AddStopWatchEvent(watch);

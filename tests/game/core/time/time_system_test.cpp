@@ -14,8 +14,7 @@ using korvane::TimeSystem;
 
 namespace {
 
-class TimeScaleTest : public ::testing::Test
-{
+class TimeScaleTest : public ::testing::Test {
 protected:
     void SetUp() override { TimeSystem::SetTimeScale(1.0f); }
     void TearDown() override

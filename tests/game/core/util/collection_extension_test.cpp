@@ -36,20 +36,20 @@ TEST_P(RandomInBasisPointTest, WalksBasisPointWeights)
 
 constexpr double kHighestDraw = 1.0 - 1.0 / 16777216.0;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RandomInBasisPointTest,
-    ::testing::Values(PickCase{{70, 20, 10}, 0.75, 1}, // 7500: past 7000, 500 left < 2000
-                      PickCase{{70, 20, 10}, 0.0, 0}, PickCase{{70, 20, 10}, 0.6999, 0},
-                      PickCase{{70, 20, 10}, 0.70001, 1}, PickCase{{70, 20, 10}, 0.95, 2},
-                      PickCase{{70, 20, 10}, kHighestDraw, 2},
-                      PickCase{{}, 0.5, 0}, PickCase{{0, 0, 0}, 0.5, 0}, PickCase{{5, -5}, 0.5, 0},
-                      // 3333 each, total 9999: every index reachable.
-                      PickCase{{1, 1, 1}, 0.0, 0}, PickCase{{1, 1, 1}, 0.5, 1}, PickCase{{1, 1, 1}, kHighestDraw, 2},
-                      // A zero-weight last entry is never drawn, even by the highest draw.
-                      PickCase{{5, 0}, kHighestDraw, 0}, PickCase{{5, 0}, 0.0, 0},
-                      // A weight below 1/10000 of the sum scales to 0 and is skipped.
-                      PickCase{{1, 100000}, 0.0, 1}, PickCase{{0, 0, 5}, 0.0, 2},
-                      PickCase{{3, 0, 7}, 0.3001, 2}, PickCase{{3, 0, 7}, 0.2999, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, RandomInBasisPointTest,
+                         ::testing::Values(PickCase{{70, 20, 10}, 0.75, 1}, // 7500: past 7000, 500 left < 2000
+                                           PickCase{{70, 20, 10}, 0.0, 0}, PickCase{{70, 20, 10}, 0.6999, 0},
+                                           PickCase{{70, 20, 10}, 0.70001, 1}, PickCase{{70, 20, 10}, 0.95, 2},
+                                           PickCase{{70, 20, 10}, kHighestDraw, 2}, PickCase{{}, 0.5, 0},
+                                           PickCase{{0, 0, 0}, 0.5, 0}, PickCase{{5, -5}, 0.5, 0},
+                                           // 3333 each, total 9999: every index reachable.
+                                           PickCase{{1, 1, 1}, 0.0, 0}, PickCase{{1, 1, 1}, 0.5, 1},
+                                           PickCase{{1, 1, 1}, kHighestDraw, 2},
+                                           // A zero-weight last entry is never drawn, even by the highest draw.
+                                           PickCase{{5, 0}, kHighestDraw, 0}, PickCase{{5, 0}, 0.0, 0},
+                                           // A weight below 1/10000 of the sum scales to 0 and is skipped.
+                                           PickCase{{1, 100000}, 0.0, 1}, PickCase{{0, 0, 5}, 0.0, 2},
+                                           PickCase{{3, 0, 7}, 0.3001, 2}, PickCase{{3, 0, 7}, 0.2999, 0}));
 
 TEST(RandomInBasisPoint, SeededDrawsFollowTheWeights)
 {
@@ -175,8 +175,7 @@ TEST(SerializedDictionary, ReadsUpToTheShorterListAndKeepsTheLaterRepeat)
     EXPECT_EQ(dictionary.valueData, (std::vector<std::string>{"y", "z"}));
 }
 
-class Colour : public korvane::EnumClassOf<Colour>
-{
+class Colour : public korvane::EnumClassOf<Colour> {
 public:
     static const Colour Red;
     static const Colour Blue;
@@ -187,8 +186,7 @@ private:
 const Colour Colour::Red{2, "Red"};
 const Colour Colour::Blue{1, "Blue"};
 
-class Shape : public korvane::EnumClassOf<Shape>
-{
+class Shape : public korvane::EnumClassOf<Shape> {
 public:
     static const Shape Round;
 

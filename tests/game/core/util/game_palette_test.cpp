@@ -28,10 +28,12 @@ protected:
 
 TEST_F(GamePaletteTest, LookupsMatchExactlyAndTheFirstEntryWins)
 {
-    const auto both = static_cast<ESkillAttributeTag>(static_cast<int>(ESkillAttributeTag::TARGETING) | static_cast<int>(ESkillAttributeTag::PIERCING));
+    const auto both = static_cast<ESkillAttributeTag>(static_cast<int>(ESkillAttributeTag::TARGETING) |
+                                                      static_cast<int>(ESkillAttributeTag::PIERCING));
     EXPECT_EQ(GamePalette::GetSkillTagColor(both), engine::Color::Red());
     EXPECT_EQ(GamePalette::GetSkillTagColor(ESkillAttributeTag::TARGETING), engine::Color::Green());
-    EXPECT_EQ(GamePalette::GetSkillTagColor(ESkillAttributeTag::PIERCING), engine::Color::White()) << "only the exact set matches";
+    EXPECT_EQ(GamePalette::GetSkillTagColor(ESkillAttributeTag::PIERCING), engine::Color::White())
+        << "only the exact set matches";
     EXPECT_EQ(GamePalette::GetDiceGradeColor(EDiceGrade::EPIC), (engine::Color{0.6f, 0.0f, 1.0f, 1.0f}));
     EXPECT_EQ(GamePalette::GetDiceGradeColor(EDiceGrade::LEGEND), engine::Color::White());
     ASSERT_NE(GamePalette::GetCubeStatColor(EStat::POWER), nullptr);

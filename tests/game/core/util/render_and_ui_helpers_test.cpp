@@ -20,8 +20,7 @@ using korvane::MathUtil;
 
 namespace {
 
-class RenderAndUiHelpersTest : public ::testing::Test
-{
+class RenderAndUiHelpersTest : public ::testing::Test {
 protected:
     RenderAndUiHelpersTest() { engine::Screen::Reset(); }
     ~RenderAndUiHelpersTest() override { engine::Screen::Reset(); }

@@ -15,12 +15,9 @@ using korvane::LayerTool;
 
 namespace {
 
-class Runner : public engine::Behaviour
-{
-};
+class Runner : public engine::Behaviour {};
 
-class SceneHelpersTest : public ::testing::Test
-{
+class SceneHelpersTest : public ::testing::Test {
 protected:
     engine::HeadlessRunner runner;
 };

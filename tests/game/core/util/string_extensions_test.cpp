@@ -27,11 +27,11 @@ TEST_P(ToCurrencyWithDecimalTest, RoundsHalfToEvenAndDropsTrailingZeros)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ToCurrencyWithDecimalTest,
                          ::testing::Values(DecimalCase{1234.5678, 2, "1,234.57"}, DecimalCase{2.5, 0, "2"},
-                                           DecimalCase{0.5, 0, "0"}, DecimalCase{1.5, 0, "2"},
-                                           DecimalCase{3.5, 0, "4"}, DecimalCase{0.125, 2, "0.12"},
-                                           DecimalCase{3.0, 2, "3"}, DecimalCase{1.10, 2, "1.1"},
-                                           DecimalCase{0.0, 3, "0"}, DecimalCase{-1234.5, 0, "-1,234"},
-                                           DecimalCase{-0.4, 0, "0"}, DecimalCase{999999.999, 2, "1,000,000"},
+                                           DecimalCase{0.5, 0, "0"}, DecimalCase{1.5, 0, "2"}, DecimalCase{3.5, 0, "4"},
+                                           DecimalCase{0.125, 2, "0.12"}, DecimalCase{3.0, 2, "3"},
+                                           DecimalCase{1.10, 2, "1.1"}, DecimalCase{0.0, 3, "0"},
+                                           DecimalCase{-1234.5, 0, "-1,234"}, DecimalCase{-0.4, 0, "0"},
+                                           DecimalCase{999999.999, 2, "1,000,000"},
                                            // Beyond 32 bits once scaled: no overflow.
                                            DecimalCase{98765432.125, 2, "98,765,432.12"},
                                            DecimalCase{1e12, 0, "1,000,000,000,000"},
@@ -86,14 +86,12 @@ TEST_P(ToCurrencyTest, GroupsThousands)
     EXPECT_EQ(StringExtensions::ToCurrency(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ToCurrencyTest,
-                         ::testing::Values(AmountCase{0, "0"}, AmountCase{999, "999"}, AmountCase{1000, "1,000"},
-                                           AmountCase{-1234567, "-1,234,567"},
-                                           AmountCase{9'000'000'000'000LL, "9,000,000,000,000"},
-                                           AmountCase{std::numeric_limits<std::int64_t>::max(),
-                                                      "9,223,372,036,854,775,807"},
-                                           AmountCase{std::numeric_limits<std::int64_t>::min(),
-                                                      "-9,223,372,036,854,775,808"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToCurrencyTest,
+    ::testing::Values(AmountCase{0, "0"}, AmountCase{999, "999"}, AmountCase{1000, "1,000"},
+                      AmountCase{-1234567, "-1,234,567"}, AmountCase{9'000'000'000'000LL, "9,000,000,000,000"},
+                      AmountCase{std::numeric_limits<std::int64_t>::max(), "9,223,372,036,854,775,807"},
+                      AmountCase{std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"}));
 
 TEST(StringExtensions, ToCurrencyOf32BitValues)
 {
@@ -108,19 +106,17 @@ TEST_P(AsThousandUnitTest, WritesUnitGroups)
     EXPECT_EQ(StringExtensions::AsThousandUnit(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AsThousandUnitTest,
-                         ::testing::Values(AmountCase{0, "0"}, AmountCase{999, "999"}, AmountCase{1000, "1K"},
-                                           AmountCase{1500, "1K500"}, AmountCase{1000000, "1M"},
-                                           AmountCase{1000001, "1M1"}, AmountCase{1234567, "1M234K567"},
-                                           AmountCase{999'999'999'999'999LL, "999T999B999M999K999"},
-                                           // From 10^15 the top unit takes everything above it.
-                                           AmountCase{1'000'000'000'000'000LL, "1000T"},
-                                           AmountCase{1'234'567'000'000'000'001LL, "1234567T1"},
-                                           AmountCase{std::numeric_limits<std::int64_t>::max(),
-                                                      "9223372T36B854M775K807"},
-                                           AmountCase{-1500, "-1K500"},
-                                           AmountCase{std::numeric_limits<std::int64_t>::min(),
-                                                      "-9223372T36B854M775K808"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AsThousandUnitTest,
+    ::testing::Values(AmountCase{0, "0"}, AmountCase{999, "999"}, AmountCase{1000, "1K"}, AmountCase{1500, "1K500"},
+                      AmountCase{1000000, "1M"}, AmountCase{1000001, "1M1"}, AmountCase{1234567, "1M234K567"},
+                      AmountCase{999'999'999'999'999LL, "999T999B999M999K999"},
+                      // From 10^15 the top unit takes everything above it.
+                      AmountCase{1'000'000'000'000'000LL, "1000T"},
+                      AmountCase{1'234'567'000'000'000'001LL, "1234567T1"},
+                      AmountCase{std::numeric_limits<std::int64_t>::max(), "9223372T36B854M775K807"},
+                      AmountCase{-1500, "-1K500"},
+                      AmountCase{std::numeric_limits<std::int64_t>::min(), "-9223372T36B854M775K808"}));
 
 TEST(StringExtensions, WrapRichTextColorWritesRgbaHex)
 {

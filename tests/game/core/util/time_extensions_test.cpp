@@ -21,18 +21,17 @@ TEST_P(TimeFormatTest, WritesTheFormat)
     EXPECT_EQ(TimeExtensions::ToFormattedString(GetParam().span, GetParam().format), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TimeFormatTest,
-    ::testing::Values(SpanCase{TimeSpan(1, 2, 3, 4), ETimeFormat::DDHHMM, "1D 02:03"},
-                      SpanCase{TimeSpan(1, 2, 3, 4), ETimeFormat::DDHHMMSS, "1D 02:03:04"},
-                      SpanCase{TimeSpan(1, 2, 3, 0), ETimeFormat::HHMM, "02:03"},
-                      SpanCase{TimeSpan(1, 2, 3, 4), ETimeFormat::HHMMSS, "26:03:04"},
-                      SpanCase{TimeSpan(0, 1, 5, 7), ETimeFormat::MMSS, "65:07"},
-                      SpanCase{TimeSpan(0, 0, 0, 0), ETimeFormat::MMSS, "00:00"},
-                      // Fields above 99 keep all their digits.
-                      SpanCase{TimeSpan(5, 0, 0, 0), ETimeFormat::HHMMSS, "120:00:00"},
-                      SpanCase{TimeSpan(200, 0, 0, 1), ETimeFormat::MMSS, "288000:01"},
-                      SpanCase{TimeSpan(0, 0, 0, 0), static_cast<ETimeFormat>(9), ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, TimeFormatTest,
+                         ::testing::Values(SpanCase{TimeSpan(1, 2, 3, 4), ETimeFormat::DDHHMM, "1D 02:03"},
+                                           SpanCase{TimeSpan(1, 2, 3, 4), ETimeFormat::DDHHMMSS, "1D 02:03:04"},
+                                           SpanCase{TimeSpan(1, 2, 3, 0), ETimeFormat::HHMM, "02:03"},
+                                           SpanCase{TimeSpan(1, 2, 3, 4), ETimeFormat::HHMMSS, "26:03:04"},
+                                           SpanCase{TimeSpan(0, 1, 5, 7), ETimeFormat::MMSS, "65:07"},
+                                           SpanCase{TimeSpan(0, 0, 0, 0), ETimeFormat::MMSS, "00:00"},
+                                           // Fields above 99 keep all their digits.
+                                           SpanCase{TimeSpan(5, 0, 0, 0), ETimeFormat::HHMMSS, "120:00:00"},
+                                           SpanCase{TimeSpan(200, 0, 0, 1), ETimeFormat::MMSS, "288000:01"},
+                                           SpanCase{TimeSpan(0, 0, 0, 0), static_cast<ETimeFormat>(9), ""}));
 
 struct AdaptiveCase {
     TimeSpan span;
@@ -70,8 +69,8 @@ TEST(TimeExtensions, TicksAndTimestamps)
     EXPECT_EQ(TimeExtensions::DateTimeToTimestamp(engine::DateTime(1969, 12, 31, 23, 59, 59, 500)), -1);
     EXPECT_EQ(TimeExtensions::ToDateTime(engine::DateTime::UnixEpochTicks), engine::DateTime::UnixEpoch());
     // The tick count counts whatever the kind.
-    EXPECT_EQ(TimeExtensions::DateTimeToTimestamp(engine::DateTime(engine::DateTime::UnixEpochTicks + 10'000'000,
-                                                                   engine::EDateTimeKind::LOCAL)),
+    EXPECT_EQ(TimeExtensions::DateTimeToTimestamp(
+                  engine::DateTime(engine::DateTime::UnixEpochTicks + 10'000'000, engine::EDateTimeKind::LOCAL)),
               1);
 }
 

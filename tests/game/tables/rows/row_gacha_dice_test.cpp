@@ -44,8 +44,7 @@ protected:
     {
         std::set<int> levels;
         std::set<int> rankExps;
-        for (int i = 0; i < kDraws; ++i)
-        {
+        for (int i = 0; i < kDraws; ++i) {
             const GeneratedDice dice = row.GenerateDice();
             EXPECT_EQ(dice.DiceKey, row.DiceKey);
             EXPECT_EQ(dice.UId, 0);
@@ -76,14 +75,14 @@ TEST_F(GachaDiceTest, LevelBands)
         {"no bands: level 1", Row({}, {}, {}), 1, 1},
         {"a band without bounds: level 1", Row({3}, {}, {1}), 1, 1},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto [levels, rankExps] = Outcomes(c.row);
         EXPECT_EQ(*levels.begin(), c.lowest);
         EXPECT_EQ(*levels.rbegin(), c.highest);
-        for (int rankExp : rankExps) EXPECT_TRUE((rankExp >= 0 && rankExp <= 10) || (rankExp >= 100 && rankExp <= 200)) << rankExp;
-        EXPECT_TRUE(rankExps.count(0) == 1 || rankExps.count(200) == 1);  // the bands' ends are reached
+        for (int rankExp : rankExps)
+            EXPECT_TRUE((rankExp >= 0 && rankExp <= 10) || (rankExp >= 100 && rankExp <= 200)) << rankExp;
+        EXPECT_TRUE(rankExps.count(0) == 1 || rankExps.count(200) == 1); // the bands' ends are reached
     }
 }
 
@@ -113,11 +112,13 @@ TEST_F(GachaDiceTest, ASeedReplaysTheDraws)
     std::vector<int> first;
     {
         engine::ScopedRandomSeed replay(99);
-        for (int i = 0; i < 20; ++i) first.push_back(draw());
+        for (int i = 0; i < 20; ++i)
+            first.push_back(draw());
     }
     engine::ScopedRandomSeed replay(99);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(first[i], draw());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(first[i], draw());
 }
 
-}  // namespace
-}  // namespace Vessa
+} // namespace
+} // namespace Vessa

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/skills/stats/stat_system.h"
 #include "game/tables/rows/row_dice.h"
 #include "game/tables/rows/row_dice_rank.h"
 #include "game/tables/rows/row_dice_stat_modifier.h"
@@ -12,7 +13,6 @@
 #include "game/tables/rows/row_spawn.h"
 #include "game/tables/rows/row_stat.h"
 #include "game/tables/rows/row_stat_ability.h"
-#include "game/skills/stats/stat_system.h"
 
 namespace Vessa {
 namespace {
@@ -44,7 +44,7 @@ std::vector<OrderCase> Cases()
     dice.CriDamMultiplier = 1.75f;
 
     RowDiceRank rank;
-    rank.StatOp = EStatOperate::ABSOLUTE;  // ignored: the rank bonus is always PERCENTAGE
+    rank.StatOp = EStatOperate::ABSOLUTE; // ignored: the rank bonus is always PERCENTAGE
     rank.HpScale = 0.5f;
     rank.PowerScale = 0.25f;
     rank.ArmorScale = 0.75f;
@@ -56,7 +56,7 @@ std::vector<OrderCase> Cases()
 
     RowFormationAbility formation;
     formation.StatType = EStat::CRIRATE;
-    formation.StatOp = EStatOperate::PERCENTAGE;  // display form only
+    formation.StatOp = EStatOperate::PERCENTAGE; // display form only
     formation.DefaultValue = 0.05f;
 
     RowMonster monster;
@@ -74,49 +74,54 @@ std::vector<OrderCase> Cases()
     RowStatAbility ability;
     ability.StatType = EStat::BOSSDAM;
     ability.StatOp = EStatOperate::MULTIPLY;
-    ability.Value = 0.125f;  // stored 0.12: halves to even at two decimals
+    ability.Value = 0.125f; // stored 0.12: halves to even at two decimals
 
     return {
-        {"Dice", dice.GetStatOperations(),
+        {"Dice",
+         dice.GetStatOperations(),
          {{EStat::MOVESPEED, EStatOperate::ABSOLUTE, 1.5, "Table:RowDice"},
           {EStat::HP, EStatOperate::ABSOLUTE, 200, "Table:RowDice"},
           {EStat::POWER, EStatOperate::ABSOLUTE, 30, "Table:RowDice"},
           {EStat::ARMOR, EStatOperate::ABSOLUTE, 4, "Table:RowDice"},
           {EStat::CRIRATE, EStatOperate::ABSOLUTE, 0.25, "Table:RowDice"},
           {EStat::CRIDAM, EStatOperate::ABSOLUTE, 1.75, "Table:RowDice"}}},
-        {"DiceRank", rank.GetStatOperations(),
+        {"DiceRank",
+         rank.GetStatOperations(),
          {{EStat::HP, EStatOperate::PERCENTAGE, 0.5, "Table:RowDiceRank"},
           {EStat::ARMOR, EStatOperate::PERCENTAGE, 0.75, "Table:RowDiceRank"},
           {EStat::POWER, EStatOperate::PERCENTAGE, 0.25, "Table:RowDiceRank"}}},
-        {"DiceStatModifier", modifier.GetStatOperations(),
+        {"DiceStatModifier",
+         modifier.GetStatOperations(),
          {{EStat::HP, EStatOperate::MULTIPLY, 0.1, "Hp_Per_Lv"},
           {EStat::POWER, EStatOperate::MULTIPLY, 0.2, "Power_Per_Lv"},
           {EStat::ARMOR, EStatOperate::MULTIPLY, 0.3, "Armor_Per_Lv"}}},
-        {"FormationAbility", formation.GetStatOperations(),
+        {"FormationAbility",
+         formation.GetStatOperations(),
          {{EStat::CRIRATE, EStatOperate::ABSOLUTE, 0.05, "Table:RowFormationEffect"}}},
-        {"Monster", monster.GetStatOperations(),
+        {"Monster",
+         monster.GetStatOperations(),
          {{EStat::MOVESPEED, EStatOperate::ABSOLUTE, 2.5, "Table:RowMonster"},
           {EStat::POWER, EStatOperate::ABSOLUTE, 12, "Table:RowMonster"},
           {EStat::SHIELD, EStatOperate::ABSOLUTE, 3, "Table:RowMonster"},
           {EStat::HP, EStatOperate::ABSOLUTE, 1000, "Table:RowMonster"}}},
-        {"Spawn", spawn.GetStatOperations(),
+        {"Spawn",
+         spawn.GetStatOperations(),
          {{EStat::HP, EStatOperate::ABSOLUTE, 50, "Table:RowSpawn"},
           {EStat::MOVESPEED, EStatOperate::PERCENTAGE, 0.5, "Table:RowSpawn"},
           {EStat::SHIELD, EStatOperate::PERCENTAGE, 0.25, "Table:RowSpawn"},
           {EStat::POWER, EStatOperate::PERCENTAGE, 1.5, "Table:RowSpawn"}}},
-        {"StatAbility", ability.GetStatOperations(),
+        {"StatAbility",
+         ability.GetStatOperations(),
          {{EStat::BOSSDAM, EStatOperate::MULTIPLY, 0.12, "Table:RowStatAbility"}}},
     };
 }
 
 TEST(RowStatOperations, OrdersKindsValuesAndSources)
 {
-    for (const OrderCase& c : Cases())
-    {
+    for (const OrderCase& c : Cases()) {
         SCOPED_TRACE(c.row);
         ASSERT_EQ(c.operations.size(), c.expected.size());
-        for (std::size_t i = 0; i < c.expected.size(); ++i)
-        {
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
             SCOPED_TRACE(i);
             const korvane::StatOperation& operation = *c.operations[i];
             EXPECT_EQ(operation.Type(), c.expected[i].stat);
@@ -135,7 +140,8 @@ TEST(RowStatOperations, EveryCallMakesNewOperations)
     const auto first = dice.GetStatOperations();
     const auto second = dice.GetStatOperations();
     ASSERT_EQ(first.size(), second.size());
-    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_NE(first[i], second[i]);
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_NE(first[i], second[i]);
 }
 
 TEST(RowStatOperations, SpawnWithZeroScalesLeavesMonsterStats)
@@ -145,14 +151,13 @@ TEST(RowStatOperations, SpawnWithZeroScalesLeavesMonsterStats)
     monster.DefaultPower = 10;
     monster.Shield = 5;
     monster.DefaultEnergy = 100;
-    RowSpawn spawn;  // every scale 0
+    RowSpawn spawn; // every scale 0
 
     class Table final : public korvane::IStatRowSource {
     public:
         Table()
         {
-            for (int k = 0; k < korvane::kStatCount; ++k)
-            {
+            for (int k = 0; k < korvane::kStatCount; ++k) {
                 rows[k].Key = static_cast<EStat>(k);
                 rows[k].MinValue = "MIN";
                 rows[k].MaxValue = "MAX";
@@ -168,12 +173,11 @@ TEST(RowStatOperations, SpawnWithZeroScalesLeavesMonsterStats)
     withSpawn.AddStats(spawn);
     korvane::StatSystem monsterOnly(table);
     monsterOnly.AddStats(monster);
-    for (int k = 0; k < korvane::kStatCount; ++k)
-    {
+    for (int k = 0; k < korvane::kStatCount; ++k) {
         EXPECT_DOUBLE_EQ(withSpawn[static_cast<EStat>(k)].Final(), monsterOnly[static_cast<EStat>(k)].Final()) << k;
     }
     EXPECT_DOUBLE_EQ(withSpawn[EStat::HP].Final(), 100);
 }
 
-}  // namespace
-}  // namespace Vessa
+} // namespace
+} // namespace Vessa

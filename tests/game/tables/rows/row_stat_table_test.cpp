@@ -14,8 +14,7 @@ using korvane::EStat;
 std::vector<RowStat> FullStatRows()
 {
     std::vector<RowStat> rows(korvane::kStatCount);
-    for (int k = 0; k < korvane::kStatCount; ++k)
-    {
+    for (int k = 0; k < korvane::kStatCount; ++k) {
         rows[k].Key = static_cast<EStat>(k);
         rows[k].NameKey = "stat_" + std::to_string(k);
         rows[k].DefaultValue = k;
@@ -36,7 +35,7 @@ TEST_F(StatTableTest, GapsAndBadBoundsAreLoadErrors)
     struct Case {
         const char* name;
         std::vector<RowStat> rows;
-        const char* error;  // part of the message
+        const char* error; // part of the message
     };
     std::vector<RowStat> gap = FullStatRows();
     gap.erase(gap.begin() + 5);
@@ -56,8 +55,7 @@ TEST_F(StatTableTest, GapsAndBadBoundsAreLoadErrors)
         {"an empty bound", emptyBound, "bound \"\""},
         {"an empty table", {}, "no row for stat 0 (HP)"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto status = Tables::Stat().Load(c.rows);
         EXPECT_FALSE(status);
@@ -69,13 +67,12 @@ TEST_F(StatTableTest, GapsAndBadBoundsAreLoadErrors)
 TEST_F(StatTableTest, TheHolderIsTheStatModelsTable)
 {
     std::vector<RowStat> rows = FullStatRows();
-    std::swap(rows[0], rows[7]);  // file order does not matter, keys do
+    std::swap(rows[0], rows[7]); // file order does not matter, keys do
     ASSERT_TRUE(Tables::Stat().Load(rows));
     EXPECT_NE(korvane::StatRows::Source(), nullptr);
     korvane::StatSystem system;
     ASSERT_EQ(system.Count(), korvane::kStatCount);
-    for (int k = 0; k < korvane::kStatCount; ++k)
-    {
+    for (int k = 0; k < korvane::kStatCount; ++k) {
         EXPECT_EQ(system[static_cast<EStat>(k)].Type(), static_cast<EStat>(k));
         EXPECT_DOUBLE_EQ(system[static_cast<EStat>(k)].Final(), k);
     }
@@ -83,5 +80,5 @@ TEST_F(StatTableTest, TheHolderIsTheStatModelsTable)
     EXPECT_EQ(operation.RowStat(), Tables::Stat().Get(EStat::POWER));
 }
 
-}  // namespace
-}  // namespace Vessa
+} // namespace
+} // namespace Vessa
