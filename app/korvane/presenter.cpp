@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_test_driver.h"
-#include "game/core/scenes/scene_controller.h"
+#include "game/services/scenes/scene_controller.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_widgets.h"
 

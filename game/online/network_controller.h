@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/routine/routine.h"
-#include "game/core/startup/singleton.h"
+#include "game/core/singleton/singleton.h"
 
 namespace korvane {
 

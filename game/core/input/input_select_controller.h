@@ -14,7 +14,7 @@
 #include "engine/reactive/signal.h"
 #include "game/core/input/game_controls.h"
 #include "game/core/input/overlap_selectable.h"
-#include "game/core/startup/singleton.h"
+#include "game/core/singleton/singleton.h"
 
 namespace engine {
 class Camera;

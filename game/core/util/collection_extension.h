@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/codec/random.h"
+#include "engine/random/random.h"
 
 namespace korvane {
 

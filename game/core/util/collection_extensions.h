@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/codec/random.h"
+#include "engine/random/random.h"
 #include "game/core/util/e_grade.h"
 
 namespace korvane {

@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "engine/codec/random.h"
+#include "engine/random/random.h"
 #include "game/core/util/collection_extension.h"
 #include "game/tables/rows/dice_lookup.h"
 #include "game/tables/rows/row_dice.h"
