@@ -11,8 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/codec/json_fields.h"
 #include "engine/routine/routine.h"
 #include "game/core/singleton/singleton.h"
 
@@ -24,9 +23,8 @@ struct NetworkSettings {
     bool isLocalData = true;
     bool isDevelop = false;
     std::string userId;
+    ENGINE_JSON_FIELDS(isLocalData, isDevelop, userId)
 };
-
-void from_json(const nlohmann::json& json, NetworkSettings& settings);
 
 struct ServerStatusData {
     bool is_maintenance = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/asset_store.h"
+#include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 #include "game/player/game_player_pref.h"
 #include "game/services/media/sound_controller.h"
@@ -19,24 +20,10 @@ SoundController* Sound() { return SoundController::instance(); }
 
 } // namespace
 
-void from_json(const nlohmann::json& json, GameConfigAsset& asset)
+void GameConfigAsset::OnAfterDeserialize()
 {
-    if (!json.is_object())
-        throw nlohmann::json::type_error::create(302, "the game settings must be an object", &json);
-    asset.bBgmMute = json.value("bBgmMute", asset.bBgmMute);
-    asset.BgmVolume = ClampVolume(json.value("BgmVolume", asset.BgmVolume));
-    asset.bSfxMute = json.value("bSfxMute", asset.bSfxMute);
-    asset.SfxVolume = ClampVolume(json.value("SfxVolume", asset.SfxVolume));
-    asset.SkipGachaFx = json.value("SkipGachaFx", asset.SkipGachaFx);
-}
-
-void to_json(nlohmann::json& json, const GameConfigAsset& asset)
-{
-    json = nlohmann::json{{"bBgmMute", asset.bBgmMute},
-                          {"BgmVolume", asset.BgmVolume},
-                          {"bSfxMute", asset.bSfxMute},
-                          {"SfxVolume", asset.SfxVolume},
-                          {"SkipGachaFx", asset.SkipGachaFx}};
+    BgmVolume = ClampVolume(BgmVolume);
+    SfxVolume = ClampVolume(SfxVolume);
 }
 
 void GameConfigController::InternalInit()

@@ -5,8 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/codec/json_fields.h"
 #include "game/core/singleton/singleton.h"
 
 namespace korvane {
@@ -22,11 +21,11 @@ struct GameConfigAsset {
 
     float BgmVolumeNormalized() const { return BgmVolume / 100.0f; }
     float SfxVolumeNormalized() const { return SfxVolume / 100.0f; }
-};
 
-// Missing fields keep their defaults; volumes outside 0..100 are clamped.
-void from_json(const nlohmann::json& json, GameConfigAsset& asset);
-void to_json(nlohmann::json& json, const GameConfigAsset& asset);
+    ENGINE_JSON_FIELDS(bBgmMute, BgmVolume, bSfxMute, SfxVolume, SkipGachaFx)
+    // Volumes read outside 0..100 are clamped.
+    void OnAfterDeserialize();
+};
 
 class GameConfigController : public Singleton<GameConfigController> {
 public:

@@ -6,6 +6,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_store.h"
+#include "engine/codec/json.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_manager.h"
@@ -36,10 +37,10 @@ constexpr int kLoadingCanvasOrder = 800;
 std::shared_ptr<engine::AnimatorController> EntryCanvasStates()
 {
     static std::shared_ptr<engine::AnimatorController> states = [] {
-        const nlohmann::json table = {{"defaultState", "intro"},
-                                      {"states",
-                                       nlohmann::json::array({{{"name", "intro"}, {"length", 2.5}},
-                                                              {{"name", "idle"}, {"length", 1.0}, {"loop", true}}})}};
+        const engine::Json table = {{"defaultState", "intro"},
+                                    {"states",
+                                     engine::Json::array({{{"name", "intro"}, {"length", 2.5}},
+                                                          {{"name", "idle"}, {"length", 1.0}, {"loop", true}}})}};
         std::string error;
         auto controller = engine::AnimatorController::FromJson("EntryCanvas", table, error);
         if (!controller)

@@ -1,5 +1,6 @@
 #include "game/services/assets/asset_catalog_manager.h"
 
+#include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 #include "engine/routine/waits.h"
 #include "game/services/assets/asset_loader.h"
@@ -42,11 +43,6 @@ std::shared_ptr<ICatalogStore>& Installed()
 void Info(const std::string& message) { engine::Log::Info(message); }
 
 } // namespace
-
-void from_json(const nlohmann::json& json, AddrLabels& labels)
-{
-    labels.usingLabels = json.value("usingLabels", std::vector<std::string>());
-}
 
 void AssetCatalogManager::SetCatalogStore(std::shared_ptr<ICatalogStore> store) { Installed() = std::move(store); }
 

@@ -14,9 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/asset_store.h"
+#include "engine/codec/json_fields.h"
 #include "engine/core/ref.h"
 #include "engine/reactive/signal.h"
 #include "engine/routine/routine.h"
@@ -28,9 +27,9 @@ class DownloadProgress;
 
 struct AddrLabels {
     std::vector<std::string> usingLabels;
+    ENGINE_JSON_FIELDS(usingLabels)
     void Serialize() {}
 };
-void from_json(const nlohmann::json& json, AddrLabels& labels);
 
 // The store operations the manager uses.
 class ICatalogStore {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/application.h"

@@ -1,5 +1,7 @@
 #include "game/services/media/localize_setting.h"
 
+#include "engine/codec/json_record.h"
+
 namespace korvane {
 
 void LocalizeSetting::ChangeLanguage(int language)
@@ -22,32 +24,14 @@ void LocalizeSetting::UnloadLanguage(int language)
     mainFontAsset.fallbackFontAssetTable.clear();
 }
 
-void from_json(const nlohmann::json& json, LanguageData& data)
-{
-    data.language = json.value("language", 0);
-    data.font = json.value("font", std::string());
-}
-
-void from_json(const nlohmann::json& json, LocalizerData& data)
-{
-    data.language = json.value("language", 0);
-    data.asset = json.value("asset", std::string());
-    data.preset = json.value("preset", std::string());
-}
-
-void from_json(const nlohmann::json& json, LocalizerDataPair& pair)
-{
-    pair.Key = json.value("Key", std::string());
-    pair.Language = json.value("Language", std::vector<LocalizerData>());
-}
-
-void from_json(const nlohmann::json& json, LocalizeSetting& setting)
-{
-    setting.mainFontAsset.name = json.value("mainFontAsset", std::string());
-    setting.languageDatas = json.value("languageDatas", std::vector<LanguageData>());
-    setting.localizerPreset = json.value("localizerPreset", std::vector<LocalizerDataPair>());
-    if (json.contains("localizerData"))
-        setting.localizerData = json["localizerData"].get<LocalizerData>();
-}
-
 } // namespace korvane
+
+void engine::codec::JsonCodec<korvane::FontAsset>::Write(Json& out, const korvane::FontAsset& font)
+{
+    JsonCodec<std::string>::Write(out, font.name);
+}
+
+bool engine::codec::JsonCodec<korvane::FontAsset>::Read(const Json& in, korvane::FontAsset& font, JsonReadError& error)
+{
+    return JsonCodec<std::string>::Read(in, font.name, error);
+}

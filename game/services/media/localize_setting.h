@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/codec/json_fields.h"
 
 namespace korvane {
 
@@ -23,17 +23,20 @@ struct FontAsset {
 struct LanguageData {
     int language = 0;
     std::string font;
+    ENGINE_JSON_FIELDS(language, font)
 };
 
 struct LocalizerData {
     int language = 0;
     std::string asset;  // font asset name
     std::string preset; // material name for that font
+    ENGINE_JSON_FIELDS(language, asset, preset)
 };
 
 struct LocalizerDataPair {
     std::string Key;
     std::vector<LocalizerData> Language;
+    ENGINE_JSON_FIELDS(Key, Language)
 };
 
 class LocalizeSetting {
@@ -44,6 +47,7 @@ public:
     std::vector<LanguageData> languageDatas;
     std::vector<LocalizerDataPair> localizerPreset;
     LocalizerData localizerData;
+    ENGINE_JSON_FIELDS(mainFontAsset, languageDatas, localizerPreset, localizerData)
 
     // Applies a language: the main font's fallback list then holds only that language's font
     // (or nothing when it has none).
@@ -52,9 +56,10 @@ public:
     void UnloadLanguage(int language);
 };
 
-void from_json(const nlohmann::json& json, LanguageData& data);
-void from_json(const nlohmann::json& json, LocalizerData& data);
-void from_json(const nlohmann::json& json, LocalizerDataPair& pair);
-void from_json(const nlohmann::json& json, LocalizeSetting& setting);
-
 } // namespace korvane
+
+// A font asset is written by its name.
+template <> struct engine::codec::JsonCodec<korvane::FontAsset> {
+    static void Write(Json& out, const korvane::FontAsset& font);
+    static bool Read(const Json& in, korvane::FontAsset& font, JsonReadError& error);
+};

@@ -5,21 +5,18 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/codec/json_fields.h"
 
 namespace korvane {
 
-struct SoundInfo {};
+struct SoundInfo {
+    ENGINE_JSON_FIELDS()
+};
 
 struct SoundAsset {
     std::string Key;
     std::vector<SoundInfo> List;
+    ENGINE_JSON_FIELDS(Key, List)
 };
-
-inline void from_json(const nlohmann::json& json, SoundAsset& asset)
-{
-    asset.Key = json.value("Key", std::string());
-    asset.List.assign(json.contains("List") && json["List"].is_array() ? json["List"].size() : 0, SoundInfo{});
-}
 
 } // namespace korvane

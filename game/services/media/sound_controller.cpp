@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/codec/json_record.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"

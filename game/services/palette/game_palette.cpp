@@ -1,5 +1,6 @@
 #include "game/services/palette/game_palette.h"
 
+#include "engine/codec/json_record.h"
 #include "engine/text/composite_format.h"
 #include "engine/text/hex_color.h"
 #include "game/services/assets/asset_loader.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/codec/json_record.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "game/services/assets/asset_cacher.h"
@@ -23,12 +24,8 @@ class Missing : public engine::Component {};
 struct NetworkSetting {
     std::string host;
     int port = 0;
+    ENGINE_JSON_FIELDS(host, port)
 };
-void from_json(const nlohmann::json& json, NetworkSetting& setting)
-{
-    setting.host = json.value("host", std::string());
-    setting.port = json.value("port", 0);
-}
 
 class AssetLoaderTest : public testing::GameContentFixture {
 protected:
@@ -157,7 +154,7 @@ TEST_F(AssetLoaderTest, SpriteCollectionsRebuildTheirMapInArrayOrder)
     engine::ScopedLogCapture capture;
     auto sprites = AssetLoader::Load<AddrRefSpriteCollectionAsset>("DataAsset/sprites.asset");
     ASSERT_NE(sprites, nullptr);
-    EXPECT_EQ(sprites->_spriteRefDic.at("a").SubObject(), "guest") << "the first of a repeated key stays";
+    EXPECT_EQ(sprites->m_spriteRefDic.at("a").SubObject(), "guest") << "the first of a repeated key stays";
     EXPECT_TRUE(capture.Contains("\"a\" is repeated"));
     auto stats = AssetLoader::Load<AddrRefAtlasedSpriteCollectionAsset>("DataAsset/stat_sprites.asset");
     ASSERT_NE(stats, nullptr);

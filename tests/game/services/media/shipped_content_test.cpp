@@ -7,6 +7,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/codec/json_record.h"
 #include "engine/runtime/headless_runner.h"
 #include "game/services/assets/asset_catalog_manager.h"
 #include "game/services/assets/asset_loader.h"
