@@ -57,7 +57,7 @@ void AssetCatalogManager::Awake()
     if (DestroyIfDuplicate())
         return;
     if (auto labels = AssetLoader::Load<AddrLabels>(kLabelsAddress))
-        _remoteLabels = *labels;
+        m_remoteLabels = *labels;
 }
 
 void AssetCatalogManager::CheckUpdate() { StartRoutine(UpdateCatalog()); }
@@ -83,7 +83,7 @@ engine::Routine AssetCatalogManager::UpdateCatalog()
                 Info("catalog result " + locator.locatorId);
                 for (const auto& key : locator.keys)
                     Info("catalog key " + key);
-                _updateKeys.insert(_updateKeys.end(), locator.keys.begin(), locator.keys.end());
+                m_updateKeys.insert(m_updateKeys.end(), locator.keys.begin(), locator.keys.end());
             }
             Info(std::string("download catalog finish ") + engine::AsyncStatusName(update.Status()));
         } else {
@@ -91,30 +91,30 @@ engine::Routine AssetCatalogManager::UpdateCatalog()
         }
     }
     check.Release();
-    _downloadCrtn = StartRoutine(DownloadProgress());
+    m_downloadCrtn = StartRoutine(DownloadProgress());
 }
 
 engine::Routine AssetCatalogManager::DownloadProgress()
 {
     ICatalogStore& store = Store();
     // Each run measures afresh, so a label that still needs content on a later run is fetched.
-    _downloadSizeDic.clear();
+    m_downloadSizeDic.clear();
     std::int64_t total = 0;
-    const std::vector<std::string> labels = _remoteLabels.usingLabels;
+    const std::vector<std::string> labels = m_remoteLabels.usingLabels;
     for (const auto& label : labels) {
         auto size = store.GetDownloadSize(label);
         co_await size;
         const std::int64_t bytes = size.Status() == engine::EAsyncStatus::SUCCEEDED ? size.Result() : 0;
         if (bytes > 0) {
             total += bytes;
-            _downloadSizeDic.emplace_back(label, bytes);
+            m_downloadSizeDic.emplace_back(label, bytes);
         }
         size.Release();
     }
     onTotalDownloadSizeComplete.Emit(total);
 
     bool succeeded = true;
-    const auto pending = _downloadSizeDic;
+    const auto pending = m_downloadSizeDic;
     for (const auto& [label, bytes] : pending) {
         onDownloadStart.Emit(bytes);
         auto download = store.DownloadDependencies(label);
@@ -128,7 +128,7 @@ engine::Routine AssetCatalogManager::DownloadProgress()
         }
         download.Release();
     }
-    _downloadCrtn = {};
+    m_downloadCrtn = {};
     onDownloadComplete.Emit(succeeded);
     co_await engine::WaitForSeconds(0.5);
     useAddr = succeeded;
@@ -136,11 +136,11 @@ engine::Routine AssetCatalogManager::DownloadProgress()
 
 void AssetCatalogManager::Unload(std::string_view path)
 {
-    auto it = _loadedAssets.find(path);
-    if (it == _loadedAssets.end())
+    auto it = m_loadedAssets.find(path);
+    if (it == m_loadedAssets.end())
         return;
     Store().Release(path);
-    _loadedAssets.erase(it);
+    m_loadedAssets.erase(it);
 }
 
 } // namespace korvane

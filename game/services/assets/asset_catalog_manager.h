@@ -68,13 +68,13 @@ public:
 
     bool useAddr = false;
     engine::Ref<::korvane::DownloadProgress> progress;
-    AddrLabels _remoteLabels;
+    AddrLabels m_remoteLabels;
     // Labels that still had something to download in the last run, with their sizes in bytes,
     // in the order they were measured.
-    std::vector<std::pair<std::string, std::int64_t>> _downloadSizeDic;
-    std::vector<std::string> _updateKeys;
-    std::map<std::string, std::shared_ptr<const void>, std::less<>> _loadedAssets;
-    engine::RoutineHandle _downloadCrtn;
+    std::vector<std::pair<std::string, std::int64_t>> m_downloadSizeDic;
+    std::vector<std::string> m_updateKeys;
+    std::map<std::string, std::shared_ptr<const void>, std::less<>> m_loadedAssets;
+    engine::RoutineHandle m_downloadCrtn;
 
 protected:
     void Awake() override;

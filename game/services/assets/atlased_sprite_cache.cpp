@@ -7,21 +7,21 @@ namespace korvane {
 
 AtlasedSpriteCache::AtlasedSpriteCache(std::string_view atlasAddress)
 {
-    _atlas = AssetLoader::Load<engine::SpriteAtlas>(atlasAddress);
-    if (!_atlas) {
+    m_atlas = AssetLoader::Load<engine::SpriteAtlas>(atlasAddress);
+    if (!m_atlas) {
         engine::Log::Warning("Fail Load Atlas : " + std::string(atlasAddress) + " ");
         return;
     }
-    for (const engine::Sprite& sprite : _atlas->Sprites())
-        _sprites[sprite.name] = &sprite;
+    for (const engine::Sprite& sprite : m_atlas->Sprites())
+        m_sprites[sprite.name] = &sprite;
 }
 
 engine::AssetPtr<engine::Sprite> AtlasedSpriteCache::Get(std::string_view name) const
 {
-    if (!_atlas)
+    if (!m_atlas)
         return nullptr;
-    const engine::Sprite* sprite = _atlas->GetSprite(name);
-    return sprite ? engine::AssetPtr<engine::Sprite>(_atlas, sprite) : nullptr;
+    const engine::Sprite* sprite = m_atlas->GetSprite(name);
+    return sprite ? engine::AssetPtr<engine::Sprite>(m_atlas, sprite) : nullptr;
 }
 
 } // namespace korvane

@@ -17,12 +17,12 @@ public:
     // The atlas's sprite of that name (asked of the atlas itself), or nothing.
     engine::AssetPtr<engine::Sprite> Get(std::string_view name) const;
 
-    const engine::AssetPtr<engine::SpriteAtlas>& Atlas() const { return _atlas; }
-    std::size_t Count() const { return _sprites.size(); }
+    const engine::AssetPtr<engine::SpriteAtlas>& Atlas() const { return m_atlas; }
+    std::size_t Count() const { return m_sprites.size(); }
 
 private:
-    engine::AssetPtr<engine::SpriteAtlas> _atlas;
-    std::map<std::string, const engine::Sprite*, std::less<>> _sprites;
+    engine::AssetPtr<engine::SpriteAtlas> m_atlas;
+    std::map<std::string, const engine::Sprite*, std::less<>> m_sprites;
 };
 
 } // namespace korvane

@@ -43,24 +43,24 @@ void DownloadProgress::SetComponentData(std::int64_t total)
     const float kilobytes = static_cast<float>(total) / 1000.0f;
     if (kilobytes != 0.0f) {
         divider = 1000.0f;
-        _sizeTotalPostfix = engine::Format("{0}Kbyte", kilobytes).value_or("");
+        m_sizeTotalPostfix = engine::Format("{0}Kbyte", kilobytes).value_or("");
     } else {
         divider = 1.0f;
-        _sizeTotalPostfix = engine::Format("{0}byte", total).value_or("");
+        m_sizeTotalPostfix = engine::Format("{0}byte", total).value_or("");
     }
-    _totalSize = total;
-    SetLabel("0/" + _sizeTotalPostfix);
+    m_totalSize = total;
+    SetLabel("0/" + m_sizeTotalPostfix);
     progressVal = 0.0f;
     SetBar(0.0f);
 }
 
 void DownloadProgress::UpdateProgress(std::int64_t bytes)
 {
-    if (m_bar >= 1.0f || _totalSize <= 0)
+    if (m_bar >= 1.0f || m_totalSize <= 0)
         return;
     accumulatedVal = bytes;
-    SetBar(static_cast<float>(bytes) / static_cast<float>(_totalSize));
-    SetLabel(engine::Format("{0}/{1}", static_cast<float>(accumulatedVal) / divider, _sizeTotalPostfix).value_or(""));
+    SetBar(static_cast<float>(bytes) / static_cast<float>(m_totalSize));
+    SetLabel(engine::Format("{0}/{1}", static_cast<float>(accumulatedVal) / divider, m_sizeTotalPostfix).value_or(""));
 }
 
 void DownloadProgress::OnDownloadComplete(bool success)

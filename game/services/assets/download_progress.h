@@ -37,10 +37,10 @@ public:
     engine::Ref<engine::Slider> progressBar; // 0..1
     engine::Ref<engine::Text> tmpProgress;
     float progressVal = 0.0f;
-    std::string _sizeTotalPostfix;
+    std::string m_sizeTotalPostfix;
     float divider = 1.0f;
     std::int64_t accumulatedVal = 0;
-    std::int64_t _totalSize = 0;
+    std::int64_t m_totalSize = 0;
 
 protected:
     void Awake() override;

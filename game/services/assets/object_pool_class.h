@@ -18,9 +18,9 @@ public:
     virtual ~ObjectPoolClass() = default;
 
     // Ask the engine pool to refuse an object released twice.
-    bool _collectionCheck = true;
+    bool m_collectionCheck = true;
     // The initial storage capacity (not the limit, which is kMaxKept).
-    int _maxPoolSize = 100;
+    int m_maxPoolSize = 100;
     static constexpr int kMaxKept = 10000;
 
     // The component type handed out.
@@ -38,38 +38,38 @@ public:
 template <class T> class ObjectPoolClassInstance final : public ObjectPoolClass {
 public:
     ObjectPoolClassInstance(engine::AssetStore& store, T* prefab, int capacity, bool collectionCheck = true) :
-          _prefab(prefab),
-          _pool(MakeHooks(store), collectionCheck, capacity, kMaxKept)
+          m_prefab(prefab),
+          m_pool(MakeHooks(store), collectionCheck, capacity, kMaxKept)
     {
-        _collectionCheck = collectionCheck;
-        _maxPoolSize = capacity;
+        m_collectionCheck = collectionCheck;
+        m_maxPoolSize = capacity;
     }
-    ~ObjectPoolClassInstance() override { _pool.Clear(); }
+    ~ObjectPoolClassInstance() override { m_pool.Clear(); }
 
     const std::type_info& Type() const override { return typeid(T); }
-    engine::Component* Get() override { return _pool.Get().Get(); }
+    engine::Component* Get() override { return m_pool.Get().Get(); }
     void Release(engine::Component* object) override
     {
         if (T* typed = dynamic_cast<T*>(object))
-            _pool.Release(engine::Ref<T>(typed));
+            m_pool.Release(engine::Ref<T>(typed));
     }
-    void Clear() override { _pool.Clear(); }
-    void Dispose() override { _pool.Clear(); }
+    void Clear() override { m_pool.Clear(); }
+    void Dispose() override { m_pool.Clear(); }
     engine::Component* FindOn(const engine::GameObject* object) const override
     {
         return object ? object->GetComponent<T>() : nullptr;
     }
-    bool HasTemplate() const override { return static_cast<bool>(_prefab); }
-    int CountInactive() const override { return _pool.CountInactive(); }
+    bool HasTemplate() const override { return static_cast<bool>(m_prefab); }
+    int CountInactive() const override { return m_pool.CountInactive(); }
 
-    engine::Ref<T> _prefab;
+    engine::Ref<T> m_prefab;
 
 private:
     typename engine::ObjectPool<engine::Ref<T>>::Hooks MakeHooks(engine::AssetStore& store)
     {
         typename engine::ObjectPool<engine::Ref<T>>::Hooks hooks;
         hooks.create = [this, &store]() -> engine::Ref<T> {
-            T* prefab = _prefab.Get();
+            T* prefab = m_prefab.Get();
             return prefab ? engine::Ref<T>(store.Instantiate(prefab)) : engine::Ref<T>();
         };
         hooks.onGet = [](engine::Ref<T>& object) {
@@ -95,7 +95,7 @@ private:
         return hooks;
     }
 
-    engine::ObjectPool<engine::Ref<T>> _pool;
+    engine::ObjectPool<engine::Ref<T>> m_pool;
 };
 
 } // namespace korvane

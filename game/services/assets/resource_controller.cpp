@@ -105,8 +105,8 @@ void ResourceController::RebuildFor(engine::Scene next)
 
 void ResourceController::Initialize()
 {
-    _poolDic.clear();
-    _spawnedObj.clear();
+    m_poolDic.clear();
+    m_spawnedObj.clear();
     if (!monsterControllerPrefab)
         monsterControllerPrefab = AssetLoader::Load<engine::GameObject>(kMonsterControllerAddress);
     for (const auto& [address, factory] : Registered().fixedPools)
@@ -115,37 +115,37 @@ void ResourceController::Initialize()
 
 void ResourceController::Dispose()
 {
-    for (auto& [address, pool] : _poolDic)
+    for (auto& [address, pool] : m_poolDic)
         pool->Dispose();
-    _poolDic.clear();
-    _spawnedObj.clear();
+    m_poolDic.clear();
+    m_spawnedObj.clear();
 }
 
 ObjectPoolClass* ResourceController::AddPool(std::string_view path, std::unique_ptr<ObjectPoolClass> pool)
 {
     ObjectPoolClass* raw = pool.get();
-    _poolDic[std::string(path)] = std::move(pool);
+    m_poolDic[std::string(path)] = std::move(pool);
     return raw;
 }
 
 ObjectPoolClass* ResourceController::FindPool(std::string_view path) const
 {
-    auto it = _poolDic.find(path);
-    return it == _poolDic.end() ? nullptr : it->second.get();
+    auto it = m_poolDic.find(path);
+    return it == m_poolDic.end() ? nullptr : it->second.get();
 }
 
 std::vector<std::string> ResourceController::PoolAddresses() const
 {
     std::vector<std::string> out;
-    for (const auto& [address, pool] : _poolDic)
+    for (const auto& [address, pool] : m_poolDic)
         out.push_back(address);
     return out;
 }
 
 const ResourceController::Spawned* ResourceController::FindSpawned(const engine::GameObject* object) const
 {
-    auto it = _spawnedObj.find(object);
-    if (it == _spawnedObj.end() || it->second.object.Get() != object)
+    auto it = m_spawnedObj.find(object);
+    if (it == m_spawnedObj.end() || it->second.object.Get() != object)
         return nullptr;
     return &it->second;
 }
@@ -155,7 +155,7 @@ bool ResourceController::IsSpawned(const engine::GameObject* object) const { ret
 std::size_t ResourceController::SpawnedCount() const
 {
     std::size_t count = 0;
-    for (const auto& [key, spawned] : _spawnedObj)
+    for (const auto& [key, spawned] : m_spawnedObj)
         if (spawned.object)
             ++count;
     return count;
@@ -179,7 +179,7 @@ engine::Component* ResourceController::Place(engine::Component* object, ObjectPo
     if (!dynamic_cast<IPoolObject*>(object))
         owner->SetActive(true);
     if (!FindSpawned(owner))
-        _spawnedObj[owner] = Spawned{owner, pool};
+        m_spawnedObj[owner] = Spawned{owner, pool};
     return object;
 }
 
@@ -197,7 +197,7 @@ void ResourceController::ReleaseObject(engine::GameObject* object, engine::Compo
         return;
     const Spawned* spawned = FindSpawned(object);
     if (!spawned) {
-        _spawnedObj.erase(object); // a stale entry of a destroyed object, if any
+        m_spawnedObj.erase(object); // a stale entry of a destroyed object, if any
         object->SetActive(false);
         return;
     }
@@ -208,14 +208,14 @@ void ResourceController::ReleaseObject(engine::GameObject* object, engine::Compo
     if (!dynamic_cast<IPoolObject*>(pooled))
         object->SetActive(false);
     object->GetTransform()->SetParent(GetTransform(), false);
-    _spawnedObj.erase(object);
+    m_spawnedObj.erase(object);
     pool->Release(pooled);
 }
 
 void ResourceController::ForceReleaseAll()
 {
-    const auto spawned = std::move(_spawnedObj);
-    _spawnedObj.clear();
+    const auto spawned = std::move(m_spawnedObj);
+    m_spawnedObj.clear();
     const ObjectRule& exempt = Registered().exemptRule;
     for (const auto& [key, entry] : spawned) {
         engine::GameObject* object = entry.object.Get();
@@ -243,11 +243,11 @@ engine::GameObject* ResourceController::GetCharacterController(engine::Transform
 
 engine::AssetPtr<engine::Sprite> ResourceController::GetStatIcon(EStat stat)
 {
-    if (auto it = _cachedStatIcon.find(stat); it != _cachedStatIcon.end())
+    if (auto it = m_cachedStatIcon.find(stat); it != m_cachedStatIcon.end())
         return it->second;
     const Vessa::RowStat* row = Vessa::Tables::Stat().Get(stat);
     auto icon = row ? AssetLoader::LoadSprite(row->IconAddr) : nullptr;
-    _cachedStatIcon[stat] = icon;
+    m_cachedStatIcon[stat] = icon;
     return icon;
 }
 

@@ -148,9 +148,9 @@ private:
     const Spawned* FindSpawned(const engine::GameObject* object) const;
     void RebuildFor(engine::Scene next);
 
-    std::map<std::string, std::unique_ptr<ObjectPoolClass>, std::less<>> _poolDic;
-    std::map<const engine::GameObject*, Spawned> _spawnedObj;
-    std::map<EStat, engine::AssetPtr<engine::Sprite>> _cachedStatIcon;
+    std::map<std::string, std::unique_ptr<ObjectPoolClass>, std::less<>> m_poolDic;
+    std::map<const engine::GameObject*, Spawned> m_spawnedObj;
+    std::map<EStat, engine::AssetPtr<engine::Sprite>> m_cachedStatIcon;
     int m_sceneListener = 0;
     engine::Scene m_rebuiltFor;
 };

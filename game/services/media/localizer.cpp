@@ -14,7 +14,7 @@ void Localizer::Awake()
 
 void Localizer::Start()
 {
-    _isStarted = true;
+    m_isStarted = true;
     Refresh();
 }
 
@@ -24,7 +24,7 @@ void Localizer::OnEnable()
         if (handle)
             handle->Refresh();
     });
-    if (_isStarted)
+    if (m_isStarted)
         Refresh();
 }
 
@@ -39,15 +39,15 @@ void Localizer::FindDisplays()
 
 void Localizer::RebuildCachedArgsFromTexts()
 {
-    if (_args.empty()) {
-        _cachedArgs.reset();
+    if (m_args.empty()) {
+        m_cachedArgs.reset();
         return;
     }
     std::vector<engine::FormatArg> args;
-    args.reserve(_args.size());
-    for (const auto& text : _args)
+    args.reserve(m_args.size());
+    for (const auto& text : m_args)
         args.emplace_back(text);
-    _cachedArgs = std::move(args);
+    m_cachedArgs = std::move(args);
 }
 
 void Localizer::SetKey(std::string key)
@@ -64,18 +64,18 @@ void Localizer::SetKeyWithArgs(std::string key, std::vector<engine::FormatArg> a
 
 void Localizer::SetArgs(std::vector<engine::FormatArg> args)
 {
-    _args.clear();
+    m_args.clear();
     for (const auto& arg : args)
-        _args.push_back(arg.ToText().value_or(std::string()));
-    _cachedArgs = std::move(args);
+        m_args.push_back(arg.ToText().value_or(std::string()));
+    m_cachedArgs = std::move(args);
     Refresh();
 }
 
 void Localizer::SetArg(std::size_t index, const engine::FormatArg& value)
 {
-    if (_args.size() <= index)
-        _args.resize(index + 1);
-    _args[index] = value.ToText().value_or(std::string());
+    if (m_args.size() <= index)
+        m_args.resize(index + 1);
+    m_args[index] = value.ToText().value_or(std::string());
     RebuildCachedArgsFromTexts();
     Refresh();
 }
@@ -83,8 +83,8 @@ void Localizer::SetArg(std::size_t index, const engine::FormatArg& value)
 void Localizer::SetText(std::string text)
 {
     Key = std::string(kEmptyFormatKey);
-    _args = {text};
-    _cachedArgs = std::vector<engine::FormatArg>{engine::FormatArg(text)};
+    m_args = {text};
+    m_cachedArgs = std::vector<engine::FormatArg>{engine::FormatArg(text)};
     m_result = text;
     Show(m_result);
 }
@@ -93,8 +93,8 @@ void Localizer::Refresh()
 {
     if (Key.empty() || Key == kEmptyFormatKey)
         return;
-    if (_cachedArgs) {
-        m_result = LocalizeController::ToLocalize(Key, std::span<const engine::FormatArg>(*_cachedArgs));
+    if (m_cachedArgs) {
+        m_result = LocalizeController::ToLocalize(Key, std::span<const engine::FormatArg>(*m_cachedArgs));
     } else {
         m_result = LocalizeController::ToLocalize(Key);
     }

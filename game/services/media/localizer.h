@@ -43,10 +43,10 @@ public:
     // Transparent black without a graphic.
     engine::Color GetColor();
 
-    const std::vector<std::string>& Args() const { return _args; }
+    const std::vector<std::string>& Args() const { return m_args; }
     const std::string& Result() const { return m_result; }
     // Authored arguments (before the component wakes).
-    std::vector<std::string> _args;
+    std::vector<std::string> m_args;
 
     void Refresh();
 
@@ -61,13 +61,13 @@ private:
     void RebuildCachedArgsFromTexts();
     void Show(const std::string& text);
 
-    std::optional<std::vector<engine::FormatArg>> _cachedArgs;
+    std::optional<std::vector<engine::FormatArg>> m_cachedArgs;
     std::string m_result;
     engine::Ref<engine::Text> m_label;
     engine::Ref<engine::Image> m_image;
     engine::Ref<engine::Graphic> m_graphic;
     engine::ScopedConnection m_languageChange;
-    bool _isStarted = false;
+    bool m_isStarted = false;
 };
 
 } // namespace korvane

@@ -44,12 +44,12 @@ void SoundController::Initialize()
     if (bInternalInit)
         return;
     // 1. Every Sfx of the loaded scenes, inactive ones included.
-    _registerd.clear();
+    m_registerd.clear();
     for (Sfx* sfx : engine::Object::FindObjectsOfType<Sfx>(true))
         Register(sfx);
     // 2. Clips and the sound list.
     CachedClips.clear();
-    _asset = AssetLoader::Load<SoundAsset>(kSoundAssetAddress);
+    m_asset = AssetLoader::Load<SoundAsset>(kSoundAssetAddress);
     MakeDefaultSources();
     if (!InGameMixer)
         InGameMixer = engine::AudioMixer::Load(AssetLoader::Store(), kMixerAddress);
@@ -67,7 +67,7 @@ void SoundController::Initialize()
     // 5. The options; each delivers its current value at once.
     m_subscriptions.push_back(bMute.Subscribe([this](bool muted) {
         SetParameter("MasterVol", muted ? MinVol : MaxVol);
-        for (auto& sfx : _registerd)
+        for (auto& sfx : m_registerd)
             if (sfx)
                 sfx->SetState(muted);
     }));
@@ -136,10 +136,10 @@ void SoundController::Register(Sfx* sfx)
 {
     if (!sfx)
         return;
-    for (const auto& known : _registerd)
+    for (const auto& known : m_registerd)
         if (known.Get() == sfx)
             return;
-    _registerd.emplace_back(sfx);
+    m_registerd.emplace_back(sfx);
 }
 
 engine::AssetPtr<engine::AudioClip> SoundController::GetClip(std::string_view address)
@@ -155,9 +155,9 @@ engine::AssetPtr<engine::AudioClip> SoundController::GetClip(std::string_view ad
 engine::AudioSource* SoundController::NextSfxSource()
 {
     for (auto& source : SfxAudioSrcs) {
-        if (!source || source == _lastSrc)
+        if (!source || source == m_lastSrc)
             continue;
-        _lastSrc = source;
+        m_lastSrc = source;
         return source.Get();
     }
     return SfxAudioSrcs.empty() ? nullptr : SfxAudioSrcs.front().Get();

@@ -58,8 +58,8 @@ public:
 
     // ---- run-time state ----
     std::map<std::string, engine::AssetPtr<engine::AudioClip>, std::less<>> CachedClips;
-    engine::AssetPtr<SoundAsset> _asset;
-    std::vector<engine::Ref<Sfx>> _registerd;
+    engine::AssetPtr<SoundAsset> m_asset;
+    std::vector<engine::Ref<Sfx>> m_registerd;
     std::map<std::string, std::shared_ptr<engine::AudioMixerGroup>, std::less<>> _InGameMixerGroup;
     engine::AudioMixerSnapshot* DefaultSnap = nullptr;
     engine::AudioMixerSnapshot* FadeInSnap = nullptr;
@@ -98,7 +98,7 @@ public:
     }
 
     bool IsPlaying(const Sfx* sfx) const;
-    engine::AudioSource* LastEffectSource() const { return _lastSrc.Get(); }
+    engine::AudioSource* LastEffectSource() const { return m_lastSrc.Get(); }
 
 protected:
     void Awake() override;
@@ -119,7 +119,7 @@ private:
     void ApplySfxVolume();
     static void Silence(engine::AudioSource* source);
 
-    engine::Ref<engine::AudioSource> _lastSrc;
+    engine::Ref<engine::AudioSource> m_lastSrc;
     std::vector<engine::Disposable> m_subscriptions;
     engine::RoutineHandle m_fade;
     engine::Ref<engine::AudioSource> m_fadeFrom;

@@ -164,7 +164,7 @@ TEST_F(DownloadTest, TwoLabelsMeasureAgainstTheTotalAndFinishComplete)
     Frames(4);
     EXPECT_EQ(events,
               (std::vector<std::string>{"total 4000", "start 1000", "bytes 0", "bytes 500", "start 3000", "complete"}));
-    EXPECT_EQ(manager->_updateKeys, (std::vector<std::string>{"remote/a", "remote/b"}));
+    EXPECT_EQ(manager->m_updateKeys, (std::vector<std::string>{"remote/a", "remote/b"}));
     EXPECT_EQ(view->LabelText(), "Download Complete");
     EXPECT_FLOAT_EQ(view->BarValue(), 1.0f);
     EXPECT_FALSE(manager->useAddr);
@@ -192,11 +192,11 @@ TEST_F(DownloadTest, NothingToDownloadAndAFailedDownloadIsNotReportedAsDone)
 
 TEST_F(DownloadTest, UnloadReleasesOnlyWhatTheManagerHolds)
 {
-    manager->_loadedAssets["Sound/a.wav"] = std::make_shared<int>(1);
+    manager->m_loadedAssets["Sound/a.wav"] = std::make_shared<int>(1);
     manager->Unload("Sound/b.wav");
     manager->Unload("Sound/a.wav");
     EXPECT_EQ(catalog->released, std::vector<std::string>{"Sound/a.wav"});
-    EXPECT_TRUE(manager->_loadedAssets.empty());
+    EXPECT_TRUE(manager->m_loadedAssets.empty());
 }
 
 } // namespace
@@ -211,7 +211,7 @@ namespace {
 
 TEST_F(DownloadTest, AssetLoaderUnLoadGoesToTheManagerOnlyWithTheStoreInUse)
 {
-    manager->_loadedAssets["Sound/a.wav"] = std::make_shared<int>(1);
+    manager->m_loadedAssets["Sound/a.wav"] = std::make_shared<int>(1);
     Global::useAssetStore = false;
     AssetLoader::UnLoad("Sound/a.wav");
     EXPECT_TRUE(catalog->released.empty());

@@ -69,7 +69,7 @@ TEST_F(SoundControllerTest, VolumeConversionWithTheDefaultBounds)
     EXPECT_FLOAT_EQ(controller->ConvertVolume(0.25f), -24.0f);
     EXPECT_FLOAT_EQ(controller->ConvertVolume(0.5f), -16.0f);
     EXPECT_FLOAT_EQ(controller->ConvertVolume(1.0f), 0.0f);
-    EXPECT_NE(controller->_asset, nullptr);
+    EXPECT_NE(controller->m_asset, nullptr);
     EXPECT_EQ(controller->_InGameMixerGroup.size(), 3u);
 }
 
