@@ -6,9 +6,9 @@
 // Scene singletons are never looked up or created while the engine's time scale is 0 (pausing
 // popups, shut-down): code that may run then tests HasInstance() or copes with nullptr.
 //
-// Everything runs on the main thread, so the per-type lock of the getters is a re-entrancy-safe
-// no-op: AddComponent re-enters instance() from the new component's Awake, which then already
-// finds that component by lookup.
+// Everything runs on the main thread, so the getters take no lock. They may be re-entered:
+// AddComponent runs the new component's Awake, and an instance() call from there finds that
+// component by lookup and stores it.
 
 #include <memory>
 #include <string>
