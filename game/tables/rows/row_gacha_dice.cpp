@@ -6,6 +6,7 @@
 
 #include "engine/random/random.h"
 #include "game/core/util/collection_extensions.h"
+#include "game/tables/loader/table.h"
 #include "game/tables/rows/dice_lookup.h"
 #include "game/tables/rows/row_dice.h"
 
@@ -77,3 +78,5 @@ GeneratedDice RowGachaDice::GenerateDice() const
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowGachaDice)

@@ -1,12 +1,18 @@
 // Every row class through the table compiler: a generated row as a table source (JSON, fields by
 // name, enumerations by name) compiles to the table file that the reader turns back into that row.
+// The row classes are checked in kRowSourceParts parts, one test file each
+// (row_sources_<part>_test.cpp), so that no one file compiles them all.
+#pragma once
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "game/tables/serialization/json_bridge.h"
@@ -16,10 +22,11 @@
 #include "tests/support/tables/table_fixture.h"
 #include "tools/tablec/table_compiler.h"
 
-namespace Vessa {
-namespace {
+namespace Vessa::Test {
 
-class RowSourcesTest : public Vessa::Test::TableFixture {
+inline constexpr std::size_t kRowSourceParts = 5;
+
+class RowSourcesTest : public TableFixture {
 protected:
     template <class Row> void CheckRow(int salt)
     {
@@ -72,13 +79,20 @@ protected:
             EXPECT_EQ(readBack, rows[i]) << i;
         }
     }
+
+    // The rows of part (1 to kRowSourceParts) of AllRows; row i is generated with salt 3 + 11 (i + 1).
+    template <std::size_t Part> void CheckPart()
+    {
+        static_assert(Part >= 1 && Part <= kRowSourceParts);
+        constexpr std::size_t kCount = std::tuple_size_v<AllRows>;
+        constexpr std::size_t kBegin = (Part - 1) * kCount / kRowSourceParts;
+        constexpr std::size_t kEnd = Part * kCount / kRowSourceParts;
+        [this]<std::size_t... I>(std::index_sequence<I...>)
+        {
+            (CheckRow<std::tuple_element_t<kBegin + I, AllRows>>(3 + 11 * static_cast<int>(kBegin + I + 1)), ...);
+        }
+        (std::make_index_sequence<kEnd - kBegin>{});
+    }
 };
 
-TEST_F(RowSourcesTest, EveryRowClassCompilesFromItsSourceAndReadsBack)
-{
-    int salt = 3;
-    std::apply([&](auto... rows) { (CheckRow<decltype(rows)>(salt += 11), ...); }, Vessa::Test::AllRows{});
-}
-
-} // namespace
-} // namespace Vessa
+} // namespace Vessa::Test
