@@ -24,7 +24,7 @@
 
 namespace Vessa::Test {
 
-inline constexpr std::size_t kRowSourceParts = 5;
+inline constexpr std::size_t kRowSourceParts = 6;
 
 class RowSourcesTest : public TableFixture {
 protected:
