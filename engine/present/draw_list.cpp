@@ -96,6 +96,7 @@ std::optional<DrawItem> SpriteItem(const SpriteRenderer* sprite, const Camera* c
     item.texture = sprite->SpriteTexture().get();
     if (data)
         item.spriteRect = data->rect;
+    item.pictureColor = sprite->GetColor();
     item.color = SpriteColor(sprite->GetColor(), item.spriteAddress, item.texture != nullptr);
     item.flipX = sprite->FlipX();
     item.flipY = sprite->FlipY();
@@ -136,7 +137,7 @@ void AddCameraView(const Camera* camera, bool first, std::vector<DrawItem>& out)
         clear.rect = viewport;
         clear.color = camera->BackgroundColor();
         clear.color.a = 1.0f;
-        clear.instanceId = camera->GetInstanceID();
+        clear.instanceId = camera->GetGameObject()->GetInstanceID();
         out.push_back(clear);
     }
     const Vector3 eye = camera->GetTransform()->Position();
@@ -270,8 +271,10 @@ private:
             FillText(*text, PixelScale(rect), item);
         else if (const auto* image = dynamic_cast<const Image*>(graphic))
             FillImage(*image, item);
-        else if (const auto* raw = dynamic_cast<const RawImage*>(graphic))
+        else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
             item.texture = raw->Texture().get();
+            item.pictureColor = item.color;
+        }
         if (item.kind == EDrawKind::TEXT && item.runs.empty())
             return true;
         Push(sortingOrder, std::move(item), graphic);
@@ -303,6 +306,7 @@ private:
             if (const Sprite* sprite = image.GetSprite())
                 item.spriteRect = sprite->rect;
         }
+        item.pictureColor = item.color;
         item.color = SpriteColor(item.color, hasSprite ? item.spriteAddress : std::string(), false);
         if (image.Type() == EImageType::FILLED)
             ApplyFill(image, item);

@@ -36,6 +36,9 @@ struct DrawItem {
     Rect rect;                // screen pixels, y up
     std::optional<Rect> clip; // screen pixels; nothing drawn outside
     Color color = Color::White();
+    // The colour a picture is tinted with when the painter has one (the model's own colour; the
+    // colour above may be a placeholder's).
+    Color pictureColor = Color::White();
     // An image file or packed texture to draw instead of the colour, when the painter has it.
     std::string spriteAddress; // the sprite's address ("" for none)
     Rect spriteRect;           // the sprite's rectangle on its sheet, pixels (empty: the whole sheet)

@@ -146,9 +146,9 @@ void SdlPainter::Fill(const DrawItem& item)
     const SDL_Rect rect = ToTarget(item.rect);
     if (rect.w <= 0 || rect.h <= 0)
         return;
-    const SDL_Color color = ToSdl(item.color);
     SDL_Rect source{};
     if (SDL_Texture* picture = Picture(item, source)) {
+        const SDL_Color color = ToSdl(item.pictureColor);
         SDL_SetTextureColorMod(picture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(picture, color.a);
         const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -156,6 +156,7 @@ void SdlPainter::Fill(const DrawItem& item)
                          static_cast<SDL_RendererFlip>(flip));
         return;
     }
+    const SDL_Color color = ToSdl(item.color);
     SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(m_renderer, &rect);
 }

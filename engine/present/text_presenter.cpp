@@ -48,8 +48,10 @@ bool TextPresenter::IsVisibleIn(const Look& look, int id)
 void TextPresenter::Observe(double seconds)
 {
     const std::string& scene = SceneManager::GetActiveScene().Name();
-    const bool sceneChanged = scene != m_scene;
-    if (sceneChanged) {
+    // The first look, like a scene change, takes what it finds as the scene it came with.
+    const bool sceneChanged = scene != m_scene || !m_looked;
+    m_looked = true;
+    if (scene != m_scene) {
         m_scene = scene;
         Say(seconds, "scene " + scene);
     }

@@ -54,6 +54,7 @@ private:
 
     Sink m_sink;
     std::string m_scene;
+    bool m_looked = false;
     Look m_last;
     std::vector<int> m_lastOrder;                 // the ids of m_last in hierarchy order
     std::unordered_map<int, std::string> m_texts; // text object id -> the text last reported
