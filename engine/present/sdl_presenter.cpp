@@ -336,15 +336,14 @@ std::optional<Vector2> SdlPresenter::State::ToScreen(Vector2 windowPixel, bool c
     const Rect area = GameArea();
     if (area.width <= 0.0f || area.height <= 0.0f)
         return std::nullopt;
-    float u = (windowPixel.x - area.x) / area.width;
-    float v = (windowPixel.y - area.y) / area.height;
-    if (clamp) {
-        u = Mathf::Clamp01(u);
-        v = Mathf::Clamp01(v);
-    } else if (u < 0.0f || u > 1.0f || v < 0.0f || v > 1.0f) {
+    const float u = (windowPixel.x - area.x) / area.width;
+    const float v = (windowPixel.y - area.y) / area.height;
+    // The area's edges fall between pixels: half a pixel beyond them still counts as on them.
+    const float slackU = 0.5f / area.width, slackV = 0.5f / area.height;
+    if (!clamp && (u < -slackU || u > 1.0f + slackU || v < -slackV || v > 1.0f + slackV))
         return std::nullopt;
-    }
-    return Vector2(u * static_cast<float>(Screen::Width()), (1.0f - v) * static_cast<float>(Screen::Height()));
+    return Vector2(Mathf::Clamp01(u) * static_cast<float>(Screen::Width()),
+                   (1.0f - Mathf::Clamp01(v)) * static_cast<float>(Screen::Height()));
 }
 
 void SdlPresenter::PumpEvents()
