@@ -121,9 +121,12 @@ void FreeSlot(SchedulerState& s, std::uint32_t index)
     s.freeSlots.push_back(index);
     --s.runningCount;
     // Destroying the frame runs the destructors of its locals (and of nested routines); they
-    // see this routine as ended already.
-    if (root)
+    // see this routine as ended already, and count as routine code while they run.
+    if (root) {
+        ++s.resumeDepth;
         root.destroy();
+        --s.resumeDepth;
+    }
 }
 
 void ResumeSlot(SchedulerState& s, std::uint32_t index)
