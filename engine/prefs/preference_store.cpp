@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -84,6 +85,62 @@ EFileRead ReadStoreFile(const std::filesystem::path& path, std::string& text, st
     }
     ::close(fd);
     return EFileRead::READ;
+}
+
+// Well-formed UTF-8: no overlong forms, no surrogate halves, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : low;
+            high = lead == 0xED ? 0x9F : high;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : low;
+            high = lead == 0xF4 ? 0x8F : high;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length)
+            return false;
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        if (second < low || second > high)
+            return false;
+        for (std::size_t k = 2; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// The text with bytes outside printable ASCII written as \xNN, for messages.
+std::string Printable(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            out += c;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof(escaped), "\\x%02X", byte);
+            out += escaped;
+        }
+    }
+    return out;
 }
 
 std::string UtcStamp(std::chrono::system_clock::time_point when)
@@ -256,8 +313,17 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return value->get_ref<const std::string&>();
 }
 
-void PreferenceStore::Set(std::string_view key, Json value)
+bool PreferenceStore::Set(std::string_view key, Json value)
 {
+    // JSON text carries only valid UTF-8; writing anything else would change it, and two keys that
+    // differ only in invalid bytes would come back as one.
+    const bool badKey = !IsValidUtf8(key);
+    if (badKey || (value.is_string() && !IsValidUtf8(value.get_ref<const std::string&>()))) {
+        m_lastError = "preference \"" + Printable(key) + "\" not set: its " + (badKey ? "key" : "value") +
+            " is not valid UTF-8 text";
+        Log::Error(m_lastError);
+        return false;
+    }
     const auto it = m_values.find(key);
     if (it == m_values.end()) {
         m_values.emplace(std::string(key), std::move(value));
@@ -265,13 +331,20 @@ void PreferenceStore::Set(std::string_view key, Json value)
         it->second = std::move(value);
     }
     m_dirty = true;
+    return true;
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, Json(static_cast<std::int64_t>(value))); }
+bool PreferenceStore::SetInt(std::string_view key, int value)
+{
+    return Set(key, Json(static_cast<std::int64_t>(value)));
+}
 
-void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, Json(static_cast<double>(value))); }
+bool PreferenceStore::SetFloat(std::string_view key, float value) { return Set(key, Json(static_cast<double>(value))); }
 
-void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, Json(std::string(value))); }
+bool PreferenceStore::SetString(std::string_view key, std::string_view value)
+{
+    return Set(key, Json(std::string(value)));
+}
 
 void PreferenceStore::DeleteKey(std::string_view key)
 {

@@ -59,10 +59,12 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
-    // Sets the value and its type (a key set as int and then as string holds the string).
-    void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
-    void SetString(std::string_view key, std::string_view value);
+    // Sets the value and its type (a key set as int and then as string holds the string). A key or
+    // text value that is not valid UTF-8 is refused (the file is JSON text): false, logged, and
+    // LastError() says why; the stored value is left as it was.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -87,7 +89,7 @@ private:
     void RefuseSaving(const std::string& message);
     void RemoveStaleTemporaries() const;
     const Json* Find(std::string_view key) const;
-    void Set(std::string_view key, Json value);
+    bool Set(std::string_view key, Json value);
     std::string Serialise() const;
 
     std::map<std::string, Json, std::less<>> m_values;
@@ -121,9 +123,9 @@ public:
     {
         return Store().GetString(key, defaultValue);
     }
-    static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-    static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-    static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+    static bool SetInt(std::string_view key, int value) { return Store().SetInt(key, value); }
+    static bool SetFloat(std::string_view key, float value) { return Store().SetFloat(key, value); }
+    static bool SetString(std::string_view key, std::string_view value) { return Store().SetString(key, value); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     static bool Save() { return Store().Save(); }

@@ -1,5 +1,5 @@
 // The preference store when something around it goes wrong: a second writer of the folder, a file
-// that cannot be opened or read.
+// that cannot be opened or read, texts that JSON cannot carry.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -178,6 +178,50 @@ TEST_F(PreferenceStoreFile, AFileThatCannotBeReadIsKeptAndNeverSavedOver)
         EXPECT_EQ(FilesIn(m_folder), std::vector<fs::path>{"prefs.json"}) << c.name;
         EXPECT_EQ(ReadFile(c.spareFiles < 0 ? StoreFile() / "inside" : StoreFile()), good) << c.name;
     }
+}
+
+TEST(PreferenceStoreText, InvalidUtf8IsRefusedAndNeverMergesKeys)
+{
+    const std::string invalid[] = {
+        "\xff",             // never a UTF-8 byte
+        "a\x80",            // a lone continuation byte
+        "\xe2\x82",         // a truncated sequence
+        "\xc0\xaf",         // an overlong encoding of '/'
+        "\xed\xa0\x80",     // a surrogate half
+        "\xf4\x90\x80\x80", // beyond U+10FFFF
+    };
+    for (const std::string& text : invalid) {
+        PreferenceStore store;
+        ScopedLogCapture log;
+        EXPECT_FALSE(store.SetString("key", text)) << text;
+        EXPECT_FALSE(store.HasKey("key"));
+        EXPECT_NE(store.LastError().find("UTF-8"), std::string::npos) << store.LastError();
+        EXPECT_TRUE(log.Contains(store.LastError()));
+        EXPECT_FALSE(store.SetInt("key" + text, 1)) << text;
+        EXPECT_FALSE(store.SetFloat("key" + text, 1.0f)) << text;
+        EXPECT_FALSE(store.SetString(text, "value")) << text;
+        EXPECT_FALSE(store.HasKey("key" + text));
+    }
+    PreferenceStore store;
+    EXPECT_TRUE(store.SetString("\xea\xb0\x80\xf0\x9f\x8e\xb2", "\xc3\xa9"));
+    EXPECT_TRUE(store.SetInt("plain", 1));
+    EXPECT_EQ(store.GetString("\xea\xb0\x80\xf0\x9f\x8e\xb2"), "\xc3\xa9");
+}
+
+TEST_F(PreferenceStoreFile, KeysThatDifferOnlyInInvalidBytesStayApart)
+{
+    {
+        PreferenceStore store = PreferenceStore::Open(m_folder, Options());
+        store.SetInt("slot", 1);
+        store.SetInt("slot\xfe", 2);
+        store.SetInt("slot\xff", 3);
+        ASSERT_TRUE(store.Save());
+    }
+    PreferenceStore store = PreferenceStore::Open(m_folder, Options());
+    EXPECT_EQ(store.GetInt("slot"), 1);
+    const auto json = codec::ParseJson(ReadFile(StoreFile()));
+    ASSERT_TRUE(json.has_value());
+    EXPECT_EQ(json->size(), 1u);
 }
 
 } // namespace
