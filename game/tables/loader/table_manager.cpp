@@ -19,9 +19,10 @@ namespace Pellam::Table {
 
 namespace {
 
+// No default asks the system for its temporary folder: that lookup throws when TMPDIR is unusable.
 struct Folders {
     std::filesystem::path persistentData = ".";
-    std::filesystem::path temporaryCache = std::filesystem::temp_directory_path();
+    std::filesystem::path temporaryCache;
 };
 
 Folders& CurrentFolders()

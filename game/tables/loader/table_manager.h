@@ -20,7 +20,8 @@ public:
     static constexpr std::string_view kChecksumFileName = "info.bytes";
     static constexpr std::string_view kDataVersionKey = "CurrentDataVersion";
 
-    // The app's persistent data and temporary cache folders (set by the platform layer or tests).
+    // The app's persistent data and temporary cache folders (set by the platform layer or tests;
+    // until then the current folder and no cache folder).
     static void SetFolders(std::filesystem::path persistentData, std::filesystem::path temporaryCache);
 
     // <persistent data>/Table

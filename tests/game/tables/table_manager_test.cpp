@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include <unistd.h>
@@ -132,6 +133,19 @@ TEST_F(TableManagerTest, ExtractionRefusesEntriesThatEscapeAndWritesNothing)
         std::filesystem::remove(archive);
     }
     EXPECT_FALSE(TableManager::ExtractZip(root / "missing.zip"));
+}
+
+// The folders' defaults must not depend on a usable temporary folder: the cache never uses one.
+TEST(TableManagerFolders, AnUnusableTmpdirBreaksNothing)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: the defaults are made anew
+    EXPECT_EXIT(
+        {
+            ::setenv("TMPDIR", "/nonexistent/korvane-tmp", 1);
+            const bool ok = !TableManager::DownloadPath().empty() && !TableManager::HasDownloadData(1);
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
