@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -34,13 +33,12 @@ Folders& CurrentFolders()
 // Largest entry ExtractZip writes, in bytes (a guard against hostile archives).
 constexpr std::uint64_t kMaxEntrySize = 256u * 1024u * 1024u;
 
-// The folder's files whose names match "^.*\.(bytes)$", sorted by name.
+// The folder's files whose names end in ".bytes", sorted by name.
 std::vector<std::filesystem::path> TableFiles(const std::filesystem::path& folder)
 {
-    static const std::regex pattern(R"(^.*\.(bytes)$)");
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_regular_file() && std::regex_match(entry.path().filename().string(), pattern)) {
+        if (entry.is_regular_file() && entry.path().filename().string().ends_with(".bytes")) {
             files.push_back(entry.path());
         }
     }
