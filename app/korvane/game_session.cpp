@@ -50,9 +50,8 @@ void InstallPreferences(const Options& options)
         engine::Prefs::Reset();
         return;
     }
+    // A problem with the store (in use, unreadable, moved aside) is logged by Open.
     engine::PreferenceStore& store = engine::Prefs::Install(engine::PreferenceStore::Open(*folder));
-    if (!store.StatusMessage().empty())
-        std::fprintf(stderr, "korvane: %s\n", store.StatusMessage().c_str());
     if (options.fresh)
         store.DeleteAll();
 }
