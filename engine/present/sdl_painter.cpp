@@ -83,7 +83,7 @@ SdlPainter::~SdlPainter()
         if (texture)
             SDL_DestroyTexture(texture);
     for (auto& [texture, entry] : m_packed)
-        SDL_DestroyTexture(entry.first);
+        SDL_DestroyTexture(entry.texture);
     for (auto& [key, font] : m_fonts)
         TTF_CloseFont(font);
 }
@@ -388,15 +388,16 @@ SDL_Texture* SdlPainter::PackedTexture(const Texture* texture)
     const auto* pixels = dynamic_cast<const Texture2D*>(texture);
     if (!pixels || pixels->Width() <= 0 || pixels->Height() <= 0)
         return nullptr;
-    auto& entry = m_packed[texture];
-    if (entry.first && entry.second == pixels->ApplyCount())
-        return entry.first;
-    if (!entry.first)
-        entry.first = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->Width(),
-                                        pixels->Height());
-    if (!entry.first)
+    Packed& entry = m_packed[texture];
+    entry.usedAt = m_frame;
+    if (entry.texture && entry.applyCount == pixels->ApplyCount())
+        return entry.texture;
+    if (!entry.texture)
+        entry.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->Width(),
+                                          pixels->Height());
+    if (!entry.texture)
         return nullptr;
-    SDL_SetTextureBlendMode(entry.first, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     // The texture's rows run from the bottom; the renderer's from the top.
     const int w = pixels->Width(), h = pixels->Height();
     std::vector<Uint8> rows(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
@@ -410,23 +411,29 @@ SDL_Texture* SdlPainter::PackedTexture(const Texture* texture)
             p[2] = c.b;
             p[3] = c.a;
         }
-    SDL_UpdateTexture(entry.first, nullptr, rows.data(), w * 4);
-    entry.second = pixels->ApplyCount();
-    return entry.first;
+    SDL_UpdateTexture(entry.texture, nullptr, rows.data(), w * 4);
+    entry.applyCount = pixels->ApplyCount();
+    return entry.texture;
 }
 
-// Texts not drawn in the last frames go; they are made again when they return.
+// Texts and packed textures not drawn in the last frames go; they are made again when they
+// return (a packed texture freed meanwhile may even come back at the same address).
 void SdlPainter::Evict()
 {
     constexpr std::uint64_t kKeepFrames = 2;
-    for (auto it = m_texts.begin(); it != m_texts.end();) {
-        if (m_frame - it->second.usedAt <= kKeepFrames) {
-            ++it;
-            continue;
+    auto evict = [this](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (m_frame - it->second.usedAt <= kKeepFrames) {
+                ++it;
+                continue;
+            }
+            if (it->second.texture)
+                SDL_DestroyTexture(it->second.texture);
+            it = cache.erase(it);
         }
-        SDL_DestroyTexture(it->second.texture);
-        it = m_texts.erase(it);
-    }
+    };
+    evict(m_texts);
+    evict(m_packed);
 }
 
 } // namespace engine::present_detail

@@ -72,8 +72,13 @@ private:
     std::uint64_t m_frame = 0;
     std::map<int, TTF_Font*> m_fonts;
     std::map<std::tuple<TTF_Font*, std::string>, CachedText> m_texts;
-    std::map<std::string, SDL_Texture*> m_files;                     // null: no such picture
-    std::map<const Texture*, std::pair<SDL_Texture*, int>> m_packed; // with the upload count drawn
+    std::map<std::string, SDL_Texture*> m_files; // null: no such picture
+    struct Packed {
+        SDL_Texture* texture = nullptr;
+        int applyCount = 0; // the texture's upload count when it was copied
+        std::uint64_t usedAt = 0;
+    };
+    std::map<const Texture*, Packed> m_packed;
 };
 
 } // namespace engine::present_detail

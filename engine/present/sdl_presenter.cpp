@@ -120,10 +120,10 @@ struct SdlPresenter::State {
             SDL_FreeSurface(surface);
         if (window)
             SDL_DestroyWindow(window);
-        if (ttfInit) {
+        // The image library is left loaded: its quit is not counted, and another presenter may
+        // still be writing pictures.
+        if (ttfInit)
             TTF_Quit();
-            IMG_Quit();
-        }
         if (videoInit)
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
