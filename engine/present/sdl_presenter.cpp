@@ -95,7 +95,6 @@ Rect FitScreenShape(int width, int height)
 
 struct SdlPresenter::State {
     SdlPresenterOptions options;
-    bool videoInit = false;
     bool ttfInit = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -124,8 +123,9 @@ struct SdlPresenter::State {
         // still be writing pictures.
         if (ttfInit)
             TTF_Quit();
-        if (videoInit)
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // Video stays up for the rest of the process: quitting it unloads the window system's
+        // libraries, and whatever they keep until exit would then be reported as leaks of no
+        // known library (the sanitizer builds' leak check could not tell them from ours).
     }
 
     bool OpenWindow(std::string& error);
@@ -176,7 +176,6 @@ bool SdlPresenter::State::OpenWindow(std::string& error)
         error = std::string("no video: ") + SDL_GetError();
         return false;
     }
-    videoInit = true;
     int width = options.windowWidth, height = options.windowHeight;
     if (width <= 0 || height <= 0) {
         SDL_Rect usable{0, 0, Screen::Width() / 2, Screen::Height() / 2};

@@ -57,6 +57,8 @@ struct FillCase {
     Vector2 center;
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
 class ImageFillTest : public DrawListTest, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(ImageFillTest, FilledImagesDrawTheirFillAmount)
