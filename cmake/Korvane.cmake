@@ -13,8 +13,9 @@
 #       project root is the include root, so headers are included as "engine/core/game_object.h".
 #   korvane_executable(<target> SOURCES <files...> [DEPS <targets...>])
 #       a program (the game, a build-time tool) over the libraries it names.
-#   korvane_test(<target> [DEPS <targets...>] [SOURCES <files...>])
-#       a GoogleTest executable from every .cpp under the calling folder, registered with CTest.
+#   korvane_test(<target> [DEPS <targets...>] [SOURCES <files...>] [RESOURCE_LOCK <name>])
+#       a GoogleTest executable from every .cpp under the calling folder, registered with CTest;
+#       tests that share a RESOURCE_LOCK never run at the same time (the display's one pointer).
 #   korvane_bench(<target> [DEPS <targets...>])
 #       a Google Benchmark executable from every .cpp under the calling folder.
 #
@@ -124,7 +125,7 @@ function(korvane_executable target)
 endfunction()
 
 function(korvane_test target)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "DEPS;SOURCES" ${ARGN})
   _korvane_folder(folder expected)
   string(REGEX REPLACE "^tests_" "" expected "${expected}_tests")
   _korvane_expect_name(${target} ${expected} "test program")
@@ -135,7 +136,11 @@ function(korvane_test target)
   endif()
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE korvane_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  set(properties TIMEOUT 300)
+  if(ARG_RESOURCE_LOCK)
+    list(APPEND properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
   _korvane_record(${target} test "${ARG_DEPS}" "")
 endfunction()
 
