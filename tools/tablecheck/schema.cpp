@@ -49,17 +49,17 @@ FieldSpec FieldOf(const Kavro::FieldInfo& field, std::string_view table, Schema&
     const bool isArray = type->kind == Kavro::EValueKind::ARRAY;
     if (isArray)
         type = type->element;
-    FieldSpec spec{std::string(field.name), FieldTypeOf(*type, where), isArray, {}};
-    if (spec.type == EFieldType::ENUM) {
-        spec.enumName = std::string(type->enumInfo->Name());
-        EnumSpec& members = schema.enums[spec.enumName];
+    FieldSpec described{std::string(field.name), FieldTypeOf(*type, where), isArray, {}};
+    if (described.type == EFieldType::ENUM) {
+        described.enumName = std::string(type->enumInfo->Name());
+        EnumSpec& members = schema.enums[described.enumName];
         if (members.name.empty()) {
-            members.name = spec.enumName;
+            members.name = described.enumName;
             for (const Kavro::EnumEntry& entry : type->enumInfo->Entries())
                 members.members.emplace_back(std::string(entry.name), static_cast<int>(entry.value));
         }
     }
-    return spec;
+    return described;
 }
 
 const Schema& BuildSchema()
@@ -67,10 +67,10 @@ const Schema& BuildSchema()
     static const Schema schema = [] {
         Schema built;
         for (const Pellam::Table::ITable* table : Vessa::Tables::All()) {
-            TableSpec spec{std::string(table->Name()), {}};
+            TableSpec described{std::string(table->Name()), {}};
             for (const Kavro::FieldInfo& field : table->RowClass().Fields())
-                spec.fields.push_back(FieldOf(field, table->Name(), built));
-            built.tables.push_back(std::move(spec));
+                described.fields.push_back(FieldOf(field, table->Name(), built));
+            built.tables.push_back(std::move(described));
         }
         return built;
     }();
