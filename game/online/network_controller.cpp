@@ -1,68 +1,240 @@
 #include "game/online/network_controller.h"
 
-#include "engine/assets/asset_store.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/random/random.h"
 #include "engine/routine/waits.h"
+#include "engine/runtime/application.h"
+#include "game/online/compress_util.h"
+#include "game/online/e_error_code.h"
+#include "game/online/error_handler.h"
+#include "game/online/game_network.h"
+#include "game/online/network_manager.h"
 
 namespace korvane {
+namespace {
+
+// An escaped carriage return and line feed inside a JSON string, as the backend's records carry them.
+std::string WithoutEscapedLineBreaks(std::string text)
+{
+    const std::string pattern = "\\r\\n";
+    for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at))
+        text.erase(at, pattern.size());
+    return text;
+}
+
+} // namespace
 
 ServerStatusData NetworkController::ServerStatus;
-
-NetworkSettings& NetworkManager::Settings()
-{
-    if (!s_loaded)
-        LoadSettings();
-    return s_settings;
-}
-
-void NetworkManager::LoadSettings()
-{
-    s_loaded = true;
-    if (auto loaded = engine::AssetStore::Main().Load<NetworkSettings>(NetworkSettings::kAddress))
-        s_settings = *loaded;
-    else
-        s_settings = NetworkSettings{};
-}
-
-void NetworkManager::Reset()
-{
-    s_settings = NetworkSettings{};
-    s_loaded = false;
-    s_running = false;
-    s_sent.clear();
-}
 
 void NetworkController::Awake()
 {
     if (DestroyIfDuplicate())
         return;
-    NetworkManager::LoadSettings();
+    ErrorHandler::Initialize(std::make_shared<NetworkErrorHandler>());
+    const NetworkSettings settings = NetworkManager::LoadSettingsAsset();
+    NetworkManager::Initialize(&settings);
+    NetworkManager::SetRunning(true);
+    GameNetwork::Initialize();
     ServerStatus = ServerStatusData{};
+    engine::Ref<NetworkController> self(this);
+    m_quitListener = engine::Application::AddQuitListener([self] {
+        if (NetworkController* controller = self.Get())
+            controller->OnQuitRequested();
+    });
 }
 
-engine::Routine NetworkController::RequestServerStatus()
+void NetworkController::OnDestroy()
 {
-    if (NetworkManager::Settings().isLocalData)
-        co_return;
-    NetworkManager::RecordRequest("serverStatus");
-    // Without a backend client the request fails and the status stays as it is.
-    co_await engine::NextFrame();
+    if (m_quitListener)
+        engine::Application::RemoveQuitListener(m_quitListener);
+    m_quitListener = 0;
 }
 
-engine::Routine NetworkController::RequestLogIn(std::function<void()> callback)
+void NetworkController::Save(ISaveSource* system)
 {
-    NetworkManager::RecordRequest("login");
-    co_await engine::NextFrame();
-    // A failed login is reported by the backend client; there is none yet, so nothing succeeds.
-    (void)callback;
+    if (!system)
+        return;
+    const std::string table = system->SaveTableName();
+    for (const ISaveSource* queued : m_saveSerializableList)
+        if (queued->SaveTableName() == table)
+            return;
+    m_saveSerializableList.push_back(system);
+}
+
+void NetworkController::LateUpdate() { Flush(); }
+
+void NetworkController::Flush()
+{
+    if (m_saveSerializableList.empty())
+        return;
+    if (!NetworkManager::Settings().isLocalData && !NetworkManager::IsRunning())
+        return;
+    const std::vector<ISaveSource*> list = std::move(m_saveSerializableList);
+    m_saveSerializableList.clear();
+    Save(list);
+}
+
+void NetworkController::Save(const std::vector<ISaveSource*>& list)
+{
+    if (list.empty())
+        return;
+    if (NetworkManager::Settings().isLocalData) {
+        for (const ISaveSource* system : list)
+            engine::Prefs::SetString(system->SaveTableName(), system->SaveRecordJson());
+        if (!engine::Prefs::Save())
+            engine::Log::Error("the preference store was not written: " + engine::Prefs::Store().LastError());
+        return;
+    }
+    std::vector<RequestSaveContainer> containers;
+    containers.reserve(list.size());
+    for (const ISaveSource* system : list)
+        containers.push_back(RequestSaveContainer::FromRecord(system->SaveTableName(), system->SaveRecordJson()));
+    ++s_batches.flushed;
+    StartRoutine(RequestSave(std::move(containers)));
 }
 
 void NetworkController::InitializeFromAuth(const std::string& userId)
 {
     if (userId.empty())
         return;
-    NetworkManager::Settings().userId = userId;
+    NetworkManager::Settings().SetUuid(userId);
+    GameNetwork::Initialize();
+}
+
+engine::Routine NetworkController::RequestServerStatus()
+{
+    if (NetworkManager::Settings().isLocalData)
+        co_return;
+    auto process = GameNetwork::ServerStatus().Send(korvane::RequestServerStatus{}, nullptr, true);
+    co_await process;
+    if (!process->IsSuccess() || !process->Response())
+        co_return;
+    const std::string text = WithoutEscapedLineBreaks(engine::codec::DumpJson(process->Response()->data));
+    std::string error;
+    const auto list = engine::codec::ReadJson<std::vector<ServerStatusData>>(text, &error);
+    if (!list) {
+        engine::Log::Warning("the server status does not read: " + error);
+        co_return;
+    }
+    if (!list->empty())
+        ServerStatus = list->front();
+}
+
+engine::Routine NetworkController::RequestLogIn(std::function<void()> callback)
+{
+    auto process = GameNetwork::Login().Send(korvane::RequestLogin{}, nullptr, true);
+    co_await process;
+    if (!process->IsSuccess())
+        co_return;
+    NetworkManager::AccountLogin();
+    if (callback)
+        callback();
+}
+
+std::optional<std::string> NetworkController::RecordText(const engine::Json& data)
+{
+    if (data.is_object())
+        return WithoutEscapedLineBreaks(engine::codec::DumpJson(data));
+    if (data.is_string())
+        return CompressUtil::Decompress(data.get<std::string>());
+    return std::string();
+}
+
+engine::Routine NetworkController::RequestLoad(std::string tableName, LoadRecord load, std::function<void()> onFailure)
+{
+    auto process = GameNetwork::Load().Send(korvane::RequestLoad(tableName), nullptr, true);
+    co_await process;
+    if (!process->IsSuccess() || !process->Response()) {
+        if (onFailure)
+            onFailure();
+        co_return;
+    }
+    const std::optional<std::string> text = RecordText(process->Response()->data);
+    int code = 0;
+    if (!text)
+        code = static_cast<int>(EErrorCode::TransZipFaile);
+    else if (load && !load(*text))
+        code = static_cast<int>(EErrorCode::JsonParseFail);
+    if (code == 0)
+        co_return;
+    engine::Log::Error("the stored record of " + tableName + " does not load; the start-up stops");
+    ErrorHandler::Process(code);
+    if (onFailure)
+        onFailure();
+}
+
+engine::Routine NetworkController::RequestSave(std::vector<RequestSaveContainer> dataList)
+{
+    const std::uint64_t ticket = s_nextBatch++;
+    const double delay = engine::Random::Range(0.0f, static_cast<float>(kMaxSaveDelaySeconds));
+    co_await engine::WaitForSecondsRealtime(delay);
+    // Batches enter the runner in the order they were flushed, whatever their delays.
+    co_await engine::WaitUntil([ticket] { return s_enqueuedBatch == ticket; });
+    auto process = GameNetwork::Save().Send(korvane::RequestSave(std::move(dataList)), nullptr, true);
+    ++s_enqueuedBatch;
+    co_await process;
+    if (process->IsSuccess() && process->HttpStatus() == 200)
+        ++s_batches.stored;
+    else
+        ++s_batches.failed;
+}
+
+engine::Routine NetworkController::RequestLogOut()
+{
+    auto process = GameNetwork::Logout().Send(korvane::RequestLogout{}, nullptr, true);
+    co_await process;
+    if (!process->IsSuccess())
+        co_return;
+    NetworkManager::AccountLogout();
+    NetworkManager::SetRunning(false);
+}
+
+engine::Routine NetworkController::RequestMail(std::function<void(std::vector<Mail> mails)> callback)
+{
+    auto process = GameNetwork::Mail().Send(korvane::RequestMail{}, nullptr, true);
+    co_await process;
+    if (!process->IsSuccess() || !process->Response() || !process->Response()->data)
+        co_return;
+    if (callback)
+        callback(*process->Response()->data);
+}
+
+engine::Routine NetworkController::RequestDelMail(Mail mail, std::function<void()> callback)
+{
+    auto process = GameNetwork::DelMail().Send(korvane::RequestDelMail(mail), nullptr, true);
+    co_await process;
+    if (process->IsSuccess() && callback)
+        callback();
+}
+
+// The quit waits for this frame's flush, the batches before it and the logout after them.
+void NetworkController::OnQuitRequested()
+{
+    if (NetworkManager::Settings().isLocalData || !NetworkManager::IsRunning())
+        return;
+    StartRoutine(QuitRoutine(engine::Application::HoldQuit()));
+}
+
+engine::Routine NetworkController::QuitRoutine(int hold)
+{
+    co_await engine::WaitForEndOfFrame();
+    engine::Ref<NetworkController> self(this);
+    co_await engine::WaitUntil([self] {
+        const NetworkController* controller = self.Get();
+        const bool queued = controller && !controller->m_saveSerializableList.empty();
+        return !NetworkManager::IsRunning() || (!queued && !HasBatchesWaiting());
+    });
+    co_await RequestLogOut();
+    engine::Application::ReleaseQuit(hold);
+}
+
+void NetworkController::ResetForTests()
+{
+    s_batches = SaveBatchCounts{};
+    s_nextBatch = 0;
+    s_enqueuedBatch = 0;
 }
 
 } // namespace korvane

@@ -1,75 +1,103 @@
 #pragma once
-// The game's side of the backend: the network settings, the server status, the login request and
-// the user id of the signed-in account. With the local-data setting on (the default) no request
-// is sent: the status request ends at once and the login is skipped by the start-up.
+// The game's face of the backend client. When it is created it installs the error delegate, hands
+// the network settings to the request runner, starts the runner (not with local data) and builds
+// the protocol table. It owns the save queue and offers the game's requests as routines that
+// callers run and wait for; each sends one request through the runner and acts only on success.
 //
-// The backend client (request queue, protocols, transport) is not part of this build yet: a
-// request that would be sent is recorded in NetworkManager::SentRequests() and fails.
+// The save queue holds the live systems, at most one per save-table name, in the order they were
+// first queued; each frame, after the late updates, their records are built and leave together:
+// with the backend as one save request (a PUT of every table's gzip-and-Base64 record) after a
+// random delay of up to half a second of real time, the batches of consecutive frames entering
+// the runner in the order they were flushed; with local data into the preference store. When the
+// application quits, the quit waits (up to the engine's quit-hold limit) until the batches flushed
+// so far and then the logout have been through the runner.
 
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/codec/json_fields.h"
 #include "engine/routine/routine.h"
 #include "game/core/singleton/singleton.h"
+#include "game/online/backend_records.h"
+#include "game/online/mail_records.h"
 
 namespace korvane {
 
-struct NetworkSettings {
-    static constexpr std::string_view kAddress = "DataAsset/network_setting.asset";
-
-    bool isLocalData = true;
-    bool isDevelop = false;
-    std::string userId;
-    ENGINE_JSON_FIELDS(isLocalData, isDevelop, userId)
-};
-
-struct ServerStatusData {
-    bool is_maintenance = false;
-    std::string server_name;
-    std::string url;
-    std::string start_time;
-    std::string end_time;
-};
-
-class NetworkManager {
+// What the save queue needs of a saved system.
+class ISaveSource {
 public:
-    // The settings asset, loaded on first use (the built-in defaults when it does not load).
-    static NetworkSettings& Settings();
-    static void LoadSettings();
-    // Whether the request runner runs (never with local data).
-    static bool IsRunning() { return s_running; }
-    static void SetRunning(bool running) { s_running = running; }
-    // The protocol names of the requests that were handed to the backend client, in order.
-    static const std::vector<std::string>& SentRequests() { return s_sent; }
-    static void RecordRequest(std::string protocol) { s_sent.push_back(std::move(protocol)); }
-    static void Reset();
+    virtual ~ISaveSource() = default;
+    // The save-table name the record is stored under.
+    virtual std::string SaveTableName() const = 0;
+    // The system's record as JSON, built at the moment of the call.
+    virtual std::string SaveRecordJson() const = 0;
+};
 
-private:
-    static inline NetworkSettings s_settings;
-    static inline bool s_loaded = false;
-    static inline bool s_running = false;
-    static inline std::vector<std::string> s_sent;
+// What became of the save batches of the run.
+struct SaveBatchCounts {
+    int flushed = 0; // handed to the runner's path
+    int stored = 0;  // answered 200 by the backend
+    int failed = 0;  // not stored (failed, refused, not sent)
 };
 
 class NetworkController : public SceneSingleton<NetworkController> {
 public:
+    static constexpr double kMaxSaveDelaySeconds = 0.5;
+
     // Class-wide; the default record (not in maintenance) is set when the controller is created.
     static ServerStatusData ServerStatus;
 
-    engine::Routine RequestServerStatus();
-    engine::Routine RequestLogIn(std::function<void()> callback);
-    // A non-empty id becomes the settings' user id (and the protocols are set up again).
+    // Queues system for the next flush unless a queued system has the same table name.
+    void Save(ISaveSource* system);
+    // Saves these systems now, in order (with the backend: one batch; with local data: the store).
+    void Save(const std::vector<ISaveSource*>& list);
+    // The systems waiting for the next flush.
+    const std::vector<ISaveSource*>& SaveQueue() const { return m_saveSerializableList; }
+    // Hands the queue over and empties it (nothing while the runner is stopped, or when empty).
+    void Flush();
+
+    // A non-empty id becomes the settings' user id and the protocols are built again.
     void InitializeFromAuth(const std::string& userId);
-    bool IsLoggedIn() const { return m_loggedIn; }
+
+    // Reads a load reply's record text into a system; false when the text does not read.
+    using LoadRecord = std::function<bool(const std::string& text)>;
+
+    static engine::Routine RequestServerStatus();
+    static engine::Routine RequestLogIn(std::function<void()> callback);
+    // Loads the record of tableName into load (the empty text when there is none). A record that
+    // cannot be decoded (TransZipFaile) or does not read (JsonParseFail) goes to the error popup;
+    // onFailure runs for those and for a failed request.
+    static engine::Routine RequestLoad(std::string tableName, LoadRecord load, std::function<void()> onFailure = {});
+    static engine::Routine RequestSave(std::vector<RequestSaveContainer> dataList);
+    static engine::Routine RequestLogOut();
+    static engine::Routine RequestMail(std::function<void(std::vector<Mail> mails)> callback);
+    static engine::Routine RequestDelMail(Mail mail, std::function<void()> callback);
+
+    // The text a load reply's data stands for: an object as its JSON, a string decoded (none when
+    // it does not decode), anything else the empty text.
+    static std::optional<std::string> RecordText(const engine::Json& data);
+
+    static const SaveBatchCounts& SaveBatches() { return s_batches; }
+    // Whether save batches are waiting for their delay or for an earlier batch.
+    static bool HasBatchesWaiting() { return s_enqueuedBatch != s_nextBatch; }
+    static void ResetForTests();
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
-    bool m_loggedIn = false;
+    void OnQuitRequested();
+    engine::Routine QuitRoutine(int hold);
+
+    std::vector<ISaveSource*> m_saveSerializableList;
+    int m_quitListener = 0;
+
+    static inline SaveBatchCounts s_batches;
+    static inline std::uint64_t s_nextBatch = 0;
+    static inline std::uint64_t s_enqueuedBatch = 0;
 };
 
 } // namespace korvane

@@ -6,6 +6,8 @@
 #include "engine/routine/waits.h"
 #include "engine/runtime/device_clock.h"
 #include "game/core/time/time_manager.h"
+#include "game/online/network_controller.h"
+#include "game/online/network_manager.h"
 #include "game/player/game_config_controller.h"
 #include "game/tables/tables.h"
 
@@ -67,18 +69,48 @@ std::vector<LoadSequenceDelegate> KorvanePlayer::GetLoadSequences()
 {
     std::vector<LoadSequenceDelegate> steps;
     engine::Ref<KorvanePlayer> self(this);
-    for (const std::string& name : LoadStepNames())
-        steps.push_back([self, name]() -> engine::Routine {
+    for (std::size_t i = 0; i < LoadStepNames().size(); ++i) {
+        const std::string name = LoadStepNames()[i];
+        const std::string table = LoadStepTables()[i];
+        steps.push_back([self, name, table]() -> engine::Routine {
             KorvanePlayer* player = self.Get();
-            return player ? player->LoadStep(name) : engine::Routine();
+            return player ? player->LoadStep(name, table) : engine::Routine();
         });
+    }
     return steps;
 }
 
-engine::Routine KorvanePlayer::LoadStep(std::string name)
+const std::vector<std::string>& KorvanePlayer::LoadStepTables()
+{
+    static const std::vector<std::string> kTables = {
+        "KorvanePlayer", "Dice",           "DiceInfo", "Formation", "SlotEffectGacha",    "Feature",   "Inventory",
+        "Shop",          "GradeChallenge", "Chapter",  "CoordLock", "AccountLevelReward", "Challenge", "Boost",
+        "Dungeon",       "SpecialAbility", "Ads",      "Mission",   "Tutorial",
+    };
+    return kTables;
+}
+
+engine::Routine KorvanePlayer::LoadStep(std::string name, std::string table)
 {
     m_loadedSteps.push_back(name);
-    co_await engine::NextFrame();
+    if (NetworkManager::Settings().isLocalData) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    // The server's copy of the table; a load that fails stops the start-up before anything is saved.
+    engine::Ref<KorvanePlayer> self(this);
+    NetworkController::LoadRecord keep = [self, table](const std::string& text) {
+        if (KorvanePlayer* player = self.Get())
+            player->m_loadedRecords[table] = text;
+        return true;
+    };
+    std::function<void()> fail = [table] {
+        DataLoader::instance()->ReportFailure("the record of " + table + " did not load");
+    };
+    // The routine is made before it is awaited: GCC 12 destroys the converted temporaries of a
+    // co_await operand twice.
+    engine::Routine load = NetworkController::RequestLoad(table, std::move(keep), std::move(fail));
+    co_await std::move(load);
 }
 
 void KorvanePlayer::OnPostLoad() { m_initialized = true; }

@@ -1,9 +1,12 @@
 #pragma once
 // The player object: part of the entry scene and kept for the whole run. As the start-up load
 // target it first loads every data table and starts the game clock, then restores its systems in
-// 19 load steps. Each step waits one frame and loads nothing until its system exists. When the
-// application pauses it saves the game settings and writes the preference store.
+// 19 load steps. With local data each step waits one frame and loads nothing until its system
+// exists; with the backend each step loads its table's record from the server (kept as text until
+// its system exists), and a load that fails stops the start-up. When the application pauses it
+// saves the game settings and writes the preference store.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,8 @@ class KorvanePlayer : public SceneSingleton<KorvanePlayer>, public IDataLoadTarg
 public:
     // The names of the load steps, in the order they run.
     static const std::vector<std::string>& LoadStepNames();
+    // The save-table name each load step loads, in the same order.
+    static const std::vector<std::string>& LoadStepTables();
 
     // The player object of the run, or none.
     static KorvanePlayer* Player() { return HasInstance() ? instance() : nullptr; }
@@ -32,17 +37,20 @@ public:
     int MaxAccountLevel() const { return m_maxAccountLevel; }
     // The steps that have run, by name (for the loading screen and the tests).
     const std::vector<std::string>& LoadedSteps() const { return m_loadedSteps; }
+    // The record texts the backend gave, by table name (the empty text for none).
+    const std::map<std::string, std::string>& LoadedRecords() const { return m_loadedRecords; }
 
 protected:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
 
 private:
-    engine::Routine LoadStep(std::string name);
+    engine::Routine LoadStep(std::string name, std::string table);
 
     bool m_initialized = false;
     int m_maxAccountLevel = 0;
     std::vector<std::string> m_loadedSteps;
+    std::map<std::string, std::string> m_loadedRecords;
 };
 
 } // namespace korvane

@@ -89,6 +89,11 @@ void UiController::BuildCanvases()
     engine::GameObject* overlay = ui_build::Canvas("UiOverlayCanvas", kOverlaySortingOrder, nullptr);
     overlay->GetTransform()->SetParent(own, false);
     m_overlayCanvas = overlay->AddComponent<UiOverlayCanvas>();
+    engine::GameObject* busy = ui_build::Panel("uiNetworkBusy", overlay->GetTransform());
+    busy->AddComponent<engine::NonDrawingGraphic>(); // catches the touches behind it
+    ui_build::Text("txtNetworkBusy", busy->GetTransform(), {0.5f, 0.5f}, "Connecting");
+    busy->SetActive(false);
+    m_networkBusy = busy;
     engine::GameObject* toast = ui_build::Canvas("UiToastCanvas", kToastSortingOrder, nullptr);
     toast->GetTransform()->SetParent(own, false);
     m_toastCanvas = toast->AddComponent<UiToastCanvas>();
@@ -149,6 +154,18 @@ void UiController::ShowNoticePopup(const std::string& key, std::function<void()>
 {
     if (auto* notice = dynamic_cast<UiMessagePopup*>(ShowPopup(ui_address::kNoticePopup, EPopupViewType::OVERLAY)))
         notice->Setup(key, std::move(callback));
+}
+
+void UiController::ActiveNetWorking(bool active)
+{
+    if (engine::GameObject* busy = m_networkBusy.Get())
+        busy->SetActive(active);
+}
+
+bool UiController::IsNetWorking() const
+{
+    const engine::GameObject* busy = m_networkBusy.Get();
+    return busy && busy->ActiveSelf();
 }
 
 void UiController::ShowQuitPopup()

@@ -59,6 +59,10 @@ public:
     std::vector<UiPopup*> ActivePopups() const;
 
     void ShowNoticePopup(const std::string& key, std::function<void()> callback);
+    // Shows or hides the network-busy overlay ("uiNetworkBusy" on the overlay canvas), which
+    // catches the touches while a request is being tried again.
+    void ActiveNetWorking(bool active);
+    bool IsNetWorking() const;
     // Nothing on iPhone or while a popup is shown.
     void ShowQuitPopup();
     void ApplicationQuit(bool quit);
@@ -79,6 +83,7 @@ private:
     engine::Ref<UiOverlayCanvas> m_overlayCanvas;
     engine::Ref<UiToastCanvas> m_toastCanvas;
     engine::Ref<engine::GameObject> m_mainCanvas;
+    engine::Ref<engine::GameObject> m_networkBusy;
     std::map<std::string, engine::Ref<UiPopup>, std::less<>> m_popups;
 };
 

@@ -13,6 +13,7 @@
 #include "game/core/util/error_route.h"
 #include "game/online/auth_controller.h"
 #include "game/online/network_controller.h"
+#include "game/online/network_manager.h"
 #include "game/player/game_config_controller.h"
 #include "game/player/korvane_player.h"
 #include "game/services/media/localize_controller.h"
@@ -95,7 +96,7 @@ TEST_F(EntrySequenceTest, LocalDataSendsNoRequestAndLoadsRightAfterSignIn)
     EXPECT_TRUE(IsShown("loadingBar"));
     ASSERT_TRUE(StepUntil(TitleShown));
     EXPECT_TRUE(NetworkManager::Settings().isLocalData);
-    EXPECT_TRUE(NetworkManager::SentRequests().empty());
+    EXPECT_TRUE(transport.Requests().empty());
     EXPECT_FALSE(NetworkController::ServerStatus.is_maintenance);
     EXPECT_TRUE(KorvanePlayer::Player()->IsInitialized());
     EXPECT_EQ(KorvanePlayer::Player()->LoadedSteps(), KorvanePlayer::LoadStepNames());
@@ -131,10 +132,18 @@ TEST_F(EntrySequenceTest, ErrorCodesOfTheCoreServicesShowTheErrorPopupAndStopThe
 TEST_F(EntrySequenceTest, WithoutLocalDataTheStatusAndLoginRequestsGoOutBeforeTheLoad)
 {
     AcceptTermsBeforehand();
-    Step();
-    NetworkManager::Settings().isLocalData = false;
+    ASSERT_TRUE(NetworkManager::SetBackendOverride("http://127.0.0.1:3355"));
+    transport.SetResponder([](const engine::net::HttpRequest& request) {
+        const bool load = request.url.find("/api/loadData") != std::string::npos;
+        return engine::net::ScriptedReply::Reply(load ? 201 : 200,
+                                                 R"({"serverTime":"2026-01-01T00:00:00Z","data":null})");
+    });
     ASSERT_TRUE(StepUntil(TitleShown));
-    EXPECT_EQ(NetworkManager::SentRequests(), (std::vector<std::string>{"serverStatus", "login"}));
+    ASSERT_EQ(transport.Requests().size(), 2u + KorvanePlayer::LoadStepNames().size());
+    EXPECT_NE(transport.Requests()[0].url.find("/api/serverStatus"), std::string::npos);
+    EXPECT_NE(transport.Requests()[1].url.find("/api/login?userId="), std::string::npos);
+    EXPECT_NE(transport.Requests()[2].url.find("/api/loadData?userId="), std::string::npos);
+    EXPECT_TRUE(PopupKeys().empty()); // 201 (no user data) is not an error
 }
 
 TEST_F(EntrySequenceTest, MaintenanceShowsTheNoticeAndQuitsOnConfirmationWithoutSigningIn)
