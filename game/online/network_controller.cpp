@@ -129,6 +129,7 @@ engine::Routine NetworkController::RequestLogIn(std::function<void()> callback)
     if (!process->IsSuccess())
         co_return;
     NetworkManager::AccountLogin();
+    s_loggedIn = true;
     if (callback)
         callback();
 }
@@ -188,6 +189,7 @@ engine::Routine NetworkController::RequestLogOut()
     if (!process->IsSuccess())
         co_return;
     NetworkManager::AccountLogout();
+    s_loggedIn = false;
     NetworkManager::SetRunning(false);
 }
 
@@ -212,7 +214,7 @@ engine::Routine NetworkController::RequestDelMail(Mail mail, std::function<void(
 // The quit waits for this frame's flush, the batches before it and the logout after them.
 void NetworkController::OnQuitRequested()
 {
-    if (NetworkManager::Settings().isLocalData || !NetworkManager::IsRunning())
+    if (NetworkManager::Settings().isLocalData || !NetworkManager::IsRunning() || !s_loggedIn)
         return;
     StartRoutine(QuitRoutine(engine::Application::HoldQuit()));
 }
@@ -233,6 +235,7 @@ engine::Routine NetworkController::QuitRoutine(int hold)
 void NetworkController::ResetForTests()
 {
     s_batches = SaveBatchCounts{};
+    s_loggedIn = false;
     s_nextBatch = 0;
     s_enqueuedBatch = 0;
 }

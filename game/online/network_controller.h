@@ -9,8 +9,8 @@
 // with the backend as one save request (a PUT of every table's gzip-and-Base64 record) after a
 // random delay of up to half a second of real time, the batches of consecutive frames entering
 // the runner in the order they were flushed; with local data into the preference store. When the
-// application quits, the quit waits (up to the engine's quit-hold limit) until the batches flushed
-// so far and then the logout have been through the runner.
+// application quits after a login, the quit waits (up to the engine's quit-hold limit) until the
+// batches flushed so far and then the logout have been through the runner.
 
 #include <cstdint>
 #include <functional>
@@ -78,6 +78,8 @@ public:
     // it does not decode), anything else the empty text.
     static std::optional<std::string> RecordText(const engine::Json& data);
 
+    // Whether a login succeeded and no logout followed.
+    static bool IsLoggedIn() { return s_loggedIn; }
     static const SaveBatchCounts& SaveBatches() { return s_batches; }
     // Whether save batches are waiting for their delay or for an earlier batch.
     static bool HasBatchesWaiting() { return s_enqueuedBatch != s_nextBatch; }
@@ -96,6 +98,7 @@ private:
     int m_quitListener = 0;
 
     static inline SaveBatchCounts s_batches;
+    static inline bool s_loggedIn = false;
     static inline std::uint64_t s_nextBatch = 0;
     static inline std::uint64_t s_enqueuedBatch = 0;
 };

@@ -38,6 +38,13 @@ protected:
         return batches;
     }
 
+    void LogIn()
+    {
+        engine::Routine login = NetworkController::RequestLogIn(nullptr);
+        host->StartRoutine(std::move(login));
+        ASSERT_TRUE(StepUntil([] { return NetworkController::IsLoggedIn(); }, 1.0));
+    }
+
     testing::ScriptedDelays delays;
     FixtureSystem dice{"Dice"};
     FixtureSystem formation{"Formation"};
@@ -131,6 +138,7 @@ protected:
 
 TEST_F(SaveBatchTest, TheLastFrameBeforeQuitReachesTheBackendAndTheLogoutFollowsIt)
 {
+    LogIn();
     delays.Push(true);
     delays.Push(true);
     dice.record.Value = 1;
@@ -141,7 +149,9 @@ TEST_F(SaveBatchTest, TheLastFrameBeforeQuitReachesTheBackendAndTheLogoutFollows
     quitter->network = network;
     quitter->armed = true;
     ASSERT_TRUE(StepUntil([&] { return runner->HasQuit(); }, 12.0));
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"PUT /api/saveData", "PUT /api/saveData", "POST /api/logout"}));
+    EXPECT_EQ(
+        Sent(),
+        (std::vector<std::string>{"POST /api/login", "PUT /api/saveData", "PUT /api/saveData", "POST /api/logout"}));
     EXPECT_EQ(NetworkController::SaveBatches().stored, 2);
     EXPECT_EQ(SavedBatches().back(),
               (std::vector<std::pair<std::string, std::string>>{{"Formation", R"({"Value":42})"}}));
@@ -150,6 +160,7 @@ TEST_F(SaveBatchTest, TheLastFrameBeforeQuitReachesTheBackendAndTheLogoutFollows
 
 TEST_F(SaveBatchTest, AQuitWaitsNoLongerThanTheHoldLimitForAHungBackend)
 {
+    LogIn();
     transport->SetResponder([](const engine::net::HttpRequest&) { return engine::net::ScriptedReply::Hang(); });
     dice.record.Value = 1;
     network->Save(&dice);
@@ -160,13 +171,19 @@ TEST_F(SaveBatchTest, AQuitWaitsNoLongerThanTheHoldLimitForAHungBackend)
     EXPECT_NEAR(engine::Time::RealtimeSinceStartup() - asked, engine::Application::kQuitHoldLimitSeconds, 0.1);
 }
 
-TEST_F(SaveBatchTest, WithTheRunnerStoppedAQuitEndsAtOnce)
+TEST_F(SaveBatchTest, WithoutALoginOrWithTheRunnerStoppedAQuitEndsAtOnce)
 {
+    engine::Application::Quit(); // no login: no session to end
+    runner->Step(1);
+    EXPECT_TRUE(runner->HasQuit());
+    TearDown();
+    SetUp();
+    LogIn();
     NetworkManager::SetRunning(false);
     engine::Application::Quit();
     runner->Step(1);
     EXPECT_TRUE(runner->HasQuit());
-    EXPECT_TRUE(transport->Requests().empty());
+    EXPECT_EQ(transport->Requests().size(), 1u); // the login only
 }
 
 } // namespace
