@@ -1,0 +1,14 @@
+// The two sides of a battle: dice units are TEAM_PLAYER, monsters TEAM_ALIEN, and a projectile
+// takes its caster's side.
+#pragma once
+
+#include "game/tables/serialization/enum_names.h"
+
+namespace korvane {
+
+KAVRO_ENUM(ETeam, TEAM_PLAYER = 0, TEAM_ALIEN = 1);
+
+// Which way a body faces on screen.
+KAVRO_ENUM(EDirection, DIR_LEFT = 0, DIR_RIGHT = 1);
+
+} // namespace korvane
