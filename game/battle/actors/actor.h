@@ -70,6 +70,10 @@ public:
     // 0 when no contact-damage function is installed.
     std::int64_t GetBumpDamage(Actor* victim, engine::Vector3 detectedPos);
 
+    // The transform's world position. Bodies do not override it: the actor registry reads the
+    // positions of its bodies straight from their transforms.
+    engine::Vector3 W_Pos() const final { return GameUnit::W_Pos(); }
+
     // --- targeting ---
     // BODY: the transform's world position; other points: PositionTargeted.
     engine::Vector3 GetPositionTargeted(EBodyPointType point) override;

@@ -131,7 +131,8 @@ std::uint32_t ActorCollection::MemberOf(Actor* actor)
 void ActorCollection::Append(std::uint32_t member, bool team, std::uint32_t listIndex, ActorList& list)
 {
     const auto slot = static_cast<std::uint32_t>(list.m_slots.size());
-    list.m_slots.push_back(ActorList::Slot{engine::Ref<Actor>(m_members[member].actor), member, true});
+    Actor* actor = m_members[member].actor;
+    list.m_slots.push_back(ActorList::Slot{engine::Ref<Actor>(actor), actor->CachedTransform(), member, true});
     ++list.m_live;
     m_members[member].entries.push_back(Entry{team, listIndex, slot});
 }
@@ -168,16 +169,36 @@ void ActorCollection::OnDestroyed(Actor* actor)
     }
 }
 
+void ActorCollection::Entries::push_back(Entry entry)
+{
+    if (m_size < kInline)
+        m_inline[m_size] = entry;
+    else
+        m_spill.push_back(entry);
+    ++m_size;
+}
+
+void ActorCollection::Entries::erase(std::size_t index)
+{
+    for (std::size_t i = index; i + 1 < m_size; ++i)
+        (*this)[i] = (*this)[i + 1];
+    --m_size;
+    if (m_size >= kInline)
+        m_spill.pop_back();
+}
+
 void ActorCollection::RemoveFirst(std::uint32_t member, bool team, std::uint32_t listIndex)
 {
-    std::vector<Entry>& entries = m_members[member].entries;
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [&](const Entry& e) { return e.team == team && e.list == listIndex; });
-    if (found == entries.end())
+    Entries& entries = m_members[member].entries;
+    std::size_t found = 0;
+    while (found < entries.size() && !(entries[found].team == team && entries[found].list == listIndex))
+        ++found;
+    if (found == entries.size())
         return;
     ActorList& list = ListAt(team, listIndex);
-    ActorList::Slot& slot = list.m_slots[found->slot];
+    ActorList::Slot& slot = list.m_slots[entries[found].slot];
     slot.actor.Reset();
+    slot.transform = nullptr;
     slot.live = false;
     --list.m_live;
     entries.erase(found);
@@ -196,7 +217,9 @@ void ActorCollection::CloseHoles(bool team, std::uint32_t listIndex)
             continue;
         // The member's entries of this list keep their order, so the first that still names the
         // old slot is the one moving.
-        for (Entry& entry : m_members[slot.member].entries) {
+        Entries& entries = m_members[slot.member].entries;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            Entry& entry = entries[i];
             if (entry.team == team && entry.list == listIndex && entry.slot == in) {
                 entry.slot = static_cast<std::uint32_t>(out);
                 break;

@@ -10,6 +10,7 @@
 // O(1)), so a mass death costs linear time.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,8 @@ class ActorList {
 public:
     struct Slot {
         engine::Ref<Actor> actor;
+        // The actor's transform, read while the actor lives (a component's transform never changes).
+        const engine::Transform* transform = nullptr;
         std::uint32_t member = 0; // owner of the entry in the registry's index
         bool live = false;
     };
@@ -90,9 +93,30 @@ private:
         std::uint32_t list = 0;
         std::uint32_t slot = 0;
     };
+    // The entries of one actor in insertion order; the usual two (its tag's and its team's) sit
+    // inline, so a removal touches no further memory.
+    class Entries {
+    public:
+        std::size_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        Entry& operator[](std::size_t i) { return i < kInline ? m_inline[i] : m_spill[i - kInline]; }
+        void push_back(Entry entry);
+        void erase(std::size_t index);
+        void clear()
+        {
+            m_size = 0;
+            m_spill.clear();
+        }
+
+    private:
+        static constexpr std::size_t kInline = 2;
+        std::array<Entry, kInline> m_inline{};
+        std::vector<Entry> m_spill;
+        std::size_t m_size = 0;
+    };
     struct Member {
         Actor* actor = nullptr;
-        std::vector<Entry> entries; // in insertion order
+        Entries entries;
     };
 
     ActorList& TagList(EActorTag tag, std::uint32_t& index);

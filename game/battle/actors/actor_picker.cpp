@@ -5,6 +5,7 @@
 
 #include "engine/codec/random.h"
 #include "game/battle/actors/actor_collection.h"
+#include "game/battle/actors/world_position.h"
 
 namespace korvane {
 namespace {
@@ -48,7 +49,12 @@ Actor* ActorPicker::PickNearest(Actor* finder, ETeam finderTeam, EActorTag targe
             Actor* actor = slot.live ? slot.actor.Get() : nullptr;
             if (!actor)
                 continue;
-            const float d = Distance(origin, actor->W_Pos());
+            const engine::Vector3 offset = WorldPositionOf(slot.transform) - origin;
+            const float squared = offset.SqrMagnitude();
+            // A cheap early reject with a little slack; the exact test on the distance follows.
+            if (squared > bestDistance * bestDistance * 1.0001f + 1e-6f)
+                continue;
+            const float d = std::sqrt(squared);
             if (!(d < bestDistance && d <= maxRadius && d >= minRadius))
                 continue;
             // The validity checks only matter for an actor that would become the best; they

@@ -1,4 +1,5 @@
 #include "game/battle/actors/actor_picker.h"
+#include "game/battle/actors/world_position.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,48 @@ TEST_F(ActorPickerTest, RandomPickDrawsAmongTheCandidates)
         ++picks[ActorPicker::Pick(finder, {}, param)->Name() == "a" ? 0 : 1];
     EXPECT_GT(picks[0], 50);
     EXPECT_GT(picks[1], 50);
+}
+
+} // namespace
+} // namespace korvane
+
+namespace korvane {
+namespace {
+
+class WorldPositionTest : public testing::BattleFixture {};
+
+TEST_F(WorldPositionTest, ReadsWhatTheTransformAnswersUnderMovedTurnedAndScaledParents)
+{
+    struct Level {
+        engine::Vector3 position;
+        engine::Vector3 euler;
+        engine::Vector3 scale;
+    };
+    const std::vector<std::vector<Level>> chains = {
+        {},
+        {{{1, 2, 3}, {}, {1, 1, 1}}},
+        {{{1, 2, 0}, {0, 0, 30}, {1, 1, 1}}, {{0.5f, -1, 0}, {}, {2, 0.5f, 1}}},
+        {{{-3, 0, 1}, {10, 20, 30}, {1.5f, 1.5f, 1.5f}},
+         {{}, {0, 0, 0}, {1, 1, 1}},
+         {{4, 4, 0}, {0, 0, 90}, {-1, 1, 1}}},
+    };
+    for (const auto& chain : chains) {
+        engine::Transform* parent = nullptr;
+        for (const Level& level : chain) {
+            engine::Transform* node = engine::GameObject::Create("level", parent)->GetTransform();
+            node->SetLocalPosition(level.position);
+            node->SetLocalEulerAngles(level.euler);
+            node->SetLocalScale(level.scale);
+            parent = node;
+        }
+        engine::Transform* leaf = engine::GameObject::Create("leaf", parent)->GetTransform();
+        leaf->SetLocalPosition({0.7f, -0.3f, 2.0f});
+        const engine::Vector3 expected = leaf->Position();
+        const engine::Vector3 actual = WorldPositionOf(leaf);
+        EXPECT_EQ(actual.x, expected.x);
+        EXPECT_EQ(actual.y, expected.y);
+        EXPECT_EQ(actual.z, expected.z);
+    }
 }
 
 } // namespace
