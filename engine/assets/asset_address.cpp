@@ -1,8 +1,19 @@
 #include "engine/assets/asset_address.h"
 
 #include <cctype>
+#include <system_error>
 
 namespace engine {
+
+namespace {
+
+bool LiesUnder(const std::filesystem::path& path, const std::filesystem::path& folder)
+{
+    const std::filesystem::path rel = path.lexically_relative(folder);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
+} // namespace
 
 bool AssetAddress::IsNoAsset(std::string_view address)
 {
@@ -69,9 +80,16 @@ std::optional<std::filesystem::path> AssetAddress::ResolveUnder(const std::files
         return std::nullopt;
     std::filesystem::path resolved = (root / std::filesystem::path(path)).lexically_normal();
     // Belt and braces: the normalised result must still lie under the normalised root.
-    const std::filesystem::path base = root.lexically_normal();
-    auto rel = resolved.lexically_relative(base);
-    if (rel.empty() || *rel.begin() == "..")
+    if (!LiesUnder(resolved, root.lexically_normal()))
+        return std::nullopt;
+    // A symbolic link inside the folder may lead out of it: the real paths must agree too. The
+    // root itself may be a link (a content folder placed elsewhere); what counts is where it leads.
+    std::error_code ec;
+    const std::filesystem::path realRoot = std::filesystem::weakly_canonical(root, ec);
+    if (ec)
+        return std::nullopt;
+    const std::filesystem::path realFile = std::filesystem::weakly_canonical(resolved, ec);
+    if (ec || !LiesUnder(realFile, realRoot))
         return std::nullopt;
     return resolved;
 }

@@ -1,7 +1,8 @@
 // Asset addresses: texts such as "DataAsset/network_setting.asset" or "Atlas/ui.spriteatlas[guest]"
 // (an atlas with the name of one of its sprites in square brackets). The empty text and "none" in
 // any letter case mean "no asset". An address is a relative path under the content folder; one
-// that would leave it ("..", an absolute path, a drive or a backslash) resolves to nothing.
+// that would leave it ("..", an absolute path, a drive or a backslash, or a symbolic link that
+// leads out of the folder) resolves to nothing.
 #pragma once
 
 #include <filesystem>
@@ -28,7 +29,8 @@ struct AssetAddress {
     // True when `path` is relative, has no ".." segment, no backslash, no drive colon and no NUL.
     static bool IsSafeRelativePath(std::string_view path);
 
-    // The file for `path` under `root`, or nothing when the path is not safe.
+    // The file for `path` under `root`, or nothing when the path is not safe or its real path (with
+    // every symbolic link followed) lies outside the real path of `root`.
     static std::optional<std::filesystem::path> ResolveUnder(const std::filesystem::path& root, std::string_view path);
 };
 

@@ -159,8 +159,13 @@ std::optional<AssetAddress> AssetStore::CheckAddress(std::string_view address, E
 std::optional<std::string> AssetStore::ReadFile(const AssetAddress& address, bool logMissing)
 {
     auto file = AssetAddress::ResolveUnder(m_root, address.path);
+    if (!file) {
+        // The address itself passed the checks, so a link inside the folder leads out of it.
+        Log("refused asset \"" + address.path + "\": it leads outside the content folder");
+        return std::nullopt;
+    }
     std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec)) {
+    if (!std::filesystem::is_regular_file(*file, ec)) {
         if (logMissing)
             Log("asset not found: \"" + address.path + "\"");
         return std::nullopt;

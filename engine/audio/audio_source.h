@@ -38,6 +38,8 @@ public:
     // The clip plays (not paused), or a one-shot still sounds.
     bool IsPlaying() const;
     bool IsPaused() const { return m_paused; }
+    // The clip itself plays (one-shots aside).
+    bool IsClipPlaying() const { return m_playing; }
     // Seconds into the clip.
     double PlayTime() const { return m_time; }
     int ActiveOneShots() const { return static_cast<int>(m_oneShots.size()); }

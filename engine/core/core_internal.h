@@ -38,6 +38,7 @@ struct CoreState {
     int callbackDepth = 0;
     int batchDepth = 0;
     bool frameInProgress = false;
+    bool reaping = false; // ReapDestroyed is running; destroys issued meanwhile join it
 };
 
 // Never destroyed: objects still alive at exit are simply not freed.

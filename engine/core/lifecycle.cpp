@@ -130,6 +130,11 @@ void Lifecycle::RunLateUpdate() { CoreAccess::RunLateUpdate(); }
 void Lifecycle::ReapDestroyed()
 {
     CoreState& core = Core();
+    // Destructors and the callbacks below may destroy more (DestroyImmediate included): what they
+    // destroy joins this reap, never a second one running over the lists this one is clearing.
+    if (core.reaping)
+        return;
+    core.reaping = true;
     while (!core.endOfFrameDestroys.empty()) {
         std::swap(core.endOfFrameDestroys, core.destroying);
         for (Ref<Object>& object : core.destroying)
@@ -145,6 +150,7 @@ void Lifecycle::ReapDestroyed()
         core.freeing.clear();
         CoreAccess::Compact();
     }
+    core.reaping = false;
 }
 
 void Lifecycle::DispatchApplicationPause(bool paused) { CoreAccess::DispatchPause(paused); }

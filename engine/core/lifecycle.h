@@ -28,7 +28,8 @@ public:
 
     // While a frame is in progress DestroyImmediate defers its free to the frame's end.
     static void SetFrameInProgress(bool inProgress);
-    // True while an engine callback or a routine body runs.
+    // True while an engine callback or routine code runs: a routine body, a wait condition, or
+    // the destructors of the locals of a routine frame being freed.
     static bool InCallback();
 
     static std::size_t ObjectCount();    // live game objects

@@ -56,8 +56,9 @@ void Object::Destroy(Object* object)
 void Object::DestroyImmediate(Object* object)
 {
     Destroy(object);
+    // A free already running (a destructor calling this) picks the object up itself.
     const CoreState& core = Core();
-    if (!core.frameInProgress && core.batchDepth == 0 && !Lifecycle::InCallback())
+    if (!core.frameInProgress && core.batchDepth == 0 && !core.reaping && !Lifecycle::InCallback())
         Lifecycle::ReapDestroyed();
 }
 

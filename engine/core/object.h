@@ -32,7 +32,9 @@ public:
     // current call stay valid. Safe from inside the object's own callbacks and routines.
     static void Destroy(Object* object);
     // As Destroy, but frees the memory at once when no callback or routine is running (outside
-    // the frame, e.g. in tests and tools); inside one it frees at the end of the frame.
+    // the frame, e.g. in tests and tools); inside one it frees at the end of the frame. Called
+    // while objects are being freed (from a destructor, or from the locals of a routine frame
+    // being freed), it leaves the free to the one already running.
     static void DestroyImmediate(Object* object);
     // Destroys the object at the end of the current frame (after LateUpdate, present and the
     // end-of-frame routines) instead of at once; until then it stays alive and visible.

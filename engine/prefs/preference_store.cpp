@@ -1,12 +1,18 @@
 #include "engine/prefs/preference_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
+
+#include "engine/log/log.h"
 
 namespace engine {
 
@@ -50,6 +56,93 @@ Json DecodeValue(const Json& value)
     return value; // anything else is kept as it is, so a save does not lose it
 }
 
+enum class EFileRead { READ, MISSING, FAILED };
+
+// Reads the whole store file. FAILED (with *error) is a fault of the device, not of the contents:
+// too many open files, permission denied, an I/O error, a folder in the file's place.
+EFileRead ReadStoreFile(const std::filesystem::path& path, std::string& text, std::string* error)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return EFileRead::MISSING;
+        *error = "it cannot be opened: " + std::string(std::strerror(errno));
+        return EFileRead::FAILED;
+    }
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof(buffer));
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *error = "reading it failed: " + std::string(std::strerror(errno));
+            ::close(fd);
+            return EFileRead::FAILED;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return EFileRead::READ;
+}
+
+// Well-formed UTF-8: no overlong forms, no surrogate halves, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : low;
+            high = lead == 0xED ? 0x9F : high;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : low;
+            high = lead == 0xF4 ? 0x8F : high;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length)
+            return false;
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        if (second < low || second > high)
+            return false;
+        for (std::size_t k = 2; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+// The text with bytes outside printable ASCII written as \xNN, for messages.
+std::string Printable(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            out += c;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof(escaped), "\\x%02X", byte);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
 std::string UtcStamp(std::chrono::system_clock::time_point when)
 {
     const std::time_t t = std::chrono::system_clock::to_time_t(when);
@@ -72,20 +165,46 @@ PreferenceStore PreferenceStore::Open(const std::filesystem::path& folder, Prefe
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder, ec)) {
-        store.m_status = EPrefsStatus::READ_ONLY;
-        store.m_statusMessage = "Preferences cannot be kept in " + folder.string() + " (" +
-            (ec ? ec.message() : std::string("not a folder")) + "); changes will not be saved.";
-        return store;
+        store.RefuseSaving("Preferences cannot be kept in " + folder.string() + " (" +
+                           (ec ? ec.message() : std::string("not a folder")) + "); changes will not be saved.");
+    } else {
+        store.LoadFolder(folder);
     }
-    store.RemoveStaleTemporaries();
-    store.LoadFile();
+    if (!store.m_statusMessage.empty())
+        Log::Warning(store.m_statusMessage);
     return store;
+}
+
+void PreferenceStore::LoadFolder(const std::filesystem::path& folder)
+{
+    std::string lockError;
+    const EFolderLock lock = m_lock.TryLock(folder, &lockError);
+    if (lock == EFolderLock::LOCKED) {
+        RemoveStaleTemporaries();
+        LoadFile(true);
+        return;
+    }
+    // Without the lock there may be a writer: read what is there, touch nothing.
+    RefuseSaving(lock == EFolderLock::TAKEN
+                     ? "The preference folder " + folder.string() +
+                         " is in use by another store (another copy of the game or a tool); "
+                         "preferences are only read here and changes will not be saved."
+                     : "The preference folder " + folder.string() + " cannot be locked for writing (" + lockError +
+                         "); preferences are only read here and changes will not be saved.");
+    LoadFile(false);
+}
+
+void PreferenceStore::RefuseSaving(const std::string& message)
+{
+    m_status = EPrefsStatus::READ_ONLY;
+    m_statusMessage += (m_statusMessage.empty() ? "" : " ") + message;
 }
 
 void PreferenceStore::RemoveStaleTemporaries() const
 {
-    // A temporary file is only left by a save that stopped before its rename; the store file is the
-    // previous whole version, so the leftover is of no use.
+    // Called by the folder's writer only: no other writer can be between writing a temporary file
+    // and renaming it, so a temporary file is one left by a save that stopped before its rename. The
+    // store file is the previous whole version, so the leftover is of no use.
     const std::string prefix = TemporaryFilePrefix(m_path);
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(m_path.parent_path(), ec)) {
@@ -96,40 +215,38 @@ void PreferenceStore::RemoveStaleTemporaries() const
     }
 }
 
-void PreferenceStore::LoadFile()
+void PreferenceStore::LoadFile(bool writer)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(m_path, ec) && !ec) {
-        m_status = EPrefsStatus::NEW;
+    std::string text;
+    std::string problem;
+    const EFileRead read = ReadStoreFile(m_path, text, &problem);
+    if (read == EFileRead::MISSING) {
+        if (writer)
+            m_status = EPrefsStatus::NEW;
         return;
     }
-    std::ifstream in(m_path, std::ios::binary);
-    if (!in.is_open()) {
-        MoveAside("it cannot be opened");
+    if (read == EFileRead::FAILED) {
+        // Says nothing about the contents, which may well be the player's good file: keep it.
+        RefuseSaving("The preference file " + m_path.string() + " could not be read (" + problem +
+                     "); it is left as it is, preferences start empty and will not be saved.");
         return;
     }
-    std::ostringstream text;
-    if (in.peek() != std::ifstream::traits_type::eof()) {
-        text << in.rdbuf();
-    }
-    if (in.bad()) {
-        MoveAside("reading it failed");
-        return;
-    }
-    std::string error;
-    const std::optional<Json> json = codec::ParseJson(text.str(), &error);
-    if (!json) {
-        MoveAside("it is not valid JSON: " + error);
-        return;
-    }
-    if (!json->is_object()) {
-        MoveAside(std::string("it holds a JSON ") + codec::JsonKindName(*json) + " instead of an object");
+    const std::optional<Json> json = codec::ParseJson(text, &problem);
+    if (!json || !json->is_object()) {
+        const std::string reason = !json
+            ? "it is not valid JSON: " + problem
+            : std::string("it holds a JSON ") + codec::JsonKindName(*json) + " instead of an object";
+        if (writer)
+            MoveAside(reason);
+        else
+            RefuseSaving("The preference file " + m_path.string() + " cannot be used (" + reason + ").");
         return;
     }
     for (const auto& [key, value] : json->items()) {
         m_values.insert_or_assign(key, DecodeValue(value));
     }
-    m_status = EPrefsStatus::LOADED;
+    if (writer)
+        m_status = EPrefsStatus::LOADED;
 }
 
 void PreferenceStore::MoveAside(const std::string& reason)
@@ -143,10 +260,9 @@ void PreferenceStore::MoveAside(const std::string& reason)
         target = base + "-" + std::to_string(n);
     }
     if (std::filesystem::exists(target, ec) || std::rename(m_path.c_str(), target.c_str()) != 0) {
-        m_status = EPrefsStatus::READ_ONLY;
-        m_statusMessage = "The preference file " + m_path.string() + " could not be read (" + reason +
-            ") and could not be moved aside; preferences start empty and will not be saved "
-            "until the file is repaired or removed.";
+        RefuseSaving("The preference file " + m_path.string() + " could not be read (" + reason +
+                     ") and could not be moved aside; preferences start empty and will not be saved "
+                     "until the file is repaired or removed.");
         return;
     }
     m_movedAside = target;
@@ -197,8 +313,17 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
     return value->get_ref<const std::string&>();
 }
 
-void PreferenceStore::Set(std::string_view key, Json value)
+bool PreferenceStore::Set(std::string_view key, Json value)
 {
+    // JSON text carries only valid UTF-8; writing anything else would change it, and two keys that
+    // differ only in invalid bytes would come back as one.
+    const bool badKey = !IsValidUtf8(key);
+    if (badKey || (value.is_string() && !IsValidUtf8(value.get_ref<const std::string&>()))) {
+        m_lastError = "preference \"" + Printable(key) + "\" not set: its " + (badKey ? "key" : "value") +
+            " is not valid UTF-8 text";
+        Log::Error(m_lastError);
+        return false;
+    }
     const auto it = m_values.find(key);
     if (it == m_values.end()) {
         m_values.emplace(std::string(key), std::move(value));
@@ -206,13 +331,20 @@ void PreferenceStore::Set(std::string_view key, Json value)
         it->second = std::move(value);
     }
     m_dirty = true;
+    return true;
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, Json(static_cast<std::int64_t>(value))); }
+bool PreferenceStore::SetInt(std::string_view key, int value)
+{
+    return Set(key, Json(static_cast<std::int64_t>(value)));
+}
 
-void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, Json(static_cast<double>(value))); }
+bool PreferenceStore::SetFloat(std::string_view key, float value) { return Set(key, Json(static_cast<double>(value))); }
 
-void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, Json(std::string(value))); }
+bool PreferenceStore::SetString(std::string_view key, std::string_view value)
+{
+    return Set(key, Json(std::string(value)));
+}
 
 void PreferenceStore::DeleteKey(std::string_view key)
 {

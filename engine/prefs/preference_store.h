@@ -1,7 +1,8 @@
 // The device's key-value preference store: integers, floats and strings under text keys, kept in a
 // JSON file in the user's data folder. Saved records, settings and flags of the game live here.
-// The file is only ever replaced whole (see atomic_file.h); a file that cannot be read is moved aside
-// and reported, never overwritten.
+// The file is only ever replaced whole (see atomic_file.h); a file whose contents cannot be used is
+// moved aside and reported, never overwritten. One store writes a folder at a time (see
+// folder_lock.h); any other store opened on it reads it and refuses to save.
 #pragma once
 
 #include <chrono>
@@ -14,6 +15,7 @@
 
 #include "engine/codec/json.h"
 #include "engine/prefs/atomic_file.h"
+#include "engine/prefs/folder_lock.h"
 
 namespace engine {
 
@@ -21,8 +23,10 @@ enum class EPrefsStatus {
     IN_MEMORY, // no file: a test store, or the data folder could not be found
     LOADED,    // the store file was read
     NEW,       // there was no store file yet; it is created by the first save
-    RECOVERED, // the store file could not be read and was moved aside; the store starts empty
-    READ_ONLY, // the file could not be read nor moved aside, or the folder is unusable: saving is refused
+    RECOVERED, // the store file's contents were unusable and it was moved aside; the store starts empty
+    // Saving is refused: another store writes the folder, the file could not be opened or read
+    // (it is left as it is), its unusable contents could not be moved aside, or the folder is unusable.
+    READ_ONLY,
 };
 
 struct PreferenceStoreOptions {
@@ -43,9 +47,10 @@ public:
     PreferenceStore(PreferenceStore&&) = default;
     PreferenceStore& operator=(PreferenceStore&&) = default;
 
-    // The store kept in folder/<fileName>. Creates the folder when missing and removes temporary files
-    // left by an interrupted save (the store file itself is whole either way). Check Status() and
-    // StatusMessage() afterwards: the caller shows or logs what went wrong at start-up.
+    // The store kept in folder/<fileName>. Creates the folder when missing, takes the folder's lock and
+    // removes temporary files left by an interrupted save (the store file itself is whole either way).
+    // When another store holds the lock, this one only reads. What went wrong is logged as a warning
+    // and kept in Status() and StatusMessage() for the caller to show.
     static PreferenceStore Open(const std::filesystem::path& folder, PreferenceStoreOptions options = {});
 
     bool HasKey(std::string_view key) const;
@@ -54,10 +59,12 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
-    // Sets the value and its type (a key set as int and then as string holds the string).
-    void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
-    void SetString(std::string_view key, std::string_view value);
+    // Sets the value and its type (a key set as int and then as string holds the string). A key or
+    // text value that is not valid UTF-8 is refused (the file is JSON text): false, logged, and
+    // LastError() says why; the stored value is left as it was.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
@@ -72,15 +79,17 @@ public:
     const std::string& LastError() const { return m_lastError; }
     // The store file; empty for an in-memory store.
     const std::filesystem::path& FilePath() const { return m_path; }
-    // Where an unreadable store file was moved; empty unless Status() is RECOVERED.
+    // Where a store file with unusable contents was moved; empty unless Status() is RECOVERED.
     const std::filesystem::path& MovedAsidePath() const { return m_movedAside; }
 
 private:
-    void LoadFile();
+    void LoadFolder(const std::filesystem::path& folder);
+    void LoadFile(bool writer);
     void MoveAside(const std::string& reason);
+    void RefuseSaving(const std::string& message);
     void RemoveStaleTemporaries() const;
     const Json* Find(std::string_view key) const;
-    void Set(std::string_view key, Json value);
+    bool Set(std::string_view key, Json value);
     std::string Serialise() const;
 
     std::map<std::string, Json, std::less<>> m_values;
@@ -90,6 +99,7 @@ private:
     EPrefsStatus m_status = EPrefsStatus::IN_MEMORY;
     std::string m_statusMessage;
     std::string m_lastError;
+    FolderLock m_lock; // held by the folder's writer
     bool m_dirty = false;
 };
 
@@ -113,9 +123,9 @@ public:
     {
         return Store().GetString(key, defaultValue);
     }
-    static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-    static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-    static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+    static bool SetInt(std::string_view key, int value) { return Store().SetInt(key, value); }
+    static bool SetFloat(std::string_view key, float value) { return Store().SetFloat(key, value); }
+    static bool SetString(std::string_view key, std::string_view value) { return Store().SetString(key, value); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
     static bool Save() { return Store().Save(); }

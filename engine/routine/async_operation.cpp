@@ -31,6 +31,7 @@ void BasicAsyncOperation::Complete()
 {
     if (m_done)
         return;
+    const std::shared_ptr<BasicAsyncOperation> keepAlive = weak_from_this().lock(); // empty unless shared
     m_done = true;
     m_progress = 1.0f;
     // Listeners added from here on run at once (not appended), so the list stays put.

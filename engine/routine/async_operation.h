@@ -100,8 +100,9 @@ operator co_await(const std::shared_ptr<T>& operation)
 namespace engine {
 
 // A ready-made operation: progress set by its producer, Complete() marks it done and calls the
-// completion listeners once, in the order they were added.
-class BasicAsyncOperation : public IAsyncOperation {
+// completion listeners once, in the order they were added. When it is owned by shared_ptr, a
+// listener may drop the last reference: the operation lives until Complete() returns.
+class BasicAsyncOperation : public IAsyncOperation, public std::enable_shared_from_this<BasicAsyncOperation> {
 public:
     using Listener = std::function<void(BasicAsyncOperation& operation)>;
 

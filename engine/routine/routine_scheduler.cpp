@@ -121,9 +121,12 @@ void FreeSlot(SchedulerState& s, std::uint32_t index)
     s.freeSlots.push_back(index);
     --s.runningCount;
     // Destroying the frame runs the destructors of its locals (and of nested routines); they
-    // see this routine as ended already.
-    if (root)
+    // see this routine as ended already, and count as routine code while they run.
+    if (root) {
+        ++s.resumeDepth;
         root.destroy();
+        --s.resumeDepth;
+    }
 }
 
 void ResumeSlot(SchedulerState& s, std::uint32_t index)
@@ -284,14 +287,14 @@ void RoutineScheduler::StopAll(RoutineOwner& owner)
     for (std::int32_t i = owner.m_head; i >= 0; i = s.slots[i].nextOfOwner)
         s.slots[i].stopRequested = true;
     // Freeing runs frame destructors, which may change the list: start again from the head each
-    // time. Routines on the call stack stay linked until they return to the scheduler.
-    for (;;) {
-        std::int32_t i = owner.m_head;
-        while (i >= 0 && s.slots[i].running)
-            i = s.slots[i].nextOfOwner;
-        if (i < 0)
-            break;
-        FreeSlot(s, static_cast<std::uint32_t>(i));
+    // time. A routine on the call stack is only unlinked: it is freed when it returns to the
+    // scheduler, and by then the owner may be gone (the routine may have deleted it).
+    while (owner.m_head >= 0) {
+        const auto i = static_cast<std::uint32_t>(owner.m_head);
+        if (s.slots[i].running)
+            UnlinkOwner(s, i);
+        else
+            FreeSlot(s, i);
     }
 }
 

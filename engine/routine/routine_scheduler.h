@@ -58,7 +58,8 @@ public:
     // Resumes the routines waiting for the end of the frame.
     static void ResumeEndOfFrameWaits();
 
-    // True while a routine body runs (some engine operations defer work then).
+    // True while routine code runs: a routine body, a wait condition, or the destructors of the
+    // locals of a routine frame being freed (some engine operations defer work then).
     static bool IsResuming();
     static std::size_t RunningCount();
     // Stops every routine and zeroes the clock (between tests, at shut-down).

@@ -122,8 +122,10 @@ void HeadlessRunner::StepFrame()
         Lifecycle::DispatchApplicationQuit();
         m_quit = true;
     }
-    Lifecycle::SetFrameInProgress(false);
+    // Frees while the frame still counts as in progress, so a DestroyImmediate from the code the
+    // reap runs waits for it instead of freeing underneath it.
     Lifecycle::ReapDestroyed();
+    Lifecycle::SetFrameInProgress(false);
     m_inFrame = false;
 }
 

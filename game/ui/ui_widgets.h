@@ -9,6 +9,10 @@
 #include "engine/core/ref.h"
 #include "engine/reactive/signal.h"
 
+namespace engine {
+class RectTransform;
+} // namespace engine
+
 namespace korvane {
 
 // A label over the engine text on the same object. Set changes the text the player reads.
@@ -21,10 +25,14 @@ private:
     std::string m_fallback; // without an engine text on the object
 };
 
-// A slider whose fill is drawn through a mask, with a label (the loading bar).
+// A slider whose fill is drawn through a mask, with a label (the loading bar). The fill rect lies
+// under a mask of its own size and is moved, not resized: at value v it sits (1 - v) of its width
+// to the left, so the mask shows v of it.
 class UiSliderMasked : public engine::Behaviour {
 public:
     void SetLabel(UiText* label) { m_label = label; }
+    // The fill rect the mask clips; its width is taken now.
+    void SetFill(engine::RectTransform* rectFill);
     UiText* Label() const { return m_label.Get(); }
     float Value() const { return m_value; }
     // The fraction of the fill the mask shows.
@@ -35,6 +43,8 @@ public:
 
 private:
     engine::Ref<UiText> m_label;
+    engine::Ref<engine::RectTransform> m_fill;
+    float m_fillWidth = 0.0f;
     float m_value = 0.0f;
     float m_maskFill = 0.0f;
 };

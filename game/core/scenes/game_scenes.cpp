@@ -11,6 +11,9 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/media/localize_controller.h"
 #include "game/core/scenes/scene_controller.h"
 #include "game/core/startup/entry_controller.h"
@@ -31,6 +34,9 @@ namespace {
 
 constexpr int kMainCanvasOrder = 0;
 constexpr int kLoadingCanvasOrder = 800;
+// The loading bar's placeholder colours until its art exists.
+constexpr engine::Color kLoadingTrackColor{0.22f, 0.22f, 0.26f, 1.0f};
+constexpr engine::Color kLoadingFillColor{0.24f, 0.62f, 0.93f, 1.0f};
 
 // The entry canvas's animator states: the intro plays once and holds; the title plays the looping idle.
 std::shared_ptr<engine::AnimatorController> EntryCanvasStates()
@@ -90,10 +96,15 @@ void BuildEntryScene()
     fields.goTouchScreen = touch->GetGameObject();
     fields.btnReconnect = ui_build::Button("btnReconnect", content, {0.5f, 0.3f}, {400.0f, 120.0f});
 
+    // The bar: a track, and the fill seen through a mask of the track's size.
     engine::GameObject* bar = ui_build::Rect("loadingBar", content, {0.5f, 0.1f}, {900.0f, 60.0f});
+    bar->AddComponent<engine::Image>()->SetColor(kLoadingTrackColor);
     engine::GameObject* mask = ui_build::Rect("Mask", bar->GetTransform(), {0.5f, 0.5f}, {900.0f, 60.0f});
-    (void)mask;
+    mask->AddComponent<engine::RectMask2D>();
+    engine::GameObject* fill = ui_build::Rect("Fill", mask->GetTransform(), {0.5f, 0.5f}, {900.0f, 60.0f});
+    fill->AddComponent<engine::Image>()->SetColor(kLoadingFillColor);
     auto* slider = bar->AddComponent<UiSliderMasked>();
+    slider->SetFill(engine::RectTransform::Of(fill));
     slider->SetLabel(ui_build::Text("txtProgress", bar->GetTransform(), {0.5f, 0.5f}));
     fields.loadingBar = slider;
 

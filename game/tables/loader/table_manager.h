@@ -13,6 +13,13 @@
 
 namespace Pellam::Table {
 
+// Bounds on what ExtractZip writes, in bytes: a guard against hostile or broken archives. The
+// defaults leave ample room (the shipped tables are well under a megabyte in all).
+struct ZipLimits {
+    std::uint64_t maxEntryBytes = 64u * 1024u * 1024u;
+    std::uint64_t maxTotalBytes = 128u * 1024u * 1024u;
+};
+
 class TableManager {
 public:
     static constexpr std::string_view kExtension = "bytes";
@@ -20,7 +27,8 @@ public:
     static constexpr std::string_view kChecksumFileName = "info.bytes";
     static constexpr std::string_view kDataVersionKey = "CurrentDataVersion";
 
-    // The app's persistent data and temporary cache folders (set by the platform layer or tests).
+    // The app's persistent data and temporary cache folders (set by the platform layer or tests;
+    // until then the current folder and no cache folder).
     static void SetFolders(std::filesystem::path persistentData, std::filesystem::path temporaryCache);
 
     // <persistent data>/Table
@@ -43,9 +51,13 @@ public:
     static LoadStatus PrepareDownloadFolder(std::int32_t version, std::filesystem::path& folder);
     // Packs the source folder's ".bytes" files (not its subfolders) into the archive.
     static LoadStatus CreateZip(const std::filesystem::path& sourceFolder, const std::filesystem::path& archivePath);
-    // Unpacks every entry into the archive's folder, then deletes the archive. An archive with an
-    // absolute entry or one that leaves the folder is refused whole: nothing is written.
-    static LoadStatus ExtractZip(const std::filesystem::path& archivePath);
+    // Unpacks every entry into the archive's folder, then deletes the archive. The entries are
+    // written into a fresh folder beside them first and moved into place only once every one has
+    // checked out, so a refused archive changes nothing (and is kept): an entry that is absolute,
+    // leaves the folder, is a symbolic link, bears the archive's own name, is corrupt or exceeds
+    // the limits. Moving into place replaces what the folder holds under an entry's name (a link
+    // is replaced, never followed); other files stay.
+    static LoadStatus ExtractZip(const std::filesystem::path& archivePath, const ZipLimits& limits = {});
 };
 
 } // namespace Pellam::Table

@@ -1,5 +1,7 @@
 #include "engine/prefs/preference_store.h"
 
+#include "prefs_fixture.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,54 +15,10 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& contents)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << contents;
-}
-
-std::vector<fs::path> FilesIn(const fs::path& folder)
-{
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        files.push_back(entry.path().filename());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// A fresh folder per test, removed afterwards, and a fixed clock for moved-aside names.
-class PreferenceStoreFile : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder =
-            fs::temp_directory_path() / ("korvane-prefs-" + std::to_string(::getpid()) + "-" + info->name()) / "data";
-        fs::remove_all(m_folder.parent_path());
-    }
-    void TearDown() override { fs::remove_all(m_folder.parent_path()); }
-
-    PreferenceStoreOptions Options(BeforeRenameHook hook = {}) const
-    {
-        PreferenceStoreOptions options;
-        options.clock = [] { return std::chrono::system_clock::from_time_t(1767076800); }; // 2025-12-30 06:40:00 UTC
-        options.beforeRename = std::move(hook);
-        return options;
-    }
-    fs::path StoreFile() const { return m_folder / "prefs.json"; }
-
-    fs::path m_folder;
-};
+using testing::FilesIn;
+using testing::PreferenceStoreFile;
+using testing::ReadFile;
+using testing::WriteFile;
 
 TEST(PreferenceStore, ValuesKeepTheirType)
 {
@@ -202,9 +160,11 @@ TEST_F(PreferenceStoreFile, CrashBetweenWriteAndRenameLeavesTheOldFileWhole)
 
 TEST_F(PreferenceStoreFile, FailedRenameKeepsTheOldFileAndTheValuesForALaterSave)
 {
-    PreferenceStore first = PreferenceStore::Open(m_folder, Options());
-    first.SetInt("level", 1);
-    ASSERT_TRUE(first.Save());
+    {
+        PreferenceStore first = PreferenceStore::Open(m_folder, Options());
+        first.SetInt("level", 1);
+        ASSERT_TRUE(first.Save());
+    }
     const std::string before = ReadFile(StoreFile());
 
     bool failRename = true;
@@ -245,6 +205,7 @@ TEST_F(PreferenceStoreFile, UnreadableFileIsMovedAsideAndReported)
 
         ASSERT_TRUE(store.Save()); // a fresh file; the moved one is left alone
         EXPECT_EQ(ReadFile(aside), contents);
+        store = PreferenceStore(); // closed, as at the end of the run
         EXPECT_EQ(PreferenceStore::Open(m_folder, Options()).Status(), EPrefsStatus::LOADED);
     }
 }

@@ -2,8 +2,11 @@
 #include "game/tables/loader/table_resources.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include <unistd.h>
@@ -54,6 +57,42 @@ protected:
             ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
         }
         ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+    }
+
+    struct RawEntry {
+        std::string name;
+        std::string contents;
+        bool link = false; // marked as a symbolic link (Unix mode in the external attributes)
+    };
+    // An archive of stored (uncompressed) entries, so a test can find and damage their bytes.
+    static void WriteStoredZip(const std::filesystem::path& path, const std::vector<RawEntry>& entries)
+    {
+        zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+        ASSERT_NE(zip, nullptr);
+        for (const RawEntry& entry : entries) {
+            zip_fileinfo info{};
+            const unsigned long mode = entry.link ? (S_IFLNK | 0777) : (S_IFREG | 0644);
+            info.external_fa = mode << 16;
+            const unsigned long madeByUnix = (3u << 8) | 20u;
+            ASSERT_EQ(zipOpenNewFileInZip4_64(zip, entry.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0,
+                                              -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, madeByUnix, 0,
+                                              0),
+                      ZIP_OK);
+            if (!entry.contents.empty()) {
+                ASSERT_EQ(zipWriteInFileInZip(zip, entry.contents.data(), static_cast<unsigned>(entry.contents.size())),
+                          ZIP_OK);
+            }
+            ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+        }
+        ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+    }
+    static std::vector<std::string> NamesIn(const std::filesystem::path& folder)
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     std::filesystem::path root;
@@ -132,6 +171,85 @@ TEST_F(TableManagerTest, ExtractionRefusesEntriesThatEscapeAndWritesNothing)
         std::filesystem::remove(archive);
     }
     EXPECT_FALSE(TableManager::ExtractZip(root / "missing.zip"));
+}
+
+// Links already in the target folder are replaced, never written through; files the archive
+// does not hold stay.
+TEST_F(TableManagerTest, ExtractionReplacesLinksInTheFolderInsteadOfWritingThroughThem)
+{
+    Write(root / "outside" / "precious.bytes", "precious");
+    const std::filesystem::path folder = root / "download";
+    Write(folder / "keep.bytes", "kept");
+    std::filesystem::create_symlink(root / "outside" / "precious.bytes", folder / "TableA.bytes");
+    std::filesystem::create_directory_symlink(root / "outside", folder / "sub");
+    const std::filesystem::path archive = folder / "tables.zip";
+    WriteStoredZip(archive, {{"TableA.bytes", "new"}, {"sub/TableC.bytes", "ccc"}});
+
+    ASSERT_TRUE(TableManager::ExtractZip(archive));
+    EXPECT_EQ(ReadText(root / "outside" / "precious.bytes"), "precious");
+    EXPECT_EQ(NamesIn(root / "outside"), std::vector<std::string>{"precious.bytes"});
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "TableA.bytes"));
+    EXPECT_EQ(ReadText(folder / "TableA.bytes"), "new");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "sub"));
+    EXPECT_EQ(ReadText(folder / "sub" / "TableC.bytes"), "ccc");
+    EXPECT_EQ(ReadText(folder / "keep.bytes"), "kept");
+    EXPECT_EQ(NamesIn(folder), (std::vector<std::string>{"TableA.bytes", "keep.bytes", "sub"}));
+}
+
+// Whatever is wrong with an archive, the folder is left exactly as it was and the archive kept.
+TEST_F(TableManagerTest, ABadArchiveChangesNothingInTheFolder)
+{
+    const std::string big(4000, 'b');
+    struct Case {
+        const char* name;
+        std::vector<RawEntry> entries;
+        std::string damage; // these bytes of the archive are overwritten with 'X's
+        Pellam::Table::ZipLimits limits;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"link entry", {{"TableA.bytes", "aa"}, {"TableL.bytes", "/etc/passwd", true}}, "", {}, "link"},
+        {"entry over its cap", {{"TableA.bytes", "aa"}, {"TableB.bytes", big}}, "", {1000, 100000}, "too large"},
+        {"archive over the total cap",
+         {{"TableA.bytes", big}, {"TableB.bytes", big}, {"TableC.bytes", big}},
+         "",
+         {5000, 10000},
+         "too large"},
+        {"corrupt later entry", {{"TableA.bytes", "aaaa"}, {"TableB.bytes", "bbbbbbbbbbbb"}}, "bbbb", {}, "corrupt"},
+        {"entry named like the archive", {{"TableA.bytes", "aa"}, {"tables.zip", "zz"}}, "", {}, "refused entry"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path folder = root / "case";
+        std::filesystem::remove_all(folder);
+        Write(folder / "TableA.bytes", "old");
+        const std::filesystem::path archive = folder / "tables.zip";
+        WriteStoredZip(archive, c.entries);
+        if (!c.damage.empty()) {
+            std::string bytes = ReadText(archive);
+            const std::size_t at = bytes.find(c.damage);
+            ASSERT_NE(at, std::string::npos) << c.name;
+            bytes.replace(at, c.damage.size(), std::string(c.damage.size(), 'X'));
+            std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+        }
+        const auto status = TableManager::ExtractZip(archive, c.limits);
+        EXPECT_FALSE(status) << c.name;
+        EXPECT_NE(status.error.find(c.error), std::string::npos) << c.name << ": " << status.error;
+        EXPECT_EQ(NamesIn(folder), (std::vector<std::string>{"TableA.bytes", "tables.zip"})) << c.name;
+        EXPECT_EQ(ReadText(folder / "TableA.bytes"), "old") << c.name;
+    }
+}
+
+// The folders' defaults must not depend on a usable temporary folder: the cache never uses one.
+TEST(TableManagerFolders, AnUnusableTmpdirBreaksNothing)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process: the defaults are made anew
+    EXPECT_EXIT(
+        {
+            ::setenv("TMPDIR", "/nonexistent/korvane-tmp", 1);
+            const bool ok = !TableManager::DownloadPath().empty() && !TableManager::HasDownloadData(1);
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

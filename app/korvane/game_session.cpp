@@ -1,0 +1,280 @@
+#include "app/korvane/game_session.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input_driver.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/application.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_test_driver.h"
+#include "game/core/scenes/game_scenes.h"
+#include "game/core/scenes/scene_controller.h"
+#include "game/core/screen/viewport_controller.h"
+#include "game/online/error_handler.h"
+#include "game/tables/loader/table_resources.h"
+
+namespace korvane::app {
+namespace {
+
+constexpr double kEpsilon = 1e-9;
+
+void PrintLine(double seconds, const std::string& line)
+{
+    std::printf("%8.2f  %s\n", seconds, line.c_str());
+    std::fflush(stdout);
+}
+
+// The content folder: --content-root, else KORVANE_CONTENT_ROOT, else "content" next to the
+// executable, else the build's content folder. The asset store and the table loads share it.
+void InstallContentRoot(const Options& options)
+{
+    std::filesystem::path root = options.contentRoot ? *options.contentRoot : engine::AssetStore::FindContentRoot();
+    std::error_code error;
+    if (!options.contentRoot && !std::filesystem::is_directory(root / "Table", error))
+        root = KORVANE_BUILD_CONTENT_DIR;
+    engine::AssetStore::Main().SetContentRoot(root);
+    Pellam::Table::TableResources::SetByteSource(std::make_shared<Pellam::Table::FolderByteSource>(root));
+    Pellam::Table::TableResources::ClearTableKey();
+}
+
+void InstallPreferences(const Options& options)
+{
+    const std::optional<std::filesystem::path> folder = engine::ResolveDataFolder(options.dataDir);
+    if (!folder) {
+        std::fprintf(stderr, "korvane: no data folder is known (set HOME or use --data-dir); settings are not kept\n");
+        engine::Prefs::Reset();
+        return;
+    }
+    // A problem with the store (in use, unreadable, moved aside) is logged by Open.
+    engine::PreferenceStore& store = engine::Prefs::Install(engine::PreferenceStore::Open(*folder));
+    if (options.fresh)
+        store.DeleteAll();
+}
+
+// The game's own letterbox rule, for a screen of the engine's shape inside the window.
+engine::Rect GameViewport(int width, int height)
+{
+    const float aspect = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+    return ViewportController::LetterboxRect(width, height, aspect, aspect);
+}
+
+} // namespace
+
+GameSession::GameSession(Options options, SessionSetup setup) :
+      m_options(std::move(options)),
+      m_setup(std::move(setup)),
+      m_sink(m_setup.sink ? m_setup.sink : engine::TextPresenter::Sink(PrintLine))
+{
+    InstallContentRoot(m_options);
+    InstallPreferences(m_options);
+    ResetGameState();
+    ErrorHandler::Install();
+    RegisterGameScenes();
+    engine::SceneManager::LoadSceneAsync(scene_name::kEntry);
+    OpenPresenters();
+
+    const bool window = Window() != nullptr;
+    m_automatic = !window && m_options.inputs.empty() && m_options.seconds < 0.0 && m_options.frames < 0.0;
+    if (m_options.seconds >= 0.0)
+        m_limit = m_options.seconds;
+    else if (m_options.frames >= 0.0)
+        m_limit = m_options.frames * m_runner.FrameDelta();
+    else if (!m_options.inputs.empty())
+        m_limit = m_options.inputs.back().seconds + kAfterLastInput;
+    else if (m_automatic)
+        m_limit = kDefaultRunLimit;
+    // A run given no end of its own lasts until its last screenshot is taken.
+    if (m_options.seconds < 0.0 && m_options.frames < 0.0 && m_limit >= 0.0 && !m_options.screenshots.empty())
+        m_limit = std::max(m_limit, m_options.screenshots.back().seconds + m_runner.FrameDelta());
+}
+
+GameSession::~GameSession()
+{
+    if (!m_finished)
+        Finish();
+}
+
+void GameSession::OpenPresenters()
+{
+    m_text = std::make_unique<engine::TextPresenter>(m_sink);
+    m_textAttachment = engine::PresenterAttachment(*m_text);
+    std::string error;
+    if (m_setup.allowWindow && !m_options.headless && engine::SdlPresenter::DisplayAvailable()) {
+        engine::SdlPresenterOptions window = m_setup.window;
+        window.window = true;
+        window.contentRoot = engine::AssetStore::Main().ContentRoot();
+        window.viewportRule = GameViewport;
+        m_picture = engine::SdlPresenter::Open(window, error);
+        if (!m_picture)
+            std::fprintf(stderr, "korvane: no window (%s); running headless\n", error.c_str());
+    }
+    if (!m_picture && !m_options.screenshots.empty()) {
+        engine::SdlPresenterOptions offscreen;
+        offscreen.window = false;
+        offscreen.sound = false;
+        offscreen.fontPath = m_setup.window.fontPath;
+        offscreen.contentRoot = engine::AssetStore::Main().ContentRoot();
+        m_picture = engine::SdlPresenter::Open(offscreen, error);
+        if (!m_picture) {
+            std::fprintf(stderr, "korvane: screenshots cannot be drawn: %s\n", error.c_str());
+            m_shotFailed = true;
+        }
+    }
+    if (m_picture)
+        m_pictureAttachment = engine::PresenterAttachment(*m_picture);
+}
+
+engine::SdlPresenter* GameSession::Window() const
+{
+    return m_picture && m_picture->HasWindow() ? m_picture.get() : nullptr;
+}
+
+double GameSession::Now() const { return static_cast<double>(m_frame) * m_runner.FrameDelta(); }
+
+bool GameSession::RequestScreenshot(const std::filesystem::path& file)
+{
+    if (!m_picture)
+        return false;
+    m_picture->RequestScreenshot(file);
+    m_pendingShot = file.string();
+    return true;
+}
+
+void GameSession::ApplyInput(const ScheduledInput& input)
+{
+    if (input.isKey) {
+        Say("back key");
+        engine::InputDriver::Key(engine::EKeyCode::ESCAPE);
+        return;
+    }
+    const std::optional<engine::Vector2> point = engine::UiTestDriver::ScreenCenterOf(input.name);
+    if (!point) {
+        Say("press " + input.name + ": nothing of that name is on screen");
+        return;
+    }
+    Say("press " + input.name);
+    engine::InputDriver::Press(*point);
+    engine::InputDriver::Release();
+}
+
+// The screenshot due in the frame about to run (one a frame; a second one due then follows in
+// the next frame).
+void GameSession::ScheduleScreenshots()
+{
+    const double frameEnd = Now() + m_runner.FrameDelta();
+    if (m_nextShot >= m_options.screenshots.size() || m_options.screenshots[m_nextShot].seconds > frameEnd + kEpsilon)
+        return;
+    if (!RequestScreenshot(m_options.screenshots[m_nextShot].file))
+        m_shotFailed = true;
+    ++m_nextShot;
+}
+
+void GameSession::StepFrame()
+{
+    if (engine::SdlPresenter* window = Window())
+        window->PumpEvents();
+    const double now = Now();
+    for (; m_nextInput < m_options.inputs.size() && m_options.inputs[m_nextInput].seconds <= now + kEpsilon;
+         ++m_nextInput)
+        ApplyInput(m_options.inputs[m_nextInput]);
+    if (m_automatic && !m_autoAccepted && m_autoAcceptAt >= 0.0 && now >= m_autoAcceptAt) {
+        m_autoAccepted = true;
+        ApplyInput({now, "uiPanelTerms/btnOk", false});
+    }
+    if (m_automatic && !m_autoTouched && m_autoTouchAt >= 0.0 && now >= m_autoTouchAt) {
+        m_autoTouched = true;
+        ApplyInput({now, "goTouchScreen", false});
+    }
+    ScheduleScreenshots();
+
+    m_runner.Step(1);
+    ++m_frame;
+
+    if (!m_pendingShot.empty()) {
+        if (m_picture->LastScreenshotError().empty())
+            Say("screenshot " + m_pendingShot);
+        else
+            m_shotFailed = true; // logged by the presenter
+        m_pendingShot.clear();
+    }
+    PlayAutomatically();
+    if (Window() && m_setup.paceFrames)
+        PaceFrame();
+}
+
+// The first-time player of a headless run: each touch a second after its screen showed.
+void GameSession::PlayAutomatically()
+{
+    if (!m_automatic)
+        return;
+    if (m_autoAcceptAt < 0.0 && engine::GameObject::Find("uiPanelTerms"))
+        m_autoAcceptAt = Now() + kAutoTouchDelay;
+    if (m_autoTouchAt < 0.0 && engine::GameObject::Find("goTouchScreen"))
+        m_autoTouchAt = Now() + kAutoTouchDelay;
+    m_reachedLobby = m_reachedLobby || ReachedLobby();
+}
+
+bool GameSession::ReachedLobby() const
+{
+    return engine::SceneManager::GetActiveScene().Name() == scene_name::kLobby && SceneController::HasInstance() &&
+        !SceneController::instance()->IsChanging();
+}
+
+// The display's refresh paces the frames when the renderer waits for it; where it does not (no
+// vsync, or a virtual display), the rest of the 1/60 s is slept. A late frame does not make the
+// next ones hurry.
+void GameSession::PaceFrame()
+{
+    using Clock = std::chrono::steady_clock;
+    const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    if (m_nextFrameDue <= 0.0 || now > m_nextFrameDue + 0.25)
+        m_nextFrameDue = now;
+    m_nextFrameDue += m_runner.FrameDelta();
+    if (m_nextFrameDue > now)
+        std::this_thread::sleep_for(std::chrono::duration<double>(m_nextFrameDue - now));
+}
+
+bool GameSession::Finished() const
+{
+    if (m_finished || m_runner.HasQuit())
+        return true;
+    if (m_limit >= 0.0 && Now() >= m_limit - kEpsilon)
+        return true;
+    return m_automatic && m_reachedLobby && m_nextShot >= m_options.screenshots.size();
+}
+
+int GameSession::Finish()
+{
+    if (m_finished)
+        return 0;
+    m_finished = true;
+    if (m_runner.HasQuit())
+        Say("quit");
+    // Leaving the game sends it to the background first, which keeps its settings.
+    engine::Application::SetPaused(true);
+    if (!engine::Prefs::Save())
+        std::fprintf(stderr, "korvane: the preference store was not saved: %s\n",
+                     engine::Prefs::Store().LastError().c_str());
+    m_runner.Shutdown();
+
+    int code = 0;
+    if (m_automatic && !m_reachedLobby && !m_runner.HasQuit()) {
+        std::fprintf(stderr, "korvane: the lobby was not reached within %.0f seconds\n", m_limit);
+        code = 1;
+    }
+    for (std::size_t i = m_nextShot; i < m_options.screenshots.size(); ++i) {
+        std::fprintf(stderr, "korvane: the screenshot at %.2f s was not taken: the run ended at %.2f s\n",
+                     m_options.screenshots[i].seconds, Now());
+        code = 1;
+    }
+    if (m_shotFailed)
+        code = 1;
+    return code;
+}
+
+} // namespace korvane::app

@@ -1,0 +1,112 @@
+#include "app/korvane/options.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace korvane::app {
+namespace {
+
+bool ParseCount(const char* text, double& out)
+{
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return end != text && *end == '\0' && out >= 0.0;
+}
+
+// "SECONDS:REST"; false without a number of 0 or more before the colon or anything after it.
+bool SplitTimed(std::string_view text, double& seconds, std::string& rest)
+{
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos || colon + 1 >= text.size())
+        return false;
+    const std::string time(text.substr(0, colon));
+    if (!ParseCount(time.c_str(), seconds))
+        return false;
+    rest = std::string(text.substr(colon + 1));
+    return true;
+}
+
+template <class T> void SortByTime(std::vector<T>& list)
+{
+    std::stable_sort(list.begin(), list.end(), [](const T& a, const T& b) { return a.seconds < b.seconds; });
+}
+
+EParse Bad(const char* format, std::string_view arg)
+{
+    std::fprintf(stderr, format, std::string(arg).c_str());
+    return EParse::BAD_USAGE;
+}
+
+} // namespace
+
+void PrintUsage()
+{
+    std::puts("usage: korvane [options]\n"
+              "  --headless               run without a window (also when no display is available)\n"
+              "  --press SECONDS:NAME     press the named object at that game time (e.g. 6:goTouchScreen)\n"
+              "  --key SECONDS:escape     press the back key at that game time\n"
+              "  --screenshot SECONDS:FILE write the frame drawn at that game time as a PNG\n"
+              "  --seconds S              end the run after S seconds\n"
+              "  --frames N               end the run after N frames at 60 frames per second\n"
+              "  --data-dir DIR           keep the preference store in DIR\n"
+              "  --fresh                  start from an empty preference store\n"
+              "  --content-root DIR       read the game's content from DIR\n"
+              "  --help                   show this text\n"
+              "With a display the game opens a window: the mouse is the finger, Escape the back key, and the\n"
+              "run lasts until the window is closed (or --seconds / --frames / the inputs are done).\n"
+              "Headless, without --press, --key, --seconds or --frames, the run accepts the terms (on a first\n"
+              "start), touches the title a second after each shows and ends once the lobby is shown.");
+}
+
+EParse ParseOptions(int argc, const char* const* argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            PrintUsage();
+            return EParse::HELP;
+        }
+        if (arg == "--headless" || arg == "--fresh") {
+            (arg == "--headless" ? options.headless : options.fresh) = true;
+            continue;
+        }
+        if ((arg == "--frames" || arg == "--seconds") && hasValue) {
+            double value = 0.0;
+            if (!ParseCount(argv[++i], value))
+                return Bad("korvane: %s needs a number of 0 or more\n", arg);
+            (arg == "--frames" ? options.frames : options.seconds) = value;
+            continue;
+        }
+        if ((arg == "--press" || arg == "--key") && hasValue) {
+            ScheduledInput input;
+            input.isKey = arg == "--key";
+            if (!SplitTimed(argv[++i], input.seconds, input.name) || (input.isKey && input.name != "escape"))
+                return Bad(input.isKey ? "korvane: %s needs SECONDS:escape\n" : "korvane: %s needs SECONDS:NAME\n",
+                           arg);
+            options.inputs.push_back(std::move(input));
+            continue;
+        }
+        if (arg == "--screenshot" && hasValue) {
+            ScheduledScreenshot shot;
+            std::string file;
+            if (!SplitTimed(argv[++i], shot.seconds, file))
+                return Bad("korvane: %s needs SECONDS:FILE\n", arg);
+            shot.file = file;
+            options.screenshots.push_back(std::move(shot));
+            continue;
+        }
+        if ((arg == "--data-dir" || arg == "--content-root") && hasValue) {
+            (arg == "--data-dir" ? options.dataDir : options.contentRoot) = std::filesystem::path(argv[++i]);
+            continue;
+        }
+        return Bad("korvane: unknown option '%s' (see --help)\n", arg);
+    }
+    SortByTime(options.inputs);
+    SortByTime(options.screenshots);
+    return EParse::RUN;
+}
+
+} // namespace korvane::app

@@ -1,0 +1,39 @@
+// The command line of the game: what a run does and how long it lasts.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane::app {
+
+struct ScheduledInput {
+    double seconds = 0.0;
+    std::string name; // an object to press, or "escape" for the back key
+    bool isKey = false;
+};
+
+struct ScheduledScreenshot {
+    double seconds = 0.0;
+    std::filesystem::path file;
+};
+
+struct Options {
+    double frames = -1.0;
+    double seconds = -1.0;
+    std::vector<ScheduledInput> inputs;           // by time
+    std::vector<ScheduledScreenshot> screenshots; // by time
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> contentRoot;
+    bool fresh = false;
+    bool headless = false;
+};
+
+enum class EParse { RUN, HELP, BAD_USAGE };
+
+// Reads argv into options; the reason of a bad usage goes to stderr.
+EParse ParseOptions(int argc, const char* const* argv, Options& options);
+void PrintUsage();
+
+} // namespace korvane::app

@@ -1,0 +1,84 @@
+// Draws a frame's draw list with an SDL renderer onto its current target (a window's game-area
+// texture, or an off-screen surface). Texts use SDL_ttf with one font file; sprite pictures come
+// from image files under the content folder and from packed textures, each loaded once.
+// Internal to engine/present: the only place besides the presenters that sees SDL.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/present/draw_list.h"
+
+namespace engine::present_detail {
+
+class SdlPainter {
+public:
+    SdlPainter(SDL_Renderer* renderer, std::filesystem::path fontPath, std::filesystem::path contentRoot);
+    ~SdlPainter();
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    // Clears the target to the background and draws the items; the target is width × height
+    // pixels and the items' screen pixels map onto it one to one (y flipped).
+    void Paint(const std::vector<DrawItem>& items, int width, int height);
+    // False when the font could not be opened (texts are then left out); the reason is logged once.
+    bool HasFont() const { return m_fontOk; }
+
+private:
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        std::uint64_t usedAt = 0;
+    };
+    struct Piece { // one word or space of a laid-out line
+        std::string text;
+        const TextRun* run;
+        TTF_Font* font;
+        int width;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        int width = 0;
+        float height = 0.0f;
+    };
+
+    SDL_Rect ToTarget(const Rect& rect) const;
+    bool SetClip(const DrawItem& item);
+    void Fill(const DrawItem& item);
+    void Outline(const DrawItem& item);
+    void Pie(const DrawItem& item);
+    void DrawText(const DrawItem& item);
+    std::vector<Line> LayOut(const DrawItem& item);
+    TTF_Font* Font(float pixels, bool bold, bool italic);
+    CachedText* TextTexture(TTF_Font* font, const std::string& text);
+    SDL_Texture* Picture(const DrawItem& item, SDL_Rect& source);
+    SDL_Texture* FileTexture(const std::filesystem::path& path);
+    SDL_Texture* PackedTexture(const Texture* texture);
+    void Evict();
+
+    SDL_Renderer* m_renderer;
+    std::filesystem::path m_fontPath;
+    std::filesystem::path m_contentRoot;
+    bool m_fontOk = true;
+    int m_height = 0;
+    std::uint64_t m_frame = 0;
+    std::map<int, TTF_Font*> m_fonts;
+    std::map<std::tuple<TTF_Font*, std::string>, CachedText> m_texts;
+    std::map<std::string, SDL_Texture*> m_files; // null: no such picture
+    struct Packed {
+        SDL_Texture* texture = nullptr;
+        int applyCount = 0; // the texture's upload count when it was copied
+        std::uint64_t usedAt = 0;
+    };
+    std::map<const Texture*, Packed> m_packed;
+};
+
+} // namespace engine::present_detail

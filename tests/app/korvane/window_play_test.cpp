@@ -1,0 +1,232 @@
+// The game played in a real window (a display is needed: scripts/test runs this under Xvfb with
+// KORVANE_REQUIRE_DISPLAY set). From a fresh data folder the test accepts the terms and touches
+// the title with SDL mouse events at the places it finds drawn in the screenshots, and checks the
+// screenshots on the way against the layout: regions and colours, never whole pictures, so a
+// font's version does not matter. A headless run's --screenshot is checked beside it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <limits>
+
+#include "app/korvane/game_session.h"
+#include "engine/core/game_object.h"
+#include "engine/present/image_file.h"
+#include "engine/render/screen.h"
+#include "engine/ui/clipping.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace korvane::app {
+namespace {
+
+// The outline of a button without art: 60% white over the background.
+constexpr engine::Color32 kOutline(160, 160, 164, 255);
+
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0; // picture pixels from the top-left
+    int Right() const { return x + width; }
+    int Bottom() const { return y + height; }
+};
+
+// The box around the long straight runs of color (a drawn frame's edges; letters, whose edges
+// may blend to the same colour, make no runs that long); empty when there is none.
+Box BoxOfFrame(const engine::RgbaImage& image, engine::Color32 color, int tolerance)
+{
+    constexpr int kMinRun = 40;
+    int x0 = std::numeric_limits<int>::max(), y0 = x0, x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height; ++y) {
+        int run = 0;
+        for (int x = 0; x <= image.width; ++x) {
+            if (x < image.width && image.CountNear(x, y, 1, 1, color, tolerance) == 1) {
+                ++run;
+                continue;
+            }
+            if (run >= kMinRun) {
+                x0 = std::min(x0, x - run);
+                x1 = std::max(x1, x - 1);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+            run = 0;
+        }
+    }
+    return x1 < 0 ? Box{} : Box{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Where the layout puts an object, as picture pixels.
+Box LayoutBox(const char* path)
+{
+    const engine::GameObject* object = engine::GameObject::Find(path);
+    EXPECT_NE(object, nullptr) << path;
+    if (!object)
+        return {};
+    const engine::Rect r = engine::Clipping::WorldRect(object->GetComponent<engine::RectTransform>());
+    return {static_cast<int>(r.x), static_cast<int>(engine::Screen::Height() - r.YMax()), static_cast<int>(r.width),
+            static_cast<int>(r.height)};
+}
+
+int CountIn(const engine::RgbaImage& image, const Box& box, engine::Color32 color, int tolerance = 40)
+{
+    return image.CountNear(box.x, box.y, box.width, box.height, color, tolerance);
+}
+
+void ExpectSameBox(const Box& drawn, const Box& layout, int tolerance)
+{
+    EXPECT_NEAR(drawn.x, layout.x, tolerance);
+    EXPECT_NEAR(drawn.y, layout.y, tolerance);
+    EXPECT_NEAR(drawn.Right(), layout.Right(), tolerance);
+    EXPECT_NEAR(drawn.Bottom(), layout.Bottom(), tolerance);
+}
+
+std::filesystem::path Fresh(const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("korvane_app_" + name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+class WindowPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!engine::SdlPresenter::DisplayAvailable()) {
+            if (std::getenv("KORVANE_REQUIRE_DISPLAY"))
+                FAIL() << "no display, but KORVANE_REQUIRE_DISPLAY is set";
+            GTEST_SKIP() << "no display";
+        }
+        Options options;
+        options.fresh = true;
+        options.dataDir = folder / "data";
+        SessionSetup setup;
+        setup.window.windowWidth = 540;
+        setup.window.windowHeight = 960;
+        setup.window.vsync = false;
+        setup.window.sound = false;
+        setup.paceFrames = false;
+        setup.sink = [this](double, const std::string& line) { lines.push_back(line); };
+        session = std::make_unique<GameSession>(options, setup);
+        ASSERT_NE(session->Window(), nullptr);
+    }
+
+    // Steps until a line starting with prefix has been printed; false after maxFrames.
+    bool StepUntilLine(const std::string& prefix, int maxFrames = 1200)
+    {
+        for (int i = 0; i < maxFrames && !session->Finished(); ++i) {
+            for (const std::string& line : lines)
+                if (line.rfind(prefix, 0) == 0)
+                    return true;
+            session->StepFrame();
+        }
+        return false;
+    }
+
+    engine::RgbaImage Shot(const std::string& name)
+    {
+        const std::filesystem::path file = folder / name;
+        EXPECT_TRUE(session->RequestScreenshot(file));
+        session->StepFrame();
+        std::string error;
+        const std::optional<engine::RgbaImage> image = engine::LoadImageFile(file, error);
+        EXPECT_TRUE(image) << error;
+        return image ? *image : engine::RgbaImage{};
+    }
+
+    // A tap of the mouse at a picture pixel, through the window's event queue.
+    void Tap(int x, int y)
+    {
+        engine::SdlPresenter* window = session->Window();
+        const engine::Vector2 at =
+            window->ScreenToWindow({static_cast<float>(x), static_cast<float>(engine::Screen::Height() - y)});
+        window->PushMouseEvent(engine::EPointerSampleKind::PRESS, at);
+        session->StepFrame();
+        window->PushMouseEvent(engine::EPointerSampleKind::RELEASE, at);
+        session->StepFrame();
+    }
+
+    static engine::Color32 ColorOf(const char* path)
+    {
+        const engine::GameObject* object = engine::GameObject::Find(path);
+        const engine::Graphic* graphic = object ? object->GetComponent<engine::Graphic>() : nullptr;
+        return graphic ? engine::Color32(graphic->DisplayedColor()) : engine::Color32();
+    }
+
+    std::filesystem::path folder = Fresh("window_play");
+    std::vector<std::string> lines;
+    std::unique_ptr<GameSession> session;
+};
+
+TEST_F(WindowPlayTest, AFirstStartIsPlayedByMouseFromTheTermsToTheLobby)
+{
+    // The terms panel: its text and its button where the layout puts them.
+    ASSERT_TRUE(StepUntilLine("uiPanelTerms shown"));
+    const engine::RgbaImage terms = Shot("terms.png");
+    const Box button = BoxOfFrame(terms, kOutline, 6);
+    ExpectSameBox(button, LayoutBox("uiPanelTerms/btnOk"), 2);
+    EXPECT_GT(CountIn(terms, LayoutBox("uiPanelTerms/txtTerms"), ColorOf("uiPanelTerms/txtTerms")), 100);
+    Tap(button.x + button.width / 2, button.y + button.height / 2);
+
+    // The loading bar's fill grows, inside the bar.
+    ASSERT_TRUE(StepUntilLine("uiPanelTerms hidden", 5)) << "the tap did not accept the terms";
+    ASSERT_TRUE(StepUntilLine("loadingBar shown"));
+    const engine::Color32 fill = ColorOf("loadingBar/Mask/Fill");
+    const Box bar = LayoutBox("loadingBar");
+    for (int i = 0; i < 3; ++i)
+        session->StepFrame();
+    const engine::RgbaImage early = Shot("loading_early.png");
+    for (int i = 0; i < 10; ++i)
+        session->StepFrame();
+    const engine::RgbaImage later = Shot("loading_later.png");
+    const int earlyFill = CountIn(early, bar, fill, 4), laterFill = CountIn(later, bar, fill, 4);
+    EXPECT_GT(earlyFill, 0);
+    EXPECT_GT(laterFill, earlyFill + bar.height * 50) << "the fill grew by more than 50 pixels";
+    EXPECT_EQ(CountIn(later, {0, 0, later.width, later.height}, fill, 4), laterFill) << "fill outside the bar";
+
+    // The title's prompt: text pixels of its colour inside its rectangle.
+    ASSERT_TRUE(StepUntilLine("goTouchScreen shown"));
+    const engine::RgbaImage title = Shot("title.png");
+    const Box prompt = LayoutBox("goTouchScreen/txtTouch");
+    const engine::Color32 promptColor = ColorOf("goTouchScreen/txtTouch");
+    EXPECT_GT(CountIn(title, prompt, promptColor), 100);
+    // The title's touch area is drawn as a button: touch the middle of what is drawn.
+    const Box touchArea = BoxOfFrame(title, kOutline, 6);
+    ASSERT_GT(touchArea.width, 0);
+    Tap(touchArea.x + touchArea.width / 2, touchArea.y + touchArea.height / 2);
+
+    // The lobby, drawn after the touch: the entry screen and the loading screen are gone.
+    ASSERT_TRUE(StepUntilLine("scene Lobby"));
+    ASSERT_TRUE(StepUntilLine("LoadingCanvas hidden", 5));
+    const engine::RgbaImage lobby = Shot("lobby.png");
+    EXPECT_EQ(CountIn(lobby, prompt, promptColor), 0);
+    EXPECT_EQ(CountIn(lobby, button, kOutline, 6), 0);
+    EXPECT_EQ(CountIn(lobby, bar, fill, 4), 0);
+    EXPECT_EQ(session->Finish(), 0);
+}
+
+TEST(HeadlessScreenshotTest, AHeadlessRunWritesTheScreenshotItWasAskedFor)
+{
+    const std::filesystem::path folder = Fresh("headless_shot");
+    Options options;
+    options.fresh = true;
+    options.headless = true;
+    options.dataDir = folder / "data";
+    options.screenshots.push_back({3.0, folder / "entry.png"});
+    std::vector<std::string> lines;
+    SessionSetup setup;
+    setup.sink = [&](double, const std::string& line) { lines.push_back(line); };
+    GameSession session(options, setup);
+    ASSERT_EQ(session.Window(), nullptr);
+    while (!session.Finished())
+        session.StepFrame();
+    EXPECT_EQ(session.Finish(), 0) << "the automatic run reaches the lobby";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "screenshot " + (folder / "entry.png").string()), lines.end());
+    std::string error;
+    const std::optional<engine::RgbaImage> image = engine::LoadImageFile(folder / "entry.png", error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width, 1080);
+    EXPECT_EQ(image->height, 1920);
+}
+
+} // namespace
+} // namespace korvane::app

@@ -1,0 +1,328 @@
+// The frame as a draw list: where the UI's rectangles land, what fills and masks leave, which
+// order canvases and world renderers draw in, and the placeholders of things without art.
+#include "engine/render/sorting_layer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "tests/engine/present/present_fixture.h"
+
+namespace engine::test {
+namespace {
+
+void ExpectRectNear(const Rect& actual, const Rect& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 0.01f);
+    EXPECT_NEAR(actual.y, expected.y, 0.01f);
+    EXPECT_NEAR(actual.width, expected.width, 0.01f);
+    EXPECT_NEAR(actual.height, expected.height, 0.01f);
+}
+
+class DrawListTest : public PresentFixture {};
+
+TEST_F(DrawListTest, RectanglesFollowAnchorsPivotScaleAndTheCanvasScaler)
+{
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(EScaleMode::SCALE_WITH_SCREEN_SIZE);
+    scaler->SetReferenceResolution({540, 960}); // twice as many pixels as canvas units
+    GameObject* object = GameObject::Create("Corner", canvas->GetTransform());
+    RectTransform* rect = RectTransform::Of(object);
+    rect->SetAnchors({1, 1}, {1, 1});
+    rect->SetPivot({1, 1});
+    rect->SetSizeDelta({100, 50});
+    rect->SetAnchoredPosition({-10, -20});
+    rect->SetLocalScale({2, 2, 1});
+    object->AddComponent<Image>()->SetColor(Color::Red());
+    runner.Step(1);
+
+    const std::vector<DrawItem> items = ItemsOf(BuildDrawList(), object);
+    ASSERT_EQ(items.size(), 1u);
+    // In canvas units: right edge 530, top 940, 200 × 100 around the top-right pivot; then × 2.
+    ExpectRectNear(items[0].rect, Rect(660, 1680, 400, 200));
+    EXPECT_EQ(items[0].kind, EDrawKind::FILL);
+    EXPECT_EQ(items[0].color, Color::Red());
+}
+
+struct FillCase {
+    const char* name;
+    EFillMethod method;
+    int origin;
+    bool clockwise;
+    float amount;
+    EDrawKind kind;
+    Rect rect;          // FILL: what is left of the 400 × 200 box at (100, 100)
+    float start, sweep; // PIE
+    Vector2 center;
+};
+
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
+class ImageFillTest : public DrawListTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(ImageFillTest, FilledImagesDrawTheirFillAmount)
+{
+    const FillCase& c = GetParam();
+    Image* image = ColorBox("Bar", canvas, {100, 100, 400, 200}, Color::Blue());
+    image->SetType(EImageType::FILLED);
+    image->SetFillMethod(c.method);
+    image->SetFillOrigin(c.origin);
+    image->SetFillClockwise(c.clockwise);
+    image->SetFillAmount(c.amount);
+    runner.Step(1);
+
+    const std::vector<DrawItem> items = ItemsOf(BuildDrawList(), image->GetGameObject());
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].kind, c.kind);
+    if (c.kind == EDrawKind::FILL) {
+        ExpectRectNear(items[0].rect, c.rect);
+        return;
+    }
+    ExpectRectNear(items[0].rect, Rect(100, 100, 400, 200));
+    EXPECT_NEAR(items[0].pieStart, c.start, 1e-5f);
+    EXPECT_NEAR(items[0].pieSweep, c.sweep, 1e-5f);
+    EXPECT_EQ(items[0].pieCenter, c.center);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, ImageFillTest,
+    ::testing::Values(
+        FillCase{"HorizontalFromTheLeft",
+                 EFillMethod::HORIZONTAL,
+                 0,
+                 true,
+                 0.25f,
+                 EDrawKind::FILL,
+                 {100, 100, 100, 200},
+                 0.0f,
+                 0.0f,
+                 {}},
+        FillCase{"HorizontalFromTheRight",
+                 EFillMethod::HORIZONTAL,
+                 1,
+                 true,
+                 0.25f,
+                 EDrawKind::FILL,
+                 {400, 100, 100, 200},
+                 0.0f,
+                 0.0f,
+                 {}},
+        FillCase{"VerticalFromTheTop",
+                 EFillMethod::VERTICAL,
+                 1,
+                 true,
+                 0.5f,
+                 EDrawKind::FILL,
+                 {100, 200, 400, 100},
+                 0.0f,
+                 0.0f,
+                 {}},
+        FillCase{"Empty", EFillMethod::VERTICAL, 0, true, 0.0f, EDrawKind::FILL, {100, 100, 400, 0}, 0.0f, 0.0f, {}},
+        FillCase{"RadialFromTheBottomClockwise",
+                 EFillMethod::RADIAL_360,
+                 0,
+                 true,
+                 0.5f,
+                 EDrawKind::PIE,
+                 {},
+                 -0.25f,
+                 -0.5f,
+                 {0.5f, 0.5f}},
+        FillCase{"HalfCircleOnTheLeftEdge",
+                 EFillMethod::RADIAL_180,
+                 1,
+                 false,
+                 1.0f,
+                 EDrawKind::PIE,
+                 {},
+                 -0.25f,
+                 0.5f,
+                 {0.0f, 0.5f}},
+        FillCase{"QuarterFromTheTopRightCorner",
+                 EFillMethod::RADIAL_90,
+                 2,
+                 true,
+                 0.5f,
+                 EDrawKind::PIE,
+                 {},
+                 -0.25f,
+                 -0.125f,
+                 {1.0f, 1.0f}}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+
+TEST_F(DrawListTest, MasksClipTheirChildrenAndAHiddenMaskGraphicIsNotDrawn)
+{
+    Image* frame = ColorBox("Frame", canvas, {100, 100, 200, 200}, Color::Gray());
+    frame->GetGameObject()->AddComponent<RectMask2D>();
+    Image* inside = ColorBox("Wide", frame->GetGameObject(), {-50, 50, 400, 100}, Color::Green());
+    Image* stencil = ColorBox("Stencil", canvas, {500, 500, 100, 100}, Color::White());
+    stencil->GetGameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    Image* masked = ColorBox("Masked", stencil->GetGameObject(), {50, 50, 100, 100}, Color::Red());
+    runner.Step(1);
+
+    const std::vector<DrawItem> items = BuildDrawList();
+    ASSERT_EQ(ItemsOf(items, inside->GetGameObject()).size(), 1u);
+    const DrawItem wide = ItemsOf(items, inside->GetGameObject())[0];
+    ExpectRectNear(wide.rect, Rect(50, 150, 400, 100));
+    ASSERT_TRUE(wide.clip.has_value());
+    ExpectRectNear(*wide.clip, Rect(100, 100, 200, 200));
+
+    EXPECT_TRUE(ItemsOf(items, stencil->GetGameObject()).empty());
+    ASSERT_EQ(ItemsOf(items, masked->GetGameObject()).size(), 1u);
+    ExpectRectNear(*ItemsOf(items, masked->GetGameObject())[0].clip, Rect(500, 500, 100, 100));
+}
+
+TEST_F(DrawListTest, CanvasesDrawBySortingOrderOverTheWorldAndEachInHierarchyOrder)
+{
+    Camera* camera = WorldCamera();
+    auto* sprite = GameObject::Create("Monster")->AddComponent<SpriteRenderer>();
+    sprite->SetSpriteAddress("Atlas/monster.spriteatlas[slime]");
+
+    canvas->GetComponent<Canvas>()->SetSortingOrder(5);
+    Image* top = ColorBox("Top", canvas, {0, 0, 10, 10}, Color::Red());
+    GameObject* low = GameObject::Create("Low");
+    low->AddComponent<Canvas>()->SetSortingOrder(1);
+    Image* parent = ColorBox("Parent", low, {0, 0, 10, 10}, Color::Red());
+    Image* child = ColorBox("Child", parent->GetGameObject(), {0, 0, 10, 10}, Color::Red());
+    Image* sibling = ColorBox("Sibling", low, {0, 0, 10, 10}, Color::Red());
+    // A nested canvas that overrides sorting draws by its own order, here above everything.
+    GameObject* overlay = Box("Overlay", low, 0, 0, 10, 10);
+    auto* nested = overlay->AddComponent<Canvas>();
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(9);
+    Image* popup = ColorBox("Popup", overlay, {0, 0, 10, 10}, Color::Red());
+    runner.Step(1);
+
+    EXPECT_EQ(Order(BuildDrawList()),
+              (std::vector<int>{camera->GetGameObject()->GetInstanceID(), sprite->GetGameObject()->GetInstanceID(),
+                                parent->GetGameObject()->GetInstanceID(), child->GetGameObject()->GetInstanceID(),
+                                sibling->GetGameObject()->GetInstanceID(), top->GetGameObject()->GetInstanceID(),
+                                popup->GetGameObject()->GetInstanceID()}));
+}
+
+TEST_F(DrawListTest, WorldRenderersSortByLayerThenOrderAndSortingGroupsSortAsOne)
+{
+    WorldCamera();
+    auto make = [](const char* name, const char* layer, int order, Transform* parent = nullptr) {
+        auto* sprite = GameObject::Create(name, parent)->AddComponent<SpriteRenderer>();
+        sprite->SetSpriteAddress(std::string("Sprite/") + name + ".png");
+        sprite->SetSortingLayerName(layer);
+        sprite->SetSortingOrder(order);
+        return sprite->GetGameObject();
+    };
+    GameObject* actor = make("Actor", "Actor", 0);
+    GameObject* high = make("High", "Default", 5);
+    GameObject* low = make("Low", "Default", 1);
+    // The group sorts its sprites as one entry on "UiActor", above the "Actor" sprite whatever
+    // their own layers say.
+    GameObject* unit = GameObject::Create("Unit");
+    auto* group = unit->AddComponent<SortingGroup>();
+    group->SetSortingLayerName("UiActor");
+    GameObject* body = make("Body", "Default", -3, unit->GetTransform());
+    GameObject* hidden = make("OtherLayer", "Default", 0);
+    hidden->SetLayer(LayerMask::NameToLayer("Dice"));
+    Camera::Main()->SetCullingMask(LayerMask::GetMask({"Default"}));
+    runner.Step(1);
+
+    std::vector<int> order = Order(BuildDrawList());
+    order.erase(order.begin()); // the camera's clear
+    EXPECT_EQ(
+        order,
+        (std::vector<int>{low->GetInstanceID(), high->GetInstanceID(), actor->GetInstanceID(), body->GetInstanceID()}));
+}
+
+TEST_F(DrawListTest, SpritesAndWorldLabelsLandWhereTheCameraSeesThem)
+{
+    WorldCamera(); // 1920 pixels for 10 units: 192 pixels a unit, the origin at the screen's centre
+    auto* sprite = GameObject::Create("Dice")->AddComponent<SpriteRenderer>();
+    sprite->SetSpriteAddress("Atlas/dice.spriteatlas[red]");
+    sprite->GetTransform()->SetPosition({1, 2, 0});
+    sprite->GetTransform()->SetLocalScale({0.5f, 0.5f, 1});
+    auto* sized = GameObject::Create("Sized")->AddComponent<SpriteRenderer>();
+    sized->SetSprite(Sprite{"coin", "", Rect(0, 0, 200, 100), {0.5f, 0.0f}});
+    sized->SetColor(Color::Yellow());
+    auto* label = GameObject::Create("Damage")->AddComponent<TextLabel>();
+    label->SetText("120");
+    label->SetFontSize(0.5f);
+    label->GetTransform()->SetPosition({-1, 0, 0});
+    runner.Step(1);
+
+    const std::vector<DrawItem> items = BuildDrawList();
+    const DrawItem dice = ItemsOf(items, sprite->GetGameObject()).at(0);
+    ExpectRectNear(dice.rect, Rect(540 + 192 - 48, 960 + 384 - 48, 96, 96));
+    EXPECT_EQ(dice.color, PlaceholderColor("Atlas/dice.spriteatlas[red]"));
+    const DrawItem coin = ItemsOf(items, sized->GetGameObject()).at(0);
+    ExpectRectNear(coin.rect, Rect(540 - 192, 960, 384, 192)); // 2 × 1 units, pivot at the bottom
+    EXPECT_EQ(coin.color, Color::Yellow());
+    const DrawItem damage = ItemsOf(items, label->GetGameObject()).at(0);
+    EXPECT_EQ(damage.kind, EDrawKind::TEXT);
+    EXPECT_NEAR(damage.rect.Center().x, 540 - 192, 0.01f);
+    EXPECT_NEAR(damage.rect.Center().y, 960, 0.01f);
+    EXPECT_NEAR(damage.rect.height, 96, 0.01f);
+    ASSERT_EQ(damage.runs.size(), 1u);
+    EXPECT_EQ(damage.runs[0].text, "120");
+}
+
+TEST_F(DrawListTest, PlaceholdersShowSpritesWithoutArtAndButtonsWithoutGraphics)
+{
+    Image* white = ColorBox("Icon", canvas, {0, 0, 50, 50}, Color::White());
+    white->SetSprite("Atlas/ui.spriteatlas[gem]");
+    Image* tinted = ColorBox("Tinted", canvas, {0, 0, 50, 50}, Color::Red());
+    tinted->SetSprite("Atlas/ui.spriteatlas[gem]");
+    Image* plain = ColorBox("Plain", canvas, {0, 0, 50, 50}, Color::White());
+    GameObject* bare = Box("btnBare", canvas, 100, 100, 300, 120);
+    bare->AddComponent<NonDrawingGraphic>();
+    bare->AddComponent<Button>();
+    GameObject* labelled = Box("btnLabelled", canvas, 100, 300, 300, 120);
+    labelled->AddComponent<NonDrawingGraphic>();
+    labelled->AddComponent<Button>();
+    Box("txtLabel", labelled, 0, 0, 300, 120)->AddComponent<Text>()->SetText("OK");
+    runner.Step(1);
+
+    const std::vector<DrawItem> items = BuildDrawList();
+    const Color gem = PlaceholderColor("Atlas/ui.spriteatlas[gem]");
+    EXPECT_EQ(ItemsOf(items, white->GetGameObject()).at(0).color, gem);
+    EXPECT_EQ(gem, PlaceholderColor("Atlas/ui.spriteatlas[gem]"));
+    EXPECT_NE(gem, PlaceholderColor("Atlas/ui.spriteatlas[coin]"));
+    EXPECT_EQ(ItemsOf(items, tinted->GetGameObject()).at(0).color, Color::Red());
+    EXPECT_EQ(ItemsOf(items, plain->GetGameObject()).at(0).color, Color::White());
+
+    const std::vector<DrawItem> bareItems = ItemsOf(items, bare);
+    ASSERT_EQ(bareItems.size(), 2u);
+    EXPECT_EQ(bareItems[0].kind, EDrawKind::OUTLINE);
+    ExpectRectNear(bareItems[0].rect, Rect(100, 100, 300, 120));
+    EXPECT_EQ(bareItems[1].kind, EDrawKind::TEXT);
+    EXPECT_EQ(bareItems[1].runs.at(0).text, "btnBare");
+    const std::vector<DrawItem> labelledItems = ItemsOf(items, labelled);
+    ASSERT_EQ(labelledItems.size(), 1u) << "a button with a text of its own gets no name";
+    EXPECT_EQ(labelledItems[0].kind, EDrawKind::OUTLINE);
+}
+
+TEST_F(DrawListTest, TextsCarryTheirRunsInPixelsAndHiddenThingsDrawNothing)
+{
+    canvas->GetComponent<Canvas>()->SetScaleFactor(2.0f);
+    Text* text = Box("txtTitle", canvas, 10, 10, 200, 50)->AddComponent<Text>();
+    text->SetText("Hello <color=#FF0000>red</color>");
+    text->SetFontSize(20.0f);
+    text->SetAlignment(ETextAnchor::MIDDLE_CENTER);
+    Image* off = ColorBox("Off", canvas, {0, 0, 10, 10}, Color::Red());
+    off->GetGameObject()->SetActive(false);
+    Image* clear = ColorBox("Clear", canvas, {0, 0, 10, 10}, Color::Clear());
+    runner.Step(1);
+
+    const std::vector<DrawItem> items = BuildDrawList();
+    const DrawItem title = ItemsOf(items, text->GetGameObject()).at(0);
+    EXPECT_EQ(title.kind, EDrawKind::TEXT);
+    EXPECT_EQ(title.alignment, ETextAnchor::MIDDLE_CENTER);
+    ExpectRectNear(title.rect, Rect(20, 20, 400, 100));
+    ASSERT_EQ(title.runs.size(), 2u);
+    EXPECT_EQ(title.runs[0].text, "Hello ");
+    EXPECT_FLOAT_EQ(title.runs[0].size, 40.0f);
+    EXPECT_EQ(title.runs[1].color, Color::Red());
+    EXPECT_TRUE(ItemsOf(items, off->GetGameObject()).empty());
+    EXPECT_TRUE(ItemsOf(items, clear->GetGameObject()).empty());
+}
+
+} // namespace
+} // namespace engine::test
