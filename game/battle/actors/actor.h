@@ -21,6 +21,7 @@
 #include "engine/routine/routine.h"
 #include "game/battle/actors/actor_interfaces.h"
 #include "game/battle/actors/damage_info.h"
+#include "game/battle/actors/e_direction.h"
 #include "game/battle/actors/e_team.h"
 #include "game/battle/actors/game_unit.h"
 #include "game/core/time/time_system.h"

@@ -86,7 +86,7 @@ void ActorPicker::FilterTargets(Actor* finder, engine::Vector3 origin, const Ski
     for (Actor* actor : EntryList()) {
         if (!actor || !actor->IsActiveAndEnabled())
             continue;
-        const float d = Distance(origin, actor->W_Pos());
+        const float d = Distance(origin, WorldPositionOf(actor->CachedTransform()));
         if (d < param.RadiusMin || d > param.RadiusMax)
             continue;
         if (!IsValidTarget(finder, actor, param.TargetTeam, param.TargetActorTagFlags))
@@ -147,7 +147,7 @@ Actor* ActorPicker::Pick(Actor* finder, engine::Vector3 origin, const SkillTarge
         for (Actor* candidate : candidates) {
             if (Ignored(ignore, candidate) || !candidate->IsValidTarget())
                 continue;
-            const float d = Distance(origin, candidate->W_Pos());
+            const float d = Distance(origin, WorldPositionOf(candidate->CachedTransform()));
             if (d < bestDistance) {
                 target = candidate;
                 bestDistance = d;

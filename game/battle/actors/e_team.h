@@ -8,7 +8,4 @@ namespace korvane {
 
 KAVRO_ENUM(ETeam, TEAM_PLAYER = 0, TEAM_ALIEN = 1);
 
-// Which way a body faces on screen.
-KAVRO_ENUM(EDirection, DIR_LEFT = 0, DIR_RIGHT = 1);
-
 } // namespace korvane

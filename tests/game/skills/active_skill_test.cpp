@@ -1,4 +1,4 @@
-#include "game/skills/korvane_skill.h"
+#include "game/skills/active_skill.h"
 
 #include <gtest/gtest.h>
 

@@ -18,8 +18,8 @@
 #include "game/battle/actors/monster/monster_class.h"
 #include "game/battle/motion/moving_path.h"
 #include "game/battle/motion/moving_path_mover.h"
+#include "game/skills/active_skill.h"
 #include "game/skills/i_action_controllers.h"
-#include "game/skills/korvane_skill.h"
 #include "game/skills/skill_asset.h"
 
 namespace Vessa {

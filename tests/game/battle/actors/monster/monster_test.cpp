@@ -117,7 +117,9 @@ TEST_F(MonsterTest, TheBodyFacesBySideAndIsAimedAtFromItsRoot)
     EXPECT_EQ(body->BodyRoot->LocalScale(), (engine::Vector3{-2.0f, 3.0f, 1.0f}));
     body->UpdateDirection({1, 0, 0}, EDirection::DIR_LEFT);
     EXPECT_EQ(body->BodyRoot->LocalScale(), (engine::Vector3{2.0f, 3.0f, 1.0f}));
+    engine::ScopedLogCapture logs;
     body->UpdateDirection({}, static_cast<EDirection>(7));
+    EXPECT_TRUE(logs.Contains("no side 7"));
     EXPECT_EQ(body->BodyRoot->LocalScale(), (engine::Vector3{2.0f, 3.0f, 1.0f}));
 
     EXPECT_EQ(body->PointPos(EBodyPointType::WEAPON_TIP), (engine::Vector3{1.0f, 2.2f, 0.0f}));
