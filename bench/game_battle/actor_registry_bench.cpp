@@ -63,11 +63,11 @@ void BM_RemoveActorsInRandomOrder(benchmark::State& state)
         state.PauseTiming();
         registry.Reset();
         for (Actor* body : bodies)
-            Actor::onActorPossessed.Invoke(body);
+            Actor::onActorPossessed().Invoke(body);
         std::shuffle(bodies.begin(), bodies.end(), shuffle);
         state.ResumeTiming();
         for (Actor* body : bodies)
-            Actor::onActorDeActivate.Invoke(body);
+            Actor::onActorDeActivate().Invoke(body);
     }
     benchmark::DoNotOptimize(registry.FindTagList(korvane::EActorTag::AT_CHARACTER));
     state.SetComplexityN(state.range(0));
@@ -96,9 +96,9 @@ void BM_PickNearestOverEnemies(benchmark::State& state)
     std::mt19937 random(11);
     std::uniform_real_distribution<float> x(-4.0f, 4.0f), y(-2.0f, 30.0f);
     for (int i = 0; i < state.range(0); ++i)
-        Actor::onActorPossessed.Invoke(MakeBody(root, {x(random), y(random), 0.0f}, korvane::ETeam::TEAM_ALIEN));
+        Actor::onActorPossessed().Invoke(MakeBody(root, {x(random), y(random), 0.0f}, korvane::ETeam::TEAM_ALIEN));
     Body* dice = MakeBody(nullptr, {0.0f, -8.0f, 0.0f}, korvane::ETeam::TEAM_PLAYER);
-    Actor::onActorPossessed.Invoke(dice);
+    Actor::onActorPossessed().Invoke(dice);
     for (auto _ : state) {
         Actor* target =
             ActorPicker::PickNearest(dice, dice->Team(), korvane::EActorTag::AT_CHARACTER, dice->W_Pos(), 0.0f, 100.0f);

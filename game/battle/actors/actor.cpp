@@ -5,20 +5,57 @@
 
 namespace korvane {
 
+namespace {
+
+Actor::ActorEvent& MakeEvent() { return *new Actor::ActorEvent(); }
+
+} // namespace
+
+Actor::ActorEvent& Actor::onActorInstanced()
+{
+    static Actor::ActorEvent& event = MakeEvent();
+    return event;
+}
+Actor::ActorEvent& Actor::onActorDestroyed()
+{
+    static Actor::ActorEvent& event = MakeEvent();
+    return event;
+}
+Actor::ActorEvent& Actor::onActorPossessed()
+{
+    static Actor::ActorEvent& event = MakeEvent();
+    return event;
+}
+Actor::ActorEvent& Actor::onActorActivate()
+{
+    static Actor::ActorEvent& event = MakeEvent();
+    return event;
+}
+Actor::ActorEvent& Actor::onActorDeActivate()
+{
+    static Actor::ActorEvent& event = MakeEvent();
+    return event;
+}
+Actor::ActorEvent& Actor::onDeath()
+{
+    static Actor::ActorEvent& event = MakeEvent();
+    return event;
+}
+
 void Actor::Initialize()
 {
-    onActorInstanced.Clear();
-    onActorDestroyed.Clear();
-    onActorPossessed.Clear();
-    onActorActivate.Clear();
-    onActorDeActivate.Clear();
-    onDeath.Clear();
+    onActorInstanced().Clear();
+    onActorDestroyed().Clear();
+    onActorPossessed().Clear();
+    onActorActivate().Clear();
+    onActorDeActivate().Clear();
+    onDeath().Clear();
 }
 
 void Actor::Awake()
 {
     GameUnit::Awake();
-    onActorInstanced.Invoke(this);
+    onActorInstanced().Invoke(this);
     SetEnabled(true);
 }
 
@@ -30,7 +67,7 @@ void Actor::OnDisable()
         ResetAvoidBump();
 }
 
-void Actor::OnDestroy() { onActorDestroyed.Invoke(this); }
+void Actor::OnDestroy() { onActorDestroyed().Invoke(this); }
 
 void Actor::TakeDamage(SDamageInfo info) { onTakeDamage.Invoke(info); }
 void Actor::TakeHeal(SHealInfo info) { onTakeHeal.Invoke(info); }

@@ -44,12 +44,13 @@ public:
 
     // Raised when an actor wakes / when its object is destroyed / by a controller at the end of a
     // possession / never / by a pooled body going back to its pool / when a unit has died.
-    static inline ActorEvent onActorInstanced;
-    static inline ActorEvent onActorDestroyed;
-    static inline ActorEvent onActorPossessed;
-    static inline ActorEvent onActorActivate;
-    static inline ActorEvent onActorDeActivate;
-    static inline ActorEvent onDeath;
+    // They live for the whole run (never destroyed, so listeners may leave them at exit).
+    static ActorEvent& onActorInstanced();
+    static ActorEvent& onActorDestroyed();
+    static ActorEvent& onActorPossessed();
+    static ActorEvent& onActorActivate();
+    static ActorEvent& onActorDeActivate();
+    static ActorEvent& onDeath();
     // Empties the six static events (once at load, before any stage runs).
     static void Initialize();
 

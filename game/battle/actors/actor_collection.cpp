@@ -32,9 +32,9 @@ void ActorCollection::Initialize()
 {
     if (m_subscribed)
         return;
-    Actor::onActorPossessed.Add(this, &ActorCollection::OnPossessed);
-    Actor::onActorDestroyed.Add(this, &ActorCollection::OnDestroyed);
-    Actor::onActorDeActivate.Add(this, &ActorCollection::OnDeActivated);
+    Actor::onActorPossessed().Add(this, &ActorCollection::OnPossessed);
+    Actor::onActorDestroyed().Add(this, &ActorCollection::OnDestroyed);
+    Actor::onActorDeActivate().Add(this, &ActorCollection::OnDeActivated);
     m_subscribed = true;
 }
 
@@ -42,9 +42,9 @@ void ActorCollection::Unsubscribe()
 {
     if (!m_subscribed)
         return;
-    Actor::onActorPossessed.Remove(this, &ActorCollection::OnPossessed);
-    Actor::onActorDestroyed.Remove(this, &ActorCollection::OnDestroyed);
-    Actor::onActorDeActivate.Remove(this, &ActorCollection::OnDeActivated);
+    Actor::onActorPossessed().Remove(this, &ActorCollection::OnPossessed);
+    Actor::onActorDestroyed().Remove(this, &ActorCollection::OnDestroyed);
+    Actor::onActorDeActivate().Remove(this, &ActorCollection::OnDeActivated);
     m_subscribed = false;
 }
 

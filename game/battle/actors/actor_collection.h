@@ -63,7 +63,7 @@ public:
     ~ActorCollection() override;
 
     // Subscribes the add operation to Actor::onActorPossessed and the remove operation to
-    // Actor::onActorDestroyed and Actor::onActorDeActivate.
+    // Actor::onActorDestroyed and Actor::onActorDeActivate().
     void Initialize();
     // Removes those subscriptions and empties both maps.
     void Dispose() override;

@@ -10,8 +10,8 @@ ActorTargetableCollection::~ActorTargetableCollection() { Unsubscribe(); }
 
 void ActorTargetableCollection::InternalInit()
 {
-    Actor::onActorInstanced.Add(this, &ActorTargetableCollection::OnAdd);
-    Actor::onActorDestroyed.Add(this, &ActorTargetableCollection::OnRemove);
+    Actor::onActorInstanced().Add(this, &ActorTargetableCollection::OnAdd);
+    Actor::onActorDestroyed().Add(this, &ActorTargetableCollection::OnRemove);
     m_subscribed = true;
 }
 
@@ -19,8 +19,8 @@ void ActorTargetableCollection::Unsubscribe()
 {
     if (!m_subscribed)
         return;
-    Actor::onActorInstanced.Remove(this, &ActorTargetableCollection::OnAdd);
-    Actor::onActorDestroyed.Remove(this, &ActorTargetableCollection::OnRemove);
+    Actor::onActorInstanced().Remove(this, &ActorTargetableCollection::OnAdd);
+    Actor::onActorDestroyed().Remove(this, &ActorTargetableCollection::OnRemove);
     m_subscribed = false;
 }
 

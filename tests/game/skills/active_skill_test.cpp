@@ -162,7 +162,7 @@ TEST_F(ActiveSkillTest, ATargetIsLookedForOnlyWhenTheAssetNeedsOne)
     Make(Asset(0.0f, ETargetingType::TT_SINGLE));
     EXPECT_FALSE(skill->CanPerform());
     TestActor* enemy = testing::MakeActor("Enemy", {0.0f, 3.0f, 0.0f}, ETeam::TEAM_PLAYER);
-    Actor::onActorPossessed.Invoke(enemy);
+    Actor::onActorPossessed().Invoke(enemy);
     EXPECT_TRUE(skill->CanPerform());
     EXPECT_EQ(skill->Target(), enemy);
     skill->Release();

@@ -135,7 +135,7 @@ public:
             m_fsm = std::make_unique<ActorFsmModule<TActor>>(
                 body, [this](TActor* b, ActorFsmModule<TActor>& module) { InitializeActorState(b, module); });
         m_fsm->StartFsm();
-        Actor::onActorPossessed.Invoke(body);
+        Actor::onActorPossessed().Invoke(body);
     }
 
     // The body's routines stop and this controller's handlers leave it; the body and the state

@@ -107,7 +107,7 @@ void MonsterActor::OnReleaseFromPool()
     if (engine::Animator* animator = Anim())
         animator->Rebind();
     onRelease.Invoke(this);
-    Actor::onActorDeActivate.Invoke(this);
+    Actor::onActorDeActivate().Invoke(this);
     GetGameObject()->SetActive(false);
 }
 

@@ -287,7 +287,7 @@ engine::Routine MonsterController::DeathRoutine(engine::Ref<MonsterController> s
     if (MovingPath* path = controller->m_movingPath.Get())
         path->Clear();
     controller->UnsubscribeStats();
-    Actor::onDeath.Invoke(body);
+    Actor::onDeath().Invoke(body);
     engine::Object::Destroy(controller->GetGameObject());
 }
 

@@ -17,7 +17,7 @@ using testing::TestActor;
 class ActorCollectionTest : public testing::BattleFixture {
 protected:
     ActorCollection& Registry() { return *ActorCollection::instance(); }
-    static void Possess(Actor* actor) { Actor::onActorPossessed.Invoke(actor); }
+    static void Possess(Actor* actor) { Actor::onActorPossessed().Invoke(actor); }
     std::vector<std::string> Names(EActorTag tag)
     {
         std::vector<std::string> names;
@@ -47,7 +47,7 @@ TEST_F(ActorCollectionTest, RemovalsInTheMiddleKeepInsertionOrder)
         if (i % 3 == 0)
             expected.push_back("a" + std::to_string(i));
         else
-            Actor::onActorDeActivate.Invoke(actors[static_cast<std::size_t>(i)]);
+            Actor::onActorDeActivate().Invoke(actors[static_cast<std::size_t>(i)]);
     }
     TestActor* late = MakeActor("late", {});
     Possess(late);
@@ -55,7 +55,7 @@ TEST_F(ActorCollectionTest, RemovalsInTheMiddleKeepInsertionOrder)
     EXPECT_EQ(Names(EActorTag::AT_CHARACTER), expected);
     EXPECT_EQ(TeamNames(ETeam::TEAM_ALIEN), expected);
     // What is left still leaves by its own entry.
-    Actor::onActorDestroyed.Invoke(actors[33]);
+    Actor::onActorDestroyed().Invoke(actors[33]);
     expected.erase(std::find(expected.begin(), expected.end(), "a33"));
     EXPECT_EQ(Names(EActorTag::AT_CHARACTER), expected);
 }
@@ -68,10 +68,10 @@ TEST_F(ActorCollectionTest, PossessedTwiceIsListedTwiceAndLeavesByItsFirstEntry)
     Possess(y);
     Possess(x);
     EXPECT_EQ(Names(EActorTag::AT_CHARACTER), (std::vector<std::string>{"x", "y", "x"}));
-    Actor::onActorDeActivate.Invoke(x);
+    Actor::onActorDeActivate().Invoke(x);
     EXPECT_EQ(Names(EActorTag::AT_CHARACTER), (std::vector<std::string>{"y", "x"}));
-    Actor::onActorDeActivate.Invoke(x);
-    Actor::onActorDeActivate.Invoke(x);
+    Actor::onActorDeActivate().Invoke(x);
+    Actor::onActorDeActivate().Invoke(x);
     EXPECT_EQ(Names(EActorTag::AT_CHARACTER), (std::vector<std::string>{"y"}));
 }
 
@@ -92,7 +92,7 @@ TEST_F(ActorCollectionTest, KeysIterateInTheOrderFirstUsedAndStayWhenEmpty)
     ASSERT_EQ(Registry().TeamDic().size(), 2u);
     EXPECT_EQ(Registry().TeamDic()[0].first, ETeam::TEAM_PLAYER);
 
-    Actor::onActorDeActivate.Invoke(npc);
+    Actor::onActorDeActivate().Invoke(npc);
     EXPECT_TRUE(Registry().GetActors(EActorTag::AT_NPC).has_value());
     EXPECT_TRUE(Registry().GetActors(EActorTag::AT_NPC)->empty());
     EXPECT_FALSE(Registry().GetActors(EActorTag::AT_PROP).has_value());
@@ -103,7 +103,7 @@ TEST_F(ActorCollectionTest, AChangedTagLeavesTheEntryUnderTheOldKeyUntilReset)
     TestActor* unit = MakeActor("unit", {});
     Possess(unit);
     unit->SetActorTag(EActorTag::AT_PROJECTILE, false);
-    Actor::onActorDeActivate.Invoke(unit);
+    Actor::onActorDeActivate().Invoke(unit);
     EXPECT_EQ(Names(EActorTag::AT_CHARACTER), (std::vector<std::string>{"unit"}));
     EXPECT_TRUE(TeamNames(ETeam::TEAM_ALIEN).empty());
 
@@ -112,7 +112,7 @@ TEST_F(ActorCollectionTest, AChangedTagLeavesTheEntryUnderTheOldKeyUntilReset)
     // Reset keeps the subscriptions, and an actor that was listed before starts afresh.
     Possess(unit);
     EXPECT_EQ(Names(EActorTag::AT_PROJECTILE), (std::vector<std::string>{"unit"}));
-    Actor::onActorDeActivate.Invoke(unit);
+    Actor::onActorDeActivate().Invoke(unit);
     EXPECT_TRUE(Names(EActorTag::AT_PROJECTILE).empty());
 }
 

@@ -25,7 +25,7 @@ protected:
         finder = MakeActor("Dice", {}, ETeam::TEAM_PLAYER);
         Possess(finder);
     }
-    static void Possess(Actor* actor) { Actor::onActorPossessed.Invoke(actor); }
+    static void Possess(Actor* actor) { Actor::onActorPossessed().Invoke(actor); }
     // An enemy at distance x on the x axis, with a removed neighbour registered just before it.
     TestActor* Enemy(const std::string& name, float x, EActorTag tag = EActorTag::AT_CHARACTER)
     {
@@ -33,7 +33,7 @@ protected:
         Possess(gone);
         TestActor* enemy = MakeActor(name, {x, 0.0f, 0.0f}, ETeam::TEAM_ALIEN, tag);
         Possess(enemy);
-        Actor::onActorDeActivate.Invoke(gone);
+        Actor::onActorDeActivate().Invoke(gone);
         gone->GetGameObject()->SetActive(false);
         return enemy;
     }

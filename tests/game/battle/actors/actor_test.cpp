@@ -104,8 +104,8 @@ TEST_F(ActorTest, DisablingForgetsItsTrackers)
 TEST_F(ActorTest, StaticEventsFollowTheBodyLife)
 {
     std::vector<std::string> log;
-    Actor::onActorInstanced.Add([&](Actor* a) { log.push_back("instanced " + a->Name()); });
-    Actor::onActorDestroyed.Add([&](Actor* a) { log.push_back("destroyed " + a->Name()); });
+    Actor::onActorInstanced().Add([&](Actor* a) { log.push_back("instanced " + a->Name()); });
+    Actor::onActorDestroyed().Add([&](Actor* a) { log.push_back("destroyed " + a->Name()); });
     TestActor* actor = MakeActor("Unit", {});
     EXPECT_TRUE(actor->Enabled());
     engine::Object::Destroy(actor->GetGameObject());

@@ -62,7 +62,7 @@ protected:
     TestActor* Enemy(engine::Vector3 position)
     {
         TestActor* enemy = MakeActor("Dice", position, ETeam::TEAM_PLAYER);
-        Actor::onActorPossessed.Invoke(enemy);
+        Actor::onActorPossessed().Invoke(enemy);
         return enemy;
     }
 

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         MonsterFixture::SetUp();
-        Actor::onDeath.Add([this](Actor* body) { deaths.push_back(body); });
+        Actor::onDeath().Add([this](Actor* body) { deaths.push_back(body); });
         GameEventHandler::RegisterListener(
             EGameEvent::ACTOR_DEATH,
             GameEventCallback(GameEventCallback::Function([this](GameEventParam&) { ++deathEvents; })));
@@ -179,7 +179,7 @@ TEST_F(MonsterTest, DeathPlaysDeathThenFreesEverything)
     ASSERT_TRUE(skill->CanPerform()); // finds its target
     ASSERT_EQ(skill->Target(), enemy);
     bool releasedAtDeath = false;
-    Actor::onDeath.Add(
+    Actor::onDeath().Add(
         [&](Actor*) { releasedAtDeath = skill->Target() == nullptr && !body->GetGameObject()->ActiveSelf(); });
     auto* plays = WatchState(body, "death");
     runner->Step(5);
