@@ -1,12 +1,27 @@
 # Build helpers shared by every module.
 #
-#   korvane_library(<target> [DEPS <targets...>] [PUBLIC_DEPS ...])
-#       a static library from every .cpp under the calling folder; the project root is the
-#       include root, so headers are included as "engine/core/game_object.h".
-#   korvane_test(<target> [DEPS <targets...>])
-#       a GoogleTest executable from every .cpp under the calling folder, registered with CTest.
+# One folder, one target. A library is a folder (with any inner folders) whose path, with "_" for
+# "/", is its target name: engine/core is engine_core, game/skills/stats is game_skills_stats. Its
+# tests are the mirrored folder under tests/ (tests/game/skills/stats, target
+# game_skills_stats_tests); a benchmark program is bench/<name>/ (target <name>_bench).
+#
+#   korvane_library(<target> [DEPS <targets...>] [PUBLIC_DEPS <targets...>] [EXCLUDE <files...>])
+#       a static library of every .cpp and .h under the calling folder, except files under an
+#       inner folder with a CMakeLists.txt of its own (that folder is a library of its own) and
+#       the EXCLUDE files (relative to the folder, e.g. a tool's main.cpp). DEPS are the targets
+#       its sources use; PUBLIC_DEPS those its headers include, which its users get too. The
+#       project root is the include root, so headers are included as "engine/core/game_object.h".
+#   korvane_executable(<target> SOURCES <files...> [DEPS <targets...>])
+#       a program (the game, a build-time tool) over the libraries it names.
+#   korvane_test(<target> [DEPS <targets...>] [SOURCES <files...>] [RESOURCE_LOCK <name>])
+#       a GoogleTest executable from every .cpp under the calling folder, registered with CTest;
+#       tests that share a RESOURCE_LOCK never run at the same time (the display's one pointer).
 #   korvane_bench(<target> [DEPS <targets...>])
 #       a Google Benchmark executable from every .cpp under the calling folder.
+#
+# Every target made here is checked at the end of the configure step (cmake/check_graph.cmake):
+# libraries link no cycle, and a file includes only headers of its own target or of the targets
+# its target names (for a library's headers: names publicly).
 
 set(KORVANE_ROOT "${CMAKE_CURRENT_LIST_DIR}/..")
 get_filename_component(KORVANE_ROOT "${KORVANE_ROOT}" ABSOLUTE)
@@ -27,13 +42,11 @@ if(KORVANE_SANITIZE)
   target_link_options(korvane_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Adds every direct or nested folder under <dir> that holds a CMakeLists.txt, outermost first,
-# without descending into a folder once it has been added (that folder adds its own children).
+# Adds every folder under <dir> that holds a CMakeLists.txt, outer folders before inner ones.
 function(korvane_add_module_dirs dir)
   set(base "${KORVANE_ROOT}/${dir}")
   if(EXISTS "${base}/CMakeLists.txt")
     add_subdirectory("${base}")
-    return()
   endif()
   file(GLOB children LIST_DIRECTORIES true RELATIVE "${KORVANE_ROOT}" CONFIGURE_DEPENDS "${base}/*")
   list(SORT children)
@@ -44,25 +57,78 @@ function(korvane_add_module_dirs dir)
   endforeach()
 endfunction()
 
+# The calling folder relative to the root, and the target name it stands for.
+function(_korvane_folder out_folder out_name)
+  file(RELATIVE_PATH folder "${KORVANE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  string(REPLACE "/" "_" name "${folder}")
+  set(${out_folder} "${folder}" PARENT_SCOPE)
+  set(${out_name} "${name}" PARENT_SCOPE)
+endfunction()
+
+function(_korvane_expect_name target expected what)
+  if(NOT target STREQUAL expected)
+    _korvane_folder(folder name)
+    message(FATAL_ERROR "${folder}: the ${what} of this folder is named ${expected}, not ${target}")
+  endif()
+endfunction()
+
+# Every .cpp and .h under the calling folder except those of inner folders that are targets of
+# their own, and the excluded files.
 function(_korvane_sources out)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  file(GLOB_RECURSE inner CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+  foreach(lists IN LISTS inner)
+    get_filename_component(dir "${lists}" DIRECTORY)
+    list(FILTER srcs EXCLUDE REGEX "^${dir}/")
+  endforeach()
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM srcs "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
+  endforeach()
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 
+# Records a target for the graph check.
+function(_korvane_record target kind deps public_deps)
+  get_target_property(srcs ${target} SOURCES)
+  set(files)
+  foreach(src IN LISTS srcs)
+    get_filename_component(src "${src}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    file(RELATIVE_PATH src "${KORVANE_ROOT}" "${src}")
+    list(APPEND files "${src}")
+  endforeach()
+  file(RELATIVE_PATH folder "${KORVANE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  set_property(GLOBAL APPEND PROPERTY KORVANE_TARGETS ${target})
+  set_property(GLOBAL PROPERTY KORVANE_${target}_KIND ${kind})
+  set_property(GLOBAL PROPERTY KORVANE_${target}_FOLDER "${folder}")
+  set_property(GLOBAL PROPERTY KORVANE_${target}_DEPS ${deps})
+  set_property(GLOBAL PROPERTY KORVANE_${target}_PUBLIC ${public_deps})
+  set_property(GLOBAL PROPERTY KORVANE_${target}_FILES ${files})
+endfunction()
+
 function(korvane_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_DEPS;SOURCES" ${ARGN})
-  if(ARG_SOURCES)
-    set(srcs ${ARG_SOURCES})
-  else()
-    _korvane_sources(srcs)
-  endif()
+  cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_DEPS;EXCLUDE" ${ARGN})
+  _korvane_folder(folder expected)
+  _korvane_expect_name(${target} ${expected} "library")
+  _korvane_sources(srcs EXCLUDE ${ARG_EXCLUDE})
   add_library(${target} STATIC ${srcs})
-  target_link_libraries(${target} PUBLIC korvane_options ${ARG_DEPS} ${ARG_PUBLIC_DEPS})
+  target_link_libraries(${target} PUBLIC korvane_options ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
+  _korvane_record(${target} library "${ARG_DEPS}" "${ARG_PUBLIC_DEPS}")
+endfunction()
+
+function(korvane_executable target)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE korvane_options ${ARG_DEPS})
+  _korvane_record(${target} executable "${ARG_DEPS}" "")
 endfunction()
 
 function(korvane_test target)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "DEPS;SOURCES" ${ARGN})
+  _korvane_folder(folder expected)
+  string(REGEX REPLACE "^tests_" "" expected "${expected}_tests")
+  _korvane_expect_name(${target} ${expected} "test program")
   if(ARG_SOURCES)
     set(srcs ${ARG_SOURCES})
   else()
@@ -70,19 +136,45 @@ function(korvane_test target)
   endif()
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE korvane_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  set(properties TIMEOUT 300)
+  if(ARG_RESOURCE_LOCK)
+    list(APPEND properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+  _korvane_record(${target} test "${ARG_DEPS}" "")
 endfunction()
 
 function(korvane_bench target)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
-  find_package(benchmark REQUIRED)
-  if(ARG_SOURCES)
-    set(srcs ${ARG_SOURCES})
-  else()
-    _korvane_sources(srcs)
-  endif()
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  _korvane_folder(folder expected)
+  string(REGEX REPLACE "^bench_" "" expected "${expected}_bench")
+  _korvane_expect_name(${target} ${expected} "benchmark program")
+  _korvane_sources(srcs)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE korvane_options ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  _korvane_record(${target} bench "${ARG_DEPS}" "")
+endfunction()
+
+# Writes the recorded targets to <build>/korvane_graph.cmake and checks them; a CTest test runs the
+# same check again, so an include added after the configure step is checked too.
+function(korvane_check_graph)
+  set(graph "${CMAKE_BINARY_DIR}/korvane_graph.cmake")
+  get_property(targets GLOBAL PROPERTY KORVANE_TARGETS)
+  set(text "# The build's targets for cmake/check_graph.cmake (written by the configure step).\n")
+  string(APPEND text "set(KORVANE_GRAPH_ROOT \"${KORVANE_ROOT}\")\nset(KORVANE_GRAPH_TARGETS ${targets})\n")
+  foreach(target IN LISTS targets)
+    foreach(field KIND FOLDER DEPS PUBLIC FILES)
+      get_property(value GLOBAL PROPERTY KORVANE_${target}_${field})
+      string(APPEND text "set(KORVANE_GRAPH_${target}_${field} \"${value}\")\n")
+    endforeach()
+  endforeach()
+  file(WRITE "${graph}" "${text}")
+  include("${KORVANE_ROOT}/cmake/check_graph.cmake")
+  korvane_graph_check("${graph}" failures)
+  if(failures)
+    message(FATAL_ERROR "The build graph breaks its rules:\n${failures}")
+  endif()
+  add_test(NAME build_graph COMMAND ${CMAKE_COMMAND} -DKORVANE_GRAPH=${graph} -P "${KORVANE_ROOT}/cmake/check_graph.cmake")
 endfunction()
 
 # The built content folder: the game finds it next to its executable (see

@@ -12,10 +12,10 @@
 #include "engine/runtime/application.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_test_driver.h"
-#include "game/core/scenes/game_scenes.h"
-#include "game/core/scenes/scene_controller.h"
 #include "game/core/screen/viewport_controller.h"
 #include "game/online/error_handler.h"
+#include "game/services/scenes/scene_controller.h"
+#include "game/startup/game_scenes.h"
 #include "game/tables/loader/table_resources.h"
 
 namespace korvane::app {

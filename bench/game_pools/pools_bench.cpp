@@ -6,7 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/runtime/headless_runner.h"
-#include "game/core/assets/resource_controller.h"
+#include "game/services/assets/resource_controller.h"
 
 namespace {
 

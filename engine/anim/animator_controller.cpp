@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/codec/json.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -28,13 +29,12 @@ std::optional<EAnimatorParameterType> ParseType(const std::string& text)
 
 } // namespace
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string name, const nlohmann::json& json,
-                                                                 std::string& error)
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string name, const Json& json, std::string& error)
 {
     try {
         auto controller = std::make_shared<AnimatorController>();
         controller->m_name = std::move(name);
-        const nlohmann::json parameters = json.value("parameters", nlohmann::json::array());
+        const Json parameters = json.value("parameters", Json::array());
         for (const auto& item : parameters) {
             AnimatorParameter parameter;
             parameter.name = item.at("name").get<std::string>();
@@ -58,7 +58,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
             state.speed = item.value("speed", 1.0f);
             state.speedParameter = item.value("speedParameter", std::string());
             state.next = item.value("next", std::string());
-            const nlohmann::json events = item.value("events", nlohmann::json::array());
+            const Json events = item.value("events", Json::array());
             for (const auto& e : events)
                 state.events.push_back(
                     {e.value("time", 0.0f), e.at("function").get<std::string>(), e.value("string", std::string())});
@@ -106,7 +106,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(AssetStore& store, 
     auto text = store.Load<TextAsset>(address);
     if (!text)
         return nullptr;
-    auto json = nlohmann::json::parse(text->Text(), nullptr, false);
+    auto json = Json::parse(text->Text(), nullptr, false);
     std::string error = "not JSON";
     auto controller = json.is_discarded() ? nullptr : FromJson(std::string(address), json, error);
     if (!controller) {

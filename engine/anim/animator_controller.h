@@ -19,9 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/asset_store.h"
+#include "engine/codec/json_fwd.h"
 
 namespace engine {
 
@@ -54,8 +53,7 @@ class AnimatorController {
 public:
     // Null, with the reason in `error`, for a malformed table (unknown next state or speed
     // parameter, repeated names, negative lengths).
-    static std::shared_ptr<AnimatorController> FromJson(std::string name, const nlohmann::json& json,
-                                                        std::string& error);
+    static std::shared_ptr<AnimatorController> FromJson(std::string name, const Json& json, std::string& error);
     // The shared controller of an address, read on first use; null (logged) when it does not load.
     static std::shared_ptr<AnimatorController> Load(AssetStore& store, std::string_view address);
     // Forgets the shared controllers (between tests).

@@ -6,11 +6,10 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/asset_address.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/asset_types.h"
+#include "engine/codec/json_fields.h"
 
 namespace engine {
 
@@ -75,35 +74,36 @@ private:
     std::string m_address;
 };
 
-inline void from_json(const nlohmann::json& json, TemplateReference& reference)
-{
-    if (json.is_null()) {
-        reference = {};
-    } else if (json.is_string()) {
-        reference = TemplateReference(json.get<std::string>());
-    } else {
-        reference = TemplateReference(json.at("address").get<std::string>());
-    }
-}
-
-inline void to_json(nlohmann::json& json, const TemplateReference& reference) { json = reference.Address(); }
-
-template <class T> void from_json(const nlohmann::json& json, AssetReference<T>& reference)
-{
-    if (json.is_null()) {
-        reference = {};
-    } else if (json.is_string()) {
-        auto parsed = AssetAddress::Parse(json.get<std::string>());
-        reference =
-            parsed ? AssetReference<T>(parsed->path, parsed->subObject) : AssetReference<T>(json.get<std::string>());
-    } else {
-        reference = AssetReference<T>(json.at("address").get<std::string>(), json.value("subObject", std::string()));
-    }
-}
-
-template <class T> void to_json(nlohmann::json& json, const AssetReference<T>& reference)
-{
-    json = reference.RuntimeKey();
-}
-
 } // namespace engine
+
+namespace engine::codec {
+
+namespace detail {
+// The address and sub-object of a reference in JSON; an address text is split at its "[sub-object]"
+// when split is set. Defined in asset_reference.cpp.
+bool ReadAssetReference(const Json& in, bool split, std::string& address, std::string& subObject, JsonReadError& error);
+void WriteAssetReference(Json& out, const std::string& runtimeKey);
+} // namespace detail
+
+template <class T> struct JsonCodec<AssetReference<T>> {
+    static void Write(Json& out, const AssetReference<T>& reference)
+    {
+        detail::WriteAssetReference(out, reference.RuntimeKey());
+    }
+    static bool Read(const Json& in, AssetReference<T>& reference, JsonReadError& error)
+    {
+        std::string address;
+        std::string subObject;
+        if (!detail::ReadAssetReference(in, true, address, subObject, error))
+            return false;
+        reference = AssetReference<T>(std::move(address), std::move(subObject));
+        return true;
+    }
+};
+
+template <> struct JsonCodec<TemplateReference> {
+    static void Write(Json& out, const TemplateReference& reference);
+    static bool Read(const Json& in, TemplateReference& reference, JsonReadError& error);
+};
+
+} // namespace engine::codec

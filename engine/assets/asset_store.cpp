@@ -6,6 +6,11 @@
 #include <sstream>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/settings_asset.h"
+#include "engine/codec/json.h"
+
 namespace engine {
 
 namespace {
@@ -204,14 +209,31 @@ AssetPtr<SettingsAsset> AssetStore::LoadSettings(std::string_view address)
     auto content = ReadFile(*parsed, true);
     if (!content)
         return nullptr;
-    auto json = nlohmann::json::parse(*content, nullptr, false);
-    if (json.is_discarded()) {
+    auto json = codec::ParseJson(*content);
+    if (!json) {
         Log("settings asset \"" + parsed->path + "\" is not valid JSON");
         return nullptr;
     }
-    auto asset = std::make_shared<const SettingsAsset>(SettingsAsset{parsed->path, std::move(json)});
+    auto asset = std::make_shared<const SettingsAsset>(SettingsAsset{parsed->path, std::move(*json)});
     Remember(address, typeid(SettingsAsset), asset);
     return asset;
+}
+
+AssetPtr<Json> AssetStore::LoadSettingsJson(std::string_view address)
+{
+    auto settings = LoadSettings(address);
+    return settings ? AssetPtr<Json>(settings, &settings->data) : nullptr;
+}
+
+bool AssetStore::KeepRecord(std::string_view address, std::type_index type, std::shared_ptr<const void> record,
+                            bool read, const std::string& error)
+{
+    if (!read) {
+        Log("settings asset " + std::string(address) + " does not fit the record: " + error);
+        return false;
+    }
+    Remember(address, type, std::move(record));
+    return true;
 }
 
 AssetPtr<SpriteAtlas> AssetStore::LoadAtlas(std::string_view address)

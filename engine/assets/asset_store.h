@@ -20,11 +20,10 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/asset_address.h"
 #include "engine/assets/asset_types.h"
 #include "engine/assets/async_handle.h"
+#include "engine/codec/json_fields.h"
 #include "engine/core/frame_systems.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -69,9 +68,11 @@ public:
     // The file an address names, or nothing for a no-asset text, a bad or escaping path.
     std::optional<std::filesystem::path> ResolvePath(std::string_view address) const;
 
-    // Blocking load. T is TextAsset, SettingsAsset, nlohmann::json (a settings asset's content),
-    // SpriteAtlas, Sprite, AudioClip, or a record with a from-JSON function (read from a settings
-    // asset). Nothing when the address gives no asset of that type.
+    // Blocking load. T is TextAsset, SettingsAsset (settings_asset.h), Json (a settings asset's
+    // content), SpriteAtlas, Sprite, AudioClip, or a record read from a settings asset by the record
+    // mapping (engine/codec/json_record.h, which the loading file includes). Nothing when the
+    // address gives no asset of that type; a record that does not read is logged with the place
+    // that does not fit.
     template <class T> AssetPtr<T> Load(std::string_view address) { return LoadCounted<T>(address, true); }
 
     // Asynchronous load: done on the next Update() (nothing is read before then).
@@ -129,6 +130,11 @@ private:
 
     AssetPtr<TextAsset> LoadText(std::string_view address);
     AssetPtr<SettingsAsset> LoadSettings(std::string_view address);
+    AssetPtr<Json> LoadSettingsJson(std::string_view address);
+    // Remembers a record read from the settings asset at address; logs and gives false for a
+    // record that does not fit.
+    bool KeepRecord(std::string_view address, std::type_index type, std::shared_ptr<const void> record, bool read,
+                    const std::string& error);
     AssetPtr<SpriteAtlas> LoadAtlas(std::string_view address);
     AssetPtr<Sprite> LoadSprite(std::string_view address);
     AssetPtr<AudioClip> LoadAudio(std::string_view address);
@@ -186,9 +192,8 @@ template <class T> AssetPtr<T> AssetStore::LoadCounted(std::string_view address,
         asset = LoadText(address);
     } else if constexpr (std::is_same_v<T, SettingsAsset>) {
         asset = LoadSettings(address);
-    } else if constexpr (std::is_same_v<T, nlohmann::json>) {
-        if (auto settings = LoadSettings(address))
-            asset = AssetPtr<nlohmann::json>(settings, &settings->data);
+    } else if constexpr (std::is_same_v<T, Json>) {
+        asset = LoadSettingsJson(address);
     } else if constexpr (std::is_same_v<T, SpriteAtlas>) {
         asset = LoadAtlas(address);
     } else if constexpr (std::is_same_v<T, Sprite>) {
@@ -196,8 +201,9 @@ template <class T> AssetPtr<T> AssetStore::LoadCounted(std::string_view address,
     } else if constexpr (std::is_same_v<T, AudioClip>) {
         asset = LoadAudio(address);
     } else {
-        static_assert(std::is_default_constructible_v<T>,
-                      "a settings record needs a default constructor and from_json");
+        static_assert(std::is_default_constructible_v<T> && codec::JsonMapped<T>,
+                      "a settings record needs a default constructor and a JSON form: include "
+                      "engine/codec/json_record.h where it is loaded");
         asset = LoadRecord<T>(address);
     }
     if (asset && count)
@@ -209,17 +215,13 @@ template <class R> AssetPtr<R> AssetStore::LoadRecord(std::string_view address)
 {
     if (auto cached = FindCached<R>(address))
         return cached;
-    auto settings = LoadSettings(address);
-    if (!settings)
+    auto json = LoadSettingsJson(address);
+    if (!json)
         return nullptr;
-    try {
-        auto record = std::make_shared<R>(settings->data.template get<R>());
-        Remember(address, typeid(R), record);
-        return record;
-    } catch (const std::exception& e) { // json type errors, or a record's own checks
-        Log("settings asset " + std::string(address) + " does not fit the record: " + e.what());
-        return nullptr;
-    }
+    auto record = std::make_shared<R>();
+    std::string error;
+    const bool read = codec::ReadJsonInto(*json, *record, &error);
+    return KeepRecord(address, typeid(R), record, read, error) ? record : nullptr;
 }
 
 template <class T> T* AssetStore::LoadComponent(std::string_view address)

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 namespace {

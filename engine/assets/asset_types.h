@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/rect.h"
 #include "engine/math/vector.h"
@@ -51,12 +51,8 @@ private:
     std::string m_content;
 };
 
-// A settings asset: the JSON the ".asset" file holds. Typed records are read from it with their
-// from-JSON function (AssetStore::Load<Record>).
-struct SettingsAsset {
-    std::string address;
-    nlohmann::json data;
-};
+// A settings asset: the JSON the ".asset" file holds (engine/assets/settings_asset.h).
+struct SettingsAsset;
 
 // One sprite: its name, the atlas it lives in (empty for a sprite that is a whole image), its
 // rectangle on the sheet and its pivot.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_system.h"
+#include "engine/codec/json.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ AudioMixer::AudioMixer() { detail::AudioSystem::Add(this); }
 
 AudioMixer::~AudioMixer() { detail::AudioSystem::Remove(this); }
 
-std::shared_ptr<AudioMixer> AudioMixer::FromJson(const nlohmann::json& json, std::string& error)
+std::shared_ptr<AudioMixer> AudioMixer::FromJson(const Json& json, std::string& error)
 {
     try {
         if (!json.is_object()) {
@@ -62,7 +63,7 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const nlohmann::json& json, std
             }
             mixer->m_groups.push_back(std::make_shared<AudioMixerGroup>(text, mixer.get()));
         }
-        const nlohmann::json parameters = json.value("parameters", nlohmann::json::array());
+        const Json parameters = json.value("parameters", Json::array());
         for (const auto& item : parameters) {
             Parameter parameter;
             parameter.name = item.at("name").get<std::string>();
@@ -75,7 +76,7 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const nlohmann::json& json, std
             }
             mixer->m_parameters.push_back(parameter);
         }
-        const nlohmann::json snapshots = json.value("snapshots", nlohmann::json::array());
+        const Json snapshots = json.value("snapshots", Json::array());
         for (const auto& item : snapshots) {
             auto snapshot = std::make_unique<AudioMixerSnapshot>(item.at("name").get<std::string>(), mixer.get());
             if (mixer->FindSnapshot(snapshot->Name())) {
@@ -84,7 +85,7 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const nlohmann::json& json, std
             }
             for (const auto& parameter : mixer->m_parameters)
                 snapshot->values[parameter.name] = parameter.defaultValue;
-            const nlohmann::json values = item.value("values", nlohmann::json::object());
+            const Json values = item.value("values", Json::object());
             for (const auto& [name, value] : values.items()) {
                 if (!mixer->Find(name)) {
                     error = "snapshot \"" + snapshot->Name() + "\" names unknown parameter \"" + name + "\"";
@@ -111,7 +112,7 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const nlohmann::json& json, std
 
 std::shared_ptr<AudioMixer> AudioMixer::Load(AssetStore& store, std::string_view address)
 {
-    auto json = store.Load<nlohmann::json>(address);
+    auto json = store.Load<Json>(address);
     if (!json)
         return nullptr;
     std::string error;

@@ -23,9 +23,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/asset_store.h"
+#include "engine/codec/json_fwd.h"
 
 namespace engine {
 
@@ -72,7 +71,7 @@ public:
     AudioMixer& operator=(const AudioMixer&) = delete;
 
     // A mixer from its definition; null with the reason in `error` for a malformed one.
-    static std::shared_ptr<AudioMixer> FromJson(const nlohmann::json& json, std::string& error);
+    static std::shared_ptr<AudioMixer> FromJson(const Json& json, std::string& error);
     // The definition at a settings-asset address; a new mixer per call (mixers hold live state).
     static std::shared_ptr<AudioMixer> Load(AssetStore& store, std::string_view address);
 

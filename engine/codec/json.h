@@ -8,12 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
-
-// A JSON value whose object members keep insertion order; 64-bit integers are held exactly.
-using Json = nlohmann::ordered_json;
-
-} // namespace engine
+#include "engine/codec/json_fwd.h"
 
 namespace engine::codec {
 

@@ -1,5 +1,7 @@
 #include "engine/codec/json_record.h"
 
+#include "engine/text/trim.h"
+
 namespace engine::codec {
 
 std::string JsonReadError::Describe() const
@@ -21,14 +23,7 @@ std::vector<std::string_view> SplitFieldNames(std::string_view list)
     std::vector<std::string_view> names;
     while (!list.empty()) {
         const std::size_t comma = list.find(',');
-        std::string_view name = list.substr(0, comma);
-        while (!name.empty() && (name.front() == ' ' || name.front() == '\t' || name.front() == '\n')) {
-            name.remove_prefix(1);
-        }
-        while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\n')) {
-            name.remove_suffix(1);
-        }
-        names.push_back(name);
+        names.push_back(Trim(list.substr(0, comma)));
         if (comma == std::string_view::npos) {
             break;
         }
@@ -40,6 +35,12 @@ std::vector<std::string_view> SplitFieldNames(std::string_view list)
 bool FailKind(const char* expected, const Json& in, JsonReadError& error)
 {
     error.message = std::string("expected ") + expected + ", found " + JsonKindName(in);
+    return false;
+}
+
+bool Fail(std::string message, JsonReadError& error)
+{
+    error.message = std::move(message);
     return false;
 }
 

@@ -1,66 +1,89 @@
-// Mapping between C++ records and JSON objects. A record lists its fields once:
+// The one mapping between C++ records and JSON, for settings assets, saved records and backend
+// messages. A record lists its fields once (ENGINE_JSON_FIELDS, from json_fields.h, which is all a
+// header needs):
 //
 //   struct KorvanePlayerData {
-//     int Level = 1;
-//     std::int64_t LevelExp = 0;
-//     EUserGrade Grade = EUserGrade::E5;
-//     ENGINE_JSON_FIELDS(Level, LevelExp, Grade)
+//       int Level = 1;
+//       std::int64_t LevelExp = 0;
+//       EUserGrade Grade = EUserGrade::E5;            // named with ENGINE_ENUM: written "E5"
+//       std::vector<DiceData> Dices;                  // records nest
+//       std::map<EStat, float> Bonus;                 // {"HP": 1.5}
+//       std::optional<std::string> Nickname;          // null while unset
+//       ENGINE_JSON_FIELDS(Level, LevelExp, Grade, Dices, Bonus, Nickname)
 //   };
 //
-// and is written as {"Level":1,"LevelExp":0,"Grade":0}: members under the field names, in the order
-// listed. Reading fills a default-constructed record: a missing member (or a null one) keeps the
-// field's default, members the record does not know are ignored, and a member of the wrong kind
-// fails with a message naming its place ("$.list[3].Key: expected string, found integer").
+//   std::string text = codec::WriteJson(data);                      // {"Level":1,"LevelExp":0,...}
+//   std::optional<KorvanePlayerData> back = codec::ReadJson<KorvanePlayerData>(text, &error);
 //
-// Supported field types: bool, integers (range-checked on reading), float, double, std::string,
-// enumerations (as their integer value), std::vector<T>, std::optional<T> (null when empty), Json,
-// other records, and any type with its own JsonCodec specialisation. A record derived from another
-// lists the base's fields too, in the order they are to be written.
+// The rule, for every reader:
+//   - a record is written as an object with its fields under their names, in the order listed;
+//   - reading fills a default-constructed record (or, with ReadJsonInto, an existing one): a
+//     missing member, or a null one, keeps the field's value; members the record does not know are
+//     ignored;
+//   - a member of the wrong kind, an out-of-range number or an unknown enumeration name fails the
+//     whole read with a message naming its place ("$.Dices[3].Key: expected string, found
+//     integer"), and the reader gets nothing;
+//   - nothing throws: reads return false / nullopt, writes cannot fail.
+//
+// Field types: bool, integers (range-checked on reading), float, double, std::string, Json (kept
+// as it is), enumerations (by member name when declared with ENGINE_ENUM / ENGINE_ENUM_NAMES, names
+// joined by "|" for a flag set, a number also read; else as their number), std::vector<T>,
+// std::optional<T>, std::map<K, T> (an object; K a text, an enumeration or an integer), other
+// records, std::unique_ptr / std::shared_ptr of a family base, and any type with its own JsonCodec
+// specialisation. A record derived from another lists the base's fields too, in the order they
+// are to be written. A record with a member `void OnAfterDeserialize()` has it called once its
+// fields are read (to rebuild a lookup, to clamp values).
+//
+// A list of types told apart by a tag member, [{"type": "Damage", "Amount": 3}, {"type": "Heal"}]:
+//
+//   struct SkillEffect {                                     // in the header
+//       virtual ~SkillEffect() = default;
+//       static const engine::codec::JsonFamily<SkillEffect>& JsonTypes();
+//   };
+//   struct DamageEffect : SkillEffect { int Amount = 0; ENGINE_JSON_FIELDS(Amount) };
+//   std::vector<std::unique_ptr<SkillEffect>> Effects;       // a field of some record
+//
+//   const engine::codec::JsonFamily<SkillEffect>& SkillEffect::JsonTypes()   // in a .cpp
+//   {
+//       static const auto family = engine::codec::JsonFamily<SkillEffect>("type")
+//                                      .Add<DamageEffect>("Damage").Add<HealEffect>("Heal");
+//       return family;
+//   }
+//
+// An unknown or missing tag fails the read like a wrong kind ("$.Effects[1].type: ...").
+// Files that read or write a record (including through AssetStore::Load<Record>) include this
+// header; headers that only declare records include json_fields.h.
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/codec/enum_names.h"
 #include "engine/codec/json.h"
+#include "engine/codec/json_fields.h"
 
 namespace engine::codec {
 
-// Where and why reading failed. Segments are collected innermost first while the failure unwinds.
-struct JsonReadError {
-    std::string message;
-    std::vector<std::string> reversePath; // e.g. {"Key", "[3]", "list"}
-
-    // "$.list[3].Key: expected string, found integer"
-    std::string Describe() const;
-};
-
-// The JSON form of T: `static void Write(Json& out, const T&)` and
-// `static bool Read(const Json& in, T& value, JsonReadError& error)`. Specialise it for a type with
-// a custom form (a derived member written but ignored on reading, for example).
-template <class T, class Enable = void> struct JsonCodec;
-
 namespace detail {
 
-std::vector<std::string_view> SplitFieldNames(std::string_view list);
 bool FailKind(const char* expected, const Json& in, JsonReadError& error);
 bool FailRange(const Json& in, const char* typeName, JsonReadError& error);
+bool Fail(std::string message, JsonReadError& error);
 
 template <class T, class = void> struct IsRecord : std::false_type {};
 template <class T> struct IsRecord<T, std::void_t<decltype(T::JsonFieldNames())>> : std::true_type {};
-
-template <class Visitor, class... Fields>
-bool VisitFields(const std::vector<std::string_view>& names, Visitor& visitor, Fields&... fields)
-{
-    std::size_t i = 0;
-    return (visitor(names[i++], fields) && ...);
-}
 
 // Reads a whole-number JSON value into the integer type T, refusing fractions and overflow.
 template <class T> bool ReadInteger(const Json& in, T& value, JsonReadError& error)
@@ -127,16 +150,55 @@ template <class T> struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> &&
     static bool Read(const Json& in, T& value, JsonReadError& error) { return detail::ReadInteger(in, value, error); }
 };
 
+// Enumerations: a named one by its member name (or names joined by "|"), a member's number also
+// read; one without names as its number.
 template <class T> struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     using Underlying = std::underlying_type_t<T>;
-    static void Write(Json& out, T value) { JsonCodec<Underlying>::Write(out, static_cast<Underlying>(value)); }
+    static void Write(Json& out, T value)
+    {
+        if constexpr (NamedEnum<T>) {
+            std::string text = EngineEnumInfo(T{}).ValueText(static_cast<std::int64_t>(value));
+            if (!text.empty()) {
+                out = std::move(text);
+                return;
+            }
+        }
+        JsonCodec<Underlying>::Write(out, static_cast<Underlying>(value));
+    }
     static bool Read(const Json& in, T& value, JsonReadError& error)
     {
+        if constexpr (NamedEnum<T>) {
+            if (in.is_string()) {
+                return ReadName(in.get_ref<const std::string&>(), value, error);
+            }
+        }
         Underlying raw{};
         if (!detail::ReadInteger(in, raw, error)) {
             return false;
         }
+        return ReadNumber(raw, value, error);
+    }
+    // A named enumeration takes a number only when it is a member's or a flag set of members.
+    static bool ReadNumber(Underlying raw, T& value, [[maybe_unused]] JsonReadError& error)
+    {
+        if constexpr (NamedEnum<T>) {
+            const EnumInfo& info = EngineEnumInfo(T{});
+            if (info.ValueText(static_cast<std::int64_t>(raw)).empty()) {
+                return detail::Fail(std::to_string(raw) + " is not a member of " + std::string(info.Name()), error);
+            }
+        }
         value = static_cast<T>(raw);
+        return true;
+    }
+    static bool ReadName(std::string_view text, T& value, JsonReadError& error)
+    {
+        const EnumInfo& info = EngineEnumInfo(T{});
+        std::string unknown;
+        const auto parsed = info.ParseText(text, &unknown);
+        if (!parsed) {
+            return detail::Fail("\"" + unknown + "\" is not a member of " + std::string(info.Name()), error);
+        }
+        value = static_cast<T>(*parsed);
         return true;
     }
 };
@@ -247,53 +309,248 @@ template <class T> struct JsonCodec<std::optional<T>> {
     }
 };
 
-// Records declared with ENGINE_JSON_FIELDS.
-template <class T> struct JsonCodec<T, std::enable_if_t<detail::IsRecord<T>::value>> {
-    static void Write(Json& out, const T& record)
+namespace detail {
+
+// Map keys as member names: texts as they are, enumerations as member names (or numbers),
+// integers in decimal.
+template <class K> struct JsonKey {
+    static_assert(std::is_same_v<K, std::string> || std::is_enum_v<K> || std::is_integral_v<K>,
+                  "a JSON map key is a text, an enumeration or an integer");
+
+    static std::string Write(const K& key)
+    {
+        if constexpr (std::is_same_v<K, std::string>) {
+            return key;
+        } else if constexpr (std::is_enum_v<K>) {
+            if constexpr (NamedEnum<K>) {
+                std::string text = EngineEnumInfo(K{}).ValueText(static_cast<std::int64_t>(key));
+                if (!text.empty()) {
+                    return text;
+                }
+            }
+            return std::to_string(static_cast<std::int64_t>(key));
+        } else {
+            return std::to_string(key);
+        }
+    }
+    static bool Read(const std::string& text, K& key, [[maybe_unused]] JsonReadError& error)
+    {
+        if constexpr (std::is_same_v<K, std::string>) {
+            key = text;
+            return true;
+        } else if constexpr (std::is_enum_v<K>) {
+            std::underlying_type_t<K> raw{};
+            if (ReadNumber(text, raw)) {
+                return JsonCodec<K>::ReadNumber(raw, key, error);
+            }
+            if constexpr (NamedEnum<K>) {
+                return JsonCodec<K>::ReadName(text, key, error);
+            } else {
+                return Fail("\"" + text + "\" is not a number", error);
+            }
+        } else {
+            return ReadNumber(text, key) || Fail("\"" + text + "\" is not a whole number in range", error);
+        }
+    }
+    template <class N> static bool ReadNumber(const std::string& text, N& number)
+    {
+        const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+        return failure == std::errc() && end == text.data() + text.size() && !text.empty();
+    }
+};
+
+} // namespace detail
+
+template <class K, class T, class Compare, class Allocator> struct JsonCodec<std::map<K, T, Compare, Allocator>> {
+    using Map = std::map<K, T, Compare, Allocator>;
+    static void Write(Json& out, const Map& values)
     {
         out = Json::object();
         auto& members = out.get_ref<Json::object_t&>();
-        members.reserve(T::JsonFieldNames().size());
-        auto visit = [&members](std::string_view name, const auto& field) {
-            using Field = std::remove_cv_t<std::remove_reference_t<decltype(field)>>;
-            // Field names are unique C++ members, so the member is appended without a lookup.
-            auto& slot = members.Container::emplace_back(std::string(name), Json()).second;
-            JsonCodec<Field>::Write(slot, field);
-            return true;
-        };
-        record.VisitJsonFields(visit);
+        for (const auto& [key, value] : values) {
+            // Map keys are unique and their texts too, so members are appended without a lookup.
+            JsonCodec<T>::Write(members.Container::emplace_back(detail::JsonKey<K>::Write(key), Json()).second, value);
+        }
     }
-
-    static bool Read(const Json& in, T& record, JsonReadError& error)
+    static bool Read(const Json& in, Map& values, JsonReadError& error)
     {
         if (!in.is_object()) {
             return detail::FailKind("object", in, error);
         }
-        const auto& members = in.get_ref<const Json::object_t&>();
-        std::size_t next = 0; // members written by us come in field order: look there first
-        auto visit = [&](std::string_view name, auto& field) {
-            using Field = std::remove_reference_t<decltype(field)>;
-            const Json* member = nullptr;
-            if (next < members.size() && members.Container::operator[](next).first == name) {
-                member = &members.Container::operator[](next).second;
-                ++next;
-            } else {
-                const auto it = members.find(std::string(name));
-                if (it != members.end()) {
-                    member = &it->second;
-                    next = static_cast<std::size_t>(it - members.begin()) + 1;
-                }
-            }
-            if (member == nullptr || member->is_null()) {
-                return true; // missing or null: the field keeps its default
-            }
-            if (!JsonCodec<Field>::Read(*member, field, error)) {
-                error.reversePath.emplace_back(name);
+        Map result;
+        for (const auto& [name, member] : in.get_ref<const Json::object_t&>()) {
+            K key{};
+            T value{};
+            if (!detail::JsonKey<K>::Read(name, key, error) || !JsonCodec<T>::Read(member, value, error)) {
+                error.reversePath.push_back(name);
                 return false;
             }
-            return true;
-        };
-        return record.VisitJsonFields(visit);
+            result.insert_or_assign(std::move(key), std::move(value));
+        }
+        values = std::move(result);
+        return true;
+    }
+};
+
+namespace detail {
+
+// Records declared with ENGINE_JSON_FIELDS: their fields as object members.
+template <class T> void WriteFields(Json& out, const T& record)
+{
+    out = Json::object();
+    auto& members = out.get_ref<Json::object_t&>();
+    members.reserve(members.size() + T::JsonFieldNames().size());
+    auto visit = [&members](std::string_view name, const auto& field) {
+        using Field = std::remove_cv_t<std::remove_reference_t<decltype(field)>>;
+        // Field names are unique C++ members, so the member is appended without a lookup.
+        auto& slot = members.Container::emplace_back(std::string(name), Json()).second;
+        JsonCodec<Field>::Write(slot, field);
+        return true;
+    };
+    record.VisitJsonFields(visit);
+}
+
+template <class T> bool ReadFields(const Json& in, T& record, JsonReadError& error)
+{
+    if (!in.is_object()) {
+        return FailKind("object", in, error);
+    }
+    const auto& members = in.get_ref<const Json::object_t&>();
+    std::size_t next = 0; // members written by us come in field order: look there first
+    auto visit = [&](std::string_view name, auto& field) {
+        using Field = std::remove_reference_t<decltype(field)>;
+        const Json* member = nullptr;
+        if (next < members.size() && members.Container::operator[](next).first == name) {
+            member = &members.Container::operator[](next).second;
+            ++next;
+        } else {
+            const auto it = members.find(std::string(name));
+            if (it != members.end()) {
+                member = &it->second;
+                next = static_cast<std::size_t>(it - members.begin()) + 1;
+            }
+        }
+        if (member == nullptr || member->is_null()) {
+            return true; // missing or null: the field keeps its value
+        }
+        if (!JsonCodec<Field>::Read(*member, field, error)) {
+            error.reversePath.emplace_back(name);
+            return false;
+        }
+        return true;
+    };
+    if (!record.VisitJsonFields(visit)) {
+        return false;
+    }
+    if constexpr (requires { record.OnAfterDeserialize(); }) {
+        record.OnAfterDeserialize();
+    }
+    return true;
+}
+
+} // namespace detail
+
+template <class T> struct JsonCodec<T, std::enable_if_t<detail::IsRecord<T>::value>> {
+    static void Write(Json& out, const T& record) { detail::WriteFields(out, record); }
+    static bool Read(const Json& in, T& record, JsonReadError& error) { return detail::ReadFields(in, record, error); }
+};
+
+template <class Base> template <class Derived> JsonFamily<Base>& JsonFamily<Base>::Add(std::string tag)
+{
+    static_assert(std::is_base_of_v<Base, Derived>, "a family member derives from the family's base");
+    m_members.push_back(Member{
+        std::move(tag),
+        std::type_index(typeid(Derived)),
+        []() -> std::unique_ptr<Base> { return std::make_unique<Derived>(); },
+        [](const Json& in, Base& value, JsonReadError& error) {
+            return JsonCodec<Derived>::Read(in, static_cast<Derived&>(value), error);
+        },
+        [](Json& out, const Base& value) { JsonCodec<Derived>::Write(out, static_cast<const Derived&>(value)); },
+    });
+    return *this;
+}
+
+namespace detail {
+
+// A family member as an object that starts with its tag, or null for none.
+template <class Base> void WriteTagged(Json& out, const Base* value)
+{
+    if (value == nullptr) {
+        out = nullptr;
+        return;
+    }
+    const JsonFamily<Base>& family = Base::JsonTypes();
+    const auto* member = family.FindType(std::type_index(typeid(*value)));
+    if (member == nullptr) {
+        out = nullptr; // a type left out of its family: a programming error, written as none
+        return;
+    }
+    Json fields;
+    member->write(fields, *value);
+    out = Json::object();
+    out[family.TagMember()] = member->tag;
+    if (fields.is_object()) {
+        for (auto& [name, field] : fields.get_ref<Json::object_t&>()) {
+            if (name != family.TagMember()) {
+                out[name] = std::move(field);
+            }
+        }
+    }
+}
+
+template <class Base> bool ReadTagged(const Json& in, std::unique_ptr<Base>& value, JsonReadError& error)
+{
+    if (in.is_null()) {
+        value.reset();
+        return true;
+    }
+    if (!in.is_object()) {
+        return FailKind("object", in, error);
+    }
+    const JsonFamily<Base>& family = Base::JsonTypes();
+    const auto found = in.find(family.TagMember());
+    const Json* tag = found == in.end() ? nullptr : &*found;
+    if (tag == nullptr || !tag->is_string()) {
+        Fail(tag == nullptr ? std::string("missing") : "expected string, found " + std::string(JsonKindName(*tag)),
+             error);
+        error.reversePath.push_back(family.TagMember());
+        return false;
+    }
+    const std::string& tagText = tag->get_ref<const std::string&>();
+    const auto* member = family.FindTag(tagText);
+    if (member == nullptr) {
+        Fail("\"" + tagText + "\" is not a known type", error);
+        error.reversePath.push_back(family.TagMember());
+        return false;
+    }
+    std::unique_ptr<Base> made = member->make();
+    if (!member->read(in, *made, error)) {
+        return false;
+    }
+    value = std::move(made);
+    return true;
+}
+
+} // namespace detail
+
+template <JsonPolymorphic Base> struct JsonCodec<std::unique_ptr<Base>> {
+    static void Write(Json& out, const std::unique_ptr<Base>& value) { detail::WriteTagged(out, value.get()); }
+    static bool Read(const Json& in, std::unique_ptr<Base>& value, JsonReadError& error)
+    {
+        return detail::ReadTagged(in, value, error);
+    }
+};
+
+template <JsonPolymorphic Base> struct JsonCodec<std::shared_ptr<Base>> {
+    static void Write(Json& out, const std::shared_ptr<Base>& value) { detail::WriteTagged(out, value.get()); }
+    static bool Read(const Json& in, std::shared_ptr<Base>& value, JsonReadError& error)
+    {
+        std::unique_ptr<Base> read;
+        if (!detail::ReadTagged(in, read, error)) {
+            return false;
+        }
+        value = std::move(read);
+        return true;
     }
 };
 
@@ -305,16 +562,24 @@ template <class T> Json ToJson(const T& value)
     return out;
 }
 
-// A T read from a JSON value (starting from a default-constructed T), or nullopt with the reason
-// in *error.
-template <class T> std::optional<T> FromJson(const Json& json, std::string* error = nullptr)
+template <class T> bool ReadJsonInto(const Json& json, T& value, std::string* error)
 {
-    T value{};
     JsonReadError failure;
     if (!JsonCodec<T>::Read(json, value, failure)) {
         if (error != nullptr) {
             *error = failure.Describe();
         }
+        return false;
+    }
+    return true;
+}
+
+// A T read from a JSON value (starting from a default-constructed T), or nullopt with the reason
+// in *error.
+template <class T> std::optional<T> FromJson(const Json& json, std::string* error = nullptr)
+{
+    T value{};
+    if (!ReadJsonInto(json, value, error)) {
         return std::nullopt;
     }
     return value;
@@ -334,20 +599,3 @@ template <class T> std::optional<T> ReadJson(std::string_view text, std::string*
 }
 
 } // namespace engine::codec
-
-// Declares a record's JSON fields, in the order they are written. Put it inside the struct, after
-// the fields; each argument is the name of a data member, which is also its JSON member name.
-#define ENGINE_JSON_FIELDS(...)                                                                                        \
-    static const std::vector<std::string_view>& JsonFieldNames()                                                       \
-    {                                                                                                                  \
-        static const std::vector<std::string_view> names = ::engine::codec::detail::SplitFieldNames(#__VA_ARGS__);     \
-        return names;                                                                                                  \
-    }                                                                                                                  \
-    template <class EngineJsonVisitor> bool VisitJsonFields(EngineJsonVisitor& visitor)                                \
-    {                                                                                                                  \
-        return ::engine::codec::detail::VisitFields(JsonFieldNames(), visitor, __VA_ARGS__);                           \
-    }                                                                                                                  \
-    template <class EngineJsonVisitor> bool VisitJsonFields(EngineJsonVisitor& visitor) const                          \
-    {                                                                                                                  \
-        return ::engine::codec::detail::VisitFields(JsonFieldNames(), visitor, __VA_ARGS__);                           \
-    }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/core/startup/singleton.h"
+#include "game/core/singleton/singleton.h"
 
 namespace korvane {
 

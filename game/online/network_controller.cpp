@@ -1,19 +1,13 @@
 #include "game/online/network_controller.h"
 
 #include "engine/assets/asset_store.h"
+#include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 #include "engine/routine/waits.h"
 
 namespace korvane {
 
 ServerStatusData NetworkController::ServerStatus;
-
-void from_json(const nlohmann::json& json, NetworkSettings& settings)
-{
-    settings.isLocalData = json.value("isLocalData", settings.isLocalData);
-    settings.isDevelop = json.value("isDevelop", settings.isDevelop);
-    settings.userId = json.value("userId", settings.userId);
-}
 
 NetworkSettings& NetworkManager::Settings()
 {

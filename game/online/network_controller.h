@@ -11,10 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/codec/json_fields.h"
 #include "engine/routine/routine.h"
-#include "game/core/startup/singleton.h"
+#include "game/core/singleton/singleton.h"
 
 namespace korvane {
 
@@ -24,9 +23,8 @@ struct NetworkSettings {
     bool isLocalData = true;
     bool isDevelop = false;
     std::string userId;
+    ENGINE_JSON_FIELDS(isLocalData, isDevelop, userId)
 };
-
-void from_json(const nlohmann::json& json, NetworkSettings& settings);
 
 struct ServerStatusData {
     bool is_maintenance = false;

@@ -5,8 +5,8 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/routine/waits.h"
 #include "engine/runtime/device_clock.h"
-#include "game/core/startup/game_config_controller.h"
 #include "game/core/time/time_manager.h"
+#include "game/player/game_config_controller.h"
 #include "game/tables/tables.h"
 
 namespace korvane {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/startup/data_loader.h"
-#include "game/core/startup/singleton.h"
+#include "game/core/singleton/singleton.h"
+#include "game/services/loading/data_loader.h"
 
 namespace korvane {
 

@@ -41,3 +41,8 @@ public:
 };
 
 } // namespace Vessa
+
+// Each registered table class is compiled once, in its row class's .cpp file.
+#define VESSA_DETAIL_EXTERN_TABLE(Name, KeyType) PELLAM_TABLE_EXTERN(Vessa::Row##Name)
+VESSA_TABLE_LIST(VESSA_DETAIL_EXTERN_TABLE)
+#undef VESSA_DETAIL_EXTERN_TABLE

@@ -4,7 +4,7 @@
 #include "engine/runtime/application.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/assets/resource_controller.h"
+#include "game/services/assets/resource_controller.h"
 #include "game/ui/ui_builder.h"
 
 namespace korvane {

@@ -12,8 +12,8 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/ref.h"
-#include "game/core/scenes/i_scene_change_receiver.h"
-#include "game/core/startup/singleton.h"
+#include "game/core/singleton/singleton.h"
+#include "game/services/scenes/i_scene_change_receiver.h"
 #include "game/ui/ui_popup.h"
 
 namespace korvane {

@@ -3,20 +3,12 @@
 #include "engine/ui/button.h"
 
 #include "engine/assets/asset_store.h"
+#include "engine/codec/json_record.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "game/ui/ui_widgets.h"
 
 namespace korvane {
-
-void from_json(const nlohmann::json& json, TermsSetting& setting)
-{
-    setting.links.clear();
-    if (!json.contains("links"))
-        return;
-    for (const auto& [id, address] : json.at("links").items())
-        setting.links[id] = address.get<std::string>();
-}
 
 void UiPanelTerms::Awake()
 {

@@ -8,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/codec/json_fields.h"
 #include "engine/core/behaviour.h"
 #include "engine/reactive/signal.h"
 
@@ -19,9 +18,8 @@ struct TermsSetting {
     static constexpr std::string_view kAddress = "DataAsset/terms_setting.asset";
     // Link id in the terms text -> the address it opens.
     std::map<std::string, std::string> links;
+    ENGINE_JSON_FIELDS(links)
 };
-
-void from_json(const nlohmann::json& json, TermsSetting& setting);
 
 class UiPanelTerms : public engine::Behaviour {
 public:

@@ -5,9 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/routine/waits.h"
-#include "game/core/assets/resource_controller.h"
-#include "game/core/media/localize_controller.h"
 #include "game/core/time/time_system.h"
+#include "game/services/assets/resource_controller.h"
+#include "game/services/media/localize_controller.h"
 
 namespace korvane {
 

@@ -76,8 +76,8 @@ TEST_F(BuiltDataSet, RowsReadBackByKeyWithTheirValues)
     EXPECT_EQ(text->English, "Not enough currency.");
 }
 
-// The validator keeps its own list of the tables' fields so that it can check the sources without
-// the row classes; it must say what the row classes say.
+// The validator reads the tables' fields from the row classes: every field is one of the kinds it
+// checks, in id order, and its enumerations carry the row classes' members.
 TEST(ValidatorSchema, FollowsTheRowClasses)
 {
     using korvane::tablecheck::EFieldType;

@@ -2,6 +2,7 @@
 // formation effects, coordinate locks, slot effects and their gacha, the special-ability tree.
 #include <set>
 
+#include "engine/text/trim.h"
 #include "tools/tablecheck/checker.h"
 #include "tools/tablecheck/schema.h"
 
@@ -288,13 +289,9 @@ void CheckSpecialAbilities(Checker& c)
                 c.Report("SpecialAbility", row, "EffectValue", "must be a decimal number");
         } else if (type == "UPGRADE_GACHA_NORMAL_DICE_LEVEL") {
             const auto slash = value.find('\\');
-            auto trim = [](std::string s) {
-                s.erase(0, s.find_first_not_of(' '));
-                s.erase(s.find_last_not_of(' ') + 1);
-                return s;
-            };
-            if (slash == std::string::npos || !ParseInteger(trim(value.substr(0, slash))) ||
-                !ParseInteger(trim(value.substr(slash + 1))))
+            const std::string_view text = value;
+            if (slash == std::string::npos || !ParseInteger(std::string(engine::Trim(text.substr(0, slash)))) ||
+                !ParseInteger(std::string(engine::Trim(text.substr(slash + 1)))))
                 c.Report("SpecialAbility", row, "EffectValue", "must be \"level\\percent\", for example \"3\\50\"");
         }
     }

@@ -8,10 +8,8 @@
 #include <iostream>
 #include <string>
 
-#include "tools/tablecheck/table_check.h"
-#ifdef KORVANE_TABLECHECK_BUILT
 #include "tools/tablecheck/built_data_set.h"
-#endif
+#include "tools/tablecheck/table_check.h"
 
 namespace {
 
@@ -46,14 +44,9 @@ int main(int argc, char** argv)
         return Usage();
     std::vector<korvane::tablecheck::Issue> issues;
     if (built) {
-#ifdef KORVANE_TABLECHECK_BUILT
         korvane::tablecheck::DataSet data = korvane::tablecheck::LoadBuiltDataSet(dir, issues);
         const auto more = korvane::tablecheck::Check(data, options);
         issues.insert(issues.end(), more.begin(), more.end());
-#else
-        std::cerr << "tablecheck was built without the table loader; --built is not available\n";
-        return 2;
-#endif
     } else {
         issues = korvane::tablecheck::CheckDirectory(dir, options);
     }

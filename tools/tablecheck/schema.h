@@ -1,8 +1,8 @@
 #pragma once
 
-// What the validator knows of the row classes: for each registered table its fields in id order with
-// their types, and the member names of every enumeration a field holds. Sources name enumeration
-// values by member name; arrays are JSON arrays.
+// What the validator knows of the row classes, read from their descriptors: for each registered
+// table its fields in id order with their types, and the member names of every enumeration a field
+// holds. Sources name enumeration values by member name; arrays are JSON arrays.
 
 #include <optional>
 #include <string>

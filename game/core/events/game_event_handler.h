@@ -18,7 +18,7 @@
 #include "engine/reactive/signal.h"
 #include "game/core/events/e_game_event.h"
 #include "game/core/events/game_event_param.h"
-#include "game/core/startup/singleton.h"
+#include "game/core/singleton/singleton.h"
 
 namespace korvane {
 

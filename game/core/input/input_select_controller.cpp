@@ -10,6 +10,11 @@
 #include "engine/ui/graphic_raycaster.h"
 
 namespace korvane {
+
+void InputSelectController::SetGR(engine::GraphicRaycaster* raycaster) { m_gr = raycaster; }
+
+void InputSelectController::SetCam(engine::Camera* camera) { m_cam = camera; }
+
 void InputSelectController::SetEnable(bool enable)
 {
     if (HasInstance())

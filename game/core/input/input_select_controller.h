@@ -14,7 +14,7 @@
 #include "engine/reactive/signal.h"
 #include "game/core/input/game_controls.h"
 #include "game/core/input/overlap_selectable.h"
-#include "game/core/startup/singleton.h"
+#include "game/core/singleton/singleton.h"
 
 namespace engine {
 class Camera;
@@ -44,9 +44,9 @@ public:
     void OnSwipe(engine::Vector2 direction);
 
     engine::GraphicRaycaster* GR() const { return m_gr.Get(); }
-    void SetGR(engine::GraphicRaycaster* raycaster) { m_gr = raycaster; }
+    void SetGR(engine::GraphicRaycaster* raycaster);
     engine::Camera* Cam() const { return m_cam.Get(); }
-    void SetCam(engine::Camera* camera) { m_cam = camera; }
+    void SetCam(engine::Camera* camera);
     IOverlapSelectable* Current() const { return m_current.Get(); }
     IOverlapSelectable* LastUnderRay() const { return m_lastUnderRay.Get(); }
     // Seconds between the press and the selection (0.1).

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/codec/random.h"
+#include "engine/random/random.h"
 
 namespace korvane {
 

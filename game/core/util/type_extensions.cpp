@@ -4,24 +4,14 @@
 #include <cmath>
 #include <system_error>
 
+#include "engine/text/trim.h"
+
 namespace Pellam::Extensions {
 namespace {
 
-std::string_view Trim(std::string_view text)
-{
-    const auto isSpace = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    };
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 template <class T> std::optional<T> ReadWhole(std::string_view text)
 {
-    text = Trim(text);
+    text = engine::Trim(text);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-')
         text.remove_prefix(1);
     if (text.empty())
@@ -63,7 +53,7 @@ std::optional<double> TypeExtensions::ToDouble(std::string_view text) { return R
 std::optional<engine::TimeSpan> TypeExtensions::ToTimeSpan(std::string_view text)
 {
     using engine::TimeSpan;
-    text = Trim(text);
+    text = engine::Trim(text);
     const bool negative = !text.empty() && text.front() == '-';
     if (negative)
         text.remove_prefix(1);

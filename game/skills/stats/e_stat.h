@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/codec/enum_names.h"
+
 namespace korvane {
 
 // The keys of the Stat table; a stat system's list index equals the value.
@@ -33,6 +35,11 @@ enum class EStatOperate : int32_t {
     MULTIPLY = 1,
     PERCENTAGE = 2,
 };
+
+// Names as written in data (table sources, settings assets) and diagnostics.
+ENGINE_ENUM_NAMES(EStat, HP, RECOVERY, ARMOR, SHIELD, POWER, CRIRATE, CRIDAM, SKILLCOOLREDUCE, MOVESPEED, DASHSCALE,
+                  EXPSCALE, GOLDSCALE, BOSSDAM, MOVESPEEDSCALE, ATTRACT_RADIUS, ENERGY_CONSUME_IN_SEC);
+ENGINE_ENUM_NAMES(EStatOperate, ABSOLUTE, MULTIPLY, PERCENTAGE);
 
 // Member names as written in data sources and diagnostics; "" for values outside the enumeration.
 std::string_view ToString(EStat stat);

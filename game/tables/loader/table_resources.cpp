@@ -1,9 +1,9 @@
 #include "game/tables/loader/table_resources.h"
 
-#include <nlohmann/json.hpp>
-
 #include <iostream>
 #include <optional>
+
+#include "engine/codec/json_record.h"
 
 namespace Pellam::Table {
 
@@ -21,19 +21,26 @@ ResourceState& State()
     return state;
 }
 
+// The table setting asset: the key the table files are sealed with.
+struct TableSetting {
+    std::string TableKey;
+    ENGINE_JSON_FIELDS(TableKey)
+};
+
 } // namespace
 
 LoadStatus ParseTableSetting(std::span<const std::uint8_t> text, std::string& key)
 {
-    const nlohmann::json json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        return LoadStatus::Failure(std::string(kTableSettingAddress) + ": not a JSON object");
+    std::string error;
+    const auto setting =
+        engine::codec::ReadJson<TableSetting>({reinterpret_cast<const char*>(text.data()), text.size()}, &error);
+    if (!setting) {
+        return LoadStatus::Failure(std::string(kTableSettingAddress) + ": " + error);
     }
-    const auto found = json.find("TableKey");
-    if (found == json.end() || !found->is_string() || found->get_ref<const std::string&>().empty()) {
+    if (setting->TableKey.empty()) {
         return LoadStatus::Failure(std::string(kTableSettingAddress) + ": \"TableKey\" must be a non-empty text");
     }
-    key = found->get<std::string>();
+    key = setting->TableKey;
     return LoadStatus::Success();
 }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowAccountLevel::RowAccountLevel(std::string Key, std::int32_t RequireExp, std::vector<korvane::EItemType> RewardType,
@@ -35,3 +37,5 @@ const Kavro::ClassDescriptor<RowAccountLevel>& RowAccountLevel::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowAccountLevel)

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/text/composite_format.h"
+#include "game/tables/loader/table.h"
 #include "game/tables/rows/row_text.h"
 
 namespace Vessa {
@@ -51,3 +52,5 @@ std::string RowActiveSkillModifier::GetDesc() const
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowActiveSkillModifier)

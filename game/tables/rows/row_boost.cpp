@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowBoost::RowBoost(std::string Key, std::string NameKey, std::string DescKey, std::string IconAddr,
@@ -55,3 +57,5 @@ const Kavro::ClassDescriptor<RowBoost>& RowBoost::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowBoost)

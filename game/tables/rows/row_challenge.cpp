@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowChallenge::RowChallenge(std::string Key, korvane::ERequireCondition ConditionType, std::string ConditionKey,
@@ -32,3 +34,5 @@ const Kavro::ClassDescriptor<RowChallenge>& RowChallenge::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowChallenge)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowChapter::RowChapter(std::string Key, std::string NameKey, std::string DescKey, std::string ImgAddr,
@@ -38,3 +40,5 @@ const Kavro::ClassDescriptor<RowChapter>& RowChapter::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowChapter)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowConfig::RowConfig(std::string Key, std::string NameKeyv) : Key(std::move(Key)), NameKeyv(std::move(NameKeyv)) {}
@@ -17,3 +19,5 @@ const Kavro::ClassDescriptor<RowConfig>& RowConfig::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowConfig)

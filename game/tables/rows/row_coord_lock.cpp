@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowCoordLock::RowCoordLock(std::string Key, std::string Tag, std::string CoordAddr,
@@ -32,3 +34,5 @@ const Kavro::ClassDescriptor<RowCoordLock>& RowCoordLock::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowCoordLock)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowDice::RowDice(std::string Key, std::string NameKey, std::string DescKey, korvane::ERequireCondition RequireCondition,
@@ -124,3 +126,5 @@ korvane::StatOperationList RowDice::GetStatOperations() const
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowDice)

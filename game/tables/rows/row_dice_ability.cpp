@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowDiceAbility::RowDiceAbility(std::string Key, std::string DescColor, std::int32_t RateValue, float RateWeight,
@@ -40,3 +42,5 @@ const Kavro::ClassDescriptor<RowDiceAbility>& RowDiceAbility::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowDiceAbility)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowDiceCube::RowDiceCube(std::string Key, std::vector<korvane::EStatOperate> CubeStatOp,
@@ -33,3 +35,5 @@ const Kavro::ClassDescriptor<RowDiceCube>& RowDiceCube::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowDiceCube)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowDiceOwnAbility::RowDiceOwnAbility(std::string Key, std::vector<korvane::EStat> ActivationConditionStats,
@@ -29,3 +31,5 @@ const Kavro::ClassDescriptor<RowDiceOwnAbility>& RowDiceOwnAbility::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowDiceOwnAbility)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowDiceRank::RowDiceRank(std::string Key, korvane::EStatOperate StatOp, float HpScale, float PowerScale,
@@ -62,3 +64,5 @@ korvane::StatOperationList RowDiceRank::GetStatOperations() const
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowDiceRank)

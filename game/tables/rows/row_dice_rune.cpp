@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowDiceRune::RowDiceRune(std::string Key, std::string NameKey, std::string PrefabAddr, std::string OnIconAddr,
@@ -44,3 +46,5 @@ const Kavro::ClassDescriptor<RowDiceRune>& RowDiceRune::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowDiceRune)

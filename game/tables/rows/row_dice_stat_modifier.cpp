@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowDiceStatModifier::RowDiceStatModifier(std::string Key, double HpScale, double PowerScale, double ArmorScale,
@@ -42,3 +44,5 @@ korvane::StatOperationList RowDiceStatModifier::GetStatOperations() const
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowDiceStatModifier)

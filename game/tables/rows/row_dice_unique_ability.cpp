@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowDiceUniqueAbility::RowDiceUniqueAbility(std::string Key, std::vector<korvane::EStat> ActivationConditionStats,
@@ -28,3 +30,5 @@ const Kavro::ClassDescriptor<RowDiceUniqueAbility>& RowDiceUniqueAbility::Descri
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowDiceUniqueAbility)

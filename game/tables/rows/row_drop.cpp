@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowDrop::RowDrop(std::string Key, std::vector<std::string> ItemKey) : Key(std::move(Key)), ItemKey(std::move(ItemKey))
@@ -18,3 +20,5 @@ const Kavro::ClassDescriptor<RowDrop>& RowDrop::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowDrop)

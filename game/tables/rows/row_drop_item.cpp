@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowDropItem::RowDropItem(std::string Key, std::string Desc, std::string ItemType, std::string IconAddr,
@@ -38,3 +40,5 @@ const Kavro::ClassDescriptor<RowDropItem>& RowDropItem::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowDropItem)

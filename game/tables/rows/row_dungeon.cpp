@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowDungeon::RowDungeon(std::string Key, std::string NameKey, std::string ImgAddr, std::string PrefabAddr,
@@ -47,3 +49,5 @@ const Kavro::ClassDescriptor<RowDungeon>& RowDungeon::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowDungeon)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowExpLevelup::RowExpLevelup(std::string Key, std::vector<double> Values) :
@@ -20,3 +22,5 @@ const Kavro::ClassDescriptor<RowExpLevelup>& RowExpLevelup::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowExpLevelup)

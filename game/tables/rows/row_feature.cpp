@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowFeature::RowFeature(korvane::EFeature Key, std::string NameKey, std::string IconAddr, bool IsForceDisable,
@@ -31,3 +33,5 @@ const Kavro::ClassDescriptor<RowFeature>& RowFeature::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowFeature)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowFormationAbility::RowFormationAbility(std::string Key, std::string DescKey, korvane::EStat StatType,
@@ -49,3 +51,5 @@ korvane::StatOperationList RowFormationAbility::GetStatOperations() const
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowFormationAbility)

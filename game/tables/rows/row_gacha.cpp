@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowGacha::RowGacha(std::string Key, std::string GachaTag, bool FixedRate, std::int32_t Rate,
@@ -29,3 +31,5 @@ const Kavro::ClassDescriptor<RowGacha>& RowGacha::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowGacha)

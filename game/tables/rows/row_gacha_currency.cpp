@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowGachaCurrency::RowGachaCurrency(std::string Key, std::string CurrencyType, std::vector<std::int32_t> ValueRangeMin,
@@ -28,3 +30,5 @@ const Kavro::ClassDescriptor<RowGachaCurrency>& RowGachaCurrency::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowGachaCurrency)

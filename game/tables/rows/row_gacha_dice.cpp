@@ -4,8 +4,9 @@
 #include <span>
 #include <utility>
 
-#include "engine/codec/random.h"
-#include "game/core/util/collection_extension.h"
+#include "engine/random/random.h"
+#include "game/core/util/collection_extensions.h"
+#include "game/tables/loader/table.h"
 #include "game/tables/rows/dice_lookup.h"
 #include "game/tables/rows/row_dice.h"
 
@@ -77,3 +78,5 @@ GeneratedDice RowGachaDice::GenerateDice() const
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowGachaDice)

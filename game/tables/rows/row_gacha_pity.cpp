@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowGachaPity::RowGachaPity(std::string Key, std::string DescKey, std::int32_t PityCount, std::string GachaTag,
@@ -27,3 +29,5 @@ const Kavro::ClassDescriptor<RowGachaPity>& RowGachaPity::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowGachaPity)

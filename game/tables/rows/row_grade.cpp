@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowGrade::RowGrade(std::string Key, korvane::EUserGrade UserGrade, std::string IconAddr, std::string Desc,
@@ -44,3 +46,5 @@ const Kavro::ClassDescriptor<RowGrade>& RowGrade::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowGrade)

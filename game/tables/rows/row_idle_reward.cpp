@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowIdleReward::RowIdleReward(std::string Key, korvane::ERequireCondition ConditionType, std::string ConditionValue,
@@ -29,3 +31,5 @@ const Kavro::ClassDescriptor<RowIdleReward>& RowIdleReward::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowIdleReward)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowItem::RowItem(std::string Key, std::string NameKey, std::string DescKey, korvane::EItemType Type, bool Stack,
@@ -35,3 +37,5 @@ const Kavro::ClassDescriptor<RowItem>& RowItem::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowItem)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowLocalize::RowLocalize(std::string Key, std::string Korean, std::string English, std::string Japanese,
@@ -40,3 +42,5 @@ const Kavro::ClassDescriptor<RowLocalize>& RowLocalize::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowLocalize)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowMission::RowMission(std::string Key, korvane::EMissionType Type, bool Repeat, std::string NameKey,
@@ -49,3 +51,5 @@ const Kavro::ClassDescriptor<RowMission>& RowMission::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowMission)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowMonster::RowMonster(std::string Key, std::string NameKey, std::string DescKey, std::string PrefabAddr,
@@ -59,3 +61,5 @@ korvane::StatOperationList RowMonster::GetStatOperations() const
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowMonster)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowOption::RowOption(std::string Key, std::string Value) : Key(std::move(Key)), Value(std::move(Value)) {}
@@ -17,3 +19,5 @@ const Kavro::ClassDescriptor<RowOption>& RowOption::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowOption)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowPackage::RowPackage(std::string Key, std::vector<korvane::EProductContentType> ProductContentType,
@@ -25,3 +27,5 @@ const Kavro::ClassDescriptor<RowPackage>& RowPackage::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowPackage)

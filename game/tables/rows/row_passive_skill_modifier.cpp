@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowPassiveSkillModifier::RowPassiveSkillModifier(std::string Key, std::string SkillDesc, std::string SkillAddr,
@@ -33,3 +35,5 @@ const Kavro::ClassDescriptor<RowPassiveSkillModifier>& RowPassiveSkillModifier::
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowPassiveSkillModifier)

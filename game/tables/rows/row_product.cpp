@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowProduct::RowProduct(std::string Key, korvane::EPurchaseType PurchaseType, std::string IAPKeyGoogle,
@@ -101,3 +103,5 @@ const Kavro::ClassDescriptor<RowProduct>& RowProduct::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowProduct)

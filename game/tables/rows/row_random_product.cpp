@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowRandomProduct::RowRandomProduct(std::string Key, std::string NameKey, std::string DescKey,
@@ -47,3 +49,5 @@ const Kavro::ClassDescriptor<RowRandomProduct>& RowRandomProduct::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowRandomProduct)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowRewardDice::RowRewardDice(std::string Key, std::string DiceKey, std::int32_t LevelValue, std::int32_t RankExpValue) :
@@ -24,3 +26,5 @@ const Kavro::ClassDescriptor<RowRewardDice>& RowRewardDice::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowRewardDice)

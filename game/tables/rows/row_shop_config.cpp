@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowShopConfig::RowShopConfig(std::string Key, std::int32_t DailyRandomResetMax, std::int64_t DailyRandomChargeTime,
@@ -28,3 +30,5 @@ const Kavro::ClassDescriptor<RowShopConfig>& RowShopConfig::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowShopConfig)

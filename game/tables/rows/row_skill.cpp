@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowSkill::RowSkill(std::string Key, std::string NameKey, std::string DescKey, std::string Icon,
@@ -37,3 +39,5 @@ const Kavro::ClassDescriptor<RowSkill>& RowSkill::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowSkill)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowSkillAbility::RowSkillAbility(std::string Key, std::vector<korvane::EModifyType> ModifyType,
@@ -35,3 +37,5 @@ const Kavro::ClassDescriptor<RowSkillAbility>& RowSkillAbility::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowSkillAbility)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowSkillContent::RowSkillContent(std::string Key, std::string Name, std::string IconAddr, std::string DescKey,
@@ -36,3 +38,5 @@ const Kavro::ClassDescriptor<RowSkillContent>& RowSkillContent::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowSkillContent)

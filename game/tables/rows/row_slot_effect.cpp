@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
 #include "game/tables/rows/row_text.h"
 
 namespace Vessa {
@@ -58,3 +59,5 @@ const Kavro::ClassDescriptor<RowSlotEffect>& RowSlotEffect::Descriptor()
 std::string RowSlotEffect::Desc() const { return RowText::Localize(DescKey); }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowSlotEffect)

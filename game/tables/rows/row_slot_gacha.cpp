@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowSlotGacha::RowSlotGacha(std::string Key, korvane::ESlotGachaType Type, std::int32_t Active,
@@ -41,3 +43,5 @@ const Kavro::ClassDescriptor<RowSlotGacha>& RowSlotGacha::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowSlotGacha)

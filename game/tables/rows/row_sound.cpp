@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowSound::RowSound(std::string Key, std::string Addr, korvane::ESoundType Type, korvane::ESoundSpaceType SpaceType) :
@@ -24,3 +26,5 @@ const Kavro::ClassDescriptor<RowSound>& RowSound::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowSound)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowSpawn::RowSpawn(std::string Key, korvane::ESpawnObjectType ObjectType, std::string ObjectKey, float PositionX,
@@ -80,3 +82,5 @@ korvane::StatOperationList RowSpawn::GetStatOperations() const
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowSpawn)

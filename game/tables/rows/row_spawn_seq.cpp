@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowSpawnSeq::RowSpawnSeq(std::string Key, std::vector<std::string> SpawnKeys, std::string FormationPresetAddr,
@@ -34,3 +36,5 @@ const Kavro::ClassDescriptor<RowSpawnSeq>& RowSpawnSeq::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowSpawnSeq)

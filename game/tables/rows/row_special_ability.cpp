@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowSpecialAbility::RowSpecialAbility(std::string Key, std::string NameKey, std::string DescKey,
@@ -44,3 +46,5 @@ const Kavro::ClassDescriptor<RowSpecialAbility>& RowSpecialAbility::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowSpecialAbility)

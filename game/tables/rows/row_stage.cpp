@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowStage::RowStage(std::string Key, std::string NameKey, std::string DescKey, std::vector<std::string> CoordLockTag,
@@ -57,3 +59,5 @@ const Kavro::ClassDescriptor<RowStage>& RowStage::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowStage)

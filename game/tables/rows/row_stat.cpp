@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/skills/stats/stat.h"
+#include "game/tables/loader/table.h"
 #include "game/tables/tables.h"
 
 namespace Vessa {
@@ -98,3 +99,5 @@ Pellam::Table::LoadStatus RowStat::ValidateTable(std::span<const RowStat> rows)
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowStat)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowStatAbility::RowStatAbility(std::string Key, std::string DescKey, korvane::EStat StatType,
@@ -52,3 +54,5 @@ std::string RowStatAbility::ValueStr() const
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowStatAbility)

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/tables/loader/table.h"
+
 namespace Vessa {
 
 RowTimeReward::RowTimeReward(std::string Key, std::int64_t Time, std::vector<std::string> ItemRewardTypeKey,
@@ -25,3 +27,5 @@ const Kavro::ClassDescriptor<RowTimeReward>& RowTimeReward::Descriptor()
 }
 
 } // namespace Vessa
+
+PELLAM_TABLE_INSTANTIATE(Vessa::RowTimeReward)

@@ -12,3 +12,6 @@ VESSA_DECLARE_TABLE(DiceOwnAbility, std::string)
 VESSA_DECLARE_TABLE(Sheet1, std::string)
 
 } // namespace Vessa
+
+PELLAM_TABLE_EXTERN(Vessa::RowDiceOwnAbility)
+PELLAM_TABLE_EXTERN(Vessa::RowSheet1)

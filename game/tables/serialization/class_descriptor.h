@@ -9,7 +9,7 @@
 //
 //     namespace Vessa {
 //
-//     KAVRO_ENUM(EStat, HP, POWER, ARMOR = 5, NONE = -1);     // enum class EStat : std::int32_t + names
+//     ENGINE_ENUM(EStat, HP, POWER, ARMOR = 5, NONE = -1);     // enum class EStat : std::int32_t + names
 //
 //     struct RowExample : Pellam::Table::IRow<std::string>
 //     {

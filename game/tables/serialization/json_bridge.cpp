@@ -126,34 +126,17 @@ bool WriteIntegerValue(const TypeInfo& type, EValueKind kind, const json& value,
 bool WriteEnum(const TypeInfo& type, const json& value, ByteWriter& w, JsonError& error)
 {
     if (type.enumInfo == nullptr) {
-        return Fail(error, "enumeration " + type.name + " has no member names (declare it with KAVRO_ENUM)");
+        return Fail(error, "enumeration " + type.name + " has no member names (declare it with ENGINE_ENUM)");
     }
     if (!value.is_string()) {
         return Fail(error, "expected a member name of " + type.name + ", got " + Describe(value));
     }
-    const std::string& text = value.get_ref<const std::string&>();
-    std::int64_t combined = 0;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t bar = text.find('|', start);
-        std::string name = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        while (!name.empty() && name.front() == ' ') {
-            name.erase(0, 1);
-        }
-        while (!name.empty() && name.back() == ' ') {
-            name.pop_back();
-        }
-        const EnumEntry* entry = type.enumInfo->FindByName(name);
-        if (entry == nullptr) {
-            return Fail(error, "unknown name '" + name + "' for " + type.name);
-        }
-        combined = bar == std::string::npos && start == 0 ? entry->value : (combined | entry->value);
-        if (bar == std::string::npos) {
-            break;
-        }
-        start = bar + 1;
+    std::string unknown;
+    const auto combined = type.enumInfo->ParseText(value.get_ref<const std::string&>(), &unknown);
+    if (!combined) {
+        return Fail(error, "unknown name '" + unknown + "' for " + type.name);
     }
-    return WriteIntegerValue(type, type.element->kind, json(combined), w, error);
+    return WriteIntegerValue(type, type.element->kind, json(*combined), w, error);
 }
 
 bool WriteNestedValue(const TypeInfo& type, const json& value, ByteWriter& w, JsonError& error,
@@ -397,24 +380,7 @@ bool WriteValue(const TypeInfo& type, const json& value, ByteWriter& w, JsonErro
     return Fail(error, "unsupported type " + type.name);
 }
 
-std::string EnumValueText(const EnumInfo& info, std::int64_t value)
-{
-    if (const EnumEntry* entry = info.FindByValue(value)) {
-        return std::string(entry->name);
-    }
-    std::string text;
-    std::int64_t covered = 0;
-    for (const EnumEntry& entry : info.Entries()) {
-        if (entry.value > 0 && (entry.value & (entry.value - 1)) == 0 && (value & entry.value) == entry.value) {
-            if (!text.empty()) {
-                text += '|';
-            }
-            text.append(entry.name);
-            covered |= entry.value;
-        }
-    }
-    return covered == value && value != 0 ? text : std::string();
-}
+std::string EnumValueText(const EnumInfo& info, std::int64_t value) { return info.ValueText(value); }
 
 namespace {
 

@@ -149,7 +149,7 @@ template <class E> struct ValueCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         const EnumInfo* names = nullptr;
         std::string name = "Enum";
         if constexpr (NamedEnum<E>) {
-            names = &KavroEnumInfo(E{});
+            names = &EngineEnumInfo(E{});
             name = std::string(names->Name());
         }
         return Detail::MakeTypeInfo<E>({.kind = EValueKind::ENUM,

@@ -2,26 +2,6 @@
 
 namespace Kavro {
 
-const EnumEntry* EnumInfo::FindByName(std::string_view name) const
-{
-    for (const EnumEntry& entry : m_entries) {
-        if (entry.name == name) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
-const EnumEntry* EnumInfo::FindByValue(std::int64_t value) const
-{
-    for (const EnumEntry& entry : m_entries) {
-        if (entry.value == value) {
-            return &entry;
-        }
-    }
-    return nullptr;
-}
-
 ClassInfo::ClassInfo(std::string_view name, std::vector<FieldInfo> fields) : m_name(name), m_fields(std::move(fields))
 {
     m_indexById.fill(-1);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/codec/enum_names.h"
+
 namespace Kavro {
 
 enum class EValueKind : std::uint8_t {
@@ -34,25 +36,9 @@ enum class EValueKind : std::uint8_t {
     DICTIONARY, // keys `element`, values `value`
 };
 
-struct EnumEntry {
-    std::int64_t value = 0;
-    std::string_view name;
-};
-
-// Names of the members of one enumeration (see KAVRO_ENUM in enum_names.h).
-class EnumInfo {
-public:
-    EnumInfo(std::string_view name, std::vector<EnumEntry> entries) : m_name(name), m_entries(std::move(entries)) {}
-
-    std::string_view Name() const { return m_name; }
-    std::span<const EnumEntry> Entries() const { return m_entries; }
-    const EnumEntry* FindByName(std::string_view name) const;
-    const EnumEntry* FindByValue(std::int64_t value) const;
-
-private:
-    std::string_view m_name;
-    std::vector<EnumEntry> m_entries;
-};
+// Names of the members of one enumeration (see ENGINE_ENUM in engine/codec/enum_names.h).
+using engine::EnumEntry;
+using engine::EnumInfo;
 
 class ClassInfo;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/codec/json.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/runtime/headless_runner.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override
     {
         std::string error;
-        controller = AnimatorController::FromJson("test", nlohmann::json::parse(kTable), error);
+        controller = AnimatorController::FromJson("test", Json::parse(kTable), error);
         ASSERT_TRUE(controller) << error;
         object = GameObject::Create("Unit");
         receiver = object->AddComponent<Receiver>();
@@ -110,11 +111,11 @@ TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing)
     EXPECT_EQ(controller->UnknownStates(used), (std::vector<std::string>{"jump", "cast"}));
 
     std::string error;
-    EXPECT_FALSE(AnimatorController::FromJson(
-        "bad", nlohmann::json::parse(R"({"states": [{"name": "a", "next": "b"}]})"), error));
+    EXPECT_FALSE(
+        AnimatorController::FromJson("bad", Json::parse(R"({"states": [{"name": "a", "next": "b"}]})"), error));
     EXPECT_NE(error.find("\"b\""), std::string::npos);
     EXPECT_FALSE(AnimatorController::FromJson(
-        "bad", nlohmann::json::parse(R"({"states": [{"name": "a", "speedParameter": "s"}]})"), error));
+        "bad", Json::parse(R"({"states": [{"name": "a", "speedParameter": "s"}]})"), error));
 }
 
 TEST_F(AnimatorTest, EventsAddedToTheSharedTableReachEveryAnimatorUsingIt)

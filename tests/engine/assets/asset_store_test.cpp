@@ -6,6 +6,8 @@
 
 #include "engine/assets/asset_reference.h"
 #include "engine/assets/asset_store.h"
+#include "engine/assets/settings_asset.h"
+#include "engine/codec/json_record.h"
 #include "tests/engine/assets/content_fixture.h"
 
 namespace engine {
@@ -14,20 +16,14 @@ struct NetworkSetting {
     std::string host;
     int port = 0;
     bool develop = false;
+    ENGINE_JSON_FIELDS(host, port, develop)
 };
 
-void from_json(const nlohmann::json& json, NetworkSetting& s)
-{
-    json.at("host").get_to(s.host);
-    json.at("port").get_to(s.port);
-    s.develop = json.value("develop", false);
-}
-
-struct NeedsName {
-    std::string name;
+// Reads the setting's port as a text: a member of the wrong kind.
+struct PortAsText {
+    std::string port;
+    ENGINE_JSON_FIELDS(port)
 };
-
-void from_json(const nlohmann::json& json, NeedsName& r) { json.at("name").get_to(r.name); }
 
 namespace {
 
@@ -41,7 +37,7 @@ bool LoadAs(AssetStore& store, EAs as, const std::string& address)
     case EAs::SETTINGS:
         return store.Load<SettingsAsset>(address) != nullptr;
     case EAs::JSON:
-        return store.Load<nlohmann::json>(address) != nullptr;
+        return store.Load<Json>(address) != nullptr;
     case EAs::RECORD:
         return store.Load<NetworkSetting>(address) != nullptr;
     case EAs::ATLAS:
@@ -126,7 +122,7 @@ TEST_F(AssetStoreTest, LoadedContentIsFaithful)
     EXPECT_EQ(setting->host, "127.0.0.1");
     EXPECT_EQ(setting->port, 8080);
     EXPECT_TRUE(setting->develop);
-    EXPECT_EQ((*store->Load<nlohmann::json>("DataAsset/network_setting.asset"))["port"], 8080);
+    EXPECT_EQ((*store->Load<Json>("DataAsset/network_setting.asset"))["port"], 8080);
 
     auto guest = store->Load<Sprite>("Atlas/ui.spriteatlas[guest]");
     ASSERT_TRUE(guest);
@@ -151,9 +147,10 @@ TEST_F(AssetStoreTest, LoadedContentIsFaithful)
 
 TEST_F(AssetStoreTest, RecordThatDoesNotFitGivesNothingAndIsLogged)
 {
-    EXPECT_FALSE(store->Load<NeedsName>("DataAsset/network_setting.asset"));
+    EXPECT_FALSE(store->Load<PortAsText>("DataAsset/network_setting.asset"));
     ASSERT_EQ(Logged().size(), 1u);
-    EXPECT_NE(Logged()[0].find("does not fit"), std::string::npos);
+    EXPECT_NE(Logged()[0].find("does not fit the record: $.port: expected string, found integer"), std::string::npos)
+        << Logged()[0];
     EXPECT_TRUE(store->Load<NetworkSetting>("DataAsset/network_setting.asset")); // the asset itself is fine
 }
 
@@ -252,18 +249,18 @@ TEST_F(AssetStoreTest, TypedReferencesFromSettingsJson)
     Write("DataAsset/icons.asset", R"({"plain": "Atlas/ui.spriteatlas[guest]",
                                        "split": {"address": "Atlas/ui.spriteatlas", "subObject": "dots_1"},
                                        "clip": "Sound/bgm_lobby_1.mp3", "empty": "none", "unset": null})");
-    auto json = store->Load<nlohmann::json>("DataAsset/icons.asset");
+    auto json = store->Load<Json>("DataAsset/icons.asset");
     ASSERT_TRUE(json);
-    auto plain = (*json)["plain"].get<SpriteReference>();
+    auto plain = *codec::FromJson<SpriteReference>((*json)["plain"]);
     EXPECT_EQ(plain.Address(), "Atlas/ui.spriteatlas");
     EXPECT_EQ(plain.SubObject(), "guest");
     EXPECT_EQ(plain.Load(*store)->name, "guest");
-    auto split = (*json)["split"].get<AtlasedSpriteReference>();
+    auto split = *codec::FromJson<AtlasedSpriteReference>((*json)["split"]);
     EXPECT_EQ(split.RuntimeKey(), "Atlas/ui.spriteatlas[dots_1]");
     EXPECT_EQ(split.Load(*store)->name, "dots_1");
-    EXPECT_DOUBLE_EQ((*json)["clip"].get<AssetReference<AudioClip>>().Load(*store)->length, 92.5);
+    EXPECT_DOUBLE_EQ(codec::FromJson<AssetReference<AudioClip>>((*json)["clip"])->Load(*store)->length, 92.5);
     for (const char* key : {"empty", "unset"}) {
-        auto none = (*json)[key].get<SpriteReference>();
+        auto none = *codec::FromJson<SpriteReference>((*json)[key]);
         EXPECT_FALSE(none.RuntimeKeyIsValid());
         EXPECT_EQ(none.Load(*store), nullptr);
     }

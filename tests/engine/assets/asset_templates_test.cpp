@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset_reference.h"
 #include "engine/assets/asset_store.h"
+#include "engine/codec/json_record.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -198,14 +199,14 @@ TEST_F(AssetTemplates, ReleasingTheLastLoadFreesTheTemplate)
 
 TEST_F(AssetTemplates, TemplateReferencesFromSettingsJson)
 {
-    auto json = nlohmann::json::parse(R"({"controller": "Monster/monstercontroller.prefab", "none": "none"})");
-    auto reference = json["controller"].get<TemplateReference>();
+    auto json = Json::parse(R"({"controller": "Monster/monstercontroller.prefab", "none": "none"})");
+    auto reference = *codec::FromJson<TemplateReference>(json["controller"]);
     EXPECT_EQ(reference.Load(*store), store->LoadTemplate("Monster/monstercontroller.prefab"));
     EXPECT_EQ(reference.LoadComponent<Counter>(*store)->value, 7);
     GameObject* copy = reference.Instantiate(*store);
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->ActiveInHierarchy());
-    auto none = json["none"].get<TemplateReference>();
+    auto none = *codec::FromJson<TemplateReference>(json["none"]);
     EXPECT_FALSE(none.RuntimeKeyIsValid());
     EXPECT_EQ(none.Instantiate(*store), nullptr);
     EXPECT_TRUE(Logged().empty());

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_log.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/codec/json.h"
 #include "engine/core/game_object.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/time.h"
@@ -30,7 +31,7 @@ const char* kMixer = R"({
 std::shared_ptr<AudioMixer> MakeMixer()
 {
     std::string error;
-    auto mixer = AudioMixer::FromJson(nlohmann::json::parse(kMixer), error);
+    auto mixer = AudioMixer::FromJson(Json::parse(kMixer), error);
     EXPECT_TRUE(mixer) << error;
     return mixer;
 }
@@ -60,9 +61,9 @@ TEST_F(AudioTest, GroupsMatchByPathAndLevelsSumDownTheTree)
     EXPECT_EQ(mixer->FindSnapshot("GameEnd"), nullptr);
 
     std::string error;
-    EXPECT_FALSE(AudioMixer::FromJson(nlohmann::json::parse(R"({"groups": ["Master/Bgm"]})"), error));
+    EXPECT_FALSE(AudioMixer::FromJson(Json::parse(R"({"groups": ["Master/Bgm"]})"), error));
     EXPECT_FALSE(AudioMixer::FromJson(
-        nlohmann::json::parse(R"({"groups": ["Master"], "snapshots": [{"name": "A", "values": {"x": 1}}]})"), error));
+        Json::parse(R"({"groups": ["Master"], "snapshots": [{"name": "A", "values": {"x": 1}}]})"), error));
 }
 
 TEST_F(AudioTest, SnapshotTransitionsTakeTheirTimeAndSkipParametersSetByCode)

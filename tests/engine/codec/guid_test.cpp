@@ -5,7 +5,7 @@
 #include <regex>
 #include <set>
 
-#include "engine/codec/random.h"
+#include "engine/random/random.h"
 
 namespace engine::codec {
 namespace {

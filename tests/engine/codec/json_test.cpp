@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "engine/codec/random.h"
+#include "engine/random/random.h"
 
 namespace engine::codec {
 namespace {

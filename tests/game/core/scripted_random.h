@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "engine/codec/random.h"
+#include "engine/random/random.h"
 
 namespace korvane::testing {
 

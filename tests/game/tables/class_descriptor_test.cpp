@@ -7,7 +7,7 @@ enum class EDeclaredElsewhere : std::int32_t {
     FIRST = 3,
     SECOND = 7,
 };
-KAVRO_ENUM_NAMES(EDeclaredElsewhere, FIRST, SECOND)
+ENGINE_ENUM_NAMES(EDeclaredElsewhere, FIRST, SECOND)
 enum class EWithoutNames : std::int32_t {
     ONLY = 1,
 };

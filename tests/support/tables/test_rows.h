@@ -11,8 +11,8 @@
 
 namespace Vessa::Test {
 
-KAVRO_ENUM(ETestStat, HP, POWER, ARMOR = 5, NONE = -1);
-KAVRO_ENUM(ETestTag, TARGETING = 1, VERTICAL = 2, SCATTER = 1 << 2);
+ENGINE_ENUM(ETestStat, HP, POWER, ARMOR = 5, NONE = -1);
+ENGINE_ENUM(ETestTag, TARGETING = 1, VERTICAL = 2, SCATTER = 1 << 2);
 
 struct RowExample : Pellam::Table::IRow<std::string> {
     std::string Key;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/codec/json.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -31,7 +32,7 @@ protected:
     void SetUp() override
     {
         std::string error;
-        auto controller = engine::AnimatorController::FromJson("unit", nlohmann::json::parse(kTable), error);
+        auto controller = engine::AnimatorController::FromJson("unit", engine::Json::parse(kTable), error);
         ASSERT_TRUE(controller) << error;
         engine::GameObject* object = engine::GameObject::Create("Unit");
         owner = object->AddComponent<Owner>();

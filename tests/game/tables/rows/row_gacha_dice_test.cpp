@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/codec/random.h"
+#include "engine/random/random.h"
 #include "game/tables/rows/row_gacha_dice.h"
 #include "game/tables/tables.h"
 

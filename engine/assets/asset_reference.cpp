@@ -1,0 +1,63 @@
+#include "engine/assets/asset_reference.h"
+
+#include "engine/codec/json_record.h"
+
+namespace engine::codec {
+
+namespace {
+
+// The object form of a reference.
+struct ReferenceForm {
+    std::string address;
+    std::string subObject;
+    ENGINE_JSON_FIELDS(address, subObject)
+};
+
+} // namespace
+
+namespace detail {
+
+bool ReadAssetReference(const Json& in, bool split, std::string& address, std::string& subObject, JsonReadError& error)
+{
+    if (in.is_null()) {
+        address.clear();
+        subObject.clear();
+        return true;
+    }
+    if (in.is_string()) {
+        const std::string& text = in.get_ref<const std::string&>();
+        auto parsed = split ? AssetAddress::Parse(text) : std::nullopt;
+        address = parsed ? parsed->path : text;
+        subObject = parsed ? parsed->subObject : std::string();
+        return true;
+    }
+    if (!in.is_object())
+        return Fail("expected an address text or object, found " + std::string(JsonKindName(in)), error);
+    ReferenceForm form;
+    if (!JsonCodec<ReferenceForm>::Read(in, form, error))
+        return false;
+    address = std::move(form.address);
+    subObject = split ? std::move(form.subObject) : std::string();
+    return true;
+}
+
+void WriteAssetReference(Json& out, const std::string& runtimeKey) { out = runtimeKey; }
+
+} // namespace detail
+
+void JsonCodec<TemplateReference>::Write(Json& out, const TemplateReference& reference)
+{
+    detail::WriteAssetReference(out, reference.Address());
+}
+
+bool JsonCodec<TemplateReference>::Read(const Json& in, TemplateReference& reference, JsonReadError& error)
+{
+    std::string address;
+    std::string subObject;
+    if (!detail::ReadAssetReference(in, false, address, subObject, error))
+        return false;
+    reference = TemplateReference(std::move(address));
+    return true;
+}
+
+} // namespace engine::codec

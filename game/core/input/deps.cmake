@@ -1,1 +1,0 @@
-target_link_libraries(game_core PUBLIC engine_input engine_ui engine_render)

@@ -1,0 +1,168 @@
+#include "game/startup/game_scenes.h"
+
+#include "engine/ui/button.h"
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/assets/asset_store.h"
+#include "engine/codec/json.h"
+#include "engine/log/log.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/time/time_manager.h"
+#include "game/core/time/time_system.h"
+#include "game/online/auth_controller.h"
+#include "game/online/network_controller.h"
+#include "game/player/game_config_controller.h"
+#include "game/player/korvane_player.h"
+#include "game/services/media/localize_controller.h"
+#include "game/services/scenes/scene_controller.h"
+#include "game/startup/entry_controller.h"
+#include "game/ui/ui_builder.h"
+#include "game/ui/ui_controller.h"
+#include "game/ui/ui_panel_terms.h"
+#include "game/ui/ui_widgets.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kMainCanvasOrder = 0;
+constexpr int kLoadingCanvasOrder = 800;
+// The loading bar's placeholder colours until its art exists.
+constexpr engine::Color kLoadingTrackColor{0.22f, 0.22f, 0.26f, 1.0f};
+constexpr engine::Color kLoadingFillColor{0.24f, 0.62f, 0.93f, 1.0f};
+
+// The entry canvas's animator states: the intro plays once and holds; the title plays the looping idle.
+std::shared_ptr<engine::AnimatorController> EntryCanvasStates()
+{
+    static std::shared_ptr<engine::AnimatorController> states = [] {
+        const engine::Json table = {{"defaultState", "intro"},
+                                    {"states",
+                                     engine::Json::array({{{"name", "intro"}, {"length", 2.5}},
+                                                          {{"name", "idle"}, {"length", 1.0}, {"loop", true}}})}};
+        std::string error;
+        auto controller = engine::AnimatorController::FromJson("EntryCanvas", table, error);
+        if (!controller)
+            engine::Log::Error("entry canvas states: " + error);
+        return controller;
+    }();
+    return states;
+}
+
+void BuildEventSystem() { engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>(); }
+
+engine::GameObject* BuildMainCanvas() { return ui_build::Canvas(std::string(kMainCanvasName), kMainCanvasOrder); }
+
+void BuildSceneController()
+{
+    engine::GameObject* object = engine::GameObject::Create("SceneController");
+    auto* controller = object->AddComponent<SceneController>();
+    controller->SceneMap()[ESceneKey::ENTRY].scene.SceneName = std::string(scene_name::kEntry);
+    controller->SceneMap()[ESceneKey::LOBBY].scene.SceneName = std::string(scene_name::kLobby);
+    controller->SceneMap()[ESceneKey::INGAME].scene.SceneName = std::string(scene_name::kInGame);
+
+    engine::GameObject* loading = ui_build::Canvas("LoadingCanvas", kLoadingCanvasOrder, nullptr);
+    loading->GetTransform()->SetParent(object->GetTransform(), false);
+    loading->AddComponent<engine::NonDrawingGraphic>(); // covers the screen while a scene loads
+    ui_build::Text("txtLoading", loading->GetTransform(), {0.5f, 0.5f}, "Loading");
+    controller->SetLoadingCanvas(loading->AddComponent<LoadingCanvas>());
+    loading->SetActive(false);
+}
+
+void BuildEntryScene()
+{
+    BuildEventSystem();
+    BuildSceneController();
+    engine::GameObject::Create("KorvanePlayer")->AddComponent<KorvanePlayer>();
+    engine::GameObject::Create("NetworkController")->AddComponent<NetworkController>();
+
+    engine::GameObject* canvas = BuildMainCanvas();
+    auto* animator = canvas->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(EntryCanvasStates());
+
+    engine::GameObject* entry = ui_build::Panel("goEntry", canvas->GetTransform());
+    engine::Transform* content = entry->GetTransform();
+    EntryController::Fields fields;
+    fields.EntryCanvasAnim = animator;
+    fields.txtVersion = ui_build::Text("txtVersion", content, {0.85f, 0.03f});
+    engine::Button* touch = ui_build::Button("goTouchScreen", content, {0.5f, 0.5f}, {1080.0f, 1920.0f});
+    ui_build::Text("txtTouch", touch->GetGameObject()->GetTransform(), {0.5f, 0.25f}, "Touch to start");
+    fields.goTouchScreen = touch->GetGameObject();
+    fields.btnReconnect = ui_build::Button("btnReconnect", content, {0.5f, 0.3f}, {400.0f, 120.0f});
+
+    // The bar: a track, and the fill seen through a mask of the track's size.
+    engine::GameObject* bar = ui_build::Rect("loadingBar", content, {0.5f, 0.1f}, {900.0f, 60.0f});
+    bar->AddComponent<engine::Image>()->SetColor(kLoadingTrackColor);
+    engine::GameObject* mask = ui_build::Rect("Mask", bar->GetTransform(), {0.5f, 0.5f}, {900.0f, 60.0f});
+    mask->AddComponent<engine::RectMask2D>();
+    engine::GameObject* fill = ui_build::Rect("Fill", mask->GetTransform(), {0.5f, 0.5f}, {900.0f, 60.0f});
+    fill->AddComponent<engine::Image>()->SetColor(kLoadingFillColor);
+    auto* slider = bar->AddComponent<UiSliderMasked>();
+    slider->SetFill(engine::RectTransform::Of(fill));
+    slider->SetLabel(ui_build::Text("txtProgress", bar->GetTransform(), {0.5f, 0.5f}));
+    fields.loadingBar = slider;
+
+    engine::GameObject* terms = ui_build::Panel("uiPanelTerms", content);
+    terms->AddComponent<engine::NonDrawingGraphic>();
+    ui_build::Text("txtTerms", terms->GetTransform(), {0.5f, 0.6f}, "Terms of service and privacy policy");
+    ui_build::Button("btnOk", terms->GetTransform(), {0.5f, 0.3f}, {300.0f, 120.0f});
+    fields.uiPanelTerms = terms->AddComponent<UiPanelTerms>();
+
+    engine::GameObject* lobby = ui_build::Panel("goLobby", canvas->GetTransform());
+
+    auto* entryController = canvas->AddComponent<EntryController>();
+    entryController->SetFields(fields);
+
+    auto* game = engine::GameObject::Create("GameController")->AddComponent<GameController>();
+    game->goEntry = entry;
+    game->goLobby = lobby;
+    game->entryController = entryController;
+}
+
+void BuildLobbyScene()
+{
+    BuildEventSystem();
+    BuildMainCanvas();
+}
+
+void BuildInGameScene()
+{
+    BuildEventSystem();
+    BuildMainCanvas();
+    engine::GameObject::Create("PlayScene")->AddComponent<PlayScene>();
+}
+
+} // namespace
+
+void RegisterGameScenes()
+{
+    UiController::RegisterTemplates(engine::AssetStore::Main());
+    engine::SceneManager::RegisterScene(std::string(scene_name::kEntry), BuildEntryScene);
+    engine::SceneManager::RegisterScene(std::string(scene_name::kLobby), BuildLobbyScene);
+    engine::SceneManager::RegisterScene(std::string(scene_name::kInGame), BuildInGameScene);
+}
+
+void ResetGameState()
+{
+    engine::TweenManager::Default().KillAll(false);
+    if (GameConfigController::HasInstance())
+        GameConfigController::instance()->Dispose();
+    GameConfigController::SetConfigAsset(nullptr);
+    if (AuthController::HasInstance())
+        AuthController::instance()->Dispose();
+    AuthController::SetSignIn(nullptr);
+    NetworkManager::Reset();
+    NetworkController::ServerStatus = ServerStatusData{};
+    LocalizeController::Reset();
+    TimeManager::ResetForTests();
+    TimeSystem::SetTimeScale(1.0f);
+}
+
+} // namespace korvane

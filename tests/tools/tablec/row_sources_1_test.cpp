@@ -1,0 +1,8 @@
+// Part 1 of the row classes through the table compiler (see row_sources_check.h).
+#include "tests/tools/tablec/row_sources_check.h"
+
+namespace Vessa::Test {
+
+TEST_F(RowSourcesTest, EveryRowClassCompilesFromItsSourceAndReadsBackPart1) { CheckPart<1>(); }
+
+} // namespace Vessa::Test

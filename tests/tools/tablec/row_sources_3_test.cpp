@@ -1,0 +1,8 @@
+// Part 3 of the row classes through the table compiler (see row_sources_check.h).
+#include "tests/tools/tablec/row_sources_check.h"
+
+namespace Vessa::Test {
+
+TEST_F(RowSourcesTest, EveryRowClassCompilesFromItsSourceAndReadsBackPart3) { CheckPart<3>(); }
+
+} // namespace Vessa::Test

@@ -1,0 +1,8 @@
+// Part 5 of the row classes through the table compiler (see row_sources_check.h).
+#include "tests/tools/tablec/row_sources_check.h"
+
+namespace Vessa::Test {
+
+TEST_F(RowSourcesTest, EveryRowClassCompilesFromItsSourceAndReadsBackPart5) { CheckPart<5>(); }
+
+} // namespace Vessa::Test

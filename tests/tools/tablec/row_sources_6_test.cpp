@@ -1,0 +1,8 @@
+// Part 6 of the row classes through the table compiler (see row_sources_check.h).
+#include "tests/tools/tablec/row_sources_check.h"
+
+namespace Vessa::Test {
+
+TEST_F(RowSourcesTest, EveryRowClassCompilesFromItsSourceAndReadsBackPart6) { CheckPart<6>(); }
+
+} // namespace Vessa::Test
