@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/codec/random.h"
+#include "engine/codec/json_record.h"
+#include "engine/random/random.h"
 #include "engine/routine/waits.h"
 #include "game/battle/actors/actor.h"
 #include "game/battle/actors/actor_picker.h"
 #include "game/battle/actors/actor_run_time_data.h"
-#include "game/core/assets/asset_loader.h"
 #include "game/core/events/game_event_handler.h"
+#include "game/services/assets/asset_loader.h"
 #include "game/skills/i_skill_action_performable.h"
 #include "game/tables/tables.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "engine/codec/enum_names.h"
 #include "engine/math/vector.h"
-#include "game/tables/serialization/enum_names.h"
 
 namespace korvane {
 
@@ -33,7 +33,7 @@ public:
 };
 
 // The kind of region a casting shows (the shape itself is the indicator template's).
-KAVRO_ENUM(ERegionType, LINE = 0, ARC = 1, SCATTER = 2, CIRCLE = 3);
+ENGINE_ENUM(ERegionType, LINE = 0, ARC = 1, SCATTER = 2, CIRCLE = 3);
 
 struct CastingIndicatorParam {
     CastingIndicatorParam() = default;

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "game/tables/serialization/enum_names.h"
+#include "engine/codec/enum_names.h"
 
 namespace korvane {
 
 class MovingPath;
 
 // How a waypoint text changes a path: REPLACE drops the current waypoints, ADD keeps them in front.
-KAVRO_ENUM(EMovingPathUpdateType, REPLACE = 0, ADD = 1);
+ENGINE_ENUM(EMovingPathUpdateType, REPLACE = 0, ADD = 1);
 
 class IActionMovingPathController {
 public:

@@ -1,8 +1,19 @@
 #include "game/skills/skill_condition.h"
 
+#include "engine/codec/json_record.h"
 #include "game/core/events/game_event_handler.h"
 
 namespace korvane {
+
+const engine::codec::JsonFamily<ConditionDataset>& ConditionDataset::JsonTypes()
+{
+    static const auto family = engine::codec::JsonFamily<ConditionDataset>("Type")
+                                   .Add<ConditionDataset>("ConditionDataset")
+                                   .Add<ConditionDatasetCasterDeath>("ConditionDatasetCasterDeath")
+                                   .Add<ConditionDatasetLifeRate>("ConditionDatasetLifeRate")
+                                   .Add<ConditionDatasetSpecificDeath>("ConditionDatasetSpecificDeath");
+    return family;
+}
 
 ConditionExecutiveSpecificDeath::ConditionExecutiveSpecificDeath(const ConditionDatasetSpecificDeath* dataset) :
       ConditionExecutive(dataset)

@@ -5,29 +5,38 @@
 
 #include <string>
 
+#include "engine/codec/enum_names.h"
+#include "engine/codec/json_fields.h"
 #include "game/core/events/game_event_param.h"
 #include "game/core/util/compare_util.h"
-#include "game/tables/serialization/enum_names.h"
 
 namespace korvane {
 
-KAVRO_ENUM(ETypeConditionExecutive, NONE = 0, CASTER_DEATH = 1, LIFE_RATE = 2, SPECIFIC_DEATH = 3);
-KAVRO_ENUM_NAMES(EComparison, EQUAL, OVER, UNDER);
+ENGINE_ENUM(ETypeConditionExecutive, NONE = 0, CASTER_DEATH = 1, LIFE_RATE = 2, SPECIFIC_DEATH = 3);
+ENGINE_ENUM_NAMES(EComparison, EQUAL, OVER, UNDER);
 
 // --- authored datasets ---
+// Skill assets name a dataset's class in its member "Type" ("ConditionDatasetLifeRate", ...).
 class ConditionDataset {
 public:
     virtual ~ConditionDataset() = default;
+    static const engine::codec::JsonFamily<ConditionDataset>& JsonTypes();
+    ENGINE_JSON_FIELDS()
 };
-class ConditionDatasetCasterDeath : public ConditionDataset {};
+class ConditionDatasetCasterDeath : public ConditionDataset {
+public:
+    ENGINE_JSON_FIELDS()
+};
 class ConditionDatasetLifeRate : public ConditionDataset {
 public:
     float ThresholdRate = 0.3f;
     EComparison Comparison = EComparison::EQUAL;
+    ENGINE_JSON_FIELDS(ThresholdRate, Comparison)
 };
 class ConditionDatasetSpecificDeath : public ConditionDataset {
 public:
     std::string TargetKey; // the actor-class key of the unit whose death is awaited
+    ENGINE_JSON_FIELDS(TargetKey)
 };
 
 // --- what the unit answers (its controller implements these) ---

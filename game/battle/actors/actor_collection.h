@@ -19,7 +19,7 @@
 
 #include "engine/core/ref.h"
 #include "game/battle/actors/actor.h"
-#include "game/core/startup/singleton.h"
+#include "game/core/singleton/singleton.h"
 
 namespace korvane {
 

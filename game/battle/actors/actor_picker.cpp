@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/codec/random.h"
+#include "engine/random/random.h"
 #include "game/battle/actors/actor_collection.h"
 #include "game/battle/actors/world_position.h"
 

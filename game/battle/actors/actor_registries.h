@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/battle/actors/actor.h"
-#include "game/core/startup/singleton.h"
+#include "game/core/singleton/singleton.h"
 
 namespace korvane {
 

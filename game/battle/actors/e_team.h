@@ -2,10 +2,10 @@
 // takes its caster's side.
 #pragma once
 
-#include "game/tables/serialization/enum_names.h"
+#include "engine/codec/enum_names.h"
 
 namespace korvane {
 
-KAVRO_ENUM(ETeam, TEAM_PLAYER = 0, TEAM_ALIEN = 1);
+ENGINE_ENUM(ETeam, TEAM_PLAYER = 0, TEAM_ALIEN = 1);
 
 } // namespace korvane

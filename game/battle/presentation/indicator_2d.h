@@ -9,7 +9,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "game/core/assets/i_pool_object.h"
+#include "game/services/assets/i_pool_object.h"
 #include "game/skills/casting_indicator_param.h"
 
 namespace korvane {

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#include "game/tables/serialization/enum_names.h"
+#include "engine/codec/enum_names.h"
 
 namespace korvane {
 
-KAVRO_ENUM(EActorTag, AT_NONE = 1, AT_SPAWNER = 2, AT_CHARACTER = 4, AT_NPC = 8, AT_PROP = 16, AT_OBSTACLE = 32,
-           AT_ENV = 64, AT_PROJECTILE = 128);
+ENGINE_ENUM(EActorTag, AT_NONE = 1, AT_SPAWNER = 2, AT_CHARACTER = 4, AT_NPC = 8, AT_PROP = 16, AT_OBSTACLE = 32,
+            AT_ENV = 64, AT_PROJECTILE = 128);
 
 constexpr EActorTag operator|(EActorTag a, EActorTag b)
 {

@@ -3,24 +3,25 @@
 // It sits below the actors so that the picker can read it while the skills call the picker.
 #pragma once
 
+#include "engine/codec/enum_names.h"
+#include "engine/codec/json_fields.h"
 #include "game/skills/targeting/e_actor_tag.h"
 #include "game/tables/rows/shared_enums.h"
-#include "game/tables/serialization/enum_names.h"
 
 namespace korvane {
 
 // Where a targeting starts.
-KAVRO_ENUM(ETargetDescription, CASTER = 0, TARGET = 1, POSITION = 2);
+ENGINE_ENUM(ETargetDescription, CASTER = 0, TARGET = 1, POSITION = 2);
 
 // Which sides a targeting accepts (CUSTOM and NONE accept nobody).
-KAVRO_ENUM(EUnitTargetTeam, UNIT_TARGET_TEAM_BOTH = 0, UNIT_TARGET_TEAM_CUSTOM = 1, UNIT_TARGET_TEAM_ENEMY = 2,
-           UNIT_TARGET_TEAM_FRIENDLY = 3, UNIT_TARGET_TEAM_NONE = 4);
+ENGINE_ENUM(EUnitTargetTeam, UNIT_TARGET_TEAM_BOTH = 0, UNIT_TARGET_TEAM_CUSTOM = 1, UNIT_TARGET_TEAM_ENEMY = 2,
+            UNIT_TARGET_TEAM_FRIENDLY = 3, UNIT_TARGET_TEAM_NONE = 4);
 
 // How one target is chosen among the candidates.
-KAVRO_ENUM(EPickTargetOption, NEAREST = 0, RANDOM_IN_RANGE = 1);
+ENGINE_ENUM(EPickTargetOption, NEAREST = 0, RANDOM_IN_RANGE = 1);
 
 // Unit state filter of a targeting; carried with the skill data, not read.
-KAVRO_ENUM(EUnitStateFlags, UNIT_TARGET_FLAG_NONE = 1);
+ENGINE_ENUM(EUnitStateFlags, UNIT_TARGET_FLAG_NONE = 1);
 
 struct SkillTargetingParam {
     // The distance band, inclusive at both ends, in world units.
@@ -37,6 +38,9 @@ struct SkillTargetingParam {
     bool IgnoreBounceTargeted = true;
     EPickTargetOption PickTargetOption = EPickTargetOption::NEAREST;
     EBodyPointType TargetPointType = EBodyPointType::BODY;
+
+    ENGINE_JSON_FIELDS(RadiusMin, RadiusMax, OriginType, OriginPointType, TargetTeam, TargetActorTagFlags, StateMask,
+                       ExceptTargeted, IgnoreBounceTargeted, PickTargetOption, TargetPointType)
 };
 
 } // namespace korvane

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/codec/random.h"
+#include "engine/random/random.h"
 #include "engine/runtime/time.h"
 #include "game/battle/actors/actor_run_time_data.h"
 #include "game/core/events/game_event_handler.h"

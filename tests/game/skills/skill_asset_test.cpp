@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 #include "tests/support/battle/battle_fixture.h"
 

@@ -9,9 +9,9 @@
 #include "game/battle/actors/actor.h"
 #include "game/battle/actors/actor_collection.h"
 #include "game/battle/actors/game_world.h"
-#include "game/core/assets/placeholder_templates.h"
-#include "game/core/assets/resource_controller.h"
 #include "game/core/time/time_system.h"
+#include "game/services/assets/placeholder_templates.h"
+#include "game/services/assets/resource_controller.h"
 
 namespace korvane::testing {
 

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/asset_store.h"
-#include "engine/codec/random.h"
+#include "engine/random/random.h"
 #include "engine/runtime/headless_runner.h"
 #include "game/skills/stats/i_stat_row.h"
 

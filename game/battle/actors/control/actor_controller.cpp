@@ -4,9 +4,9 @@
 
 #include "engine/routine/waits.h"
 #include "game/battle/presentation/indicator_2d.h"
-#include "game/core/assets/resource_controller.h"
 #include "game/core/events/game_event_handler.h"
 #include "game/core/util/anim_player.h"
+#include "game/services/assets/resource_controller.h"
 
 namespace korvane {
 

@@ -11,7 +11,7 @@
 #include "engine/reactive/signal.h"
 #include "game/battle/actors/actor.h"
 #include "game/battle/presentation/custom_sorting_layer.h"
-#include "game/core/assets/i_pool_object.h"
+#include "game/services/assets/i_pool_object.h"
 
 namespace Vessa {
 struct RowMonster;

@@ -2,15 +2,16 @@
 
 #include <cmath>
 
-#include "engine/codec/random.h"
+#include "engine/codec/json_record.h"
+#include "engine/random/random.h"
 #include "engine/routine/waits.h"
 #include "game/battle/actors/actor_picker.h"
 #include "game/battle/actors/game_world.h"
 #include "game/battle/actors/monster/character_states.h"
-#include "game/core/assets/asset_loader.h"
-#include "game/core/assets/resource_controller.h"
 #include "game/core/events/game_event_handler.h"
 #include "game/core/util/anim_player.h"
+#include "game/services/assets/asset_loader.h"
+#include "game/services/assets/resource_controller.h"
 #include "game/tables/rows/row_monster.h"
 #include "game/tables/rows/row_spawn.h"
 

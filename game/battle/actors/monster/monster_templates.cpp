@@ -12,7 +12,7 @@
 #include "game/battle/actors/monster/monster_controller.h"
 #include "game/battle/motion/moving_path.h"
 #include "game/battle/presentation/custom_sorting_layer.h"
-#include "game/core/assets/resource_controller.h"
+#include "game/services/assets/resource_controller.h"
 
 namespace korvane {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/routine/waits.h"
 #include "engine/runtime/time.h"
 #include "game/battle/presentation/indicator_2d.h"
-#include "game/core/assets/resource_controller.h"
+#include "game/services/assets/resource_controller.h"
 #include "tests/game/battle/actors/control/test_controller.h"
 #include "tests/support/battle/battle_fixture.h"
 
