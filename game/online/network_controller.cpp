@@ -10,22 +10,10 @@
 #include "game/online/e_error_code.h"
 #include "game/online/error_handler.h"
 #include "game/online/game_network.h"
+#include "game/online/load_data.h"
 #include "game/online/network_manager.h"
 
 namespace korvane {
-namespace {
-
-// An escaped carriage return and line feed inside a JSON string, as the backend's records carry them.
-std::string WithoutEscapedLineBreaks(std::string text)
-{
-    const std::string pattern = "\\r\\n";
-    for (std::size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at))
-        text.erase(at, pattern.size());
-    return text;
-}
-
-} // namespace
-
 ServerStatusData NetworkController::ServerStatus;
 
 void NetworkController::Awake()
@@ -134,14 +122,7 @@ engine::Routine NetworkController::RequestLogIn(std::function<void()> callback)
         callback();
 }
 
-std::optional<std::string> NetworkController::RecordText(const engine::Json& data)
-{
-    if (data.is_object())
-        return WithoutEscapedLineBreaks(engine::codec::DumpJson(data));
-    if (data.is_string())
-        return CompressUtil::Decompress(data.get<std::string>());
-    return std::string();
-}
+std::optional<std::string> NetworkController::RecordText(const engine::Json& data) { return LoadRecordText(data); }
 
 engine::Routine NetworkController::RequestLoad(std::string tableName, LoadRecord load, std::function<void()> onFailure)
 {
