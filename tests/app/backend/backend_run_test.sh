@@ -42,14 +42,27 @@ user=$(sqlite3 "$work/k.db" "SELECT user_id || ':' || logged_in FROM users")
 case "$user" in *:0) ;; *) fail "the account was not logged out at the end ($user)" ;; esac
 stop_backend
 
-# 2. Maintenance shows the notice.
+# 2. Mails are added for a user from a file; a user id the backend does not accept is refused.
+cat >"$work/mails.json" <<'MAILS'
+[{"mail_title": "welcome", "mail_body": "hello", "expiration_date": 1767225600,
+  "mail_items": [{"itemKey": "gold", "itemType": "CURRENCY", "itemVal": "500"}]},
+ {"mail_id": "second", "mail_title": "t", "mail_body": "b"}]
+MAILS
+"$backend" --db "$work/k.db" --add-mail player-1 "$work/mails.json" >"$work/mail.out" 2>&1 || fail "the mails were not added"
+[ "$(sqlite3 "$work/k.db" "SELECT COUNT(*) FROM mails WHERE user_id = 'player-1'")" = 2 ] || fail "not two mails"
+if "$backend" --db "$work/k.db" --add-mail "x'; DROP TABLE mails;--" "$work/mails.json" >"$work/badmail.out" 2>&1; then
+  fail "a bad user id was accepted"
+fi
+[ "$(sqlite3 "$work/k.db" "SELECT COUNT(*) FROM mails")" = 2 ] || fail "the mails changed"
+
+# 3. Maintenance shows the notice.
 start_backend --maintenance
 "$game" --headless --data-dir "$work/data" --backend "http://127.0.0.1:$port" --seconds 6 >"$work/maintenance.out" 2>&1 ||
   fail "the maintenance run failed"
 grep -q 'popup_notice shown "The server is under maintenance' "$work/maintenance.out" || fail "no maintenance notice"
 stop_backend
 
-# 3. A closed port: the busy overlay, then the connection error.
+# 4. A closed port: the busy overlay, then the connection error.
 "$game" --headless --data-dir "$work/data" --backend "http://127.0.0.1:$port" --seconds 40 >"$work/closed.out" 2>&1 ||
   fail "the closed-port run failed"
 busy=$(grep -n 'uiNetworkBusy shown' "$work/closed.out" | head -1 | cut -d: -f1)

@@ -64,6 +64,8 @@ std::vector<FaultCase> Faults()
          false,
          std::nullopt},
         {"no time", {Ok(200, "{}")}, 1, true, "", false, 0.0},
+        {"unreadable time", {Ok(200, R"({"serverTime":"12/31/2026 10:00"})")}, 1, true, "", false, 0.0},
+        {"time with a zone designator", {Ok(200, Reply({}, "2026-01-01T09:03:00+09:00"))}, 1, true, "", false, 3.0},
     };
 }
 
