@@ -1,6 +1,7 @@
-// The outcomes of one request, run twice over one table of faults: through the scripted transport
-// with the real limits (20 tries of 3 s, 1 s apart, in simulated time) and through libcurl against
-// a scripted loopback server with short limits.
+// The outcomes of one request, run over one table of faults: through the scripted transport with
+// the real limits (20 tries of 3 s, 1 s apart, in simulated time) and through libcurl against a
+// scripted loopback server with short limits. With the scripted transport each case also runs as
+// a save batch of the network controller, which counts as saved only when the backend stored it.
 #include <gtest/gtest.h>
 
 #include "engine/routine/waits.h"
@@ -40,63 +41,100 @@ struct FaultCase {
     const char* popup; // "" for none
     bool busyShown;
     std::optional<double> offsetMinutes; // the clock's correction afterwards, when checked
+    bool stored;                         // answered 200: a save batch counts as saved
 };
 
 std::vector<FaultCase> Faults()
 {
     return {
-        {"all time-outs", Times(20, Hang()), 20, false, "Fail_Connection", true, std::nullopt},
-        {"two time-outs, then OK", Then(Times(2, Hang()), Ok(200, Reply())), 3, true, "", true, std::nullopt},
-        {"5xx retried", {Ok(503, "busy"), Ok(200, Reply())}, 2, true, "", true, std::nullopt},
-        {"404 retried", {Ok(404, "no"), Ok(200, Reply())}, 2, true, "", true, std::nullopt},
-        {"disconnect retried", {Cut(), Ok(200, Reply())}, 2, true, "", true, std::nullopt},
-        {"garbage body", {Ok(200, "<html>oops")}, 1, false, "JsonParseFail", false, std::nullopt},
-        {"null body", {Ok(200, "null")}, 1, false, "EmptyResponse", false, std::nullopt},
-        {"empty body", Times(20, Ok(200, "")), 20, false, "EmptyResponse", true, std::nullopt},
-        {"201 silent", {Ok(201, Reply("\"data\":null"))}, 1, true, "", false, std::nullopt},
-        {"250 maintenance", {Ok(250, Reply({}, "2026-01-01T00:05:00Z"))}, 1, true, "SystemMaintenance", false, 5.0},
-        {"302 not followed", {Ok(302, Reply())}, 1, true, "302", false, std::nullopt},
+        {"all time-outs", Times(20, Hang()), 20, false, "Fail_Connection", true, std::nullopt, false},
+        {"two time-outs, then OK", Then(Times(2, Hang()), Ok(200, Reply())), 3, true, "", true, std::nullopt, true},
+        {"5xx retried", {Ok(503, "busy"), Ok(200, Reply())}, 2, true, "", true, std::nullopt, true},
+        {"404 retried", {Ok(404, "no"), Ok(200, Reply())}, 2, true, "", true, std::nullopt, true},
+        {"disconnect retried", {Cut(), Ok(200, Reply())}, 2, true, "", true, std::nullopt, true},
+        {"garbage body", {Ok(200, "<html>oops")}, 1, false, "JsonParseFail", false, std::nullopt, false},
+        {"null body", {Ok(200, "null")}, 1, false, "EmptyResponse", false, std::nullopt, false},
+        {"empty body", Times(20, Ok(200, "")), 20, false, "EmptyResponse", true, std::nullopt, false},
+        {"201 silent", {Ok(201, Reply("\"data\":null"))}, 1, true, "", false, std::nullopt, false},
+        {"250 maintenance",
+         {Ok(250, Reply({}, "2026-01-01T00:05:00Z"))},
+         1,
+         true,
+         "SystemMaintenance",
+         false,
+         5.0,
+         false},
+        {"302 not followed", {Ok(302, Reply())}, 1, true, "302", false, std::nullopt, false},
         {"time 11 minutes off",
          {Ok(200, Reply({}, "2026-01-01T00:11:30Z"))},
          1,
          true,
          "DetectTimeHack",
          false,
-         std::nullopt},
-        {"no time", {Ok(200, "{}")}, 1, true, "", false, 0.0},
-        {"unreadable time", {Ok(200, R"({"serverTime":"12/31/2026 10:00"})")}, 1, true, "", false, 0.0},
-        {"time with a zone designator", {Ok(200, Reply({}, "2026-01-01T09:03:00+09:00"))}, 1, true, "", false, 3.0},
+         std::nullopt,
+         true},
+        {"no time", {Ok(200, "{}")}, 1, true, "", false, 0.0, true},
+        {"unreadable time", {Ok(200, R"({"serverTime":"12/31/2026 10:00"})")}, 1, true, "", false, 0.0, true},
+        {"time with a zone designator",
+         {Ok(200, Reply({}, "2026-01-01T09:03:00+09:00"))},
+         1,
+         true,
+         "",
+         false,
+         3.0,
+         true},
     };
 }
 
 class RequestOutcomeTest : public testing::OnlineFixture {
 protected:
+    // How a case's save request leaves: as a process of the save protocol that a routine waits
+    // for, or as a batch of the network controller (whose routine waits for its process).
+    enum class EPath { PROCESS, BATCH };
+
     // Sends one save request and steps until it finished (the waiting routine resumed).
-    void RunCase(const FaultCase& c, std::size_t sentBefore, std::function<std::size_t()> sent)
+    void RunCase(const FaultCase& c, EPath path, std::function<std::size_t()> sent)
     {
         bool resumed = false;
         bool busySeen = false;
         std::shared_ptr<GameNetwork::SaveProtocol::Process> process;
-        host->StartRoutine([](std::shared_ptr<GameNetwork::SaveProtocol::Process>* out, bool* done) -> engine::Routine {
-            auto sentProcess =
-                GameNetwork::Save().Send(RequestSave({RequestSaveContainer::FromRecord("Dice", "{}")}), nullptr, true);
-            *out = sentProcess;
-            co_await sentProcess;
-            *done = true;
-        }(&process, &resumed));
+        testing::FixtureSystem dice{"Dice"};
+        if (path == EPath::PROCESS) {
+            host->StartRoutine(
+                [](std::shared_ptr<GameNetwork::SaveProtocol::Process>* out, bool* done) -> engine::Routine {
+                    auto sentProcess = GameNetwork::Save().Send(
+                        RequestSave({RequestSaveContainer::FromRecord("Dice", "{}")}), nullptr, true);
+                    *out = sentProcess;
+                    co_await sentProcess;
+                    *done = true;
+                }(&process, &resumed));
+        } else {
+            network->Save(std::vector<ISaveSource*>{&dice});
+        }
+        const auto finished = [&] {
+            if (path == EPath::PROCESS)
+                return resumed;
+            const SaveBatchCounts& counts = NetworkController::SaveBatches();
+            return counts.stored + counts.failed == 1;
+        };
         const double started = engine::Time::RealtimeSinceStartup();
         ASSERT_TRUE(StepUntil(
             [&] {
                 busySeen = busySeen || ui->IsNetWorking();
-                return resumed;
+                return finished();
             },
             200.0))
             << c.name;
         elapsed = engine::Time::RealtimeSinceStartup() - started;
 
-        EXPECT_EQ(sent() - sentBefore, c.tries) << c.name;
-        EXPECT_EQ(process->IsSuccess(), c.success) << c.name;
-        EXPECT_FALSE(process->IsRunning()) << c.name;
+        EXPECT_EQ(sent(), c.tries) << c.name;
+        if (path == EPath::PROCESS) {
+            EXPECT_EQ(process->IsSuccess(), c.success) << c.name;
+            EXPECT_FALSE(process->IsRunning()) << c.name;
+        } else {
+            EXPECT_EQ(NetworkController::SaveBatches().stored, c.stored ? 1 : 0) << c.name;
+            EXPECT_FALSE(NetworkController::HasBatchesWaiting()) << c.name;
+        }
         EXPECT_EQ(busySeen, c.busyShown) << c.name;
         EXPECT_FALSE(ui->IsNetWorking()) << c.name; // hidden at the end in every case
         const std::string popup = c.popup;
@@ -109,6 +147,15 @@ protected:
         }
     }
 
+    void PushScripted(const FaultCase& c)
+    {
+        for (const Answer& a : c.answers)
+            transport->Push(a.kind == Answer::EKind::HANG ? engine::net::ScriptedReply::Hang()
+                                : a.kind == Answer::EKind::DISCONNECT
+                                ? engine::net::ScriptedReply::Disconnect()
+                                : engine::net::ScriptedReply::Reply(a.status, a.body));
+    }
+
     double elapsed = 0.0;
 };
 
@@ -117,17 +164,23 @@ TEST_F(RequestOutcomeTest, FaultsThroughTheScriptedTransportWithTheRealLimits)
     for (const FaultCase& c : Faults()) {
         TearDown();
         SetUp();
-        for (const Answer& a : c.answers)
-            transport->Push(a.kind == Answer::EKind::HANG ? engine::net::ScriptedReply::Hang()
-                                : a.kind == Answer::EKind::DISCONNECT
-                                ? engine::net::ScriptedReply::Disconnect()
-                                : engine::net::ScriptedReply::Reply(a.status, a.body));
-        RunCase(c, 0, [this] { return transport->Requests().size(); });
+        PushScripted(c);
+        RunCase(c, EPath::PROCESS, [this] { return transport->Requests().size(); });
         if (std::string(c.name) == "all time-outs") {
             // 20 tries of 3 s and the 19 pauses of 1 s between them, each rounded up to whole frames.
             EXPECT_GE(elapsed, 20 * 3.0 + 19 * 1.0);
             EXPECT_LT(elapsed, 20 * 3.0 + 19 * 1.0 + 40.0 / 60.0);
         }
+    }
+}
+
+TEST_F(RequestOutcomeTest, EveryFaultEndsASaveBatchAndOnlyAStoredOneCountsAsSaved)
+{
+    for (const FaultCase& c : Faults()) {
+        TearDown();
+        SetUp();
+        PushScripted(c);
+        RunCase(c, EPath::BATCH, [this] { return transport->Requests().size(); });
     }
 }
 
@@ -149,7 +202,7 @@ TEST_F(RequestOutcomeTest, FaultsThroughLibcurlAgainstALoopbackServer)
                 reply.headers.emplace_back("Location", "/api/elsewhere");
             server.Push(reply);
         }
-        RunCase(c, 0, [&server] { return server.Requests().size(); });
+        RunCase(c, EPath::PROCESS, [&server] { return server.Requests().size(); });
         for (const auto& request : server.Requests())
             EXPECT_EQ(request.target.rfind("/api/saveData?userId=", 0), 0u) << c.name << ": " << request.target;
     }
