@@ -33,12 +33,63 @@ void NetworkManager::Reset()
     s_sent.clear();
 }
 
+namespace {
+// After the camera placement, so that every change made in the late updates is in the flush.
+constexpr int kFlushOrder = 1000;
+} // namespace
+
 void NetworkController::Awake()
 {
     if (DestroyIfDuplicate())
         return;
     NetworkManager::LoadSettings();
     ServerStatus = ServerStatusData{};
+    engine::Ref<NetworkController> self(this);
+    m_flushStep = engine::ScopedFrameSystem(engine::EFramePhase::AFTER_LATE_UPDATE, kFlushOrder, "save queue", [self] {
+        if (NetworkController* controller = self.Get())
+            controller->FlushSaves();
+    });
+}
+
+void NetworkController::Save(const IJsonSerializable<>& system) { m_saveQueue.Add(system); }
+
+void NetworkController::Save(std::span<const IJsonSerializable<>* const> list)
+{
+    if (NetworkManager::Settings().isLocalData) {
+        m_localTarget.SaveBatch(list);
+        m_localTarget.WriteIfDue();
+        return;
+    }
+    // The save request of the backend client; without one the batch does not leave.
+    NetworkManager::RecordRequest("saveData");
+}
+
+void NetworkController::FlushSaves()
+{
+    // With the backend the queue waits for the request runner, which needs the backend client.
+    if (!NetworkManager::Settings().isLocalData)
+        return;
+    m_saveQueue.FlushTo(m_localTarget);
+    m_localTarget.WriteIfDue();
+}
+
+void NetworkController::SaveAndCommit()
+{
+    FlushSaves();
+    if (NetworkManager::Settings().isLocalData)
+        m_localTarget.Commit();
+}
+
+void NetworkController::OnApplicationPause(bool paused)
+{
+    if (paused)
+        SaveAndCommit();
+}
+
+void NetworkController::OnApplicationQuit()
+{
+    SaveAndCommit();
+    SceneSingleton::OnApplicationQuit();
 }
 
 engine::Routine NetworkController::RequestServerStatus()
@@ -56,6 +107,16 @@ engine::Routine NetworkController::RequestLogIn(std::function<void()> callback)
     co_await engine::NextFrame();
     // A failed login is reported by the backend client; there is none yet, so nothing succeeds.
     (void)callback;
+}
+
+engine::Routine NetworkController::RequestLoad(ETableName table, std::shared_ptr<RecordReply> reply)
+{
+    (void)table;
+    NetworkManager::RecordRequest("loadData");
+    co_await engine::NextFrame();
+    // Without a backend client the request fails.
+    reply->IsSuccess = false;
+    reply->IsDone = true;
 }
 
 void NetworkController::InitializeFromAuth(const std::string& userId)
