@@ -72,6 +72,8 @@ bool KorvanePlayer::Prepare()
 
 void KorvanePlayer::OnPreLoad()
 {
+    // The purchase manager, the actor-death count and the mailbox are prepared here too once they
+    // are part of the game.
     if (!Prepare())
         DataLoader::instance()->ReportFailure(m_loadFailureReason);
 }
@@ -81,48 +83,51 @@ std::vector<LoadSequenceDelegate> KorvanePlayer::GetLoadSequences()
     std::vector<LoadSequenceDelegate> steps;
     engine::Ref<KorvanePlayer> self(this);
     for (std::size_t i = 0; i < PlayerLoadSteps().size(); ++i)
-        steps.push_back([self, i]() -> engine::Routine { return RunLoadStepOfLoader(self, i); });
+        steps.push_back([self, i]() -> engine::Routine { return LoadStep(self, i); });
     return steps;
 }
 
-engine::Routine KorvanePlayer::RunLoadStepOfLoader(engine::Ref<KorvanePlayer> self, std::size_t index)
+engine::Routine KorvanePlayer::LoadStep(engine::Ref<KorvanePlayer> self, std::size_t index)
 {
-    co_await RunLoadStep(self, index);
     KorvanePlayer* player = self.Get();
+    if (!player || player->m_loadFailed)
+        co_return;
+    const PlayerLoadStep& step = PlayerLoadSteps()[index];
+    player->MakeSystem(step);
+    co_await LoadSys(self, step.table);
+    player = self.Get();
     if (player && player->m_loadFailed)
         DataLoader::instance()->ReportFailure(player->m_loadFailureReason);
     // One step a frame, so the loading bar shows the steps go by.
     co_await engine::NextFrame();
 }
 
-engine::Routine KorvanePlayer::RunLoadStep(engine::Ref<KorvanePlayer> self, std::size_t index)
+engine::Routine KorvanePlayer::LoadSys(engine::Ref<KorvanePlayer> self, ETableName table)
 {
     KorvanePlayer* player = self.Get();
-    if (!player || player->m_loadFailed)
+    if (!player)
         co_return;
-    const PlayerLoadStep& step = PlayerLoadSteps()[index];
-    IJsonSerializable<>& made = player->MakeSystem(step);
     if (NetworkManager::Settings().isLocalData) {
-        player->ApplyRecord(made, GamePlayerPref::LoadText(made.tableName()));
+        player->ApplyRecord(*player->System(table), GamePlayerPref::LoadText(TableNameText(table)));
         co_return;
     }
     NetworkController* network = NetworkController::instance();
     if (!network) {
-        player->FailLoad("the record \"" + std::string(made.tableName()) + "\" cannot be asked for");
+        player->FailLoad("the record \"" + std::string(TableNameText(table)) + "\" cannot be asked for");
         co_return;
     }
     auto reply = std::make_shared<RecordReply>();
-    co_await network->RequestLoad(step.table, reply);
+    co_await network->RequestLoad(table, reply);
     player = self.Get();
     if (!player)
         co_return;
     if (!reply->IsSuccess) {
         // Loading on would leave this system at its defaults, which its first change would save
         // over the server's copy.
-        player->FailLoad("the record \"" + std::string(TableNameText(step.table)) + "\" did not load from the backend");
+        player->FailLoad("the record \"" + std::string(TableNameText(table)) + "\" did not load from the backend");
         co_return;
     }
-    if (IJsonSerializable<>* system = player->System(step.table))
+    if (IJsonSerializable<>* system = player->System(table))
         player->ApplyRecord(*system, reply->text);
 }
 

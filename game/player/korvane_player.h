@@ -101,8 +101,11 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
-    static engine::Routine RunLoadStep(engine::Ref<KorvanePlayer> self, std::size_t index);
-    static engine::Routine RunLoadStepOfLoader(engine::Ref<KorvanePlayer> self, std::size_t index);
+    // Load step index of the start-up: makes its system and loads it; a failure stops the loader.
+    static engine::Routine LoadStep(engine::Ref<KorvanePlayer> self, std::size_t index);
+    // Loads the stored record of the system made for table: from the preference store with local
+    // data (within the frame), else from the backend (waiting for the reply).
+    static engine::Routine LoadSys(engine::Ref<KorvanePlayer> self, ETableName table);
     // The tables and the game clock; false when the tables do not load.
     bool Prepare();
     IJsonSerializable<>& MakeSystem(const PlayerLoadStep& step);
