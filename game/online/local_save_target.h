@@ -31,8 +31,9 @@ public:
     explicit LocalSaveTarget(Options options) : m_options(std::move(options)) {}
 
     void SaveBatch(std::span<const IJsonSerializable<>* const> systems) override;
+    void AfterFlush() override { WriteIfDue(); }
     void Commit() override;
-    // Once a frame after the batch: replaces the file when records wait and the time is up.
+    // Replaces the file when records wait for it and the time is up.
     void WriteIfDue();
 
     // Records are in the store's memory that the file does not hold yet.

@@ -53,31 +53,37 @@ void NetworkController::Awake()
 
 void NetworkController::Save(const IJsonSerializable<>& system) { m_saveQueue.Add(system); }
 
+ISaveTarget* NetworkController::CurrentSaveTarget()
+{
+    // The backend's target joins with the backend client, and takes batches while the request
+    // runner runs; until then the queue keeps collecting.
+    return NetworkManager::Settings().isLocalData ? &m_localTarget : nullptr;
+}
+
 void NetworkController::Save(std::span<const IJsonSerializable<>* const> list)
 {
-    if (NetworkManager::Settings().isLocalData) {
-        m_localTarget.SaveBatch(list);
-        m_localTarget.WriteIfDue();
+    ISaveTarget* target = CurrentSaveTarget();
+    if (!target) {
+        NetworkManager::RecordRequest("saveData"); // the request that would leave
         return;
     }
-    // The save request of the backend client; without one the batch does not leave.
-    NetworkManager::RecordRequest("saveData");
+    target->SaveBatch(list);
+    target->AfterFlush();
 }
 
 void NetworkController::FlushSaves()
 {
-    // With the backend the queue waits for the request runner, which needs the backend client.
-    if (!NetworkManager::Settings().isLocalData)
-        return;
-    m_saveQueue.FlushTo(m_localTarget);
-    m_localTarget.WriteIfDue();
+    if (ISaveTarget* target = CurrentSaveTarget()) {
+        m_saveQueue.FlushTo(*target);
+        target->AfterFlush();
+    }
 }
 
 void NetworkController::SaveAndCommit()
 {
     FlushSaves();
-    if (NetworkManager::Settings().isLocalData)
-        m_localTarget.Commit();
+    if (ISaveTarget* target = CurrentSaveTarget())
+        target->Commit();
 }
 
 void NetworkController::OnApplicationPause(bool paused)

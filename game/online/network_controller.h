@@ -11,8 +11,8 @@
 // Saving: every saved system calls Save(*this) after each change. Once a frame, after the late
 // updates, the queue is handed to the save target of the current mode (SaveQueue, ISaveTarget);
 // with local data that is LocalSaveTarget. Pause and quit hand the queue over and commit the
-// target. The backend's target joins with the backend client: FlushSaves hands it the queue while
-// the request runner runs.
+// target. The backend's target joins with the backend client through CurrentSaveTarget, which
+// gives it while the request runner runs.
 
 #include <functional>
 #include <memory>
@@ -105,6 +105,8 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // Where batches go in the current mode; none while they cannot leave.
+    ISaveTarget* CurrentSaveTarget();
     // The flush, then what the target holds is made durable.
     void SaveAndCommit();
 

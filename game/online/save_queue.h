@@ -21,6 +21,8 @@ public:
     virtual ~ISaveTarget() = default;
     // Writes or sends the records of systems, built now, as one batch in this order.
     virtual void SaveBatch(std::span<const IJsonSerializable<>* const> systems) = 0;
+    // Once a frame, after the queue was handed over (with a batch or without one).
+    virtual void AfterFlush() {}
     // Pause and quit: what earlier batches left pending is made durable now.
     virtual void Commit() = 0;
 };

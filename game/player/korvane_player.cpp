@@ -81,6 +81,7 @@ void KorvanePlayer::OnPreLoad()
 std::vector<LoadSequenceDelegate> KorvanePlayer::GetLoadSequences()
 {
     std::vector<LoadSequenceDelegate> steps;
+    m_loadedSteps.clear();
     engine::Ref<KorvanePlayer> self(this);
     for (std::size_t i = 0; i < PlayerLoadSteps().size(); ++i)
         steps.push_back([self, i]() -> engine::Routine { return LoadStep(self, i); });
