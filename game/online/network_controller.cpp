@@ -62,6 +62,8 @@ ISaveTarget* NetworkController::CurrentSaveTarget()
 
 void NetworkController::Save(std::span<const IJsonSerializable<>* const> list)
 {
+    if (m_saveQueue.IsClosed())
+        return;
     ISaveTarget* target = CurrentSaveTarget();
     if (!target) {
         NetworkManager::RecordRequest("saveData"); // the request that would leave
@@ -122,7 +124,6 @@ engine::Routine NetworkController::RequestLoad(ETableName table, std::shared_ptr
     co_await engine::NextFrame();
     // Without a backend client the request fails.
     reply->IsSuccess = false;
-    reply->IsDone = true;
 }
 
 void NetworkController::InitializeFromAuth(const std::string& userId)

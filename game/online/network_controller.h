@@ -69,7 +69,6 @@ private:
 
 // The outcome of a record's load request, filled in when the request has finished.
 struct RecordReply {
-    bool IsDone = false;
     bool IsSuccess = false;
     std::string text; // the record's JSON text; empty when the backend holds none
 };
@@ -89,7 +88,7 @@ public:
 
     // Queues system for the next flush (at most one entry per table name).
     void Save(const IJsonSerializable<>& system);
-    // Saves these systems' records now, as one batch in this order.
+    // Saves these systems' records now, as one batch in this order (nothing once saving stopped).
     void Save(std::span<const IJsonSerializable<>* const> list);
     // Hands the queue to the current mode's save target (after the late updates of every frame).
     void FlushSaves();

@@ -229,11 +229,23 @@ TEST_F(NetworkControllerSaveTest, AChangeQueuedBeforeAPauseIsOnDisk)
     engine::Application::SetPaused(false);
 }
 
+TEST_F(NetworkControllerSaveTest, ABatchSavedAtOnceIsWrittenInOneReplace)
+{
+    dice.count = 2;
+    const IJsonSerializable<>* batch[] = {&dice, &shop};
+    network->Save(batch);
+    EXPECT_EQ(store.Writes(), 1);
+    EXPECT_EQ(store.OnDisk(),
+              (std::map<std::string, std::string>{{"Dice", R"({"Count":2})"}, {"Shop", R"({"Count":0})"}}));
+}
+
 TEST_F(NetworkControllerSaveTest, NothingIsWrittenOnceSavingStopped)
 {
     network->Save(dice);
     network->StopSaving();
     network->Save(shop);
+    const IJsonSerializable<>* batch[] = {&dice};
+    network->Save(batch);
     runner.Step();
     engine::Application::SetPaused(true);
     engine::Application::SetPaused(false);
