@@ -53,18 +53,25 @@ void NetworkController::Awake()
 
 void NetworkController::Save(const IJsonSerializable<>& system) { m_saveQueue.Add(system); }
 
-ISaveTarget* NetworkController::CurrentSaveTarget()
+ISaveTarget* NetworkController::BatchTarget()
 {
-    // The backend's target joins with the backend client, and takes batches while the request
-    // runner runs; until then the queue keeps collecting.
-    return NetworkManager::Settings().isLocalData ? &m_localTarget : nullptr;
+    return NetworkManager::Settings().isLocalData ? &m_localTarget : m_backendTarget.get();
+}
+
+ISaveTarget* NetworkController::FlushTarget()
+{
+    // With the backend the flush pauses while the request runner is stopped (a logout, an error
+    // that reached the popup); what is queued stays queued.
+    if (!NetworkManager::Settings().isLocalData && !NetworkManager::IsRunning())
+        return nullptr;
+    return BatchTarget();
 }
 
 void NetworkController::Save(std::span<const IJsonSerializable<>* const> list)
 {
     if (m_saveQueue.IsClosed())
         return;
-    ISaveTarget* target = CurrentSaveTarget();
+    ISaveTarget* target = BatchTarget();
     if (!target) {
         NetworkManager::RecordRequest("saveData"); // the request that would leave
         return;
@@ -75,7 +82,7 @@ void NetworkController::Save(std::span<const IJsonSerializable<>* const> list)
 
 void NetworkController::FlushSaves()
 {
-    if (ISaveTarget* target = CurrentSaveTarget()) {
+    if (ISaveTarget* target = FlushTarget()) {
         m_saveQueue.FlushTo(*target);
         target->AfterFlush();
     }
@@ -84,7 +91,7 @@ void NetworkController::FlushSaves()
 void NetworkController::SaveAndCommit()
 {
     FlushSaves();
-    if (ISaveTarget* target = CurrentSaveTarget())
+    if (ISaveTarget* target = FlushTarget())
         target->Commit();
 }
 
