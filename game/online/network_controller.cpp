@@ -2,7 +2,6 @@
 
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
-#include "engine/prefs/preference_store.h"
 #include "engine/random/random.h"
 #include "engine/routine/waits.h"
 #include "engine/runtime/application.h"
@@ -16,6 +15,11 @@
 namespace korvane {
 ServerStatusData NetworkController::ServerStatus;
 
+namespace {
+// After the camera placement, so that every change made in the late updates is in the flush.
+constexpr int kFlushOrder = 1000;
+} // namespace
+
 void NetworkController::Awake()
 {
     if (DestroyIfDuplicate())
@@ -26,7 +30,12 @@ void NetworkController::Awake()
     NetworkManager::SetRunning(true);
     GameNetwork::Initialize();
     ServerStatus = ServerStatusData{};
+    m_backendTarget = std::make_unique<BackendSaveTarget>(*this);
     engine::Ref<NetworkController> self(this);
+    m_flushStep = engine::ScopedFrameSystem(engine::EFramePhase::AFTER_LATE_UPDATE, kFlushOrder, "save queue", [self] {
+        if (NetworkController* controller = self.Get())
+            controller->FlushSaves();
+    });
     m_quitListener = engine::Application::AddQuitListener([self] {
         if (NetworkController* controller = self.Get())
             controller->OnQuitRequested();
@@ -40,47 +49,71 @@ void NetworkController::OnDestroy()
     m_quitListener = 0;
 }
 
-void NetworkController::Save(ISaveSource* system)
+void NetworkController::Save(const IJsonSerializable<>& system) { m_saveQueue.Add(system); }
+
+ISaveTarget* NetworkController::BatchTarget()
 {
-    if (!system)
-        return;
-    const std::string table = system->SaveTableName();
-    for (const ISaveSource* queued : m_saveSerializableList)
-        if (queued->SaveTableName() == table)
-            return;
-    m_saveSerializableList.push_back(system);
+    return NetworkManager::Settings().isLocalData ? &m_localTarget : m_backendTarget.get();
 }
 
-void NetworkController::LateUpdate() { Flush(); }
-
-void NetworkController::Flush()
+ISaveTarget* NetworkController::FlushTarget()
 {
-    if (m_saveSerializableList.empty())
-        return;
     if (!NetworkManager::Settings().isLocalData && !NetworkManager::IsRunning())
-        return;
-    const std::vector<ISaveSource*> list = std::move(m_saveSerializableList);
-    m_saveSerializableList.clear();
-    Save(list);
+        return nullptr;
+    return BatchTarget();
 }
 
-void NetworkController::Save(const std::vector<ISaveSource*>& list)
+void NetworkController::Save(std::span<const IJsonSerializable<>* const> list)
 {
-    if (list.empty())
+    if (m_saveQueue.IsClosed() || list.empty())
         return;
-    if (NetworkManager::Settings().isLocalData) {
-        for (const ISaveSource* system : list)
-            engine::Prefs::SetString(system->SaveTableName(), system->SaveRecordJson());
-        if (!engine::Prefs::Save())
-            engine::Log::Error("the preference store was not written: " + engine::Prefs::Store().LastError());
+    ISaveTarget* target = BatchTarget();
+    if (!target)
         return;
+    target->SaveBatch(list);
+    target->AfterFlush();
+}
+
+void NetworkController::FlushSaves()
+{
+    if (ISaveTarget* target = FlushTarget()) {
+        m_saveQueue.FlushTo(*target);
+        target->AfterFlush();
     }
+}
+
+void NetworkController::SaveAndCommit()
+{
+    FlushSaves();
+    if (ISaveTarget* target = FlushTarget())
+        target->Commit();
+}
+
+void NetworkController::OnApplicationPause(bool paused)
+{
+    if (paused)
+        SaveAndCommit();
+}
+
+void NetworkController::OnApplicationQuit()
+{
+    SaveAndCommit();
+    SceneSingleton::OnApplicationQuit();
+}
+
+BackendSaveTarget::BackendSaveTarget(NetworkController& controller) : m_controller(&controller) {}
+
+void BackendSaveTarget::SaveBatch(std::span<const IJsonSerializable<>* const> systems)
+{
+    NetworkController* controller = m_controller.Get();
+    if (!controller || systems.empty())
+        return;
     std::vector<RequestSaveContainer> containers;
-    containers.reserve(list.size());
-    for (const ISaveSource* system : list)
-        containers.push_back(RequestSaveContainer::FromRecord(system->SaveTableName(), system->SaveRecordJson()));
-    ++s_batches.flushed;
-    StartRoutine(RequestSave(std::move(containers)));
+    containers.reserve(systems.size());
+    for (const IJsonSerializable<>* system : systems)
+        containers.push_back(RequestSaveContainer::FromRecord(std::string(system->tableName()), system->SaveJson()));
+    ++NetworkController::s_batches.flushed;
+    controller->StartRoutine(NetworkController::RequestSave(std::move(containers)));
 }
 
 void NetworkController::InitializeFromAuth(const std::string& userId)
@@ -206,7 +239,7 @@ engine::Routine NetworkController::QuitRoutine(int hold)
     engine::Ref<NetworkController> self(this);
     co_await engine::WaitUntil([self] {
         const NetworkController* controller = self.Get();
-        const bool queued = controller && !controller->m_saveSerializableList.empty();
+        const bool queued = controller && controller->m_saveQueue.Count() > 0;
         return !NetworkManager::IsRunning() || (!queued && !HasBatchesWaiting());
     });
     co_await RequestLogOut();

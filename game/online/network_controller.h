@@ -4,37 +4,37 @@
 // the protocol table. It owns the save queue and offers the game's requests as routines that
 // callers run and wait for; each sends one request through the runner and acts only on success.
 //
-// The save queue holds the live systems, at most one per save-table name, in the order they were
-// first queued; each frame, after the late updates, their records are built and leave together:
-// with the backend as one save request (a PUT of every table's gzip-and-Base64 record) after a
-// random delay of up to half a second of real time, the batches of consecutive frames entering
-// the runner in the order they were flushed; with local data into the preference store. When the
-// application quits after a login, the quit waits (up to the engine's quit-hold limit) until the
-// batches flushed so far and then the logout have been through the runner.
+// Saving: every saved system calls Save(*this) after each change. Once a frame, after the late
+// updates, the queue is handed to the save target of the current mode (SaveQueue, ISaveTarget):
+// with local data LocalSaveTarget writes the preference store; with the backend BackendSaveTarget
+// sends one save request (a PUT of every table's gzip-and-Base64 record) after a random delay of
+// up to half a second of real time, the batches of consecutive frames entering the runner in the
+// order they were flushed. With the backend the flush pauses while the request runner is stopped
+// (a logout, an error that reached the popup): what is queued stays queued. Pause and quit hand
+// the queue over and commit the target. When the application quits after a login, the quit waits
+// (up to the engine's quit-hold limit) until the batches flushed so far and then the logout have
+// been through the runner.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/core/frame_systems.h"
+#include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "game/core/singleton/singleton.h"
 #include "game/online/backend_records.h"
+#include "game/online/local_save_target.h"
 #include "game/online/mail_records.h"
+#include "game/online/save_queue.h"
 
 namespace korvane {
 
-// What the save queue needs of a saved system.
-class ISaveSource {
-public:
-    virtual ~ISaveSource() = default;
-    // The save-table name the record is stored under.
-    virtual std::string SaveTableName() const = 0;
-    // The system's record as JSON, built at the moment of the call.
-    virtual std::string SaveRecordJson() const = 0;
-};
-
-// What became of the save batches of the run.
+// What became of the save batches sent to the backend in the run.
 struct SaveBatchCounts {
     int flushed = 0; // handed to the runner's path
     int stored = 0;  // answered 200 by the backend
@@ -48,14 +48,19 @@ public:
     // Class-wide; the default record (not in maintenance) is set when the controller is created.
     static ServerStatusData ServerStatus;
 
-    // Queues system for the next flush unless a queued system has the same table name.
-    void Save(ISaveSource* system);
-    // Saves these systems now, in order (with the backend: one batch; with local data: the store).
-    void Save(const std::vector<ISaveSource*>& list);
-    // The systems waiting for the next flush.
-    const std::vector<ISaveSource*>& SaveQueue() const { return m_saveSerializableList; }
-    // Hands the queue over and empties it (nothing while the runner is stopped, or when empty).
-    void Flush();
+    // Queues system for the next flush (at most one entry per table name).
+    void Save(const IJsonSerializable<>& system);
+    // Saves these systems' records now, as one batch in this order (nothing once saving stopped).
+    void Save(std::span<const IJsonSerializable<>* const> list);
+    // Hands the queue to the current mode's save target (after the late updates of every frame).
+    void FlushSaves();
+    // Replaces where batches go with the backend (BackendSaveTarget from creation on).
+    void SetBackendSaveTarget(std::unique_ptr<ISaveTarget> target) { m_backendTarget = std::move(target); }
+    // Nothing is saved from now on: a load failed, and a system's defaults must not replace its
+    // stored record.
+    void StopSaving() { m_saveQueue.Close(); }
+    const SaveQueue& Queue() const { return m_saveQueue; }
+    LocalSaveTarget& LocalTarget() { return m_localTarget; }
 
     // A non-empty id becomes the settings' user id and the protocols are built again.
     void InitializeFromAuth(const std::string& userId);
@@ -69,6 +74,7 @@ public:
     // cannot be decoded (TransZipFaile) or does not read (JsonParseFail) goes to the error popup;
     // onFailure runs for those and for a failed request.
     static engine::Routine RequestLoad(std::string tableName, LoadRecord load, std::function<void()> onFailure = {});
+    // Waits for its delay and for the batches flushed before it, then sends the batch.
     static engine::Routine RequestSave(std::vector<RequestSaveContainer> dataList);
     static engine::Routine RequestLogOut();
     static engine::Routine RequestMail(std::function<void(std::vector<Mail> mails)> callback);
@@ -87,20 +93,45 @@ public:
 
 protected:
     void Awake() override;
-    void LateUpdate() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
+    friend class BackendSaveTarget;
+
+    // Where batches go in the current mode.
+    ISaveTarget* BatchTarget();
+    // The same, but none while the request runner is stopped with the backend: the flush waits.
+    ISaveTarget* FlushTarget();
+    // The flush, then what the target holds is made durable.
+    void SaveAndCommit();
     void OnQuitRequested();
     engine::Routine QuitRoutine(int hold);
 
-    std::vector<ISaveSource*> m_saveSerializableList;
+    SaveQueue m_saveQueue;
+    LocalSaveTarget m_localTarget;
+    std::unique_ptr<ISaveTarget> m_backendTarget;
+    engine::ScopedFrameSystem m_flushStep;
     int m_quitListener = 0;
 
     static inline SaveBatchCounts s_batches;
     static inline bool s_loggedIn = false;
     static inline std::uint64_t s_nextBatch = 0;
     static inline std::uint64_t s_enqueuedBatch = 0;
+};
+
+// Where batches go with the backend: each batch becomes one save request, the records built now
+// and compressed, sent from the controller once its delay and the batches before it are through.
+class BackendSaveTarget final : public ISaveTarget {
+public:
+    explicit BackendSaveTarget(NetworkController& controller);
+    void SaveBatch(std::span<const IJsonSerializable<>* const> systems) override;
+    // The request layer holds what is on its way; nothing else is pending.
+    void Commit() override {}
+
+private:
+    engine::Ref<NetworkController> m_controller;
 };
 
 } // namespace korvane

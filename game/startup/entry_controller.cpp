@@ -12,8 +12,9 @@
 #include "game/online/network_controller.h"
 #include "game/online/network_manager.h"
 #include "game/player/game_config_controller.h"
-#include "game/player/game_player_pref.h"
 #include "game/player/korvane_player.h"
+#include "game/player/load_failure_notice.h"
+#include "game/player/records/game_player_pref.h"
 #include "game/services/media/localize_controller.h"
 #include "game/services/media/sound_controller.h"
 #include "game/services/scenes/scene_controller.h"
@@ -194,8 +195,10 @@ engine::Routine EntryController::ProcessLoad()
         engine::Log::Error("the start-up load failed: " + loader->FailureReason());
         // A backend failure already shows the error popup, whose confirmation quits.
         UiController* ui = UiController::instance();
-        if (ui && !ErrorPopupShown(ui))
-            ui->ShowNoticePopup(kLoadFailedKey, [] { QuitApplication(); });
+        if (ui && ErrorPopupShown(ui))
+            co_return;
+        const KorvanePlayer* player = KorvanePlayer::Player();
+        ShowLoadFailureNotice(player ? player->UnreadableTable() : std::nullopt);
         co_return;
     }
     ReadyForStartGame();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The stand-in backend and the game run as a player starts them: the backend on a free port, the
 # game headless against it. A fresh start reaches the lobby through the server status, the login
-# and the 19 loads and logs out at the end; maintenance shows the notice; a closed port shows the
-# busy overlay and then the connection error. Usage: backend_run_test.sh KORVANE_BACKEND KORVANE
+# and the 19 loads and logs out at the end; a stored record reaches the lobby, an unreadable one
+# the error popup; maintenance shows the notice; a closed port shows the busy overlay and then the
+# connection error. Usage: backend_run_test.sh KORVANE_BACKEND KORVANE
 set -euo pipefail
 backend=$1
 game=$2
@@ -40,9 +41,30 @@ grep -q 'scene Lobby' "$work/first.out" || fail "the lobby was not shown"
 if grep -q 'popup_error' "$work/first.out"; then fail "an error popup showed"; fi
 user=$(sqlite3 "$work/k.db" "SELECT user_id || ':' || logged_in FROM users")
 case "$user" in *:0) ;; *) fail "the account was not logged out at the end ($user)" ;; esac
+
+# 2. The player's record the backend holds reaches the lobby; one the player does not read ends the
+#    start-up in the error popup and stays as it was stored.
+user_id=${user%%:*}
+store_record() {
+  sqlite3 "$work/k.db" "INSERT OR REPLACE INTO records (user_id, table_name, data)
+    VALUES ('$user_id', 'KorvanePlayer', '$(printf '%s' "$1" | gzip -c | base64 -w0)')"
+}
+store_record '{"Level":7,"LevelExp":40,"Grade":0}'
+"$game" --headless --data-dir "$work/data" --backend "http://127.0.0.1:$port" >"$work/stored.out" 2>&1 ||
+  fail "the start with a stored record did not reach the lobby"
+grep -q 'txtAccount.*"Level 7  40/' "$work/stored.out" || fail "the stored level did not reach the lobby"
+store_record '{"Level":"seven"}'
+stored=$(sqlite3 "$work/k.db" "SELECT data FROM records WHERE table_name = 'KorvanePlayer'")
+"$game" --headless --data-dir "$work/data" --backend "http://127.0.0.1:$port" --seconds 10 >"$work/unreadable.out" 2>&1 ||
+  fail "the start with an unreadable record failed"
+grep -q "popup_error shown \"The server's reply could not be read.\"" "$work/unreadable.out" ||
+  fail "no error popup for the unreadable record"
+if grep -q 'scene Lobby' "$work/unreadable.out"; then fail "the lobby was shown after an unreadable record"; fi
+[ "$(sqlite3 "$work/k.db" "SELECT data FROM records WHERE table_name = 'KorvanePlayer'")" = "$stored" ] ||
+  fail "the unreadable record was overwritten"
 stop_backend
 
-# 2. Mails are added for a user from a file; a user id the backend does not accept is refused.
+# 3. Mails are added for a user from a file; a user id the backend does not accept is refused.
 cat >"$work/mails.json" <<'MAILS'
 [{"mail_title": "welcome", "mail_body": "hello", "expiration_date": 1767225600,
   "mail_items": [{"itemKey": "gold", "itemType": "CURRENCY", "itemVal": "500"}]},
@@ -55,14 +77,14 @@ if "$backend" --db "$work/k.db" --add-mail "x'; DROP TABLE mails;--" "$work/mail
 fi
 [ "$(sqlite3 "$work/k.db" "SELECT COUNT(*) FROM mails")" = 2 ] || fail "the mails changed"
 
-# 3. Maintenance shows the notice.
+# 4. Maintenance shows the notice.
 start_backend --maintenance
 "$game" --headless --data-dir "$work/data" --backend "http://127.0.0.1:$port" --seconds 6 >"$work/maintenance.out" 2>&1 ||
   fail "the maintenance run failed"
 grep -q 'popup_notice shown "The server is under maintenance' "$work/maintenance.out" || fail "no maintenance notice"
 stop_backend
 
-# 4. A closed port: the busy overlay, then the connection error.
+# 5. A closed port: the busy overlay, then the connection error.
 "$game" --headless --data-dir "$work/data" --backend "http://127.0.0.1:$port" --seconds 40 >"$work/closed.out" 2>&1 ||
   fail "the closed-port run failed"
 busy=$(grep -n 'uiNetworkBusy shown' "$work/closed.out" | head -1 | cut -d: -f1)

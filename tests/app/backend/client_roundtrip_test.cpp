@@ -13,6 +13,7 @@
 #include "game/online/game_network.h"
 #include "game/online/network_controller.h"
 #include "game/online/network_manager.h"
+#include "game/player/records/pass_through_record.h"
 #include "game/ui/ui_controller.h"
 #include "tests/app/backend/backend_fixture.h"
 
@@ -21,16 +22,13 @@ namespace {
 
 class Host : public engine::Behaviour {};
 
-class Record : public ISaveSource {
-public:
-    Record(std::string table, std::string json) : m_table(std::move(table)), m_json(std::move(json)) {}
-    std::string SaveTableName() const override { return m_table; }
-    std::string SaveRecordJson() const override { return m_json; }
-
-private:
-    std::string m_table;
-    std::string m_json;
-};
+// A saved system whose record is the given text, byte for byte.
+PassThroughRecord Record(ETableName table, std::string_view json)
+{
+    PassThroughRecord record(table);
+    record.LoadJson(json, nullptr);
+    return record;
+}
 
 // One client process: its own runtime on the device's real clock (the backend's times are real).
 class Client {
@@ -85,15 +83,15 @@ class ClientRoundTripTest : public testing::BackendFixture {};
 
 TEST_F(ClientRoundTripTest, SavedRecordsComeBackByteIdenticalInAFreshClientsLoad)
 {
-    const std::vector<Record> records = {
-        {"KorvanePlayer", R"({"Level":3,"LevelExp":20,"Grade":1})"},
-        {"Dice", R"({"Dices":[{"Key":"dice_fire","Level":7,"Nick":"Grüße 🎲 \"x\"\n"}]})"},
-        {"Formation", "{}"},
+    const std::vector<PassThroughRecord> records = {
+        Record(ETableName::KorvanePlayer, R"({"Level":3,"LevelExp":20,"Grade":1})"),
+        Record(ETableName::Dice, R"({"Dices":[{"Key":"dice_fire","Level":7,"Nick":"Grüße 🎲 \"x\"\n"}]})"),
+        Record(ETableName::Formation, "{}"),
     };
     {
         Client first(BaseUrl());
-        for (const Record& record : records)
-            first.network->Save(const_cast<Record*>(&record));
+        for (const PassThroughRecord& record : records)
+            first.network->Save(record);
         ASSERT_TRUE(first.StepUntil([] { return NetworkController::SaveBatches().stored == 1; }));
         EXPECT_TRUE(first.ui->ActivePopups().empty());
     }
@@ -111,8 +109,8 @@ TEST_F(ClientRoundTripTest, SavedRecordsComeBackByteIdenticalInAFreshClientsLoad
         }(std::move(load), &done));
     }
     ASSERT_TRUE(fresh.StepUntil([&] { return done == 4; }));
-    for (const Record& record : records)
-        EXPECT_EQ(loaded[record.SaveTableName()], record.SaveRecordJson()) << record.SaveTableName();
+    for (const PassThroughRecord& record : records)
+        EXPECT_EQ(loaded[std::string(record.tableName())], record.SaveJson()) << record.tableName();
     EXPECT_EQ(loaded["Shop"], ""); // no record: the system keeps its defaults
     EXPECT_TRUE(fresh.ui->ActivePopups().empty());
 }

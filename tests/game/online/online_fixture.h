@@ -23,6 +23,7 @@
 #include "game/online/game_network.h"
 #include "game/online/network_controller.h"
 #include "game/online/network_manager.h"
+#include "game/player/records/json_record_io.h"
 #include "game/ui/ui_controller.h"
 
 namespace korvane::testing {
@@ -56,20 +57,21 @@ private:
 };
 
 // A saved system of the tests: its record is {"Value":N}.
-struct FixtureRecord {
+struct FixtureRecord : IJsonRawData {
     int Value = 0;
     ENGINE_JSON_FIELDS(Value)
 };
 
-class FixtureSystem : public ISaveSource {
+class FixtureSystem final : public IJsonSerializable<FixtureRecord> {
 public:
-    explicit FixtureSystem(std::string table) : m_table(std::move(table)) {}
-    std::string SaveTableName() const override { return m_table; }
-    std::string SaveRecordJson() const override { return engine::codec::WriteJson(record); }
+    explicit FixtureSystem(ETableName table) : IJsonSerializable(JsonRecordIoOf<FixtureRecord>()), m_table(table) {}
+    FixtureRecord Save() const override { return record; }
+    void Load(const FixtureRecord* stored) override { record = stored ? *stored : FixtureRecord{}; }
+    ETableName Table() const override { return m_table; }
     FixtureRecord record;
 
 private:
-    std::string m_table;
+    ETableName m_table;
 };
 
 class Host : public engine::Behaviour {};

@@ -98,7 +98,7 @@ protected:
         bool resumed = false;
         bool busySeen = false;
         std::shared_ptr<GameNetwork::SaveProtocol::Process> process;
-        testing::FixtureSystem dice{"Dice"};
+        testing::FixtureSystem dice{ETableName::Dice};
         if (path == EPath::PROCESS) {
             host->StartRoutine(
                 [](std::shared_ptr<GameNetwork::SaveProtocol::Process>* out, bool* done) -> engine::Routine {
@@ -109,7 +109,8 @@ protected:
                     *done = true;
                 }(&process, &resumed));
         } else {
-            network->Save(std::vector<ISaveSource*>{&dice});
+            const IJsonSerializable<>* batch[] = {&dice};
+            network->Save(batch);
         }
         const auto finished = [&] {
             if (path == EPath::PROCESS)

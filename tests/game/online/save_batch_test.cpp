@@ -46,17 +46,17 @@ protected:
     }
 
     testing::ScriptedDelays delays;
-    FixtureSystem dice{"Dice"};
-    FixtureSystem formation{"Formation"};
+    FixtureSystem dice{ETableName::Dice};
+    FixtureSystem formation{ETableName::Formation};
 };
 
 TEST_F(SaveBatchTest, FiveChangesInOneFrameLeaveInOneRequestWithTheEndOfFrameState)
 {
     for (int value = 1; value <= 5; ++value) {
         dice.record.Value = value;
-        network->Save(&dice);
+        network->Save(dice);
     }
-    EXPECT_EQ(network->SaveQueue().size(), 1u);
+    EXPECT_EQ(network->Queue().Count(), 1u);
     ASSERT_TRUE(StepUntil([&] { return NetworkController::SaveBatches().stored == 1; }, 2.0));
     using Batch = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(SavedBatches(), (std::vector<Batch>{{{"Dice", R"({"Value":5})"}}}));
@@ -71,15 +71,15 @@ TEST_F(SaveBatchTest, TwoSystemsShareARequestInFirstChangeOrderAndAChangeDuringT
 {
     delays.Push(true); // the first batch waits the longest delay
     formation.record.Value = 1;
-    network->Save(&formation);
+    network->Save(formation);
     dice.record.Value = 1;
-    network->Save(&dice);
+    network->Save(dice);
     formation.record.Value = 2;
-    network->Save(&formation); // already queued: keeps its place
-    runner->Step(2);           // flushed; its delay runs
+    network->Save(formation); // already queued: keeps its place
+    runner->Step(2);          // flushed; its delay runs
     ASSERT_TRUE(transport->Requests().empty());
     formation.record.Value = 3;
-    network->Save(&formation);
+    network->Save(formation);
     ASSERT_TRUE(StepUntil([&] { return NetworkController::SaveBatches().stored == 2; }, 3.0));
     using Batch = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(SavedBatches(),
@@ -92,10 +92,10 @@ TEST_F(SaveBatchTest, BatchesKeepTheirFlushOrderWhateverTheirDelays)
     delays.Push(true);  // the first batch draws 0.5 s
     delays.Push(false); // the second 0 s: it still goes second
     dice.record.Value = 1;
-    network->Save(&dice);
+    network->Save(dice);
     runner->Step(1);
     dice.record.Value = 2;
-    network->Save(&dice);
+    network->Save(dice);
     ASSERT_TRUE(StepUntil([&] { return NetworkController::SaveBatches().stored == 2; }, 3.0));
     using Batch = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(SavedBatches(), (std::vector<Batch>{{{"Dice", R"({"Value":1})"}}, {{"Dice", R"({"Value":2})"}}}));
@@ -106,15 +106,15 @@ TEST_F(SaveBatchTest, OnlyABatchTheBackendStoredCountsAsSaved)
     transport->SetResponder(nullptr);
     transport->Push(engine::net::ScriptedReply::Reply(250, Reply())); // answered, not stored
     dice.record.Value = 1;
-    network->Save(&dice);
+    network->Save(dice);
     ASSERT_TRUE(StepUntil([&] { return NetworkController::SaveBatches().failed == 1; }, 3.0));
     EXPECT_EQ(NetworkController::SaveBatches().stored, 0);
     // The error display stopped the runner: later changes stay queued, nothing is sent.
     dice.record.Value = 2;
-    network->Save(&dice);
+    network->Save(dice);
     runner->StepSeconds(2.0);
     EXPECT_EQ(transport->Requests().size(), 1u);
-    EXPECT_EQ(network->SaveQueue().size(), 1u);
+    EXPECT_EQ(network->Queue().Count(), 1u);
 }
 
 // A behaviour whose Update changes a system and asks to quit, in one frame.
@@ -131,7 +131,7 @@ protected:
             return;
         armed = false;
         system->record.Value = 42;
-        network->Save(system);
+        network->Save(*system);
         engine::Application::Quit();
     }
 };
@@ -142,7 +142,7 @@ TEST_F(SaveBatchTest, TheLastFrameBeforeQuitReachesTheBackendAndTheLogoutFollows
     delays.Push(true);
     delays.Push(true);
     dice.record.Value = 1;
-    network->Save(&dice);
+    network->Save(dice);
     runner->Step(1);
     auto* quitter = engine::GameObject::Create("quitter")->AddComponent<QuitDuringUpdate>();
     quitter->system = &formation;
@@ -163,7 +163,7 @@ TEST_F(SaveBatchTest, AQuitWaitsNoLongerThanTheHoldLimitForAHungBackend)
     LogIn();
     transport->SetResponder([](const engine::net::HttpRequest&) { return engine::net::ScriptedReply::Hang(); });
     dice.record.Value = 1;
-    network->Save(&dice);
+    network->Save(dice);
     runner->Step(1);
     engine::Application::Quit();
     const double asked = engine::Time::RealtimeSinceStartup();
