@@ -5,6 +5,7 @@
 
 #include "engine/codec/json.h"
 #include "engine/text/iso8601.h"
+#include "game/player/records/e_table_name.h"
 #include "tests/app/backend/backend_fixture.h"
 
 namespace korvane::backend {
@@ -144,8 +145,9 @@ TEST(BackendChecks, UserIdsAndTableNames)
     EXPECT_TRUE(IsValidUserId(std::string(128, 'z')));
     for (const std::string& bad : std::vector<std::string>{"", "a b", "a/b", "ü", "a\n", std::string(129, 'z')})
         EXPECT_FALSE(IsValidUserId(bad)) << bad;
-    EXPECT_TRUE(IsSaveTable("KorvanePlayer"));
-    EXPECT_TRUE(IsSaveTable("Mail"));
+    // Every table the game saves under, by its exact name.
+    for (int table = 0; table < kTableNameCount; ++table)
+        EXPECT_TRUE(IsSaveTable(std::string(TableNameText(static_cast<ETableName>(table))))) << table;
     EXPECT_FALSE(IsSaveTable("korvaneplayer"));
     EXPECT_FALSE(IsSaveTable(""));
 }
