@@ -110,8 +110,14 @@ void BackendSaveTarget::SaveBatch(std::span<const IJsonSerializable<>* const> sy
         return;
     std::vector<RequestSaveContainer> containers;
     containers.reserve(systems.size());
-    for (const IJsonSerializable<>* system : systems)
-        containers.push_back(RequestSaveContainer::FromRecord(std::string(system->tableName()), system->SaveJson()));
+    for (const IJsonSerializable<>* system : systems) {
+        // A system with nothing to write (a kept record that was never stored) is left out.
+        std::string record = system ? system->SaveJson() : std::string();
+        if (!record.empty())
+            containers.push_back(RequestSaveContainer::FromRecord(std::string(system->tableName()), record));
+    }
+    if (containers.empty())
+        return;
     ++NetworkController::s_batches.flushed;
     controller->StartRoutine(NetworkController::RequestSave(std::move(containers)));
 }

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/application.h"
 #include "game/online/compress_util.h"
+#include "game/player/records/pass_through_record.h"
 #include "tests/game/online/online_fixture.h"
 
 namespace korvane {
@@ -85,6 +86,21 @@ TEST_F(SaveBatchTest, TwoSystemsShareARequestInFirstChangeOrderAndAChangeDuringT
     EXPECT_EQ(SavedBatches(),
               (std::vector<Batch>{{{"Formation", R"({"Value":2})"}, {"Dice", R"({"Value":1})"}},
                                   {{"Formation", R"({"Value":3})"}}}));
+}
+
+TEST_F(SaveBatchTest, ASystemWithNothingToWriteIsLeftOutOfTheBatch)
+{
+    const PassThroughRecord neverStored(ETableName::Shop);
+    const IJsonSerializable<>* onlyEmpty[] = {&neverStored};
+    network->Save(onlyEmpty);
+    dice.record.Value = 4;
+    const IJsonSerializable<>* mixed[] = {&neverStored, &dice};
+    network->Save(mixed);
+    ASSERT_TRUE(StepUntil([&] { return NetworkController::SaveBatches().stored == 1; }, 2.0));
+    runner->StepSeconds(1.0);
+    using Batch = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(SavedBatches(), (std::vector<Batch>{{{"Dice", R"({"Value":4})"}}}));
+    EXPECT_EQ(NetworkController::SaveBatches().flushed, 1);
 }
 
 TEST_F(SaveBatchTest, BatchesKeepTheirFlushOrderWhateverTheirDelays)
