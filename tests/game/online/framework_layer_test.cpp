@@ -70,6 +70,25 @@ TEST_F(FrameworkLayerTest, TheRecordLeavesEncipheredAndTheEnvelopeDecides)
     EXPECT_FALSE(refused->IsSystemError());
 }
 
+TEST_F(FrameworkLayerTest, ImmediateAndUnansweredRequestsRunBesideTheQueue)
+{
+    transport->Push(engine::net::ScriptedReply::Hang());                     // holds the queue
+    transport->Push(engine::net::ScriptedReply::Reply(200, Envelope(true))); // the immediate one
+    transport->Push(engine::net::ScriptedReply::Reply(500, ""));             // the unanswered one
+    EchoProtocol protocol("http://127.0.0.1:3355/echo");
+    auto queued = protocol.Send(RequestEcho{}, nullptr, true);
+    auto immediate = protocol.SendImmediate(RequestEcho{});
+    auto unanswered = protocol.SendWithoutResponse(RequestEcho{});
+    ASSERT_TRUE(StepUntil([&] { return !immediate->IsRunning() && !unanswered->IsRunning(); }, 2.0));
+    EXPECT_TRUE(queued->IsRunning());
+    EXPECT_TRUE(immediate->IsSuccess());
+    // Sent once, not tried again, not read and not routed.
+    EXPECT_TRUE(unanswered->IsWebRequestError());
+    EXPECT_EQ(transport->Requests().size(), 3u);
+    EXPECT_TRUE(EncryptUtility::Decrypt(FormData(transport->Requests()[2])).has_value());
+    EXPECT_TRUE(PopupKeys().empty());
+}
+
 TEST_F(FrameworkLayerTest, WithoutAPassPhraseNothingLeaves)
 {
     EncryptUtility::SetPassPhraseForTests(std::string());
