@@ -191,17 +191,18 @@ void UiController::OnActiveSceneChange(engine::Scene previous, engine::Scene nex
     FindMainCanvas();
     m_safeArea.Reset();
     ForgetOldScene();
-    std::vector<const UiPopup*> kept;
-    for (const auto& [address, handle] : m_cachedPopups)
-        kept.push_back(handle.Get());
+    // Whatever stands on the overlay canvas (the screen controller's or a screen's own popup)
+    // keeps its place on its layer.
+    const UiOverlayCanvas* overlay = m_overlayCanvas.Get();
+    const engine::Transform* overlayRoot = overlay ? overlay->GetTransform() : nullptr;
     UiPopup::Initialize(
-        [&kept](const UiPopup* popup) { return std::find(kept.begin(), kept.end(), popup) != kept.end(); });
+        [overlayRoot](const UiPopup* popup) { return overlayRoot && popup->GetTransform()->IsChildOf(overlayRoot); });
     if (UiToastCanvas* toasts = m_toastCanvas.Get()) {
         toasts->OnActiveSceneChange(previous, next);
         toasts->DropHiddenToasts();
     }
-    if (UiOverlayCanvas* overlay = m_overlayCanvas.Get())
-        overlay->OnActiveSceneChange(previous, next);
+    if (UiOverlayCanvas* canvas = m_overlayCanvas.Get())
+        canvas->OnActiveSceneChange(previous, next);
 }
 
 void UiController::OnApplicationQuit()

@@ -29,7 +29,8 @@ public:
     }
     void Begin(double delay, double rate)
     {
-        InvokeRepeating("Tick", [this] { Tick(); }, delay, rate);
+        InvokeRepeating(
+            "Tick", [this] { Tick(); }, delay, rate);
     }
 };
 
@@ -110,7 +111,8 @@ TEST_F(InvokeTest, ACallMayCancelItselfAndARenamedInvokeIsIndependent)
 
     ticker->onCall = nullptr;
     int other = 0;
-    ticker->InvokeRepeating("Other", [&other] { ++other; }, 0.0, 0.05);
+    ticker->InvokeRepeating(
+        "Other", [&other] { ++other; }, 0.0, 0.05);
     ticker->Begin(0.0, 0.05);
     ticker->Begin(0.0, 0.05); // replaces the running one: it calls at once, and one timer is left
     runner.Step(3);
