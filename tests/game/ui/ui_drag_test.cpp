@@ -226,6 +226,66 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrollAxisTest,
                                            AxisCase{"Neither", false, false, {9.0f, 9.0f}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A horizontal scroll view 400 wide around (540, 960) whose content is three times as wide, next
+// to the scene's global detector.
+class ScrollDragTest : public UiCoreFixture {
+protected:
+    void SetUp() override
+    {
+        UiCoreFixture::SetUp();
+        global = engine::GameObject::Create("DragDetection")->AddComponent<DragDetection>();
+        engine::GameObject* object =
+            ui_build::Rect("scroll", mainCanvas->GetTransform(), {0.5f, 0.5f}, {400.0f, 400.0f});
+        object->AddComponent<RaycastCollider>();
+        view = object->AddComponent<UiScrollRect>();
+        view->SetVertical(false);
+        view->SetInertia(false);
+        view->SetMovementType(engine::EScrollMovementType::UNRESTRICTED);
+        view->SetViewport(engine::RectTransform::Of(object));
+        content = engine::RectTransform::Of(
+            ui_build::Rect("content", object->GetTransform(), {0.5f, 0.5f}, {1200.0f, 400.0f}));
+        view->SetContent(content);
+        Step();
+    }
+    // Moves the pressed pointer by step each frame, slower than a global drag.
+    void SlowDrag(engine::Vector2 step, int frames)
+    {
+        engine::Vector2 at{540.0f, 960.0f};
+        ui->Press(at);
+        Step();
+        for (int i = 0; i < frames; ++i) {
+            at = at + step;
+            ui->Move(at);
+            Step();
+        }
+    }
+
+    DragDetection* global = nullptr;
+    UiScrollRect* view = nullptr;
+    engine::RectTransform* content = nullptr;
+};
+
+TEST_F(ScrollDragTest, AMovementAlongItsAxisScrollsWithTheGlobalDetectorOffUntilTheDragEnds)
+{
+    const float before = content->AnchoredPosition().x;
+    SlowDrag({-10.0f, 2.0f}, 8);
+    EXPECT_LT(content->AnchoredPosition().x, before - 30.0f);
+    EXPECT_FALSE(global->EnableDetection());
+    ui->Release();
+    Step();
+    EXPECT_TRUE(global->EnableDetection());
+}
+
+TEST_F(ScrollDragTest, AMovementAcrossItsAxisLeavesTheContentAndTheGlobalDetectorAlone)
+{
+    const engine::Vector2 before = content->AnchoredPosition();
+    SlowDrag({2.0f, -10.0f}, 8);
+    EXPECT_EQ(content->AnchoredPosition(), before);
+    EXPECT_TRUE(global->EnableDetection());
+    ui->Release();
+    Step();
+}
+
 TEST_F(UiCoreFixture, AScrollViewCopiesItsHelpersCaptureFlagWhenItIsCreated)
 {
     engine::GameObject* object = ui_build::Panel("scroll", mainCanvas->GetTransform());

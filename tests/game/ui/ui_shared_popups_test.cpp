@@ -3,8 +3,10 @@
 #include "ui_core_fixture.h"
 
 #include "engine/input/key_code.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/services/assets/resource_controller.h"
+#include "game/ui/simple_scale_animation.h"
 #include "game/ui/ui_reward_popup.h"
 #include "game/ui/ui_shared_popups.h"
 #include "game/ui/ui_toast.h"
@@ -191,6 +193,26 @@ TEST_F(UiCoreFixture, AnyClickClosesAnInfoPopupAlsoOutsideIt)
         Step();
         EXPECT_FALSE(root->ActiveInHierarchy()) << "click at " << click.x << ", " << click.y;
     }
+}
+
+TEST_F(UiCoreFixture, APulseLoopsToItsScaleAndItsDestroyEndsOnlyItsOwnTween)
+{
+    auto* first = ui_build::Panel("first", mainCanvas->GetTransform())->AddComponent<SimpleScaleAnimation>();
+    auto* second = ui_build::Panel("second", mainCanvas->GetTransform())->AddComponent<SimpleScaleAnimation>();
+    first->ScaleMax = engine::Vector3(1.2f, 1.2f, 1.0f);
+    float other = 0.0f;
+    engine::Tween unrelated = engine::TweenManager::Default().To<float>(
+        [&other] { return other; }, [&other](float value) { other = value; }, 1.0f, 10.0f);
+    Step();
+    StepSeconds(0.5);
+    EXPECT_NEAR(first->GetTransform()->LocalScale().x, 1.2f, 0.02f);
+    StepSeconds(0.5);
+    EXPECT_NEAR(first->GetTransform()->LocalScale().x, 1.0f, 0.02f) << "and back";
+    const engine::Tween secondPulse = second->Pulse();
+    engine::Object::Destroy(first->GetGameObject());
+    Step();
+    EXPECT_TRUE(secondPulse.IsActive());
+    EXPECT_TRUE(unrelated.IsActive());
 }
 
 } // namespace
