@@ -286,6 +286,46 @@ TEST_F(ScrollDragTest, AMovementAcrossItsAxisLeavesTheContentAndTheGlobalDetecto
     Step();
 }
 
+TEST_F(UiCoreFixture, AScrollViewPairedWithAnInRectDetectorFollowsItsDragAndEndsWhenThePointerLeaves)
+{
+    engine::GameObject* object = ui_build::Rect("paged", mainCanvas->GetTransform(), {0.5f, 0.5f}, {400.0f, 400.0f});
+    object->AddComponent<RaycastCollider>();
+    auto* detector = object->AddComponent<DragDetectionInRect>();
+    auto* view = object->AddComponent<UiScrollDragHandled>();
+    view->SetVertical(false);
+    view->SetInertia(false);
+    view->SetMovementType(engine::EScrollMovementType::UNRESTRICTED);
+    view->SetViewport(engine::RectTransform::Of(object));
+    engine::RectTransform* content =
+        engine::RectTransform::Of(ui_build::Rect("content", object->GetTransform(), {0.5f, 0.5f}, {1200.0f, 400.0f}));
+    view->SetContent(content);
+    Step();
+
+    const float before = content->AnchoredPosition().x;
+    engine::Vector2 at{540.0f, 960.0f};
+    ui->Press(at);
+    Step();
+    for (int i = 0; i < 3; ++i) { // fast enough for the in-rect detector
+        at = at + engine::Vector2{-30.0f, 0.0f};
+        ui->Move(at);
+        Step();
+    }
+    ASSERT_TRUE(detector->IsDragging());
+    EXPECT_TRUE(view->IsDrag());
+    EXPECT_LT(content->AnchoredPosition().x, before - 30.0f) << "the content follows the finger";
+
+    ui->Move({100.0f, 960.0f}); // out of the view
+    Step(2);
+    EXPECT_FALSE(view->IsDrag());
+    const float left = content->AnchoredPosition().x;
+    ui->Move({60.0f, 960.0f});
+    Step();
+    EXPECT_EQ(content->AnchoredPosition().x, left);
+    ui->Release();
+    Step();
+    EXPECT_TRUE(detector->EnableDetection()) << "given back at the drag's end";
+}
+
 TEST_F(UiCoreFixture, AScrollViewCopiesItsHelpersCaptureFlagWhenItIsCreated)
 {
     engine::GameObject* object = ui_build::Panel("scroll", mainCanvas->GetTransform());
