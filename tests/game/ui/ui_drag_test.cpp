@@ -55,8 +55,9 @@ TEST_P(GlobalDetectorTest, ADragStartsOnAFastFrameAndAFastLastFrameIsASwipe)
 
     EXPECT_EQ(starts.size(), c.drags ? 1u : 0u);
     EXPECT_EQ(ends.size(), c.drags ? 1u : 0u);
-    if (c.drags)
+    if (c.drags) {
         EXPECT_EQ(ends.front(), at);
+    }
     if (c.swipe) {
         ASSERT_EQ(swipes.size(), 1u);
         EXPECT_EQ(swipes.front(), *c.swipe);
