@@ -98,6 +98,7 @@ TEST_F(UiCoreFixture, TheRewardListRevealsACellEveryTenthOfASecondAndPoolsThemAl
     controller->ShowRewardPopup(rewards, EPopupViewType::SYSTEM);
     auto* popup = dynamic_cast<UiRewardPopup*>(controller->CachedPopup(ui_address::kRewardPopup));
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Address(), ui_address::kRewardPopup);
     EXPECT_EQ(popup->Cells().size(), 1u) << "the first cell at once";
     StepSeconds(0.38);
     EXPECT_EQ(popup->Cells().size(), 4u);
