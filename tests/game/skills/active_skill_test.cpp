@@ -156,6 +156,36 @@ TEST_F(ActiveSkillTest, AnImmediateConditionBuildsATriggerThatFiresOnce)
     EXPECT_FALSE(skill->Trigger()->Triggered(nullptr));
 }
 
+TEST_F(ActiveSkillTest, ALifeRateTriggerFiresOnceAndThenTheSkillPerformsOnItsCoolTime)
+{
+    ConditionDatasetLifeRate dataset;
+    dataset.Comparison = EComparison::UNDER;
+    dataset.ThresholdRate = 0.5f;
+    struct Life : IConditionLifeRateDelegate {
+        float rate = 1.0f;
+        float LifeRate() override { return rate; }
+    } life;
+    performer->condition = std::make_unique<ConditionExecutiveLifeRate>(&life, &dataset);
+    SkillAsset asset = Asset(1.0f);
+    asset.UseExecutionCondition = true;
+    asset.ExecutionImmediately = true;
+    asset.TypeConditionExecutive = ETypeConditionExecutive::LIFE_RATE;
+    Make(asset);
+    EXPECT_FALSE(skill->AutoProcess(0.25f, nullptr));
+    life.rate = 0.4f;
+    EXPECT_TRUE(skill->AutoProcess(0.25f, nullptr)); // fired from the middle of the cool time
+    EXPECT_TRUE(skill->Trigger()->Latched());
+    skill->CompletePerform();
+    EXPECT_TRUE(attacks.empty());
+    EXPECT_FALSE(skill->AutoProcess(0.5f, nullptr)); // the full cool time runs again
+    EXPECT_TRUE(skill->AutoProcess(0.5f, nullptr));  // and now it performs as any skill would
+    EXPECT_EQ(attacks.size(), 1u);
+    skill->CompletePerform();
+    life.rate = 0.2f;
+    EXPECT_FALSE(skill->Trigger()->Triggered(nullptr)); // the trigger stays spent
+    EXPECT_FALSE(skill->IsPending());
+}
+
 TEST_F(ActiveSkillTest, ATargetIsLookedForOnlyWhenTheAssetNeedsOne)
 {
     Make(Asset(0.0f, ETargetingType::TT_NONE));
