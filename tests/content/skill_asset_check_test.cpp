@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,10 +23,11 @@ namespace fs = std::filesystem;
 const fs::path kShippedContent = fs::path(KORVANE_CONTENT_TABLES).parent_path();
 
 // An asset root that holds a copy of the shipped Skill folder only, so that no other asset folder
-// takes part in the address checks.
+// takes part in the address checks. Named by process, so that two checkouts can run at once.
 class SkillAssetRoot {
 public:
-    explicit SkillAssetRoot(const std::string& name) : m_root(fs::temp_directory_path() / name)
+    explicit SkillAssetRoot(const std::string& name) :
+          m_root(fs::temp_directory_path() / (name + "_" + std::to_string(::getpid())))
     {
         fs::remove_all(m_root);
         fs::create_directories(m_root);
