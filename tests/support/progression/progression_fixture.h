@@ -25,6 +25,14 @@ inline Vessa::RowItem ItemRow(std::string key, std::int64_t defaultValue, std::i
     return Vessa::RowItem(std::move(key), "", "", type, true, defaultValue, min, max, "");
 }
 
+inline Vessa::RowStage StageRow(std::string key, EStageType type = EStageType::NORMAL,
+                                std::vector<std::string> rewardKeys = {}, std::vector<std::int64_t> rewardValues = {},
+                                float killReward = 0, float bossScale = 0)
+{
+    return Vessa::RowStage(std::move(key), "stage_name", "", {}, "", "", 1, 1, {}, {}, type, 60, "",
+                           std::move(rewardKeys), std::move(rewardValues), "gold", killReward, bossScale);
+}
+
 class ProgressionFixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -44,9 +52,11 @@ protected:
         TimeManager::ResetForTests();
         NetworkManager::Reset();
         EXPECT_TRUE(Vessa::Tables::Item().Load({}).ok);
+        EXPECT_TRUE(Vessa::Tables::Stage().Load({}).ok);
     }
 
     void UseItems(std::vector<Vessa::RowItem> rows) { ASSERT_TRUE(Vessa::Tables::Item().Load(std::move(rows)).ok); }
+    void UseStages(std::vector<Vessa::RowStage> rows) { ASSERT_TRUE(Vessa::Tables::Stage().Load(std::move(rows)).ok); }
 
     // Starts the game clock at the device's time.
     void StartClock() { TimeManager::Initialize(DeviceNow()); }
