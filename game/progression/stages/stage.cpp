@@ -54,7 +54,7 @@ std::shared_ptr<Stage> Stage::NextStage() const
     if (Row.StageType == EStageType::FINAL)
         return nullptr;
     if (Next)
-        return Next->shared_from_this();
+        return Next->weak_from_this().lock();
     const Vessa::RowStage* row = Vessa::Tables::Stage().Get(StageIdentifier + seperator + std::to_string(StageNum + 1));
     return row ? std::make_shared<Stage>(*row, ChallengeType) : nullptr;
 }

@@ -92,7 +92,7 @@ public:
     StageLogger Logger;
     static constexpr char seperator = '_';
     engine::Signal<Stage&> onUpdated;
-    // The next stage of the chain, set by the chain that owns both.
+    // The next stage of the chain, set by the chain that owns both (as shared objects).
     Stage* Next = nullptr;
 };
 
