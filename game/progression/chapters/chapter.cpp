@@ -35,12 +35,12 @@ const std::string& Chapter::ChapterDescKey() const { return Row.DescKey; }
 
 std::string Chapter::PendingStageNum() const { return PendingStage ? std::to_string(PendingStage->StageNum) : ""; }
 
-bool Chapter::IsActivateRedDot() const
+bool Chapter::IsActivateRedDot()
 {
     return std::any_of(Stages.begin(), Stages.end(), [](const auto& stage) { return stage->IsActivateRedDot(); });
 }
 
-bool Chapter::IsCompleteRedDot() const { return !IsActivateRedDot(); }
+bool Chapter::IsCompleteRedDot() { return !IsActivateRedDot(); }
 
 void Chapter::UpdateChapterLock(const Stage* stage)
 {

@@ -45,8 +45,8 @@ public:
     // The pending stage's number as text.
     std::string PendingStageNum() const;
     // Some stage's clear reward waits / none does.
-    bool IsActivateRedDot() const override;
-    bool IsCompleteRedDot() const override;
+    bool IsActivateRedDot() override;
+    bool IsCompleteRedDot() override;
 
     // CLEAR_STAGE_KEY: a locked chapter opens on the clear of its named stage (and its start stage
     // becomes pending); PLAYERLEVEL: it opens once the level is reached; it never locks again.

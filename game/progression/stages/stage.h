@@ -48,8 +48,8 @@ public:
     Stage& operator=(const Stage&) = delete;
 
     // The badge shows while the clear reward waits to be claimed.
-    bool IsActivateRedDot() const override { return IsClear && !IsRewarded; }
-    bool IsCompleteRedDot() const override { return IsClear && IsRewarded; }
+    bool IsActivateRedDot() override { return IsClear && !IsRewarded; }
+    bool IsCompleteRedDot() override { return IsClear && IsRewarded; }
     // The localised NameKey, a space, the number.
     virtual std::string StageName() const;
     // What the stage grants the moment it is cleared; true.
