@@ -80,5 +80,6 @@ void CheckSkillTables(Checker& c);
 void CheckStageTables(Checker& c);
 void CheckEconomyTables(Checker& c);
 void CheckTextTables(Checker& c);
+void CheckMessageKeys(Checker& c);
 
 } // namespace korvane::tablecheck
