@@ -8,6 +8,7 @@
 #include "game/online/network_process.h"
 #include "game/services/media/localize_controller.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/ui_shared_popups.h"
 
 namespace korvane {
 namespace {
@@ -91,11 +92,11 @@ void ErrorHandler::LogError(const INetworkProcess& process)
 void ErrorHandler::GameError(EResult error)
 {
     UiController* ui = UiController::HasInstance() ? UiController::instance() : nullptr;
-    if (!ui || !ui->ToastCanvas())
+    if (!ui)
         return;
     const std::string text = error == EResult::FAIL_MERGE_DICE_LEVEL_MAX ? LocalizeController::ToLocalize("level_max")
                                                                          : std::string("Error ") + ResultName(error);
-    ui->ToastCanvas()->ShowToast(text, true);
+    ui->ShowToast(text, true);
 }
 
 void ErrorHandler::Install()
@@ -125,12 +126,14 @@ void NetworkErrorHandler::ShowError(int code)
     if (!ui)
         return;
     engine::Ref<UiController> handle(ui);
-    auto* popup = dynamic_cast<UiMessagePopup*>(ui->ShowPopup(ui_address::kErrorPopup, EPopupViewType::OVERLAY, true));
-    if (popup)
-        popup->Setup(ErrorCodeName(code), [handle] {
-            if (UiController* controller = handle.Get())
-                controller->ApplicationQuit(true);
-        });
+    auto info = std::make_shared<ErrorInfo>();
+    info->Key = ErrorCodeName(code);
+    info->CallBack = [handle](bool answer) {
+        if (UiController* controller = handle.Get())
+            controller->ApplicationQuit(answer);
+    };
+    // An error already on screen keeps it: its confirmation quits either way.
+    ui->ShowPopup<UiErrorPopup>(ui_address::kErrorPopup, EPopupViewType::OVERLAY, std::move(info), true);
 }
 
 } // namespace korvane

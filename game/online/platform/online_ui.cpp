@@ -12,9 +12,8 @@ void SetBusy(bool busy)
 
 void ShowToast(const std::string& text, bool stack)
 {
-    UiController* ui = UiController::instance();
-    if (ui && ui->ToastCanvas())
-        ui->ToastCanvas()->ShowToast(text, stack);
+    if (UiController* ui = UiController::instance())
+        ui->ShowToast(text, stack);
 }
 
 } // namespace korvane::online_ui

@@ -87,7 +87,7 @@ stop_backend
 # 5. A closed port: the busy overlay, then the connection error.
 "$game" --headless --data-dir "$work/data" --backend "http://127.0.0.1:$port" --seconds 40 >"$work/closed.out" 2>&1 ||
   fail "the closed-port run failed"
-busy=$(grep -n 'uiNetworkBusy shown' "$work/closed.out" | head -1 | cut -d: -f1)
+busy=$(grep -n 'goNetwork shown' "$work/closed.out" | head -1 | cut -d: -f1)
 error=$(grep -n 'popup_error shown "No connection to the server."' "$work/closed.out" | head -1 | cut -d: -f1)
 [ -n "$busy" ] && [ -n "$error" ] && [ "$busy" -lt "$error" ] || fail "no busy overlay before the connection error"
 echo "1 passed, 0 failed"

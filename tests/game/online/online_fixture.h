@@ -25,6 +25,7 @@
 #include "game/online/network_manager.h"
 #include "game/player/records/json_record_io.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/ui_shared_popups.h"
 
 namespace korvane::testing {
 
@@ -120,9 +121,12 @@ protected:
     std::vector<std::string> PopupKeys() const
     {
         std::vector<std::string> keys;
-        for (UiPopup* popup : ui->ActivePopups())
-            if (auto* message = dynamic_cast<UiMessagePopup*>(popup))
-                keys.push_back(message->MessageKey());
+        for (UiPopup* popup : ui->ActivePopups()) {
+            if (auto* error = dynamic_cast<UiErrorPopup*>(popup); error && error->Data())
+                keys.push_back(error->Data()->Key);
+            if (auto* notice = dynamic_cast<UiNoticePopup*>(popup); notice && notice->Data())
+                keys.push_back(notice->Data()->ContentKey);
+        }
         return keys;
     }
 

@@ -11,6 +11,7 @@
 #include "game/online/platform/rewarded_video_provider.h"
 #include "game/services/media/localize_controller.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/ui_toast.h"
 #include "tests/game/online/platform/platform_fixture.h"
 
 namespace korvane {
@@ -46,12 +47,6 @@ std::string Bits(std::vector<int> set, int length)
 
 class AdsControllerTest : public testing::PlatformFixture {
 protected:
-    void SetUp() override
-    {
-        PlatformFixture::SetUp();
-        UiController::RegisterTemplates(engine::AssetStore::Main());
-    }
-
     void TearDown() override
     {
         AdsController::SetBlockAdsQuery(nullptr);

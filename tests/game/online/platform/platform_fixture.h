@@ -1,5 +1,6 @@
-// A headless run with fresh device services and an in-memory preference store; Restart() is a new
-// process on the same device (the store and the services keep what they hold).
+// A headless run with fresh device services, an in-memory preference store and the screen
+// controller's templates; Restart() is a new process on the same device (the store and the
+// services keep what they hold).
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/headless_runner.h"
 #include "game/tables/loader/table_resources.h"
+#include "game/ui/ui_controller.h"
 
 namespace korvane::testing {
 
@@ -26,6 +28,8 @@ protected:
         Pellam::Table::TableResources::SetByteSource(
             std::make_shared<Pellam::Table::FolderByteSource>(KORVANE_TEST_CONTENT_DIR));
         Pellam::Table::TableResources::ClearTableKey();
+        // The busy indicator and the toasts come from the screen controller's templates.
+        UiController::RegisterTemplates(engine::AssetStore::Main());
         runner = std::make_unique<engine::HeadlessRunner>();
     }
 
