@@ -239,7 +239,7 @@ TEST_F(PagerTest, TheInRectPagerFallsBackWhenItsDetectorCancelsTheDrag)
         ui->Move(center + engine::Vector2{dx, 0.0f});
         Step();
     }
-    EXPECT_LT(X(pager), 0.59f);
+    EXPECT_NEAR(X(pager), 0.58f, 1e-4f);
     ui->Move(center + engine::Vector2{-400.0f, 400.0f}); // out of the rect: cancelled
     Step();
     EXPECT_THAT(selected, ElementsAre(2));
