@@ -18,7 +18,7 @@
 #include "game/services/scenes/scene_controller.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_panel_terms.h"
-#include "game/ui/ui_widgets.h"
+#include "game/ui/kit/ui_gauges.h"
 
 namespace korvane {
 
