@@ -249,6 +249,21 @@ TEST_F(PagerTest, TheInRectPagerFallsBackWhenItsDetectorCancelsTheDrag)
     Step();
 }
 
+TEST_F(PagerTest, AKeyOfTheLockListStopsScrollsToTheAimedPageUntilAnotherIsAimedAt)
+{
+    UIScrollToSelection* pager = MakePager();
+    pager->cancelScrollOnInput = true;
+    pager->cancelScrollKeycodes = {engine::EKeyCode::ESCAPE};
+    ui->Key(engine::EKeyCode::ESCAPE);
+    Step();
+    ASSERT_TRUE(pager->IsManualScrollingAvailable);
+    pager->UpdatePosition(true);
+    EXPECT_TRUE(selected.empty()) << "locked on the page aimed at";
+    pager->MoveToRight();
+    EXPECT_FALSE(pager->IsManualScrollingAvailable) << "aiming at another page unlocks";
+    EXPECT_THAT(selected, ElementsAre(3));
+}
+
 TEST(PagerOffset, TheShiftBringsATargetInsideTheMask)
 {
     EXPECT_FLOAT_EQ(UIScrollToSelectionBase::GetScrollOffset(10.0f, 0.0f, 40.0f, 100.0f), 130.0f);
