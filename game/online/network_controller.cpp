@@ -33,12 +33,78 @@ void NetworkManager::Reset()
     s_sent.clear();
 }
 
+namespace {
+// After the camera placement, so that every change made in the late updates is in the flush.
+constexpr int kFlushOrder = 1000;
+} // namespace
+
 void NetworkController::Awake()
 {
     if (DestroyIfDuplicate())
         return;
     NetworkManager::LoadSettings();
     ServerStatus = ServerStatusData{};
+    engine::Ref<NetworkController> self(this);
+    m_flushStep = engine::ScopedFrameSystem(engine::EFramePhase::AFTER_LATE_UPDATE, kFlushOrder, "save queue", [self] {
+        if (NetworkController* controller = self.Get())
+            controller->FlushSaves();
+    });
+}
+
+void NetworkController::Save(const IJsonSerializable<>& system) { m_saveQueue.Add(system); }
+
+ISaveTarget* NetworkController::BatchTarget()
+{
+    return NetworkManager::Settings().isLocalData ? &m_localTarget : m_backendTarget.get();
+}
+
+ISaveTarget* NetworkController::FlushTarget()
+{
+    // With the backend the flush pauses while the request runner is stopped (a logout, an error
+    // that reached the popup); what is queued stays queued.
+    if (!NetworkManager::Settings().isLocalData && !NetworkManager::IsRunning())
+        return nullptr;
+    return BatchTarget();
+}
+
+void NetworkController::Save(std::span<const IJsonSerializable<>* const> list)
+{
+    if (m_saveQueue.IsClosed())
+        return;
+    ISaveTarget* target = BatchTarget();
+    if (!target) {
+        NetworkManager::RecordRequest("saveData"); // the request that would leave
+        return;
+    }
+    target->SaveBatch(list);
+    target->AfterFlush();
+}
+
+void NetworkController::FlushSaves()
+{
+    if (ISaveTarget* target = FlushTarget()) {
+        m_saveQueue.FlushTo(*target);
+        target->AfterFlush();
+    }
+}
+
+void NetworkController::SaveAndCommit()
+{
+    FlushSaves();
+    if (ISaveTarget* target = FlushTarget())
+        target->Commit();
+}
+
+void NetworkController::OnApplicationPause(bool paused)
+{
+    if (paused)
+        SaveAndCommit();
+}
+
+void NetworkController::OnApplicationQuit()
+{
+    SaveAndCommit();
+    SceneSingleton::OnApplicationQuit();
 }
 
 engine::Routine NetworkController::RequestServerStatus()
@@ -56,6 +122,15 @@ engine::Routine NetworkController::RequestLogIn(std::function<void()> callback)
     co_await engine::NextFrame();
     // A failed login is reported by the backend client; there is none yet, so nothing succeeds.
     (void)callback;
+}
+
+engine::Routine NetworkController::RequestLoad(ETableName table, std::shared_ptr<RecordReply> reply)
+{
+    (void)table;
+    NetworkManager::RecordRequest("loadData");
+    co_await engine::NextFrame();
+    // Without a backend client the request fails.
+    reply->IsSuccess = false;
 }
 
 void NetworkController::InitializeFromAuth(const std::string& userId)

@@ -1,19 +1,32 @@
 #pragma once
-// The game's side of the backend: the network settings, the server status, the login request and
-// the user id of the signed-in account. With the local-data setting on (the default) no request
-// is sent: the status request ends at once and the login is skipped by the start-up.
+// The game's side of the backend: the network settings, the server status, the login request,
+// the load of one saved record, the save queue and the user id of the signed-in account. With the
+// local-data setting on (the default) no request is sent: the status request ends at once, the
+// login is skipped by the start-up, records are read from the preference store by the player and
+// the save queue writes them there.
 //
 // The backend client (request queue, protocols, transport) is not part of this build yet: a
 // request that would be sent is recorded in NetworkManager::SentRequests() and fails.
+//
+// Saving: every saved system calls Save(*this) after each change. Once a frame, after the late
+// updates, the queue is handed to the save target of the current mode (SaveQueue, ISaveTarget);
+// with local data that is LocalSaveTarget, with the backend the target set by
+// SetBackendSaveTarget, and only while the request runner runs (stopped, the queue keeps
+// collecting). Pause and quit hand the queue over and commit the target.
 
 #include <functional>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/codec/json_fields.h"
+#include "engine/core/frame_systems.h"
 #include "engine/routine/routine.h"
 #include "game/core/singleton/singleton.h"
+#include "game/online/local_save_target.h"
+#include "game/online/save_queue.h"
 
 namespace korvane {
 
@@ -54,6 +67,12 @@ private:
     static inline std::vector<std::string> s_sent;
 };
 
+// The outcome of a record's load request, filled in when the request has finished.
+struct RecordReply {
+    bool IsSuccess = false;
+    std::string text; // the record's JSON text; empty when the backend holds none
+};
+
 class NetworkController : public SceneSingleton<NetworkController> {
 public:
     // Class-wide; the default record (not in maintenance) is set when the controller is created.
@@ -61,15 +80,44 @@ public:
 
     engine::Routine RequestServerStatus();
     engine::Routine RequestLogIn(std::function<void()> callback);
+    // Asks the backend for the record of table; reply is filled in when the request has finished.
+    engine::Routine RequestLoad(ETableName table, std::shared_ptr<RecordReply> reply);
     // A non-empty id becomes the settings' user id (and the protocols are set up again).
     void InitializeFromAuth(const std::string& userId);
     bool IsLoggedIn() const { return m_loggedIn; }
 
+    // Queues system for the next flush (at most one entry per table name).
+    void Save(const IJsonSerializable<>& system);
+    // Saves these systems' records now, as one batch in this order (nothing once saving stopped).
+    void Save(std::span<const IJsonSerializable<>* const> list);
+    // Hands the queue to the current mode's save target (after the late updates of every frame).
+    void FlushSaves();
+    // Where batches go with the backend (the save request); the queue waits without one.
+    void SetBackendSaveTarget(std::unique_ptr<ISaveTarget> target) { m_backendTarget = std::move(target); }
+    // Nothing is saved from now on: a load failed, and a system's defaults must not replace its
+    // stored record.
+    void StopSaving() { m_saveQueue.Close(); }
+    const SaveQueue& Queue() const { return m_saveQueue; }
+    LocalSaveTarget& LocalTarget() { return m_localTarget; }
+
 protected:
     void Awake() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
+    // Where batches go in the current mode; none without a backend target.
+    ISaveTarget* BatchTarget();
+    // The same, but none while the request runner is stopped: the flush waits then.
+    ISaveTarget* FlushTarget();
+    // The flush, then what the target holds is made durable.
+    void SaveAndCommit();
+
     bool m_loggedIn = false;
+    SaveQueue m_saveQueue;
+    LocalSaveTarget m_localTarget;
+    std::unique_ptr<ISaveTarget> m_backendTarget;
+    engine::ScopedFrameSystem m_flushStep;
 };
 
 } // namespace korvane

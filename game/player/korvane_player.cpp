@@ -1,41 +1,48 @@
 #include "game/player/korvane_player.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
+#include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/routine/waits.h"
 #include "engine/runtime/device_clock.h"
 #include "game/core/time/time_manager.h"
+#include "game/online/network_controller.h"
 #include "game/player/game_config_controller.h"
+#include "game/player/load_failure_notice.h"
+#include "game/player/records/game_player_pref.h"
+#include "game/player/records/json_record_io.h"
 #include "game/tables/tables.h"
 
 namespace korvane {
 
-const std::vector<std::string>& KorvanePlayer::LoadStepNames()
+namespace {
+
+std::string GradeText(EUserGrade grade)
 {
-    static const std::vector<std::string> kNames = {
-        "player record",
-        "dice",
-        "dice info",
-        "formation",
-        "slot-effect gacha",
-        "feature",
-        "inventory",
-        "shop",
-        "grade challenge",
-        "chapter",
-        "coordinate lock",
-        "account-level reward",
-        "challenge",
-        "boost",
-        "dungeon",
-        "special ability",
-        "ads",
-        "mission",
-        "tutorial",
-    };
-    return kNames;
+    const std::string_view name = engine::EnumName(grade);
+    return name.empty() ? std::to_string(static_cast<int>(grade)) : std::string(name);
 }
+
+EUserGrade ValidGrade(EUserGrade grade, const char* what)
+{
+    const EUserGrade valid = std::clamp(grade, EUserGrade::E5, EUserGrade::MAX);
+    if (valid != grade)
+        engine::Log::Warning(std::string(what) + " " + GradeText(grade) + " is outside E5 … MAX; " + GradeText(valid) +
+                             " is used");
+    return valid;
+}
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b)
+{
+    return a > std::numeric_limits<std::int64_t>::max() - b ? std::numeric_limits<std::int64_t>::max() : a + b;
+}
+
+} // namespace
+
+KorvanePlayer::KorvanePlayer() : IJsonSerializable(JsonRecordIoOf<KorvanePlayerData>()) {}
 
 void KorvanePlayer::Awake() { DestroyIfDuplicate(); }
 
@@ -47,40 +54,251 @@ void KorvanePlayer::OnApplicationPause(bool paused)
     engine::Prefs::Save();
 }
 
-void KorvanePlayer::OnPreLoad()
+// --- start-up load ----------------------------------------------------------------------------
+
+bool KorvanePlayer::Prepare()
 {
     const Pellam::Table::LoadStatus status = Vessa::Tables::LoadFromResources();
     if (!status.ok) {
-        DataLoader::instance()->ReportFailure("the data tables do not load: " + status.error);
-        return;
+        FailLoad("the data tables do not load: " + status.error);
+        return false;
     }
     // No server time is known before the login: the clock starts from the device's UTC time.
     const auto sinceEpoch = engine::DeviceClock::UtcNow().time_since_epoch();
     const std::int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
     TimeManager::Initialize(engine::DateTime(engine::DateTime::UnixEpochTicks + ticks, engine::EDateTimeKind::UTC));
-    m_maxAccountLevel = static_cast<int>(Vessa::Tables::AccountLevel().Count());
+    return true;
 }
 
-void KorvanePlayer::Dispose() { TimeManager::Dispose(); }
+void KorvanePlayer::OnPreLoad()
+{
+    // The purchase manager, the actor-death count and the mailbox are prepared here too once they
+    // are part of the game.
+    if (!Prepare())
+        DataLoader::instance()->ReportFailure(m_loadFailureReason);
+}
 
 std::vector<LoadSequenceDelegate> KorvanePlayer::GetLoadSequences()
 {
     std::vector<LoadSequenceDelegate> steps;
+    m_loadedSteps.clear();
     engine::Ref<KorvanePlayer> self(this);
-    for (const std::string& name : LoadStepNames())
-        steps.push_back([self, name]() -> engine::Routine {
-            KorvanePlayer* player = self.Get();
-            return player ? player->LoadStep(name) : engine::Routine();
-        });
+    for (std::size_t i = 0; i < PlayerLoadSteps().size(); ++i)
+        steps.push_back([self, i]() -> engine::Routine { return LoadStep(self, i); });
     return steps;
 }
 
-engine::Routine KorvanePlayer::LoadStep(std::string name)
+engine::Routine KorvanePlayer::LoadStep(engine::Ref<KorvanePlayer> self, std::size_t index)
 {
-    m_loadedSteps.push_back(name);
+    KorvanePlayer* player = self.Get();
+    if (!player || player->m_loadFailed)
+        co_return;
+    const PlayerLoadStep& step = PlayerLoadSteps()[index];
+    player->MakeSystem(step);
+    co_await LoadSys(self, step.table);
+    player = self.Get();
+    if (player && player->m_loadFailed)
+        DataLoader::instance()->ReportFailure(player->m_loadFailureReason);
+    // One step a frame, so the loading bar shows the steps go by.
     co_await engine::NextFrame();
 }
 
-void KorvanePlayer::OnPostLoad() { m_initialized = true; }
+engine::Routine KorvanePlayer::LoadSys(engine::Ref<KorvanePlayer> self, ETableName table)
+{
+    KorvanePlayer* player = self.Get();
+    if (!player)
+        co_return;
+    if (NetworkManager::Settings().isLocalData) {
+        player->ApplyRecord(*player->System(table), GamePlayerPref::LoadText(TableNameText(table)));
+        co_return;
+    }
+    NetworkController* network = NetworkController::instance();
+    if (!network) {
+        player->FailLoad("the record \"" + std::string(TableNameText(table)) + "\" cannot be asked for");
+        co_return;
+    }
+    auto reply = std::make_shared<RecordReply>();
+    co_await network->RequestLoad(table, reply);
+    player = self.Get();
+    if (!player)
+        co_return;
+    if (!reply->IsSuccess) {
+        // Loading on would leave this system at its defaults, which its first change would save
+        // over the server's copy.
+        player->FailLoad("the record \"" + std::string(TableNameText(table)) + "\" did not load from the backend");
+        co_return;
+    }
+    if (IJsonSerializable<>* system = player->System(table))
+        player->ApplyRecord(*system, reply->text);
+}
+
+IJsonSerializable<>& KorvanePlayer::MakeSystem(const PlayerLoadStep& step)
+{
+    IJsonSerializable<>& system = step.make(*this);
+    m_systems[static_cast<std::size_t>(step.table)] = &system;
+    m_loadedSteps.push_back(step.table);
+    return system;
+}
+
+PassThroughRecord& KorvanePlayer::KeepRecord(ETableName table)
+{
+    auto& slot = m_keptRecords[static_cast<std::size_t>(table)];
+    slot = std::make_unique<PassThroughRecord>(table);
+    return *slot;
+}
+
+bool KorvanePlayer::ApplyRecord(IJsonSerializable<>& system, std::string_view text)
+{
+    std::string error;
+    if (system.LoadJson(text, &error))
+        return true;
+    const std::string table(system.tableName());
+    const std::optional<std::filesystem::path> copy = GamePlayerPref::KeepUnreadable(table, text);
+    m_unreadable = system.Table();
+    FailLoad("the saved record \"" + table + "\" does not read (" + error + "); it is left as it is" +
+             (copy ? " and copied to " + copy->string() : std::string()));
+    return false;
+}
+
+void KorvanePlayer::FailLoad(std::string reason)
+{
+    engine::Log::Error(reason);
+    if (!m_loadFailed)
+        m_loadFailureReason = std::move(reason);
+    m_loadFailed = true;
+    // Nothing is saved after a failed load: a system left at its defaults must not replace what
+    // is stored.
+    if (NetworkController* network = NetworkController::instance())
+        network->StopSaving();
+}
+
+void KorvanePlayer::OnPostLoad()
+{
+    m_serializableSystems.clear();
+    for (const ETableName table : SerializableSystemOrder())
+        if (IJsonSerializable<>* system = System(table))
+            m_serializableSystems.push_back(system);
+    // The systems' wiring (formation dice, special-ability effects, coordinate-lock updates, the
+    // dice uid pool) joins here with the systems.
+    m_initialized = true;
+}
+
+EResult KorvanePlayer::LocalLoad()
+{
+    if (m_initialized)
+        return EResult::SUCCESS;
+    if (!NetworkManager::Settings().isLocalData) {
+        engine::Log::Error("a load from the preference store was asked for with the backend; nothing is loaded");
+        ShowLoadFailureNotice(std::nullopt);
+        return EResult::FAILURE;
+    }
+    if (m_loadFailed || !Prepare()) {
+        ShowLoadFailureNotice(m_unreadable);
+        return EResult::FAILURE;
+    }
+    for (const ETableName table : LocalLoadOrder()) {
+        IJsonSerializable<>& system = MakeSystem(*FindLoadStep(table));
+        if (!ApplyRecord(system, GamePlayerPref::LoadText(system.tableName()))) {
+            ShowLoadFailureNotice(m_unreadable);
+            return EResult::FAILURE;
+        }
+    }
+    OnPostLoad();
+    return EResult::SUCCESS;
+}
+
+void KorvanePlayer::Dispose() { TimeManager::Dispose(); }
+
+// --- saved record -----------------------------------------------------------------------------
+
+KorvanePlayerData KorvanePlayer::Save() const
+{
+    KorvanePlayerData record;
+    record.Level = m_level.Value();
+    record.LevelExp = m_levelExp.Value();
+    record.Grade = m_grade.Value();
+    return record;
+}
+
+void KorvanePlayer::Load(const KorvanePlayerData* record)
+{
+    if (record) {
+        m_grade.SetValue(ValidGrade(record->Grade, "the stored grade"));
+        const int level = std::clamp(record->Level, 1, std::max(1, LevelMax()));
+        if (level != record->Level)
+            engine::Log::Warning("the stored level " + std::to_string(record->Level) + " is outside 1 … " +
+                                 std::to_string(LevelMax()) + "; level " + std::to_string(level) + " is used");
+        TakeLevelRow(level);
+        m_level.SetValue(level);
+        if (record->LevelExp < 0)
+            engine::Log::Warning("the stored experience " + std::to_string(record->LevelExp) +
+                                 " is below 0; 0 is used");
+        m_levelExp.SetValue(std::max<std::int64_t>(record->LevelExp, 0));
+        return;
+    }
+    TakeLevelRow(m_level.Value());
+}
+
+void KorvanePlayer::QueueSave() const
+{
+    if (NetworkController* network = NetworkController::instance())
+        network->Save(*this);
+}
+
+// --- level, experience and grade ----------------------------------------------------------------
+
+int KorvanePlayer::LevelMax() const { return static_cast<int>(Vessa::Tables::AccountLevel().Count()); }
+
+void KorvanePlayer::TakeLevelRow(int level)
+{
+    m_rowAccountLevel = Vessa::Tables::AccountLevel().Get(std::to_string(level));
+    if (!m_rowAccountLevel)
+        engine::Log::Warning("the AccountLevel table has no row for level " + std::to_string(level) +
+                             "; it counts as the last level");
+    // A row that needs no experience (0; a negative value too) is the last level.
+    m_maxLevel = !m_rowAccountLevel || m_rowAccountLevel->RequireExp <= 0;
+}
+
+void KorvanePlayer::AddLevelExp(std::int64_t exp)
+{
+    if (m_maxLevel)
+        return;
+    if (exp < 0) {
+        engine::Log::Warning("a negative experience gain (" + std::to_string(exp) + ") is ignored");
+        return;
+    }
+    m_levelExpDelta = exp;
+    const std::int64_t total = SaturatingAdd(m_levelExp.Value(), exp);
+    m_levelExp.SetValue(total);
+    const std::int64_t required = m_rowAccountLevel->RequireExp;
+    if (total >= required) {
+        const int next = std::min(m_level.Value() + 1, LevelMax());
+        TakeLevelRow(next);
+        m_level.SetValue(next);
+        m_levelExp.SetValue(m_maxLevel ? 0 : total - required);
+    }
+    QueueSave();
+}
+
+EResult KorvanePlayer::UpdateGrade(EUserGrade grade)
+{
+    m_grade.SetValue(ValidGrade(grade, "the grade"));
+    QueueSave();
+    return EResult::SUCCESS;
+}
+
+float KorvanePlayer::LevelExpNormalized() const
+{
+    if (m_maxLevel)
+        return 1.0f;
+    return static_cast<float>(static_cast<double>(m_levelExp.Value()) / m_rowAccountLevel->RequireExp);
+}
+
+std::string KorvanePlayer::LevelExpStr() const
+{
+    if (m_maxLevel)
+        return "MAX";
+    return std::to_string(m_levelExp.Value()) + "/" + std::to_string(m_rowAccountLevel->RequireExp);
+}
 
 } // namespace korvane

@@ -1,48 +1,137 @@
 #pragma once
-// The player object: part of the entry scene and kept for the whole run. As the start-up load
-// target it first loads every data table and starts the game clock, then restores its systems in
-// 19 load steps. Each step waits one frame and loads nothing until its system exists. When the
-// application pauses it saves the game settings and writes the preference store.
+// The player object: part of the entry scene and kept for the whole run. It owns every saved
+// system of the player and the account level, experience and grade that other systems follow.
+//
+// As the start-up load target it first loads every data table and starts the game clock, then
+// runs its 19 load steps (player_load_steps.h), each of which makes its system and loads the
+// stored record into it: from the preference store with local data, from the backend otherwise.
+// A record that does not read stops the load: its text is kept beside the store, and nothing is
+// saved from then on, so the stored record is never replaced by defaults. When the application
+// pauses it saves the game settings and writes the preference store.
 
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/reactive/reactive_property.h"
 #include "game/core/singleton/singleton.h"
+#include "game/core/util/e_result.h"
+#include "game/player/korvane_player_data.h"
+#include "game/player/player_load_steps.h"
+#include "game/player/records/pass_through_record.h"
 #include "game/services/loading/data_loader.h"
+
+namespace Vessa {
+struct RowAccountLevel;
+} // namespace Vessa
 
 namespace korvane {
 
-class KorvanePlayer : public SceneSingleton<KorvanePlayer>, public IDataLoadTarget {
+class KorvanePlayer : public SceneSingleton<KorvanePlayer>,
+                      public IDataLoadTarget,
+                      public IJsonSerializable<KorvanePlayerData> {
 public:
-    // The names of the load steps, in the order they run.
-    static const std::vector<std::string>& LoadStepNames();
+    KorvanePlayer();
 
     // The player object of the run, or none.
     static KorvanePlayer* Player() { return HasInstance() ? instance() : nullptr; }
 
+    // Start-up load (the data loader calls these).
     void OnPreLoad() override;
     void OnPostLoad() override;
     std::vector<LoadSequenceDelegate> GetLoadSequences() override;
+    // The same load in one call, from the preference store, for a scene started without the entry
+    // scene (the lobby calls it when it wakes). Nothing once the player is loaded. With the backend
+    // it loads nothing (stale local records would be saved over the server's) and shows the
+    // failure notice, as does a load that fails.
+    EResult LocalLoad();
+
+    // The saved record.
+    KorvanePlayerData Save() const override;
+    // Takes the stored level (within 1 … LevelMax), experience (0 or more) and grade (E5 … MAX);
+    // a value outside is logged and brought within. Without a record the new player's values stay.
+    void Load(const KorvanePlayerData* record) override;
+    ETableName Table() const override { return ETableName::KorvanePlayer; }
+
+    // Account level, experience inside the level and grade. Observers of a level-up see the level
+    // change before the experience is reduced.
+    const engine::IReadOnlyReactiveProperty<int>& Level() const { return m_level; }
+    const engine::IReadOnlyReactiveProperty<std::int64_t>& LevelExp() const { return m_levelExp; }
+    const engine::IReadOnlyReactiveProperty<EUserGrade>& Grade() const { return m_grade; }
+    // The amount of the last experience gain.
+    std::int64_t LevelExpDelta() const { return m_levelExpDelta; }
+    // The highest level: the number of AccountLevel rows.
+    int LevelMax() const;
+    // The current level is the last one (its row needs no experience).
+    bool IsMaxLevel() const { return m_maxLevel; }
+    // Adds experience and rises at most one level; nothing at the last level or for a negative
+    // amount. The player's record is queued for saving.
+    void AddLevelExp(std::int64_t exp);
+    // Sets the grade (a value outside E5 … MAX is logged and brought within) and queues the record.
+    EResult UpdateGrade(EUserGrade grade);
+    // 1 at the last level, else the share of the level's required experience gathered.
+    float LevelExpNormalized() const;
+    // "MAX" at the last level, else "<experience>/<required>".
+    std::string LevelExpStr() const;
+
+    // The system loaded under table (none before its step ran, and for Mail).
+    IJsonSerializable<>* System(ETableName table) const { return m_systems[static_cast<std::size_t>(table)]; }
+    // The saved systems in their saving order, once loaded.
+    const std::vector<IJsonSerializable<>*>& SerializableSystems() const { return m_serializableSystems; }
+    // A new kept-as-is record for table, replacing an earlier one (the load step of a system that
+    // is not part of this build).
+    PassThroughRecord& KeepRecord(ETableName table);
+
+    bool IsInitialized() const { return m_initialized; }
+    // The tables whose steps have run, in order.
+    const std::vector<ETableName>& LoadedSteps() const { return m_loadedSteps; }
+    bool LoadFailed() const { return m_loadFailed; }
+    const std::string& LoadFailureReason() const { return m_loadFailureReason; }
+    // The table whose stored record did not read, when that stopped the load.
+    std::optional<ETableName> UnreadableTable() const { return m_unreadable; }
 
     // Stops the game clock's timers and destroys its object.
     void Dispose();
-
-    bool IsInitialized() const { return m_initialized; }
-    // The highest account level: the number of AccountLevel rows (set by the preparation).
-    int MaxAccountLevel() const { return m_maxAccountLevel; }
-    // The steps that have run, by name (for the loading screen and the tests).
-    const std::vector<std::string>& LoadedSteps() const { return m_loadedSteps; }
 
 protected:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
 
 private:
-    engine::Routine LoadStep(std::string name);
+    // Load step index of the start-up: makes its system and loads it; a failure stops the loader.
+    static engine::Routine LoadStep(engine::Ref<KorvanePlayer> self, std::size_t index);
+    // Loads the stored record of the system made for table: from the preference store with local
+    // data (within the frame), else from the backend (waiting for the reply).
+    static engine::Routine LoadSys(engine::Ref<KorvanePlayer> self, ETableName table);
+    // The tables and the game clock; false when the tables do not load.
+    bool Prepare();
+    IJsonSerializable<>& MakeSystem(const PlayerLoadStep& step);
+    // Loads text into system; a text that does not read stops the load.
+    bool ApplyRecord(IJsonSerializable<>& system, std::string_view text);
+    void FailLoad(std::string reason);
+    // The AccountLevel row of level, and whether it is the last level.
+    void TakeLevelRow(int level);
+    void QueueSave() const;
 
+    engine::ReactiveProperty<int> m_level{1};
+    engine::ReactiveProperty<std::int64_t> m_levelExp{0};
+    engine::ReactiveProperty<EUserGrade> m_grade{EUserGrade::E5};
+    std::int64_t m_levelExpDelta = 0;
+    const Vessa::RowAccountLevel* m_rowAccountLevel = nullptr;
+    // No level row is taken before the player's record is loaded, and nothing is gained.
+    bool m_maxLevel = true;
+
+    std::array<IJsonSerializable<>*, kTableNameCount> m_systems{};
+    std::array<std::unique_ptr<PassThroughRecord>, kTableNameCount> m_keptRecords;
+    std::vector<IJsonSerializable<>*> m_serializableSystems;
+    std::vector<ETableName> m_loadedSteps;
     bool m_initialized = false;
-    int m_maxAccountLevel = 0;
-    std::vector<std::string> m_loadedSteps;
+    bool m_loadFailed = false;
+    std::string m_loadFailureReason;
+    std::optional<ETableName> m_unreadable;
 };
 
 } // namespace korvane

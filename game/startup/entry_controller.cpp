@@ -11,8 +11,9 @@
 #include "game/online/auth_controller.h"
 #include "game/online/network_controller.h"
 #include "game/player/game_config_controller.h"
-#include "game/player/game_player_pref.h"
 #include "game/player/korvane_player.h"
+#include "game/player/load_failure_notice.h"
+#include "game/player/records/game_player_pref.h"
 #include "game/services/media/localize_controller.h"
 #include "game/services/media/sound_controller.h"
 #include "game/services/scenes/scene_controller.h"
@@ -183,8 +184,8 @@ engine::Routine EntryController::ProcessLoad()
     });
     if (loader->Failed()) {
         engine::Log::Error("the start-up load failed: " + loader->FailureReason());
-        if (UiController* ui = UiController::instance())
-            ui->ShowNoticePopup(kLoadFailedKey, [] { QuitApplication(); });
+        const KorvanePlayer* player = KorvanePlayer::Player();
+        ShowLoadFailureNotice(player ? player->UnreadableTable() : std::nullopt);
         co_return;
     }
     ReadyForStartGame();

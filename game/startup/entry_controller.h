@@ -2,7 +2,8 @@
 // The entry screen: from the start of the entry scene to the title. Settings and music, the intro,
 // localisation, the terms (first start only), the server status, the sign-in with its reconnect
 // button, the data load behind the loading bar, then the title with its touch prompt. A touch on
-// the title asks for the lobby; the back key on the title asks whether to quit.
+// the title asks for the lobby; the back key on the title asks whether to quit. A load that fails
+// shows its notice (load_failure_notice.h), whose confirmation quits.
 //
 // Reconnects: each press of the reconnect button counts one try before its sign-in starts; a
 // success is used whatever the count, and a failure once TryConnectMax reconnects were made
@@ -40,8 +41,6 @@ class EntryController : public engine::Behaviour, public IDataLoadDelegate {
 public:
     static constexpr int kFailAuth = -1009;
     static constexpr double kIntroSeconds = 2.5;
-    // Shown when the data load fails; confirming it quits.
-    static constexpr const char* kLoadFailedKey = "notice_restart";
 
     // The scene objects the controller works with (set by the scene's builder).
     struct Fields {

@@ -24,6 +24,7 @@
 #include "game/services/media/localize_controller.h"
 #include "game/services/scenes/scene_controller.h"
 #include "game/startup/entry_controller.h"
+#include "game/startup/lobby_account_line.h"
 #include "game/ui/ui_builder.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_panel_terms.h"
@@ -131,7 +132,9 @@ void BuildEntryScene()
 void BuildLobbyScene()
 {
     BuildEventSystem();
-    BuildMainCanvas();
+    engine::GameObject* canvas = BuildMainCanvas();
+    UiText* account = ui_build::Text("txtAccount", canvas->GetTransform(), {0.5f, 0.95f});
+    account->GetGameObject()->AddComponent<LobbyAccountLine>();
 }
 
 void BuildInGameScene()

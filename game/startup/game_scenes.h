@@ -1,7 +1,8 @@
 #pragma once
 // The game's scenes, built by code and registered with the engine's scene manager: the entry
 // scene (start-up controllers, the persistent player and network objects, the entry canvas), the
-// lobby and the stage scene (each with its main canvas; their screens come with their systems).
+// lobby (its main canvas with the account line) and the stage scene (its main canvas); their
+// screens come with their systems.
 
 #include <string_view>
 

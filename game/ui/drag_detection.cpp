@@ -231,8 +231,10 @@ void DragDetectionInRect::OnEnable()
 
 void DragDetectionInRect::OnDisable()
 {
-    SetAction(m_input.Press(), false);
+    // Cancelled first: switching the press action off mid-press reads as a release, which would
+    // report the drag as completed.
     InputCanceled();
+    SetAction(m_input.Press(), false);
 }
 
 void DragDetectionInRect::SetEnableDetection(bool enable)

@@ -65,6 +65,7 @@ UiPopup* UiController::TakePopup(std::string_view address)
         }
         return nullptr;
     }
+    popup->SetAddress(std::string(address));
     m_cachedPopups[std::string(address)] = popup;
     return popup;
 }

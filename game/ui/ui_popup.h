@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -113,6 +114,9 @@ public:
     void ForceActivate();
     // HidePopup(this), for close controls.
     void OnClickBack();
+    // The template address the screen controller made the popup from (empty for others).
+    const std::string& Address() const { return m_address; }
+    void SetAddress(std::string address) { m_address = std::move(address); }
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
     virtual void OnAwakeInit() = 0;
@@ -141,6 +145,7 @@ private:
 
     bool m_initialized = false; // OnAwakeInit ran
     std::int64_t m_shownFrame = -1;
+    std::string m_address;
 };
 
 } // namespace korvane

@@ -27,6 +27,8 @@ public:
         Set(text.str());
     }
     void SetPreferenceSize();
+    // The text as set (GetText), under the name the game's screens read it by.
+    const std::string& Text() const { return GetText(); }
 
 protected:
     void Start() override { SetStart(); }

@@ -128,6 +128,9 @@ void CheckStages(Checker& c)
         if (const std::string path = Checker::Str(row, "MovingPath"); !path.empty()) {
             if (const std::string problem = WaypointProblem(path); !problem.empty())
                 c.Report("Spawn", row, "MovingPath", "the path does not read: " + problem);
+            else if (path.find('|') == std::string::npos)
+                c.Report("Spawn", row, "MovingPath",
+                         "a path of one waypoint is not walked (the monster seeks targets instead); give two or more");
         }
     }
     std::set<std::int64_t> dropLevels;

@@ -98,7 +98,11 @@ TEST_F(EntrySequenceTest, LocalDataSendsNoRequestAndLoadsRightAfterSignIn)
     EXPECT_TRUE(NetworkManager::SentRequests().empty());
     EXPECT_FALSE(NetworkController::ServerStatus.is_maintenance);
     EXPECT_TRUE(KorvanePlayer::Player()->IsInitialized());
-    EXPECT_EQ(KorvanePlayer::Player()->LoadedSteps(), KorvanePlayer::LoadStepNames());
+    std::vector<ETableName> steps;
+    for (const PlayerLoadStep& step : PlayerLoadSteps())
+        steps.push_back(step.table);
+    EXPECT_EQ(KorvanePlayer::Player()->LoadedSteps(), steps);
+    EXPECT_EQ(steps.size(), 19u);
     EXPECT_FALSE(IsShown("loadingBar"));
     EXPECT_TRUE(IsShown("goTouchScreen"));
     // The bar's last report: every step done, no longer pending.
@@ -107,7 +111,7 @@ TEST_F(EntrySequenceTest, LocalDataSendsNoRequestAndLoadsRightAfterSignIn)
     EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
     // The preparation loaded the tables and started the game clock.
     EXPECT_TRUE(TimeManager::IsRunning());
-    EXPECT_GT(KorvanePlayer::Player()->MaxAccountLevel(), 0);
+    EXPECT_GT(KorvanePlayer::Player()->LevelMax(), 0);
 }
 
 TEST_F(EntrySequenceTest, ErrorCodesOfTheCoreServicesShowTheErrorPopupAndStopTheClock)
@@ -141,13 +145,21 @@ TEST_F(EntrySequenceTest, AnErrorCodeWithoutANameShowsItsNumberAndItsOkQuits)
     EXPECT_TRUE(runner->HasQuit());
 }
 
-TEST_F(EntrySequenceTest, WithoutLocalDataTheStatusAndLoginRequestsGoOutBeforeTheLoad)
+// Without a backend client the first record's load fails, which stops the start-up: the
+// player's defaults are never saved over the server's copy.
+TEST_F(EntrySequenceTest, WithoutLocalDataTheStatusAndLoginRequestsGoOutBeforeTheLoadWhichStopsWithoutAClient)
 {
     AcceptTermsBeforehand();
     Step();
     NetworkManager::Settings().isLocalData = false;
-    ASSERT_TRUE(StepUntil(TitleShown));
-    EXPECT_EQ(NetworkManager::SentRequests(), (std::vector<std::string>{"serverStatus", "login"}));
+    ASSERT_TRUE(StepUntil([] { return !PopupKeys().empty(); }));
+    EXPECT_EQ(NetworkManager::SentRequests(), (std::vector<std::string>{"serverStatus", "login", "loadData"}));
+    EXPECT_EQ(PopupKeys(), (std::vector<std::string>{kNotice + "|notice_restart"}));
+    EXPECT_EQ(KorvanePlayer::Player()->LoadedSteps(), std::vector<ETableName>{ETableName::KorvanePlayer});
+    KorvanePlayer::Player()->UpdateGrade(EUserGrade::E4);
+    StepSeconds(1.0);
+    EXPECT_FALSE(TitleShown());
+    EXPECT_FALSE(engine::Prefs::HasKey("KorvanePlayer"));
 }
 
 TEST_F(EntrySequenceTest, MaintenanceShowsTheNoticeAndQuitsOnConfirmationWithoutSigningIn)

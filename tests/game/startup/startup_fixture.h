@@ -16,7 +16,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_test_driver.h"
 #include "game/online/error_handler.h"
-#include "game/player/game_player_pref.h"
+#include "game/player/records/game_player_pref.h"
 #include "game/services/scenes/scene_controller.h"
 #include "game/startup/entry_controller.h"
 #include "game/startup/game_scenes.h"

@@ -1,0 +1,195 @@
+#include "game/battle/actors/actor.h"
+
+#include "engine/physics/collider2d.h"
+#include "engine/routine/waits.h"
+
+namespace korvane {
+
+namespace {
+
+Actor::ActorEvent& MakeEvent() { return *new Actor::ActorEvent(); }
+
+} // namespace
+
+Actor::ActorEvent& Actor::onActorInstanced()
+{
+    static Actor::ActorEvent& event = MakeEvent();
+    return event;
+}
+Actor::ActorEvent& Actor::onActorDestroyed()
+{
+    static Actor::ActorEvent& event = MakeEvent();
+    return event;
+}
+Actor::ActorEvent& Actor::onActorPossessed()
+{
+    static Actor::ActorEvent& event = MakeEvent();
+    return event;
+}
+Actor::ActorEvent& Actor::onActorActivate()
+{
+    static Actor::ActorEvent& event = MakeEvent();
+    return event;
+}
+Actor::ActorEvent& Actor::onActorDeActivate()
+{
+    static Actor::ActorEvent& event = MakeEvent();
+    return event;
+}
+Actor::ActorEvent& Actor::onDeath()
+{
+    static Actor::ActorEvent& event = MakeEvent();
+    return event;
+}
+
+void Actor::Initialize()
+{
+    onActorInstanced().Clear();
+    onActorDestroyed().Clear();
+    onActorPossessed().Clear();
+    onActorActivate().Clear();
+    onActorDeActivate().Clear();
+    onDeath().Clear();
+}
+
+void Actor::Awake()
+{
+    GameUnit::Awake();
+    onActorInstanced().Invoke(this);
+    SetEnabled(true);
+}
+
+void Actor::OnDisable()
+{
+    m_trackers.clear();
+    // Deactivating the object stopped the lock-out routine with the others.
+    if (!GetGameObject()->ActiveInHierarchy())
+        ResetAvoidBump();
+}
+
+void Actor::OnDestroy() { onActorDestroyed().Invoke(this); }
+
+void Actor::TakeDamage(SDamageInfo info) { onTakeDamage.Invoke(info); }
+void Actor::TakeHeal(SHealInfo info) { onTakeHeal.Invoke(info); }
+void Actor::TakeControlCoolTime(SControlCoolTimeInfo info) { onControlCoolTime.Invoke(info); }
+void Actor::TakeBumpDamage(SDamageInfo info) { onTakeBumpDamage.Invoke(info); }
+
+std::int64_t Actor::GetBumpDamage(Actor* victim, engine::Vector3 detectedPos)
+{
+    return BumpDamageValue.Empty() ? 0 : BumpDamageValue.Invoke(victim, detectedPos);
+}
+
+engine::Vector3 Actor::GetPositionTargeted(EBodyPointType point)
+{
+    return point == EBodyPointType::BODY ? CachedTransform()->Position() : PositionTargeted(point);
+}
+
+bool Actor::IsValidTarget()
+{
+    return onCheckAlive.Empty() ? GetGameObject()->ActiveInHierarchy() : onCheckAlive.Invoke();
+}
+
+const std::string& Actor::TrackerType() const { return GetGameObject()->Name(); }
+
+engine::Vector3 Actor::PointPos(EBodyPointType point) const
+{
+    (void)point;
+    return W_Pos();
+}
+
+engine::Quaternion Actor::PointRot(EBodyPointType point) const
+{
+    (void)point;
+    return W_Rot();
+}
+
+engine::Vector3 Actor::PositionTargeted(EBodyPointType point) const
+{
+    (void)point;
+    return W_Pos();
+}
+
+bool Actor::IsValidActor(EActorTag mask) const { return SharesBit(m_actorTag, mask); }
+
+void Actor::SetActorTag(EActorTag tag, bool add)
+{
+    if (add && !SharesBit(m_actorTag, tag))
+        m_actorTag = m_actorTag | tag;
+    else
+        m_actorTag = tag;
+}
+
+void Actor::RemoveActorTag(EActorTag tag)
+{
+    if (SharesBit(m_actorTag, tag))
+        m_actorTag = m_actorTag & ~tag;
+}
+
+void Actor::OnActionPerform(SkillAction* action, std::string_view stateName)
+{
+    (void)action;
+    if (engine::Animator* animator = Anim())
+        animator->Play(stateName);
+}
+
+void Actor::StopRoutines()
+{
+    StopAllRoutines();
+    ResetAvoidBump();
+}
+
+void Actor::OnTriggerContact(engine::Collider2D* other)
+{
+    if (!other)
+        return;
+    const engine::Vector3 own = W_Pos();
+    const engine::Vector2 closest = other->ClosestPoint({own.x, own.y});
+    ProcessBump(other->GetGameObject(), {closest.x, closest.y, 0.0f});
+}
+
+void Actor::OnCollisionContact(const engine::Collision2D& collision)
+{
+    if (!collision.collider)
+        return;
+    const engine::Vector3 own = W_Pos();
+    const engine::Vector2 closest = collision.collider->ClosestPoint({own.x, own.y});
+    ProcessBump(collision.gameObject, {closest.x, closest.y, 0.0f});
+}
+
+void Actor::ProcessBump(engine::GameObject* other, engine::Vector3 contactPoint)
+{
+    // Contacts are reported after the step; a body switched off meanwhile takes no part.
+    if (!GetGameObject()->ActiveInHierarchy() || m_avoidBumpTimer > 0.0f || !other)
+        return;
+    Actor* victim = other->GetComponent<Actor>();
+    if (!victim || victim->Team() == m_team || !victim->CanTakeBumpDamage())
+        return;
+    // The lock-out starts before the damage is worked out, also when none follows.
+    StopRoutine(m_avoidBumpRoutine);
+    m_avoidBumpRoutine = StartRoutine(AvoidBumpRoutine());
+    if (BumpDamageValue.Empty())
+        return;
+    const std::int64_t dam = BumpDamageValue.Invoke(victim, contactPoint);
+    if (dam < 1)
+        return;
+    SDamageInfo info;
+    info.Initialize(this, contactPoint, contactPoint);
+    info.SetDamage(dam, false);
+    victim->TakeBumpDamage(info);
+}
+
+engine::Routine Actor::AvoidBumpRoutine()
+{
+    m_avoidBumpTimer = m_avoidBumpDur;
+    // Ends in the step that runs the timer out, so that a lock-out starting in the next contact
+    // step is never counted down by this routine too.
+    while (m_avoidBumpTimer > 0.0f) {
+        m_avoidBumpTimer -= m_actorTime.deltaTime();
+        if (m_avoidBumpTimer <= 0.0f)
+            break;
+        co_await engine::NextFrame();
+    }
+    m_avoidBumpTimer = 0.0f;
+}
+
+} // namespace korvane

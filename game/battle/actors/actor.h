@@ -1,0 +1,162 @@
+// Actor: the GameUnit that fights (monsters, dice units, projectiles). An actor is only a body: it
+// carries its kind flags, its side, the names of the units that target it, and handler slots
+// through which damage, heal, cool-time and contact records reach whatever controls it. A
+// controller fills the slots when it possesses the body; a body without a controller drops every
+// record. Six static events announce the life of actors to the registries and listeners.
+//
+// Contact damage: both sides of a contact run the contact steps for themselves, each at most once
+// per lock-out of its own (AvoidBumpDur seconds of the actor's own time). Trigger and collision
+// contacts count while they begin and while they last; exits do not.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/ref.h"
+#include "engine/physics/contact_receiver2d.h"
+#include "engine/reactive/signal.h"
+#include "engine/routine/routine.h"
+#include "game/battle/actors/actor_interfaces.h"
+#include "game/battle/actors/damage_info.h"
+#include "game/battle/actors/e_direction.h"
+#include "game/battle/actors/e_team.h"
+#include "game/battle/actors/game_unit.h"
+#include "game/core/time/time_system.h"
+#include "game/skills/targeting/e_actor_tag.h"
+
+namespace korvane {
+
+class ActorCollection;
+class ISkillActionPerformable;
+class SkillAction;
+
+class Actor : public GameUnit,
+              public IDamageTakable,
+              public IActorTargetable,
+              public IActorTrackable,
+              public IDamageInstigator,
+              public engine::IContactReceiver2D {
+public:
+    using ActorEvent = engine::Delegate<void(Actor*)>;
+
+    // Raised when an actor wakes / when its object is destroyed / by a controller at the end of a
+    // possession / never / by a pooled body going back to its pool / when a unit has died.
+    // They live for the whole run (never destroyed, so listeners may leave them at exit).
+    static ActorEvent& onActorInstanced();
+    static ActorEvent& onActorDestroyed();
+    static ActorEvent& onActorPossessed();
+    static ActorEvent& onActorActivate();
+    static ActorEvent& onActorDeActivate();
+    static ActorEvent& onDeath();
+    // Empties the six static events (once at load, before any stage runs).
+    static void Initialize();
+
+    // Handler slots; multicast, empty until a controller possesses the body.
+    engine::Delegate<void(SDamageInfo)> onTakeDamage;
+    engine::Delegate<void(SHealInfo)> onTakeHeal;
+    engine::Delegate<void(SControlCoolTimeInfo)> onControlCoolTime;
+    engine::Delegate<void(SDamageInfo)> onTakeBumpDamage;
+    // Whether the unit is alive; the last connected handler answers.
+    engine::Delegate<bool()> onCheckAlive;
+    // The contact damage this actor deals to a victim at a contact point; the last handler answers.
+    engine::Delegate<std::int64_t(Actor*, engine::Vector3)> BumpDamageValue;
+
+    // --- records from the battle code ---
+    void TakeDamage(SDamageInfo info) override;
+    void TakeHeal(SHealInfo info);
+    void TakeControlCoolTime(SControlCoolTimeInfo info);
+    void TakeBumpDamage(SDamageInfo info);
+    // 0 when no contact-damage function is installed.
+    std::int64_t GetBumpDamage(Actor* victim, engine::Vector3 detectedPos);
+
+    // The transform's world position. Bodies do not override it: the actor registry reads the
+    // positions of its bodies straight from their transforms.
+    engine::Vector3 W_Pos() const final { return GameUnit::W_Pos(); }
+
+    // --- targeting ---
+    // BODY: the transform's world position; other points: PositionTargeted.
+    engine::Vector3 GetPositionTargeted(EBodyPointType point) override;
+    // The alive check when one is installed, else whether the object is active in the hierarchy.
+    bool IsValidTarget() override;
+    // The name of the actor's object.
+    const std::string& TrackerType() const override;
+    virtual engine::Vector3 PointPos(EBodyPointType point) const;
+    virtual engine::Quaternion PointRot(EBodyPointType point) const;
+    virtual engine::Vector3 PositionTargeted(EBodyPointType point) const;
+    // True when the actor's tag shares a bit with the mask.
+    virtual bool IsValidActor(EActorTag mask) const;
+    virtual bool CanTakeBumpDamage() const = 0;
+
+    // --- tag, side, trackers ---
+    EActorTag ActorTag() const { return m_actorTag; }
+    // Without add the tag becomes `tag`; with add a tag sharing no bit joins the set and one
+    // sharing a bit replaces it.
+    void SetActorTag(EActorTag tag, bool add);
+    void RemoveActorTag(EActorTag tag);
+    ETeam Team() const { return m_team; }
+    void SetTeam(ETeam team) { m_team = team; }
+    void SetTeamTag(ETeam team) { m_team = team; }
+    std::vector<std::string>& Trackers() { return m_trackers; }
+    void SetTrackers(std::vector<std::string> trackers) { m_trackers = std::move(trackers); }
+
+    ISkillActionPerformable* ActionPerformer() const { return m_actionPerformer; }
+    void SetActionPerformer(ISkillActionPerformable* performer) { m_actionPerformer = performer; }
+    engine::Animator* Anim() const { return m_anim.Get(); }
+    void SetAnim(engine::Animator* animator) { m_anim = animator; }
+    TimeController& ActorTime() { return m_actorTime; }
+    float AvoidBumpDur() const { return m_avoidBumpDur; }
+    void SetAvoidBumpDur(float seconds) { m_avoidBumpDur = seconds; }
+    // Remaining contact lock-out, seconds of the actor's time.
+    float AvoidBumpTimer() const { return m_avoidBumpTimer; }
+    // The part of the body that movers turn (set on the template).
+    engine::Transform* BodyRotatable() const { return m_bodyRotatable.Get(); }
+    void SetBodyRotatable(engine::Transform* transform) { m_bodyRotatable = transform; }
+
+    // Plays the animator state of that name (skill actions call it when they act).
+    void OnActionPerform(SkillAction* action, std::string_view stateName);
+
+    // Stops every routine of the body and ends its contact lock-out with them, so that a body
+    // reused later deals contact damage again. Battle code stops body routines through this.
+    void StopRoutines();
+
+    // --- engine contacts ---
+    void OnTriggerEnter2D(engine::Collider2D* other) override { OnTriggerContact(other); }
+    void OnTriggerStay2D(engine::Collider2D* other) override { OnTriggerContact(other); }
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override { OnCollisionContact(collision); }
+    void OnCollisionStay2D(const engine::Collision2D& collision) override { OnCollisionContact(collision); }
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    // The lock-out ends (the body left its pool, or its routines were stopped).
+    void ResetAvoidBump() { m_avoidBumpTimer = 0.0f; }
+
+private:
+    friend class ActorCollection;
+
+    void OnTriggerContact(engine::Collider2D* other);
+    void OnCollisionContact(const engine::Collision2D& collision);
+    void ProcessBump(engine::GameObject* other, engine::Vector3 contactPoint);
+    engine::Routine AvoidBumpRoutine();
+
+    engine::Ref<engine::Animator> m_anim;
+    TimeController m_actorTime;
+    float m_avoidBumpDur = 0.5f;
+    float m_avoidBumpTimer = 0.0f;
+    engine::RoutineHandle m_avoidBumpRoutine;
+    EActorTag m_actorTag = EActorTag::AT_CHARACTER;
+    ETeam m_team = ETeam::TEAM_PLAYER;
+    engine::Ref<engine::Transform> m_bodyRotatable;
+    std::vector<std::string> m_trackers;
+    ISkillActionPerformable* m_actionPerformer = nullptr;
+
+    // The registry's index of this actor's entries (see ActorCollection).
+    std::uint32_t m_registryMember = 0xFFFFFFFFu;
+    std::uint32_t m_registryEpoch = 0;
+};
+
+} // namespace korvane

@@ -1,0 +1,231 @@
+#include "game/battle/actors/actor_picker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/random/random.h"
+#include "game/battle/actors/actor_collection.h"
+#include "game/battle/actors/world_position.h"
+
+namespace korvane {
+namespace {
+
+bool Ignored(ActorPicker::IgnoreList ignore, const Actor* actor)
+{
+    return std::find(ignore.begin(), ignore.end(), actor) != ignore.end();
+}
+
+float Distance(engine::Vector3 a, engine::Vector3 b) { return engine::Vector3::Distance(a, b); }
+
+} // namespace
+
+std::vector<Actor*>& ActorPicker::EntryList()
+{
+    static auto* list = new std::vector<Actor*>();
+    return *list;
+}
+
+std::vector<Actor*>& ActorPicker::PickedList()
+{
+    static auto* list = new std::vector<Actor*>();
+    return *list;
+}
+
+bool ActorPicker::HasTagKey(EActorTag tag) { return ActorCollection::instance()->FindTagList(tag) != nullptr; }
+
+Actor* ActorPicker::PickNearest(Actor* finder, ETeam finderTeam, EActorTag targetTag, engine::Vector3 origin,
+                                float minRadius, float maxRadius, IgnoreList ignore)
+{
+    (void)finder;
+    const ActorCollection& registry = *ActorCollection::instance();
+    if (!registry.FindTagList(targetTag))
+        return nullptr;
+    Actor* best = nullptr;
+    float bestDistance = maxRadius;
+    for (const auto& [team, list] : registry.TeamDic()) {
+        if (team == finderTeam)
+            continue;
+        for (const ActorList::Slot& slot : list.Slots()) {
+            Actor* actor = slot.live ? slot.actor.Get() : nullptr;
+            if (!actor)
+                continue;
+            const engine::Vector3 offset = WorldPositionOf(slot.transform) - origin;
+            const float squared = offset.SqrMagnitude();
+            // A cheap early reject with a little slack; the exact test on the distance follows.
+            if (squared > bestDistance * bestDistance * 1.0001f + 1e-6f)
+                continue;
+            const float d = std::sqrt(squared);
+            if (!(d < bestDistance && d <= maxRadius && d >= minRadius))
+                continue;
+            // The validity checks only matter for an actor that would become the best; they
+            // change nothing, so asking them last spares a call per distant actor.
+            if (Ignored(ignore, actor) || !actor->IsValidTarget())
+                continue;
+            best = actor;
+            bestDistance = d;
+            if (d - minRadius <= 0.05f)
+                break;
+        }
+    }
+    return best;
+}
+
+void ActorPicker::CollectEntry(std::vector<Actor*>& list, EActorTag mask)
+{
+    list.clear();
+    for (const auto& [tag, actors] : ActorCollection::instance()->Dic()) {
+        if (InsideMask(tag, mask))
+            actors.ForEach([&](Actor* actor) { list.push_back(actor); });
+    }
+}
+
+void ActorPicker::FilterTargets(Actor* finder, engine::Vector3 origin, const SkillTargetingParam& param)
+{
+    std::vector<Actor*>& picked = PickedList();
+    picked.clear();
+    for (Actor* actor : EntryList()) {
+        if (!actor || !actor->IsActiveAndEnabled())
+            continue;
+        const float d = Distance(origin, WorldPositionOf(actor->CachedTransform()));
+        if (d < param.RadiusMin || d > param.RadiusMax)
+            continue;
+        if (!IsValidTarget(finder, actor, param.TargetTeam, param.TargetActorTagFlags))
+            continue;
+        if (param.ExceptTargeted && finder) {
+            const auto& trackers = actor->Trackers();
+            if (std::find(trackers.begin(), trackers.end(), finder->TrackerType()) != trackers.end())
+                continue;
+        }
+        picked.push_back(actor);
+    }
+}
+
+std::vector<Actor*> ActorPicker::GetTargets(Actor* finder, engine::Vector3 origin, const SkillTargetingParam& param)
+{
+    // Collected afresh: the entry list of an earlier call may name actors that are gone.
+    CollectEntry(EntryList(), param.TargetActorTagFlags);
+    FilterTargets(finder, origin, param);
+    return PickedList();
+}
+
+bool ActorPicker::FillCandidates(Actor* finder, engine::Vector3 origin, const SkillTargetingParam& param,
+                                 IgnoreList ignore)
+{
+    std::vector<Actor*>& entries = EntryList();
+    CollectEntry(entries, param.TargetActorTagFlags);
+    for (Actor* ignored : ignore) {
+        const auto first = std::find(entries.begin(), entries.end(), ignored);
+        if (first != entries.end())
+            entries.erase(first);
+    }
+    if (entries.empty())
+        return false;
+    FilterTargets(finder, origin, param);
+    return true;
+}
+
+std::optional<std::vector<Actor*>> ActorPicker::PickTargetEntry(Actor* finder, engine::Vector3 origin,
+                                                                const SkillTargetingParam& param, IgnoreList ignore)
+{
+    if (!FillCandidates(finder, origin, param, ignore))
+        return std::nullopt;
+    return PickedList();
+}
+
+Actor* ActorPicker::Pick(Actor* finder, engine::Vector3 origin, const SkillTargetingParam& param, IgnoreList ignore)
+{
+    if (!HasTagKey(param.TargetActorTagFlags) || !FillCandidates(finder, origin, param, ignore))
+        return nullptr;
+    const std::vector<Actor*>& candidates = PickedList();
+    if (candidates.empty())
+        return nullptr;
+    Actor* target = nullptr;
+    if (param.PickTargetOption == EPickTargetOption::RANDOM_IN_RANGE) {
+        target = candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    } else if (param.PickTargetOption == EPickTargetOption::NEAREST) {
+        float bestDistance = param.RadiusMax;
+        for (Actor* candidate : candidates) {
+            if (Ignored(ignore, candidate) || !candidate->IsValidTarget())
+                continue;
+            const float d = Distance(origin, WorldPositionOf(candidate->CachedTransform()));
+            if (d < bestDistance) {
+                target = candidate;
+                bestDistance = d;
+                if (d - param.RadiusMin <= 0.25f)
+                    break;
+            }
+        }
+    }
+    if (target)
+        ActorTargeted(target, finder);
+    return target;
+}
+
+std::optional<std::vector<Actor*>> ActorPicker::PickMultiple(Actor* finder, engine::Vector3 origin,
+                                                             const SkillTargetingParam& param, IgnoreList ignore)
+{
+    if (!HasTagKey(param.TargetActorTagFlags) || !FillCandidates(finder, origin, param, ignore))
+        return std::nullopt;
+    if (PickedList().empty())
+        return std::nullopt;
+    return PickedList();
+}
+
+bool ActorPicker::IsValidTarget(Actor* instigator, Actor* target, EUnitTargetTeam team, EActorTag mask)
+{
+    if (!target)
+        return false;
+    switch (team) {
+    case EUnitTargetTeam::UNIT_TARGET_TEAM_BOTH:
+        return true;
+    case EUnitTargetTeam::UNIT_TARGET_TEAM_ENEMY:
+        if (instigator && instigator->Team() == target->Team())
+            return false;
+        return target->IsValidActor(mask) && target->IsValidTarget();
+    case EUnitTargetTeam::UNIT_TARGET_TEAM_FRIENDLY:
+        if (!instigator || instigator->Team() != target->Team())
+            return false;
+        return target->IsValidActor(mask) && target->IsValidTarget();
+    default:
+        return false;
+    }
+}
+
+engine::Vector3 ActorPicker::GetOriginPos(Actor* finder, Actor* target, const SkillTargetingParam& param)
+{
+    if (!finder)
+        return target ? target->PointPos(param.TargetPointType) : engine::Vector3{};
+    switch (param.OriginType) {
+    case ETargetDescription::CASTER:
+        return finder->PointPos(param.TargetPointType);
+    case ETargetDescription::TARGET:
+        if (!target)
+            target = PickNearest(finder, finder->Team(), param.TargetActorTagFlags,
+                                 finder->PointPos(param.OriginPointType), param.RadiusMin, param.RadiusMax);
+        return target ? target->PointPos(param.TargetPointType) : finder->W_Pos();
+    default:
+        return finder->PointPos(param.OriginPointType);
+    }
+}
+
+void ActorPicker::ActorTargeted(Actor* target, const IActorTrackable* tracker)
+{
+    if (!target || !tracker)
+        return;
+    auto& trackers = target->Trackers();
+    const std::string& name = tracker->TrackerType();
+    if (std::find(trackers.begin(), trackers.end(), name) == trackers.end())
+        trackers.push_back(name);
+}
+
+void ActorPicker::ActorUnTargeted(Actor* target, const IActorTrackable* tracker)
+{
+    if (!target || !tracker)
+        return;
+    auto& trackers = target->Trackers();
+    const auto found = std::find(trackers.begin(), trackers.end(), tracker->TrackerType());
+    if (found != trackers.end())
+        trackers.erase(found);
+}
+
+} // namespace korvane

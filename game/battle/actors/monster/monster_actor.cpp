@@ -1,0 +1,116 @@
+#include "game/battle/actors/monster/monster_actor.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/log/log.h"
+
+namespace korvane {
+
+void MonsterActor::Awake()
+{
+    Actor::Awake();
+    SetAnim(GetComponentInChildren<engine::Animator>(true));
+    if (!BodyRoot)
+        BodyRoot = GetTransform();
+    m_rigidbody = GetComponentInChildren<engine::Rigidbody2D>(true);
+    m_collider = GetComponentInChildren<engine::Collider2D>(true);
+    m_sortingLayer = GetComponentInChildren<CustomSortingLayer>(true);
+}
+
+engine::Vector3 MonsterActor::PointPos(EBodyPointType point) const
+{
+    (void)point;
+    return W_Pos() + CenterOffset;
+}
+
+engine::Quaternion MonsterActor::PointRot(EBodyPointType point) const
+{
+    (void)point;
+    return W_Rot();
+}
+
+engine::Vector3 MonsterActor::PositionTargeted(EBodyPointType point) const
+{
+    if (point == EBodyPointType::BODY && BodyRoot)
+        return BodyRoot->Position() + BodyRootOffset;
+    return W_Pos();
+}
+
+void MonsterActor::UpdateDirection(engine::Vector3 direction, EDirection side)
+{
+    (void)direction;
+    engine::Transform* root = BodyRoot.Get();
+    if (!root)
+        return;
+    engine::Vector3 scale = root->LocalScale();
+    if (side == EDirection::DIR_LEFT) {
+        scale.x = std::fabs(scale.x);
+    } else if (side == EDirection::DIR_RIGHT) {
+        scale.x = -std::fabs(scale.x);
+    } else {
+        engine::Log::Error("MonsterActor::UpdateDirection: no side " + std::to_string(static_cast<int>(side)));
+        return;
+    }
+    root->SetLocalScale(scale);
+}
+
+void MonsterActor::SetIndex(int index)
+{
+    m_spawnIndex = index;
+    if (CustomSortingLayer* sorting = m_sortingLayer.Get())
+        sorting->UpdateLayer(index);
+}
+
+void MonsterActor::PlayAnimation(std::string_view stateName)
+{
+    if (engine::Animator* animator = Anim())
+        animator->CrossFade(stateName, 0.05f, 0);
+}
+
+void MonsterActor::SetAnimTrigger(std::string_view triggerName)
+{
+    if (engine::Animator* animator = Anim())
+        animator->SetTrigger(triggerName);
+}
+
+void MonsterActor::SetRagDoll()
+{
+    StopRoutines();
+    SetPhysicsState(false);
+}
+
+void MonsterActor::ForceRelease() { onRelease.Invoke(this); }
+
+void MonsterActor::SetPhysicsState(bool enabled)
+{
+    if (engine::Collider2D* collider = m_collider.Get())
+        collider->SetEnabled(enabled);
+    if (engine::Rigidbody2D* body = m_rigidbody.Get()) {
+        if (enabled)
+            body->WakeUp();
+        else
+            body->Sleep();
+    }
+}
+
+void MonsterActor::OnGetFromPool()
+{
+    GetGameObject()->SetActive(true);
+    SetPhysicsState(true);
+    ResetAvoidBump();
+}
+
+void MonsterActor::OnReleaseFromPool()
+{
+    StopRoutines();
+    if (engine::Animator* animator = Anim())
+        animator->Rebind();
+    onRelease.Invoke(this);
+    Actor::onActorDeActivate().Invoke(this);
+    GetGameObject()->SetActive(false);
+}
+
+void MonsterActor::OnDestroyFromPool() { engine::Object::Destroy(GetGameObject()); }
+
+} // namespace korvane

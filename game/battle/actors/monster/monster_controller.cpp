@@ -1,0 +1,347 @@
+#include "game/battle/actors/monster/monster_controller.h"
+
+#include <cmath>
+
+#include "engine/codec/json_record.h"
+#include "engine/random/random.h"
+#include "engine/routine/waits.h"
+#include "game/battle/actors/actor_picker.h"
+#include "game/battle/actors/game_world.h"
+#include "game/battle/actors/monster/character_states.h"
+#include "game/core/events/game_event_handler.h"
+#include "game/core/util/anim_player.h"
+#include "game/services/assets/asset_loader.h"
+#include "game/services/assets/resource_controller.h"
+#include "game/tables/rows/row_monster.h"
+#include "game/tables/rows/row_spawn.h"
+
+namespace korvane {
+namespace {
+
+constexpr float kRetargetInterval = 0.4f; // seconds of game time
+constexpr float kRetargetFirstDelayMax = 0.5f;
+constexpr float kPickRadiusMin = 2.0f;
+constexpr float kPickRadiusMax = 100.0f;
+constexpr float kScreenBottomLimit = -200.0f; // screen pixels below the bottom edge
+
+} // namespace
+
+void MonsterController::Awake()
+{
+    ActorControllerBase::Awake();
+    if (!m_movingPath)
+        m_movingPath = GetComponent<MovingPath>();
+}
+
+void MonsterController::InitializeFromSpawn(const Vessa::RowSpawn& spawn, std::unique_ptr<MonsterClass> monsterClass)
+{
+    m_ownedClass = std::move(monsterClass);
+    Initialize(m_ownedClass.get());
+    m_spawnDur = spawn.SpawnDur;
+    m_bumpScale = spawn.CollisionDamagePer;
+}
+
+void MonsterController::OnInitialize(MonsterClass& record)
+{
+    m_team = ETeam::TEAM_ALIEN;
+    AttackDirection = {0.0f, -1.0f, 0.0f};
+    UnsubscribeStats();
+    record.Stats().OnUpdated().Add(this, &MonsterController::OnStatUpdated);
+    m_statsSubscribed = true;
+    if (!m_movingPath)
+        m_movingPath = GetGameObject()->AddComponent<MovingPath>();
+
+    m_skillAssets.clear();
+    for (const std::string& address : record.Row().SkillAddrs) {
+        if (auto asset = AssetLoader::Load<SkillAsset>(address))
+            m_skillAssets.push_back(std::make_shared<SkillAsset>(*asset));
+    }
+    m_skills.clear();
+    for (const auto& asset : m_skillAssets) {
+        auto skill = std::make_unique<ActiveSkill>(nullptr, 1);
+        skill->ApplyAsset(asset);
+        m_skills.push_back(std::move(skill));
+    }
+}
+
+void MonsterController::UnsubscribeStats()
+{
+    if (m_statsSubscribed && m_actorClass)
+        m_actorClass->Stats().OnUpdated().Remove(this, &MonsterController::OnStatUpdated);
+    m_statsSubscribed = false;
+}
+
+void MonsterController::SetMovingPath(const std::string& waypoints)
+{
+    if (MovingPath* path = m_movingPath.Get())
+        path->ResetPoints(waypoints, false, false);
+}
+
+void MonsterController::UpdateMovingPathData(const std::string& paths, bool loop, EMovingPathUpdateType type)
+{
+    MovingPath* path = m_movingPath.Get();
+    if (!path)
+        return;
+    path->ResetPoints(paths, loop, type == EMovingPathUpdateType::ADD);
+    MonsterActor* body = OwnActor();
+    if (path->CanUse() && m_pathMover && body)
+        m_pathMover->ResetMovingPath(body->CachedTransform(), path);
+}
+
+bool MonsterController::CanMove() const
+{
+    const MovingPath* path = m_movingPath.Get();
+    return (path && path->CanUse()) || static_cast<bool>(m_target);
+}
+
+void MonsterController::OnPossess(MonsterActor* body)
+{
+    if (m_actorClass)
+        body->RowMonster = &m_actorClass->Row();
+    if (engine::Transform* root = ActorRoot.Get())
+        body->CachedTransform()->SetParent(root, true);
+    for (const auto& skill : m_skills)
+        skill->ApplyTo(this, body, m_runtimeData, nullptr);
+    body->onCheckAlive.Add(this, &MonsterController::IsAlive);
+    StopRoutine(m_retarget);
+    m_retarget = StartRoutine(RetargetRoutine(this, EBodyPointType::BODY));
+}
+
+void MonsterController::InitializeActorState(MonsterActor* body, ActorFsmModule<MonsterActor>& module)
+{
+    MovingPath* path = m_movingPath.Get();
+    if (path && path->CanUse()) {
+        auto mover = std::make_unique<MovingPathMover>(body, path);
+        m_pathMover = mover.get();
+        m_mover = std::move(mover);
+    } else {
+        const Stat* speed = m_actorClass ? m_actorClass->Stats().GetStat(EStat::MOVESPEED) : nullptr;
+        m_mover = std::make_unique<TowardTargetMover>(
+            body->CachedTransform(), speed ? speed->FinalFloat() : 0.0f,
+            [this]() -> IActorTargetable* { return m_target.Get(); }, engine::Vector3{}, EBodyPointType::BODY, true);
+    }
+
+    auto* idle = module.AddState(std::make_unique<CharacterStateIdle>(body));
+    auto* move = module.AddState(std::make_unique<CharacterStateMove>(body));
+    auto* attack = module.AddState(std::make_unique<CharacterStateAttack>(body));
+    auto* death = module.AddState(std::make_unique<CharacterStateDeath>(body));
+    move->SetMover(m_mover.get());
+    attack->SetMover(m_mover.get());
+
+    auto pathUsable = [this] {
+        const MovingPath* p = m_movingPath.Get();
+        return p && p->CanUse();
+    };
+    auto hasTarget = [this] { return static_cast<bool>(m_target); };
+    auto dead = [this] { return IsDeath(); };
+    auto pending = [this] { return m_pendingSkill != nullptr; };
+
+    SetTransition(idle, move, [=] { return pathUsable() || hasTarget(); });
+    SetTransition(idle, death, dead);
+    SetTransition(move, idle, [=] { return !pathUsable() && !hasTarget(); });
+    SetTransition(move, death, dead);
+    SetTransition(move, attack, pending);
+    SetTransition(attack, death, dead);
+    SetTransition(attack, move, [=] { return !pending(); });
+}
+
+void MonsterController::OnUpdate(float deltaTime)
+{
+    (void)deltaTime;
+    MonsterActor* body = OwnActor();
+    if (body && body->IsActiveAndEnabled() && !IsDeath())
+        SkillStep();
+}
+
+void MonsterController::SkillStep()
+{
+    const float deltaTime = Time().deltaTime();
+    if (m_spawnDur > 0.0f) {
+        m_spawnDur -= deltaTime;
+        return;
+    }
+    auto clearer = [self = engine::Ref<MonsterController>(this)](Skill& skill) {
+        if (MonsterController* controller = self.Get())
+            controller->OnSkillCompleted(skill);
+    };
+    for (const auto& skill : m_skills) {
+        auto* active = dynamic_cast<ActiveSkill*>(skill.get());
+        if (!active)
+            continue;
+        if (SkillTriggerConditional* trigger = active->Trigger(); trigger && trigger->Triggered(clearer)) {
+            m_pendingSkill = active;
+            continue;
+        }
+        if (active != m_pendingSkill)
+            active->UpdateCool(deltaTime);
+    }
+    if (m_pendingSkill || IsDeath())
+        return;
+
+    m_readySkills.clear();
+    for (const auto& skill : m_skills) {
+        auto* active = dynamic_cast<ActiveSkill*>(skill.get());
+        if (active && active->CanPerform())
+            m_readySkills.push_back(active);
+    }
+    if (m_readySkills.empty())
+        return;
+    m_pendingSkill =
+        m_readySkills[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(m_readySkills.size())))];
+    const int draw = engine::Random::Range(0, 100);
+    if (draw < (m_actorClass ? m_actorClass->AttackProbability : 0)) {
+        m_pendingSkill->Perform(clearer);
+    } else {
+        m_pendingSkill->Skipped();
+        m_pendingSkill = nullptr;
+    }
+}
+
+void MonsterController::OnSkillCompleted(Skill& skill)
+{
+    (void)skill;
+    m_pendingSkill = nullptr;
+    if (IsDeath() && m_deathReserved) {
+        m_deathReserved = false;
+        StartRoutine(DeathRoutine(this));
+    }
+}
+
+void MonsterController::UpdateTarget(EBodyPointType point)
+{
+    Actor* held = m_target.Get();
+    if (held && held->IsValidTarget())
+        return;
+    MonsterActor* body = OwnActor();
+    if (!body)
+        return;
+    const engine::Vector3 origin = body->W_Pos();
+    m_target = ActorPicker::PickNearest(body, m_team, TargetActorTag, origin, kPickRadiusMin, kPickRadiusMax);
+    if (Actor* target = m_target.Get())
+        AttackDirection = (target->GetPositionTargeted(point) - origin).Normalized();
+}
+
+engine::Routine MonsterController::RetargetRoutine(engine::Ref<MonsterController> self, EBodyPointType point)
+{
+    co_await engine::WaitForSeconds(engine::Random::Range(0.0f, kRetargetFirstDelayMax));
+    while (true) {
+        co_await engine::WaitForSeconds(kRetargetInterval);
+        MonsterController* controller = self.Get();
+        if (!controller || controller->IsDeath())
+            co_return;
+        controller->UpdateTarget(point);
+        co_await engine::NextFrame();
+    }
+}
+
+void MonsterController::OnTakeDamage(SDamageInfo info)
+{
+    if (!m_runtimeData || m_runtimeData->Hp <= 0.0)
+        return;
+    MonsterActor* body = OwnActor();
+    EventActorTakeDamage event(EGameEvent::ACTOR_TAKEDAMAGE, this, info.Instigator, body, info.Dam,
+                               body ? body->W_Pos() : engine::Vector3{}, info.IsCritical ? 1 : 0);
+    GameEventHandler::RaiseEvent(event);
+    if (body && !m_pendingCasting)
+        body->PlayAnimation("damage");
+    m_runtimeData->Hp -= static_cast<double>(info.Dam);
+    if (m_runtimeData->Hp <= 0.0)
+        Die();
+}
+
+void MonsterController::Die()
+{
+    StopAllRoutines();
+    ReleaseIndicator();
+    if (MonsterActor* body = OwnActor()) {
+        body->SetPhysicsState(false);
+        body->StopRoutines();
+    }
+    m_pendingSkill = nullptr;
+    SkillStep();
+    if (!m_pendingSkill) {
+        StartRoutine(DeathRoutine(this));
+    } else {
+        m_deathReserved = true;
+        m_reservedDeath = StartRoutine(ReservedDeathRoutine(this));
+    }
+}
+
+engine::Routine MonsterController::ReservedDeathRoutine(engine::Ref<MonsterController> self)
+{
+    MonsterActor* body = self ? self->OwnActor() : nullptr;
+    if (!body)
+        co_return;
+    co_await AnimPlayer::PlayAndWaitComplete(body->Anim(), "death", true);
+}
+
+engine::Routine MonsterController::DeathRoutine(engine::Ref<MonsterController> self)
+{
+    if (MonsterActor* body = self ? self->OwnActor() : nullptr)
+        co_await AnimPlayer::PlayAndWaitComplete(body->Anim(), "death", true);
+    MonsterController* controller = self.Get();
+    if (!controller)
+        co_return;
+    MonsterActor* body = controller->OwnActor();
+    controller->ReleaseSkills();
+    controller->ReleaseBody();
+    if (MovingPath* path = controller->m_movingPath.Get())
+        path->Clear();
+    controller->UnsubscribeStats();
+    Actor::onDeath().Invoke(body);
+    engine::Object::Destroy(controller->GetGameObject());
+}
+
+void MonsterController::ReleaseSkills()
+{
+    for (const auto& skill : m_skills)
+        skill->Release();
+}
+
+void MonsterController::ReleaseBody()
+{
+    MonsterActor* body = OwnActor();
+    if (!body)
+        return;
+    UnPossess(body);
+    body->CachedTransform()->SetParent(nullptr, true);
+    body->onCheckAlive.Remove(this, &MonsterController::IsAlive);
+    if (ResourceController* resources = ResourceController::instance())
+        resources->Release(body);
+}
+
+void MonsterController::ForceRelease()
+{
+    UnsubscribeStats();
+    ReleaseSkills();
+    ReleaseIndicator();
+    if (MonsterActor* body = OwnActor())
+        body->SetPhysicsState(false);
+    ReleaseBody();
+    if (MovingPath* path = m_movingPath.Get())
+        path->Clear();
+    engine::Object::Destroy(GetGameObject());
+}
+
+void MonsterController::LateUpdate()
+{
+    MonsterActor* body = OwnActor();
+    engine::Camera* camera = GameWorld::MainCam();
+    if (IsDeath() || !body || !body->IsActiveAndEnabled() || !camera)
+        return;
+    if (camera->WorldToScreenPoint(body->W_Pos()).y < kScreenBottomLimit) {
+        m_runtimeData->Hp = 0.0;
+        ForceRelease();
+    }
+}
+
+std::int64_t MonsterController::OnGetBumpDamage(Actor* victim, engine::Vector3 contactPoint)
+{
+    (void)victim;
+    (void)contactPoint;
+    if (!m_runtimeData)
+        return 0;
+    return static_cast<std::int64_t>(std::trunc(m_runtimeData->Power * static_cast<double>(m_bumpScale)));
+}
+
+} // namespace korvane

@@ -1,0 +1,113 @@
+// MonsterController: the controller of one spawned monster. It walks the monster along its path
+// or toward the nearest enemy, looks for a new target every 0.4 seconds, runs the monster's skills
+// with their cool times, triggers and attack probability, takes damage, dies with an animation
+// and frees itself: skills released, body back to the pool, Actor::onDeath, controller destroyed.
+// A monster that leaves the screen at the bottom is removed without dying.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+#include "game/battle/actors/actor_interfaces.h"
+#include "game/battle/actors/control/actor_controller.h"
+#include "game/battle/actors/monster/monster_actor.h"
+#include "game/battle/actors/monster/monster_class.h"
+#include "game/battle/motion/moving_path.h"
+#include "game/battle/motion/moving_path_mover.h"
+#include "game/skills/active_skill.h"
+#include "game/skills/i_action_controllers.h"
+#include "game/skills/skill_asset.h"
+
+namespace Vessa {
+struct RowSpawn;
+}
+
+namespace korvane {
+
+class MonsterController : public ActorController<MonsterActor, MonsterClass>,
+                          public IActionTriggerDelegator,
+                          public IActionMovingPathController,
+                          public IObjectSpawnable {
+public:
+    // Takes the class record; SpawnDur and BumpScale come from the Spawn row.
+    void InitializeFromSpawn(const Vessa::RowSpawn& spawn, std::unique_ptr<MonsterClass> monsterClass);
+    // Replaces the path's waypoints with those of the text, no loop.
+    void SetMovingPath(const std::string& waypoints);
+
+    // --- skill actions ---
+    void ExecuteActionTrigger() override {}
+    MovingPath* ActiveMovingPath() const override { return m_movingPath.Get(); }
+    void SetActiveMovingPath(MovingPath* path) override { m_movingPath = path; }
+    // Resets the path from the text; a path mover on a usable path starts over on it from the body.
+    void UpdateMovingPathData(const std::string& paths, bool loop, EMovingPathUpdateType type) override;
+    // The spawn controller takes the monster back: freed without dying.
+    void ReleaseFromSpawn() override { ForceRelease(); }
+
+    // Unsubscribes, releases skills and body (physics off) and destroys the controller at once.
+    void ForceRelease();
+
+    ETeam GetEnemyTeam() const { return m_team == ETeam::TEAM_PLAYER ? ETeam::TEAM_ALIEN : ETeam::TEAM_PLAYER; }
+    bool CanMove() const;
+
+    // Template data.
+    engine::Ref<engine::Transform> ActorRoot;
+    EActorTag TargetActorTag = EActorTag::AT_CHARACTER;
+
+    const std::vector<std::unique_ptr<Skill>>& Skills() const { return m_skills; }
+    ActiveSkill* PendingSkill() const { return m_pendingSkill; }
+    Actor* Target() const { return m_target.Get(); }
+    float SpawnDur() const { return m_spawnDur; }
+    float BumpScale() const { return m_bumpScale; }
+    IControllableMove* Mover() const { return m_mover.get(); }
+    MovingPathMover* PathMover() const { return m_pathMover; }
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+    void OnInitialize(MonsterClass& record) override;
+    void OnPossess(MonsterActor* body) override;
+    void InitializeActorState(MonsterActor* body, ActorFsmModule<MonsterActor>& module) override;
+    void OnUpdate(float deltaTime) override;
+    void OnTakeDamage(SDamageInfo info) override;
+    void OnTakeHeal(SHealInfo info) override { (void)info; }
+    void OnTakeControlCoolTime(SControlCoolTimeInfo info) override { (void)info; }
+    std::int64_t OnGetBumpDamage(Actor* victim, engine::Vector3 contactPoint) override;
+
+private:
+    void SkillStep();
+    void OnSkillCompleted(Skill& skill);
+    void UpdateTarget(EBodyPointType point);
+    void Die();
+    void ReleaseSkills();
+    void ReleaseBody();
+    bool IsAlive() { return !IsDeath(); }
+    void OnStatUpdated(StatSystem& stats) { (void)stats; }
+    void UnsubscribeStats();
+
+    static engine::Routine RetargetRoutine(engine::Ref<MonsterController> self, EBodyPointType point);
+    static engine::Routine DeathRoutine(engine::Ref<MonsterController> self);
+    static engine::Routine ReservedDeathRoutine(engine::Ref<MonsterController> self);
+
+    std::unique_ptr<MonsterClass> m_ownedClass;
+    engine::Ref<MovingPath> m_movingPath;
+    std::vector<std::shared_ptr<SkillAsset>> m_skillAssets;
+    std::vector<std::unique_ptr<Skill>> m_skills;
+    ActiveSkill* m_pendingSkill = nullptr;
+    std::vector<ActiveSkill*> m_readySkills;
+    engine::Ref<Actor> m_target;
+    std::unique_ptr<IControllableMove> m_mover;
+    MovingPathMover* m_pathMover = nullptr; // m_mover when the monster walks its path
+    engine::RoutineHandle m_reservedDeath;
+    bool m_deathReserved = false;
+    engine::RoutineHandle m_retarget;
+    float m_spawnDur = 0.0f;
+    float m_bumpScale = 1.0f;
+    bool m_statsSubscribed = false;
+};
+
+} // namespace korvane

@@ -1,0 +1,28 @@
+#pragma once
+// The live condition of the player's account level.
+
+#include <memory>
+
+#include "game/core/events/subscriber.h"
+#include "game/player/condition/require_condition.h"
+#include "game/tables/rows/shared_enums.h"
+
+namespace korvane {
+
+// Reached when the player's level is the threshold or more; the observable level gives its value
+// at once, so a condition that already holds is reached while it is made.
+class PlayerLevelRequireCondition : public Mirel::Condition::RequireConditionValued<ERequireCondition, int> {
+public:
+    PlayerLevelRequireCondition(ERequireCondition type, Mirel::Condition::IRequireConditionTarget<int>& target);
+
+    // The player's level is value or more (false without a player).
+    static bool ValidValue(int value);
+    void Clear() override;
+
+private:
+    void OnLevelUpdated(int level);
+
+    std::unique_ptr<Subscriber> m_subscriber = std::make_unique<Subscriber>();
+};
+
+} // namespace korvane

@@ -1,0 +1,40 @@
+#include "game/skills/skill_condition.h"
+
+#include "engine/codec/json_record.h"
+#include "game/core/events/game_event_handler.h"
+
+namespace korvane {
+
+const engine::codec::JsonFamily<ConditionDataset>& ConditionDataset::JsonTypes()
+{
+    static const auto family = engine::codec::JsonFamily<ConditionDataset>("Type")
+                                   .Add<ConditionDataset>("ConditionDataset")
+                                   .Add<ConditionDatasetCasterDeath>("ConditionDatasetCasterDeath")
+                                   .Add<ConditionDatasetLifeRate>("ConditionDatasetLifeRate")
+                                   .Add<ConditionDatasetSpecificDeath>("ConditionDatasetSpecificDeath");
+    return family;
+}
+
+ConditionExecutiveSpecificDeath::ConditionExecutiveSpecificDeath(const ConditionDatasetSpecificDeath* dataset) :
+      ConditionExecutive(dataset)
+{
+    GameEventHandler::RegisterListener(EGameEvent::ACTOR_DEATH,
+                                       GameEventCallback(this, &ConditionExecutiveSpecificDeath::OnActorDeath));
+}
+
+// A plain object deregisters before it goes away, so the bus never calls into a freed condition.
+ConditionExecutiveSpecificDeath::~ConditionExecutiveSpecificDeath()
+{
+    if (GameEventHandler::HasInstance())
+        GameEventHandler::DeregisterListener(EGameEvent::ACTOR_DEATH,
+                                             GameEventCallback(this, &ConditionExecutiveSpecificDeath::OnActorDeath));
+}
+
+void ConditionExecutiveSpecificDeath::OnActorDeath(GameEventParam& param)
+{
+    const auto* death = dynamic_cast<const EventActorDeath*>(&param);
+    if (death && Dataset && death->Key == Dataset->TargetKey)
+        m_latched = true;
+}
+
+} // namespace korvane

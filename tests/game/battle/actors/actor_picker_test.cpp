@@ -1,0 +1,214 @@
+#include "game/battle/actors/actor_picker.h"
+#include "game/battle/actors/world_position.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/battle/battle_fixture.h"
+#include "tests/support/battle/test_actors.h"
+
+namespace korvane {
+namespace {
+
+using testing::MakeActor;
+using testing::TestActor;
+
+// A registry whose lists had entries removed between the ones the tests look at, so that the
+// early exits are checked against the order the registry keeps, not against a fresh list.
+class ActorPickerTest : public testing::BattleFixture {
+protected:
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        finder = MakeActor("Dice", {}, ETeam::TEAM_PLAYER);
+        Possess(finder);
+    }
+    static void Possess(Actor* actor) { Actor::onActorPossessed().Invoke(actor); }
+    // An enemy at distance x on the x axis, with a removed neighbour registered just before it.
+    TestActor* Enemy(const std::string& name, float x, EActorTag tag = EActorTag::AT_CHARACTER)
+    {
+        TestActor* gone = MakeActor(name + "_gone", {x, 0.0f, 0.0f}, ETeam::TEAM_ALIEN, tag);
+        Possess(gone);
+        TestActor* enemy = MakeActor(name, {x, 0.0f, 0.0f}, ETeam::TEAM_ALIEN, tag);
+        Possess(enemy);
+        Actor::onActorDeActivate().Invoke(gone);
+        gone->GetGameObject()->SetActive(false);
+        return enemy;
+    }
+    static SkillTargetingParam Targeting(float min, float max)
+    {
+        SkillTargetingParam param;
+        param.RadiusMin = min;
+        param.RadiusMax = max;
+        return param;
+    }
+    static std::vector<std::string> Names(const std::vector<Actor*>& actors)
+    {
+        std::vector<std::string> names;
+        for (Actor* actor : actors)
+            names.push_back(actor->Name());
+        return names;
+    }
+    Actor* Nearest(EActorTag tag, float min, float max)
+    {
+        return ActorPicker::PickNearest(finder, finder->Team(), tag, {}, min, max);
+    }
+
+    TestActor* finder = nullptr;
+};
+
+TEST_F(ActorPickerTest, NearestNeedsTheTargetTagAsAKey)
+{
+    Enemy("e", 3.0f);
+    EXPECT_EQ(Nearest(EActorTag::AT_NPC, 0.0f, 100.0f), nullptr);
+    EXPECT_NE(Nearest(EActorTag::AT_CHARACTER, 0.0f, 100.0f), nullptr);
+}
+
+TEST_F(ActorPickerTest, NearestKeepsTheBandAndStopsNearTheMinimumInListOrder)
+{
+    Enemy("inside_min", 1.0f);
+    Enemy("far", 6.0f);
+    Enemy("nearer", 2.5f);
+    Enemy("at_min", 2.03f);  // within 0.05 of the minimum: the scan of its list ends here
+    Enemy("nearest", 2.01f); // later in the list, never looked at
+    EXPECT_EQ(Nearest(EActorTag::AT_CHARACTER, 2.0f, 100.0f)->Name(), "at_min");
+    EXPECT_EQ(Nearest(EActorTag::AT_CHARACTER, 2.0f, 2.0f), nullptr);
+    EXPECT_EQ(Nearest(EActorTag::AT_CHARACTER, 0.0f, 100.0f)->Name(), "inside_min");
+}
+
+TEST_F(ActorPickerTest, PickNearestTakesTheFirstCandidateCloseToTheMinimum)
+{
+    Enemy("first", 3.0f);
+    Enemy("close", 1.2f);  // 0.2 beyond the minimum: taken at once
+    Enemy("closer", 1.1f); // nearer, but later
+    SkillTargetingParam param = Targeting(1.0f, 10.0f);
+    Actor* target = ActorPicker::Pick(finder, {}, param);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->Name(), "close");
+    EXPECT_EQ(target->Trackers(), (std::vector<std::string>{"Dice"}));
+}
+
+TEST_F(ActorPickerTest, AMaskCollectsOnlyTagSetsInsideIt)
+{
+    Enemy("unit", 3.0f);
+    Enemy("npc_unit", 4.0f, EActorTag::AT_CHARACTER | EActorTag::AT_NPC);
+    std::vector<Actor*> entries;
+    ActorPicker::CollectEntry(entries, EActorTag::AT_CHARACTER);
+    EXPECT_EQ(Names(entries), (std::vector<std::string>{"Dice", "unit"}));
+    ActorPicker::CollectEntry(entries, EActorTag::AT_CHARACTER | EActorTag::AT_NPC);
+    EXPECT_EQ(Names(entries), (std::vector<std::string>{"Dice", "unit", "npc_unit"}));
+}
+
+TEST_F(ActorPickerTest, BothSidesAcceptADeadBodyThatIsStillActive)
+{
+    TestActor* corpse = Enemy("corpse", 3.0f);
+    corpse->onCheckAlive.Add([] { return false; });
+    SkillTargetingParam param = Targeting(0.0f, 10.0f);
+    param.TargetTeam = EUnitTargetTeam::UNIT_TARGET_TEAM_BOTH;
+    EXPECT_EQ(Names(ActorPicker::GetTargets(finder, {}, param)), (std::vector<std::string>{"Dice", "corpse"}));
+    param.TargetTeam = EUnitTargetTeam::UNIT_TARGET_TEAM_ENEMY;
+    EXPECT_FALSE(ActorPicker::PickMultiple(finder, {}, param).has_value());
+    param.TargetTeam = EUnitTargetTeam::UNIT_TARGET_TEAM_FRIENDLY;
+    EXPECT_EQ(Names(*ActorPicker::PickMultiple(finder, {}, param)), (std::vector<std::string>{"Dice"}));
+    param.TargetTeam = EUnitTargetTeam::UNIT_TARGET_TEAM_CUSTOM;
+    EXPECT_FALSE(ActorPicker::PickMultiple(finder, {}, param).has_value());
+}
+
+TEST_F(ActorPickerTest, ExceptTargetedSkipsTargetsOfASameNamedFinder)
+{
+    Enemy("first", 1.1f);
+    Enemy("second", 3.0f);
+    SkillTargetingParam param = Targeting(1.0f, 10.0f);
+    param.ExceptTargeted = true;
+    EXPECT_EQ(ActorPicker::Pick(finder, {}, param)->Name(), "first");
+    TestActor* twin = MakeActor("Dice", {}, ETeam::TEAM_PLAYER);
+    EXPECT_EQ(ActorPicker::Pick(twin, {}, param)->Name(), "second");
+    TestActor* stranger = MakeActor("Other", {}, ETeam::TEAM_PLAYER);
+    EXPECT_EQ(ActorPicker::Pick(stranger, {}, param)->Name(), "first");
+    param.ExceptTargeted = false;
+    EXPECT_EQ(ActorPicker::Pick(twin, {}, param)->Name(), "first");
+}
+
+TEST_F(ActorPickerTest, ADoublePossessionIsACandidateTwice)
+{
+    TestActor* twice = Enemy("twice", 3.0f);
+    Possess(twice);
+    SkillTargetingParam param = Targeting(0.0f, 10.0f);
+    EXPECT_EQ(Names(ActorPicker::GetTargets(finder, {}, param)), (std::vector<std::string>{"twice", "twice"}));
+    // The ignore list takes out the first entry of each ignored actor only.
+    Actor* ignore[] = {twice};
+    EXPECT_EQ(Names(*ActorPicker::PickTargetEntry(finder, {}, param, ignore)), (std::vector<std::string>{"twice"}));
+}
+
+TEST_F(ActorPickerTest, OriginFallsBackToTheFinderWithoutAnEnemyInRange)
+{
+    finder->GetTransform()->SetPosition({1, 1, 0});
+    Enemy("far", 50.0f);
+    SkillTargetingParam param = Targeting(0.0f, 5.0f);
+    param.OriginType = ETargetDescription::TARGET;
+    EXPECT_EQ(ActorPicker::GetOriginPos(finder, nullptr, param), (engine::Vector3{1, 1, 0}));
+    param.RadiusMax = 100.0f;
+    EXPECT_EQ(ActorPicker::GetOriginPos(finder, nullptr, param), (engine::Vector3{50, 0, 0}));
+    param.OriginType = ETargetDescription::CASTER;
+    EXPECT_EQ(ActorPicker::GetOriginPos(finder, nullptr, param), (engine::Vector3{1, 1, 0}));
+}
+
+TEST_F(ActorPickerTest, RandomPickDrawsAmongTheCandidates)
+{
+    Enemy("a", 2.0f);
+    Enemy("b", 3.0f);
+    SkillTargetingParam param = Targeting(0.0f, 10.0f);
+    param.PickTargetOption = EPickTargetOption::RANDOM_IN_RANGE;
+    int picks[2] = {0, 0};
+    for (int i = 0; i < 200; ++i)
+        ++picks[ActorPicker::Pick(finder, {}, param)->Name() == "a" ? 0 : 1];
+    EXPECT_GT(picks[0], 50);
+    EXPECT_GT(picks[1], 50);
+}
+
+} // namespace
+} // namespace korvane
+
+namespace korvane {
+namespace {
+
+class WorldPositionTest : public testing::BattleFixture {};
+
+TEST_F(WorldPositionTest, ReadsWhatTheTransformAnswersUnderMovedTurnedAndScaledParents)
+{
+    struct Level {
+        engine::Vector3 position;
+        engine::Vector3 euler;
+        engine::Vector3 scale;
+    };
+    const std::vector<std::vector<Level>> chains = {
+        {},
+        {{{1, 2, 3}, {}, {1, 1, 1}}},
+        {{{1, 2, 0}, {0, 0, 30}, {1, 1, 1}}, {{0.5f, -1, 0}, {}, {2, 0.5f, 1}}},
+        {{{-3, 0, 1}, {10, 20, 30}, {1.5f, 1.5f, 1.5f}},
+         {{}, {0, 0, 0}, {1, 1, 1}},
+         {{4, 4, 0}, {0, 0, 90}, {-1, 1, 1}}},
+    };
+    for (const auto& chain : chains) {
+        engine::Transform* parent = nullptr;
+        for (const Level& level : chain) {
+            engine::Transform* node = engine::GameObject::Create("level", parent)->GetTransform();
+            node->SetLocalPosition(level.position);
+            node->SetLocalEulerAngles(level.euler);
+            node->SetLocalScale(level.scale);
+            parent = node;
+        }
+        engine::Transform* leaf = engine::GameObject::Create("leaf", parent)->GetTransform();
+        leaf->SetLocalPosition({0.7f, -0.3f, 2.0f});
+        const engine::Vector3 expected = leaf->Position();
+        const engine::Vector3 actual = WorldPositionOf(leaf);
+        EXPECT_EQ(actual.x, expected.x);
+        EXPECT_EQ(actual.y, expected.y);
+        EXPECT_EQ(actual.z, expected.z);
+    }
+}
+
+} // namespace
+} // namespace korvane

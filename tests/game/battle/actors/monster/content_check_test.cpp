@@ -1,0 +1,94 @@
+// The shipped content the monsters rely on: every monster kind's body template builds with a
+// trigger collider, a kinematic body, the depth sort and the states "idle", "damage" and "death"
+// (without "death" a monster never finishes dying and its ALL_KILL wave never ends), and every
+// moving path of the spawn table reads as a usable path.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/animator.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/battle/actors/monster/monster_actor.h"
+#include "game/battle/actors/monster/monster_controller.h"
+#include "game/battle/actors/monster/monster_templates.h"
+#include "game/battle/motion/moving_path.h"
+#include "game/battle/presentation/custom_sorting_layer.h"
+#include "tests/support/battle/battle_fixture.h"
+
+namespace korvane {
+namespace {
+
+nlohmann::json ReadTable(const char* name)
+{
+    std::ifstream in(std::filesystem::path(KORVANE_SOURCE_CONTENT) / "tables" / (std::string(name) + ".json"));
+    return nlohmann::json::parse(in);
+}
+
+class MonsterContentTest : public testing::BattleFixture {
+protected:
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        RegisterMonsterTemplates(Store());
+    }
+};
+
+TEST_F(MonsterContentTest, EveryMonsterBodyHasItsPartsAndStates)
+{
+    const nlohmann::json monsters = ReadTable("Monster");
+    ASSERT_FALSE(monsters.empty());
+    for (const auto& row : monsters) {
+        const std::string address = row.at("PrefabAddr").get<std::string>();
+        SCOPED_TRACE(row.at("Key").get<std::string>() + " " + address);
+        ASSERT_TRUE(Store().IsTemplateRegistered(address));
+        engine::GameObject* body = Store().LoadTemplate(address);
+        ASSERT_NE(body, nullptr);
+        EXPECT_NE(body->GetComponent<MonsterActor>(), nullptr);
+        EXPECT_NE(body->GetComponent<CustomSortingLayer>(), nullptr);
+        const auto* collider = body->GetComponent<engine::Collider2D>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_TRUE(collider->IsTrigger());
+        const auto* rigidbody = body->GetComponent<engine::Rigidbody2D>();
+        ASSERT_NE(rigidbody, nullptr);
+        EXPECT_TRUE(rigidbody->IsKinematic());
+        const auto* animator = body->GetComponentInChildren<engine::Animator>(true);
+        ASSERT_NE(animator, nullptr);
+        ASSERT_NE(animator->RuntimeAnimatorController(), nullptr);
+        EXPECT_TRUE(animator->RuntimeAnimatorController()->UnknownStates(kMonsterRequiredStates).empty());
+    }
+}
+
+TEST_F(MonsterContentTest, TheControllerTemplateHoldsItsRootAndPath)
+{
+    engine::GameObject* root = Store().LoadTemplate("Monster/monstercontroller.prefab");
+    ASSERT_NE(root, nullptr);
+    auto* controller = root->GetComponent<MonsterController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->ActorRoot);
+    EXPECT_EQ(controller->ActiveMovingPath(), root->GetComponent<MovingPath>());
+}
+
+TEST_F(MonsterContentTest, EverySpawnMovingPathIsUsable)
+{
+    int paths = 0;
+    for (const auto& row : ReadTable("Spawn")) {
+        const std::string text = row.at("MovingPath").get<std::string>();
+        if (text.empty())
+            continue;
+        SCOPED_TRACE(row.at("Key").get<std::string>());
+        std::vector<MovingPath::Waypoint> waypoints;
+        std::string error;
+        EXPECT_TRUE(MovingPath::ParseWaypoints(text, waypoints, error)) << error;
+        EXPECT_GE(waypoints.size(), 2u);
+        ++paths;
+    }
+    EXPECT_GT(paths, 0);
+}
+
+} // namespace
+} // namespace korvane

@@ -1,0 +1,115 @@
+// A preference store kept in a fresh folder of its own for one test, installed as the process-wide
+// store, that counts its file replaces and reads back what the file on disk holds.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/codec/json.h"
+#include "engine/prefs/preference_store.h"
+
+namespace korvane::testing {
+
+class SavedStore {
+public:
+    SavedStore()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        m_folder = std::filesystem::temp_directory_path() / ("korvane-save-" + std::to_string(::getpid()) + "-" + name);
+        std::filesystem::remove_all(m_folder);
+    }
+    ~SavedStore()
+    {
+        engine::Prefs::Reset();
+        std::filesystem::remove_all(m_folder);
+    }
+    SavedStore(const SavedStore&) = delete;
+    SavedStore& operator=(const SavedStore&) = delete;
+
+    // Writes values as the store file (records are texts under their keys), then opens it and
+    // counts its writes from 0.
+    void Seed(const std::map<std::string, std::string>& texts, const std::map<std::string, int>& ints = {})
+    {
+        engine::Json file = engine::Json::object();
+        for (const auto& [key, text] : texts)
+            file[key] = text;
+        for (const auto& [key, value] : ints)
+            file[key] = value;
+        std::filesystem::create_directories(m_folder);
+        std::ofstream(StoreFile(), std::ios::binary) << engine::codec::DumpJson(file, 2);
+        m_writes = 0;
+        Open();
+    }
+
+    // (Re)opens the folder's store as the process-wide one.
+    void Open()
+    {
+        engine::Prefs::Reset(); // lets go of the folder's lock first
+        engine::PreferenceStoreOptions options;
+        options.beforeRename = [this](const std::filesystem::path&) {
+            ++m_writes;
+            return true;
+        };
+        engine::Prefs::Install(engine::PreferenceStore::Open(m_folder, std::move(options)));
+    }
+
+    int Writes() const { return m_writes; }
+    const std::filesystem::path& Folder() const { return m_folder; }
+    std::filesystem::path StoreFile() const { return m_folder / "prefs.json"; }
+
+    // The texts of the file on disk, by key (ints and floats as their JSON text).
+    std::map<std::string, std::string> OnDisk() const
+    {
+        std::map<std::string, std::string> values;
+        const std::optional<engine::Json> file = engine::codec::ParseJson(ReadFile(StoreFile()));
+        if (!file || !file->is_object())
+            return values;
+        for (const auto& [key, value] : file->items())
+            values[key] = value.is_string() ? value.get<std::string>() : engine::codec::DumpJson(value);
+        return values;
+    }
+    std::optional<std::string> OnDisk(const std::string& key) const
+    {
+        const auto values = OnDisk();
+        const auto found = values.find(key);
+        return found == values.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+
+    // The files of the folder other than the store and its lock, by name.
+    std::vector<std::string> OtherFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "prefs.json" && name.rfind(".", 0) != 0)
+                names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static std::string ReadFile(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    std::filesystem::path m_folder;
+    int m_writes = 0;
+};
+
+} // namespace korvane::testing
