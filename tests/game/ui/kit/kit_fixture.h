@@ -54,10 +54,11 @@ protected:
         for (int i = 0; i < pages; ++i) {
             engine::GameObject* page =
                 ui_build::Rect("page" + std::to_string(i), content->GetTransform(), {0.0f, 0.5f}, {1000.0f, 600.0f});
-            auto* record = page->AddComponent<TestPage>();
-            record->index = i;
-            if (records)
+            if (records) { // pages of their own; otherwise the caller puts its views on them
+                auto* record = page->AddComponent<TestPage>();
+                record->index = i;
                 records->push_back(record);
+            }
             out.emplace_back(engine::RectTransform::Of(page));
         }
         return scroll;

@@ -201,7 +201,7 @@ TEST_F(TabTest, AHiddenGroupGoesBackToItsInitialKeyUnlessItKeepsItsSelection)
 class TabScrollerTest : public TabTest {
 protected:
     // Five tabs a..e whose views are the pages of a scroll view.
-    void BuildPages()
+    void BuildPages(bool keepActivation = false)
     {
         AddTabs(5);
         std::vector<engine::Ref<engine::RectTransform>> rects;
@@ -210,6 +210,7 @@ protected:
             engine::GameObject* page = rects[i]->GetGameObject();
             ui_build::Panel("root", page->GetTransform());
             tabs[i]->view = page->AddComponent<TestTabView>();
+            tabs[i]->view->KeepActivation = keepActivation;
         }
         group->Initialize(Records({"a", "b", "c", "d", "e"}), "", Recorder(), "a", false, true);
     }
@@ -246,6 +247,21 @@ TEST_F(TabScrollerTest, SelectingATabTweensToItsPageAndTabsTurnedOffLeaveThePage
     EXPECT_EQ(scroller->PageCount(), 4);
     EXPECT_EQ(scroller->ActiveTabs()[2].Get(), tabs[2]);
     EXPECT_THAT(heard, ElementsAre("a", "d")) << "rebuilding selects nothing";
+}
+
+TEST_F(TabScrollerTest, ViewsThatKeepTheirActivationStayPagesAndThePagerDecidesWhatShows)
+{
+    BuildPages(true);
+    auto* scroller = scroll->GetGameObject()->AddComponent<UiTabViewScroller>();
+    scroller->scrollDirection = UIScrollToSelectionBase::ScrollType::HORIZONTAL;
+    scroller->Initialize(group);
+    group->Select(std::string("c"), true);
+    StepSeconds(0.3);
+    EXPECT_EQ(scroller->PageCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(tabs[i]->view->GetGameObject()->ActiveSelf()) << "tab " << i;
+        EXPECT_EQ(tabs[i]->view->viewRoot->ActiveSelf(), i == 2) << "tab " << i;
+    }
 }
 
 TEST_F(TabScrollerTest, ADragSelectsTheTabOfItsPageAndNothingMovesWhileDisabled)
