@@ -18,9 +18,9 @@
 #include "game/services/media/localize_controller.h"
 #include "game/services/media/sound_controller.h"
 #include "game/services/scenes/scene_controller.h"
+#include "game/ui/kit/ui_gauges.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_panel_terms.h"
-#include "game/ui/ui_widgets.h"
 
 namespace korvane {
 

@@ -28,10 +28,10 @@
 #include "game/services/scenes/scene_controller.h"
 #include "game/startup/entry_controller.h"
 #include "game/startup/lobby_account_line.h"
+#include "game/ui/kit/ui_gauges.h"
 #include "game/ui/ui_builder.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_panel_terms.h"
-#include "game/ui/ui_widgets.h"
 
 namespace korvane {
 

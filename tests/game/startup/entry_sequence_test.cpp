@@ -21,8 +21,8 @@
 #include "game/player/korvane_player.h"
 #include "game/services/media/localize_controller.h"
 #include "game/services/media/sound_controller.h"
+#include "game/ui/kit/ui_gauges.h"
 #include "game/ui/ui_panel_terms.h"
-#include "game/ui/ui_widgets.h"
 #include "tests/game/startup/startup_fixture.h"
 
 namespace korvane {
