@@ -2,7 +2,9 @@
 
 #include "engine/ui/button.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_store.h"
@@ -24,10 +26,12 @@
 #include "game/online/platform/auth_controller.h"
 #include "game/player/game_config_controller.h"
 #include "game/player/korvane_player.h"
+#include "game/progression/inventory/inventory_system.h"
 #include "game/services/media/localize_controller.h"
 #include "game/services/scenes/scene_controller.h"
 #include "game/startup/entry_controller.h"
 #include "game/startup/lobby_account_line.h"
+#include "game/ui/kit/item_amounts.h"
 #include "game/ui/kit/ui_gauges.h"
 #include "game/ui/ui_builder.h"
 #include "game/ui/ui_controller.h"
@@ -147,10 +151,22 @@ void BuildInGameScene()
     engine::GameObject::Create("PlayScene")->AddComponent<PlayScene>();
 }
 
+// The currency widgets read the player's items through a lookup that stands below the inventory.
+void InstallItemAmounts()
+{
+    ItemAmounts::Install([](std::string_view key) { return InventorySystem::Stock(key); },
+                         [](std::string_view key) -> std::optional<engine::Observable<std::int64_t>> {
+                             if (const auto* stock = InventorySystem::ReactiveProp(key))
+                                 return stock->AsObservable();
+                             return std::nullopt;
+                         });
+}
+
 } // namespace
 
 void RegisterGameScenes()
 {
+    InstallItemAmounts();
     UiController::RegisterTemplates(engine::AssetStore::Main());
     engine::SceneManager::RegisterScene(std::string(scene_name::kEntry), BuildEntryScene);
     engine::SceneManager::RegisterScene(std::string(scene_name::kLobby), BuildLobbyScene);
