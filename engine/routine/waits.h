@@ -72,15 +72,32 @@ template <class F, bool kUntil> struct PredicateAwaiter {
     void await_resume() const noexcept {}
 };
 
+// GCC before 13 destroys a lambda written inside a co_await expression twice, so a capture with a
+// destructor (a shared_ptr, a string, a std::function) is released one time too many. A condition
+// handed in as a temporary must therefore capture only what needs no destruction (this, handles,
+// pointers, plain values); one with richer captures is named first and passed as an lvalue.
+template <class F> constexpr bool SafeTemporaryCondition()
+{
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+    return std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>;
+#else
+    return true;
+#endif
+}
+
 } // namespace detail
 
 template <class F> detail::PredicateAwaiter<std::decay_t<F>, true> WaitUntil(F&& condition)
 {
+    static_assert(detail::SafeTemporaryCondition<F>(),
+                  "name a condition whose captures have destructors before waiting on it (see waits.h)");
     return {std::forward<F>(condition)};
 }
 
 template <class F> detail::PredicateAwaiter<std::decay_t<F>, false> WaitWhile(F&& condition)
 {
+    static_assert(detail::SafeTemporaryCondition<F>(),
+                  "name a condition whose captures have destructors before waiting on it (see waits.h)");
     return {std::forward<F>(condition)};
 }
 

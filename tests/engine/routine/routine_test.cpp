@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -443,6 +444,23 @@ struct EvaluationWitness {
     }
 };
 
+TEST_F(RoutineTest, ANamedConditionReleasesItsCapturesOnceWhenTheWaitEnds)
+{
+    auto shared = std::make_shared<int>(0);
+    bool done = false;
+    InNextUpdate([&] {
+        host->StartRoutine([](std::shared_ptr<int> value, bool* finished) -> Routine {
+            const auto condition = [value] { return ++*value >= 3; };
+            co_await engine::WaitUntil(condition);
+            *finished = true;
+        }(shared, &done));
+    });
+    runner.Step(5);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(*shared, 3);
+    EXPECT_EQ(shared.use_count(), 1);
+}
+
 TEST_F(RoutineTest, AConditionThatStopsItsOwnRoutineFinishesBeforeTheRoutineIsFreed)
 {
     g_evaluating = g_freedWhileEvaluating = false;
@@ -451,7 +469,7 @@ TEST_F(RoutineTest, AConditionThatStopsItsOwnRoutineFinishesBeforeTheRoutineIsFr
     InNextUpdate([&] {
         host->StartRoutine([](Host* self, int* counter) -> Routine {
             EvaluationWitness witness;
-            co_await engine::WaitUntil([self, counter, witness] {
+            const auto condition = [self, counter, witness] {
                 if (++*counter < 2)
                     return false;
                 g_evaluating = true;
@@ -459,7 +477,8 @@ TEST_F(RoutineTest, AConditionThatStopsItsOwnRoutineFinishesBeforeTheRoutineIsFr
                 const bool over = *counter > 99; // still reads its captures after stopping
                 g_evaluating = false;
                 return over;
-            });
+            };
+            co_await engine::WaitUntil(condition);
             Note("resumed");
         }(owner, &checks));
     });
