@@ -12,6 +12,10 @@ template <ETableName Table> IJsonSerializable<>& Keep(KorvanePlayer& player) { r
 
 IJsonSerializable<>& Itself(KorvanePlayer& player) { return player; }
 
+IJsonSerializable<>& OwnedDice(KorvanePlayer& player) { return player.MakeDiceSys(); }
+
+IJsonSerializable<>& DiceKinds(KorvanePlayer& player) { return player.MakeDiceInfoSys(); }
+
 // The load steps, in start-up order. The order is part of the game: a system may read the systems
 // of earlier steps while it is built or loaded (the dice kinds read the owned dice, formations
 // find their dice by uid, the slot-effect presets follow the formation, missions unlock features).
@@ -27,8 +31,8 @@ IJsonSerializable<>& Itself(KorvanePlayer& player) { return player; }
 // Until then the entry keeps the stored record as it is, so runs of this build never change it.
 constexpr PlayerLoadStep kSteps[] = {
     {ETableName::KorvanePlayer, Itself},
-    {ETableName::Dice, Keep<ETableName::Dice>},
-    {ETableName::DiceInfo, Keep<ETableName::DiceInfo>},
+    {ETableName::Dice, OwnedDice},
+    {ETableName::DiceInfo, DiceKinds},
     {ETableName::Formation, Keep<ETableName::Formation>},
     {ETableName::SlotEffectGacha, Keep<ETableName::SlotEffectGacha>},
     {ETableName::Feature, Keep<ETableName::Feature>},
