@@ -53,16 +53,25 @@ void NetworkController::Awake()
 
 void NetworkController::Save(const IJsonSerializable<>& system) { m_saveQueue.Add(system); }
 
-ISaveTarget* NetworkController::CurrentSaveTarget()
+ISaveTarget* NetworkController::BatchTarget()
 {
-    // The backend's target joins with the backend client, and takes batches while the request
-    // runner runs; until then the queue keeps collecting.
-    return NetworkManager::Settings().isLocalData ? &m_localTarget : nullptr;
+    return NetworkManager::Settings().isLocalData ? &m_localTarget : m_backendTarget.get();
+}
+
+ISaveTarget* NetworkController::FlushTarget()
+{
+    // With the backend the flush pauses while the request runner is stopped (a logout, an error
+    // that reached the popup); what is queued stays queued.
+    if (!NetworkManager::Settings().isLocalData && !NetworkManager::IsRunning())
+        return nullptr;
+    return BatchTarget();
 }
 
 void NetworkController::Save(std::span<const IJsonSerializable<>* const> list)
 {
-    ISaveTarget* target = CurrentSaveTarget();
+    if (m_saveQueue.IsClosed())
+        return;
+    ISaveTarget* target = BatchTarget();
     if (!target) {
         NetworkManager::RecordRequest("saveData"); // the request that would leave
         return;
@@ -73,7 +82,7 @@ void NetworkController::Save(std::span<const IJsonSerializable<>* const> list)
 
 void NetworkController::FlushSaves()
 {
-    if (ISaveTarget* target = CurrentSaveTarget()) {
+    if (ISaveTarget* target = FlushTarget()) {
         m_saveQueue.FlushTo(*target);
         target->AfterFlush();
     }
@@ -82,7 +91,7 @@ void NetworkController::FlushSaves()
 void NetworkController::SaveAndCommit()
 {
     FlushSaves();
-    if (ISaveTarget* target = CurrentSaveTarget())
+    if (ISaveTarget* target = FlushTarget())
         target->Commit();
 }
 
@@ -122,7 +131,6 @@ engine::Routine NetworkController::RequestLoad(ETableName table, std::shared_ptr
     co_await engine::NextFrame();
     // Without a backend client the request fails.
     reply->IsSuccess = false;
-    reply->IsDone = true;
 }
 
 void NetworkController::InitializeFromAuth(const std::string& userId)

@@ -10,9 +10,9 @@
 //
 // Saving: every saved system calls Save(*this) after each change. Once a frame, after the late
 // updates, the queue is handed to the save target of the current mode (SaveQueue, ISaveTarget);
-// with local data that is LocalSaveTarget. Pause and quit hand the queue over and commit the
-// target. The backend's target joins with the backend client through CurrentSaveTarget, which
-// gives it while the request runner runs.
+// with local data that is LocalSaveTarget, with the backend the target set by
+// SetBackendSaveTarget, and only while the request runner runs (stopped, the queue keeps
+// collecting). Pause and quit hand the queue over and commit the target.
 
 #include <functional>
 #include <memory>
@@ -69,7 +69,6 @@ private:
 
 // The outcome of a record's load request, filled in when the request has finished.
 struct RecordReply {
-    bool IsDone = false;
     bool IsSuccess = false;
     std::string text; // the record's JSON text; empty when the backend holds none
 };
@@ -89,10 +88,12 @@ public:
 
     // Queues system for the next flush (at most one entry per table name).
     void Save(const IJsonSerializable<>& system);
-    // Saves these systems' records now, as one batch in this order.
+    // Saves these systems' records now, as one batch in this order (nothing once saving stopped).
     void Save(std::span<const IJsonSerializable<>* const> list);
     // Hands the queue to the current mode's save target (after the late updates of every frame).
     void FlushSaves();
+    // Where batches go with the backend (the save request); the queue waits without one.
+    void SetBackendSaveTarget(std::unique_ptr<ISaveTarget> target) { m_backendTarget = std::move(target); }
     // Nothing is saved from now on: a load failed, and a system's defaults must not replace its
     // stored record.
     void StopSaving() { m_saveQueue.Close(); }
@@ -105,14 +106,17 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    // Where batches go in the current mode; none while they cannot leave.
-    ISaveTarget* CurrentSaveTarget();
+    // Where batches go in the current mode; none without a backend target.
+    ISaveTarget* BatchTarget();
+    // The same, but none while the request runner is stopped: the flush waits then.
+    ISaveTarget* FlushTarget();
     // The flush, then what the target holds is made durable.
     void SaveAndCommit();
 
     bool m_loggedIn = false;
     SaveQueue m_saveQueue;
     LocalSaveTarget m_localTarget;
+    std::unique_ptr<ISaveTarget> m_backendTarget;
     engine::ScopedFrameSystem m_flushStep;
 };
 

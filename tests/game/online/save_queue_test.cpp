@@ -4,6 +4,7 @@
 // after a failed load.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,11 +230,23 @@ TEST_F(NetworkControllerSaveTest, AChangeQueuedBeforeAPauseIsOnDisk)
     engine::Application::SetPaused(false);
 }
 
+TEST_F(NetworkControllerSaveTest, ABatchSavedAtOnceIsWrittenInOneReplace)
+{
+    dice.count = 2;
+    const IJsonSerializable<>* batch[] = {&dice, &shop};
+    network->Save(batch);
+    EXPECT_EQ(store.Writes(), 1);
+    EXPECT_EQ(store.OnDisk(),
+              (std::map<std::string, std::string>{{"Dice", R"({"Count":2})"}, {"Shop", R"({"Count":0})"}}));
+}
+
 TEST_F(NetworkControllerSaveTest, NothingIsWrittenOnceSavingStopped)
 {
     network->Save(dice);
     network->StopSaving();
     network->Save(shop);
+    const IJsonSerializable<>* batch[] = {&dice};
+    network->Save(batch);
     runner.Step();
     engine::Application::SetPaused(true);
     engine::Application::SetPaused(false);
@@ -249,6 +262,40 @@ TEST_F(NetworkControllerSaveTest, WithTheBackendTheQueueWaitsForTheRequestRunner
     engine::Application::SetPaused(false);
     EXPECT_EQ(store.OnDisk(), (std::map<std::string, std::string>{}));
     EXPECT_TRUE(network->Queue().Contains(ETableName::Dice));
+}
+
+TEST_F(NetworkControllerSaveTest, TheBackendTargetTakesTheFlushOnlyWhileTheRequestRunnerRuns)
+{
+    NetworkManager::Settings().isLocalData = false;
+    auto owned = std::make_unique<RecordingTarget>();
+    RecordingTarget& backend = *owned;
+    network->SetBackendSaveTarget(std::move(owned));
+
+    dice.count = 3;
+    network->Save(dice);
+    runner.Step();
+    EXPECT_TRUE(backend.batches.empty());
+    EXPECT_TRUE(network->Queue().Contains(ETableName::Dice));
+
+    NetworkManager::SetRunning(true);
+    runner.Step();
+    EXPECT_EQ(backend.batches, (std::vector<Batch>{{R"(Dice{"Count":3})"}}));
+    EXPECT_EQ(network->Queue().Count(), 0u);
+
+    // Stopped again (a logout): queued systems wait, and a pause commits nothing.
+    NetworkManager::SetRunning(false);
+    network->Save(shop);
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);
+    EXPECT_EQ(backend.batches.size(), 1u);
+    EXPECT_EQ(backend.commits, 0);
+    EXPECT_TRUE(network->Queue().Contains(ETableName::Shop));
+
+    // A batch saved at once is handed over regardless; the request layer holds it.
+    const IJsonSerializable<>* batch[] = {&dice};
+    network->Save(batch);
+    EXPECT_EQ(backend.batches.size(), 2u);
+    EXPECT_EQ(store.OnDisk(), (std::map<std::string, std::string>{}));
 }
 
 } // namespace
