@@ -258,14 +258,15 @@ void Checker::AddressValue(std::string_view table, const nlohmann::json& row, st
         return;
     // A sprite inside an atlas is the atlas address followed by the sprite name in square brackets.
     std::string path = address.substr(0, address.find('['));
-    const auto slash = path.find('/');
+    const auto slash = path.rfind('/');
     if (slash == std::string::npos)
         return;
     namespace fs = std::filesystem;
     const fs::path root(m_options.assetRoot);
     if (!fs::is_directory(root / path.substr(0, slash)))
-        return; // that asset folder does not exist yet
-    if (!fs::exists(root / path))
+        return; // the asset's folder does not exist yet
+    // An audio clip may be there as its descriptor alone ("<address>.json"), as the asset store reads it.
+    if (!fs::exists(root / path) && !fs::exists(root / (path + ".json")))
         Report(table, row, field, "no asset at the address \"" + address + "\"");
 }
 
