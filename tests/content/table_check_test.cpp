@@ -133,26 +133,28 @@ TEST(ContentDataSet, AddressesAreCheckedOnlyWhereTheirAssetFolderExists)
 TEST(ContentDataSet, DiceGrowthRulesAreChecked)
 {
     DataSet data = LoadShipped();
-    ApplyEdit(data, nlohmann::json{{"table", "DiceCube"}, {"key", "cube_aurel"}, {"field", "RankBonusThreshold"},
-                                   {"value", 17}});
-    ApplyEdit(data, nlohmann::json{{"table", "DiceCube"}, {"key", "cube_veyra"}, {"field", "RankBonusThreshold"},
-                                   {"value", 16}});
-    ApplyEdit(data,
-              nlohmann::json{{"table", "DiceRank"}, {"key", "roy_3"}, {"field", "RequireGauge"}, {"value", 0}});
-    ApplyEdit(data,
-              nlohmann::json{{"table", "DiceRank"}, {"key", "nor_10"}, {"field", "RequireGauge"}, {"value", 0}});
+    ApplyEdit(
+        data,
+        nlohmann::json{{"table", "DiceCube"}, {"key", "cube_aurel"}, {"field", "RankBonusThreshold"}, {"value", 17}});
+    ApplyEdit(
+        data,
+        nlohmann::json{{"table", "DiceCube"}, {"key", "cube_veyra"}, {"field", "RankBonusThreshold"}, {"value", 16}});
+    ApplyEdit(data, nlohmann::json{{"table", "DiceRank"}, {"key", "roy_3"}, {"field", "RequireGauge"}, {"value", 0}});
+    ApplyEdit(data, nlohmann::json{{"table", "DiceRank"}, {"key", "nor_10"}, {"field", "RequireGauge"}, {"value", 0}});
     nlohmann::json abilities = data.Rows("DiceAbility");
     for (auto& row : abilities)
         row["RateValue"] = 0;
     data.SetRows("DiceAbility", std::move(abilities));
     const auto texts = Texts(Check(data));
-    EXPECT_THAT(texts, ::testing::Contains("DiceCube:cube_aurel:RankBonusThreshold: is above the highest side step "
-                                           "16, so no bonus is reached"));
+    EXPECT_THAT(texts,
+                ::testing::Contains("DiceCube:cube_aurel:RankBonusThreshold: is above the highest side step "
+                                    "16, so no bonus is reached"));
     EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("cube_veyra"))));
     EXPECT_THAT(texts, ::testing::Contains(::testing::StartsWith("DiceRank:roy_3:RequireGauge: must be above 0")));
     EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("nor_10"))));
-    EXPECT_THAT(texts, ::testing::Contains("DiceAbility:-:RateValue: the weights must sum above 0 for a re-roll to "
-                                           "draw"));
+    EXPECT_THAT(texts,
+                ::testing::Contains("DiceAbility:-:RateValue: the weights must sum above 0 for a re-roll to "
+                                    "draw"));
 }
 
 TEST(ContentDataSet, TheStartUpDiceAreCheckedWithTheAssets)

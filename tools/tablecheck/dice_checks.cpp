@@ -124,8 +124,8 @@ void CheckDice(Checker& c)
                          "no DiceRank row \"" + prefix + std::to_string(r) + "\" for rank " + std::to_string(r));
             else if (r < rankMax && Checker::Int(*rank, "RequireGauge") <= 0)
                 c.ReportKey("DiceRank", prefix + std::to_string(r), "RequireGauge",
-                            "must be above 0 below the top rank " + std::to_string(rankMax) + " of \"" +
-                                RowKey(row) + "\" (a rank-up would need no experience)");
+                            "must be above 0 below the top rank " + std::to_string(rankMax) + " of \"" + RowKey(row) +
+                                "\" (a rank-up would need no experience)");
         }
         if (Checker::Length(row, "ActiveAbilityConditionValues") != kAbilitySlots)
             c.Report("Dice", row, "ActiveAbilityConditionValues",

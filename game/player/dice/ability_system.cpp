@@ -27,8 +27,8 @@ std::int64_t DefaultCost()
 {
     const Vessa::RowConfig* row = Vessa::Tables::Config().Get(kDefaultCostKey);
     std::int64_t cost = 0;
-    if (!row || std::from_chars(row->NameKeyv.data(), row->NameKeyv.data() + row->NameKeyv.size(), cost).ec !=
-                    std::errc()) {
+    if (!row ||
+        std::from_chars(row->NameKeyv.data(), row->NameKeyv.data() + row->NameKeyv.size(), cost).ec != std::errc()) {
         engine::Log::Warning("the Config row \"ability_default_cost\" is missing or not a whole number; a re-roll "
                              "costs only its locks");
         return 0;

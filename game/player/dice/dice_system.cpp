@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "game/services/assets/asset_loader.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 #include "game/online/network_controller.h"
 #include "game/player/records/json_record_io.h"
+#include "game/services/assets/asset_loader.h"
 #include "game/tables/tables.h"
 
 namespace korvane {

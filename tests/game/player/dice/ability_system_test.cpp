@@ -143,8 +143,11 @@ TEST_F(AbilitySystemTest, ALoadKeepsSlotsItCannotReadAndIgnoresExtraElements)
     AbilitySystem& abilities = kind.AbilitySys();
     const auto built = abilities.Save();
     AbilitySystemData data;
-    data.Abilities = {{"abil_hp", true, 0.125}, {"no_such_ability", false, 9.0}, {"abil_crit", false, 0.5},
-                      {"abil_crit", false, 0.5}, {"abil_hp", false, 0.3}};
+    data.Abilities = {{"abil_hp", true, 0.125},
+                      {"no_such_ability", false, 9.0},
+                      {"abil_crit", false, 0.5},
+                      {"abil_crit", false, 0.5},
+                      {"abil_hp", false, 0.3}};
     abilities.Load(data);
     const auto loaded = abilities.Save();
     ASSERT_EQ(loaded.Abilities.size(), 4u);

@@ -72,7 +72,8 @@ TEST_F(CubeSystemTest, ARollRaisesARandomSideUntilAllAreFull)
     SetSteps(cube, {16, 15, 16});
     DiceWallet::SetStock("cube_coin", 5);
     std::vector<int> rolled;
-    engine::ScopedConnection counted = CubeSystem::onCubeRolled().Add([&](CubeSide& s) { rolled.push_back(s.Index()); });
+    engine::ScopedConnection counted =
+        CubeSystem::onCubeRolled().Add([&](CubeSide& s) { rolled.push_back(s.Index()); });
     int called = 0;
     EXPECT_EQ(cube.TryStepUp([&](CubeSide&) { ++called; }), EResult::SUCCESS);
     EXPECT_EQ(Steps(cube), (std::vector<int>{16, 16, 16}));

@@ -32,8 +32,8 @@ TEST_F(DiceClassTest, ALevelIsKeptWithinOneAndTheKindsMaximum)
         int level;
         bool isMax;
     };
-    for (const Case c : {Case{0, 1, false}, Case{-3, 1, false}, Case{7, 7, false}, Case{20, 20, true},
-                         Case{99, 20, true}}) {
+    for (const Case c :
+         {Case{0, 1, false}, Case{-3, 1, false}, Case{7, 7, false}, Case{20, 20, true}, Case{99, 20, true}}) {
         SCOPED_TRACE(c.made);
         DiceClass dice(kRoyal, c.made, 0, 4);
         EXPECT_EQ(dice.Level(), c.level);
@@ -51,8 +51,8 @@ TEST_F(DiceClassTest, LevelStepsFollowTheChainThatSplitsAtMaxLevelTen)
         const char* row;
     };
     DiceClass dice(kRoyal, 1, 0, 0);
-    for (const Case c : {Case{1, "mod_low"}, Case{10, "mod_low"}, Case{11, "mod_high"}, Case{15, "mod_high"},
-                         Case{40, "mod_high"}}) {
+    for (const Case c :
+         {Case{1, "mod_low"}, Case{10, "mod_low"}, Case{11, "mod_high"}, Case{15, "mod_high"}, Case{40, "mod_high"}}) {
         SCOPED_TRACE(c.lv);
         ASSERT_NE(dice.GetRowStatModifier(c.lv), nullptr);
         EXPECT_EQ(dice.GetRowStatModifier(c.lv)->Key, c.row);
@@ -67,8 +67,8 @@ TEST_F(DiceClassTest, RaisingAddsEveryStepBelowTheLevelAndLoweringTakesThemAway)
     DiceClass dice(kRoyal, 1, 0, 0);
     EXPECT_TRUE(dice.StatOpsByLevel().empty());
     dice.UpdateLevel(4, true);
-    EXPECT_EQ(LevelOps(dice), (std::vector<std::string>{"Hp_Per_Lv:0.100000", "Hp_Per_Lv:0.100000",
-                                                        "Hp_Per_Lv:0.100000"}));
+    EXPECT_EQ(LevelOps(dice),
+              (std::vector<std::string>{"Hp_Per_Lv:0.100000", "Hp_Per_Lv:0.100000", "Hp_Per_Lv:0.100000"}));
     EXPECT_DOUBLE_EQ(Final(*dice.Stats(), EStat::HP), 1000 * 1.3);
     dice.UpdateLevel(2, true);
     EXPECT_EQ(LevelOps(dice), (std::vector<std::string>{"Hp_Per_Lv:0.100000"}));
@@ -119,7 +119,9 @@ TEST_F(DiceClassTest, InitialiseSubscribesToTheActorEventOnce)
         EXPECT_EQ(Actor::onActorDestroyed().HandlerCount(), before);
         EXPECT_EQ(dice.Stats(), nullptr);
     }
-    { DiceClass gone(kNormal, 1, 0, 0); }
+    {
+        DiceClass gone(kNormal, 1, 0, 0);
+    }
     EXPECT_EQ(Actor::onActorDestroyed().HandlerCount(), before);
 }
 

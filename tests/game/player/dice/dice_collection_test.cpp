@@ -82,25 +82,56 @@ TEST_F(DiceCollectionTest, StoredKindsLoadWhatTheyCan)
     };
     const Case cases[] = {
         {"an unknown kind is skipped, the next still loads",
-         R"({"Infos":[{"DiceKey":"dice_gone","Rank":3},{"DiceKey":"dice_royal","Rank":3,"RankExp":4}]})", 3, 4,
-         {1, 1, 1}, nullptr, "rune_a_0"},
+         R"({"Infos":[{"DiceKey":"dice_gone","Rank":3},{"DiceKey":"dice_royal","Rank":3,"RankExp":4}]})",
+         3,
+         4,
+         {1, 1, 1},
+         nullptr,
+         "rune_a_0"},
         {"a rank above RankMax is clamped, a negative RankExp reads as 0",
-         R"({"Infos":[{"DiceKey":"dice_royal","Rank":40,"RankExp":-7}]})", 5, 0, {1, 1, 1}, nullptr, "rune_a_0"},
-        {"a rank below 1 is clamped", R"({"Infos":[{"DiceKey":"dice_royal","Rank":-1}]})", 1, 0, {1, 1, 1}, nullptr,
+         R"({"Infos":[{"DiceKey":"dice_royal","Rank":40,"RankExp":-7}]})",
+         5,
+         0,
+         {1, 1, 1},
+         nullptr,
+         "rune_a_0"},
+        {"a rank below 1 is clamped",
+         R"({"Infos":[{"DiceKey":"dice_royal","Rank":-1}]})",
+         1,
+         0,
+         {1, 1, 1},
+         nullptr,
          "rune_a_0"},
         {"cube steps are clamped and extra sides ignored",
-         R"({"Infos":[{"DiceKey":"dice_royal","CubeData":{"SideData":[{"Step":99},{"Step":-1},{},{"Step":5}]}}]})", 1,
-         0, {16, 0, 1}, nullptr, "rune_a_0"},
-        {"a missing cube stays as built", R"({"Infos":[{"DiceKey":"dice_royal","CubeData":null}]})", 1, 0, {1, 1, 1},
-         nullptr, "rune_a_0"},
+         R"({"Infos":[{"DiceKey":"dice_royal","CubeData":{"SideData":[{"Step":99},{"Step":-1},{},{"Step":5}]}}]})",
+         1,
+         0,
+         {16, 0, 1},
+         nullptr,
+         "rune_a_0"},
+        {"a missing cube stays as built",
+         R"({"Infos":[{"DiceKey":"dice_royal","CubeData":null}]})",
+         1,
+         0,
+         {1, 1, 1},
+         nullptr,
+         "rune_a_0"},
         {"abilities past the fourth are ignored, an unknown key keeps its slot",
          R"({"Infos":[{"DiceKey":"dice_royal","AbilityData":{"Abilities":[{"Key":"no_such","Value":1},)"
          R"({"Key":"abil_hp","Value":0.1},{"Key":"abil_hp"},{"Key":"abil_hp"},{"Key":"abil_crit"}]}}]})",
-         1, 0, {1, 1, 1}, nullptr, "rune_a_0"},
+         1,
+         0,
+         {1, 1, 1},
+         nullptr,
+         "rune_a_0"},
         {"unknown and extra runes keep their state",
          R"({"Infos":[{"DiceKey":"dice_royal","RuneSystemData":{"RuneDatas":[{"Key":"rune_a_2","Level":2},)"
          R"({"Key":"no_such_rune"},{"Key":"rune_a_1"}]}}]})",
-         1, 0, {1, 1, 1}, nullptr, "rune_a_2"},
+         1,
+         0,
+         {1, 1, 1},
+         nullptr,
+         "rune_a_2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,9 +200,10 @@ TEST_F(DiceCollectionTest, AnAddedDiceGetsAUidItsKindAndTheStatsOfItsLevel)
     EXPECT_NEAR(added->Stats()->Item(EStat::HP).Final(), 1000 * 1.3 * 1.02, 1e-6);
     EXPECT_EQ(player->AddDice(std::make_unique<DiceClass>(kNormal, 1, 0, 0), false)->UId(), 3);
     runner->Step();
-    EXPECT_EQ(store.OnDisk("Dice"), R"({"DiceData":[{"Key":"dice_royal","Uid":0,"Level":1},)"
-                                    R"({"Key":"dice_normal","Uid":1,"Level":1},{"Key":"dice_royal","Uid":2,"Level":4},)"
-                                    R"({"Key":"dice_normal","Uid":3,"Level":1}]})");
+    EXPECT_EQ(store.OnDisk("Dice"),
+              R"({"DiceData":[{"Key":"dice_royal","Uid":0,"Level":1},)"
+              R"({"Key":"dice_normal","Uid":1,"Level":1},{"Key":"dice_royal","Uid":2,"Level":4},)"
+              R"({"Key":"dice_normal","Uid":3,"Level":1}]})");
 
     std::unique_ptr<DiceClass> removed = player->RemoveDice(*player->DiceItems().front());
     ASSERT_NE(removed, nullptr);

@@ -109,20 +109,20 @@ protected:
                                Vessa::RowDiceStatModifier("mod_high", 0.2, 0.1, 0.04, 15, "")})
                         .ok);
         using Op = EStatOperate;
-        ASSERT_TRUE(Vessa::Tables::DiceCube()
-                        .Load({Vessa::RowDiceCube("cube", {Op::PERCENTAGE, Op::PERCENTAGE, Op::ABSOLUTE},
-                                                  {EStat::POWER, EStat::HP, EStat::ARMOR}, {0.01f, 0.02f, 1.0f},
-                                                  {Op::PERCENTAGE, Op::PERCENTAGE, Op::ABSOLUTE}, {0.1f, 0.2f, 5.0f},
-                                                  10)})
-                        .ok);
+        ASSERT_TRUE(
+            Vessa::Tables::DiceCube()
+                .Load({Vessa::RowDiceCube("cube", {Op::PERCENTAGE, Op::PERCENTAGE, Op::ABSOLUTE},
+                                          {EStat::POWER, EStat::HP, EStat::ARMOR}, {0.01f, 0.02f, 1.0f},
+                                          {Op::PERCENTAGE, Op::PERCENTAGE, Op::ABSOLUTE}, {0.1f, 0.2f, 5.0f}, 10)})
+                .ok);
         ASSERT_TRUE(Vessa::Tables::DiceAbility()
                         .Load({MakeAbilityRow("abil_power", EStat::POWER, Op::PERCENTAGE, 1, 20),
                                MakeAbilityRow("abil_hp", EStat::HP, Op::PERCENTAGE, 1, 30),
                                MakeAbilityRow("abil_crit", EStat::CRIRATE, Op::ABSOLUTE, 2, 40)})
                         .ok);
         ASSERT_TRUE(Vessa::Tables::DiceUniqueAbility()
-                        .Load({Vessa::RowDiceUniqueAbility("unique_power_hp", {EStat::POWER, EStat::HP},
-                                                           Op::ABSOLUTE, EStat::ARMOR, 50.0f)})
+                        .Load({Vessa::RowDiceUniqueAbility("unique_power_hp", {EStat::POWER, EStat::HP}, Op::ABSOLUTE,
+                                                           EStat::ARMOR, 50.0f)})
                         .ok);
         ASSERT_TRUE(Vessa::Tables::DiceRune()
                         .Load({MakeRuneRow("rune_a_0", true), MakeRuneRow("rune_a_1", true, {"sa_one", "sa_missing"}),

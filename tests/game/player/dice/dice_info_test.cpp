@@ -43,8 +43,8 @@ TEST_F(DiceInfoTest, TheRankRowIsKeyedByTheKindsTypeAndRank)
         int rank;
         const char* row;
     };
-    for (const Case c : {Case{kRoyal, 3, "roy_3"}, Case{kNormal, 3, "nor_3"}, Case{kRoyal, 9, "roy_5"},
-                         Case{kNormal, 0, "nor_1"}}) {
+    for (const Case c :
+         {Case{kRoyal, 3, "roy_3"}, Case{kNormal, 3, "nor_3"}, Case{kRoyal, 9, "roy_5"}, Case{kNormal, 0, "nor_1"}}) {
         SCOPED_TRACE(c.row);
         DiceInfo kind(Row(c.kind), c.rank, {});
         ASSERT_NE(kind.RowRank(), nullptr);
@@ -63,7 +63,7 @@ TEST_F(DiceInfoTest, ARankStepPaysTheOldCostAndGivesTheNewRowsCubeCoins)
     EXPECT_EQ(kind.RankUp(true), EResult::SUCCESS);
     EXPECT_EQ(kind.Rank(), 3);
     EXPECT_EQ(kind.RankExp(), 1);
-    EXPECT_EQ(DiceWallet::Stock("gold"), 1000 - 200); // roy_2's cost
+    EXPECT_EQ(DiceWallet::Stock("gold"), 1000 - 200);     // roy_2's cost
     EXPECT_EQ(DiceWallet::Stock("cube_coin"), 3 + 4 * 2); // roy_3's cubes
     EXPECT_EQ(member.Rank(), 3);
     EXPECT_EQ(rankUps, 1);
