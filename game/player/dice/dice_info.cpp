@@ -9,6 +9,7 @@
 #include "game/player/dice/dice_class.h"
 #include "game/player/dice/dice_wallet.h"
 #include "game/player/korvane_player.h"
+#include "game/services/media/localize_controller.h"
 #include "game/skills/stats/stat_system.h"
 #include "game/tables/tables.h"
 
@@ -167,6 +168,22 @@ bool DiceInfo::CheckUnlock() const
         return static_cast<int>(player->Grade().Value()) >= *value;
     default:
         return false;
+    }
+}
+
+const std::string& DiceInfo::GetDescKey() const { return m_rowDice->DescCondition; }
+
+std::string DiceInfo::GetDescArg() const
+{
+    switch (m_rowDice->RequireCondition) {
+    case ERequireCondition::PLAYERLEVEL:
+    case ERequireCondition::PLAYERGRADE:
+        return m_rowDice->RequireValue;
+    case ERequireCondition::EVENT:
+    case ERequireCondition::RAID:
+        return LocalizeController::ToLocalize(m_rowDice->RequireValue);
+    default:
+        return {};
     }
 }
 

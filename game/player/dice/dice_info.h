@@ -82,6 +82,10 @@ public:
     // By the row's condition: PLAYERLEVEL and PLAYERGRADE against the player; anything else false.
     bool CheckUnlock() const;
     bool UnLocked() const { return CheckUnlock(); }
+    // The localisation key of the unlock text, and its argument: the value for PLAYERLEVEL and
+    // PLAYERGRADE, the localised value for EVENT and RAID, else empty.
+    const std::string& GetDescKey() const;
+    std::string GetDescArg() const;
 
     // A new dice of this kind at level (uid 0) with copies of the kind's last operations.
     std::unique_ptr<DiceClass> CreateDice(int level) const;

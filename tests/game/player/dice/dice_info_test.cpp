@@ -213,6 +213,10 @@ TEST_F(DiceInfoTest, TheUnlockFollowsThePlayersLevelOrGradeAndNothingElse)
     event.RequireCondition = ERequireCondition::EVENT;
     DiceInfo eventKind(event, 1, {});
     EXPECT_FALSE(eventKind.CheckUnlock());
+    EXPECT_EQ(royal.GetDescArg(), "2");
+    Vessa::RowDice other = Row(kRoyal);
+    other.RequireCondition = ERequireCondition::CLEAR_STAGE_KEY;
+    EXPECT_EQ(DiceInfo(other, 1, {}).GetDescArg(), "");
 }
 
 TEST_F(DiceInfoTest, CreateDiceCarriesTheKindsBonusesAndNoUid)
