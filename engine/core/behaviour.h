@@ -11,10 +11,18 @@
 //   OnDestroy    when destroyed, if Awake ran;
 //   OnApplicationPause(bool), OnApplicationFocus(bool), OnApplicationQuit   while active and enabled.
 // An exception escaping a callback is caught and logged; the frame goes on.
+//
+// Repeating invokes (InvokeRepeating) are named timers of game time that call back while the
+// behaviour is active and enabled; disabling or destroying it cancels them.
 #pragma once
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/routine/routine.h"
@@ -41,6 +49,17 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
+    // Calls call after delay seconds of game time (at once, before this returns, for 0), then
+    // every rate seconds of game time (once only for a rate of 0 or less), until cancelled or the
+    // behaviour is disabled, deactivated or destroyed. A running invoke of the same name is
+    // replaced. Refused (logged) like StartRoutine while the behaviour is not active and enabled.
+    void InvokeRepeating(std::string name, std::function<void()> call, double delay, double rate);
+    void CancelInvoke(std::string_view name);
+    // Cancels every invoke of the behaviour.
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+
 protected:
     Behaviour() = default;
 
@@ -60,7 +79,14 @@ private:
     friend struct detail::CoreAccess;
     friend struct detail::CallbackProbe;
 
+    struct Invocation {
+        std::string name;
+        RoutineHandle routine;
+        std::shared_ptr<bool> live; // false once cancelled or over; the routine reads it
+    };
+
     RoutineOwner m_routines;
+    std::vector<Invocation> m_invokes;
     std::uint64_t m_serial = 0;    // creation order
     std::uint32_t m_listIndex = 0; // place in the update list
     bool m_enabled = true;

@@ -67,6 +67,8 @@ struct CoreAccess {
     static void LogCallbackException(const Behaviour* behaviour, const char* what);
     static void InvokeFlag(Behaviour* behaviour, void (Behaviour::*callback)(bool), bool value, const char* what);
 
+    // Ends an enabled period: the behaviour's invokes stop, then OnDisable runs (once).
+    static void EndEnabled(Behaviour* behaviour);
     // Brings one behaviour's callbacks in line with its flags (Awake, OnEnable, OnDisable).
     static void SyncBehaviour(Behaviour* behaviour);
     static void SyncObject(GameObject* object);

@@ -100,6 +100,15 @@ void detail::CoreAccess::InvokeFlag(Behaviour* behaviour, void (Behaviour::*call
     --core.callbackDepth;
 }
 
+void detail::CoreAccess::EndEnabled(Behaviour* b)
+{
+    b->CancelInvoke();
+    if (!b->m_enableCalled)
+        return;
+    b->m_enableCalled = false;
+    Invoke(b, &Behaviour::OnDisable, "OnDisable");
+}
+
 void detail::CoreAccess::SyncBehaviour(Behaviour* b)
 {
     GameObject* object = b->m_gameObject;
@@ -107,10 +116,7 @@ void detail::CoreAccess::SyncBehaviour(Behaviour* b)
         return;
     if (!object->m_activeInHierarchy) {
         b->m_routines.StopAll();
-        if (b->m_enableCalled) {
-            b->m_enableCalled = false;
-            Invoke(b, &Behaviour::OnDisable, "OnDisable");
-        }
+        EndEnabled(b);
         return;
     }
     if (!b->m_awoken) {
@@ -125,9 +131,8 @@ void detail::CoreAccess::SyncBehaviour(Behaviour* b)
             Core().pendingStart.push_back(b);
         }
         Invoke(b, &Behaviour::OnEnable, "OnEnable");
-    } else if (!wanted && b->m_enableCalled) {
-        b->m_enableCalled = false;
-        Invoke(b, &Behaviour::OnDisable, "OnDisable");
+    } else if (!wanted) {
+        EndEnabled(b);
     }
 }
 
@@ -200,10 +205,7 @@ void detail::CoreAccess::RunDisable(GameObject* object)
         if (!b)
             continue;
         b->m_routines.StopAll();
-        if (b->m_enableCalled) {
-            b->m_enableCalled = false;
-            Invoke(b, &Behaviour::OnDisable, "OnDisable");
-        }
+        EndEnabled(b);
     }
     std::vector<Transform*>& children = object->m_transform->m_children;
     for (std::size_t i = 0; i < children.size(); ++i)
@@ -261,10 +263,7 @@ void detail::CoreAccess::DestroyComponent(Component* component)
     core.behavioursDirty = true;
     --core.liveBehaviours;
     b->m_routines.StopAll();
-    if (b->m_enableCalled) {
-        b->m_enableCalled = false;
-        Invoke(b, &Behaviour::OnDisable, "OnDisable");
-    }
+    EndEnabled(b);
     if (b->m_awoken) {
         b->m_awoken = false;
         Invoke(b, &Behaviour::OnDestroy, "OnDestroy");

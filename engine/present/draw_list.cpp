@@ -113,7 +113,7 @@ DrawItem LabelItem(const TextLabel* label, const Camera* camera)
     item.kind = EDrawKind::TEXT;
     item.rect = Rect(at.x, at.y - pixels * 0.5f, 0.0f, pixels);
     item.color = label->GetColor();
-    item.runs.push_back({label->Text(), label->GetColor(), pixels / Text::kLineHeightPerSize, false, false});
+    item.runs.push_back({label->Text(), label->GetColor(), pixels / Text::kLineHeightPerSize, false, false, {}});
     item.wrap = false;
     switch (label->Alignment()) {
     case ETextAlignment::LEFT:
@@ -382,7 +382,7 @@ private:
         label.wrap = false;
         Color color = kPlaceholderLabelColor;
         color.a *= alpha;
-        label.runs.push_back({object->Name(), color, kPlaceholderLabelSize * scale, false, false});
+        label.runs.push_back({object->Name(), color, kPlaceholderLabelSize * scale, false, false, {}});
         Push(sortingOrder, std::move(label), graphic);
     }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/log/log.h"
+#include "engine/platform/device_services.h"
 #include "engine/present/sdl_audio.h"
 #include "engine/present/sdl_painter.h"
 #include "engine/render/screen.h"
@@ -109,6 +110,8 @@ struct SdlPresenter::State {
 
     ~State()
     {
+        if (window)
+            DeviceServices::Reset();
         painter.reset();
         audio.reset();
         if (target)
@@ -130,6 +133,7 @@ struct SdlPresenter::State {
 
     bool OpenWindow(std::string& error);
     bool OpenOffscreen(std::string& error);
+    void InstallDeviceServices();
     bool EnsureTarget(std::string& error);
     void Draw();
     void SaveScreenshot();
@@ -199,7 +203,23 @@ bool SdlPresenter::State::OpenWindow(std::string& error)
         error = std::string("no renderer: ") + SDL_GetError();
         return false;
     }
+    InstallDeviceServices();
     return EnsureTarget(error);
+}
+
+// With a window the game runs on a desktop: its clipboard and browser are the system's.
+void SdlPresenter::State::InstallDeviceServices()
+{
+    DeviceBackend backend;
+    backend.setClipboardText = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+    backend.clipboardText = [] {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text ? text : "";
+        SDL_free(text);
+        return copy;
+    };
+    backend.openURL = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; };
+    DeviceServices::SetBackend(std::move(backend));
 }
 
 bool SdlPresenter::State::OpenOffscreen(std::string& error)

@@ -93,3 +93,38 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScree
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 
 } // namespace engine
+
+namespace engine {
+
+std::vector<Camera*> Camera::CameraStack() const
+{
+    std::vector<Camera*> live;
+    for (const Ref<Camera>& camera : m_stack)
+        if (Camera* stacked = camera.Get())
+            live.push_back(stacked);
+    return live;
+}
+
+bool Camera::StackContains(const Camera* camera) const
+{
+    return camera &&
+        std::any_of(m_stack.begin(), m_stack.end(), [camera](const Ref<Camera>& c) { return c == camera; });
+}
+
+bool Camera::AddToStack(Camera* camera)
+{
+    if (!camera || camera == this || camera->RenderType() != ECameraRenderType::OVERLAY || StackContains(camera))
+        return false;
+    std::erase_if(m_stack, [](const Ref<Camera>& c) { return c.IsEmpty(); });
+    m_stack.emplace_back(camera);
+    return true;
+}
+
+bool Camera::RemoveFromStack(const Camera* camera)
+{
+    const bool found = StackContains(camera);
+    std::erase_if(m_stack, [camera](const Ref<Camera>& c) { return c.IsEmpty() || c == camera; });
+    return found;
+}
+
+} // namespace engine

@@ -3,9 +3,14 @@
 // camera. Conversions follow the usual conventions: viewport coordinates are 0..1 across the
 // camera's viewport, screen coordinates are pixels from the screen's bottom-left corner, and the z
 // of a screen or viewport point is the distance in world units in front of the camera.
+//
+// A base camera may carry a stack of overlay cameras that draw over it, in stack order, into its
+// viewport (a tutorial's camera goes on the main camera's stack while it shows).
 #pragma once
 
 #include <vector>
+
+#include "engine/core/ref.h"
 
 #include "engine/core/behaviour.h"
 #include "engine/core/layer_mask.h"
@@ -14,6 +19,8 @@
 #include "engine/math/vector.h"
 
 namespace engine {
+
+enum class ECameraRenderType { BASE, OVERLAY };
 
 class Camera : public Behaviour {
 public:
@@ -61,6 +68,17 @@ public:
     Color BackgroundColor() const { return m_background; }
     void SetBackgroundColor(Color color) { m_background = color; }
 
+    ECameraRenderType RenderType() const { return m_renderType; }
+    void SetRenderType(ECameraRenderType type) { m_renderType = type; }
+    // The live cameras of the overlay stack, in drawing order (destroyed ones are dropped).
+    std::vector<Camera*> CameraStack() const;
+    bool StackContains(const Camera* camera) const;
+    // Appends an overlay camera; false for nullptr, this camera, a camera already stacked or one
+    // that is not of the OVERLAY render type.
+    bool AddToStack(Camera* camera);
+    // false when the camera was not on the stack.
+    bool RemoveFromStack(const Camera* camera);
+
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
@@ -78,6 +96,8 @@ private:
     LayerMask m_cullingMask{0xFFFFFFFFu};
     float m_depth = 0.0f;
     Color m_background{0.19f, 0.3f, 0.47f, 0.0f};
+    ECameraRenderType m_renderType = ECameraRenderType::BASE;
+    std::vector<Ref<Camera>> m_stack;
 };
 
 } // namespace engine

@@ -16,7 +16,7 @@ public:
 
 protected:
     // Raises OnClick when active and interactable.
-    void Press();
+    virtual void Press();
 
 private:
     Signal<> m_onClick;

@@ -19,10 +19,17 @@ std::string Lower(std::string_view s)
     return out;
 }
 
-std::optional<Color> NamedOrHex(std::string_view value)
+std::string Unquote(std::string_view value)
 {
     if (!value.empty() && (value.front() == '"' || value.front() == '\''))
         value = value.substr(1, value.size() >= 2 ? value.size() - 2 : 0);
+    return std::string(value);
+}
+
+std::optional<Color> NamedOrHex(std::string_view quoted)
+{
+    const std::string unquoted = Unquote(quoted);
+    std::string_view value = unquoted;
     if (!value.empty() && value.front() == '#') {
         if (const auto c = ParseHexColor(value))
             return Color(*c);
@@ -52,11 +59,12 @@ template <class Emit> void Parse(const std::string& text, bool rich, Color baseC
     std::vector<Color> colors{baseColor};
     std::vector<float> sizes{baseSize};
     int bold = 0, italic = 0;
-    TextRun run{{}, baseColor, baseSize, false, false};
+    std::string link;
+    TextRun run{{}, baseColor, baseSize, false, false, {}};
     auto flush = [&] {
         if (!run.text.empty())
             emit(run);
-        run = TextRun{{}, colors.back(), sizes.back(), bold > 0, italic > 0};
+        run = TextRun{{}, colors.back(), sizes.back(), bold > 0, italic > 0, link};
     };
     std::size_t i = 0;
     while (i < text.size()) {
@@ -87,6 +95,12 @@ template <class Emit> void Parse(const std::string& text, bool rich, Color baseC
             } else if (tag == "/size" && sizes.size() > 1) {
                 flush();
                 sizes.pop_back();
+            } else if (tag.rfind("link=", 0) == 0) {
+                flush();
+                link = Unquote(std::string_view(original).substr(5));
+            } else if (tag == "/link") {
+                flush();
+                link.clear();
             } else if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i") {
                 flush();
                 int& counter = tag.back() == 'b' ? bold : italic;
@@ -95,7 +109,7 @@ template <class Emit> void Parse(const std::string& text, bool rich, Color baseC
                 known = false;
             }
             if (known) {
-                run = TextRun{{}, colors.back(), sizes.back(), bold > 0, italic > 0};
+                run = TextRun{{}, colors.back(), sizes.back(), bold > 0, italic > 0, link};
                 i = close + 1;
                 continue;
             }
@@ -112,11 +126,22 @@ struct Line {
     float maxSize = 0.0f;
 };
 
-// Lines of the text (with optional wrapping at maxWidth > 0, breaking at spaces where possible).
-std::vector<Line> Measure(const std::vector<TextRun>& runs, float baseSize, float maxWidth)
+// One drawn character: where it starts along its line and what it belongs to.
+struct Glyph {
+    float x = 0.0f;
+    float advance = 0.0f;
+    int line = 0;
+    const std::string* link = nullptr;
+};
+
+// Lines of the text (with optional wrapping at maxWidth > 0, breaking at spaces where possible),
+// and, when asked, where every character lies on them.
+std::vector<Line> LayOut(const std::vector<TextRun>& runs, float baseSize, float maxWidth,
+                         std::vector<Glyph>* glyphs = nullptr)
 {
     std::vector<Line> lines(1);
-    float sinceBreak = 0.0f; // width since the last space of the current line
+    float sinceBreak = 0.0f;   // width since the last space of the current line
+    std::size_t wordStart = 0; // the first glyph after the last space of the current line
     for (const TextRun& run : runs) {
         const float advance = run.size * Text::kAdvancePerSize;
         for (char c : run.text) {
@@ -125,6 +150,7 @@ std::vector<Line> Measure(const std::vector<TextRun>& runs, float baseSize, floa
                     lines.back().maxSize = run.size;
                 lines.emplace_back();
                 sinceBreak = 0.0f;
+                wordStart = glyphs ? glyphs->size() : 0;
                 continue;
             }
             if (maxWidth > 0.0f && lines.back().width + advance > maxWidth + 1e-4f && lines.back().width > 0.0f) {
@@ -133,10 +159,24 @@ std::vector<Line> Measure(const std::vector<TextRun>& runs, float baseSize, floa
                 lines.back().width -= carried;
                 lines.push_back({carried, run.size});
                 sinceBreak = carried;
+                if (glyphs) {
+                    if (carried == 0.0f)
+                        wordStart = glyphs->size();
+                    const float shift = wordStart < glyphs->size() ? (*glyphs)[wordStart].x : 0.0f;
+                    for (std::size_t i = wordStart; i < glyphs->size(); ++i) {
+                        (*glyphs)[i].x -= shift;
+                        (*glyphs)[i].line = static_cast<int>(lines.size()) - 1;
+                    }
+                }
             }
+            if (glyphs)
+                glyphs->push_back({lines.back().width, advance, static_cast<int>(lines.size()) - 1,
+                                   run.link.empty() ? nullptr : &run.link});
             lines.back().width += advance;
             lines.back().maxSize = std::max(lines.back().maxSize, run.size);
             sinceBreak = c == ' ' ? 0.0f : sinceBreak + advance;
+            if (c == ' ' && glyphs)
+                wordStart = glyphs->size();
         }
     }
     for (Line& line : lines)
@@ -170,7 +210,7 @@ std::string Text::ParsedText() const
 float Text::PreferredWidth() const
 {
     float width = 0.0f;
-    for (const Line& line : Measure(Runs(), m_fontSize, 0.0f))
+    for (const Line& line : LayOut(Runs(), m_fontSize, 0.0f))
         width = std::max(width, line.width);
     return width;
 }
@@ -182,9 +222,59 @@ float Text::PreferredHeight() const
         if (const RectTransform* rect = GetRectTransform())
             maxWidth = rect->Rect().width;
     float height = 0.0f;
-    for (const Line& line : Measure(Runs(), m_fontSize, maxWidth))
+    for (const Line& line : LayOut(Runs(), m_fontSize, maxWidth))
         height += line.maxSize * kLineHeightPerSize * m_lineSpacing;
     return height;
+}
+
+} // namespace engine
+
+namespace engine {
+
+std::vector<std::string> Text::Links() const
+{
+    std::vector<std::string> links;
+    for (const TextRun& run : Runs())
+        if (!run.link.empty() && std::find(links.begin(), links.end(), run.link) == links.end())
+            links.push_back(run.link);
+    return links;
+}
+
+std::string Text::LinkAt(Vector2 screenPoint, const Camera* eventCamera) const
+{
+    const RectTransform* rect = GetRectTransform();
+    Vector2 local;
+    if (!rect || !RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, screenPoint, eventCamera, local))
+        return {};
+    const ::engine::Rect area = rect->Rect();
+    const std::vector<TextRun> runs = Runs();
+    std::vector<Glyph> glyphs;
+    const float maxWidth = m_wrap == EHorizontalWrapMode::WRAP ? area.width : 0.0f;
+    const std::vector<Line> lines = LayOut(runs, m_fontSize, maxWidth, &glyphs);
+
+    std::vector<float> tops(lines.size());
+    float height = 0.0f;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        tops[i] = -height;
+        height += lines[i].maxSize * kLineHeightPerSize * m_lineSpacing;
+    }
+    const int column = static_cast<int>(m_alignment) % 3; // left, centre, right
+    const int row = static_cast<int>(m_alignment) / 3;    // upper, middle, lower
+    const float top = row == 0 ? area.YMax() : row == 1 ? area.Center().y + height * 0.5f : area.y + height;
+    for (const Glyph& glyph : glyphs) {
+        if (!glyph.link)
+            continue;
+        const Line& line = lines[static_cast<std::size_t>(glyph.line)];
+        const float left = column == 0 ? area.x
+            : column == 1              ? area.Center().x - line.width * 0.5f
+                                       : area.XMax() - line.width;
+        const float x0 = left + glyph.x;
+        const float y1 = top + tops[static_cast<std::size_t>(glyph.line)];
+        const float y0 = y1 - line.maxSize * kLineHeightPerSize * m_lineSpacing;
+        if (local.x >= x0 && local.x < x0 + glyph.advance && local.y > y0 && local.y <= y1)
+            return *glyph.link;
+    }
+    return {};
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 // Text: a label. The string may carry rich-text tags <color=#RRGGBB[AA]> / <color=name>,
-// <size=N>, <b>, <i> and their closing tags; other text in angle brackets is shown as it stands.
+// <size=N>, <b>, <i>, <link="id"> and their closing tags; other text in angle brackets is shown as
+// it stands. A link marks the text up to </link> as a place to tap (LinkAt).
 // Headless runs measure with a simple metric so layouts and "fit to preferred size" work: every
 // character advances 0.5 × its size, a line is 1.2 × its largest size × LineSpacing high.
 // A text answers its preferred sizes to layout groups and content size fitters, and marks its
@@ -34,6 +35,7 @@ struct TextRun {
     float size = 0.0f;
     bool bold = false;
     bool italic = false;
+    std::string link; // the id of the link the run lies in, empty outside links
 };
 
 class Text : public Graphic, public ILayoutElement {
@@ -60,6 +62,12 @@ public:
     std::string ParsedText() const;
     // The text cut into runs of one look; line breaks stay inside the runs.
     std::vector<TextRun> Runs() const;
+    // The id of the link under a screen point (eventCamera as for RectTransformUtility: nullptr
+    // for an overlay canvas), laid out by the measuring metric above and the alignment; empty when
+    // the point is on no link.
+    std::string LinkAt(Vector2 screenPoint, const Camera* eventCamera) const;
+    // The ids of the links in the text, in order of appearance (each once).
+    std::vector<std::string> Links() const;
     // Width of the widest line, unwrapped.
     float PreferredWidth() const override;
     // Height of all lines; with WRAP the lines are wrapped at the rectangle's width first (the

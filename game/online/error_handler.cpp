@@ -5,6 +5,7 @@
 #include "game/online/e_error_code.h"
 #include "game/online/network_controller.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/ui_shared_popups.h"
 
 namespace korvane {
 
@@ -28,12 +29,14 @@ void NetworkErrorHandler::Process(int code)
     if (!ui)
         return;
     engine::Ref<UiController> handle(ui);
-    auto* popup = dynamic_cast<UiMessagePopup*>(ui->ShowPopup(ui_address::kErrorPopup, EPopupViewType::OVERLAY, true));
-    if (popup)
-        popup->Setup(ErrorCodeName(code), [handle] {
-            if (UiController* controller = handle.Get())
-                controller->ApplicationQuit(true);
-        });
+    auto info = std::make_shared<ErrorInfo>();
+    info->Key = ErrorCodeName(code);
+    info->CallBack = [handle](bool answer) {
+        if (UiController* controller = handle.Get())
+            controller->ApplicationQuit(answer);
+    };
+    // An error already on screen keeps it: its confirmation quits either way.
+    ui->ShowPopup<UiErrorPopup>(ui_address::kErrorPopup, EPopupViewType::OVERLAY, std::move(info), true);
 }
 
 } // namespace korvane

@@ -165,8 +165,8 @@ void EntryController::AuthenticateCallback(EAuthResult result)
             });
         return;
     }
-    if (ui && ui->ToastCanvas())
-        ui->ToastCanvas()->ShowToast(LocalizeController::ToLocalize(AuthResultName(result)), true);
+    if (ui)
+        ui->ShowToast(LocalizeController::ToLocalize(AuthResultName(result)), true);
     Show(m_btnReconnect ? m_btnReconnect.Get()->GetGameObject() : nullptr, true);
 }
 

@@ -24,9 +24,12 @@ class Button;
 
 namespace korvane {
 
+namespace Framework::Ui {
+class UiText;
+} // namespace Framework::Ui
+using Framework::Ui::UiText;
 class UiPanelTerms;
 class UiSliderMasked;
-class UiText;
 enum class EAuthResult;
 
 enum class EEntryState {

@@ -59,7 +59,7 @@ std::shared_ptr<engine::AnimatorController> EntryCanvasStates()
 
 void BuildEventSystem() { engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>(); }
 
-engine::GameObject* BuildMainCanvas() { return ui_build::Canvas(std::string(kMainCanvasName), kMainCanvasOrder); }
+engine::GameObject* BuildMainCanvas() { return UiController::BuildMainCanvas(kMainCanvasOrder)->GetGameObject(); }
 
 void BuildSceneController()
 {
@@ -83,6 +83,8 @@ void BuildEntryScene()
     BuildSceneController();
     engine::GameObject::Create("KorvanePlayer")->AddComponent<KorvanePlayer>();
     engine::GameObject::Create("NetworkController")->AddComponent<NetworkController>();
+    // The screen controller and its canvases come with the first scene (kept across the others).
+    engine::GameObject::Create("UiController")->AddComponent<UiController>();
 
     engine::GameObject* canvas = BuildMainCanvas();
     auto* animator = canvas->AddComponent<engine::Animator>();
@@ -94,7 +96,7 @@ void BuildEntryScene()
     fields.EntryCanvasAnim = animator;
     fields.txtVersion = ui_build::Text("txtVersion", content, {0.85f, 0.03f});
     engine::Button* touch = ui_build::Button("goTouchScreen", content, {0.5f, 0.5f}, {1080.0f, 1920.0f});
-    ui_build::Text("txtTouch", touch->GetGameObject()->GetTransform(), {0.5f, 0.25f}, "Touch to start");
+    ui_build::Text("txtTouch", touch->GetTransform(), {0.5f, 0.25f}, "Touch to start");
     fields.goTouchScreen = touch->GetGameObject();
     fields.btnReconnect = ui_build::Button("btnReconnect", content, {0.5f, 0.3f}, {400.0f, 120.0f});
 

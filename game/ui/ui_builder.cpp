@@ -1,12 +1,9 @@
 #include "game/ui/ui_builder.h"
 
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
-#include "game/ui/ui_widgets.h"
+#include "game/ui/ui_canvases.h"
 
 namespace korvane::ui_build {
 
@@ -52,20 +49,30 @@ engine::GameObject* Rect(const std::string& name, engine::Transform* parent, eng
     return object;
 }
 
-engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size)
+UiButton* Button(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size)
 {
     engine::GameObject* object = Rect(name, parent, anchor, size);
-    object->AddComponent<engine::NonDrawingGraphic>();
-    auto* button = object->AddComponent<engine::Button>();
-    button->SetTargetGraphic(object->GetComponent<engine::Graphic>());
+    auto* area = object->AddComponent<RaycastCollider>();
+    auto* button = object->AddComponent<UiButton>();
+    button->SetTargetGraphic(area);
+    return button;
+}
+
+UiButton* LabeledButton(const std::string& name, const std::string& labelName, const std::string& text,
+                        engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size)
+{
+    UiButton* button = Button(name, parent, anchor, size);
+    UiText* label = Text(labelName, button->GetTransform(), {0.5f, 0.5f}, text);
+    engine::RectTransform::Of(label->GetGameObject())->SetSizeDelta(size);
+    button->text = label;
     return button;
 }
 
 UiText* Text(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, const std::string& text)
 {
     engine::GameObject* object = Rect(name, parent, anchor, {600.0f, 80.0f});
-    object->AddComponent<engine::Text>()->SetRaycastTarget(false);
     auto* label = object->AddComponent<UiText>();
+    label->SetRaycastTarget(false);
     label->Set(text);
     return label;
 }

@@ -5,15 +5,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/math/vector.h"
-
-namespace korvane {
-
-class UiText;
-} // namespace korvane
-
-namespace engine {
-class Button;
-} // namespace engine
+#include "game/ui/ui_button.h"
+#include "game/ui/ui_text.h"
 
 namespace korvane {
 
@@ -26,9 +19,11 @@ engine::GameObject* Panel(const std::string& name, engine::Transform* parent);
 // A child rectangle of the given size centred at anchor (0..1 of the parent).
 engine::GameObject* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
                          engine::Vector2 size);
-// A clickable rectangle: a raycast area and a button.
-engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
-                       engine::Vector2 size);
+// A clickable rectangle: a raycast area and the game's button.
+UiButton* Button(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size);
+// The same with a label child named labelName showing text.
+UiButton* LabeledButton(const std::string& name, const std::string& labelName, const std::string& text,
+                        engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 size);
 // A label rectangle.
 UiText* Text(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, const std::string& text = {});
 

@@ -1,166 +1,126 @@
 #include "game/ui/ui_controller.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/routine/waits.h"
 #include "engine/runtime/application.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "game/services/assets/resource_controller.h"
-#include "game/ui/ui_builder.h"
+#include "engine/ui/safe_area_fitter.h"
+#include "game/core/input/input_select_controller.h"
+#include "game/ui/drag_detection.h"
+#include "game/ui/ui_reward_popup.h"
+#include "game/ui/ui_shared_popups.h"
+#include "game/ui/ui_tab_view_scroller.h"
+#include "game/ui/ui_toast.h"
 
 namespace korvane {
-
-namespace {
-
-constexpr int kOverlaySortingOrder = 500;
-constexpr int kToastSortingOrder = 900;
-
-// A full-screen popup: a blocking background, a message label and the buttons.
-template <class TPopup> engine::GameObject* BuildMessagePopup(const char* name, bool withCancel)
-{
-    engine::GameObject* root = ui_build::Panel(name, nullptr);
-    root->AddComponent<engine::NonDrawingGraphic>(); // modal: catches the touches behind it
-    ui_build::Text("txtMessage", root->GetTransform(), {0.5f, 0.6f});
-    ui_build::Button("btnOk", root->GetTransform(), {withCancel ? 0.65f : 0.5f, 0.4f}, {300.0f, 120.0f});
-    if (withCancel)
-        ui_build::Button("btnCancel", root->GetTransform(), {0.35f, 0.4f}, {300.0f, 120.0f});
-    root->AddComponent<TPopup>();
-    return root;
-}
-
-} // namespace
-
-void UiOverlayCanvas::OnActiveSceneChange(engine::Scene, engine::Scene)
-{
-    // Headless screens have no cameras to follow; the overlay draws over the screen as it is.
-}
-
-void UiToastCanvas::ShowToast(const std::string& message, bool stack)
-{
-    if (!stack) {
-        // Only a toast still on screen is refreshed; an expired one is back in its pool.
-        UiToastPopup* last = m_last.Get();
-        engine::GameObject* lastObject = last ? last->GetGameObject() : nullptr;
-        if (lastObject && lastObject->ActiveSelf() &&
-            lastObject->GetTransform()->IsChildOf(GetGameObject()->GetTransform())) {
-            last->SetMessage(message);
-            return;
-        }
-    }
-    ResourceController* pools = ResourceController::instance();
-    auto* toast =
-        pools ? pools->Get<UiToastPopup>(ui_address::kToastPopup, GetGameObject()->GetTransform(), false) : nullptr;
-    if (!toast)
-        return;
-    toast->SetMessage(message);
-    m_last = toast;
-}
-
-std::vector<UiToastPopup*> UiToastCanvas::Toasts() const { return GetComponentsInChildren<UiToastPopup>(); }
-
-void UiToastCanvas::OnActiveSceneChange(engine::Scene, engine::Scene) {}
-
-void UiController::RegisterTemplates(engine::AssetStore& store)
-{
-    store.RegisterTemplate(std::string(ui_address::kNoticePopup),
-                           [] { return BuildMessagePopup<UiNoticePopup>("popup_notice", false); });
-    store.RegisterTemplate(std::string(ui_address::kQuitPopup),
-                           [] { return BuildMessagePopup<UiQuitPopup>("popup_quit", true); });
-    store.RegisterTemplate(std::string(ui_address::kErrorPopup),
-                           [] { return BuildMessagePopup<UiErrorPopup>("popup_error", false); });
-    store.RegisterTemplate(std::string(ui_address::kToastPopup), [] {
-        engine::GameObject* root = ui_build::Rect("toast_popup", nullptr, {0.5f, 0.2f}, {800.0f, 120.0f});
-        ui_build::Text("txtMessage", root->GetTransform(), {0.5f, 0.5f});
-        root->AddComponent<UiToastPopup>();
-        return root;
-    });
-}
 
 void UiController::Awake()
 {
     if (DestroyIfDuplicate())
         return;
-    BuildCanvases();
+    InternalInit();
+}
+
+void UiController::InternalInit()
+{
+    // Once, whether the controller was made by its accessor or placed in a scene.
+    if (m_initialized)
+        return;
+    m_initialized = true;
+    UiPopup::Initialize();
+    m_cachedPopups.clear();
     FindMainCanvas();
+    engine::AssetStore& store = engine::AssetStore::Main();
+    engine::Transform* own = GetTransform();
+    if (engine::GameObject* toast = store.Instantiate(ui_address::kToastCanvas, own))
+        m_toastCanvas = toast->GetComponent<UiToastCanvas>();
+    if (UiToastCanvas* toast = m_toastCanvas.Get())
+        toast->Initialize(engine::Camera::Main());
+    if (engine::GameObject* overlay = store.Instantiate(ui_address::kOverlayCanvas, own))
+        m_overlayCanvas = overlay->GetComponent<UiOverlayCanvas>();
+    if (UiOverlayCanvas* overlay = m_overlayCanvas.Get())
+        overlay->Initialize(engine::Camera::Main());
 }
 
-void UiController::BuildCanvases()
+void UiController::FindMainCanvas() { m_mainCanvas = engine::Object::FindObjectOfType<MainCanvas>(); }
+
+UiPopup* UiController::CachedPopup(std::string_view address) const
 {
-    engine::Transform* own = GetGameObject()->GetTransform();
-    engine::GameObject* overlay = ui_build::Canvas("UiOverlayCanvas", kOverlaySortingOrder, nullptr);
-    overlay->GetTransform()->SetParent(own, false);
-    m_overlayCanvas = overlay->AddComponent<UiOverlayCanvas>();
-    engine::GameObject* toast = ui_build::Canvas("UiToastCanvas", kToastSortingOrder, nullptr);
-    toast->GetTransform()->SetParent(own, false);
-    m_toastCanvas = toast->AddComponent<UiToastCanvas>();
+    const auto cached = m_cachedPopups.find(address);
+    return cached == m_cachedPopups.end() ? nullptr : cached->second.Get();
 }
 
-void UiController::FindMainCanvas() { m_mainCanvas = engine::GameObject::Find(kMainCanvasName); }
-
-UiPopup* UiController::ShowPopup(std::string_view address, EPopupViewType viewType, bool modal, bool pauseGame,
-                                 bool hideOthers)
+UiPopup* UiController::TakePopup(std::string_view address)
 {
-    (void)modal; // every message popup blocks the touches behind it
-    if (hideOthers)
-        for (UiPopup* shown : ActivePopups())
-            if (shown->Address() != address)
-                shown->Hide();
-
-    UiPopup* popup = nullptr;
-    if (auto cached = m_popups.find(address); cached != m_popups.end())
-        popup = cached->second.Get();
+    if (UiPopup* cached = CachedPopup(address))
+        return cached->GetGameObject()->ActiveInHierarchy() ? nullptr : cached;
+    engine::GameObject* object = engine::AssetStore::Main().Instantiate(address);
+    UiPopup* popup = object ? object->GetComponent<UiPopup>() : nullptr;
     if (!popup) {
-        engine::Transform* parent = nullptr;
-        if (viewType != EPopupViewType::OVERLAY && m_mainCanvas)
-            parent = m_mainCanvas.Get()->GetTransform();
-        else if (UiOverlayCanvas* overlay = m_overlayCanvas.Get())
-            parent = overlay->GetGameObject()->GetTransform();
-        engine::GameObject* object = engine::AssetStore::Main().Instantiate(address, parent);
-        popup = object ? object->GetComponent<UiPopup>() : nullptr;
-        if (!popup) {
-            if (object)
-                engine::Object::Destroy(object);
-            return nullptr;
+        if (object) {
+            engine::Log::Error("the template at " + std::string(address) + " holds no popup");
+            engine::Object::Destroy(object);
         }
-        popup->SetAddress(std::string(address));
-        m_popups[std::string(address)] = popup;
+        return nullptr;
     }
-    popup->Show(viewType, pauseGame);
+    popup->SetAddress(std::string(address));
+    m_cachedPopups[std::string(address)] = popup;
     return popup;
 }
 
-void UiController::DeactivateAllPopups()
+bool UiController::Attach(UiPopup* popup, EPopupViewType viewType)
 {
-    for (UiPopup* popup : ActivePopups())
-        popup->Hide();
+    if (!popup)
+        return false;
+    popup->ViewType = viewType;
+    if (viewType == EPopupViewType::OVERLAY) {
+        if (UiOverlayCanvas* overlay = m_overlayCanvas.Get())
+            overlay->AttachPopup(popup);
+        return true;
+    }
+    if (MainCanvas* main = m_mainCanvas.Get())
+        main->AttachPopup(popup, viewType);
+    else if (viewType != EPopupViewType::ORIGIN)
+        // The popup stays where it is, which may be off every canvas.
+        engine::Log::Error("no MainCanvas in the scene for " + popup->Name() + " (view type " +
+                           std::string(engine::EnumName(viewType)) + ")");
+    return true;
 }
 
-std::vector<UiPopup*> UiController::ActivePopups() const
+void UiController::ShowToast(const std::string& message, bool canStack)
 {
-    std::vector<UiPopup*> shown;
-    for (const auto& [address, handle] : m_popups)
-        if (UiPopup* popup = handle.Get(); popup && popup->IsShown())
-            shown.push_back(popup);
-    return shown;
+    if (UiToastCanvas* toasts = m_toastCanvas.Get())
+        toasts->ShowToast(message, canStack);
 }
 
-bool UiController::IsPopupActive() const { return !ActivePopups().empty(); }
-
-void UiController::ShowNoticePopup(const std::string& key, std::function<void()> callback)
+void UiController::ShowRewardPopup(RewardInfoList rewards, EPopupViewType viewType)
 {
-    if (auto* notice = dynamic_cast<UiMessagePopup*>(ShowPopup(ui_address::kNoticePopup, EPopupViewType::OVERLAY)))
-        notice->Setup(key, std::move(callback));
+    ShowPopup<UiRewardPopup>(ui_address::kRewardPopup, viewType, std::make_shared<RewardInfoList>(std::move(rewards)),
+                             false, false, false);
+}
+
+void UiController::ShowNoticePopup(const std::string& contentKey, std::function<void()> callback)
+{
+    auto info = std::make_shared<NoticeInfo>();
+    info->ContentKey = contentKey;
+    info->CallBack = std::move(callback);
+    ShowPopup<UiNoticePopup>(ui_address::kNoticePopup, EPopupViewType::OVERLAY, std::move(info), true, false, false);
 }
 
 void UiController::ShowQuitPopup()
 {
-    if (engine::Application::Platform() == engine::EPlatformKind::IOS || IsPopupActive())
+    if (engine::Application::Platform() == engine::EPlatformKind::IOS || UiPopup::PopupActivating() ||
+        UiPopup::BackKeyUsedThisFrame())
         return;
     engine::Ref<UiController> self(this);
-    if (auto* quit = dynamic_cast<UiMessagePopup*>(ShowPopup(ui_address::kQuitPopup, EPopupViewType::OVERLAY)))
-        quit->Setup({}, [self] {
-            if (UiController* controller = self.Get())
-                controller->ApplicationQuit(true);
-        });
+    auto info = std::make_shared<ConfirmInfo>();
+    info->CallBack = [self](bool answer) {
+        if (UiController* controller = self.Get())
+            controller->ApplicationQuit(answer);
+    };
+    ShowPopup<UiConfirmPopup>(ui_address::kQuitPopup, EPopupViewType::OVERLAY, std::move(info), true, false, false);
 }
 
 void UiController::ApplicationQuit(bool quit)
@@ -169,27 +129,93 @@ void UiController::ApplicationQuit(bool quit)
         engine::Application::Quit();
 }
 
-void UiController::OnActiveSceneChange(engine::Scene previous, engine::Scene next)
+void UiController::ActiveNetWorking(bool busy)
 {
-    FindMainCanvas();
-    // Popups of the old scene go with it. Overlay popups live on the overlay canvas, which outlasts
-    // the scene: one on screen now (an error whose confirmation quits) must stay there.
-    UiOverlayCanvas* overlayCanvas = m_overlayCanvas.Get();
-    const engine::Transform* overlayRoot = overlayCanvas ? overlayCanvas->GetGameObject()->GetTransform() : nullptr;
-    for (auto entry = m_popups.begin(); entry != m_popups.end();) {
+    if (UiOverlayCanvas* overlay = m_overlayCanvas.Get())
+        overlay->ActiveNetWorking(busy);
+    if (DragDetection* detector = DragDetection::Existing())
+        detector->SetEnableDetection(!busy);
+}
+
+bool UiController::IsNetWorking() const
+{
+    const UiOverlayCanvas* overlay = m_overlayCanvas.Get();
+    return overlay && overlay->IsNetWorking();
+}
+
+engine::Routine UiController::NetworkJob(engine::Routine job)
+{
+    ActiveNetWorking(true);
+    co_await std::move(job);
+    ActiveNetWorking(false);
+}
+
+engine::RectTransform* UiController::SafeArea()
+{
+    if (!m_safeArea)
+        m_safeArea = engine::Object::FindObjectOfType<engine::SafeAreaFitter>();
+    engine::SafeAreaFitter* fitter = m_safeArea.Get();
+    return fitter ? engine::RectTransform::Of(fitter->GetGameObject()) : nullptr;
+}
+
+std::vector<UiPopup*> UiController::ActivePopups() const
+{
+    std::vector<UiPopup*> shown;
+    for (const auto& [address, handle] : m_cachedPopups)
+        if (UiPopup* popup = handle.Get(); popup && popup->GetGameObject()->ActiveInHierarchy())
+            shown.push_back(popup);
+    return shown;
+}
+
+void UiController::ForgetOldScene()
+{
+    // OVERLAY popups live on the overlay canvas, which outlasts the scene. One that is on a
+    // layer (on screen, or stacked under one that is) stays with its place; the hidden ones are
+    // of no use to the new scene, which makes fresh ones.
+    const UiOverlayCanvas* overlay = m_overlayCanvas.Get();
+    const engine::Transform* overlayRoot = overlay ? overlay->GetTransform() : nullptr;
+    for (auto entry = m_cachedPopups.begin(); entry != m_cachedPopups.end();) {
         UiPopup* popup = entry->second.Get();
-        if (popup && overlayRoot && popup->GetGameObject()->GetTransform()->IsChildOf(overlayRoot)) {
+        const bool onOverlay = popup && overlayRoot && popup->GetTransform()->IsChildOf(overlayRoot);
+        if (onOverlay && UiPopup::IsOnLayer(popup)) {
             ++entry;
             continue;
         }
-        if (popup)
+        if (onOverlay)
             engine::Object::Destroy(popup->GetGameObject());
-        entry = m_popups.erase(entry);
+        entry = m_cachedPopups.erase(entry);
     }
-    if (UiOverlayCanvas* overlay = m_overlayCanvas.Get())
-        overlay->OnActiveSceneChange(previous, next);
-    if (UiToastCanvas* toast = m_toastCanvas.Get())
-        toast->OnActiveSceneChange(previous, next);
+}
+
+void UiController::OnActiveSceneChange(engine::Scene previous, engine::Scene next)
+{
+    FindMainCanvas();
+    m_safeArea.Reset();
+    ForgetOldScene();
+    // Whatever stands on the overlay canvas (the screen controller's or a screen's own popup)
+    // keeps its place on its layer.
+    const UiOverlayCanvas* overlay = m_overlayCanvas.Get();
+    const engine::Transform* overlayRoot = overlay ? overlay->GetTransform() : nullptr;
+    UiPopup::Initialize(
+        [overlayRoot](const UiPopup* popup) { return overlayRoot && popup->GetTransform()->IsChildOf(overlayRoot); });
+    if (UiToastCanvas* toasts = m_toastCanvas.Get()) {
+        toasts->OnActiveSceneChange(previous, next);
+        toasts->DropHiddenToasts();
+    }
+    if (UiOverlayCanvas* canvas = m_overlayCanvas.Get())
+        canvas->OnActiveSceneChange(previous, next);
+}
+
+void UiController::OnApplicationQuit()
+{
+    UiPopup::ClearAll();
+    SceneSingleton<UiController>::OnApplicationQuit();
+}
+
+void UiController::Update()
+{
+    UiTabViewScroller::Enable =
+        !InputSelectController::HasInstance() || !InputSelectController::instance()->CurrentHookInput();
 }
 
 } // namespace korvane

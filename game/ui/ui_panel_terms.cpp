@@ -5,7 +5,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/codec/json_record.h"
 #include "engine/core/game_object.h"
-#include "engine/log/log.h"
+#include "engine/platform/device_services.h"
 #include "game/ui/ui_widgets.h"
 
 namespace korvane {
@@ -53,7 +53,7 @@ bool UiPanelTerms::OnClickLink(const std::string& linkId)
     if (linkOpener)
         linkOpener(link->second);
     else
-        engine::Log::Info("open " + link->second);
+        engine::DeviceServices::OpenURL(link->second);
     return true;
 }
 

@@ -33,8 +33,7 @@ public:
 
     const TermsSetting* Setting() const { return m_setting.get(); }
 
-    // Where addresses are opened; the device's browser in a build with a display. The default
-    // writes the address to the engine log.
+    // Where addresses are opened; unset, the system browser (engine DeviceServices).
     static inline std::function<void(const std::string& address)> linkOpener;
 
 protected:

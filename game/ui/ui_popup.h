@@ -1,96 +1,151 @@
 #pragma once
-// Popups: screens opened by address through the screen controller. A popup that pauses saves the
-// global time scale when it opens (unless it is 0 already) and sets it to 0; hiding it puts the
-// saved scale back. The message popups (notice, quit confirmation, error) show a localised text
-// and run a callback when the player confirms.
+// UiPopup: the base of every popup, with the process-wide popup state: one PopupLayer per
+// EPopupLayer (each shows one popup and stacks the modal, stacking popups it covers), the popup
+// that paused game time, and the events screens listen to.
+//
+// Showing (ShowPopup): hide everything first when asked; pause game time when asked and the time
+// scale is not 0 already (that popup alone restores it when it closes); the popup's layer hides
+// its current popup (stacking it when it was shown modal with EnableStack) and takes the new one;
+// then the popup is shown (Show, or ShowWithData for the data forms).
+// Closing (HidePopup): restore the paused time scale when it is this popup's; Hide; onHided; then
+// the layer: the current popup closing brings back the next stacked popup that still exists and
+// is not itself (InternalShow and OnForceActivate(true)); a popup that is not the layer's current
+// one only leaves the layer's stack. onHideAll follows when this layer and DEFAULT are both empty.
+// The back key closes every shown popup that does not block it (one press: the current popup of
+// each layer), except on iPhone; a click on the popup's own area closes it or, with HideWhenClick
+// off, runs OnPointerClickProcess.
+//
+// Popup templates are built inactive: OnAwakeInit runs when the popup is first shown. A subclass
+// that overrides Update calls UiPopup::Update (the back key).
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/reactive/signal.h"
-#include "game/ui/ui_widgets.h"
+#include "engine/ui/event_interfaces.h"
+#include "game/ui/e_popup.h"
+#include "game/ui/ui_component.h"
+#include "game/ui/view_data.h"
+
+namespace engine {
+class Graphic;
+} // namespace engine
 
 namespace korvane {
 
-enum class EPopupViewType {
-    ORIGIN = 0,
-    SYSTEM = 1,
-    FULL = 2,
-    MIDDLE = 3,
-    OVERLAY = 4,
-};
-
-class UiPopup : public engine::Behaviour {
+class UiPopup : public UiComponent, public engine::IPointerClickHandler {
 public:
+    class PopupLayer {
+    public:
+        int Layer = 0;
+        std::vector<engine::Ref<UiPopup>> Stack; // the top is the back
+        engine::Ref<UiPopup> CurPopup;
+
+        void PopupActivated(UiPopup* popup);
+        void PopupHided(UiPopup* popup);
+        // Hides the current and every stacked popup that still exists (kept ones stay in place)
+        // and forgets them; no event is raised and the time scale is not restored.
+        void HideAll(const std::function<bool(const UiPopup*)>& keep = {});
+    };
+
+    // --- template values and per-show state ---
+    // With entries, only clicks pressed on one of these graphics count as clicks on the popup.
+    std::vector<engine::Ref<engine::Graphic>> RaycastTargetMask;
+    engine::Signal<UiPopup*> onShow;
+    engine::Signal<UiPopup*> onHide;
+    EPopupViewType ViewType = EPopupViewType::ORIGIN; // written by the screen controller
+    bool HideWhenClick = true;
+    bool IsModal = false;
+    bool EnableStack = true;
+    bool BlockEscKey = false;
+
+    // --- process-wide state ---
+    // The time scale the pausing popup gives back.
+    static inline float RestoreTimeScale = 1.0f;
+    // A popup closed and left both its layer and DEFAULT empty.
+    static engine::Signal<>& onHideAll();
+    // Every popup closed through HidePopup.
+    static engine::Signal<UiPopup*>& onHided();
+    // A handler of onHided that the resets keep (the toast canvas's, from its start to its end);
+    // it runs before the others.
+    static engine::Connection ConnectKeptOnHided(std::function<void(UiPopup*)> handler);
+
+    // Resets the state (time scale to restore 1, the events' handlers except the kept one, no
+    // pausing popup); makes the layers on first use, otherwise hides every layer's popups except
+    // those keep answers true for. The time scale itself is not touched.
+    static void Initialize(const std::function<bool(const UiPopup*)>& keep = {});
+    // The same resets with every handler dropped, then forgets the layers.
+    static void ClearAll();
+    static void ShowPopup(UiPopup* popup, bool modal, bool pause, bool hideActives);
+    template <class TData>
+    static void ShowPopup(UiPopup* popup, std::shared_ptr<TData> data, bool modal, bool pause, bool hideActives)
+    {
+        if (!popup)
+            return;
+        InternalShowPopupProcess(popup, pause, hideActives);
+        popup->ShowWithData(ViewData(std::move(data)), modal);
+    }
+    static UiPopup* HidePopup(UiPopup* popup);
+    // Restores RestoreTimeScale unless it is 0 (the pausing popup is kept), then hides every layer.
+    static void DeActiveAll();
+    // Whether any layer shows a popup.
+    static bool PopupActivating();
+    // Closes the current popup of the first layer, in layer order, that has one.
+    static void HideActivePopup();
+    // The layer's state, or nullptr before Initialize / after ClearAll.
+    static const PopupLayer* GetLayer(EPopupLayer layer);
+    static UiPopup* PausePopup();
+    // Whether the popup is a layer's current popup or on a layer's stack.
+    static bool IsOnLayer(const UiPopup* popup);
+    // Whether the back key closed a popup in this frame (a screen's own back handling then
+    // leaves the press alone).
+    static bool BackKeyUsedThisFrame();
+
+    // --- instance operations ---
+    void Show(bool modal);
+    // Suspends input as the view type says, stores IsModal and activates the popup.
+    void InternalShow(bool modal);
+    void Hide();
+    void ForceActivate();
+    // HidePopup(this), for close controls.
+    void OnClickBack();
+    // The template address the screen controller made the popup from (empty for others).
     const std::string& Address() const { return m_address; }
     void SetAddress(std::string address) { m_address = std::move(address); }
-    EPopupViewType ViewType() const { return m_viewType; }
 
-    // Activates the popup; with pauseGame it pauses game time while shown.
-    void Show(EPopupViewType viewType, bool pauseGame);
-    // Deactivates it and restores a time scale it paused. Nothing when already hidden.
-    void Hide();
-    bool IsShown() const;
-
-    engine::Signal<> onHidden;
-
-protected:
-    virtual void OnShown() {}
-    // A pausing popup that goes away while shown gives the time scale back.
-    void OnDestroy() override;
-
-private:
-    std::string m_address;
-    EPopupViewType m_viewType = EPopupViewType::ORIGIN;
-    bool m_pausing = false;
-    float m_savedScale = 1.0f;
-};
-
-// A message (a localisation key shown as its text) with a confirm button "btnOk" and, for the
-// quit confirmation, a cancel button "btnCancel".
-class UiMessagePopup : public UiPopup {
-public:
-    // The message key (shown localised) and what confirming does after the popup hides.
-    void Setup(std::string messageKey, std::function<void()> onConfirm);
-    const std::string& MessageKey() const { return m_messageKey; }
-    // The text the player reads.
-    std::string MessageText() const;
-
-    void OnClickOk();
-    void OnClickCancel() { Hide(); }
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+    virtual void OnAwakeInit() = 0;
+    virtual void OnShow() = 0;
+    virtual void OnHide() = 0;
+    virtual void Dispose() = 0;
+    virtual EPopupLayer Layer() const = 0;
+    virtual void OnForceActivate(bool active) = 0;
+    virtual void OnPointerClickProcess() {}
+    // The data show; a popup that is not data-bound ignores it (and stays hidden).
+    virtual void ShowWithData(const ViewData& data, bool modal)
+    {
+        (void)data;
+        (void)modal;
+    }
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
 
 private:
-    std::string m_messageKey;
-    std::function<void()> m_onConfirm;
-    engine::ScopedConnection m_ok;
-    engine::ScopedConnection m_cancel;
-};
+    static void InternalShowPopupProcess(UiPopup* popup, bool pause, bool hideActives);
+    static PopupLayer* LayerOf(const UiPopup* popup);
+    static bool BackKeyCloses();
 
-class UiNoticePopup : public UiMessagePopup {};
-
-class UiQuitPopup : public UiMessagePopup {};
-
-class UiErrorPopup : public UiMessagePopup {};
-
-// One toast message, from the pool service; it goes back to its pool after its display time
-// (seconds of real time).
-class UiToastPopup : public engine::Behaviour {
-public:
-    static constexpr double kDisplaySeconds = 2.0;
-
-    void SetMessage(std::string message);
-    const std::string& Message() const { return m_message; }
-
-private:
-    engine::Routine Expire();
-
-    std::string m_message;
-    engine::RoutineHandle m_expire;
+    bool m_initialized = false; // OnAwakeInit ran
+    std::int64_t m_shownFrame = -1;
+    std::string m_address;
 };
 
 } // namespace korvane

@@ -3,24 +3,8 @@
 #include <algorithm>
 
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
 
 namespace korvane {
-
-void UiText::Set(std::string value)
-{
-    if (engine::Text* text = GetComponent<engine::Text>())
-        text->SetText(std::move(value));
-    else
-        m_fallback = std::move(value);
-}
-
-const std::string& UiText::Text() const
-{
-    if (const engine::Text* text = GetComponent<engine::Text>())
-        return text->GetText();
-    return m_fallback;
-}
 
 void UiSliderMasked::UpdateValue(float normalizedValue, const std::string& text)
 {

@@ -1,6 +1,5 @@
 #pragma once
-// The small widgets of the screens: a text label and the masked slider of loading bars. They sit
-// on objects with a RectTransform under a canvas; buttons are the engine's engine::Button.
+// The masked slider of loading bars; it sits on an object with a RectTransform under a canvas.
 
 #include <functional>
 #include <string>
@@ -8,22 +7,13 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/reactive/signal.h"
+#include "game/ui/ui_text.h"
 
 namespace engine {
 class RectTransform;
 } // namespace engine
 
 namespace korvane {
-
-// A label over the engine text on the same object. Set changes the text the player reads.
-class UiText : public engine::Behaviour {
-public:
-    void Set(std::string value);
-    const std::string& Text() const;
-
-private:
-    std::string m_fallback; // without an engine text on the object
-};
 
 // A slider whose fill is drawn through a mask, with a label (the loading bar). The fill rect lies
 // under a mask of its own size and is moved, not resized: at value v it sits (1 - v) of its width

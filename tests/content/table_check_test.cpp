@@ -11,6 +11,7 @@
 
 #include "tools/tablecheck/schema.h"
 #include "tools/tablecheck/table_check.h"
+#include <unistd.h>
 
 namespace korvane::tablecheck {
 namespace {
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SeededErrors,
 
 TEST(ContentDataSet, MissingAndBrokenSourceFilesAreReported)
 {
-    const fs::path dir = fs::temp_directory_path() / "korvane_tablecheck_broken";
+    const fs::path dir = fs::temp_directory_path() / ("korvane_tablecheck_broken_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (const auto& table : Tables()) {
@@ -116,7 +117,7 @@ TEST(ContentDataSet, DuplicateKeysAreReported)
 
 TEST(ContentDataSet, AddressesAreCheckedOnlyWhereTheirAssetFolderExists)
 {
-    const fs::path root = fs::temp_directory_path() / "korvane_tablecheck_assets";
+    const fs::path root = fs::temp_directory_path() / ("korvane_tablecheck_assets_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Sound");
     std::ofstream(root / "Sound" / "bgm_lobby_1.mp3") << "x";

@@ -18,4 +18,12 @@ engine::Vector3 GameWorld::PlaceActor(Actor* actor, engine::Vector3 pos)
     return placed;
 }
 
+engine::Vector3 GameWorld::DropItem(GameUnit* item, engine::Vector3 pos)
+{
+    const engine::Vector3 placed = GetValidPos(pos);
+    if (item)
+        item->SetW_Pos(placed);
+    return placed;
+}
+
 } // namespace korvane

@@ -1,6 +1,6 @@
 // GameWorld: the world offset and the main camera of the battle, and the placement of actors.
 // Both game modes initialise it with the zero offset; monsters test their screen bound against
-// its camera.
+// its camera. Actors and pick-ups are placed through it.
 #pragma once
 
 #include "engine/core/ref.h"
@@ -10,6 +10,7 @@
 namespace korvane {
 
 class Actor;
+class GameUnit;
 
 class GameWorld {
 public:
@@ -18,6 +19,8 @@ public:
     static engine::Vector3 GetValidPos(engine::Vector3 pos) { return pos + s_worldOffset; }
     // Sets the actor's world position to GetValidPos(pos) and returns it.
     static engine::Vector3 PlaceActor(Actor* actor, engine::Vector3 pos);
+    // The same for a pick-up (a WorldItem).
+    static engine::Vector3 DropItem(GameUnit* item, engine::Vector3 pos);
     static void Clear() {}
     static void Dispose() {}
 

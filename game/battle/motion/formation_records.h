@@ -1,22 +1,13 @@
-// Plain records the movers read: a formation grid cell, and the authored play area that keeps
-// the leader dice on the field.
+// Plain records the movers read: a formation grid cell (game/core/util/grid_records.h), and the
+// authored play area that keeps the leader dice on the field.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/math/vector.h"
+#include "game/core/util/grid_records.h"
 
 namespace korvane {
-
-struct GridCoordinate {
-    std::int32_t h = 0;
-    std::int32_t v = 0;
-
-    constexpr GridCoordinate() = default;
-    constexpr GridCoordinate(std::int32_t h_, std::int32_t v_) : h(h_), v(v_) {}
-    static constexpr GridCoordinate zero() { return {0, 0}; }
-    friend constexpr bool operator==(GridCoordinate a, GridCoordinate b) = default;
-};
 
 struct StageAreaInfo {
     engine::Vector3 center{};

@@ -16,14 +16,20 @@ void Indicator2D::Initialize(const CastingIndicatorParam& param, ISkillActionPer
 {
     m_param = param;
     m_owner = owner;
+    m_ownerObject = dynamic_cast<engine::Object*>(owner);
+    m_ownerWatched = static_cast<bool>(m_ownerObject);
     if (owner)
         owner->SetIndicator2D(this);
 
     const SkillActionDataset* dataset = param.dataSet;
     const float duration = dataset ? dataset->CastingDuration : 0.0f;
     m_timer = duration;
-    if (engine::Animator* animator = m_animator.Get(); animator && duration > 0.0f)
-        animator->SetSpeed(1.0f / duration);
+    if (engine::Animator* animator = m_animator.Get()) {
+        // The fill animation starts over for every cast, also on a reused indicator.
+        animator->Rebind();
+        if (duration > 0.0f)
+            animator->SetSpeed(1.0f / duration);
+    }
 
     engine::Transform* transform = GetTransform();
     const engine::Vector3 offset = dataset ? dataset->IndicatorOffset : engine::Vector3{};
@@ -40,6 +46,18 @@ void Indicator2D::Initialize(const CastingIndicatorParam& param, ISkillActionPer
     OnInitialize(param);
 }
 
+ISkillActionPerformable* Indicator2D::Owner() const
+{
+    if (m_ownerWatched && !m_ownerObject)
+        return nullptr;
+    return m_owner;
+}
+
+float Indicator2D::CastingDuration() const
+{
+    return m_param && m_param->dataSet ? m_param->dataSet->CastingDuration : 0.0f;
+}
+
 void Indicator2D::OnGetFromPool() { GetGameObject()->SetActive(true); }
 
 void Indicator2D::OnReleaseFromPool() { GetGameObject()->SetActive(false); }
@@ -47,6 +65,8 @@ void Indicator2D::OnReleaseFromPool() { GetGameObject()->SetActive(false); }
 void Indicator2D::ClearWhenHide()
 {
     m_owner = nullptr;
+    m_ownerObject.Reset();
+    m_ownerWatched = false;
     m_param.reset();
 }
 

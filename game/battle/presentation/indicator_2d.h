@@ -23,10 +23,14 @@ public:
     void Initialize(const CastingIndicatorParam& param, ISkillActionPerformable* owner);
 
     const std::optional<CastingIndicatorParam>& IndicatorParam() const { return m_param; }
-    ISkillActionPerformable* Owner() const { return m_owner; }
+    // The performer; none once it was destroyed (a performer that is a scene object is watched).
+    ISkillActionPerformable* Owner() const;
     float Timer() const { return m_timer; }
     // The animator that plays the fill; the object's own when the template left it unset.
     void SetAnimator(engine::Animator* animator) { m_animator = animator; }
+    engine::Animator* GetAnimator() const { return m_animator.Get(); }
+    // Seconds of the cast the indicator was initialised for (0 before).
+    float CastingDuration() const;
 
     // Taken: the object becomes active; returned: inactive; hidden: owner and parameter dropped.
     void OnGetFromPool() override;
@@ -43,6 +47,8 @@ protected:
 private:
     std::optional<CastingIndicatorParam> m_param;
     ISkillActionPerformable* m_owner = nullptr;
+    engine::Ref<engine::Object> m_ownerObject; // set when the owner is a scene object
+    bool m_ownerWatched = false;
     engine::Ref<engine::Animator> m_animator;
 };
 

@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include <unistd.h>
 
 namespace korvane::app {
 namespace {
@@ -81,7 +82,8 @@ void ExpectSameBox(const Box& drawn, const Box& layout, int tolerance)
 
 std::filesystem::path Fresh(const std::string& name)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("korvane_app_" + name);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("korvane_app_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -12,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/mask.h"
 #include "tests/engine/present/present_fixture.h"
+#include <unistd.h>
 
 namespace engine::test {
 namespace {
@@ -20,7 +21,8 @@ constexpr Color32 kBackground(18, 18, 24, 255);
 
 std::filesystem::path TempFolder(const std::string& name)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("korvane_present_" + name);
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("korvane_present_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -12,6 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "tests/engine/present/present_fixture.h"
+#include <unistd.h>
 
 namespace engine::test {
 namespace {
@@ -122,7 +123,8 @@ TEST_F(SdlWindowTest, EscapeIsTheBackKeyClosingQuitsAndLosingTheFocusPauses)
 TEST_F(SdlWindowTest, AWindowsScreenshotIsTheWholeScreenAsDrawn)
 {
     ColorBox("Red", canvas, {0, 0, 540, 960}, Color::Red());
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "korvane_window_shot.png";
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("korvane_window_shot_" + std::to_string(::getpid()) + ".png");
     window->RequestScreenshot(file);
     Frame();
     ASSERT_EQ(window->LastScreenshotError(), "");

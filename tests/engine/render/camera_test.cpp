@@ -60,5 +60,25 @@ TEST_F(CameraTest, ViewportRectPlacesTheViewOnTheScreen)
     EXPECT_TRUE(camera->CullingMask().Contains(31));
 }
 
+TEST_F(CameraTest, OverlayCamerasStackOnABaseCameraOnceEachAndLeaveWithTheirObjects)
+{
+    Camera* main = GameObject::Create("Main")->AddComponent<Camera>();
+    Camera* tutorial = GameObject::Create("Tutorial")->AddComponent<Camera>();
+    Camera* other = GameObject::Create("Other")->AddComponent<Camera>();
+    EXPECT_FALSE(main->AddToStack(tutorial)) << "only overlay cameras stack";
+    tutorial->SetRenderType(ECameraRenderType::OVERLAY);
+    other->SetRenderType(ECameraRenderType::OVERLAY);
+    EXPECT_TRUE(main->AddToStack(tutorial));
+    EXPECT_FALSE(main->AddToStack(tutorial));
+    EXPECT_FALSE(main->AddToStack(main));
+    EXPECT_TRUE(main->AddToStack(other));
+    EXPECT_EQ(main->CameraStack(), (std::vector<Camera*>{tutorial, other}));
+    EXPECT_TRUE(main->RemoveFromStack(tutorial));
+    EXPECT_FALSE(main->RemoveFromStack(tutorial));
+    EXPECT_FALSE(main->StackContains(tutorial));
+    Object::DestroyImmediate(other->GetGameObject());
+    EXPECT_TRUE(main->CameraStack().empty());
+}
+
 } // namespace
 } // namespace engine

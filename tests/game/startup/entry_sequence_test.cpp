@@ -107,7 +107,7 @@ TEST_F(EntrySequenceTest, LocalDataSendsNoRequestAndLoadsRightAfterSignIn)
     EXPECT_TRUE(IsShown("goTouchScreen"));
     // The bar's last report: every step done, no longer pending.
     const auto* bar = engine::Object::FindObjectOfType<UiSliderMasked>(true);
-    EXPECT_EQ(bar->Label()->Text(), "19/19");
+    EXPECT_EQ(bar->Label()->GetText(), "19/19");
     EXPECT_FLOAT_EQ(bar->Value(), 1.0f);
     // The preparation loaded the tables and started the game clock.
     EXPECT_TRUE(TimeManager::IsRunning());
@@ -124,11 +124,24 @@ TEST_F(EntrySequenceTest, ErrorCodesOfTheCoreServicesShowTheErrorPopupAndStopThe
     ErrorRoute::Process(TimeManager::DetectTimeHack);
     EXPECT_EQ(PopupKeys(), (std::vector<std::string>{kError + "|DetectTimeHack"}));
     EXPECT_FALSE(TimeManager::IsRunning());
-    ErrorRoute::Process(4711); // a value without a name shows its number
+    // A second error while the first is on screen opens nothing: the one shown quits either way.
+    ErrorRoute::Process(4711);
+    EXPECT_EQ(PopupKeys(), (std::vector<std::string>{kError + "|DetectTimeHack"}));
+    // Neither the back key nor a tap beside its button takes it away.
+    ui->Key(engine::EKeyCode::ESCAPE);
+    ASSERT_TRUE(ui->Tap("popup_error/txtMessage"));
+    EXPECT_EQ(PopupKeys().size(), 1u);
+    EXPECT_TRUE(runner->HasQuit()) << "a tap on the error popup's body confirms it";
+}
+
+TEST_F(EntrySequenceTest, AnErrorCodeWithoutANameShowsItsNumberAndItsOkQuits)
+{
+    AcceptTermsBeforehand();
+    ASSERT_TRUE(StepUntil(TitleShown));
+    ErrorRoute::Process(4711);
     EXPECT_EQ(PopupKeys(), (std::vector<std::string>{kError + "|4711"}));
     Step(); // the popup is laid out by the next frame
     ASSERT_TRUE(ui->Tap("popup_error/btnOk"));
-    EXPECT_TRUE(PopupKeys().empty());
     EXPECT_TRUE(runner->HasQuit());
 }
 
@@ -202,7 +215,7 @@ TEST_F(EntrySequenceTest, AToastThatDoesNotStackOpensAgainOnceTheLastOneHasGone)
     toasts->ShowToast("first", false);
     toasts->ShowToast("refreshed", false);
     EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"refreshed"}));
-    StepSeconds(UiToastPopup::kDisplaySeconds + 0.5);
+    StepSeconds(2.5); // each toast shows for 2 s
     EXPECT_TRUE(ToastTexts().empty());
     // The expired toast went back to its pool; the next message needs a toast on screen.
     toasts->ShowToast("second", false);
@@ -267,10 +280,14 @@ TEST_F(EntrySequenceTest, BackKeyDoesNothingDuringTheIntroAndAsksToQuitOnTheTitl
     ui->Key(engine::EKeyCode::ESCAPE);
     Step(2);
     ASSERT_EQ(PopupKeys(), (std::vector<std::string>{kQuit + "|"}));
-    // A second back press while the popup is up opens nothing more.
+    // A second back press closes it without opening it again; a third asks again.
     ui->Key(engine::EKeyCode::ESCAPE);
     Step(2);
-    EXPECT_EQ(PopupKeys().size(), 1u);
+    EXPECT_TRUE(PopupKeys().empty());
+    EXPECT_FALSE(runner->HasQuit());
+    ui->Key(engine::EKeyCode::ESCAPE);
+    Step(2);
+    ASSERT_EQ(PopupKeys(), (std::vector<std::string>{kQuit + "|"}));
     ASSERT_TRUE(ui->Tap("popup_quit/btnOk"));
     EXPECT_TRUE(runner->HasQuit());
 }
@@ -290,7 +307,7 @@ TEST_F(EntrySequenceTest, VersionLabelAndEntryScreenAtCreation)
 {
     Step();
     const UiText* version = engine::GameObject::Find("txtVersion")->GetComponent<UiText>();
-    EXPECT_EQ(version->Text(), "Version " + engine::Application::Version() + " ");
+    EXPECT_EQ(version->GetText(), "Version " + engine::Application::Version() + " ");
     EXPECT_FALSE(IsShown("goTouchScreen"));
     EXPECT_FALSE(IsShown("btnReconnect"));
     EXPECT_FALSE(IsShown("loadingBar"));

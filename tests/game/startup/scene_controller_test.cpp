@@ -78,7 +78,7 @@ TEST_F(SceneControllerTest, TouchOnTheTitleChangesToTheLobbyBehindTheLoadingCanv
     EXPECT_NE(KorvanePlayer::Player(), nullptr);
     EXPECT_EQ(Entry(), nullptr);
     EXPECT_NE(engine::GameObject::Find("MainCanvas"), nullptr);
-    EXPECT_EQ(UiController::instance()->MainCanvas(), engine::GameObject::Find("MainCanvas"));
+    EXPECT_EQ(UiController::instance()->GetMainCanvas()->GetGameObject(), engine::GameObject::Find("MainCanvas"));
 }
 
 TEST_F(SceneControllerTest, TwoRequestsInOneFrameTakeOnlyTheFirst)
@@ -188,7 +188,7 @@ TEST_F(SceneControllerTest, APausingPopupStopsGameTimeUntilItHides)
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(TimeSystem::timeScale().Value(), 0.0f);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
-    popup->Hide();
+    UiPopup::HidePopup(popup);
     EXPECT_EQ(TimeSystem::timeScale().Value(), 1.0f);
     UiController::instance()->ShowPopup("UiPrefab/Popup/popup_notice.prefab", EPopupViewType::OVERLAY, true, true);
     UiController::instance()->DeactivateAllPopups();

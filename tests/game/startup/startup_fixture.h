@@ -22,6 +22,8 @@
 #include "game/startup/game_scenes.h"
 #include "game/tables/loader/table_resources.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/ui_shared_popups.h"
+#include "game/ui/ui_toast.h"
 
 namespace korvane::testing {
 
@@ -79,15 +81,22 @@ protected:
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().Name(); }
     static bool TitleShown() { return Entry() && Entry()->State() == EEntryState::IDLE; }
 
-    // The message keys of the popups on screen, in address order.
+    // The message popups on screen as "address|key", in address order.
     static std::vector<std::string> PopupKeys()
     {
         std::vector<std::string> keys;
         if (!UiController::HasInstance())
             return keys;
-        for (UiPopup* popup : UiController::instance()->ActivePopups()) {
-            auto* message = dynamic_cast<UiMessagePopup*>(popup);
-            keys.push_back(popup->Address() + (message ? "|" + message->MessageKey() : std::string()));
+        for (std::string_view address : {ui_address::kErrorPopup, ui_address::kNoticePopup, ui_address::kQuitPopup}) {
+            UiPopup* popup = UiController::instance()->CachedPopup(address);
+            if (!popup || !popup->GetGameObject()->ActiveInHierarchy())
+                continue;
+            std::string key;
+            if (auto* notice = dynamic_cast<UiNoticePopup*>(popup); notice && notice->Data())
+                key = notice->Data()->ContentKey;
+            if (auto* error = dynamic_cast<UiErrorPopup*>(popup); error && error->Data())
+                key = error->Data()->Key;
+            keys.push_back(std::string(address) + "|" + key);
         }
         return keys;
     }
