@@ -160,7 +160,7 @@ TEST(ContentDataSet, DiceGrowthRulesAreChecked)
 
 TEST(ContentDataSet, TheStartUpDiceAreCheckedWithTheAssets)
 {
-    const fs::path root = fs::temp_directory_path() / "korvane_tablecheck_startup";
+    const fs::path root = fs::temp_directory_path() / ("korvane_tablecheck_startup_" + std::to_string(::getpid()));
     struct Case {
         const char* asset; // null: no file
         std::vector<std::string> expected;
