@@ -131,6 +131,28 @@ TEST(ContentDataSet, AddressesAreCheckedOnlyWhereTheirAssetFolderExists)
     fs::remove_all(root);
 }
 
+TEST(ContentDataSet, AtlasSpritesAreCheckedOnceTheirAtlasExists)
+{
+    const fs::path root = fs::temp_directory_path() / ("korvane_tablecheck_atlas_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Atlas");
+    std::ofstream(root / "Atlas" / "ui.spriteatlas") << R"({"sprites":[{"name":"lock_grade"}]})";
+    std::ofstream(root / "Atlas" / "chapter.spriteatlas") << "not an atlas";
+    CheckOptions options;
+    options.assetRoot = root.string();
+    const auto texts = Texts(CheckDirectory(KORVANE_CONTENT_TABLES, options));
+    EXPECT_THAT(texts,
+                ::testing::Contains("CoordLock:lock_board_left:IconAddr: no sprite \"lock_stage\" in the atlas "
+                                    "\"ui.spriteatlas\""));
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("lock_board_right:IconAddr"))));
+    EXPECT_THAT(texts,
+                ::testing::Contains("Chapter:chapter_1:ImgAddr: the atlas \"chapter.spriteatlas\" has no "
+                                    "\"sprites\" list"));
+    // An atlas that is not there yet is not checked.
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("dice.spriteatlas"))));
+    fs::remove_all(root);
+}
+
 TEST(ContentDataSet, DiceGrowthRulesAreChecked)
 {
     DataSet data = LoadShipped();

@@ -43,7 +43,7 @@ TEST_F(AbilitySystemTest, TheRankOpensSlotsAndTheirStatsApplyAtOnce)
     int updates = 0;
     abilities.onUpdated.Add([&](AbilitySystem&) { ++updates; });
     kind.AddExp(100);
-    DiceWallet::SetStock("gold", 100000);
+    GiveStock("gold", 100000);
     ASSERT_EQ(kind.RankUp(false), EResult::SUCCESS);
     ASSERT_EQ(kind.Rank(), 5);
     EXPECT_EQ(Active(abilities), (std::vector<bool>{true, true, true, false}));
@@ -80,11 +80,11 @@ TEST_F(AbilitySystemTest, AReRollDrawsOnlyOpenUnlockedSlotsAndAFailedPaymentChan
     int rerolls = 0;
     engine::ScopedConnection counted = AbilitySystem::onAbilityChanged().Add([&] { ++rerolls; });
 
-    DiceWallet::SetStock("gold", 129); // the lock makes it 130
+    GiveStock("gold", 129); // the lock makes it 130
     EXPECT_FALSE(abilities.ChangeAbilities());
     EXPECT_EQ(DiceWallet::Stock("gold"), 129);
     abilities.Abilities()[1].ToggleLock(); // every open slot locked: 100 + 30 + 30
-    DiceWallet::SetStock("gold", 1000);
+    GiveStock("gold", 1000);
     EXPECT_FALSE(abilities.ChangeAbilities());
     EXPECT_EQ(DiceWallet::Stock("gold"), 1000);
     EXPECT_EQ(rerolls, 0);
@@ -107,7 +107,7 @@ TEST_F(AbilitySystemTest, WeightsOneOneAndTwoPickTheThirdAboutHalfTheTime)
 {
     DiceInfo kind(Row(kRoyal), 1, {});
     AbilitySystem& abilities = kind.AbilitySys();
-    DiceWallet::SetStock("gold", 100 * 10000);
+    GiveStock("gold", 100 * 10000);
     int third = 0;
     for (int i = 0; i < 10000; ++i) {
         ASSERT_TRUE(abilities.ChangeAbilities());
@@ -125,7 +125,7 @@ TEST_F(AbilitySystemTest, TheUniqueAbilitySwitchesWhenTheChangeIsFinalised)
     // (Armor + the cube's ARMOR side + the unique ability) × (1 + rank 3's ArmorScale).
     EXPECT_NEAR(kind.GetStatValue(EStat::ARMOR), (10 + 1 + 50) * 1.04, 1e-6);
 
-    DiceWallet::SetStock("gold", 100000);
+    GiveStock("gold", 100000);
     // Draw until the open HP slot turns into something else.
     for (int i = 0; i < 50 && abilities.Abilities()[1].Row()->StatType == EStat::HP; ++i)
         ASSERT_TRUE(abilities.ChangeAbilities());

@@ -70,7 +70,7 @@ TEST_F(CubeSystemTest, ARollRaisesARandomSideUntilAllAreFull)
     DiceInfo kind(Row(kRoyal), 1, {});
     CubeSystem& cube = kind.CubeSys();
     SetSteps(cube, {16, 15, 16});
-    DiceWallet::SetStock("cube_coin", 5);
+    GiveStock("cube_coin", 5);
     std::vector<int> rolled;
     engine::ScopedConnection counted =
         CubeSystem::onCubeRolled().Add([&](CubeSide& s) { rolled.push_back(s.Index()); });
@@ -83,7 +83,7 @@ TEST_F(CubeSystemTest, ARollRaisesARandomSideUntilAllAreFull)
     EXPECT_EQ(DiceWallet::Stock("cube_coin"), 4);
 
     SetSteps(cube, {2, 2, 2});
-    DiceWallet::SetStock("cube_coin", 0);
+    GiveStock("cube_coin", 0);
     EXPECT_EQ(cube.TryStepUp(), EResult::FAILURE);
     EXPECT_EQ(Steps(cube), (std::vector<int>{2, 2, 2}));
     EXPECT_EQ(rolled.size(), 1u);
@@ -97,7 +97,7 @@ TEST_F(CubeSystemTest, AResetPaysTheRankRowsFeeAndRefundsEveryStep)
     EXPECT_FALSE(cube.CanReset());
     EXPECT_EQ(cube.TryReset(), EResult::FAIL_NOT_ENOUGH);
     EXPECT_EQ(Steps(cube), (std::vector<int>{5, 3, 1}));
-    DiceWallet::SetStock("dia", 60);
+    GiveStock("dia", 60);
     EXPECT_TRUE(cube.CanReset());
     EXPECT_EQ(cube.TryReset(), EResult::SUCCESS);
     EXPECT_EQ(Steps(cube), (std::vector<int>{0, 0, 0}));

@@ -157,8 +157,8 @@ TEST_F(DiceCollectionTest, StoredKindsLoadWhatTheyCan)
 TEST_F(DiceCollectionTest, WhatTheGrowthSavesReadsBackTheSameInAFreshRun)
 {
     DiceInfo& royal = Kind(kRoyal);
-    DiceWallet::SetStock("gold", 100000);
-    DiceWallet::SetStock("cube_coin", 1);
+    GiveStock("gold", 100000);
+    GiveStock("cube_coin", 1);
     royal.AddExp(2);
     ASSERT_EQ(royal.RankUp(true), EResult::SUCCESS);
     ASSERT_EQ(royal.CubeSys().TryStepUp(), EResult::SUCCESS);

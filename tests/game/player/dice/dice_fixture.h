@@ -95,7 +95,7 @@ protected:
 
     void SetUp() override
     {
-        DiceWallet::Reset();
+        ClearStock();
         ASSERT_TRUE(Vessa::Tables::Dice()
                         .Load({MakeDiceRow(kRoyal, EDiceType::ROYAL, 20), MakeDiceRow(kNormal, EDiceType::NORMAL, 3)})
                         .ok);
@@ -140,7 +140,7 @@ protected:
 
     void TearDown() override
     {
-        DiceWallet::Reset();
+        ClearStock();
         EXPECT_TRUE(Vessa::Tables::Dice().Load({}).ok);
         EXPECT_TRUE(Vessa::Tables::DiceRank().Load({}).ok);
         EXPECT_TRUE(Vessa::Tables::DiceStatModifier().Load({}).ok);
@@ -152,6 +152,10 @@ protected:
         EXPECT_TRUE(Vessa::Tables::Skill().Load({}).ok);
         EXPECT_TRUE(Vessa::Tables::Config().Load({}).ok);
     }
+
+    // The stock the growth pays with (the wallet the dice code pays through).
+    static void GiveStock(std::string_view key, std::int64_t amount) { DiceWallet::SetStock(key, amount); }
+    static void ClearStock() { DiceWallet::Reset(); }
 
     static const Vessa::RowDice& Row(const char* key) { return *Vessa::Tables::Dice().Get(key); }
     static double Final(const StatSystem& stats, EStat stat) { return stats[stat].Final(); }

@@ -57,7 +57,7 @@ TEST_F(DiceInfoTest, ARankStepPaysTheOldCostAndGivesTheNewRowsCubeCoins)
     DiceClass member(kRoyal, 1, 0, 0);
     DiceInfo kind(Row(kRoyal), 2, {&member});
     kind.AddExp(5); // roy_2 needs 4
-    DiceWallet::SetStock("gold", 1000);
+    GiveStock("gold", 1000);
     int rankUps = 0;
     engine::ScopedConnection counted = DiceInfo::onDiceRankUp().Add([&](DiceInfo&) { ++rankUps; });
     EXPECT_EQ(kind.RankUp(true), EResult::SUCCESS);
@@ -91,10 +91,10 @@ TEST_F(DiceInfoTest, RankUpRefusalsChangeNothingAndRaiseNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DiceWallet::Reset();
+        ClearStock();
         DiceInfo kind(Row(kNormal), c.rank, {});
         kind.AddExp(c.exp);
-        DiceWallet::SetStock("gold", c.gold);
+        GiveStock("gold", c.gold);
         int events = 0;
         kind.onRankUp.Add([&](DiceInfo&) { ++events; });
         EXPECT_EQ(kind.CanRankUp(), c.canRankUp);
@@ -112,7 +112,7 @@ TEST_F(DiceInfoTest, RankMaxMinusOneReachesRankMaxAndTheNextRankUpIsRefused)
 {
     DiceInfo kind(Row(kRoyal), 4, {});
     kind.AddExp(8);
-    DiceWallet::SetStock("gold", 400);
+    GiveStock("gold", 400);
     EXPECT_EQ(kind.RankUp(true), EResult::SUCCESS);
     EXPECT_EQ(kind.Rank(), 5);
     EXPECT_TRUE(kind.IsMaxRank());
@@ -124,7 +124,7 @@ TEST_F(DiceInfoTest, ARepeatedRankUpGoesOnWhileTheGaugeAndTheCurrencyLast)
 {
     DiceInfo kind(Row(kRoyal), 1, {});
     kind.AddExp(2 + 4 + 1); // the gauges of ranks 1 and 2, and one over
-    DiceWallet::SetStock("gold", 100 + 200 + 300);
+    GiveStock("gold", 100 + 200 + 300);
     EXPECT_EQ(kind.RankUp(false), EResult::SUCCESS);
     EXPECT_EQ(kind.Rank(), 3);
     EXPECT_EQ(kind.RankExp(), 1);
