@@ -8,6 +8,13 @@
 namespace engine::codec {
 namespace {
 
+struct Vector3Form {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    ENGINE_JSON_FIELDS(x, y, z)
+};
+
 struct ColorForm {
     float r = 0.0f;
     float g = 0.0f;
@@ -44,6 +51,32 @@ struct GradientForm {
 };
 
 } // namespace
+
+void JsonCodec<Vector3>::Write(Json& out, const Vector3& value)
+{
+    JsonCodec<Vector3Form>::Write(out, Vector3Form{value.x, value.y, value.z});
+}
+
+bool JsonCodec<Vector3>::Read(const Json& in, Vector3& value, JsonReadError& error)
+{
+    if (in.is_array()) {
+        if (in.size() < 2 || in.size() > 3) {
+            return detail::Fail("a vector array has 2 or 3 numbers", error);
+        }
+        std::vector<float> parts;
+        if (!JsonCodec<std::vector<float>>::Read(in, parts, error)) {
+            return false;
+        }
+        value = Vector3(parts[0], parts[1], parts.size() == 3 ? parts[2] : 0.0f);
+        return true;
+    }
+    Vector3Form form{value.x, value.y, value.z};
+    if (!JsonCodec<Vector3Form>::Read(in, form, error)) {
+        return false;
+    }
+    value = Vector3(form.x, form.y, form.z);
+    return true;
+}
 
 void JsonCodec<Color>::Write(Json& out, const Color& value)
 {

@@ -1,4 +1,6 @@
 // JSON forms of the maths types settings assets hold:
+//   Vector3         {"x": 1, "y": 0.5, "z": 0} (a missing member keeps its value) or [x, y] / [x, y, z]
+//                   (z 0 when left out); written as the object;
 //   Color           {"r": 1, "g": 0.5, "b": 0, "a": 1} (a missing channel is 0) or [r, g, b] / [r, g, b, a]
 //                   (alpha 1 when left out); written as the object;
 //   AnimationCurve  [{"time", "value", "inTangent", "outTangent"}] (a missing number is 0);
@@ -11,8 +13,14 @@
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
 #include "engine/math/gradient.h"
+#include "engine/math/vector.h"
 
 namespace engine::codec {
+
+template <> struct JsonCodec<Vector3> {
+    static void Write(Json& out, const Vector3& value);
+    static bool Read(const Json& in, Vector3& value, JsonReadError& error);
+};
 
 template <> struct JsonCodec<Color> {
     static void Write(Json& out, const Color& value);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/codec/json_record.h"
+#include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/routine/waits.h"
 #include "game/battle/actors/actor.h"
@@ -15,6 +18,17 @@
 #include "game/tables/tables.h"
 
 namespace korvane {
+namespace {
+
+// A data fault of a skill row is the same for every copy of the skill: it is told once.
+void LogOnce(const std::string& message)
+{
+    static std::set<std::string> told;
+    if (told.insert(message).second)
+        engine::Log::Warning(message);
+}
+
+} // namespace
 
 ActiveSkill::ActiveSkill(const Vessa::RowSkill* row, int level) : KorvaneSkill(row, level)
 {
@@ -27,25 +41,47 @@ std::unique_ptr<ActiveSkill> ActiveSkill::Copy(const ActiveSkill& source, int le
     return std::make_unique<ActiveSkill>(source.Row(), level);
 }
 
+// The level picks one of the row's keys, clamped to the keys there are; a skill whose level finds
+// no key, no modifier row or no asset never performs.
 void ActiveSkill::OnApplyLevel(int level)
 {
     (void)level;
     m_modifierRow = nullptr;
     if (!m_row)
         return;
-    const int index = std::clamp(m_level - 1, 0, std::max(0, m_row->MaxLevel));
-    if (static_cast<std::size_t>(index) >= m_row->ActiveSkillModifierKey.size())
+    const std::string skill = "Skill \"" + m_row->Key + "\" level " + std::to_string(m_level) + ": ";
+    const auto& keys = m_row->ActiveSkillModifierKey;
+    if (keys.empty()) {
+        LogOnce(skill + "the row has no ActiveSkillModifierKey; the skill never performs");
         return;
-    m_modifierRow =
-        Vessa::Tables::ActiveSkillModifier().Get(m_row->ActiveSkillModifierKey[static_cast<std::size_t>(index)]);
-    if (m_modifierRow) {
-        if (auto asset = AssetLoader::Load<SkillAsset>(m_modifierRow->SkillAddr))
-            ApplyAsset(std::move(asset));
     }
+    const int last = static_cast<int>(keys.size()) - 1;
+    const std::string& key = keys[static_cast<std::size_t>(std::clamp(m_level - 1, 0, last))];
+    m_modifierRow = Vessa::Tables::ActiveSkillModifier().Get(key);
+    if (!m_modifierRow) {
+        LogOnce(skill + "no ActiveSkillModifier row \"" + key + "\"; the skill never performs");
+        return;
+    }
+    if (auto asset = AssetLoader::Load<SkillAsset>(m_modifierRow->SkillAddr))
+        ApplyAsset(std::move(asset));
+    else
+        LogOnce(skill + "no skill asset at \"" + m_modifierRow->SkillAddr + "\"; the skill never performs");
 }
 
 void ActiveSkill::Initialize()
 {
+    // A skill bound again starts over with fresh copies of its modifiers.
+    DisposeModifiers();
+    if (m_asset) {
+        for (const std::string& address : m_asset->modifierAsset)
+            AddModifier(address);
+        std::vector<const SkillModifier*> modifiers;
+        for (const auto& modifier : m_modifiers)
+            modifiers.push_back(modifier.get());
+        const std::string fault = CompletionFault(modifiers, EGameEvent::SKILL_ATTACK);
+        if (!fault.empty())
+            engine::Log::Warning("Skill \"" + Key() + "\": " + fault + "; once performed it stays pending");
+    }
     m_attackParam = EventParamSkillAttack(EGameEvent::SKILL_ATTACK, this, this, m_asset ? m_asset->CoolTime : 0.0f);
     const float coolTime = m_modifierRow ? m_modifierRow->SkillCoolTime : (m_asset ? m_asset->CoolTime : 0.0f);
     m_runTimeCool = coolTime;
@@ -75,7 +111,7 @@ Actor* ActiveSkill::Target() const { return m_target.Get(); }
 
 bool ActiveSkill::CanPerform()
 {
-    if (m_isPending || m_coolTime > 0.0f)
+    if (!m_asset || m_isPending || m_coolTime > 0.0f)
         return false;
     if (m_condition && !m_condition->Satisfied())
         return false;
@@ -103,6 +139,8 @@ engine::Routine ActiveSkill::DelayedAttack(ActiveSkill* skill, std::weak_ptr<con
 
 void ActiveSkill::Perform(CompletionCallback callback)
 {
+    if (!m_asset)
+        return;
     BeginPerform(std::move(callback));
     engine::Behaviour* behaviour = m_performer ? m_performer->Behaviour() : nullptr;
     // A delay needs a running object to wait on; without one the attack goes at once.
@@ -116,6 +154,15 @@ void ActiveSkill::PerformTriggered(SkillTriggerConditional* trigger, CompletionC
 {
     (void)trigger;
     BeginPerform(std::move(callback));
+    // An action may complete the skill at once, and its callback may release the skill: go over a
+    // copy and stop at a release.
+    const unsigned serial = ReleaseSerial();
+    const std::vector<std::shared_ptr<SkillModifier>> modifiers = m_modifiers;
+    for (const auto& modifier : modifiers) {
+        if (ReleaseSerial() != serial)
+            return;
+        modifier->ForcePerform(nullptr);
+    }
 }
 
 void ActiveSkill::OnCompletePerform()
@@ -131,7 +178,7 @@ void ActiveSkill::OnDispose() { m_target.Reset(); }
 
 bool ActiveSkill::AutoProcess(float deltaTime, CompletionCallback callback)
 {
-    if (m_isPending)
+    if (m_isPending || !m_asset)
         return false;
     if (m_trigger && m_trigger->Triggered(callback)) {
         m_isPending = true;

@@ -5,9 +5,17 @@
 #include <string>
 
 #include "engine/codec/enum_names.h"
+#include "engine/codec/json_fields.h"
+#include "engine/codec/json_math.h"
 #include "engine/math/vector.h"
 
 namespace korvane {
+
+// A dataset's field list: the common fields first, then the kind's own.
+#define SKILL_ACTION_DATASET_JSON_FIELDS(...)                                                                          \
+    ENGINE_JSON_FIELDS(MasterAction, CastingDuration, CastingAnimClipName, ActionAnimClipName, IndicatorPrefab,        \
+                       IndicatorOffset, IndicatorScale, IndicatorAngle,                                                \
+                       IndicatorAttachToCaster __VA_OPT__(, ) __VA_ARGS__)
 
 // The common authored fields of every skill action kind (each kind's dataset derives from it).
 class SkillActionDataset {
@@ -30,6 +38,8 @@ public:
     // Degrees; 0 lets the indicator take the casting parameter's angle.
     float IndicatorAngle = 0.0f;
     bool IndicatorAttachToCaster = true;
+
+    SKILL_ACTION_DATASET_JSON_FIELDS()
 };
 
 // The kind of region a casting shows (the shape itself is the indicator template's).

@@ -1,14 +1,25 @@
 #include "game/skills/skill.h"
 
+#include "engine/codec/json_record.h"
+#include "engine/log/log.h"
 #include "game/battle/actors/actor.h"
 #include "game/core/events/game_event_handler.h"
+#include "game/services/assets/asset_loader.h"
 #include "game/skills/i_skill_action_performable.h"
+#include "game/skills/skill_action.h"
 
 namespace korvane {
 
 Skill::Skill() : m_alive(std::make_shared<const bool>(true)) {}
 
-Skill::~Skill() = default;
+// A skill that goes unreleased still leaves the bus, so nothing calls into it afterwards.
+Skill::~Skill() { DisposeModifiers(); }
+
+const std::string& Skill::Key() const
+{
+    static const std::string none;
+    return m_asset ? m_asset->Key : none;
+}
 
 Actor* Skill::Owner() const { return m_owner.Get(); }
 
@@ -34,10 +45,22 @@ void Skill::ApplyTo(ISkillActionPerformable* performer, Actor* owner, ActorRunTi
     if (m_asset && m_asset->UseExecutionCondition && performer) {
         m_condition =
             performer->ConstructSkillCondition(m_asset->TypeConditionExecutive, m_asset->ConditionDataset.get());
+        CheckCondition();
         if (m_condition && m_asset->ExecutionImmediately)
             m_trigger = std::make_unique<SkillTriggerConditional>(m_condition.get(), this);
     }
     Initialize();
+}
+
+void Skill::CheckCondition() const
+{
+    const std::string kind(engine::EnumName(m_asset->TypeConditionExecutive));
+    if (!m_condition)
+        engine::Log::Warning("Skill \"" + Key() + "\": UseExecutionCondition without a condition of kind " +
+                             (kind.empty() ? std::string("?") : kind) + "; it performs on its cool time alone");
+    else if (m_condition->MissingDataset())
+        engine::Log::Warning("Skill \"" + Key() + "\": its " + kind +
+                             " condition has no dataset of its class; it is never satisfied");
 }
 
 void Skill::BeginPerform(CompletionCallback callback)
@@ -66,11 +89,63 @@ bool Skill::Trigger(SkillTriggerConditional* trigger, CompletionCallback callbac
     return true;
 }
 
-void Skill::OnRegisteredEvent(EGameEvent kind)
+void Skill::OnRegisteredEvent(EGameEvent kind, const void* registrant)
 {
-    GameEventHandler::RegisterListener(kind, GameEventCallback(GameEventCallback::Function([](GameEventParam&) {})));
+    GameEventHandler::RegisterListener(
+        kind, GameEventCallback::Keyed(registrant ? registrant : this, [](GameEventParam&) {}));
 }
 
-void Skill::Release() { OnDispose(); }
+void Skill::AddModifier(const std::string& address)
+{
+    auto asset = AssetLoader::Load<SkillModifierAsset>(address);
+    if (!asset) {
+        engine::Log::Warning("Skill \"" + Key() + "\": no modifier asset at \"" + address + "\"; nothing is added");
+        return;
+    }
+    AddCloneModifier(std::move(asset));
+}
+
+void Skill::AddCloneModifier(std::shared_ptr<const SkillModifierAsset> asset)
+{
+    if (!asset)
+        return;
+    auto copy = std::make_shared<SkillModifier>(asset->Context);
+    copy->KeepSource(asset);
+    copy->Initialize(m_performer, Owner(), this, asset->Context);
+    m_modifiers.push_back(std::move(copy));
+}
+
+void Skill::WarmUp()
+{
+    if (!m_asset)
+        return;
+    for (const std::string& address : m_asset->modifierAsset) {
+        auto asset = AssetLoader::Load<SkillModifierAsset>(address);
+        if (!asset)
+            continue;
+        for (const SkillActionEventHandler& handler : asset->Context.EventHandledAction) {
+            for (const auto& action : handler.Actions) {
+                if (auto* skillAction = dynamic_cast<SkillAction*>(action.get()))
+                    skillAction->WarmUp();
+            }
+        }
+    }
+}
+
+void Skill::DisposeModifiers()
+{
+    ++m_releaseSerial;
+    // Taken out first: a disposal that reaches back into this skill finds the list empty.
+    std::vector<std::shared_ptr<SkillModifier>> modifiers = std::move(m_modifiers);
+    m_modifiers.clear();
+    for (const auto& modifier : modifiers)
+        modifier->Dispose();
+}
+
+void Skill::Release()
+{
+    DisposeModifiers();
+    OnDispose();
+}
 
 } // namespace korvane

@@ -3,20 +3,23 @@
 // when the unit ends. A skill is pending from its performance until it completes, which runs the
 // held completion callback once and lets the concrete skill restart its cool time.
 //
-// The modifier side of a skill (its copies of the asset's modifiers, their event handlers and
-// cloned actions) belongs to the skill framework and joins Initialize, PerformTriggered and
-// Release there; without modifiers a performed skill completes only through CompletePerform.
+// A bound skill owns copies of its modifiers (skill_modifier.h): their handlers listen on the
+// event bus from the bind to Release, and the completion of a handler's master action completes
+// the skill. A released skill receives nothing; destroying a skill releases its modifiers too.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "game/core/events/e_game_event.h"
 #include "game/core/events/game_event_param.h"
 #include "game/skills/skill_asset.h"
 #include "game/skills/skill_condition.h"
+#include "game/skills/skill_modifier.h"
 #include "game/skills/skill_trigger_conditional.h"
 #include "game/skills/targeting/skill_targeting_param.h"
 
@@ -50,8 +53,18 @@ public:
     // Performs as triggered unless the skill is pending, the trigger is missing or its condition
     // does not hold; true when it performed.
     bool Trigger(SkillTriggerConditional* trigger, CompletionCallback callback);
-    // Registers a handler that does nothing for the event kind (never deregistered).
-    void OnRegisteredEvent(EGameEvent kind);
+    // Registers a listener that does nothing for the event kind, under the identity of its
+    // registrant (a handler), so that it goes when the registrant deregisters that identity.
+    void OnRegisteredEvent(EGameEvent kind, const void* registrant);
+
+    // Loads a modifier asset by address and adds a copy of it; an address that loads nothing is
+    // logged and adds nothing.
+    void AddModifier(const std::string& address);
+    // Adds a copy of the modifier asset, initialised for this skill's unit against the asset's own
+    // modifier.
+    void AddCloneModifier(std::shared_ptr<const SkillModifierAsset> asset);
+    // Lets every authored action of every modifier of the asset prepare its pooled objects.
+    void WarmUp();
 
     virtual void Initialize() = 0;
     // Fills the record's damage and critical flag and returns the damage.
@@ -60,9 +73,14 @@ public:
     virtual void PerformTriggered(SkillTriggerConditional* trigger, CompletionCallback callback) = 0;
     virtual void OnCompletePerform() = 0;
     virtual void OnDispose() = 0;
-    // Disposes the modifiers, then OnDispose.
+    // Disposes the modifiers and empties their list, then OnDispose.
     virtual void Release();
     virtual bool CanPerform() = 0;
+
+    // The skill's own modifier copies, in the order added.
+    const std::vector<std::shared_ptr<SkillModifier>>& Modifiers() const { return m_modifiers; }
+    // The asset's key, or "" without an asset (for messages).
+    const std::string& Key() const;
 
     bool RequireTarget() const { return m_requireTarget; }
     const SkillTargetingParam& TargetingParam() const { return m_targetingParam; }
@@ -82,6 +100,10 @@ protected:
     void BeginPerform(CompletionCallback callback);
     // A token that reads expired once the skill is gone (for routines that outlive a call).
     std::weak_ptr<const bool> Alive() const { return m_alive; }
+    // Disposes every modifier and empties the list.
+    void DisposeModifiers();
+    // Counts the releases, so that a loop over the modifiers sees one that happens inside it.
+    unsigned ReleaseSerial() const { return m_releaseSerial; }
 
     bool m_requireTarget = true;
     SkillTargetingParam m_targetingParam;
@@ -95,8 +117,13 @@ protected:
     float m_coolTime = 0.0f;     // remaining, seconds
     float m_performDelay = 0.0f; // seconds
     CompletionCallback m_callback;
+    std::vector<std::shared_ptr<SkillModifier>> m_modifiers;
 
 private:
+    // Logs what the bind leaves the skill without: a condition, or its dataset.
+    void CheckCondition() const;
+
+    unsigned m_releaseSerial = 0;
     engine::Ref<Actor> m_owner;
     std::shared_ptr<const bool> m_alive;
 };

@@ -16,18 +16,23 @@ const engine::codec::JsonFamily<ConditionDataset>& ConditionDataset::JsonTypes()
 }
 
 ConditionExecutiveSpecificDeath::ConditionExecutiveSpecificDeath(const ConditionDatasetSpecificDeath* dataset) :
-      ConditionExecutive(dataset)
+      ConditionExecutive(dataset),
+      m_relay(std::make_shared<Relay>())
 {
+    m_relay->condition = this;
     GameEventHandler::RegisterListener(EGameEvent::ACTOR_DEATH,
-                                       GameEventCallback(this, &ConditionExecutiveSpecificDeath::OnActorDeath));
+                                       GameEventCallback::Keyed(m_relay.get(), [relay = m_relay](GameEventParam& p) {
+                                           if (relay->condition)
+                                               relay->condition->OnActorDeath(p);
+                                       }));
 }
 
 // A plain object deregisters before it goes away, so the bus never calls into a freed condition.
 ConditionExecutiveSpecificDeath::~ConditionExecutiveSpecificDeath()
 {
+    m_relay->condition = nullptr;
     if (GameEventHandler::HasInstance())
-        GameEventHandler::DeregisterListener(EGameEvent::ACTOR_DEATH,
-                                             GameEventCallback(this, &ConditionExecutiveSpecificDeath::OnActorDeath));
+        GameEventHandler::DeregisterListener(EGameEvent::ACTOR_DEATH, GameEventCallback::Keyed(m_relay.get(), {}));
 }
 
 void ConditionExecutiveSpecificDeath::OnActorDeath(GameEventParam& param)

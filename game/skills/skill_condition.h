@@ -3,6 +3,7 @@
 // to the event bus for a unit's death.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/codec/enum_names.h"
@@ -60,6 +61,8 @@ public:
     virtual ~Condition() = default;
     virtual ETypeConditionExecutive ConditionType() const = 0;
     virtual bool Satisfied() = 0;
+    // The condition needs a dataset to answer and was made without one (never satisfied then).
+    virtual bool MissingDataset() const { return false; }
 };
 
 template <class TData> class ConditionExecutive : public Condition {
@@ -97,10 +100,12 @@ public:
         return Delegate && Dataset &&
             CompareUtil::Compare(Dataset->Comparison, Delegate->LifeRate(), Dataset->ThresholdRate);
     }
+    bool MissingDataset() const override { return Dataset == nullptr; }
 };
 
 // Latches once an ACTOR_DEATH arrives whose key is the dataset's TargetKey. It listens from its
-// construction for as long as it exists (a released skill's condition keeps listening).
+// construction for as long as it exists (a released skill's condition keeps listening) and leaves
+// the bus when it goes; without its dataset it is never satisfied.
 class ConditionExecutiveSpecificDeath final : public ConditionExecutive<ConditionDatasetSpecificDeath> {
 public:
     explicit ConditionExecutiveSpecificDeath(const ConditionDatasetSpecificDeath* dataset);
@@ -110,10 +115,18 @@ public:
 
     ETypeConditionExecutive ConditionType() const override { return ETypeConditionExecutive::SPECIFIC_DEATH; }
     bool Satisfied() override { return m_latched; }
+    bool MissingDataset() const override { return Dataset == nullptr; }
 
 private:
+    // What the bus calls: it reads empty once the condition is gone, also inside a raise that
+    // began before.
+    struct Relay {
+        ConditionExecutiveSpecificDeath* condition = nullptr;
+    };
+
     void OnActorDeath(GameEventParam& param);
     bool m_latched = false;
+    std::shared_ptr<Relay> m_relay;
 };
 
 } // namespace korvane

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/content/data_set_edits.h"
 #include "tools/tablecheck/schema.h"
 #include "tools/tablecheck/table_check.h"
 #include <unistd.h>
@@ -18,38 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Texts(const std::vector<Issue>& issues)
-{
-    std::vector<std::string> out;
-    for (const auto& issue : issues)
-        out.push_back(issue.Text());
-    return out;
-}
-
 DataSet LoadShipped()
 {
     std::vector<Issue> issues;
     DataSet data = DataSet::Load(KORVANE_CONTENT_TABLES, issues);
     EXPECT_THAT(Texts(issues), ::testing::IsEmpty());
     return data;
-}
-
-// Applies one fixture edit: remove a row, remove a field, or set a field to a value.
-void ApplyEdit(DataSet& data, const nlohmann::json& edit)
-{
-    const std::string table = edit.at("table");
-    const std::string key = edit.at("key");
-    nlohmann::json rows = data.Rows(table);
-    auto it = std::find_if(rows.begin(), rows.end(), [&](const nlohmann::json& row) { return RowKey(row) == key; });
-    ASSERT_NE(it, rows.end()) << "fixture names a row that the data set does not have: " << table << ":" << key;
-    if (edit.value("remove", false) && !edit.contains("field")) {
-        rows.erase(it);
-    } else if (edit.value("remove", false)) {
-        it->erase(edit.at("field").get<std::string>());
-    } else {
-        (*it)[edit.at("field").get<std::string>()] = edit.at("value");
-    }
-    data.SetRows(table, std::move(rows));
 }
 
 TEST(ContentDataSet, ShippedSourcesPassEveryCheck)

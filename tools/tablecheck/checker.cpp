@@ -367,7 +367,7 @@ void CheckStructure(Checker& c)
         for (const FieldSpec& field : table.fields) {
             const bool isAddress =
                 field.name.size() >= 4 && (field.name.ends_with("Addr") || field.name.ends_with("Addrs"));
-            if (!isAddress)
+            if (!isAddress || OwnsSkillAssetAddresses(table.name, field.name))
                 continue;
             for (const auto& row : c.Data().Rows(table.name))
                 c.Address(table.name, row, field.name);
@@ -382,6 +382,7 @@ std::vector<Issue> Check(const DataSet& data, const CheckOptions& options)
     CheckStructure(c);
     CheckDiceTables(c);
     CheckSkillTables(c);
+    CheckSkillAssets(c);
     CheckStageTables(c);
     CheckEconomyTables(c);
     CheckTextTables(c);

@@ -85,5 +85,11 @@ void CheckSkillTables(Checker& c);
 void CheckStageTables(Checker& c);
 void CheckEconomyTables(Checker& c);
 void CheckTextTables(Checker& c);
+// With an asset root that has a Skill folder: every skill and modifier asset loads and is sound,
+// and the table columns that name them (skill levels, monsters, ADD_MODIFIER abilities) name ones
+// that load.
+void CheckSkillAssets(Checker& c);
+// The address columns the skill-asset pass checks in place of the plain file check.
+bool OwnsSkillAssetAddresses(std::string_view table, std::string_view field);
 
 } // namespace korvane::tablecheck

@@ -7,7 +7,11 @@
 
 namespace korvane::tablecheck {
 
-std::string Issue::Text() const { return table + ":" + key + ":" + field + ": " + message; }
+std::string Issue::Text() const
+{
+    // A finding inside an asset file has a member path and no field.
+    return table + ":" + key + (field.empty() ? "" : ":" + field) + ": " + message;
+}
 
 std::string RowKey(const nlohmann::json& row)
 {

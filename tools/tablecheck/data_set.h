@@ -13,7 +13,8 @@
 namespace korvane::tablecheck {
 
 // One finding: `Table:Key:Field: message`; key and field are "-" when the finding is about a whole
-// table or a whole row.
+// table or a whole row. A finding inside an asset file reads `<address>:<member path>: message`
+// (the address as table, the path as key, no field).
 struct Issue {
     std::string table;
     std::string key;

@@ -56,11 +56,10 @@ void CheckSkillAbilities(Checker& c)
         const std::size_t n = std::min({types.size(), ops.size(), values.size()});
         for (std::size_t i = 0; i < n; ++i) {
             if (types[i] == "ADD_MODIFIER") {
+                // What the address loads is checked with the skill assets.
                 if (values[i].empty())
                     c.Report("SkillAbility", row, "Value",
                              "entry " + std::to_string(i) + ": ADD_MODIFIER needs a modifier address");
-                else
-                    c.AddressValue("SkillAbility", row, "Value", values[i]);
             } else if (ops[i] != "ADDRESS" && types[i] != "END" && !ParseDecimal(values[i])) {
                 c.Report("SkillAbility", row, "Value",
                          "entry " + std::to_string(i) + ": \"" + values[i] + "\" is not a number (point as separator)");

@@ -1,5 +1,7 @@
 #include "game/core/events/e_game_event.h"
 
+#include <vector>
+
 namespace korvane {
 namespace {
 
@@ -96,6 +98,18 @@ std::string_view ToString(EGameEvent type)
     if (index < 0 || index >= kGameEventCount)
         return {};
     return kNames[static_cast<std::size_t>(index)];
+}
+
+const engine::EnumInfo& EngineEnumInfo(EGameEvent)
+{
+    static const engine::EnumInfo info = [] {
+        std::vector<engine::EnumEntry> entries;
+        entries.reserve(kNames.size());
+        for (std::size_t i = 0; i < kNames.size(); ++i)
+            entries.push_back({static_cast<std::int64_t>(i), kNames[i]});
+        return engine::EnumInfo("EGameEvent", std::move(entries));
+    }();
+    return info;
 }
 
 } // namespace korvane

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/codec/enum_names.h"
+
 namespace korvane {
 
 enum class EGameEvent : std::int32_t {
@@ -96,5 +98,8 @@ inline constexpr int kGameEventCount = 82;
 
 // The member's name, or the empty text for a number outside the enumeration.
 std::string_view ToString(EGameEvent type);
+
+// The members by name, for data that names an event kind ("SKILL_ATTACK" in a skill asset).
+const engine::EnumInfo& EngineEnumInfo(EGameEvent);
 
 } // namespace korvane

@@ -42,6 +42,15 @@ public:
     {}
     // A callable without identity: it cannot be deregistered (nothing else equals it).
     explicit GameEventCallback(Function fn) : function(std::move(fn)) {}
+    // A callable registered under an identity of the caller's choosing, so that it can be
+    // deregistered by that identity. The callable may own what it calls into (a shared relay),
+    // which keeps a raise already running safe after the deregistration.
+    static GameEventCallback Keyed(const void* identity, Function fn)
+    {
+        GameEventCallback callback(std::move(fn));
+        callback.key = engine::detail::DelegateKey::Of(identity, &KeyedTag);
+        return callback;
+    }
     // A callable that belongs to `owner`: skipped once the owner is destroyed.
     GameEventCallback(engine::Object* owner, Function fn) : function(std::move(fn)) { WatchReceiver(owner); }
 
@@ -50,6 +59,8 @@ public:
     void operator()(GameEventParam& param) const { function(param); }
 
 private:
+    static void KeyedTag(GameEventParam&) {}
+
     template <class C> void WatchReceiver(C* receiver)
     {
         const engine::Object* object = nullptr;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/codec/enum_names.h"
 #include "engine/math/vector.h"
 #include "game/core/events/e_game_event.h"
 
@@ -22,7 +23,7 @@ class IHealInstigator;
 class Skill;
 enum class EWarningType : std::int32_t; // NONE 0, CLUSTER 1, BOSS 2 (table enumerations)
 
-enum class EControlValueType : std::int32_t { CONST = 0, RATE = 1, FIXED = 2 };
+ENGINE_ENUM(EControlValueType, CONST = 0, RATE = 1, FIXED = 2);
 
 // Marker of whatever raises an event.
 class IGameEventPoster {

@@ -6,12 +6,15 @@
 #include <optional>
 #include <vector>
 
+#include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/runtime/time.h"
 #include "game/battle/actors/actor_run_time_data.h"
 #include "game/core/events/game_event_handler.h"
+#include "game/tables/tables.h"
 #include "tests/support/battle/battle_fixture.h"
 #include "tests/support/battle/fake_performer.h"
+#include "tests/support/battle/test_action.h"
 #include "tests/support/battle/test_actors.h"
 
 namespace korvane {
@@ -153,6 +156,36 @@ TEST_F(ActiveSkillTest, AnImmediateConditionBuildsATriggerThatFiresOnce)
     EXPECT_FALSE(skill->Trigger()->Triggered(nullptr));
 }
 
+TEST_F(ActiveSkillTest, ALifeRateTriggerFiresOnceAndThenTheSkillPerformsOnItsCoolTime)
+{
+    ConditionDatasetLifeRate dataset;
+    dataset.Comparison = EComparison::UNDER;
+    dataset.ThresholdRate = 0.5f;
+    struct Life : IConditionLifeRateDelegate {
+        float rate = 1.0f;
+        float LifeRate() override { return rate; }
+    } life;
+    performer->condition = std::make_unique<ConditionExecutiveLifeRate>(&life, &dataset);
+    SkillAsset asset = Asset(1.0f);
+    asset.UseExecutionCondition = true;
+    asset.ExecutionImmediately = true;
+    asset.TypeConditionExecutive = ETypeConditionExecutive::LIFE_RATE;
+    Make(asset);
+    EXPECT_FALSE(skill->AutoProcess(0.25f, nullptr));
+    life.rate = 0.4f;
+    EXPECT_TRUE(skill->AutoProcess(0.25f, nullptr)); // fired from the middle of the cool time
+    EXPECT_TRUE(skill->Trigger()->Latched());
+    skill->CompletePerform();
+    EXPECT_TRUE(attacks.empty());
+    EXPECT_FALSE(skill->AutoProcess(0.5f, nullptr)); // the full cool time runs again
+    EXPECT_TRUE(skill->AutoProcess(0.5f, nullptr));  // and now it performs as any skill would
+    EXPECT_EQ(attacks.size(), 1u);
+    skill->CompletePerform();
+    life.rate = 0.2f;
+    EXPECT_FALSE(skill->Trigger()->Triggered(nullptr)); // the trigger stays spent
+    EXPECT_FALSE(skill->IsPending());
+}
+
 TEST_F(ActiveSkillTest, ATargetIsLookedForOnlyWhenTheAssetNeedsOne)
 {
     Make(Asset(0.0f, ETargetingType::TT_NONE));
@@ -191,6 +224,141 @@ TEST_F(ActiveSkillTest, DamageIsTheOwnersPowerWithTheCriticalRoll)
     info.SetDamage(9, true);
     EXPECT_EQ(ownerless.GetDamage(info), 0);
     EXPECT_FALSE(info.IsCritical);
+}
+
+TEST_F(ActiveSkillTest, ACoolTimeOfThreeGivesTheFirstPerformAtThreeAndTheNextThreeAfterEachCompletion)
+{
+    Make(Asset(3.0f));
+    // The skill's master finishes one second after it acts.
+    skill->AddCloneModifier(testing::MakeModifierAsset(
+        {testing::MakeHandler(EGameEvent::SKILL_ATTACK, {testing::MakeTestAction(true, 1.0f)})}));
+    std::vector<double> completions;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        runner->Step(1);
+        skill->AutoProcess(engine::Time::DeltaTime(), [&](Skill&) { completions.push_back(engine::Time::GetTime()); });
+    }
+    ASSERT_EQ(attacks.size(), 3u);
+    const double frame = 1.0 / 60.0;
+    EXPECT_NEAR(attacks[0], 3.0, 1.5 * frame);
+    EXPECT_NEAR(attacks[1], 7.0, 2.5 * frame);
+    EXPECT_NEAR(attacks[2], 11.0, 3.5 * frame);
+    ASSERT_GE(completions.size(), 2u);
+    EXPECT_NEAR(completions[0], 4.0, 1.5 * frame);
+}
+
+class ActiveSkillLevelTest : public ActiveSkillTest {
+protected:
+    void SetUp() override
+    {
+        ActiveSkillTest::SetUp();
+        Write("Skill/bolt.asset", R"({"Key": "bolt", "TargetingType": "TT_NONE", "CoolTime": 9})");
+        auto level = [](std::string key, float cool, float dam, std::string address = "Skill/bolt.asset") {
+            return Vessa::RowActiveSkillModifier(std::move(key), "", std::move(address), cool, dam, 0, "", 0, "", 0);
+        };
+        ASSERT_TRUE(Vessa::Tables::ActiveSkillModifier()
+                        .Load({level("bolt_1", 3.0f, 1.5f), level("bolt_2", 2.0f, 2.0f), level("bolt_3", 1.0f, 2.5f),
+                               level("lost_1", 1.0f, 1.0f, "Skill/nowhere.asset")})
+                        .ok);
+    }
+    void TearDown() override
+    {
+        Vessa::Tables::ActiveSkillModifier().Load({});
+        ActiveSkillTest::TearDown();
+    }
+    static Vessa::RowSkill Row(std::string key, std::vector<std::string> levels)
+    {
+        return Vessa::RowSkill(std::move(key), "", "", "", std::move(levels), {ESkillAttributeTag::TARGETING}, {},
+                               false, 3);
+    }
+    // A skill over the row at the level, bound to the test's owner.
+    std::unique_ptr<ActiveSkill> Bind(const Vessa::RowSkill& row, int level)
+    {
+        auto bound = std::make_unique<ActiveSkill>(&row, level);
+        bound->ApplyTo(performer.get(), owner, &data, nullptr);
+        return bound;
+    }
+};
+
+TEST_F(ActiveSkillLevelTest, TheLevelPicksItsKeyClampedToTheKeysThereAre)
+{
+    const Vessa::RowSkill row = Row("bolt", {"bolt_1", "bolt_2", "bolt_3"});
+    struct Case {
+        int level;
+        const char* key;
+        float coolTime;
+    };
+    for (const Case c :
+         {Case{0, "bolt_1", 3.0f}, Case{1, "bolt_1", 3.0f}, Case{3, "bolt_3", 1.0f}, Case{9, "bolt_3", 1.0f}}) {
+        SCOPED_TRACE(c.level);
+        auto bound = Bind(row, c.level);
+        ASSERT_NE(bound->RowActiveSkillModifier(), nullptr);
+        EXPECT_EQ(bound->RowActiveSkillModifier()->Key, c.key);
+        EXPECT_EQ(bound->RunTimeCool(), c.coolTime); // the row's cool time, not the asset's
+        EXPECT_EQ(bound->Key(), "bolt");
+        EXPECT_EQ(bound->SkillAttributeTag(), static_cast<std::int32_t>(ESkillAttributeTag::TARGETING));
+    }
+}
+
+TEST_F(ActiveSkillLevelTest, ALevelWithoutAKeyARowOrAnAssetIsToldOnceAndNeverPerforms)
+{
+    struct Case {
+        const char* name;
+        Vessa::RowSkill row;
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {"no keys", Row("empty", {}), "no ActiveSkillModifierKey"},
+        {"a key without its row", Row("dangling", {"bolt_9"}), "no ActiveSkillModifier row \"bolt_9\""},
+        {"an address that loads nothing", Row("lost", {"lost_1"}), "no skill asset at \"Skill/nowhere.asset\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ScopedLogCapture logs;
+        auto first = Bind(c.row, 1);
+        auto second = Bind(c.row, 1);
+        int told = 0;
+        for (const auto& entry : logs.Entries())
+            told += entry.message.find(c.told) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(told, 1);
+        EXPECT_FALSE(first->CanPerform());
+        EXPECT_FALSE(first->AutoProcess(100.0f, nullptr));
+        first->Perform(nullptr);
+        EXPECT_FALSE(first->IsPending());
+    }
+    EXPECT_TRUE(attacks.empty());
+}
+
+// Scripted draws: every random number is the lowest of its range.
+class LowestDraws : public engine::RandomGenerator {
+public:
+    std::uint64_t NextUInt64() override { return 0; }
+};
+
+TEST_F(ActiveSkillLevelTest, DamageIsPowerTimesTheLevelsFactorWithTheCriticalRoll)
+{
+    const Vessa::RowSkill row = Row("bolt", {"bolt_1", "bolt_2", "bolt_3"});
+    auto bound = Bind(row, 1);
+    struct Case {
+        float criticalRate;
+        std::int64_t damage;
+        bool critical;
+    };
+    for (const Case c : {Case{0.0f, 150, false}, Case{1.0f, 300, true}}) {
+        data.CriticalRate = c.criticalRate;
+        for (int i = 0; i < 50; ++i) {
+            SDamageInfo info;
+            EXPECT_EQ(bound->GetDamage(info), c.damage);
+            EXPECT_EQ(info.IsCritical, c.critical);
+        }
+    }
+    // As written: a draw of exactly 0 is at most a rate of 0, so it is critical.
+    LowestDraws lowest;
+    engine::Random::Install(&lowest);
+    data.CriticalRate = 0.0f;
+    SDamageInfo info;
+    EXPECT_EQ(bound->GetDamage(info), 300);
+    EXPECT_TRUE(info.IsCritical);
+    engine::Random::Install(nullptr);
 }
 
 } // namespace

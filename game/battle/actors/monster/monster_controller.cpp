@@ -54,7 +54,7 @@ void MonsterController::OnInitialize(MonsterClass& record)
     m_skillAssets.clear();
     for (const std::string& address : record.Row().SkillAddrs) {
         if (auto asset = AssetLoader::Load<SkillAsset>(address))
-            m_skillAssets.push_back(std::make_shared<SkillAsset>(*asset));
+            m_skillAssets.push_back(std::move(asset));
     }
     m_skills.clear();
     for (const auto& asset : m_skillAssets) {

@@ -95,7 +95,7 @@ private:
 
     std::unique_ptr<MonsterClass> m_ownedClass;
     engine::Ref<MovingPath> m_movingPath;
-    std::vector<std::shared_ptr<SkillAsset>> m_skillAssets;
+    std::vector<std::shared_ptr<const SkillAsset>> m_skillAssets; // shared with the asset store
     std::vector<std::unique_ptr<Skill>> m_skills;
     ActiveSkill* m_pendingSkill = nullptr;
     std::vector<ActiveSkill*> m_readySkills;

@@ -12,6 +12,7 @@
 #include "game/services/assets/resource_controller.h"
 #include "tests/game/battle/actors/control/test_controller.h"
 #include "tests/support/battle/battle_fixture.h"
+#include "tests/support/battle/test_action.h"
 
 namespace korvane {
 namespace {
@@ -129,6 +130,38 @@ TEST_F(CastingTest, StoppingTheBodyRoutinesStopsTheCast)
     body->StopRoutines();
     runner->Step(60);
     EXPECT_FALSE(endedAt.has_value());
+}
+
+TEST_F(CastingTest, AnActionsTwoSecondCastWaitsOnlyWithAnIndicator)
+{
+    for (const bool withIndicator : {false, true}) {
+        SCOPED_TRACE(withIndicator);
+        auto authored = testing::MakeTestAction([&](testing::TestActionDataset& d) {
+            d.CastingDuration = 2.0f;
+            d.WithIndicator = true;
+            d.IndicatorPrefab = withIndicator ? kIndicator : "";
+        });
+        auto clone = authored->Clone();
+        int completions = 0;
+        clone->Initialize(
+            controller, body, nullptr, [&](ISkillActionable&) { ++completions; }, authored.get());
+        const double start = engine::Time::GetTime();
+        clone->PerformAction(nullptr);
+        const auto& log = *authored->Data().Log;
+        if (!withIndicator) {
+            EXPECT_EQ(log.Count("act"), 1); // the casting state plays, and the action acts at once
+            EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("casting"));
+            EXPECT_EQ(completions, 1);
+            continue;
+        }
+        EXPECT_EQ(log.Count("act"), 0);
+        EXPECT_TRUE(controller->PendingCasting());
+        runner->StepUntil([&] { return log.Count("act") > 0; }, 200);
+        ASSERT_EQ(log.Count("act"), 1);
+        EXPECT_NEAR(log.Times("act")[0] - start, 2.0, 1.5 / 60.0);
+        EXPECT_EQ(completions, 1);
+        clone->Dispose();
+    }
 }
 
 } // namespace

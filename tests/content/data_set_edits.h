@@ -1,0 +1,42 @@
+// Seeded errors for the validator's tests: edits of a copy of the shipped data set, named by table,
+// row key and field, and the finding texts.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tools/tablecheck/table_check.h"
+
+namespace korvane::tablecheck {
+
+inline std::vector<std::string> Texts(const std::vector<Issue>& issues)
+{
+    std::vector<std::string> out;
+    for (const auto& issue : issues)
+        out.push_back(issue.Text());
+    return out;
+}
+
+// Applies one fixture edit: remove a row, remove a field, or set a field to a value.
+inline void ApplyEdit(DataSet& data, const nlohmann::json& edit)
+{
+    const std::string table = edit.at("table");
+    const std::string key = edit.at("key");
+    nlohmann::json rows = data.Rows(table);
+    auto it = std::find_if(rows.begin(), rows.end(), [&](const nlohmann::json& row) { return RowKey(row) == key; });
+    ASSERT_NE(it, rows.end()) << "fixture names a row that the data set does not have: " << table << ":" << key;
+    if (edit.value("remove", false) && !edit.contains("field")) {
+        rows.erase(it);
+    } else if (edit.value("remove", false)) {
+        it->erase(edit.at("field").get<std::string>());
+    } else {
+        (*it)[edit.at("field").get<std::string>()] = edit.at("value");
+    }
+    data.SetRows(table, std::move(rows));
+}
+
+} // namespace korvane::tablecheck
