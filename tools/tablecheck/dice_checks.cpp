@@ -321,6 +321,8 @@ void CheckStartUpDice(Checker& c)
     if (c.Options().assetRoot.empty())
         return;
     const std::filesystem::path file = std::filesystem::path(c.Options().assetRoot) / kStartUpDice;
+    if (!std::filesystem::is_directory(file.parent_path()))
+        return; // like any address, checked once its folder exists
     std::ifstream in(file, std::ios::binary);
     const nlohmann::json asset = nlohmann::json::parse(in, nullptr, false);
     if (!in.is_open() || asset.is_discarded() || !asset.is_object() || !asset.contains("Dices") ||
