@@ -16,6 +16,8 @@
 #include "engine/random/random.h"
 #include "engine/runtime/headless_runner.h"
 #include "game/online/network_controller.h"
+#include "game/online/network_manager.h"
+#include "game/online/network_settings.h"
 #include "game/player/dice/dice_class.h"
 #include "game/player/dice/dice_info.h"
 #include "game/player/dice/dice_wallet.h"
@@ -95,7 +97,13 @@ protected:
 
     void SetUp() override
     {
-        ClearStock();
+        std::vector<Vessa::RowItem> items;
+        for (const char* key : {"gold", "dia", "cube_coin"})
+            items.emplace_back(key, "", "", EItemType::CURRENCY, true, 0, 0, 1'000'000'000'000LL, "");
+        ASSERT_TRUE(Vessa::Tables::Item().Load(std::move(items)).ok);
+        inventory = std::make_unique<InventorySystem>();
+        inventory->Load(nullptr);
+        InventorySystem::Bind(inventory.get());
         ASSERT_TRUE(Vessa::Tables::Dice()
                         .Load({MakeDiceRow(kRoyal, EDiceType::ROYAL, 20), MakeDiceRow(kNormal, EDiceType::NORMAL, 3)})
                         .ok);
@@ -140,7 +148,9 @@ protected:
 
     void TearDown() override
     {
-        ClearStock();
+        InventorySystem::Bind(nullptr);
+        inventory.reset();
+        EXPECT_TRUE(Vessa::Tables::Item().Load({}).ok);
         EXPECT_TRUE(Vessa::Tables::Dice().Load({}).ok);
         EXPECT_TRUE(Vessa::Tables::DiceRank().Load({}).ok);
         EXPECT_TRUE(Vessa::Tables::DiceStatModifier().Load({}).ok);
@@ -153,13 +163,25 @@ protected:
         EXPECT_TRUE(Vessa::Tables::Config().Load({}).ok);
     }
 
-    // The stock the growth pays with (the wallet the dice code pays through).
-    static void GiveStock(std::string_view key, std::int64_t amount) { DiceWallet::SetStock(key, amount); }
-    static void ClearStock() { DiceWallet::Reset(); }
+    // Sets the stock the growth pays with, in the fixture's own inventory.
+    static void GiveStock(std::string_view key, std::int64_t amount)
+    {
+        const std::int64_t stock = DiceWallet::Stock(key);
+        if (amount > stock)
+            DiceWallet::Add(key, amount - stock);
+        else
+            DiceWallet::Pay(key, stock - amount);
+    }
+    static void ClearStock()
+    {
+        for (const char* key : {"gold", "dia", "cube_coin"})
+            GiveStock(key, 0);
+    }
 
     static const Vessa::RowDice& Row(const char* key) { return *Vessa::Tables::Dice().Get(key); }
     static double Final(const StatSystem& stats, EStat stat) { return stats[stat].Final(); }
 
+    std::unique_ptr<InventorySystem> inventory;
     test::FakeStatTable statTable;
     test::ScopedStatTable installedStats{statTable};
     engine::ScopedRandomSeed seed{21};
