@@ -214,6 +214,20 @@ TEST_F(DiceCollectionTest, AnAddedDiceGetsAUidItsKindAndTheStatsOfItsLevel)
     EXPECT_EQ(player->GetDiceNewUid(), 0); // the removed uid comes back first
 }
 
+TEST_F(DiceCollectionTest, ADiceRewardJoinsTheOwnedDiceAndGivesItsKindTheRankExperience)
+{
+    EXPECT_TRUE(player->ReceiveDice(Vessa::GeneratedDice{kRoyal, 3, 5, 0}));
+    ASSERT_EQ(player->DiceItems().size(), 3u);
+    const DiceClass& given = *player->DiceItems().back();
+    EXPECT_EQ(given.UId(), 2);
+    EXPECT_EQ(given.Level(), 3);
+    EXPECT_EQ(given.StatOpsByLevel().size(), 2u * 3u);
+    EXPECT_EQ(Kind(kRoyal).RankExp(), 5);
+    EXPECT_EQ(&Kind(kRoyal).LeaderDice(), &given);
+    EXPECT_FALSE(player->ReceiveDice(Vessa::GeneratedDice{"dice_gone", 1, 5, 0}));
+    EXPECT_EQ(player->DiceItems().size(), 3u);
+}
+
 TEST_F(DiceCollectionTest, TenThousandDiceGrowTheUidPoolByABlock)
 {
     std::string stored = R"({"DiceData":[)";
