@@ -199,8 +199,9 @@ void KorvanePlayer::OnPostLoad()
     for (const ETableName table : SerializableSystemOrder())
         if (IJsonSerializable<>* system = System(table))
             m_serializableSystems.push_back(system);
-    // The systems' wiring (formation dice, special-ability effects, coordinate-lock updates, the
-    // dice uid pool) joins here with the systems.
+    // The systems' wiring (formation dice, special-ability effects, coordinate-lock updates) joins
+    // here with the systems.
+    BuildUidPool();
     m_initialized = true;
 }
 
@@ -274,9 +275,14 @@ void KorvanePlayer::AddRemoveAdsPeriod(engine::TimeSpan period)
 
 bool KorvanePlayer::ReceiveDice(const Vessa::GeneratedDice& dice)
 {
-    engine::Log::Warning("the dice \"" + dice.DiceKey +
-                         "\" was granted; the dice collection is not part of this build");
-    return false;
+    if (!m_diceSys || !m_diceInfoSys) {
+        engine::Log::Error("the dice \"" + dice.DiceKey + "\" was granted before the dice loaded");
+        return false;
+    }
+    if (!AddDice(std::make_unique<DiceClass>(dice.DiceKey, dice.Level, dice.InitRankExp, 0), true))
+        return false;
+    m_diceInfoSys->AddRankExp(dice.DiceKey, dice.InitRankExp);
+    return true;
 }
 
 // --- saved record -----------------------------------------------------------------------------
@@ -313,6 +319,89 @@ void KorvanePlayer::QueueSave() const
 {
     if (NetworkController* network = NetworkController::instance())
         network->Save(*this);
+}
+
+// --- dice -------------------------------------------------------------------------------------
+
+DiceSystem& KorvanePlayer::MakeDiceSys()
+{
+    m_diceSys = std::make_unique<DiceSystem>();
+    return *m_diceSys;
+}
+
+DiceInfoSystem& KorvanePlayer::MakeDiceInfoSys()
+{
+    m_diceInfoSys = std::make_unique<DiceInfoSystem>(m_diceSys ? m_diceSys->DiceList() : std::vector<DiceClass*>{});
+    return *m_diceInfoSys;
+}
+
+const std::vector<std::unique_ptr<DiceClass>>& KorvanePlayer::DiceItems() const
+{
+    static const std::vector<std::unique_ptr<DiceClass>> none;
+    return m_diceSys ? m_diceSys->Dices() : none;
+}
+
+void KorvanePlayer::BuildUidPool()
+{
+    m_precacheIdStart = 0;
+    m_uidEntries.resize(precacheIdCount);
+    for (int i = 0; i < precacheIdCount; ++i)
+        m_uidEntries[static_cast<std::size_t>(i)] = i;
+    UpdatePrecacheDiceId();
+}
+
+void KorvanePlayer::UpdatePrecacheDiceId()
+{
+    while (DiceItems().size() >= m_uidEntries.size()) {
+        m_precacheIdStart += precacheIdCount;
+        for (int i = 0; i < precacheIdCount; ++i)
+            m_uidEntries.push_back(m_precacheIdStart + i);
+    }
+}
+
+int KorvanePlayer::GetDiceNewUid()
+{
+    if (m_uidEntries.empty())
+        BuildUidPool();
+    UpdatePrecacheDiceId();
+    std::vector<int> used;
+    used.reserve(DiceItems().size());
+    for (const auto& dice : DiceItems())
+        used.push_back(dice->UId());
+    std::sort(used.begin(), used.end());
+    for (const int uid : m_uidEntries) {
+        if (!std::binary_search(used.begin(), used.end(), uid))
+            return uid;
+    }
+    return 0;
+}
+
+DiceClass* KorvanePlayer::AddDice(std::unique_ptr<DiceClass> dice, bool notify)
+{
+    if (!dice || !m_diceSys || !m_diceInfoSys)
+        return nullptr;
+    DiceInfo* kind = dice->Row() ? m_diceInfoSys->Item(dice->Row()->Key) : nullptr;
+    if (!kind) {
+        engine::Log::Error("a dice of kind \"" + dice->Key() + "\", which is not a Dice key, is not added");
+        return nullptr;
+    }
+    dice->UpdateUid(GetDiceNewUid());
+    DiceClass& added = m_diceSys->AddDice(std::move(dice));
+    kind->AddMember(added);
+    if (notify)
+        onDiceAdded.Invoke(added);
+    return &added;
+}
+
+std::unique_ptr<DiceClass> KorvanePlayer::RemoveDice(DiceClass& dice)
+{
+    if (m_diceInfoSys && dice.Row()) {
+        if (DiceInfo* kind = m_diceInfoSys->Item(dice.Row()->Key))
+            kind->RemoveMember(dice);
+    }
+    std::unique_ptr<DiceClass> removed = m_diceSys ? m_diceSys->RemoveDice(dice) : nullptr;
+    onDiceRemoved.Invoke(dice);
+    return removed;
 }
 
 // --- level, experience and grade ----------------------------------------------------------------

@@ -19,6 +19,8 @@
 #include "engine/reactive/reactive_property.h"
 #include "game/core/singleton/singleton.h"
 #include "game/core/util/e_result.h"
+#include "game/player/dice/dice_info_system.h"
+#include "game/player/dice/dice_system.h"
 #include "game/player/korvane_player_data.h"
 #include "game/player/player_load_steps.h"
 #include "game/player/records/pass_through_record.h"
@@ -123,6 +125,29 @@ public:
     // Stops the game clock's timers and destroys its object.
     void Dispose();
 
+    // --- dice ---
+    // The owned dice and the dice kinds, once their load steps ran (none before).
+    DiceSystem* DiceSys() const { return m_diceSys.get(); }
+    DiceInfoSystem* DiceInfoSys() const { return m_diceInfoSys.get(); }
+    DiceSystem& MakeDiceSys();
+    DiceInfoSystem& MakeDiceInfoSys();
+    // The owned dice, in the order they were added.
+    const std::vector<std::unique_ptr<DiceClass>>& DiceItems() const;
+    // A free uid: the smallest value of the pool that no owned dice holds (removed dice's uids
+    // come back); the pool grows by a block while the dice fill it.
+    int GetDiceNewUid();
+    // The dice gets a new uid, joins the owned dice (saved) and its kind; onDiceAdded when notify.
+    // None for a dice of no kind (logged; it is dropped).
+    DiceClass* AddDice(std::unique_ptr<DiceClass> dice, bool notify);
+    // Leaves its kind and the owned dice; onDiceRemoved is raised in any case. The dice is handed
+    // back (none when it was not owned).
+    std::unique_ptr<DiceClass> RemoveDice(DiceClass& dice);
+    engine::Delegate<void(DiceClass&)> onDiceAdded;
+    engine::Delegate<void(DiceClass&)> onDiceRemoved;
+    // The uid pool: values from 0 in blocks of precacheIdCount, ascending.
+    static constexpr int precacheIdCount = 10000;
+    const std::vector<int>& UidEntries() const { return m_uidEntries; }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -143,6 +168,8 @@ private:
     // The AccountLevel row of level, and whether it is the last level.
     void TakeLevelRow(int level);
     void QueueSave() const;
+    void BuildUidPool();
+    void UpdatePrecacheDiceId();
 
     engine::ReactiveProperty<int> m_level{1};
     engine::ReactiveProperty<std::int64_t> m_levelExp{0};
@@ -151,6 +178,11 @@ private:
     const Vessa::RowAccountLevel* m_rowAccountLevel = nullptr;
     // No level row is taken before the player's record is loaded, and nothing is gained.
     bool m_maxLevel = true;
+
+    std::unique_ptr<DiceSystem> m_diceSys;
+    std::unique_ptr<DiceInfoSystem> m_diceInfoSys;
+    int m_precacheIdStart = 0;
+    std::vector<int> m_uidEntries;
 
     std::array<IJsonSerializable<>*, kTableNameCount> m_systems{};
     std::array<std::unique_ptr<PassThroughRecord>, kTableNameCount> m_keptRecords;

@@ -12,6 +12,9 @@ template <ETableName Table> IJsonSerializable<>& Keep(KorvanePlayer& player) { r
 
 IJsonSerializable<>& Itself(KorvanePlayer& player) { return player; }
 
+IJsonSerializable<>& OwnedDice(KorvanePlayer& player) { return player.MakeDiceSys(); }
+
+IJsonSerializable<>& DiceKinds(KorvanePlayer& player) { return player.MakeDiceInfoSys(); }
 IJsonSerializable<>& Inventory(KorvanePlayer& player) { return player.NewInventory(); }
 IJsonSerializable<>& Chapters(KorvanePlayer& player) { return player.NewChapters(); }
 IJsonSerializable<>& Boosts(KorvanePlayer& player) { return player.InitializeBoosts(); }
@@ -31,8 +34,8 @@ IJsonSerializable<>& Boosts(KorvanePlayer& player) { return player.InitializeBoo
 // Until then the entry keeps the stored record as it is, so runs of this build never change it.
 constexpr PlayerLoadStep kSteps[] = {
     {ETableName::KorvanePlayer, Itself},
-    {ETableName::Dice, Keep<ETableName::Dice>},
-    {ETableName::DiceInfo, Keep<ETableName::DiceInfo>},
+    {ETableName::Dice, OwnedDice},
+    {ETableName::DiceInfo, DiceKinds},
     {ETableName::Formation, Keep<ETableName::Formation>},
     {ETableName::SlotEffectGacha, Keep<ETableName::SlotEffectGacha>},
     {ETableName::Feature, Keep<ETableName::Feature>},

@@ -107,5 +107,90 @@ TEST(ContentDataSet, AddressesAreCheckedOnlyWhereTheirAssetFolderExists)
     fs::remove_all(root);
 }
 
+TEST(ContentDataSet, AtlasSpritesAreCheckedOnceTheirAtlasExists)
+{
+    const fs::path root = fs::temp_directory_path() / ("korvane_tablecheck_atlas_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Atlas");
+    std::ofstream(root / "Atlas" / "ui.spriteatlas") << R"({"sprites":[{"name":"lock_grade"}]})";
+    std::ofstream(root / "Atlas" / "chapter.spriteatlas") << "not an atlas";
+    CheckOptions options;
+    options.assetRoot = root.string();
+    const auto texts = Texts(CheckDirectory(KORVANE_CONTENT_TABLES, options));
+    EXPECT_THAT(texts,
+                ::testing::Contains("CoordLock:lock_board_left:IconAddr: no sprite \"lock_stage\" in the atlas "
+                                    "\"ui.spriteatlas\""));
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("lock_board_right:IconAddr"))));
+    EXPECT_THAT(texts,
+                ::testing::Contains("Chapter:chapter_1:ImgAddr: the atlas \"chapter.spriteatlas\" has no "
+                                    "\"sprites\" list"));
+    // An atlas that is not there yet is not checked.
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("dice.spriteatlas"))));
+    fs::remove_all(root);
+}
+
+TEST(ContentDataSet, DiceGrowthRulesAreChecked)
+{
+    DataSet data = LoadShipped();
+    ApplyEdit(
+        data,
+        nlohmann::json{{"table", "DiceCube"}, {"key", "cube_aurel"}, {"field", "RankBonusThreshold"}, {"value", 17}});
+    ApplyEdit(
+        data,
+        nlohmann::json{{"table", "DiceCube"}, {"key", "cube_veyra"}, {"field", "RankBonusThreshold"}, {"value", 16}});
+    ApplyEdit(data, nlohmann::json{{"table", "DiceRank"}, {"key", "roy_3"}, {"field", "RequireGauge"}, {"value", 0}});
+    ApplyEdit(data, nlohmann::json{{"table", "DiceRank"}, {"key", "nor_10"}, {"field", "RequireGauge"}, {"value", 0}});
+    nlohmann::json abilities = data.Rows("DiceAbility");
+    for (auto& row : abilities)
+        row["RateValue"] = 0;
+    data.SetRows("DiceAbility", std::move(abilities));
+    const auto texts = Texts(Check(data));
+    EXPECT_THAT(texts,
+                ::testing::Contains("DiceCube:cube_aurel:RankBonusThreshold: is above the highest side step "
+                                    "16, so no bonus is reached"));
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("cube_veyra"))));
+    EXPECT_THAT(texts, ::testing::Contains(::testing::StartsWith("DiceRank:roy_3:RequireGauge: must be above 0")));
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("nor_10"))));
+    EXPECT_THAT(texts,
+                ::testing::Contains("DiceAbility:-:RateValue: the weights must sum above 0 for a re-roll to "
+                                    "draw"));
+}
+
+TEST(ContentDataSet, TheStartUpDiceAreCheckedWithTheAssets)
+{
+    const fs::path root = fs::temp_directory_path() / ("korvane_tablecheck_startup_" + std::to_string(::getpid()));
+    struct Case {
+        const char* asset; // null: no file
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {R"({"Dices":[{"Key":"dice_mordan","Uid":0,"Level":1},{"Key":"dice_ember","Uid":1}]})", {}},
+        {R"({"Dices":[{"Key":"dice_gone","Uid":0,"Level":1},{"Key":"dice_mordan","Uid":1,"Level":8},)"
+         R"({"Key":"dice_ember","Uid":1,"Level":0}]})",
+         {"DataAsset/startup_dices.asset:dice_gone:Key: \"dice_gone\" is not a key of Dice",
+          "DataAsset/startup_dices.asset:dice_mordan:Level: level 8 is outside 1 … 7",
+          "DataAsset/startup_dices.asset:dice_ember:Uid: uid 1 is given twice",
+          "DataAsset/startup_dices.asset:dice_ember:Level: level 0 is outside 1 … 7"}},
+        {R"({"Dices":[{"Key":"dice_ember","Uid":0,"Level":1}]})",
+         {"DataAsset/startup_dices.asset:-:Dices: no royal dice: a first stage would have no master"}},
+        {nullptr, {"DataAsset/startup_dices.asset:-:Dices: missing or not an object with a \"Dices\" array"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asset ? c.asset : "no asset");
+        fs::remove_all(root);
+        fs::create_directories(root / "DataAsset");
+        if (c.asset)
+            std::ofstream(root / "DataAsset" / "startup_dices.asset") << c.asset;
+        CheckOptions options;
+        options.assetRoot = root.string();
+        std::vector<std::string> found;
+        for (const std::string& text : Texts(CheckDirectory(KORVANE_CONTENT_TABLES, options)))
+            if (text.rfind("DataAsset/startup_dices.asset", 0) == 0)
+                found.push_back(text);
+        EXPECT_EQ(found, c.expected);
+    }
+    fs::remove_all(root);
+}
+
 } // namespace
 } // namespace korvane::tablecheck

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <set>
 
@@ -257,16 +258,40 @@ void Checker::AddressValue(std::string_view table, const nlohmann::json& row, st
     if (lower == "none")
         return;
     // A sprite inside an atlas is the atlas address followed by the sprite name in square brackets.
-    std::string path = address.substr(0, address.find('['));
-    const auto slash = path.find('/');
+    const auto bracket = address.find('[');
+    std::string path = address.substr(0, bracket);
+    const auto slash = path.rfind('/');
     if (slash == std::string::npos)
         return;
     namespace fs = std::filesystem;
     const fs::path root(m_options.assetRoot);
     if (!fs::is_directory(root / path.substr(0, slash)))
-        return; // that asset folder does not exist yet
-    if (!fs::exists(root / path))
+        return; // the asset's folder does not exist yet
+    if (bracket != std::string::npos) {
+        // An atlas is the folder of its sprites: checked once it exists.
+        if (fs::exists(root / path))
+            AtlasSprite(table, row, field, root / path, address.substr(bracket + 1, address.rfind(']') - bracket - 1));
+        return;
+    }
+    // An audio clip may be there as its descriptor alone ("<address>.json"), as the asset store reads it.
+    if (!fs::exists(root / path) && !fs::exists(root / (path + ".json")))
         Report(table, row, field, "no asset at the address \"" + address + "\"");
+}
+
+void Checker::AtlasSprite(std::string_view table, const nlohmann::json& row, std::string_view field,
+                          const std::filesystem::path& atlas, const std::string& sprite)
+{
+    std::ifstream in(atlas, std::ios::binary);
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("sprites") || !json["sprites"].is_array()) {
+        Report(table, row, field, "the atlas \"" + atlas.filename().string() + "\" has no \"sprites\" list");
+        return;
+    }
+    for (const auto& entry : json["sprites"]) {
+        if (entry.is_object() && entry.value("name", std::string()) == sprite)
+            return;
+    }
+    Report(table, row, field, "no sprite \"" + sprite + "\" in the atlas \"" + atlas.filename().string() + "\"");
 }
 
 void Checker::Address(std::string_view table, const nlohmann::json& row, std::string_view field)

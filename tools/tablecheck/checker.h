@@ -3,6 +3,7 @@
 // Shared helpers of the check passes (internal to the validator).
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,10 @@ public:
                       const std::string& address);
 
 private:
+    // The sprite must be listed in the atlas file.
+    void AtlasSprite(std::string_view table, const nlohmann::json& row, std::string_view field,
+                     const std::filesystem::path& atlas, const std::string& sprite);
+
     const DataSet& m_data;
     const CheckOptions& m_options;
     std::vector<Issue>& m_issues;

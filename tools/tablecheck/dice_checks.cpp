@@ -1,5 +1,7 @@
 // Checks of the dice and growth tables: dice kinds, level bands, ranks, cubes, abilities, runes,
 // formation effects, coordinate locks, slot effects and their gacha, the special-ability tree.
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "engine/text/trim.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr int kAbilitySlots = 4; // ability slots of every dice kind
 constexpr int kCubeSides = 3;    // sides of every cube
 constexpr int kMaxRuneLevel = 9; // a rune's level is the last digit of its key
+constexpr int kMaxCubeStep = 16; // the highest step of a cube side
+constexpr const char* kStartUpDice = "DataAsset/startup_dices.asset";
 
 // Follows `next` links from `start` through `table`; reports a missing link or a loop at the row
 // that names it. Gives the keys visited.
@@ -114,9 +118,14 @@ void CheckDice(Checker& c)
         const std::string type = Checker::Str(row, "DiceType");
         const std::string prefix = type == "ROYAL" ? "roy_" : (type == "NORMAL" ? "nor_" : "");
         for (std::int64_t r = 1; r <= rankMax && r <= 100; ++r) {
-            if (!c.Data().Has("DiceRank", prefix + std::to_string(r)))
+            const nlohmann::json* rank = c.Data().Find("DiceRank", prefix + std::to_string(r));
+            if (!rank)
                 c.Report("Dice", row, "RankMax",
                          "no DiceRank row \"" + prefix + std::to_string(r) + "\" for rank " + std::to_string(r));
+            else if (r < rankMax && Checker::Int(*rank, "RequireGauge") <= 0)
+                c.ReportKey("DiceRank", prefix + std::to_string(r), "RequireGauge",
+                            "must be above 0 below the top rank " + std::to_string(rankMax) + " of \"" + RowKey(row) +
+                                "\" (a rank-up would need no experience)");
         }
         if (Checker::Length(row, "ActiveAbilityConditionValues") != kAbilitySlots)
             c.Report("Dice", row, "ActiveAbilityConditionValues",
@@ -161,9 +170,17 @@ void CheckGrowthRows(Checker& c)
                      {"CubeStatType", "CubeStatOp", "CubeStatValue", "RankBonusStatOp", "RankBonusStatValue"});
         if (Checker::Length(row, "CubeStatType") != kCubeSides)
             c.Report("DiceCube", row, "CubeStatType", "a cube has " + std::to_string(kCubeSides) + " sides");
+        if (Checker::Int(row, "RankBonusThreshold") > kMaxCubeStep)
+            c.Report("DiceCube", row, "RankBonusThreshold",
+                     "is above the highest side step " + std::to_string(kMaxCubeStep) + ", so no bonus is reached");
     }
     if (c.Data().Rows("DiceAbility").empty())
         c.ReportKey("DiceAbility", "-", "-", "the ability pool is empty");
+    std::int64_t weights = 0;
+    for (const auto& row : c.Data().Rows("DiceAbility"))
+        weights += Checker::Int(row, "RateValue");
+    if (!c.Data().Rows("DiceAbility").empty() && weights <= 0)
+        c.ReportKey("DiceAbility", "-", "RateValue", "the weights must sum above 0 for a re-roll to draw");
     for (const auto& row : c.Data().Rows("DiceAbility")) {
         c.Ref("DiceAbility", row, "LockCurrencyType", "Item");
         if (Checker::Num(row, "MinValue") > Checker::Num(row, "MaxValue"))
@@ -297,11 +314,52 @@ void CheckSpecialAbilities(Checker& c)
     }
 }
 
+// The dice a new player owns: Dice keys at levels within their kind, distinct uids, one royal (the
+// master of the first stage).
+void CheckStartUpDice(Checker& c)
+{
+    if (c.Options().assetRoot.empty())
+        return;
+    const std::filesystem::path file = std::filesystem::path(c.Options().assetRoot) / kStartUpDice;
+    if (!std::filesystem::is_directory(file.parent_path()))
+        return; // like any address, checked once its folder exists
+    std::ifstream in(file, std::ios::binary);
+    const nlohmann::json asset = nlohmann::json::parse(in, nullptr, false);
+    if (!in.is_open() || asset.is_discarded() || !asset.is_object() || !asset.contains("Dices") ||
+        !asset["Dices"].is_array()) {
+        c.ReportKey(kStartUpDice, "-", "Dices", "missing or not an object with a \"Dices\" array");
+        return;
+    }
+    std::set<std::int64_t> uids;
+    bool royal = false;
+    for (const auto& dice : asset["Dices"]) {
+        const std::string key = Checker::Str(dice, "Key");
+        const nlohmann::json* row = c.Data().Find("Dice", key);
+        if (!row) {
+            c.ReportKey(kStartUpDice, key, "Key", Quoted(key) + " is not a key of Dice");
+            continue;
+        }
+        royal = royal || Checker::Str(*row, "DiceType") == "ROYAL";
+        const std::int64_t uid = Checker::Int(dice, "Uid");
+        if (!uids.insert(uid).second)
+            c.ReportKey(kStartUpDice, key, "Uid", "uid " + std::to_string(uid) + " is given twice");
+        // A missing level reads as 1 in the game.
+        const std::int64_t level = dice.contains("Level") ? Checker::Int(dice, "Level") : 1;
+        const std::int64_t levelMax = Checker::Int(*row, "LevelMax");
+        if (level < 1 || level > levelMax)
+            c.ReportKey(kStartUpDice, key, "Level",
+                        "level " + std::to_string(level) + " is outside 1 … " + std::to_string(levelMax));
+    }
+    if (!royal)
+        c.ReportKey(kStartUpDice, "-", "Dices", "no royal dice: a first stage would have no master");
+}
+
 } // namespace
 
 void CheckDiceTables(Checker& c)
 {
     CheckDice(c);
+    CheckStartUpDice(c);
     CheckGrowthRows(c);
     CheckBoard(c);
     CheckSpecialAbilities(c);

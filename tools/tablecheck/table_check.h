@@ -14,8 +14,10 @@ namespace korvane::tablecheck {
 
 struct CheckOptions {
     // Root folder of the game's assets by address. Empty: addresses are not checked. Otherwise every
-    // address whose top folder exists under the root must name an existing file there, so the check
-    // grows as the asset folders come to exist.
+    // address whose folder exists under the root must name an existing file there, so the check
+    // grows as the asset folders come to exist (DataAsset/ holds settings of several features, so
+    // the address's own folder counts, not only the top one; an atlas is the folder of its sprites,
+    // whose names it must list). The start-up dice asset is checked too.
     std::string assetRoot;
 };
 

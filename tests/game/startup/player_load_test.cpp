@@ -12,6 +12,7 @@
 #include "game/player/korvane_player.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/startup/lobby_account_line.h"
+#include "game/tables/rows/row_dice.h"
 #include "game/ui/kit/item_amounts.h"
 #include "game/ui/ui_text.h"
 #include "tests/game/startup/startup_fixture.h"
@@ -30,8 +31,8 @@ std::map<std::string, std::string> EveryTable()
 {
     return {
         {"KorvanePlayer", R"({"Level":7,"LevelExp":40,"Grade":12})"},
-        {"Dice", R"({"DiceData":[{"Key":"gd_void","Uid":0,"Level":3},{"Key":"gd_mordan","Uid":1,"Level":1}]})"},
-        {"DiceInfo", R"({"Infos":[{"Key":"gd_void","Rank":2,"RankExp":15}]})"},
+        {"Dice", R"({"DiceData":[{"Key":"dice_void","Uid":0,"Level":3},{"Key":"dice_mordan","Uid":1,"Level":1}]})"},
+        {"DiceInfo", R"({"Infos":[{"DiceKey":"dice_void","Rank":2,"RankExp":15}]})"},
         {"Formation", R"({"list":[{"Data":[{"Uid":0,"Coord":{"h":3,"v":1,"Magnitude":3.1622777}}]}],"activeIndex":0})"},
         {"SlotEffectGacha", R"({"List":[],"ActiveIndex":0})"},
         {"Feature", "{ \"list\" : [ {\"Feature\": 1, \"IsOpen\": true} ] }"},
@@ -101,6 +102,10 @@ TEST_F(PlayerLoadTest, AFirstStartIsANewPlayerAndWritesNothingBeforeTheFirstChan
     EXPECT_EQ(Player().LevelExp().Value(), 0);
     EXPECT_EQ(Player().LevelExpStr(), "0/80");
     EXPECT_EQ(Player().SerializableSystems().size(), 18u);
+    // The start-up dice, a royal among them for the first stage's master.
+    ASSERT_EQ(Player().DiceItems().size(), 4u);
+    EXPECT_EQ(Player().DiceItems()[0]->Key(), "dice_mordan");
+    EXPECT_EQ(Player().DiceItems()[0]->Row()->DiceType, EDiceType::ROYAL);
     StepSeconds(1.0);
     EXPECT_EQ(store.Writes(), 0);
 
@@ -123,6 +128,10 @@ TEST_F(PlayerLoadTest, AChangeOfThePlayerLeavesEveryOtherStoredRecordByteForByte
     EXPECT_EQ(Player().LevelExp().Value(), 40);
     EXPECT_EQ(Player().Grade().Value(), EUserGrade::C3);
     EXPECT_EQ(Player().LevelExpStr(), "40/230");
+    ASSERT_EQ(Player().DiceItems().size(), 2u);
+    EXPECT_EQ(Player().DiceItems()[0]->Level(), 3);
+    EXPECT_EQ(Player().DiceInfoSys()->Item("dice_void")->Rank(), 2);
+    EXPECT_EQ(Player().DiceInfoSys()->Item("dice_void")->RankExp(), 15);
 
     Player().AddLevelExp(200); // 240 of 230: level 8 with 10
     Step();

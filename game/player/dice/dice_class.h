@@ -1,0 +1,130 @@
+#pragma once
+// DiceClass: one dice the player owns (or is about to be given, or a kind's display dice). It
+// carries the row key, uid and level, builds its stats from the Dice row, the level chain of
+// DiceStatModifier rows, the bonuses of its kind and an applied formation effect, keeps the run-
+// time combat values in step with them and owns its active skills.
+//
+// The level rises only by merging two equal dice; UpdateLevel(level, true) applies it at once
+// and raises onMerged, then the static onLevelUp (missions count level-ups with it).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/reactive/signal.h"
+#include "game/battle/actors/actor_run_time_data.h"
+#include "game/player/dice/dice_records.h"
+#include "game/skills/stats/stat_operation.h"
+
+namespace Vessa {
+struct RowDice;
+struct RowDiceStatModifier;
+struct RowFormationAbility;
+} // namespace Vessa
+
+namespace korvane {
+
+class ActiveSkill;
+class StatSystem;
+
+class DiceClass : public ActorClass {
+public:
+    using DiceEvent = engine::Delegate<void(DiceClass&)>;
+
+    // The actor address of a dice without a row (the editor mode).
+    static constexpr std::string_view DefaultActorAddr = "Dice/DiceDefault.prefab";
+
+    // A level of 0 or below becomes 1, one above the row's LevelMax becomes LevelMax.
+    DiceClass(std::string key, int level, int rankExp, int uid);
+    ~DiceClass() override;
+    DiceClass(const DiceClass&) = delete;
+    DiceClass& operator=(const DiceClass&) = delete;
+
+    // The Dice row of the key (none for a key the table lacks).
+    const Vessa::RowDice* Row() const;
+    int UId() const { return m_uid; }
+    int Level() const { return m_level; }
+    int Rank() const { return m_rank; }
+    int InitRankExp() const { return m_initRankExp; }
+    int FormationLevel() const { return m_formationLevel; }
+    bool IsLevelMax() const;
+    // None after Clear.
+    StatSystem* Stats() const { return m_stats.get(); }
+
+    const std::vector<std::unique_ptr<ActiveSkill>>& Skills() const { return m_skills; }
+    // The first active skill, and its attribute tag mask (0 without one).
+    ActiveSkill* DiceSkill() const;
+    std::int32_t ActiveSkillTag() const;
+    // The operations of the level steps currently in the stats.
+    const StatOperationList& StatOpsByLevel() const { return m_statOpsByLevel; }
+    // The kind's operations given to this dice (all stats, in the order added).
+    const StatOperationList& StatsAdded() const { return m_statsAdded; }
+    const Vessa::RowFormationAbility* FormationEffectApplied() const { return m_formationApplied; }
+
+    engine::Delegate<void(StatSystem&)> onStatUpdated;
+    DiceEvent onMerged;
+    static DiceEvent& onLevelUp();
+
+    // Looks the row up again, then the stats, the skills and (for a royal) the formation effect.
+    // The actor-destroyed event is subscribed to once, however often it runs.
+    void Initialize();
+    void InitializeStat();
+    void InitializeSkill();
+    // A royal's own formation effect joins with the formation board; nothing until then.
+    void InitializeFormationEffect() {}
+
+    // Clamps as the constructor does. With immediately: the level operations, the skills at the
+    // new level, then onMerged and onLevelUp (also when the level did not change).
+    void UpdateLevel(int level, bool immediately);
+    // Sets the level only (a gacha result); the player's AddDice gives it its level operations.
+    void UpdateRewardLevel(int level) { m_level = level; }
+    void UpdateUid(int uid) { m_uid = uid; }
+    void ApplyRank(int rank) { m_rank = rank; }
+    void InitializeRankExp(int exp) { m_initRankExp = exp; }
+    // Replaces the level operations with those of steps 1 … level − 1.
+    void UpdateStatByLevel(int level);
+    // The DiceStatModifier row that covers level step lv, following NextLv past each MaxLv.
+    const Vessa::RowDiceStatModifier* GetRowStatModifier(int lv) const;
+    void UpdateRunTimeData();
+
+    // The kind's operations: added one at a time, each with the system event.
+    void AddStat(const StatOperationPtr& operation);
+    void AddStats(const StatOperationList& operations);
+    void ClearGroupStats();
+    void RefreshGroupStats(const StatOperationList& operations);
+
+    // The effect of a deployed dice whose pattern covers this one, by its ability row; replaces
+    // an earlier one.
+    void ApplyFormationEffect(const Vessa::RowFormationAbility& rowAbility);
+    void ClearFormationEffectStats();
+
+    // End of a stage: the applied formation effect goes.
+    void Reset();
+    // A dice merged away: unsubscribes and drops the stats.
+    void Clear();
+
+    DiceClassData Save() const;
+
+private:
+    void OnStatUpdated(StatSystem& stats);
+    int ClampLevel(int level) const;
+
+    mutable const Vessa::RowDice* m_row = nullptr;
+    int m_uid = 0;
+    int m_level = 1;
+    int m_rank = 1;
+    int m_initRankExp = 0;
+    int m_formationLevel = 1;
+    std::unique_ptr<StatSystem> m_stats;
+    StatOperationList m_statOpsByLevel;
+    StatOperationList m_statsAdded;
+    StatOperationList m_formationOps;
+    const Vessa::RowFormationAbility* m_formationApplied = nullptr;
+    std::vector<std::unique_ptr<ActiveSkill>> m_skills;
+    engine::ScopedConnection m_actorDestroyed;
+    engine::ScopedConnection m_statsUpdated;
+};
+
+} // namespace korvane
