@@ -10,6 +10,7 @@
 #include "engine/runtime/device_clock.h"
 #include "game/core/time/time_manager.h"
 #include "game/online/network_controller.h"
+#include "game/online/network_manager.h"
 #include "game/player/condition/player_level_require_condition.h"
 #include "game/player/game_config_controller.h"
 #include "game/player/load_failure_notice.h"
@@ -128,24 +129,29 @@ engine::Routine KorvanePlayer::LoadSys(engine::Ref<KorvanePlayer> self, ETableNa
         player->ApplyRecord(*player->System(table), GamePlayerPref::LoadText(TableNameText(table)));
         co_return;
     }
-    NetworkController* network = NetworkController::instance();
-    if (!network) {
+    // The controller sets up the request runner and the protocols when it is made.
+    if (!NetworkController::instance()) {
         player->FailLoad("the record \"" + std::string(TableNameText(table)) + "\" cannot be asked for");
         co_return;
     }
-    auto reply = std::make_shared<RecordReply>();
-    co_await network->RequestLoad(table, reply);
-    player = self.Get();
-    if (!player)
-        co_return;
-    if (!reply->IsSuccess) {
-        // Loading on would leave this system at its defaults, which its first change would save
-        // over the server's copy.
-        player->FailLoad("the record \"" + std::string(TableNameText(table)) + "\" did not load from the backend");
-        co_return;
-    }
-    if (IJsonSerializable<>* system = player->System(table))
-        player->ApplyRecord(*system, reply->text);
+    // A record that does not read, or does not decode, ends the start-up in the error popup.
+    NetworkController::LoadRecord apply = [self, table](const std::string& text) {
+        KorvanePlayer* loading = self.Get();
+        IJsonSerializable<>* system = loading ? loading->System(table) : nullptr;
+        return !system || loading->ApplyRecord(*system, text);
+    };
+    // Loading on would leave this system at its defaults, which its first change would save over
+    // the server's copy.
+    std::function<void()> fail = [self, table] {
+        KorvanePlayer* loading = self.Get();
+        if (loading && !loading->m_loadFailed)
+            loading->FailLoad("the record \"" + std::string(TableNameText(table)) + "\" did not load from the backend");
+    };
+    // The routine is made before it is awaited: GCC 12 destroys the converted temporaries of a
+    // co_await operand twice.
+    engine::Routine load =
+        NetworkController::RequestLoad(std::string(TableNameText(table)), std::move(apply), std::move(fail));
+    co_await std::move(load);
 }
 
 IJsonSerializable<>& KorvanePlayer::MakeSystem(const PlayerLoadStep& step)

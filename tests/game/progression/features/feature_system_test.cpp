@@ -10,6 +10,7 @@
 
 #include "game/core/time/timer.h"
 #include "game/online/network_controller.h"
+#include "game/online/network_manager.h"
 #include "game/progression/dungeons/dungeon_system.h"
 #include "game/tables/tables.h"
 #include "game/ui/ui_toast.h"
