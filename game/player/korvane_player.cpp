@@ -11,6 +11,8 @@
 #include "game/core/time/time_manager.h"
 #include "game/online/network_controller.h"
 #include "game/online/network_manager.h"
+#include "game/online/platform/ads_controller.h"
+#include "game/online/platform/iap_manager.h"
 #include "game/player/condition/player_level_require_condition.h"
 #include "game/player/game_config_controller.h"
 #include "game/player/load_failure_notice.h"
@@ -52,6 +54,8 @@ void KorvanePlayer::Awake()
     if (instance() == this) {
         RewardContainer::BindReceiver(this);
         PlayerLevelRequireCondition::BindLevel(&m_level);
+        // The rewarded ads answer as watched while the ad-free period runs.
+        AdsController::SetBlockAdsQuery([] { return AdsSystem::BlockAds(); });
     }
 }
 
@@ -89,10 +93,13 @@ bool KorvanePlayer::Prepare()
 
 void KorvanePlayer::OnPreLoad()
 {
-    // The purchase manager, the actor-death count and the mailbox are prepared here too once they
-    // are part of the game.
-    if (!Prepare())
+    // The actor-death count and the mailbox are prepared here too once they are part of the game.
+    if (!Prepare()) {
         DataLoader::instance()->ReportFailure(m_loadFailureReason);
+        return;
+    }
+    if (IAPManager* purchases = IAPManager::instance())
+        purchases->Initialize();
 }
 
 std::vector<LoadSequenceDelegate> KorvanePlayer::GetLoadSequences()
