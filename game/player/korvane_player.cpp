@@ -11,7 +11,9 @@
 #include "game/core/time/time_manager.h"
 #include "game/online/network_controller.h"
 #include "game/online/network_manager.h"
+#include "game/online/platform/ads_controller.h"
 #include "game/online/platform/iap_manager.h"
+#include "game/player/condition/player_level_require_condition.h"
 #include "game/player/game_config_controller.h"
 #include "game/player/load_failure_notice.h"
 #include "game/player/records/game_player_pref.h"
@@ -49,14 +51,20 @@ KorvanePlayer::KorvanePlayer() : IJsonSerializable(JsonRecordIoOf<KorvanePlayerD
 void KorvanePlayer::Awake()
 {
     DestroyIfDuplicate();
-    if (instance() == this)
+    if (instance() == this) {
         RewardContainer::BindReceiver(this);
+        PlayerLevelRequireCondition::BindLevel(&m_level);
+        // The rewarded ads answer as watched while the ad-free period runs.
+        AdsController::SetBlockAdsQuery([] { return AdsSystem::BlockAds(); });
+    }
 }
 
 void KorvanePlayer::OnDestroy()
 {
     if (RewardContainer::Receiver() == this)
         RewardContainer::BindReceiver(nullptr);
+    if (PlayerLevelRequireCondition::BoundLevel() == &m_level)
+        PlayerLevelRequireCondition::BindLevel(nullptr);
 }
 
 void KorvanePlayer::OnApplicationPause(bool paused)
@@ -200,8 +208,11 @@ void KorvanePlayer::OnPostLoad()
         if (IJsonSerializable<>* system = System(table))
             m_serializableSystems.push_back(system);
     // The systems' wiring (formation dice, special-ability effects, coordinate-lock updates) joins
-    // here with the systems.
+    // here with the systems. The special abilities raise the dungeons' daily refill first, so a
+    // refill that fell due while the game was closed fills to the raised count.
     BuildUidPool();
+    if (m_dungeons)
+        m_dungeons->ApplyDueRefills();
     m_initialized = true;
 }
 
@@ -231,6 +242,22 @@ EResult KorvanePlayer::LocalLoad()
 
 void KorvanePlayer::Dispose() { TimeManager::Dispose(); }
 
+FeatureSystem& KorvanePlayer::NewFeatures()
+{
+    engine::Ref<KorvanePlayer> self(this);
+    FeatureSources sources;
+    sources.dungeons = [self]() -> std::shared_ptr<DungeonSystem> {
+        const KorvanePlayer* player = self.Get();
+        return player ? player->m_dungeons : nullptr;
+    };
+    sources.removeAdsTimer = [self]() -> std::shared_ptr<Timer> {
+        const KorvanePlayer* player = self.Get();
+        return player && player->m_ads ? player->m_ads->Timer() : nullptr;
+    };
+    m_features = std::make_unique<FeatureSystem>(std::move(sources));
+    return *m_features;
+}
+
 InventorySystem& KorvanePlayer::NewInventory()
 {
     m_inventory = std::make_unique<InventorySystem>();
@@ -244,6 +271,38 @@ ChapterSystem& KorvanePlayer::NewChapters()
     return *m_chapters;
 }
 
+GradeChallengeSystem& KorvanePlayer::NewGradeChallenges()
+{
+    m_gradeChallenges = std::make_unique<GradeChallengeSystem>(m_grade);
+    return *m_gradeChallenges;
+}
+
+AccountLevelRewardSystem& KorvanePlayer::NewAccountLevelRewards()
+{
+    m_accountLevelRewards = std::make_unique<AccountLevelRewardSystem>(m_level);
+    return *m_accountLevelRewards;
+}
+
+ChallengeSystem& KorvanePlayer::NewChallenges()
+{
+    if (!m_chapters)
+        engine::Log::Error("the challenges were made before the chapters; none opens from a saved clear");
+    m_challenges = std::make_unique<ChallengeSystem>(m_chapters.get());
+    return *m_challenges;
+}
+
+DungeonSystem& KorvanePlayer::NewDungeons()
+{
+    m_dungeons = std::make_shared<DungeonSystem>();
+    return *m_dungeons;
+}
+
+AdsSystem& KorvanePlayer::NewAds()
+{
+    m_ads = std::make_unique<AdsSystem>();
+    return *m_ads;
+}
+
 BoostSystem& KorvanePlayer::InitializeBoosts()
 {
     m_boosts = BoostSystem::instance();
@@ -255,7 +314,12 @@ BoostSystem& KorvanePlayer::InitializeBoosts()
 
 void KorvanePlayer::StageCleared(const Stage& stage)
 {
-    if (stage.ChallengeType == EChallengeType::CHAPTER && m_chapters)
+    // Any cleared stage may open a boss challenge.
+    if (m_challenges)
+        m_challenges->AnyStageCleared(stage);
+    if (stage.ChallengeType == EChallengeType::GRADE && m_gradeChallenges)
+        m_gradeChallenges->AnyStageCleared(stage);
+    else if (stage.ChallengeType == EChallengeType::CHAPTER && m_chapters)
         m_chapters->AnyStageCleared(stage);
 }
 
@@ -269,8 +333,11 @@ void KorvanePlayer::AddGoldBoostCharge(std::int64_t value)
 
 void KorvanePlayer::AddRemoveAdsPeriod(engine::TimeSpan period)
 {
-    engine::Log::Warning("an ad-free period of " + std::to_string(period.TotalDays()) +
-                         " days was granted; the ad-free period is not part of this build");
+    if (m_ads)
+        m_ads->AddExpirationPeriod(period);
+    else
+        engine::Log::Error("an ad-free period of " + std::to_string(period.TotalDays()) +
+                           " days came before the ads loaded");
 }
 
 bool KorvanePlayer::ReceiveDice(const Vessa::GeneratedDice& dice)

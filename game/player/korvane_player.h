@@ -24,8 +24,14 @@
 #include "game/player/korvane_player_data.h"
 #include "game/player/player_load_steps.h"
 #include "game/player/records/pass_through_record.h"
+#include "game/progression/account_rewards/account_level_reward_system.h"
+#include "game/progression/ads/ads_system.h"
 #include "game/progression/boosts/boost_system.h"
+#include "game/progression/challenges/challenge_system.h"
 #include "game/progression/chapters/chapter_system.h"
+#include "game/progression/dungeons/dungeon_system.h"
+#include "game/progression/features/feature_system.h"
+#include "game/progression/grades/grade_challenge_system.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/rewards/i_reward_receiver.h"
 #include "game/services/loading/data_loader.h"
@@ -93,23 +99,36 @@ public:
     PassThroughRecord& KeepRecord(ETableName table);
 
     // The player's systems (none before their load steps).
+    FeatureSystem* FeatureSys() const { return m_features.get(); }
     InventorySystem* InventorySys() const { return m_inventory.get(); }
+    GradeChallengeSystem* GradeChallengeSys() const { return m_gradeChallenges.get(); }
     ChapterSystem* ChapterSys() const { return m_chapters.get(); }
+    AccountLevelRewardSystem* AccountLevelRewardSys() const { return m_accountLevelRewards.get(); }
+    ChallengeSystem* ChallengeSys() const { return m_challenges.get(); }
     BoostSystem* BoostSys() const { return m_boosts; }
+    // Shared with the dungeon popup, which shows it as its data.
+    const std::shared_ptr<DungeonSystem>& DungeonSys() const { return m_dungeons; }
+    AdsSystem* AdsSys() const { return m_ads.get(); }
     // The load steps of these systems: each makes (or, for the boosts, initialises) its system.
-    // The inventory becomes the one the inventory's statics work on.
+    // The inventory becomes the one the inventory's statics work on; the challenges read the
+    // chapters' saved clears, so the chapters load first.
+    FeatureSystem& NewFeatures();
     InventorySystem& NewInventory();
+    GradeChallengeSystem& NewGradeChallenges();
     ChapterSystem& NewChapters();
+    AccountLevelRewardSystem& NewAccountLevelRewards();
+    ChallengeSystem& NewChallenges();
     BoostSystem& InitializeBoosts();
+    DungeonSystem& NewDungeons();
+    AdsSystem& NewAds();
 
-    // A cleared stage reaches the chain systems: a CHAPTER stage goes to the chapter system.
-    // (The boss challenges see every cleared stage, and GRADE stages go to the grade challenges,
-    // once those systems are part of the game.)
+    // A cleared stage reaches the chain systems: the boss challenges see every cleared stage
+    // first, then a GRADE stage goes to the grade challenges and a CHAPTER stage to the chapters.
     void StageCleared(const Stage& stage);
 
     // Reward grants beyond the inventory.
     void AddGoldBoostCharge(std::int64_t value) override;
-    // The ad-free period is not part of this build yet: logged, nothing changes.
+    // Extends the ad-free period (logged and dropped before the ads step has run).
     void AddRemoveAdsPeriod(engine::TimeSpan period) override;
     // The dice collection is not part of this build yet: logged, and the dice is not given.
     bool ReceiveDice(const Vessa::GeneratedDice& dice) override;
@@ -186,9 +205,15 @@ private:
 
     std::array<IJsonSerializable<>*, kTableNameCount> m_systems{};
     std::array<std::unique_ptr<PassThroughRecord>, kTableNameCount> m_keptRecords;
+    std::unique_ptr<FeatureSystem> m_features;
     std::unique_ptr<InventorySystem> m_inventory;
+    std::unique_ptr<GradeChallengeSystem> m_gradeChallenges;
     std::unique_ptr<ChapterSystem> m_chapters;
+    std::unique_ptr<AccountLevelRewardSystem> m_accountLevelRewards;
+    std::unique_ptr<ChallengeSystem> m_challenges;
     BoostSystem* m_boosts = nullptr;
+    std::shared_ptr<DungeonSystem> m_dungeons;
+    std::unique_ptr<AdsSystem> m_ads;
     std::vector<IJsonSerializable<>*> m_serializableSystems;
     std::vector<ETableName> m_loadedSteps;
     bool m_initialized = false;

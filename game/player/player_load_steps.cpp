@@ -13,11 +13,16 @@ template <ETableName Table> IJsonSerializable<>& Keep(KorvanePlayer& player) { r
 IJsonSerializable<>& Itself(KorvanePlayer& player) { return player; }
 
 IJsonSerializable<>& OwnedDice(KorvanePlayer& player) { return player.MakeDiceSys(); }
-
 IJsonSerializable<>& DiceKinds(KorvanePlayer& player) { return player.MakeDiceInfoSys(); }
+IJsonSerializable<>& Features(KorvanePlayer& player) { return player.NewFeatures(); }
 IJsonSerializable<>& Inventory(KorvanePlayer& player) { return player.NewInventory(); }
+IJsonSerializable<>& GradeChallenges(KorvanePlayer& player) { return player.NewGradeChallenges(); }
 IJsonSerializable<>& Chapters(KorvanePlayer& player) { return player.NewChapters(); }
+IJsonSerializable<>& AccountLevelRewards(KorvanePlayer& player) { return player.NewAccountLevelRewards(); }
+IJsonSerializable<>& Challenges(KorvanePlayer& player) { return player.NewChallenges(); }
 IJsonSerializable<>& Boosts(KorvanePlayer& player) { return player.InitializeBoosts(); }
+IJsonSerializable<>& Dungeons(KorvanePlayer& player) { return player.NewDungeons(); }
+IJsonSerializable<>& Ads(KorvanePlayer& player) { return player.NewAds(); }
 
 // The load steps, in start-up order. The order is part of the game: a system may read the systems
 // of earlier steps while it is built or loaded (the dice kinds read the owned dice, formations
@@ -38,18 +43,18 @@ constexpr PlayerLoadStep kSteps[] = {
     {ETableName::DiceInfo, DiceKinds},
     {ETableName::Formation, Keep<ETableName::Formation>},
     {ETableName::SlotEffectGacha, Keep<ETableName::SlotEffectGacha>},
-    {ETableName::Feature, Keep<ETableName::Feature>},
+    {ETableName::Feature, Features},
     {ETableName::Inventory, Inventory},
     {ETableName::Shop, Keep<ETableName::Shop>},
-    {ETableName::GradeChallenge, Keep<ETableName::GradeChallenge>},
+    {ETableName::GradeChallenge, GradeChallenges},
     {ETableName::Chapter, Chapters},
     {ETableName::CoordLock, Keep<ETableName::CoordLock>},
-    {ETableName::AccountLevelReward, Keep<ETableName::AccountLevelReward>},
-    {ETableName::Challenge, Keep<ETableName::Challenge>},
+    {ETableName::AccountLevelReward, AccountLevelRewards},
+    {ETableName::Challenge, Challenges},
     {ETableName::Boost, Boosts},
-    {ETableName::Dungeon, Keep<ETableName::Dungeon>},
+    {ETableName::Dungeon, Dungeons},
     {ETableName::SpecialAbility, Keep<ETableName::SpecialAbility>},
-    {ETableName::Ads, Keep<ETableName::Ads>},
+    {ETableName::Ads, Ads},
     {ETableName::Mission, Keep<ETableName::Mission>},
     {ETableName::Tutorial, Keep<ETableName::Tutorial>},
 };

@@ -252,6 +252,9 @@ void CheckChapters(Checker& c)
     }
 }
 
+// 100-nanosecond ticks in a day.
+constexpr std::int64_t kTicksPerDay = 864'000'000'000;
+
 void CheckChallenges(Checker& c)
 {
     for (const auto& row : c.Data().Rows("Challenge")) {
@@ -267,8 +270,19 @@ void CheckChallenges(Checker& c)
     }
     const EnumSpec* grades = FindEnum("EUserGrade");
     bool capped = false;
+    bool first = true;
+    std::string previousUpgrade;
     for (const auto& row : c.Data().Rows("Grade")) {
         const std::string up = Checker::Str(row, "UpgradeGrade");
+        const std::string user = Checker::Str(row, "UserGrade");
+        // The challenges form one ladder from a new player's grade: each starts where the one
+        // before it leads, up to the first MAX row.
+        if (first && user != "E5")
+            c.Report("Grade", row, "UserGrade", "the first grade challenge must start at E5, a new player's grade");
+        else if (!first && !capped && user != previousUpgrade)
+            c.Report("Grade", row, "UserGrade", "must be the UpgradeGrade " + previousUpgrade + " of the row before");
+        first = false;
+        previousUpgrade = up;
         if (up == "MAX")
             capped = true;
         c.Ref("Grade", row, "GradeRewardType", "Item");
@@ -300,6 +314,13 @@ void CheckChallenges(Checker& c)
             c.Report("Dungeon", row, "ValueMax", "is below ResetValue, so a daily refill would be cut");
         if (Checker::Str(row, "ConditionType") != "PLAYERLEVEL")
             c.Report("Dungeon", row, "ConditionType", "only PLAYERLEVEL opens a dungeon");
+        const std::int64_t resetTime = Checker::Int(row, "ResetTime");
+        if (resetTime < 0 || resetTime >= kTicksPerDay)
+            c.Report("Dungeon", row, "ResetTime",
+                     "the time of day of the refill must lie within a day (0 … " + std::to_string(kTicksPerDay - 1) +
+                         " ticks)");
+        if (Checker::Length(row, "CostValue") == 0)
+            c.Report("Dungeon", row, "CostValue", "a dungeon needs at least one ticket purchase price");
     }
 }
 

@@ -1,7 +1,6 @@
 #include "game/player/condition/player_level_require_condition.h"
 
 #include "engine/log/log.h"
-#include "game/player/korvane_player.h"
 
 namespace korvane {
 
@@ -9,19 +8,14 @@ PlayerLevelRequireCondition::PlayerLevelRequireCondition(ERequireCondition type,
                                                          Mirel::Condition::IRequireConditionTarget<int>& target) :
       RequireConditionValued(type, target)
 {
-    KorvanePlayer* player = KorvanePlayer::Player();
-    if (!player) {
+    if (!s_level) {
         engine::Log::Warning("a player-level condition was made without a player; it is not reached");
         return;
     }
-    m_subscriber->Add(player->Level().Subscribe([this](int level) { OnLevelUpdated(level); }));
+    m_subscriber->Add(s_level->Subscribe([this](int level) { OnLevelUpdated(level); }));
 }
 
-bool PlayerLevelRequireCondition::ValidValue(int value)
-{
-    const KorvanePlayer* player = KorvanePlayer::Player();
-    return player && player->Level().Value() >= value;
-}
+bool PlayerLevelRequireCondition::ValidValue(int value) { return s_level && s_level->Value() >= value; }
 
 void PlayerLevelRequireCondition::OnLevelUpdated(int level)
 {

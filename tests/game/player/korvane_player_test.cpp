@@ -7,6 +7,7 @@
 
 #include "engine/log/log.h"
 #include "engine/runtime/application.h"
+#include "game/online/platform/ads_controller.h"
 #include "tests/game/player/player_fixture.h"
 
 namespace korvane {
@@ -178,6 +179,19 @@ TEST_F(PlayerLevelTest, AChangeQueuedBeforeAPauseIsOnDisk)
     engine::Application::SetPaused(true);
     engine::Application::SetPaused(false);
     EXPECT_EQ(store.OnDisk("KorvanePlayer"), R"({"Level":1,"LevelExp":70,"Grade":0})");
+}
+
+// A REMOVE_ADS reward reaches the ad-free period, which the rewarded ads read.
+TEST_F(PlayerLevelTest, AnAdFreePeriodRemovesTheRewardedAds)
+{
+    LoadPlayer("");
+    std::string error;
+    ASSERT_TRUE(player->NewAds().LoadJson("", &error));
+    EXPECT_FALSE(AdsController::BlockAds());
+    player->AddRemoveAdsPeriod(engine::TimeSpan::FromDays(30));
+    EXPECT_TRUE(AdsController::BlockAds());
+    runner->Step();
+    EXPECT_NE(store.OnDisk("Ads").value_or(""), R"({"BlockPeriodTicks":0})");
 }
 
 } // namespace

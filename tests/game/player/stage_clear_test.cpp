@@ -56,6 +56,8 @@ protected:
     }
     void TearDown() override
     {
+        EXPECT_TRUE(Vessa::Tables::Grade().Load({}).ok);
+        EXPECT_TRUE(Vessa::Tables::Challenge().Load({}).ok);
         EXPECT_TRUE(Vessa::Tables::Boost().Load({}).ok);
         BoostSystem::instance()->Initialize();
         EXPECT_TRUE(Vessa::Tables::Chapter().Load({}).ok);
@@ -133,6 +135,40 @@ TEST_F(StageClearTest, OnlyChapterStagesReachTheChapterSystem)
         player->StageCleared(plain);
         EXPECT_EQ(chapters().Chapters()[0]->Progress, 0);
     }
+}
+
+// Any cleared stage reaches the boss challenges first; a GRADE stage then goes to the grade
+// challenges and a CHAPTER stage to the chapters.
+TEST_F(StageClearTest, TheChallengesSeeEveryClearAndGradeStagesReachTheGradeChallenges)
+{
+    ASSERT_TRUE(Vessa::Tables::Stage()
+                    .Load({Row("1_1_1"), Row("1_1_2", EStageType::FINAL), Row("1_2_1"), Row("1_2_2", EStageType::FINAL),
+                           Row("boss_1_1"), Row("grd_1_1"), Row("grd_1_2", EStageType::FINAL)})
+                    .ok);
+    ASSERT_TRUE(
+        Vessa::Tables::Challenge()
+            .Load({Vessa::RowChallenge("golem", ERequireCondition::CLEAR_STAGE_KEY, "1_1_1", "", "", "", {"boss_1_1"})})
+            .ok);
+    ASSERT_TRUE(Vessa::Tables::Grade()
+                    .Load({Vessa::RowGrade("e4", EUserGrade::E5, "", "", "", ERequireCondition::PLAYERLEVEL, "1",
+                                           {"grd_1_1"}, "grd_1_2", EUserGrade::E4, {}, {})})
+                    .ok);
+    std::string error;
+    ASSERT_TRUE(player->NewChapters().LoadJson("", &error));
+    ASSERT_TRUE(player->NewGradeChallenges().LoadJson("", &error));
+    ASSERT_TRUE(player->NewChallenges().LoadJson("", &error));
+
+    PlayAndClear(*chapters().ChallengeStage(), 0, 0);
+    EXPECT_EQ(chapters().Chapters()[0]->Progress, 1);
+    EXPECT_TRUE(player->ChallengeSys()->Challenges()[0]->IsActive);
+
+    GradeChallenge& grade = *player->GradeChallengeSys()->Challenges()[0];
+    PlayAndClear(*grade.Stages[0], 0, 0);
+    EXPECT_EQ(grade.Progress, 1);
+    EXPECT_EQ(chapters().Chapters()[0]->Progress, 1);
+    runner->Step();
+    EXPECT_NE(store.OnDisk("GradeChallenge").value_or("").find(R"("Key":"e4","Progress":1)"), std::string::npos)
+        << store.OnDisk("GradeChallenge").value_or("");
 }
 
 TEST_F(StageClearTest, BoostItemsChargeTheGoldBoost)
