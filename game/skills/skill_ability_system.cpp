@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "game/skills/korvane_skill.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_action.h"
 #include "game/skills/skill_modifier.h"
 #include "game/skills/skill_world.h"
+#include "game/tables/rows/row_slot_effect.h"
 #include "game/tables/tables.h"
 
 namespace korvane {
@@ -71,6 +73,20 @@ void SkillAbilitySystem::ApplyTo(Skill& skill) const
             continue;
         for (const SkillAbilityOperation& operation : group.Operations)
             skill.AddModifier(operation.StrValue);
+    }
+}
+
+void SkillAbilitySystem::ApplySlotEffect(const Vessa::RowSlotEffect& effect, const std::vector<Skill*>& skills)
+{
+    Initialize(effect);
+    const auto diceTag = static_cast<std::int32_t>(effect.DiceTag);
+    for (Skill* skill : skills) {
+        if (!skill)
+            continue;
+        if (const auto* own = dynamic_cast<const KorvaneSkill*>(skill);
+            own && !Reaches(diceTag, own->SkillAttributeTag()))
+            continue;
+        ApplyTo(*skill);
     }
 }
 

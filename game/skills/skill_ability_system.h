@@ -4,6 +4,7 @@
 // other projectile, effect and hit-effect templates.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/skills/skill_ability_operation.h"
@@ -46,6 +47,13 @@ public:
     // Every action of every modifier that takes abilities gets each group; then each ADD_MODIFIER
     // operation adds its modifier to the skill (these new modifiers get no groups).
     void ApplyTo(Skill& skill) const;
+
+    // A unit's slot effect: the system takes the effect's ability, then applies it to every skill,
+    // except the game's own skills whose attribute tags lack a bit of the effect's DiceTag (a
+    // DiceTag of 0 reaches every skill).
+    void ApplySlotEffect(const Vessa::RowSlotEffect& effect, const std::vector<Skill*>& skills);
+    // Whether an effect with that DiceTag reaches a skill with those attribute tags.
+    static bool Reaches(std::int32_t diceTag, std::int32_t skillTags) { return (skillTags & diceTag) == diceTag; }
 
     // The newest ability's template that the pool can give, or none.
     ISkillProjectile* GetAbilityProjectile() const;
