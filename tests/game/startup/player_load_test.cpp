@@ -11,7 +11,7 @@
 #include "game/online/network_manager.h"
 #include "game/player/korvane_player.h"
 #include "game/startup/lobby_account_line.h"
-#include "game/ui/ui_widgets.h"
+#include "game/ui/ui_text.h"
 #include "tests/game/startup/startup_fixture.h"
 #include "tests/support/prefs/saved_store.h"
 
