@@ -1,6 +1,7 @@
 #include "game/battle/projectiles/projectile_obj.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -48,7 +49,10 @@ void ProjectileObj::Awake()
 
 void ProjectileObj::Initialize(const ProjectileLaunch& launch)
 {
+    // The effect attached just before the launch stays; the pool paths drop it.
+    ISkillEffect* effect = std::exchange(m_attachedEffect, nullptr);
     Disarm();
+    m_attachedEffect = effect;
     SetEnabled(true);
     SetActorTag(EActorTag::AT_PROJECTILE, false);
     m_owner = launch.caster;
@@ -105,11 +109,10 @@ void ProjectileObj::CreateMover()
             EBodyPointType::BODY, p.UseFixedRotation);
         return;
     case EProjectileMovingType::RANDOM: {
-        const engine::Vector3 own = W_Pos();
+        // Towards a random point of the ring of radii 1 and 10 around the projectile.
         const float angle = engine::Random::Range(0.0f, 360.0f) / 57.29577951308232f;
         const float radius = engine::Random::Range(1.0f, 10.0f);
         direction = Normalised(engine::Vector3{std::cos(angle) * radius, std::sin(angle) * radius, 0.0f});
-        (void)own;
         break;
     }
     case EProjectileMovingType::TARGET_INITIALED: {

@@ -165,14 +165,15 @@ engine::Routine ActionDamage::Run(std::shared_ptr<ActionDamage> self, SkillActio
         behaviour->StartRoutine(Hit(self, &hit, origin));
         longest = std::max(longest, hit.Delay);
     }
-    if (!self->Data().Damages.empty())
+    if (longest > 0.0f) // a zero wait would still cost a frame
         co_await engine::WaitForSeconds(longest);
 }
 
 engine::Routine ActionDamage::Hit(std::shared_ptr<ActionDamage> self, const ActionDamageData* hit,
                                   engine::Ref<Actor> originActor)
 {
-    co_await engine::WaitForSeconds(hit->Delay);
+    if (hit->Delay > 0.0f)
+        co_await engine::WaitForSeconds(hit->Delay);
     Actor* owner = self->OwnActor();
     if (!owner)
         co_return;

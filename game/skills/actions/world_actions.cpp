@@ -80,7 +80,8 @@ engine::Routine ActionMovingPath::Run(std::shared_ptr<ActionMovingPath> self)
         for (const MovingPath::Waypoint& waypoint : path->Waypoints())
             duration += waypoint.StayDur + waypoint.MovingDur;
     }
-    co_await engine::WaitForSeconds(duration);
+    if (duration > 0.0f)
+        co_await engine::WaitForSeconds(duration);
 }
 
 } // namespace korvane

@@ -52,10 +52,11 @@ protected:
     }
 
     // A pooled projectile launched from the caster; its destructions are counted.
-    ProjectileObj* Launch(Actor* target = nullptr)
+    ProjectileObj* Launch(Actor* target = nullptr, ISkillEffect* effect = nullptr)
     {
         auto* projectile = dynamic_cast<ProjectileObj*>(ISkillWorld::Current()->TakeProjectile(kBolt));
         EXPECT_NE(projectile, nullptr);
+        projectile->AttachEffect(effect); // before the launch, as the actions do
         projectile->OnDestruction().Connect([this](ISkillProjectile* p) {
             destructions.push_back(engine::Time::GetTime());
             ISkillWorld::Current()->ReleaseProjectile(p);
@@ -154,12 +155,26 @@ TEST_F(ProjectilesTest, TheLaunchingTargetOwnSideAndNonStaticSceneryAreNotHit)
 TEST_F(ProjectilesTest, NothingHitsFromTheDestructionOnAndAForceReleasedProjectileReportsOnlyToItsNextLaunch)
 {
     Target a("A", {1, 0, 0});
-    ProjectileObj* projectile = Launch();
+    auto* trail = ISkillWorld::Current()->TakeEffect(kBurst);
+    trail->SetAttachPointType(EBodyPointType::TRAIL);
+    auto* first = dynamic_cast<ProjectileObj*>(ISkillWorld::Current()->TakeProjectile(kBolt));
+    first->AttachEffect(trail);
+    // A projectile handed back without a launch still drops the effect it carried.
+    ResourceController::instance()->Release(first);
+    auto* trailEffect = dynamic_cast<Effect*>(trail);
+    EXPECT_FALSE(ResourceController::instance()->IsSpawned(trailEffect->GetGameObject())); // dropped with it
+    auto* kept = ISkillWorld::Current()->TakeEffect(kBurst);
+    ProjectileObj* projectile = Launch(nullptr, kept);
+    ASSERT_EQ(projectile, first);
+    auto* keptEffect = dynamic_cast<Effect*>(kept);
+    EXPECT_EQ(keptEffect->CachedTransform()->Parent(), projectile->Body.Get());
+    EXPECT_TRUE(ResourceController::instance()->IsSpawned(keptEffect->GetGameObject()));
     int staleReports = 0;
     projectile->OnDestruction().Connect([&](ISkillProjectile*) { ++staleReports; });
     StepSeconds(0.1);
     ResourceController::instance()->ForceReleaseAll(); // the stage ends in mid-flight
     EXPECT_TRUE(destructions.empty());
+    EXPECT_EQ(keptEffect->CachedTransform()->Parent() == projectile->Body.Get(), false);
     projectile->Hit2D(a.body, {1, 0, 0}, false);
     EXPECT_TRUE(a.damage.empty());
 
