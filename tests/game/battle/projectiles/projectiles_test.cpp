@@ -164,6 +164,7 @@ TEST_F(ProjectilesTest, NothingHitsFromTheDestructionOnAndAForceReleasedProjecti
     auto* trailEffect = dynamic_cast<Effect*>(trail);
     EXPECT_FALSE(ResourceController::instance()->IsSpawned(trailEffect->GetGameObject())); // dropped with it
     auto* kept = ISkillWorld::Current()->TakeEffect(kBurst);
+    kept->SetAttachPointType(EBodyPointType::BODY); // whoever takes an effect sets where it sits
     ProjectileObj* projectile = Launch(nullptr, kept);
     ASSERT_EQ(projectile, first);
     auto* keptEffect = dynamic_cast<Effect*>(kept);
