@@ -78,6 +78,13 @@ public:
     // CompleteType; why not, in *reason. Checked for every skill asset and when a skill binds.
     virtual bool CanReportCompletion(std::string* reason) const;
 
+    // An effect this action placed has ended: completes when the action counts effect ends.
+    void OnActionEffectEnded()
+    {
+        if (CompleteType == EActionFinishType::ACTION_DURATION_TIME)
+            ReportComplete();
+    }
+
     // Created by the kind on first read; none for a kind without one.
     RuntimeActionDataset* RuntimeDataset();
     void SetRuntimeDataset(std::unique_ptr<RuntimeActionDataset> dataset) { m_runtime = std::move(dataset); }

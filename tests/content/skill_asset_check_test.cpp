@@ -117,7 +117,8 @@ TEST_P(SeededSkillAssetFaults, AreReportedWithTheirPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SeededSkillAssetFaults,
-                         ::testing::Values("loading.json", "addresses.json", "completion.json", "conditions.json"),
+                         ::testing::Values("loading.json", "addresses.json", "completion.json", "conditions.json",
+                                           "world_actions.json"),
                          [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "game/skills/skill_asset.h"
 #include "game/skills/skill_modifier.h"
 #include "tools/tablecheck/checker.h"
+#include "tools/tablecheck/skill_action_checks.h"
 
 namespace korvane::tablecheck {
 namespace {
@@ -72,7 +73,7 @@ public:
     {
         // Every shipped file, also one that nothing names yet.
         for (const std::string& address : Files(kModifierFolder))
-            Modifier(address);
+            CheckModifier(address);
         for (const std::string& address : Files(kSkillFolder))
             CheckSkill(address);
         CheckTableAddresses();
@@ -143,6 +144,43 @@ private:
         return Load(address, m_modifiers, "a modifier asset");
     }
 
+    // A modifier's actions, once per address.
+    void CheckModifier(const std::string& address)
+    {
+        const std::shared_ptr<const SkillModifierAsset> modifier = Modifier(address).asset;
+        if (!modifier || !m_checkedModifiers.insert(address).second)
+            return;
+        ActionCheckContext context;
+        context.hasSpawnSeq = [this](const std::string& key) {
+            for (const auto& row : m_c.Data().Rows("SpawnSeq"))
+                if (Checker::Str(row, "Key") == key)
+                    return true;
+            return false;
+        };
+        context.report = [this, &address](const std::string& path, std::string message) {
+            ReportFile(address, path, std::move(message));
+        };
+        CheckModifierActions(modifier->Context, context);
+    }
+
+    // A dice skill (or a modifier added to one) must not change paths: only monsters have one.
+    void CheckNoMovingPath(const std::string& file, const std::string& path, const std::string& modifier)
+    {
+        const std::shared_ptr<const SkillModifierAsset> loaded = Modifier(modifier).asset;
+        if (loaded && HasActionOfType(loaded->Context, ESkillActionType::MOVING_PATH))
+            ReportFile(file, path,
+                       Quoted(modifier) + " has a MOVING_PATH action, which only monster skills can perform");
+    }
+
+    void CheckDiceSkill(const std::string& address)
+    {
+        const std::shared_ptr<const SkillAsset> skill = Skill(address).asset;
+        if (!skill)
+            return;
+        for (std::size_t i = 0; i < skill->modifierAsset.size(); ++i)
+            CheckNoMovingPath(address, Element("$.modifierAsset", i), skill->modifierAsset[i]);
+    }
+
     // A skill asset's modifiers, completion and condition, once per address (also for an address
     // outside the skill folder that a table names).
     void CheckSkill(const std::string& address)
@@ -207,13 +245,27 @@ private:
 
     void CheckTableAddresses()
     {
-        for (const auto& row : m_c.Data().Rows("ActiveSkillModifier"))
+        std::set<std::string> diceSkills; // the level rows of a dice skill are keyed "<skill>_<level>"
+        for (const auto& row : m_c.Data().Rows("Dice"))
+            for (const std::string& skill : Checker::Strs(row, "ActiveSkills"))
+                diceSkills.insert(skill);
+        for (const auto& row : m_c.Data().Rows("ActiveSkillModifier")) {
             SkillAddress("ActiveSkillModifier", row, "SkillAddr", Checker::Str(row, "SkillAddr"));
+            const std::string key = Checker::Str(row, "Key");
+            const auto split = key.rfind('_');
+            if (split != std::string::npos && diceSkills.count(key.substr(0, split)))
+                CheckDiceSkill(Checker::Str(row, "SkillAddr"));
+        }
         for (const auto& row : m_c.Data().Rows("Monster")) {
             for (const std::string& address : Checker::Strs(row, "SkillAddrs"))
                 SkillAddress("Monster", row, "SkillAddrs", address);
         }
         for (const auto& row : m_c.Data().Rows("SkillAbility")) {
+            for (const char* field : {"ProjectileAddr", "EffectAddr", "HitEffectAddr"}) {
+                const std::string address = Checker::Str(row, field);
+                if (!address.empty() && !HasTemplateBuilder(address))
+                    m_c.Report("SkillAbility", row, field, Quoted(address) + " has no template builder");
+            }
             const auto types = Checker::Strs(row, "ModifyType");
             const auto values = Checker::Strs(row, "Value");
             for (std::size_t i = 0; i < types.size() && i < values.size(); ++i) {
@@ -223,6 +275,11 @@ private:
                 if (!loaded.asset)
                     m_c.Report("SkillAbility", row, "Value",
                                "entry " + std::to_string(i) + ": ADD_MODIFIER " + Quoted(values[i]) + " " + loaded.why);
+                else if (HasActionOfType(loaded.asset->Context, ESkillActionType::MOVING_PATH))
+                    m_c.Report("SkillAbility", row, "Value",
+                               "entry " + std::to_string(i) + ": ADD_MODIFIER " + Quoted(values[i]) +
+                                   " has a MOVING_PATH action, which only monster skills can perform");
+                CheckModifier(values[i]);
             }
         }
     }
@@ -233,6 +290,7 @@ private:
     std::map<std::string, Loaded<SkillAsset>> m_skills;
     std::map<std::string, Loaded<SkillModifierAsset>> m_modifiers;
     std::set<std::string> m_checkedSkills;
+    std::set<std::string> m_checkedModifiers;
 };
 
 } // namespace

@@ -1,7 +1,37 @@
 #include "game/skills/actions/effect_actions.h"
 
+#include <algorithm>
+
+#include "engine/core/behaviour.h"
+#include "engine/log/log.h"
+#include "engine/routine/waits.h"
+#include "game/battle/actors/actor.h"
+#include "game/battle/actors/actor_picker.h"
+#include "game/battle/actors/damage_info.h"
+#include "game/skills/i_skill_action_performable.h"
+#include "game/skills/skill_world.h"
+
 namespace korvane {
 namespace {
+
+// The casting of one area step: a circle of the targeting's outer radius, to its end.
+engine::Routine CastCircle(SkillAction& action, const SkillActionDataset& data, const SkillTargetingParam& targeting)
+{
+    if (data.CastingDuration <= 0.0f || !action.Performer())
+        co_return;
+    CastingIndicatorParam param(ERegionType::CIRCLE, &data);
+    param.radius = targeting.RadiusMax;
+    co_await action.Performer()->PerformCastingTime(&param);
+}
+
+// The targets of an area step around the owner, none when the owner is gone.
+std::vector<Actor*> AreaTargets(Actor* owner, engine::Vector3 origin, const SkillTargetingParam& targeting)
+{
+    if (!owner)
+        return {};
+    auto picked = ActorPicker::PickMultiple(owner, origin, targeting);
+    return picked ? std::move(*picked) : std::vector<Actor*>{};
+}
 
 std::unique_ptr<RuntimeActionDataset> AreaRuntime(const SkillTargetingParam& targeting)
 {
@@ -28,12 +58,71 @@ bool ActionAttachEffect::CanReportCompletion(std::string* reason) const
     return false;
 }
 
+void SpawnActionEffect(SkillAction& action, const std::string& address, engine::Transform* parent,
+                       engine::Vector3 position, float lifeScale)
+{
+    if (address.empty()) {
+        engine::Log::Warning("Try Spawn Effect Null Address");
+        return;
+    }
+    ISkillWorld* world = ISkillWorld::Current();
+    ISkillEffect* effect = world ? world->TakeEffect(address) : nullptr;
+    if (!effect) {
+        engine::Log::Error("No effect can be had for \"" + address + "\"");
+        return;
+    }
+    // The effect drops this handler whenever it goes back to its pool.
+    std::weak_ptr<ISkillActionable> owner = action.weak_from_this();
+    effect->OnEffectEnd().Connect([owner](ISkillEffect* ended) {
+        if (ISkillWorld* current = ISkillWorld::Current())
+            current->ReleaseEffect(ended);
+        if (auto alive = std::static_pointer_cast<SkillAction>(owner.lock()))
+            alive->OnActionEffectEnded();
+    });
+    effect->Initialize(parent, position, engine::Vector3::One(), engine::Quaternion::Identity(), lifeScale);
+}
+
 engine::Routine ActionAttachEffect::OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour)
 {
-    // The effect is placed once the battle world's effects take it.
-    (void)event;
     (void)behaviour;
+    Place(event);
     co_return;
+}
+
+void ActionAttachEffect::Place(const SkillActionEvent& event)
+{
+    const AttachEffectDataset& data = Data();
+    Actor* owner = OwnActor();
+    Actor* subject = nullptr;
+    switch (data.EffectTarget) {
+    case ETargetDescription::CASTER:
+        subject = owner;
+        break;
+    case ETargetDescription::TARGET:
+        if (event.HasTarget) {
+            subject = event.Target.Get();
+            if (!subject)
+                return; // the slot is empty: nothing to place
+        }
+        break;
+    default:
+        break;
+    }
+    engine::Vector3 position = owner ? owner->W_Pos() : engine::Vector3{};
+    if (subject) {
+        if (data.AttachType == EEffectAttachType::ORIGIN || data.AttachType == EEffectAttachType::WORLD_ORIGIN)
+            position = subject->W_Pos();
+        else if (data.AttachType == EEffectAttachType::NOZZLE)
+            position = subject->PointPos(EBodyPointType::NOZZLE);
+    }
+    if (event.HasPosition)
+        position = event.Position;
+    const bool follow =
+        data.AttachType == EEffectAttachType::FOLLOW_ORIGIN || data.AttachType == EEffectAttachType::FOLLOW_OVERHEAD;
+    if (follow && subject)
+        SpawnActionEffect(*this, data.PrefabAddr, subject->CachedTransform(), data.Offset, data.LifeTime);
+    else
+        SpawnActionEffect(*this, data.PrefabAddr, nullptr, position + data.Offset, data.LifeTime);
 }
 
 // --- DAMAGE ---
@@ -63,10 +152,46 @@ std::unique_ptr<RuntimeActionDataset> ActionDamage::GetRuntimeData() const
 
 engine::Routine ActionDamage::OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour)
 {
-    // The hits land once the battle world's area picks take them.
-    (void)event;
-    (void)behaviour;
-    co_return;
+    return Run(SelfAs(), std::move(event), behaviour);
+}
+
+engine::Routine ActionDamage::Run(std::shared_ptr<ActionDamage> self, SkillActionEvent event,
+                                  engine::Behaviour* behaviour)
+{
+    const engine::Ref<Actor> origin = event.HasTarget ? event.Target : engine::Ref<Actor>();
+    float longest = 0.0f;
+    for (const ActionDamageData& hit : self->Data().Damages) {
+        // Each hit runs on its own: its delay, casting and targets.
+        behaviour->StartRoutine(Hit(self, &hit, origin));
+        longest = std::max(longest, hit.Delay);
+    }
+    if (longest > 0.0f) // a zero wait would still cost a frame
+        co_await engine::WaitForSeconds(longest);
+}
+
+engine::Routine ActionDamage::Hit(std::shared_ptr<ActionDamage> self, const ActionDamageData* hit,
+                                  engine::Ref<Actor> originActor)
+{
+    if (hit->Delay > 0.0f)
+        co_await engine::WaitForSeconds(hit->Delay);
+    Actor* owner = self->OwnActor();
+    if (!owner)
+        co_return;
+    const engine::Vector3 origin =
+        ActorPicker::GetOriginPos(owner, originActor.Get(), hit->TargetingParam) + hit->OffSetFromOrigin;
+    co_await CastCircle(*self, *hit, hit->TargetingParam);
+    owner = self->OwnActor();
+    if (!owner)
+        co_return;
+    owner->OnActionPerform(self.get(), hit->ActionAnimClipName);
+    if (!hit->AttachEffectData.PrefabAddr.empty())
+        SpawnActionEffect(*self, hit->AttachEffectData.PrefabAddr, nullptr, origin, 1.0f);
+    for (Actor* target : AreaTargets(owner, origin, hit->TargetingParam)) {
+        SDamageInfo info;
+        info.Initialize(self.get(), target->W_Pos(), target->W_Pos());
+        info.SetDamage(hit->Damage, false);
+        target->TakeDamage(info);
+    }
 }
 
 // --- HEAL ---
@@ -76,8 +201,27 @@ std::unique_ptr<RuntimeActionDataset> ActionHeal::GetRuntimeData() const { retur
 engine::Routine ActionHeal::OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour)
 {
     (void)event;
-    (void)behaviour;
+    // The processing goes on after this routine; the one completion report is the base's, now.
+    behaviour->StartRoutine(Process(SelfAs()));
     co_return;
+}
+
+engine::Routine ActionHeal::Process(std::shared_ptr<ActionHeal> self)
+{
+    const ActionHealDataSet& data = self->Data();
+    Actor* owner = self->OwnActor();
+    if (!owner)
+        co_return;
+    const engine::Vector3 origin = ActorPicker::GetOriginPos(owner, owner, data.TargetingParam);
+    co_await CastCircle(*self, data, data.TargetingParam);
+    owner = self->OwnActor();
+    if (!owner)
+        co_return;
+    owner->OnActionPerform(self.get(), data.ActionAnimClipName);
+    SHealInfo info;
+    info.Initialize(self.get(), data.HealAmount, &data.TakeHealEffectData, false);
+    for (Actor* target : AreaTargets(owner, origin, data.TargetingParam))
+        target->TakeHeal(info);
 }
 
 // --- CONTROL_COOL_TIME ---
@@ -90,8 +234,29 @@ std::unique_ptr<RuntimeActionDataset> ActionControlCoolTime::GetRuntimeData() co
 engine::Routine ActionControlCoolTime::OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour)
 {
     (void)event;
-    (void)behaviour;
+    behaviour->StartRoutine(Process(SelfAs()));
     co_return;
+}
+
+engine::Routine ActionControlCoolTime::Process(std::shared_ptr<ActionControlCoolTime> self)
+{
+    const ActionControlCoolTimeDataSet& data = self->Data();
+    Actor* owner = self->OwnActor();
+    if (!owner)
+        co_return;
+    const engine::Vector3 origin = ActorPicker::GetOriginPos(owner, owner, data.TargetingParam);
+    co_await CastCircle(*self, data, data.TargetingParam);
+    owner = self->OwnActor();
+    if (!owner)
+        co_return;
+    owner->OnActionPerform(self.get(), data.ActionAnimClipName);
+    SControlCoolTimeInfo info;
+    info.Instigator = self.get();
+    info.ControlValueType = data.OpValueType;
+    info.Value = data.Value;
+    info.EffectDataset = &data.TakeEffectData;
+    for (Actor* target : AreaTargets(owner, origin, data.TargetingParam))
+        target->TakeControlCoolTime(info);
 }
 
 } // namespace korvane

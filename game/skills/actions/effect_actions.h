@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/transform.h"
 #include "engine/math/color.h"
 #include "game/battle/actors/actor_interfaces.h"
 #include "game/core/events/game_event_param.h"
@@ -81,6 +82,9 @@ public:
 protected:
     bool IsCoolTimeTrigger() const override { return false; }
     engine::Routine OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour) override;
+
+private:
+    void Place(const SkillActionEvent& event);
 };
 
 class ActionDamage final : public SkillActionOf<ActionDamage, DamageDataSet, ESkillActionType::DAMAGE>,
@@ -99,6 +103,12 @@ protected:
     bool IsCoolTimeTrigger() const override { return true; }
     std::unique_ptr<RuntimeActionDataset> GetRuntimeData() const override;
     engine::Routine OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour) override;
+
+private:
+    static engine::Routine Run(std::shared_ptr<ActionDamage> self, SkillActionEvent event,
+                               engine::Behaviour* behaviour);
+    static engine::Routine Hit(std::shared_ptr<ActionDamage> self, const ActionDamageData* hit,
+                               engine::Ref<Actor> origin);
 };
 
 class ActionHeal final : public SkillActionOf<ActionHeal, ActionHealDataSet, ESkillActionType::HEAL>,
@@ -107,6 +117,9 @@ protected:
     bool IsCoolTimeTrigger() const override { return true; }
     std::unique_ptr<RuntimeActionDataset> GetRuntimeData() const override;
     engine::Routine OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour) override;
+
+private:
+    static engine::Routine Process(std::shared_ptr<ActionHeal> self);
 };
 
 class ActionControlCoolTime final
@@ -116,6 +129,15 @@ protected:
     bool IsCoolTimeTrigger() const override { return true; }
     std::unique_ptr<RuntimeActionDataset> GetRuntimeData() const override;
     engine::Routine OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour) override;
+
+private:
+    static engine::Routine Process(std::shared_ptr<ActionControlCoolTime> self);
 };
+
+// Places a pooled effect of the address (nothing for an empty one, logged); when its life ends it
+// goes back to its pool and, when the action is still there and counts effect ends, the action
+// completes. With a parent the position is local.
+void SpawnActionEffect(SkillAction& action, const std::string& address, engine::Transform* parent,
+                       engine::Vector3 position, float lifeScale);
 
 } // namespace korvane

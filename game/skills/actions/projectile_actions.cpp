@@ -3,13 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/behaviour.h"
+#include "engine/log/log.h"
+#include "engine/random/random.h"
+#include "engine/routine/waits.h"
+#include "game/battle/actors/actor.h"
+#include "game/battle/actors/actor_picker.h"
 #include "game/skills/i_skill_action_performable.h"
+#include "game/skills/skill.h"
+#include "game/skills/skill_ability_system.h"
 
 namespace korvane {
 namespace {
 
 constexpr float kMaxIndicatorLength = 5.0f;
 constexpr float kDegreesPerRadian = 57.29577951308232f;
+constexpr int kSpreadWarmUpCount = 20;
 
 std::int32_t Truncated(double value) { return static_cast<std::int32_t>(std::trunc(value)); }
 
@@ -69,6 +78,96 @@ float LaunchDirection::Angle() const
     return degrees >= 360.0f ? 0.0f : degrees;
 }
 
+engine::Vector3 TurnedCounterClockwise(engine::Vector3 direction, float degrees)
+{
+    const float radians = degrees / kDegreesPerRadian;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {direction.x * c - direction.y * s, direction.x * s + direction.y * c, 0.0f};
+}
+
+namespace {
+
+bool OwnerCanFire(const SkillAction& action)
+{
+    const Actor* owner = action.OwnActor();
+    return owner && owner->IsActiveAndEnabled();
+}
+
+engine::Quaternion AimRotation(Actor* target, const SkillTargetingParam& targeting)
+{
+    return target ? target->PointRot(targeting.OriginPointType) : engine::Quaternion::Identity();
+}
+
+ProjectileLaunch LaunchOf(SkillAction& action, Actor* target, const ProjectileParam& param,
+                          const SkillTargetingParam& targeting)
+{
+    ProjectileLaunch launch;
+    launch.caster = action.OwnActor();
+    launch.target = target;
+    launch.skill = action.OwnSkill();
+    launch.param = &param;
+    launch.runtime = action.RuntimeDataset();
+    launch.targeting = &targeting;
+    launch.time = launch.caster ? &launch.caster->ActorTime() : nullptr;
+    launch.rotation = AimRotation(target, targeting);
+    return launch;
+}
+
+// Subscribes, parents and tracks a projectile just initialised.
+template <class TAction>
+void Launched(TAction& action, ProjectileVolleyState& volley, ISkillProjectile* projectile, bool attachToCaster)
+{
+    volley.Track(projectile, action.weak_from_this());
+    if (attachToCaster && action.Performer()) {
+        if (engine::Transform* parent = action.Performer()->PerformerTrans())
+            if (engine::Transform* own = projectile->ProjectileTransform())
+                own->SetParent(parent);
+    }
+}
+
+} // namespace
+
+ISkillProjectile* ProjectileVolleyState::Take(Skill* skill, const std::string& address)
+{
+    SkillAbilitySystem* abilities = skill ? skill->AbilitySys() : nullptr;
+    ISkillProjectile* projectile = abilities ? abilities->GetAbilityProjectile() : nullptr;
+    ISkillWorld* world = ISkillWorld::Current();
+    if (!projectile && world)
+        projectile = world->TakeProjectile(address);
+    if (!projectile) {
+        engine::Log::Error("No projectile can be had for \"" + address + "\"; the shot is skipped");
+        return nullptr;
+    }
+    if (abilities)
+        projectile->AttachEffect(abilities->GetAbilityEffect());
+    return projectile;
+}
+
+void ProjectileVolleyState::Track(ISkillProjectile* projectile, std::weak_ptr<ISkillActionable> action)
+{
+    ++firedThisPerformance;
+    m_fired.push_back(projectile);
+    // The projectile drops this handler whenever it goes back to its pool.
+    projectile->OnDestruction().Connect([action](ISkillProjectile* destroyed) {
+        if (auto owner = action.lock()) {
+            if (auto* spawn = dynamic_cast<ActionSpawnProjectile*>(owner.get()))
+                return spawn->OnProjectileDestroyed(destroyed);
+            if (auto* spread = dynamic_cast<ActionSpreadProjectile*>(owner.get()))
+                return spread->OnProjectileDestroyed(destroyed);
+        }
+        if (ISkillWorld* world = ISkillWorld::Current())
+            world->ReleaseProjectile(destroyed);
+    });
+}
+
+void ProjectileVolleyState::OnDestroyed(ISkillProjectile* projectile)
+{
+    m_fired.erase(std::remove(m_fired.begin(), m_fired.end(), projectile), m_fired.end());
+    if (ISkillWorld* world = ISkillWorld::Current())
+        world->ReleaseProjectile(projectile);
+}
+
 // --- SPAWN_PROJECTILE ---
 
 std::optional<CastingIndicatorParam> ActionSpawnProjectile::GetIndicatorParam() const
@@ -105,10 +204,61 @@ void ActionSpawnProjectile::UpdateAbility(EModifyType type, const SkillAbilityOp
 
 engine::Routine ActionSpawnProjectile::OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour)
 {
-    // The shots go out once the battle world's projectiles take them.
-    (void)event;
     (void)behaviour;
-    co_return;
+    return Run(SelfAs(), std::move(event));
+}
+
+engine::Routine ActionSpawnProjectile::Run(std::shared_ptr<ActionSpawnProjectile> self, SkillActionEvent event)
+{
+    if (event.HasTarget)
+        self->m_volley.target = event.Target;
+    self->m_volley.firedThisPerformance = 0;
+    const SpawnProjectileDataset& data = self->Data();
+    if (OwnerCanFire(*self)) {
+        if (data.Delay > 0.0f)
+            co_await engine::WaitForSeconds(data.Delay);
+        const int count = self->RuntimeDataset()->ProjectileCount;
+        for (int index = 0; index < count; ++index) {
+            self->FireShot(index);
+            if (Actor* owner = self->OwnActor())
+                owner->OnActionPerform(self.get(), data.ActionAnimClipName);
+            co_await engine::WaitForSeconds(data.ShootInterval);
+            if (self->IsDisposed())
+                co_return;
+        }
+    }
+    self->m_volley.target.Reset();
+    self->FinishPerformance();
+}
+
+void ActionSpawnProjectile::FireShot(int index)
+{
+    const SpawnProjectileDataset& data = Data();
+    ISkillProjectile* projectile = ProjectileVolleyState::Take(OwnSkill(), data.PrefabAddr);
+    if (!projectile)
+        return;
+    Actor* target = m_volley.target.Get();
+    ProjectileLaunch launch = LaunchOf(*this, target, data.ProjectileParam, data.TargetingParam);
+    const LaunchDirection aim = LaunchDirection::Of(data.ProjectileParam, Performer());
+    const float step = static_cast<float>(index);
+    launch.direction = TurnedCounterClockwise(aim.direction, data.IntervalAngle * step);
+    launch.position = ActorPicker::GetOriginPos(OwnActor(), target, data.TargetingParam) + data.IntervalSpacing * step;
+    projectile->Initialize(launch);
+    Launched(*this, m_volley, projectile, data.AttacthToCaster);
+}
+
+// A master that fired nothing in a performance still completes when it counts destructions.
+void ActionSpawnProjectile::FinishPerformance()
+{
+    if (m_volley.firedThisPerformance == 0 && CompleteType == EActionFinishType::PROJECTILE_DESTROYED)
+        ReportComplete();
+}
+
+void ActionSpawnProjectile::OnProjectileDestroyed(ISkillProjectile* projectile)
+{
+    if (CompleteType == EActionFinishType::PROJECTILE_DESTROYED)
+        ReportComplete();
+    m_volley.OnDestroyed(projectile);
 }
 
 // --- SPREAD_PROJECTILE ---
@@ -151,12 +301,120 @@ void ActionSpreadProjectile::UpdateAbility(EModifyType type, const SkillAbilityO
     UpdateProjectileAbility(*RuntimeDataset(), type, operations, data.CountPerOnce, data.ProjectileParam, data.Scale);
 }
 
+void ActionSpreadProjectile::WarmUp()
+{
+    if (ISkillWorld* world = ISkillWorld::Current())
+        world->WarmUpProjectiles(Data().PrefabAddr, kSpreadWarmUpCount);
+}
+
+void ActionSpreadProjectile::OnInitialize()
+{
+    m_volley = {};
+    m_volleyBehaviour.Reset();
+    m_volleyRoutine = {};
+}
+
 engine::Routine ActionSpreadProjectile::OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour)
 {
-    // The volleys go out once the battle world's projectiles take them.
-    (void)event;
-    (void)behaviour;
-    co_return;
+    return Run(SelfAs(), std::move(event), behaviour);
+}
+
+engine::Routine ActionSpreadProjectile::Run(std::shared_ptr<ActionSpreadProjectile> self, SkillActionEvent event,
+                                            engine::Behaviour* behaviour)
+{
+    if (event.HasTarget)
+        self->m_volley.target = event.Target;
+    if (engine::Behaviour* running = self->m_volleyBehaviour.Get(); running && self->m_volleyRoutine.IsRunning())
+        running->StopRoutine(self->m_volleyRoutine);
+    self->m_volley.firedThisPerformance = 0;
+    const unsigned serial = ++self->m_volleySerial;
+    self->m_volleyBehaviour = behaviour;
+    self->m_volleyRoutine = behaviour->StartRoutine(Volleys(self));
+    co_await self->m_volleyRoutine;
+    if (serial != self->m_volleySerial)
+        co_return; // a later performance stopped these volleys and reports for itself
+    self->m_volleyRoutine = {};
+    self->m_volleyBehaviour.Reset();
+    if (self->m_volley.firedThisPerformance == 0 && self->CompleteType == EActionFinishType::PROJECTILE_DESTROYED)
+        self->ReportComplete();
+}
+
+engine::Routine ActionSpreadProjectile::Volleys(std::shared_ptr<ActionSpreadProjectile> self)
+{
+    const SpreadProjectileDataset& data = self->Data();
+    if (data.Delay > 0.0f) // a zero wait would still cost a frame
+        co_await engine::WaitForSeconds(data.Delay);
+    for (int volley = 0; volley < data.ShootCount; ++volley) {
+        if (self->IsDisposed())
+            co_return;
+        self->FireVolley(volley);
+        co_await engine::WaitForSeconds(data.ShootInterval);
+    }
+}
+
+void ActionSpreadProjectile::FireVolley(int volley)
+{
+    const SpreadProjectileDataset& data = Data();
+    ISkillActionPerformable* performer = Performer();
+    if (!performer || !OwnerCanFire(*this))
+        return;
+    const engine::Vector3 attack = performer->PerformerAttackDir();
+    const LaunchDirection aim = LaunchDirection::Of(data.ProjectileParam, performer);
+    Actor* target = m_volley.target.Get();
+    const engine::Vector3 origin = ActorPicker::GetOriginPos(OwnActor(), target, data.TargetingParam);
+    const int count = RuntimeDataset()->ProjectileCount;
+    const bool arc = data.AngleMin != 0.0f || data.AngleMax != 0.0f;
+    const float beta = std::atan2(aim.direction.y, aim.direction.x) * kDegreesPerRadian;
+    const float start = data.AngleMin + beta;
+    const float spread = data.AngleMin + data.AngleMax;
+    const float step = count >= 2 ? spread / static_cast<float>(count - 1) : 0.0f;
+
+    engine::Vector3 base{origin.x, origin.y, 0.0f};
+    if (!arc) {
+        const float w0 = data.ProjectileWidth * 0.5f - data.ProjectileWidth * static_cast<float>(count) * 0.5f;
+        base = aim.fromAttackDirection ? base + engine::Vector3{-attack.y, attack.x, 0.0f} * w0
+                                       : base + engine::Vector3{w0, 0.0f, 0.0f};
+    }
+    engine::Vector3 position = base;
+    engine::Vector3 direction = aim.direction;
+    const float v = static_cast<float>(volley);
+    for (int i = 0; i < count; ++i) {
+        ISkillProjectile* projectile = ProjectileVolleyState::Take(OwnSkill(), data.PrefabAddr);
+        if (arc) {
+            const float angle = data.RandomDirection ? engine::Random::Range(start - spread, start)
+                                                     : start - static_cast<float>(i) * step;
+            const float radians = angle / kDegreesPerRadian;
+            direction = {std::cos(radians), std::sin(radians), 0.0f};
+        } else {
+            const float half = data.RandomPositionRange / 2.0f;
+            const float r =
+                data.RandomPosition ? engine::Random::Range(-half, half) : data.ProjectileWidth * static_cast<float>(i);
+            if (aim.fromAttackDirection)
+                position = {base.x - attack.y * r, base.y + attack.x * r, 0.0f};
+            else
+                position.x = base.x + r;
+        }
+        if (data.SequentialSpawn) {
+            direction = TurnedCounterClockwise(direction, data.SequentialAngle * v);
+            position = position + data.SequentialSpacing * v;
+        }
+        if (Actor* owner = OwnActor())
+            owner->OnActionPerform(this, data.ActionAnimClipName);
+        if (!projectile)
+            continue;
+        ProjectileLaunch launch = LaunchOf(*this, target, data.ProjectileParam, data.TargetingParam);
+        launch.position = position;
+        launch.direction = {direction.x, direction.y, 0.0f};
+        projectile->Initialize(launch);
+        Launched(*this, m_volley, projectile, data.AttacthToCaster);
+    }
+}
+
+void ActionSpreadProjectile::OnProjectileDestroyed(ISkillProjectile* projectile)
+{
+    if (CompleteType == EActionFinishType::PROJECTILE_DESTROYED)
+        ReportComplete();
+    m_volley.OnDestroyed(projectile);
 }
 
 } // namespace korvane

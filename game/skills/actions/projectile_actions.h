@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/skills/actions/projectile_param.h"
 #include "game/skills/casting_indicator_param.h"
 #include "game/skills/skill_ability_operation.h"
 #include "game/skills/skill_action.h"
+#include "game/skills/skill_world.h"
 #include "game/skills/targeting/skill_targeting_param.h"
 
 namespace korvane {
@@ -72,6 +74,32 @@ struct LaunchDirection {
     float Angle() const;
 };
 
+// The direction turned counter-clockwise about z by degrees.
+engine::Vector3 TurnedCounterClockwise(engine::Vector3 direction, float degrees);
+
+// What both projectile kinds keep of a performance: the aim target and the projectiles fired and
+// not yet seen destroyed (they outlive the action; one destroyed after the action is gone goes
+// straight back to its pool).
+class ProjectileVolleyState {
+public:
+    // A projectile for one shot: the ability's own template when it has one, else a pooled one of
+    // the address; the ability's effect goes on it. None (logged) when none can be had.
+    static ISkillProjectile* Take(Skill* skill, const std::string& address);
+    // Subscribes the action to the projectile's destruction and adds it to the fired list.
+    void Track(ISkillProjectile* projectile, std::weak_ptr<ISkillActionable> action);
+    // The destruction of a fired projectile: forgets it and returns it to its pool.
+    void OnDestroyed(ISkillProjectile* projectile);
+
+    const std::vector<ISkillProjectile*>& Fired() const { return m_fired; }
+    void Reset() { m_fired.clear(); }
+
+    engine::Ref<Actor> target;
+    int firedThisPerformance = 0;
+
+private:
+    std::vector<ISkillProjectile*> m_fired;
+};
+
 class ActionSpawnProjectile final
       : public SkillActionOf<ActionSpawnProjectile, SpawnProjectileDataset, ESkillActionType::SPAWN_PROJECTILE>,
         public ISkillAbilityTarget {
@@ -82,10 +110,22 @@ public:
     // INCREASE_SHOOT_COUNT, INCREASE_BOUNCE and INCREASE_SCALE, each from the authored value.
     void UpdateAbility(EModifyType type, const SkillAbilityOperations& operations) override;
 
+    const ProjectileVolleyState& Volley() const { return m_volley; }
+    // A fired projectile reported its destruction.
+    void OnProjectileDestroyed(ISkillProjectile* projectile);
+
 protected:
     bool IsCoolTimeTrigger() const override { return Data().MasterAction; }
+    void OnInitialize() override { m_volley = {}; }
     std::unique_ptr<RuntimeActionDataset> GetRuntimeData() const override;
     engine::Routine OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour) override;
+
+private:
+    static engine::Routine Run(std::shared_ptr<ActionSpawnProjectile> self, SkillActionEvent event);
+    void FireShot(int index);
+    void FinishPerformance();
+
+    ProjectileVolleyState m_volley;
 };
 
 class ActionSpreadProjectile final
@@ -98,10 +138,26 @@ public:
     // INCREASE_SHOOT_COUNT changes the projectiles per volley, not the volleys.
     void UpdateAbility(EModifyType type, const SkillAbilityOperations& operations) override;
 
+    void WarmUp() override;
+    const ProjectileVolleyState& Volley() const { return m_volley; }
+    void OnProjectileDestroyed(ISkillProjectile* projectile);
+
 protected:
     bool IsCoolTimeTrigger() const override { return Data().MasterAction; }
+    void OnInitialize() override;
     std::unique_ptr<RuntimeActionDataset> GetRuntimeData() const override;
     engine::Routine OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour) override;
+
+private:
+    static engine::Routine Run(std::shared_ptr<ActionSpreadProjectile> self, SkillActionEvent event,
+                               engine::Behaviour* behaviour);
+    static engine::Routine Volleys(std::shared_ptr<ActionSpreadProjectile> self);
+    void FireVolley(int volley);
+
+    ProjectileVolleyState m_volley;
+    engine::Ref<engine::Behaviour> m_volleyBehaviour;
+    engine::RoutineHandle m_volleyRoutine;
+    unsigned m_volleySerial = 0;
 };
 
 } // namespace korvane

@@ -9,6 +9,7 @@
 #include "game/skills/casting_indicator_param.h"
 #include "game/skills/i_action_controllers.h"
 #include "game/skills/skill_action.h"
+#include "game/skills/skill_world.h"
 
 namespace korvane {
 
@@ -36,9 +37,18 @@ class ActionSpawnActor final
 public:
     float CastingDur() const override { return Data().CastingDuration; }
 
+    // The sequence made at initialise; no row when SpawnKey names none (then nothing is spawned).
+    const SkillSpawnSequence& Sequence() const { return m_sequence; }
+
 protected:
     bool IsCoolTimeTrigger() const override { return true; }
+    void OnInitialize() override;
     engine::Routine OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour) override;
+
+private:
+    static engine::Routine Run(std::shared_ptr<ActionSpawnActor> self);
+
+    SkillSpawnSequence m_sequence;
 };
 
 // Needs a performer that is a moving-path controller (monsters are); has no run-time dataset.
@@ -56,6 +66,8 @@ protected:
     engine::Routine OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour) override;
 
 private:
+    static engine::Routine Run(std::shared_ptr<ActionMovingPath> self);
+
     IActionMovingPathController* m_controller = nullptr;
 };
 

@@ -1,0 +1,115 @@
+#include "game/battle/projectiles/battle_skill_world.h"
+
+#include <array>
+#include <string>
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/battle/projectiles/effect.h"
+#include "game/battle/projectiles/projectile_obj.h"
+#include "game/services/assets/resource_controller.h"
+
+namespace korvane {
+namespace {
+
+constexpr float kProjectileRadius = 0.15f;
+
+constexpr std::array<std::string_view, 14> kProjectiles = {
+    "Projectile/prj_aurel_dawnbeam.prefab",  "Projectile/prj_veyra_wave.prefab",
+    "Projectile/prj_mordan_hammer.prefab",   "Projectile/prj_ember_bolt.prefab",
+    "Projectile/prj_frost_shard.prefab",     "Projectile/prj_spark_chain.prefab",
+    "Projectile/prj_thorn_lance.prefab",     "Projectile/prj_void_orb.prefab",
+    "Projectile/prj_mon_spit.prefab",        "Projectile/prj_mon_dive.prefab",
+    "Projectile/prj_boss_quake_rock.prefab", "Projectile/prj_boss_ash.prefab",
+    "Projectile/prj_boss_swarm.prefab",      "Projectile/prj_rune_echo_shard.prefab",
+};
+
+constexpr std::array<std::string_view, 13> kEffects = {
+    "Effect/eff_aurel_dawnbeam_charge.prefab", "Effect/eff_mordan_hammer_boom.prefab",
+    "Effect/eff_void_orb_gather.prefab",       "Effect/eff_void_orb_burst.prefab",
+    "Effect/eff_boss_quake_hit.prefab",        "Effect/eff_boss_quake_shock.prefab",
+    "Effect/eff_boss_ash_hit.prefab",          "Effect/eff_rune_bulk_trail.prefab",
+    "Effect/eff_rune_echo_trail.prefab",       "Effect/eff_rune_fury_trail.prefab",
+    "Effect/eff_rune_split_trail.prefab",      "Effect/eff_slot_bounce_hit.prefab",
+    "Effect/eff_slot_split_hit.prefab",
+};
+
+std::string NameOf(std::string_view address)
+{
+    const auto slash = address.rfind('/');
+    std::string_view file = slash == std::string_view::npos ? address : address.substr(slash + 1);
+    return std::string(file.substr(0, file.rfind('.')));
+}
+
+// A projectile: "body" and "trail" children, a trigger circle on a kinematic body.
+engine::GameObject* BuildProjectile(const std::string& name)
+{
+    engine::GameObject* root = engine::GameObject::Create(name);
+    engine::GameObject::Create("body", root->GetTransform());
+    engine::GameObject::Create("trail", root->GetTransform());
+    root->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::ERigidbodyType2D::KINEMATIC);
+    auto* collider = root->AddComponent<engine::CircleCollider2D>();
+    collider->SetIsTrigger(true);
+    collider->SetRadius(kProjectileRadius);
+    root->AddComponent<ProjectileObj>();
+    return root;
+}
+
+engine::GameObject* BuildEffect(const std::string& name)
+{
+    engine::GameObject* root = engine::GameObject::Create(name);
+    root->AddComponent<Effect>();
+    return root;
+}
+
+BattleSkillWorld& World()
+{
+    static BattleSkillWorld world;
+    return world;
+}
+
+} // namespace
+
+ISkillProjectile* BattleSkillWorld::TakeProjectile(std::string_view address)
+{
+    return ResourceController::instance()->Get<ProjectileObj>(address);
+}
+
+void BattleSkillWorld::ReleaseProjectile(ISkillProjectile* projectile)
+{
+    ResourceController::instance()->Release(dynamic_cast<ProjectileObj*>(projectile));
+}
+
+void BattleSkillWorld::WarmUpProjectiles(std::string_view address, int count)
+{
+    ResourceController::instance()->WarmUp<ProjectileObj>(address, count);
+}
+
+ISkillEffect* BattleSkillWorld::TakeEffect(std::string_view address)
+{
+    return ResourceController::instance()->Get<Effect>(address);
+}
+
+void BattleSkillWorld::ReleaseEffect(ISkillEffect* effect) { Effect::ReleaseEffect(dynamic_cast<Effect*>(effect)); }
+
+void BattleSkillWorld::Install() { ISkillWorld::SetCurrent(&World()); }
+
+std::span<const std::string_view> ProjectileTemplateAddresses() { return kProjectiles; }
+std::span<const std::string_view> EffectTemplateAddresses() { return kEffects; }
+
+void RegisterSkillObjectTemplates(engine::AssetStore& store)
+{
+    for (std::string_view address : kProjectiles)
+        if (!store.IsTemplateRegistered(address))
+            store.RegisterTemplate(std::string(address), [name = NameOf(address)] { return BuildProjectile(name); });
+    for (std::string_view address : kEffects)
+        if (!store.IsTemplateRegistered(address))
+            store.RegisterTemplate(std::string(address), [name = NameOf(address)] { return BuildEffect(name); });
+    ResourceController::RegisterRootType<Effect>(EPoolRoot::EFFECT);
+    ResourceController::RegisterRootType<ProjectileObj>(EPoolRoot::PROJECTILE);
+    BattleSkillWorld::Install();
+}
+
+} // namespace korvane

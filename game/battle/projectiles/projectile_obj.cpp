@@ -1,0 +1,353 @@
+#include "game/battle/projectiles/projectile_obj.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/log/log.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/random/random.h"
+#include "engine/runtime/time.h"
+#include "game/battle/actors/actor_picker.h"
+#include "game/battle/motion/movers.h"
+#include "game/skills/runtime_action_dataset.h"
+#include "game/skills/skill.h"
+#include "game/skills/skill_ability_system.h"
+
+namespace korvane {
+namespace {
+
+constexpr float kGuidedBounceRadius = 100.0f;
+
+engine::Vector3 Normalised(engine::Vector3 v)
+{
+    const float length = v.Magnitude();
+    return length > 1e-5f ? v / length : engine::Vector3{};
+}
+
+} // namespace
+
+ProjectileObj::ProjectileObj() = default;
+
+ProjectileObj::~ProjectileObj() { StopListening(); }
+
+void ProjectileObj::Awake()
+{
+    // No Actor wake-up: the projectile runs on its caster's time controller.
+    GameUnit::Awake();
+    if (!Body.Get() || !EffectTrail.Get()) {
+        for (engine::Transform* t : GetGameObject()->GetComponentsInChildren<engine::Transform>(true)) {
+            if (!Body.Get() && t->GetGameObject()->Name() == "body")
+                Body = t;
+            if (!EffectTrail.Get() && t->GetGameObject()->Name() == "trail")
+                EffectTrail = t;
+        }
+    }
+}
+
+void ProjectileObj::Initialize(const ProjectileLaunch& launch)
+{
+    // The effect attached just before the launch stays; the pool paths drop it.
+    ISkillEffect* effect = std::exchange(m_attachedEffect, nullptr);
+    Disarm();
+    m_attachedEffect = effect;
+    SetEnabled(true);
+    SetActorTag(EActorTag::AT_PROJECTILE, false);
+    m_owner = launch.caster;
+    if (launch.caster)
+        SetTeam(launch.caster->Team());
+    m_skill = launch.skill;
+    m_param = launch.param;
+    if (launch.targeting)
+        m_targeting = *launch.targeting;
+    if (!m_param) {
+        // Nothing to fly by: straight back to the pool.
+        engine::Log::Error("Projectile Param is Null " +
+                           (launch.caster ? launch.caster->GetGameObject()->Name() : std::string()));
+        onDestruction.Emit(this);
+        onDestruction.DisconnectAll();
+        return;
+    }
+    m_initialDir = launch.direction;
+    m_lifeTime = m_param->LifeTime + m_param->SpawnDur;
+    m_bounceRemain = m_bounceMax = launch.runtime ? launch.runtime->BounceCount : m_param->BounceMax;
+    m_scaleFactor = launch.runtime ? launch.runtime->Scale : 1.0f;
+    m_time = launch.time;
+    m_elapsed = 0.0f;
+    SetW_Pos(launch.position + m_param->SpawnOffset);
+    SetW_Rot(m_param->UseFixedRotation ? engine::Quaternion::Euler(m_param->FixedRotEuler) : launch.rotation);
+    SetL_Scale(m_param->InitScale * m_scaleFactor);
+    m_lastHit.clear();
+    if (launch.target)
+        m_lastHit.emplace_back(launch.target);
+    std::vector<Actor*> ignore;
+    for (const auto& hit : m_lastHit)
+        if (hit.Get())
+            ignore.push_back(hit.Get());
+    m_target = ActorPicker::Pick(this, W_Pos(), m_targeting,
+                                 m_param->BounceMax >= 1 ? ActorPicker::IgnoreList(ignore) : ActorPicker::IgnoreList());
+    GameEventHandler::RegisterListener(EGameEvent::ACTOR_DEATH, GameEventCallback(this, &ProjectileObj::OnActorDeath));
+    m_listening = true;
+    m_armed = true;
+    CreateMover();
+}
+
+void ProjectileObj::CreateMover()
+{
+    const ProjectileParam& p = *m_param;
+    engine::Vector3 direction = m_initialDir;
+    m_guided = false;
+    switch (p.MovingType) {
+    case EProjectileMovingType::DIRECTIONAL:
+        break;
+    case EProjectileMovingType::GUIDED:
+        m_guided = true;
+        m_mover = std::make_unique<TowardTargetMover>(
+            CachedTransform(), p.Speed, [this]() -> IActorTargetable* { return PickTarget(); }, m_initialDir,
+            EBodyPointType::BODY, p.UseFixedRotation);
+        return;
+    case EProjectileMovingType::RANDOM: {
+        // Towards a random point of the ring of radii 1 and 10 around the projectile.
+        const float angle = engine::Random::Range(0.0f, 360.0f) / 57.29577951308232f;
+        const float radius = engine::Random::Range(1.0f, 10.0f);
+        direction = Normalised(engine::Vector3{std::cos(angle) * radius, std::sin(angle) * radius, 0.0f});
+        break;
+    }
+    case EProjectileMovingType::TARGET_INITIALED: {
+        std::vector<Actor*> ignore;
+        for (const auto& hit : m_lastHit)
+            if (hit.Get())
+                ignore.push_back(hit.Get());
+        m_target = ActorPicker::Pick(this, W_Pos(), m_targeting, ignore);
+        if (Actor* target = m_target.Get())
+            direction = Normalised(target->W_Pos() - W_Pos());
+        break;
+    }
+    default:
+        engine::Log::Error("Can't Create Mover Type : " + std::string(engine::EnumName(p.MovingType)) + " , " +
+                           GetGameObject()->Name());
+        m_mover.reset();
+        return;
+    }
+    m_mover = std::make_unique<RigidbodyMover>(CachedTransform(), nullptr, direction, p.Speed, &p.SpeedCurve,
+                                               p.UseFixedRotation);
+}
+
+void ProjectileObj::Update()
+{
+    if (!m_armed)
+        return;
+    const float dt = m_time ? m_time->deltaTime() : engine::Time::DeltaTime();
+    m_elapsed += dt;
+    if (m_elapsed < m_param->SpawnDur)
+        return;
+    if (m_lifeTime > 0.0f && m_elapsed >= m_lifeTime) {
+        Destruction();
+        return;
+    }
+    if (m_mover)
+        m_mover->UpdateMove(dt);
+}
+
+Actor* ProjectileObj::PickTarget()
+{
+    Actor* target = m_target.Get();
+    if (target && target->IsValidTarget())
+        return target;
+    m_target.Reset();
+    std::vector<Actor*> ignore;
+    for (const auto& hit : m_lastHit)
+        if (hit.Get())
+            ignore.push_back(hit.Get());
+    if (m_bounceMax > 0 && m_bounceRemain < m_bounceMax)
+        m_target = ActorPicker::PickNearest(this, Team(), m_targeting.TargetActorTagFlags, W_Pos(), 0.0f,
+                                            kGuidedBounceRadius, ignore);
+    else
+        m_target = ActorPicker::Pick(this, W_Pos(), m_targeting,
+                                     m_bounceMax > 0 ? ActorPicker::IgnoreList(ignore) : ActorPicker::IgnoreList());
+    return m_target.Get();
+}
+
+bool ProjectileObj::InHitList(const Actor* actor) const
+{
+    return std::any_of(m_lastHit.begin(), m_lastHit.end(), [actor](const auto& hit) { return hit.Get() == actor; });
+}
+
+void ProjectileObj::Contact(engine::Collider2D* other, bool onlyScenery)
+{
+    if (!m_armed || !other)
+        return;
+    engine::Rigidbody2D* body = other->AttachedRigidbody();
+    if (!body || body->GetGameObject() == GetGameObject())
+        return;
+    Actor* actor = body->GetGameObject()->GetComponent<Actor>();
+    if (onlyScenery && actor)
+        return;
+    const engine::Vector3 own = W_Pos();
+    const engine::Vector2 closest = other->ClosestPoint({own.x, own.y});
+    Hit2D(actor, {closest.x, closest.y, 0.0f}, body->GetGameObject()->IsStatic());
+}
+
+void ProjectileObj::OnTriggerEnter2D(engine::Collider2D* other) { Contact(other, false); }
+void ProjectileObj::OnTriggerStay2D(engine::Collider2D* other) { Contact(other, true); }
+void ProjectileObj::OnCollisionEnter2D(const engine::Collision2D& collision) { Contact(collision.collider, false); }
+
+void ProjectileObj::Hit2D(Actor* actor, engine::Vector3 detected, bool staticScenery)
+{
+    // Nothing hits between the destruction and the next launch (the deactivation time included).
+    if (!m_armed || (actor && InHitList(actor)))
+        return;
+    if (!actor) {
+        if (staticScenery) {
+            SpawnHitEffect(detected);
+            Destruction();
+        }
+        return;
+    }
+    if (!ActorPicker::IsValidTarget(this, actor, m_targeting.TargetTeam, m_targeting.TargetActorTagFlags))
+        return;
+    engine::Vector3 targeted = actor->GetPositionTargeted(m_targeting.TargetPointType);
+    if (!m_param->HitEffectAddr.empty()) {
+        const engine::Vector3 at = targeted.SqrMagnitude() < 1e-10f ? detected : targeted;
+        if (ISkillWorld* world = ISkillWorld::Current())
+            if (ISkillEffect* effect = world->TakeEffect(m_param->HitEffectAddr))
+                effect->Initialize(nullptr, at, engine::Vector3::One(), engine::Quaternion::Identity(), 1.0f);
+    }
+    if (!m_targeting.IgnoreBounceTargeted)
+        m_lastHit.clear();
+    m_lastHit.emplace_back(actor);
+    if (m_param->TriggerHitEvent) {
+        EventParamSkillProjectileOnHit hit(EGameEvent::SKILL_PROJECTILE_HIT_UNIT, this, m_skill, actor);
+        GameEventHandler::RaiseEvent(hit);
+        if (!m_armed)
+            return; // a listener ended the projectile
+    }
+    Impact(actor, targeted, detected);
+}
+
+void ProjectileObj::Impact(Actor* actor, engine::Vector3 targeted, engine::Vector3 detected)
+{
+    m_damageInfo = SDamageInfo{};
+    m_damageInfo.Initialize(this, targeted, detected);
+    const std::int64_t damage = m_skill ? m_skill->GetDamage(m_damageInfo) : 0;
+    if (damage == 0)
+        m_damageInfo.SetDamage(m_param->DamagePerProjectile, false);
+    actor->TakeDamage(m_damageInfo);
+    onImpact.Emit(actor, this, targeted, detected);
+    if (m_armed)
+        BounceOrEnd(detected);
+}
+
+void ProjectileObj::BounceOrEnd(engine::Vector3 detected)
+{
+    if (m_bounceMax > 0 && m_bounceRemain != 0) {
+        m_target.Reset();
+        --m_bounceRemain;
+        if (!m_guided) {
+            m_guided = true;
+            m_mover = std::make_unique<TowardTargetMover>(
+                CachedTransform(), m_param->Speed, [this]() -> IActorTargetable* { return PickTarget(); }, m_initialDir,
+                m_targeting.TargetPointType, m_param->UseFixedRotation);
+        }
+        SpawnHitEffect(detected);
+        return;
+    }
+    if (m_bounceMax > 0 || m_param->DestroyWhenContact) {
+        SpawnHitEffect(W_Pos());
+        Destruction();
+    }
+}
+
+void ProjectileObj::SpawnHitEffect(engine::Vector3 position)
+{
+    SkillAbilitySystem* abilities = m_skill ? m_skill->AbilitySys() : nullptr;
+    if (!abilities)
+        return;
+    if (ISkillEffect* effect = abilities->GetHitEffect())
+        effect->Initialize(nullptr, position, engine::Vector3::One(), engine::Quaternion::Identity(), 1.0f);
+}
+
+void ProjectileObj::AttachEffect(ISkillEffect* effect)
+{
+    if (!effect)
+        return;
+    engine::Transform* at = effect->AttachPointType() == EBodyPointType::TRAIL ? EffectTrail.Get() : Body.Get();
+    if (!at)
+        at = CachedTransform();
+    effect->Initialize(at, {}, engine::Vector3::One(), engine::Quaternion::Identity(), 0.0f);
+    m_attachedEffect = effect;
+}
+
+void ProjectileObj::OnActorDeath(GameEventParam& param)
+{
+    // The victim is the dead unit's body, which is what a projectile targets.
+    auto* death = dynamic_cast<EventActorDeath*>(&param);
+    if (!death || !m_guided)
+        return;
+    if (Actor* target = m_target.Get(); target && static_cast<IDamageTakable*>(target) == death->victim)
+        m_target.Reset();
+}
+
+void ProjectileObj::StopListening()
+{
+    if (!m_listening)
+        return;
+    GameEventHandler::DeregisterListener(EGameEvent::ACTOR_DEATH,
+                                         GameEventCallback(this, &ProjectileObj::OnActorDeath));
+    m_listening = false;
+}
+
+void ProjectileObj::Destruction()
+{
+    if (!m_armed)
+        return;
+    m_armed = false;
+    SetEnabled(false);
+    onImpact.DisconnectAll();
+    m_mover.reset();
+    m_lastHit.clear();
+    if (Actor* target = m_target.Get())
+        ActorPicker::ActorUnTargeted(target, this);
+    m_target.Reset();
+    StopListening();
+    ISkillEffect* effect = std::exchange(m_attachedEffect, nullptr);
+    // The handlers are dropped before they run, so a handler that launches again keeps its own.
+    engine::Signal<ISkillProjectile*> report = std::move(onDestruction);
+    report.Emit(this);
+    if (effect)
+        if (ISkillWorld* world = ISkillWorld::Current())
+            world->ReleaseEffect(effect);
+}
+
+void ProjectileObj::Disarm()
+{
+    m_armed = false;
+    onImpact.DisconnectAll();
+    StopListening();
+    m_mover.reset();
+    m_lastHit.clear();
+    m_target.Reset();
+    if (ISkillEffect* effect = std::exchange(m_attachedEffect, nullptr))
+        if (ISkillWorld* world = ISkillWorld::Current())
+            world->ReleaseEffect(effect);
+}
+
+void ProjectileObj::OnGetFromPool() { GetGameObject()->SetActive(true); }
+
+void ProjectileObj::OnReleaseFromPool()
+{
+    Disarm();
+    onDestruction.DisconnectAll();
+    GetGameObject()->SetActive(false);
+}
+
+void ProjectileObj::ClearWhenHide()
+{
+    StopAllRoutines();
+    Disarm();
+    onDestruction.DisconnectAll();
+}
+
+} // namespace korvane

@@ -1,0 +1,109 @@
+// ProjectileObj: the pooled projectile of the battle world. A projectile action takes it from the
+// pool, launches it for a caster and a skill, and gets it back when it reports its destruction. It
+// waits its spawn time in place, picks a target, flies by a mover, hits actors of the other side on
+// 2D contact, deals its skill's damage, then bounces to the next target, flies on, or ends.
+//
+// Pool hygiene: whatever path sends a projectile back to its pool (its destruction, the pool's
+// force release between stages), it drops its destruction and impact handlers, its death listener
+// and its attached effect, so a reused projectile never reports to an earlier launch. Contacts are
+// ignored from its destruction until its next launch.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "game/battle/actors/actor.h"
+#include "game/battle/actors/damage_info.h"
+#include "game/core/events/game_event_handler.h"
+#include "game/services/assets/i_pool_object.h"
+#include "game/skills/actions/projectile_param.h"
+#include "game/skills/skill_world.h"
+#include "game/skills/targeting/skill_targeting_param.h"
+
+namespace korvane {
+
+class Effect;
+class IControllableMove;
+
+class ProjectileObj : public Actor, public IPoolObject, public ISkillProjectile, public IGameEventPoster {
+public:
+    ProjectileObj();
+    ~ProjectileObj() override;
+
+    engine::Signal<Actor*, ProjectileObj*, engine::Vector3, engine::Vector3> onImpact;
+    engine::Signal<ISkillProjectile*> onDestruction;
+    engine::Ref<engine::Transform> Body;        // where attached effects sit
+    engine::Ref<engine::Transform> EffectTrail; // where TRAIL effects sit
+
+    // ISkillProjectile
+    void Initialize(const ProjectileLaunch& launch) override;
+    void AttachEffect(ISkillEffect* effect) override;
+    engine::Signal<ISkillProjectile*>& OnDestruction() override { return onDestruction; }
+    engine::Transform* ProjectileTransform() override { return CachedTransform(); }
+
+    // Ends the travel: disarms, reports the destruction once and drops its effect.
+    void Destruction();
+
+    // IPoolObject
+    void OnGetFromPool() override;
+    void OnReleaseFromPool() override;
+    void ClearWhenHide() override;
+    void OnDestroyFromPool() override {}
+
+    bool CanTakeBumpDamage() const override { return false; }
+
+    // 2D contacts: actors are hit, static scenery ends the projectile.
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerStay2D(engine::Collider2D* other) override;
+    void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    void OnCollisionStay2D(const engine::Collision2D&) override {}
+
+    // The target getter of the guided mover: the current target while it is valid, else a new pick.
+    Actor* PickTarget();
+    // The hit of one actor (none: scenery) at a detected position.
+    void Hit2D(Actor* actor, engine::Vector3 detected, bool staticScenery);
+
+    bool IsArmed() const { return m_armed; }
+    Actor* Target() const { return m_target.Get(); }
+    int BounceRemain() const { return m_bounceRemain; }
+    const ProjectileParam* Param() const { return m_param; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void CreateMover();
+    void Impact(Actor* actor, engine::Vector3 targeted, engine::Vector3 detected);
+    void BounceOrEnd(engine::Vector3 detected);
+    void SpawnHitEffect(engine::Vector3 position);
+    void Contact(engine::Collider2D* other, bool onlyScenery);
+    void OnActorDeath(GameEventParam& param);
+    void StopListening();
+    // Drops every tie to the launch: handlers, listener, effect, target (every way to the pool).
+    void Disarm();
+    bool InHitList(const Actor* actor) const;
+
+    engine::Ref<Actor> m_owner;
+    Skill* m_skill = nullptr;
+    const ProjectileParam* m_param = nullptr;
+    SkillTargetingParam m_targeting;
+    std::unique_ptr<IControllableMove> m_mover;
+    bool m_guided = false;
+    engine::Ref<Actor> m_target;
+    engine::Vector3 m_initialDir{};
+    int m_bounceRemain = 0;
+    int m_bounceMax = 0;
+    float m_lifeTime = 0.0f;
+    float m_elapsed = 0.0f;
+    float m_scaleFactor = 1.0f;
+    bool m_armed = false;
+    bool m_listening = false;
+    std::vector<engine::Ref<Actor>> m_lastHit;
+    ISkillEffect* m_attachedEffect = nullptr;
+    TimeController* m_time = nullptr;
+    SDamageInfo m_damageInfo;
+};
+
+} // namespace korvane

@@ -1,0 +1,238 @@
+// Pooled projectiles and effects: how a projectile waits, hits, bounces, pierces and ends, how it
+// comes back to its pool however it is sent there, and how an effect lives and is handed back.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+#include "engine/log/log.h"
+#include "engine/runtime/time.h"
+#include "game/battle/projectiles/battle_skill_world.h"
+#include "game/battle/projectiles/effect.h"
+#include "game/battle/projectiles/projectile_obj.h"
+#include "game/services/assets/resource_controller.h"
+#include "game/skills/runtime_action_dataset.h"
+#include "tests/support/battle/battle_fixture.h"
+#include "tests/support/battle/test_actors.h"
+
+namespace korvane {
+namespace {
+
+constexpr const char* kBolt = "Projectile/prj_ember_bolt.prefab";
+constexpr const char* kBurst = "Effect/eff_void_orb_burst.prefab";
+
+struct Target {
+    Target(const Target&) = delete;
+    Target(const char* name, engine::Vector3 at, ETeam team = ETeam::TEAM_ALIEN)
+    {
+        body = testing::MakeActor(name, at, team);
+        Actor::onActorPossessed().Invoke(body);
+        body->onTakeDamage.Add([this](SDamageInfo info) { damage.push_back(info.Dam); });
+    }
+    testing::TestActor* body;
+    std::vector<std::int64_t> damage;
+};
+
+class ProjectilesTest : public testing::BattleFixture {
+protected:
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        RegisterSkillObjectTemplates(Store());
+        caster = testing::MakeActor("Caster", {0, 0, 0}, ETeam::TEAM_PLAYER);
+        param.MovingType = EProjectileMovingType::DIRECTIONAL;
+        param.LifeTime = 10.0f;
+        runtime.Scale = 1.0f;
+    }
+    void TearDown() override
+    {
+        ResourceController::instance()->ForceReleaseAll();
+        ISkillWorld::SetCurrent(nullptr);
+        BattleFixture::TearDown();
+    }
+
+    // A pooled projectile launched from the caster; its destructions are counted.
+    ProjectileObj* Launch(Actor* target = nullptr, ISkillEffect* effect = nullptr)
+    {
+        auto* projectile = dynamic_cast<ProjectileObj*>(ISkillWorld::Current()->TakeProjectile(kBolt));
+        EXPECT_NE(projectile, nullptr);
+        projectile->AttachEffect(effect); // before the launch, as the actions do
+        projectile->OnDestruction().Connect([this](ISkillProjectile* p) {
+            destructions.push_back(engine::Time::GetTime());
+            ISkillWorld::Current()->ReleaseProjectile(p);
+        });
+        ProjectileLaunch launch;
+        launch.caster = caster;
+        launch.target = target;
+        launch.param = &param;
+        launch.runtime = &runtime;
+        launch.targeting = &targeting;
+        launch.direction = {1, 0, 0};
+        projectile->Initialize(launch);
+        return projectile;
+    }
+
+    testing::TestActor* caster = nullptr;
+    ProjectileParam param;
+    RuntimeActionDataset runtime;
+    SkillTargetingParam targeting;
+    std::vector<double> destructions;
+};
+
+TEST_F(ProjectilesTest, AProjectileWithoutLifeTimeEndsWhenItsSpawnWaitIsOver)
+{
+    param.LifeTime = 0.0f;
+    param.SpawnDur = 0.5f;
+    ProjectileObj* projectile = Launch();
+    StepSeconds(0.45);
+    EXPECT_TRUE(destructions.empty());
+    EXPECT_EQ(projectile->W_Pos(), engine::Vector3{}); // it waits in place
+    StepSeconds(0.1);
+    ASSERT_EQ(destructions.size(), 1u);
+    EXPECT_NEAR(destructions[0], 0.5, 1.0 / 60.0 + 1e-6);
+}
+
+TEST_F(ProjectilesTest, BouncesPiercingAndTheHitListDecideWhoIsHit)
+{
+    struct Case {
+        const char* name;
+        int bounces;
+        bool ignoreBounceTargeted;
+        bool destroyWhenContact;
+        std::vector<int> hitOrder;     // indexes into the three targets
+        std::vector<int> damagedCount; // hits each target took
+        bool ended;
+    };
+    const std::vector<Case> cases = {
+        {"two bounces give three hits, the last ends it", 2, true, false, {0, 1, 2}, {1, 1, 1}, true},
+        {"no unit is hit twice in one launch", 2, true, false, {0, 1, 0, 2}, {1, 1, 1}, true},
+        {"with only the last hit remembered a unit can be hit again", 3, false, false, {0, 1, 0}, {2, 1, 0}, false},
+        {"a piercing projectile passes through everyone", 0, true, false, {0, 1, 2}, {1, 1, 1}, false},
+        {"a contact-destroyed one ends at its first hit", 0, true, true, {0, 1}, {1, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::deque<Target> targets; // kept in place: each one's handler points at it
+        targets.emplace_back("A", engine::Vector3{1, 0, 0});
+        targets.emplace_back("B", engine::Vector3{2, 0, 0});
+        targets.emplace_back("C", engine::Vector3{3, 0, 0});
+        destructions.clear();
+        runtime.BounceCount = c.bounces;
+        param.BounceMax = c.bounces;
+        param.DestroyWhenContact = c.destroyWhenContact;
+        targeting.IgnoreBounceTargeted = c.ignoreBounceTargeted;
+        ProjectileObj* projectile = Launch();
+        for (int index : c.hitOrder)
+            projectile->Hit2D(targets[index].body, targets[index].body->W_Pos(), false);
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            EXPECT_EQ(static_cast<int>(targets[i].damage.size()), c.damagedCount[i]) << i;
+            for (std::int64_t d : targets[i].damage)
+                EXPECT_EQ(d, 100); // a skill that yields nothing: DamagePerProjectile
+        }
+        EXPECT_EQ(destructions.size(), c.ended ? 1u : 0u);
+        ResourceController::instance()->ForceReleaseAll();
+        for (Target& t : targets)
+            engine::Object::Destroy(t.body->GetGameObject());
+        StepSeconds(0.02);
+    }
+}
+
+TEST_F(ProjectilesTest, TheLaunchingTargetOwnSideAndNonStaticSceneryAreNotHit)
+{
+    Target launcher("Launcher", {1, 0, 0});
+    Target ally("Ally", {1, 1, 0}, ETeam::TEAM_PLAYER);
+    ProjectileObj* projectile = Launch(launcher.body);
+    projectile->Hit2D(launcher.body, {1, 0, 0}, false);
+    projectile->Hit2D(ally.body, {1, 1, 0}, false);
+    projectile->Hit2D(nullptr, {2, 0, 0}, false);
+    EXPECT_TRUE(launcher.damage.empty());
+    EXPECT_TRUE(ally.damage.empty());
+    EXPECT_TRUE(destructions.empty());
+    projectile->Hit2D(nullptr, {2, 0, 0}, true); // static scenery ends it
+    EXPECT_EQ(destructions.size(), 1u);
+}
+
+TEST_F(ProjectilesTest, NothingHitsFromTheDestructionOnAndAForceReleasedProjectileReportsOnlyToItsNextLaunch)
+{
+    Target a("A", {1, 0, 0});
+    auto* trail = ISkillWorld::Current()->TakeEffect(kBurst);
+    trail->SetAttachPointType(EBodyPointType::TRAIL);
+    auto* first = dynamic_cast<ProjectileObj*>(ISkillWorld::Current()->TakeProjectile(kBolt));
+    first->AttachEffect(trail);
+    // A projectile handed back without a launch still drops the effect it carried.
+    ResourceController::instance()->Release(first);
+    auto* trailEffect = dynamic_cast<Effect*>(trail);
+    EXPECT_FALSE(ResourceController::instance()->IsSpawned(trailEffect->GetGameObject())); // dropped with it
+    auto* kept = ISkillWorld::Current()->TakeEffect(kBurst);
+    kept->SetAttachPointType(EBodyPointType::BODY); // whoever takes an effect sets where it sits
+    ProjectileObj* projectile = Launch(nullptr, kept);
+    ASSERT_EQ(projectile, first);
+    auto* keptEffect = dynamic_cast<Effect*>(kept);
+    EXPECT_EQ(keptEffect->CachedTransform()->Parent(), projectile->Body.Get());
+    EXPECT_TRUE(ResourceController::instance()->IsSpawned(keptEffect->GetGameObject()));
+    int staleReports = 0;
+    projectile->OnDestruction().Connect([&](ISkillProjectile*) { ++staleReports; });
+    StepSeconds(0.1);
+    ResourceController::instance()->ForceReleaseAll(); // the stage ends in mid-flight
+    EXPECT_TRUE(destructions.empty());
+    EXPECT_EQ(keptEffect->CachedTransform()->Parent() == projectile->Body.Get(), false);
+    projectile->Hit2D(a.body, {1, 0, 0}, false);
+    EXPECT_TRUE(a.damage.empty());
+
+    ProjectileObj* again = Launch();
+    ASSERT_EQ(again, projectile); // the pool hands the same object out again
+    again->Destruction();
+    again->Destruction();
+    EXPECT_EQ(destructions.size(), 1u);
+    EXPECT_EQ(staleReports, 0);
+    again->Hit2D(a.body, {1, 0, 0}, false);
+    EXPECT_TRUE(a.damage.empty());
+    EXPECT_FALSE(ResourceController::instance()->IsSpawned(again->GetGameObject()));
+}
+
+TEST_F(ProjectilesTest, AProjectileWithoutParametersGoesStraightBack)
+{
+    auto* projectile = dynamic_cast<ProjectileObj*>(ISkillWorld::Current()->TakeProjectile(kBolt));
+    ASSERT_NE(projectile, nullptr);
+    int reports = 0;
+    projectile->OnDestruction().Connect([&](ISkillProjectile* p) {
+        ++reports;
+        ISkillWorld::Current()->ReleaseProjectile(p);
+    });
+    engine::ScopedLogCapture log;
+    ProjectileLaunch launch;
+    launch.caster = caster;
+    projectile->Initialize(launch);
+    EXPECT_EQ(reports, 1);
+    StepSeconds(0.1); // its frame step reads nothing
+    EXPECT_FALSE(ResourceController::instance()->IsSpawned(projectile->GetGameObject()));
+}
+
+TEST_F(ProjectilesTest, AnEffectLivesItsScaledLifeAndNeverCallsAnEarlierOwner)
+{
+    int ends = 0;
+    Effect* effect =
+        Effect::SpawnEffect(kBurst, {1, 2, 0}, 1.0f, engine::Quaternion::Identity(), 0.5f, [&](Effect*) { ++ends; });
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->W_Pos(), (engine::Vector3{1, 2, 0}));
+    StepSeconds(0.55);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(ResourceController::instance()->IsSpawned(effect->GetGameObject()));
+
+    // A life scale of 0 lasts until released; a force release drops the callback and the parent.
+    Effect* kept = Effect::SpawnEffect(kBurst, caster->CachedTransform(), {}, 1.0f, engine::Quaternion::Identity(),
+                                       0.0f, [&](Effect*) { ++ends; });
+    ASSERT_NE(kept, nullptr);
+    StepSeconds(2.0);
+    EXPECT_TRUE(ResourceController::instance()->IsSpawned(kept->GetGameObject()));
+    ResourceController::instance()->ForceReleaseAll();
+    EXPECT_EQ(kept->onEffectEnd.HandlerCount(), 0u);
+    EXPECT_NE(kept->CachedTransform()->Parent(), caster->CachedTransform());
+    EXPECT_EQ(ends, 1);
+
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(Effect::SpawnEffect("", {}, 1.0f, engine::Quaternion::Identity()), nullptr);
+}
+
+} // namespace
+} // namespace korvane
