@@ -45,7 +45,18 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b)
 
 KorvanePlayer::KorvanePlayer() : IJsonSerializable(JsonRecordIoOf<KorvanePlayerData>()) {}
 
-void KorvanePlayer::Awake() { DestroyIfDuplicate(); }
+void KorvanePlayer::Awake()
+{
+    DestroyIfDuplicate();
+    if (instance() == this)
+        RewardContainer::BindReceiver(this);
+}
+
+void KorvanePlayer::OnDestroy()
+{
+    if (RewardContainer::Receiver() == this)
+        RewardContainer::BindReceiver(nullptr);
+}
 
 void KorvanePlayer::OnApplicationPause(bool paused)
 {
@@ -214,6 +225,55 @@ EResult KorvanePlayer::LocalLoad()
 }
 
 void KorvanePlayer::Dispose() { TimeManager::Dispose(); }
+
+InventorySystem& KorvanePlayer::NewInventory()
+{
+    m_inventory = std::make_unique<InventorySystem>();
+    InventorySystem::Bind(m_inventory.get());
+    return *m_inventory;
+}
+
+ChapterSystem& KorvanePlayer::NewChapters()
+{
+    m_chapters = std::make_unique<ChapterSystem>(m_level);
+    return *m_chapters;
+}
+
+BoostSystem& KorvanePlayer::InitializeBoosts()
+{
+    m_boosts = BoostSystem::instance();
+    m_boosts->Initialize();
+    return *m_boosts;
+}
+
+// --- stages and rewards -----------------------------------------------------------------------
+
+void KorvanePlayer::StageCleared(const Stage& stage)
+{
+    if (stage.ChallengeType == EChallengeType::CHAPTER && m_chapters)
+        m_chapters->AnyStageCleared(stage);
+}
+
+void KorvanePlayer::AddGoldBoostCharge(std::int64_t value)
+{
+    if (m_boosts)
+        m_boosts->AddBoost(EBoostType::GOLD_PER_KILL, value);
+    else
+        engine::Log::Error("gold-boost charge of " + std::to_string(value) + " came before the boosts loaded");
+}
+
+void KorvanePlayer::AddRemoveAdsPeriod(engine::TimeSpan period)
+{
+    engine::Log::Warning("an ad-free period of " + std::to_string(period.TotalDays()) +
+                         " days was granted; the ad-free period is not part of this build");
+}
+
+bool KorvanePlayer::ReceiveDice(const Vessa::GeneratedDice& dice)
+{
+    engine::Log::Warning("the dice \"" + dice.DiceKey +
+                         "\" was granted; the dice collection is not part of this build");
+    return false;
+}
 
 // --- saved record -----------------------------------------------------------------------------
 

@@ -12,6 +12,10 @@ template <ETableName Table> IJsonSerializable<>& Keep(KorvanePlayer& player) { r
 
 IJsonSerializable<>& Itself(KorvanePlayer& player) { return player; }
 
+IJsonSerializable<>& Inventory(KorvanePlayer& player) { return player.NewInventory(); }
+IJsonSerializable<>& Chapters(KorvanePlayer& player) { return player.NewChapters(); }
+IJsonSerializable<>& Boosts(KorvanePlayer& player) { return player.InitializeBoosts(); }
+
 // The load steps, in start-up order. The order is part of the game: a system may read the systems
 // of earlier steps while it is built or loaded (the dice kinds read the owned dice, formations
 // find their dice by uid, the slot-effect presets follow the formation, missions unlock features).
@@ -32,14 +36,14 @@ constexpr PlayerLoadStep kSteps[] = {
     {ETableName::Formation, Keep<ETableName::Formation>},
     {ETableName::SlotEffectGacha, Keep<ETableName::SlotEffectGacha>},
     {ETableName::Feature, Keep<ETableName::Feature>},
-    {ETableName::Inventory, Keep<ETableName::Inventory>},
+    {ETableName::Inventory, Inventory},
     {ETableName::Shop, Keep<ETableName::Shop>},
     {ETableName::GradeChallenge, Keep<ETableName::GradeChallenge>},
-    {ETableName::Chapter, Keep<ETableName::Chapter>},
+    {ETableName::Chapter, Chapters},
     {ETableName::CoordLock, Keep<ETableName::CoordLock>},
     {ETableName::AccountLevelReward, Keep<ETableName::AccountLevelReward>},
     {ETableName::Challenge, Keep<ETableName::Challenge>},
-    {ETableName::Boost, Keep<ETableName::Boost>},
+    {ETableName::Boost, Boosts},
     {ETableName::Dungeon, Keep<ETableName::Dungeon>},
     {ETableName::SpecialAbility, Keep<ETableName::SpecialAbility>},
     {ETableName::Ads, Keep<ETableName::Ads>},
