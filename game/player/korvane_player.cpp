@@ -1,5 +1,7 @@
 #include "game/player/korvane_player.h"
 
+#include "game/battle/actors/actor.h"
+
 #include <algorithm>
 #include <chrono>
 #include <limits>
@@ -48,8 +50,11 @@ KorvanePlayer::KorvanePlayer() : IJsonSerializable(JsonRecordIoOf<KorvanePlayerD
 void KorvanePlayer::Awake()
 {
     DestroyIfDuplicate();
-    if (instance() == this)
+    if (instance() == this) {
         RewardContainer::BindReceiver(this);
+        RegisterAsActive();
+        m_deaths = Actor::onDeath().Add([this](Actor* actor) { OnActorDeath(actor); });
+    }
 }
 
 void KorvanePlayer::OnDestroy()

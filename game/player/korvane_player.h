@@ -17,6 +17,11 @@
 #include <vector>
 
 #include "engine/reactive/reactive_property.h"
+#include "engine/reactive/signal.h"
+#include "engine/routine/routine.h"
+#include "game/battle/camera/virtual_cam_controller.h"
+#include "game/battle/game/e_game_state.h"
+#include "game/battle/game/game_player.h"
 #include "game/core/singleton/singleton.h"
 #include "game/core/util/e_result.h"
 #include "game/player/korvane_player_data.h"
@@ -37,7 +42,9 @@ namespace korvane {
 class KorvanePlayer : public SceneSingleton<KorvanePlayer>,
                       public IDataLoadTarget,
                       public IJsonSerializable<KorvanePlayerData>,
-                      public IRewardReceiver {
+                      public IRewardReceiver,
+                      public GamePlayer,
+                      public IVirtualCamTarget {
 public:
     KorvanePlayer();
 
@@ -105,6 +112,31 @@ public:
     // once those systems are part of the game.)
     void StageCleared(const Stage& stage);
 
+    // --- the stage scene's hooks (korvane_player_stage.cpp) ---
+    // The master unit's body, else the player object's own transform.
+    engine::Transform* GetTransform() override;
+    engine::Transform* GetFollowTargetTransform() override { return GetTransform(); }
+    engine::Transform* GetLookAtTargetTransform() override { return GetTransform(); }
+    // Prepares the owned dice's skills for the stage.
+    void WarmUp() {}
+    // The stage row's coordinate locks on the formation (none while the formation is not part of
+    // the game).
+    void UpdateCoordLock() {}
+    // Ready resets the kill count.
+    void GameStateChanged(EGameState state);
+    // Builds the units of the active formation and tweens them into place (no wait of its own).
+    engine::Routine ReadyForPlayProgress();
+    // The formation and slot effects on the units in play.
+    engine::Routine StartPlayProgress();
+    // Disposes the units in play and forgets the master.
+    void Clear();
+    // Whether the active formation can start a stage: a dice on the centre cell. Until the
+    // formation is part of the game every player can start.
+    bool IsFormationReady() const { return true; }
+    // Monster bodies killed since the stage got ready.
+    const engine::IReadOnlyReactiveProperty<int>& KillCount() const { return m_killCount; }
+    static constexpr float tweenFormationDur = 1.5f; // seconds
+
     // Reward grants beyond the inventory.
     void AddGoldBoostCharge(std::int64_t value) override;
     // The ad-free period is not part of this build yet: logged, nothing changes.
@@ -144,6 +176,10 @@ private:
     void TakeLevelRow(int level);
     void QueueSave() const;
 
+    void OnActorDeath(class Actor* actor);
+
+    engine::ReactiveProperty<int> m_killCount{0};
+    engine::ScopedConnection m_deaths;
     engine::ReactiveProperty<int> m_level{1};
     engine::ReactiveProperty<std::int64_t> m_levelExp{0};
     engine::ReactiveProperty<EUserGrade> m_grade{EUserGrade::E5};

@@ -12,6 +12,7 @@
 #include "game/battle/game/e_game_state.h"
 #include "game/battle/game/game_mode.h"
 #include "game/core/singleton/singleton.h"
+#include "game/progression/stages/stage.h"
 
 namespace korvane {
 
@@ -36,6 +37,7 @@ public:
 
     // Scene settings.
     std::string StageKey = "stage_00";
+    EChallengeType ChallengeType = EChallengeType::CHAPTER;
     EGameMode GameModeKind = EGameMode::GAME_VANTLE;
     GamePlayer* EditorPlayer = nullptr;
     std::string HudRef = "UiPrefab/InGame/hud.prefab";
