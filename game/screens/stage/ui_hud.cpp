@@ -18,6 +18,13 @@ void SetText(const engine::Ref<UiText>& text, const std::string& value)
     if (UiText* live = text.Get())
         live->Set(value);
 }
+// The stage popups open where their templates put them: on the HUD's canvas.
+template <class T> T* OnHud(T* popup, engine::Transform* hud)
+{
+    if (popup && !popup->GetTransform()->Parent())
+        popup->GetTransform()->SetParent(hud, false);
+    return popup;
+}
 void SetShown(const engine::Ref<UiText>& text, bool shown)
 {
     if (UiText* live = text.Get())
@@ -44,7 +51,8 @@ void UiHud::ReadyForPlay(const std::shared_ptr<Stage>& stage)
     SetText(txtWave, "");
     SetText(txtCaution, "");
     if (UiController* ui = UiController::instance())
-        m_formation = ui->ShowPopup<UiFormationPopup>(stage_address::kFormationPopup, EPopupViewType::ORIGIN);
+        m_formation = OnHud(ui->ShowPopup<UiFormationPopup>(stage_address::kFormationPopup, EPopupViewType::ORIGIN),
+                            GetTransform());
     if (UiButton* home = btnHome.Get())
         home->GetGameObject()->SetActive(true);
 }
@@ -88,8 +96,9 @@ UiResultPopup* UiHud::ShowResultPopup(const StageResultData& data)
     UiController* ui = UiController::instance();
     if (!ui)
         return nullptr;
-    return ui->ShowPopup<UiResultPopup>(stage_address::kResultPopup, EPopupViewType::ORIGIN,
-                                        std::make_shared<StageResultData>(data), true);
+    return OnHud(ui->ShowPopup<UiResultPopup>(stage_address::kResultPopup, EPopupViewType::ORIGIN,
+                                              std::make_shared<StageResultData>(data), true),
+                 GetTransform());
 }
 
 void UiHud::OnWaveStart(const std::string& waveKey, EWarningType warning)
