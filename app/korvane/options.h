@@ -1,6 +1,7 @@
 // The command line of the game: what a run does and how long it lasts.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ struct Options {
     bool headless = false;
     // "http://127.0.0.1:PORT": local data off, every request to that backend.
     std::optional<std::string> backend;
+    // Start in the stage of this Stage row (the player loaded from the store), with this seed.
+    std::optional<std::string> stage;
+    std::optional<std::uint64_t> seed;
 };
 
 enum class EParse { RUN, HELP, BAD_USAGE };

@@ -182,10 +182,11 @@ engine::Routine Spawn::Perform(std::shared_ptr<Spawn> self, engine::Ref<engine::
 {
     self->ApplyControlPoint();
     self->m_activeActors.clear();
-    if (self->Row.LineCountX > 0 || self->Row.LineCountY > 0)
-        co_await GroupSpawn(self, root);
-    else
-        co_await LineSpawn(self, root);
+    // Made before the co_await: GCC destroys the argument temporaries of a call inside a co_await
+    // expression twice, which would drop the shared spawn twice.
+    engine::Routine run =
+        self->Row.LineCountX > 0 || self->Row.LineCountY > 0 ? GroupSpawn(self, root) : LineSpawn(self, root);
+    co_await std::move(run);
 }
 
 engine::Routine Spawn::LineSpawn(std::shared_ptr<Spawn> self, engine::Ref<engine::Transform> root)

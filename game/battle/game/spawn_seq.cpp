@@ -47,15 +47,18 @@ engine::Routine SpawnSeq::Perform(std::shared_ptr<SpawnSeq> self, engine::Ref<en
     for (const std::shared_ptr<Spawn>& spawn : self->m_spawns)
         owner->StartRoutine(Spawn::Perform(spawn, root));
 
+    // The conditions capture a plain pointer (the frame's self keeps the sequence): GCC destroys a
+    // temporary of a co_await expression twice, which would drop a captured shared pointer twice.
+    const SpawnSeq* seq = self.get();
     switch (self->Row.CompleteType) {
     case ESeqCompleteType::DURATION:
         co_await engine::WaitForSeconds(self->Row.Dur);
         break;
     case ESeqCompleteType::ALL_KILL:
-        co_await engine::WaitUntil([self] { return !self->AnySpawnUnfinished(); });
+        co_await engine::WaitUntil([seq] { return !seq->AnySpawnUnfinished(); });
         break;
     case ESeqCompleteType::END_LOOP:
-        co_await engine::WaitUntil([self] { return self->AllLoopsComplete(); });
+        co_await engine::WaitUntil([seq] { return seq->AllLoopsComplete(); });
         break;
     default:
         break;
@@ -72,8 +75,8 @@ engine::Routine SpawnSeq::WarmUp(const Vessa::RowSpawnSeq& row)
         const Vessa::RowSpawn* spawnRow = Vessa::Tables::Spawn().Get(key);
         if (!spawnRow)
             continue;
-        auto spawn = std::make_shared<Spawn>(*spawnRow);
-        co_await Spawn::WarmUp(spawn, *spawnRow);
+        engine::Routine warm = Spawn::WarmUp(std::make_shared<Spawn>(*spawnRow), *spawnRow); // see Spawn::Perform
+        co_await std::move(warm);
     }
 }
 

@@ -89,21 +89,32 @@ engine::Routine StageBaseGameMode::OnChangeState(EGameState state)
     case EGameState::ON_PLAY:
         if (_curStage)
             _curStage->StageStarted();
-        co_await StagePlay(token);
+        {
+            engine::Routine step = StagePlay(token); // made apart: see Spawn::Perform
+            co_await std::move(step);
+        }
         break;
     case EGameState::ON_STAGE_CLEAR:
         if (_curStage)
             _curStage->StageFinished();
-        co_await StageSuccess(token);
+        {
+            engine::Routine step = StageSuccess(token); // made apart: see Spawn::Perform
+            co_await std::move(step);
+        }
         break;
     case EGameState::ON_PLAYER_DEATH:
     case EGameState::ON_TIME_OVER:
         if (_curStage)
             _curStage->StageFinished();
-        co_await StageFail(token, state);
+        {
+            engine::Routine step = StageFail(token, state); // made apart: see Spawn::Perform
+            co_await std::move(step);
+        }
         break;
-    case EGameState::ON_CHANGE_STATE_CUT_SCENE:
-        co_await NextStageCutScene(token);
+    case EGameState::ON_CHANGE_STATE_CUT_SCENE: {
+        engine::Routine step = NextStageCutScene(token); // made apart: see Spawn::Perform
+        co_await std::move(step);
+    }
         if (Ended(token))
             break;
         // A clear that left no stage to play goes back to the lobby.
@@ -162,8 +173,10 @@ engine::Routine StageBaseGameMode::StageReadyForPlay()
     }
     if (StageController* stages = Stages())
         stages->UpdateState(true);
-    if (SpawnController* spawner = Spawner())
-        co_await spawner->WarmUpCrtn(_spawnSeqsList);
+    if (SpawnController* spawner = Spawner()) {
+        engine::Routine warm = spawner->WarmUpCrtn(_spawnSeqsList); // see Spawn::Perform
+        co_await std::move(warm);
+    }
 }
 
 engine::Routine StageBaseGameMode::StagePlay(Token token)
@@ -306,8 +319,9 @@ engine::Routine StageBaseGameMode::NextStageCutScene(Token token)
     float half = 0.0f;
     if (anim) {
         AnimPlayer::Play(anim.Get(), "stage_change");
+        const engine::Ref<engine::Animator>* held = &anim; // see SpawnSeq::Perform on captures
         co_await engine::WaitUntil(
-            [anim] { return !anim || anim->GetCurrentAnimatorStateInfo(0).IsName("stage_change"); });
+            [held] { return !*held || (*held)->GetCurrentAnimatorStateInfo(0).IsName("stage_change"); });
         if (anim)
             half = anim->GetCurrentAnimatorStateInfo(0).length * 0.5f;
         co_await engine::WaitForSeconds(half);
