@@ -81,6 +81,8 @@ engine::Routine StageBaseGameMode::OnChangeState(EGameState state)
 {
     if (Player)
         Player->GameStateChanged(state);
+    if (UiHud* hud = Hud())
+        hud->ShowState(engine::EnumName(state));
     const Token token = m_attempt;
     switch (state) {
     case EGameState::ON_READY_FOR_PLAY:

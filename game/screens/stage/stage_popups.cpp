@@ -126,6 +126,7 @@ engine::GameObject* BuildHud()
     hud->txtWave = ui_build::Text("txtWave", parent, {0.5f, 0.9f});
     hud->txtCaution = ui_build::Text("txtCaution", parent, {0.5f, 0.85f});
     hud->txtKill = ui_build::Text("txtKill", parent, {0.15f, 0.95f});
+    hud->txtState = ui_build::Text("txtState", parent, {0.5f, 0.8f});
     UiButton* home = Labeled("btnHome", "Home", parent, {0.9f, 0.05f});
     hud->btnHome = home;
     Bind(home, hud, &UiHud::OnClickBackToHome);

@@ -109,6 +109,8 @@ void UiHud::OnWaveStart(const std::string& waveKey, EWarningType warning)
 
 void UiHud::Warning(EWarningType type) { SetText(txtCaution, type == EWarningType::BOSS ? "boss caution" : ""); }
 
+void UiHud::ShowState(std::string_view state) { SetText(txtState, std::string(state)); }
+
 void UiHud::OnClickBackToHome() { GameManager::ChangeGameState(EGameState::ON_FORCE_GAME_FINISH); }
 
 // The countdown shows whole seconds (rounded up), so it changes once a second; none below 0.

@@ -4,6 +4,7 @@
 // the result popup when an attempt ends. Its animator plays "stage_clear" and "stage_change".
 
 #include <memory>
+#include <string_view>
 
 #include "engine/anim/animator.h"
 #include "engine/core/ref.h"
@@ -39,6 +40,8 @@ public:
     void Warning(EWarningType type);
     // ON_FORCE_GAME_FINISH.
     void OnClickBackToHome();
+    // The state the stage is in, by name.
+    void ShowState(std::string_view state);
 
     engine::Animator* Anim() const { return m_anim.Get(); }
     UiFormationPopup* FormationPopup() const { return m_formation.Get(); }
@@ -49,6 +52,7 @@ public:
     engine::Ref<UiText> txtWave;
     engine::Ref<UiText> txtKill;
     engine::Ref<UiText> txtCaution;
+    engine::Ref<UiText> txtState;
     engine::Ref<UiButton> btnHome;
 
 protected:
