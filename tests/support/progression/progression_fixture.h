@@ -14,6 +14,7 @@
 #include "engine/runtime/headless_runner.h"
 #include "game/core/time/time_manager.h"
 #include "game/online/network_controller.h"
+#include "game/online/network_manager.h"
 #include "game/tables/tables.h"
 #include "tests/support/prefs/saved_store.h"
 
