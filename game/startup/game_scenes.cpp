@@ -142,7 +142,7 @@ void BuildLobbyScene()
     account->GetGameObject()->AddComponent<LobbyAccountLine>();
     // The home tab's play button: the pending chapter stage, else the first stage.
     UiButton* play =
-        ui_build::LabeledButton("btnPlay", "txtPlay", "Play", canvas->GetTransform(), {0.5f, 0.2f}, {400.0f, 140.0f});
+        ui_build::LabeledButton("btnPlay", "txtPlay", "Play", canvas->GetTransform(), {0.5f, 0.7f}, {400.0f, 140.0f});
     play->onClick.Connect([](UiButton*) { StartStage(StageForPlayButton()); });
 }
 
