@@ -139,6 +139,19 @@ TEST_F(StageModeTest, LeavingDuringTheClearWaitKeepsTheClearOnce)
     EXPECT_EQ(Result(), nullptr);
 }
 
+TEST_F(StageModeTest, ContinueAfterAClearWithoutANextStageGoesToTheLobby)
+{
+    Enter({StageRow("c_1_9", {"w1"}, 60)}, {Wave("w1", 1)});
+    Start();
+    StepSeconds(kTween + 4.2);
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(Mode()->CurStage(), nullptr);
+    ASSERT_TRUE(ui->Tap("popupResult/btnContinue"));
+    StepSeconds(1.2);
+    EXPECT_TRUE(LeftForLobby());
+    EXPECT_NE(LastState(), S::ON_READY_FOR_PLAY);
+}
+
 TEST_F(StageModeTest, AChaptersFinalStageIsPaidAndGoesToTheLobbyWithoutAResult)
 {
     Enter({StageRow("c_1_1", {"w1"}, 60, EStageType::FINAL)}, {Wave("w1", 1)});
