@@ -54,14 +54,10 @@ void PrintUsage()
               "  --fresh                  start from an empty preference store\n"
               "  --content-root DIR       read the game's content from DIR\n"
               "  --backend URL            use the backend at URL (e.g. http://127.0.0.1:3355) instead of local data\n"
-              "  --platform NAME          run as android, ios or desktop (the default)
-"
-              "  --services FILE          script the phone's sign-in, ads and store services from FILE (JSON)
-"
-              "  --stage KEY              start in the stage of that Stage row (e.g. stage_00)
-"
-              "  --seed N                 seed the game's random draws with N
-"
+              "  --platform NAME          run as android, ios or desktop (the default)\n"
+              "  --services FILE          script the phone's sign-in, ads and store services from FILE (JSON)\n"
+              "  --stage KEY              start in the stage of that Stage row (e.g. stage_00)\n"
+              "  --seed N                 seed the game's random draws with N\n"
               "  --help                   show this text\n"
               "With a display the game opens a window: the mouse is the finger, Escape the back key, and the\n"
               "run lasts until the window is closed (or --seconds / --frames / the inputs are done).\n"
