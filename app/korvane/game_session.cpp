@@ -18,6 +18,7 @@
 #include "game/online/error_handler.h"
 #include "game/online/network_manager.h"
 #include "game/services/scenes/scene_controller.h"
+#include "engine/random/random.h"
 #include "game/startup/game_scenes.h"
 #include "game/tables/loader/table_resources.h"
 
@@ -99,7 +100,14 @@ GameSession::GameSession(Options options, SessionSetup setup) :
         std::fprintf(stderr, "korvane: --backend %s is not scheme://host:port; local data is used\n",
                      m_options.backend->c_str());
     RegisterGameScenes();
-    engine::SceneManager::LoadSceneAsync(scene_name::kEntry);
+    if (m_options.seed)
+        engine::Random::Seed(*m_options.seed);
+    if (m_options.stage) {
+        SetStageToEnter(*m_options.stage);
+        engine::SceneManager::LoadSceneAsync(scene_name::kStageEntry);
+    } else {
+        engine::SceneManager::LoadSceneAsync(scene_name::kEntry);
+    }
     OpenPresenters();
 
     const bool window = Window() != nullptr;

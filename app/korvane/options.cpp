@@ -56,6 +56,8 @@ void PrintUsage()
               "  --backend URL            use the backend at URL (e.g. http://127.0.0.1:3355) instead of local data\n"
               "  --platform NAME          run as android, ios or desktop (the default)\n"
               "  --services FILE          script the phone's sign-in, ads and store services from FILE (JSON)\n"
+              "  --stage KEY              start in the stage of that Stage row (e.g. stage_00)\n"
+              "  --seed N                 seed the game's random draws with N\n"
               "  --help                   show this text\n"
               "With a display the game opens a window: the mouse is the finger, Escape the back key, and the\n"
               "run lasts until the window is closed (or --seconds / --frames / the inputs are done).\n"
@@ -90,6 +92,19 @@ EParse ParseOptions(int argc, const char* const* argv, Options& options)
                 return Bad(input.isKey ? "korvane: %s needs SECONDS:escape\n" : "korvane: %s needs SECONDS:NAME\n",
                            arg);
             options.inputs.push_back(std::move(input));
+            continue;
+        }
+        if (arg == "--stage" && hasValue) {
+            options.stage = std::string(argv[++i]);
+            continue;
+        }
+        if (arg == "--seed" && hasValue) {
+            char* end = nullptr;
+            const char* text = argv[++i];
+            const unsigned long long value = std::strtoull(text, &end, 10);
+            if (!*text || *end)
+                return Bad("korvane: %s needs a whole number\n", arg);
+            options.seed = value;
             continue;
         }
         if (arg == "--screenshot" && hasValue) {

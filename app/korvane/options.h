@@ -1,6 +1,7 @@
 // The command line of the game: what a run does and how long it lasts.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ struct Options {
     engine::EPlatformKind platform = engine::EPlatformKind::DESKTOP;
     // A file that scripts the stand-ins of the phone's services (see platform_services.h).
     std::optional<std::filesystem::path> services;
+    // Start in the stage of this Stage row (the player loaded from the store), with this seed.
+    std::optional<std::string> stage;
+    std::optional<std::uint64_t> seed;
 };
 
 enum class EParse { RUN, HELP, BAD_USAGE };

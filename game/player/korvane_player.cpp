@@ -1,5 +1,7 @@
 #include "game/player/korvane_player.h"
 
+#include "game/battle/actors/actor.h"
+
 #include <algorithm>
 #include <chrono>
 #include <limits>
@@ -56,6 +58,8 @@ void KorvanePlayer::Awake()
         PlayerLevelRequireCondition::BindLevel(&m_level);
         // The rewarded ads answer as watched while the ad-free period runs.
         AdsController::SetBlockAdsQuery([] { return AdsSystem::BlockAds(); });
+        RegisterAsActive();
+        m_deaths = Actor::onDeath().Add([this](Actor* actor) { OnActorDeath(actor); });
     }
 }
 

@@ -17,6 +17,11 @@
 #include <vector>
 
 #include "engine/reactive/reactive_property.h"
+#include "engine/reactive/signal.h"
+#include "engine/routine/routine.h"
+#include "game/battle/camera/virtual_cam_controller.h"
+#include "game/battle/game/e_game_state.h"
+#include "game/battle/game/game_player.h"
 #include "game/core/singleton/singleton.h"
 #include "game/core/util/e_result.h"
 #include "game/player/dice/dice_info_system.h"
@@ -45,7 +50,9 @@ namespace korvane {
 class KorvanePlayer : public SceneSingleton<KorvanePlayer>,
                       public IDataLoadTarget,
                       public IJsonSerializable<KorvanePlayerData>,
-                      public IRewardReceiver {
+                      public IRewardReceiver,
+                      public GamePlayer,
+                      public IVirtualCamTarget {
 public:
     KorvanePlayer();
 
@@ -126,6 +133,31 @@ public:
     // first, then a GRADE stage goes to the grade challenges and a CHAPTER stage to the chapters.
     void StageCleared(const Stage& stage);
 
+    // --- the stage scene's hooks (korvane_player_stage.cpp) ---
+    // The master unit's body, else the player object's own transform.
+    engine::Transform* GetTransform() override;
+    engine::Transform* GetFollowTargetTransform() override { return GetTransform(); }
+    engine::Transform* GetLookAtTargetTransform() override { return GetTransform(); }
+    // Prepares the owned dice's skills for the stage.
+    void WarmUp() {}
+    // The stage row's coordinate locks on the formation (none while the formation is not part of
+    // the game).
+    void UpdateCoordLock() {}
+    // Ready resets the kill count.
+    void GameStateChanged(EGameState state);
+    // Builds the units of the active formation and tweens them into place (no wait of its own).
+    engine::Routine ReadyForPlayProgress();
+    // The formation and slot effects on the units in play.
+    engine::Routine StartPlayProgress();
+    // Disposes the units in play and forgets the master.
+    void Clear();
+    // Whether the active formation can start a stage: a dice on the centre cell. Until the
+    // formation is part of the game every player can start.
+    bool IsFormationReady() const { return true; }
+    // Monster bodies killed since the stage got ready.
+    const engine::IReadOnlyReactiveProperty<int>& KillCount() const { return m_killCount; }
+    static constexpr float tweenFormationDur = 1.5f; // seconds
+
     // Reward grants beyond the inventory.
     void AddGoldBoostCharge(std::int64_t value) override;
     // Extends the ad-free period (logged and dropped before the ads step has run).
@@ -190,6 +222,10 @@ private:
     void BuildUidPool();
     void UpdatePrecacheDiceId();
 
+    void OnActorDeath(class Actor* actor);
+
+    engine::ReactiveProperty<int> m_killCount{0};
+    engine::ScopedConnection m_deaths;
     engine::ReactiveProperty<int> m_level{1};
     engine::ReactiveProperty<std::int64_t> m_levelExp{0};
     engine::ReactiveProperty<EUserGrade> m_grade{EUserGrade::E5};

@@ -30,6 +30,9 @@
 #include "game/services/media/localize_controller.h"
 #include "game/services/scenes/scene_controller.h"
 #include "game/startup/entry_controller.h"
+#include "game/startup/stage_launch.h"
+#include "game/battle/actors/monster/monster_templates.h"
+#include "game/battle/stage/stage_scene.h"
 #include "game/startup/lobby_account_line.h"
 #include "game/ui/kit/item_amounts.h"
 #include "game/ui/kit/ui_gauges.h"
@@ -142,6 +145,10 @@ void BuildLobbyScene()
     engine::GameObject* canvas = BuildMainCanvas();
     UiText* account = ui_build::Text("txtAccount", canvas->GetTransform(), {0.5f, 0.95f});
     account->GetGameObject()->AddComponent<LobbyAccountLine>();
+    // The home tab's play button: the pending chapter stage, else the first stage.
+    UiButton* play =
+        ui_build::LabeledButton("btnPlay", "txtPlay", "Play", canvas->GetTransform(), {0.5f, 0.7f}, {400.0f, 140.0f});
+    play->onClick.Connect([](UiButton*) { StartStage(StageForPlayButton()); });
 }
 
 void BuildInGameScene()
@@ -149,6 +156,41 @@ void BuildInGameScene()
     BuildEventSystem();
     BuildMainCanvas();
     engine::GameObject::Create("PlayScene")->AddComponent<PlayScene>();
+    // The tables are loaded by now, so every Stage row's map part gets its template.
+    RegisterStageTemplates(engine::AssetStore::Main());
+    BuildStageSceneObjects();
+}
+
+// A run that starts in a stage: the objects the entry scene would keep, the player loaded from
+// the store, then the stage scene for the key.
+class StageLauncher : public engine::Behaviour {
+public:
+    std::string stageKey;
+
+protected:
+    void Start() override
+    {
+        KorvanePlayer* player = KorvanePlayer::Player();
+        if (!player || player->LocalLoad() != EResult::SUCCESS || !StartStage(StageForKey(stageKey)))
+            engine::Log::Error("The stage \"" + stageKey + "\" cannot be started");
+    }
+};
+
+std::string& PendingStageKey()
+{
+    static std::string key;
+    return key;
+}
+
+void BuildStageEntryScene()
+{
+    BuildEventSystem();
+    BuildSceneController();
+    engine::GameObject::Create("KorvanePlayer")->AddComponent<KorvanePlayer>();
+    engine::GameObject::Create("NetworkController")->AddComponent<NetworkController>();
+    engine::GameObject::Create("UiController")->AddComponent<UiController>();
+    BuildMainCanvas();
+    engine::GameObject::Create("StageLauncher")->AddComponent<StageLauncher>()->stageKey = PendingStageKey();
 }
 
 // The currency widgets read the player's items through a lookup that stands below the inventory.
@@ -171,7 +213,11 @@ void RegisterGameScenes()
     engine::SceneManager::RegisterScene(std::string(scene_name::kEntry), BuildEntryScene);
     engine::SceneManager::RegisterScene(std::string(scene_name::kLobby), BuildLobbyScene);
     engine::SceneManager::RegisterScene(std::string(scene_name::kInGame), BuildInGameScene);
+    engine::SceneManager::RegisterScene(std::string(scene_name::kStageEntry), BuildStageEntryScene);
+    RegisterMonsterTemplates(engine::AssetStore::Main());
 }
+
+void SetStageToEnter(std::string key) { PendingStageKey() = std::move(key); }
 
 void ResetGameState()
 {

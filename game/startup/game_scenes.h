@@ -4,6 +4,7 @@
 // lobby (its main canvas with the account line) and the stage scene (its main canvas); their
 // screens come with their systems.
 
+#include <string>
 #include <string_view>
 
 namespace korvane {
@@ -12,10 +13,14 @@ namespace scene_name {
 inline constexpr std::string_view kEntry = "Entry";
 inline constexpr std::string_view kLobby = "Lobby";
 inline constexpr std::string_view kInGame = "InGame";
+// A run started in a stage (the entry scene's kept objects, then the stage scene).
+inline constexpr std::string_view kStageEntry = "StageEntry";
 } // namespace scene_name
 
 // Registers the scenes and the popup templates of the screen controller (with the main asset store).
 void RegisterGameScenes();
+// The stage the StageEntry scene starts.
+void SetStageToEnter(std::string key);
 
 // Puts the game's process-wide state back to a fresh start (between runs in one process, and
 // between tests): running tweens are killed without completing, the settings, sign-in, network

@@ -45,6 +45,8 @@ public:
     float MaxVol = 0.0f;      // dB
     bool UseClickSfx = false;
     std::string AddrClickSfx = "Sound/fx_battle_shoot_0.wav";
+    // The music of a stage that waits for its formation.
+    std::string ReadyStageBgmAddr = "Sound/bgm_lobby_1.mp3";
 
     // ---- options ----
     bool Mute = false;

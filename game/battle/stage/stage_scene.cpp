@@ -1,0 +1,76 @@
+#include "game/battle/stage/stage_scene.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
+#include "game/battle/camera/virtual_cam_controller.h"
+#include "game/battle/game/game_manager.h"
+#include "game/battle/game/map_part.h"
+#include "game/battle/game/spawn_controller.h"
+#include "game/battle/game/stage_controller.h"
+#include "game/battle/grid/stage_grid.h"
+#include "game/battle/pickups/world_item.h"
+#include "game/battle/presentation/damage_text/damage_text.h"
+#include "game/battle/presentation/gauges/hp_gauge.h"
+#include "game/battle/stage/stage_base_game_mode.h"
+#include "game/screens/stage/stage_popups.h"
+#include "game/tables/rows/row_stage.h"
+#include "game/tables/tables.h"
+
+namespace korvane {
+
+namespace {
+
+// World units of one map part; the scroller puts the next one this far above.
+constexpr float kMapPartHeight = 12.0f;
+
+engine::GameObject* BuildMapPart()
+{
+    engine::GameObject* part = engine::GameObject::Create("MapPart");
+    part->GetTransform()->SetLocalScale({1.0f, kMapPartHeight, 1.0f});
+    part->AddComponent<MapPart>();
+    return part;
+}
+
+void BuildCameraRig()
+{
+    engine::GameObject* rig = engine::GameObject::Create("CamRig");
+    auto* controller = rig->AddComponent<VirtualCamController>();
+    for (const char* name : {"AutoScrollCam", "FollowCam"}) {
+        engine::GameObject* cam = engine::GameObject::Create(name, rig->GetTransform());
+        cam->AddComponent<engine::VirtualCamera>()->AddNoise();
+    }
+    controller->CenterMark = engine::GameObject::Create("CenterMark", rig->GetTransform())->GetTransform();
+    auto* shake = engine::GameObject::Create("CamShake")->AddComponent<CamShakeController>();
+    shake->ShakeTarget = rig;
+}
+
+} // namespace
+
+void RegisterStageTemplates(engine::AssetStore& store)
+{
+    RegisterStageScreenTemplates(store);
+    RegisterDamageTextTemplate(store);
+    RegisterGaugeTemplates(store);
+    RegisterDropTemplates(store);
+    RegisterGridTemplates(store);
+    for (const Vessa::RowStage& row : Vessa::Tables::Stage())
+        if (!row.Addr.empty() && !store.IsTemplateRegistered(row.Addr))
+            store.RegisterTemplate(row.Addr, BuildMapPart);
+}
+
+void BuildStageSceneObjects()
+{
+    StageBaseGameMode::Register();
+    engine::GameObject* stage = engine::GameObject::Create("StageController");
+    auto* controller = stage->AddComponent<StageController>();
+    controller->Scroller =
+        engine::GameObject::Create("StageScroller", stage->GetTransform())->AddComponent<StageScroller>();
+    engine::GameObject::Create("SpawnController")->AddComponent<SpawnController>();
+    BuildCameraRig();
+    engine::GameObject::Create("DamageTextController")->AddComponent<DamageTextController>();
+    // Last: its start initialises the mode over the objects above.
+    engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+}
+
+} // namespace korvane

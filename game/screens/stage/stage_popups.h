@@ -1,0 +1,83 @@
+#pragma once
+// The popups of the stage scene: the formation popup whose start button begins the stage once the
+// active formation is ready, the result popup (continue, retry, replay, home) and the pause popup.
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/assets/asset_store.h"
+#include "game/ui/ui_popup.h"
+#include "game/ui/ui_popup_databased.h"
+#include "game/ui/ui_text.h"
+
+namespace korvane {
+
+class Stage;
+
+ENGINE_ENUM(EGameClearType, CLEAR = 0, DEATH = 1, TIME_OVER = 2, FORCE_EXIT = 3);
+
+struct StageResultData {
+    std::shared_ptr<Stage> stage;
+    EGameClearType clearType = EGameClearType::CLEAR;
+};
+
+namespace stage_address {
+inline constexpr std::string_view kHud = "UiPrefab/InGame/hud.prefab";
+inline constexpr std::string_view kFormationPopup = "UiPrefab/InGame/popup_formation.prefab";
+inline constexpr std::string_view kResultPopup = "UiPrefab/InGame/popup_result.prefab";
+inline constexpr std::string_view kPausePopup = "UiPrefab/InGame/popup_pause.prefab";
+inline constexpr std::string_view kHudAnimator = "Animator/hud.controller";
+} // namespace stage_address
+
+// A popup with nothing of its own to set up or tear down.
+class UiStagePopup : public UiPopup {
+public:
+    void OnAwakeInit() override {}
+    void OnShow() override {}
+    void OnHide() override {}
+    void Dispose() override {}
+    EPopupLayer Layer() const override { return EPopupLayer::DEFAULT; }
+    void OnForceActivate(bool active) override { (void)active; }
+};
+
+class UiFormationPopup : public UiStagePopup {
+public:
+    // ON_PLAY when the active formation is ready; otherwise nothing.
+    void OnVantle();
+
+    // Whether the player's active formation can start (a dice on the centre cell).
+    std::function<bool()> IsFormationReady;
+};
+
+class UiResultPopup : public UiPopupDatabased<StageResultData> {
+public:
+    EPopupLayer Layer() const override { return EPopupLayer::DEFAULT; }
+    void OnAwakeInit() override {}
+    void ReloadData() override;
+    void RefreshUi() override {}
+    void Clear() override {}
+    void PurgeCurrentData() override {}
+
+    // Continue (only after a clear), retry and replay go on to the cut scene; home leaves.
+    void OnContinueBtnClick();
+    void OnRetryBtnClick();
+    void OnReplayBtnClick();
+    void OnHomeBtnClick();
+
+    void CollectReferences(References& out) const override;
+
+    engine::Ref<UiText> txtResult;
+    engine::Ref<engine::GameObject> btnContinue;
+};
+
+class UiPausePopup : public UiStagePopup {
+public:
+    // ON_FORCE_GAME_FINISH, then hides.
+    void OnClickHome();
+};
+
+// Registers the HUD and the stage popups.
+void RegisterStageScreenTemplates(engine::AssetStore& store);
+
+} // namespace korvane

@@ -1,0 +1,131 @@
+#include "game/screens/stage/ui_hud.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/routine/waits.h"
+#include "game/battle/game/game_manager.h"
+#include "game/battle/game/stage_controller.h"
+#include "game/progression/stages/stage.h"
+#include "game/tables/rows/row_stage.h"
+#include "game/ui/ui_controller.h"
+
+namespace korvane {
+
+namespace {
+void SetText(const engine::Ref<UiText>& text, const std::string& value)
+{
+    if (UiText* live = text.Get())
+        live->Set(value);
+}
+// The stage popups open where their templates put them: on the HUD's canvas.
+template <class T> T* OnHud(T* popup, engine::Transform* hud)
+{
+    if (popup && !popup->GetTransform()->Parent())
+        popup->GetTransform()->SetParent(hud, false);
+    return popup;
+}
+void SetShown(const engine::Ref<UiText>& text, bool shown)
+{
+    if (UiText* live = text.Get())
+        live->GetGameObject()->SetActive(shown);
+}
+} // namespace
+
+void UiHud::Awake()
+{
+    (void)instance();
+    m_anim = AnimRef;
+}
+
+void UiHud::Initialize(GamePlayer* player)
+{
+    m_subscriptions.Clear();
+    m_player = player;
+}
+
+void UiHud::ReadyForPlay(const std::shared_ptr<Stage>& stage)
+{
+    ShowTimer(-1.0f);
+    SetText(txtStageName, stage ? stage->Row.Key : std::string());
+    SetText(txtWave, "");
+    SetText(txtCaution, "");
+    if (UiController* ui = UiController::instance())
+        m_formation = OnHud(ui->ShowPopup<UiFormationPopup>(stage_address::kFormationPopup, EPopupViewType::ORIGIN),
+                            GetTransform());
+    if (UiButton* home = btnHome.Get())
+        home->GetGameObject()->SetActive(true);
+}
+
+engine::Routine UiHud::FadeOutFormation()
+{
+    if (UiFormationPopup* popup = m_formation.Get())
+        UiPopup::HidePopup(popup);
+    co_await engine::NextFrame();
+}
+
+void UiHud::OnStagePlay(const std::shared_ptr<Stage>& stage)
+{
+    if (!stage)
+        return;
+    ShowTimer(stage->Row.TimeLimit);
+    SetShown(txtKill, true);
+    ShowKills(*stage);
+    engine::Ref<UiHud> self(this);
+    std::weak_ptr<Stage> held = stage;
+    m_subscriptions.Add(stage->Logger.onUpdated.Connect([self, held] {
+        if (auto live = held.lock(); live && self)
+            self->ShowKills(*live);
+    }));
+    if (StageController::HasInstance())
+        m_subscriptions.Add(StageController::instance()->Timer.Subscribe([self](float seconds) {
+            if (UiHud* hud = self.Get())
+                hud->ShowTimer(seconds);
+        }));
+}
+
+void UiHud::OnNextStageCutScene(const std::shared_ptr<Stage>&)
+{
+    ShowTimer(-1.0f);
+    SetShown(txtKill, false);
+}
+
+UiResultPopup* UiHud::ShowResultPopup(const StageResultData& data)
+{
+    m_subscriptions.Clear();
+    UiController* ui = UiController::instance();
+    if (!ui)
+        return nullptr;
+    return OnHud(ui->ShowPopup<UiResultPopup>(stage_address::kResultPopup, EPopupViewType::ORIGIN,
+                                              std::make_shared<StageResultData>(data), true),
+                 GetTransform());
+}
+
+void UiHud::OnWaveStart(const std::string& waveKey, EWarningType warning)
+{
+    SetText(txtWave, "wave " + waveKey);
+    Warning(warning);
+}
+
+void UiHud::Warning(EWarningType type) { SetText(txtCaution, type == EWarningType::BOSS ? "boss caution" : ""); }
+
+void UiHud::ShowState(std::string_view state) { SetText(txtState, std::string(state)); }
+
+void UiHud::OnClickBackToHome() { GameManager::ChangeGameState(EGameState::ON_FORCE_GAME_FINISH); }
+
+// The countdown shows whole seconds (rounded up), so it changes once a second; none below 0.
+void UiHud::ShowTimer(float seconds)
+{
+    const int whole = seconds < 0.0f ? -1 : static_cast<int>(std::ceil(seconds));
+    if (whole == m_shownSeconds)
+        return;
+    m_shownSeconds = whole;
+    SetText(txtTimer, whole < 0 ? std::string() : std::to_string(whole));
+}
+
+void UiHud::ShowKills(const Stage& stage)
+{
+    SetText(txtKill, "kills " + std::to_string(stage.Logger.NormalKillCount + stage.Logger.BossKillCount));
+}
+
+} // namespace korvane

@@ -1,0 +1,20 @@
+#pragma once
+// Starting a stage from outside the stage scene: the chapter system's own stage object when one of
+// its chapters has the key, else a plain chapter stage of the Stage row; the lobby's play button
+// starts the pending chapter stage, else "stage_00".
+
+#include <memory>
+#include <string>
+
+namespace korvane {
+
+class Stage;
+
+// The stage to play for key, or none when no Stage row has it.
+std::shared_ptr<Stage> StageForKey(const std::string& key);
+// The lobby's play button: the pending chapter stage, else "stage_00".
+std::shared_ptr<Stage> StageForPlayButton();
+// Changes to the stage scene for the stage; false (logged) without a stage.
+bool StartStage(const std::shared_ptr<Stage>& stage);
+
+} // namespace korvane
