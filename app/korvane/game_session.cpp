@@ -13,7 +13,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_test_driver.h"
 #include "game/core/screen/viewport_controller.h"
+#include "game/core/util/global_util.h"
 #include "game/online/error_handler.h"
+#include "game/online/network_manager.h"
 #include "game/services/scenes/scene_controller.h"
 #include "game/startup/game_scenes.h"
 #include "game/tables/loader/table_resources.h"
@@ -54,6 +56,8 @@ void InstallPreferences(const Options& options)
     engine::PreferenceStore& store = engine::Prefs::Install(engine::PreferenceStore::Open(*folder));
     if (options.fresh)
         store.DeleteAll();
+    // The desktop's device id (the backend's user off the phones) is kept in the store.
+    GlobalUtil::SetRawDeviceIdSource(GlobalUtil::StoredRawDeviceId(store));
 }
 
 // The game's own letterbox rule, for a screen of the engine's shape inside the window.
@@ -70,10 +74,17 @@ GameSession::GameSession(Options options, SessionSetup setup) :
       m_setup(std::move(setup)),
       m_sink(m_setup.sink ? m_setup.sink : engine::TextPresenter::Sink(PrintLine))
 {
+    // A run against a backend keeps the device's real clock, which the game clock checks the
+    // server's time against; other runs keep the runner's clock, so they print the same every time.
+    if (m_options.backend)
+        engine::DeviceClock::Set(&m_systemClock);
     InstallContentRoot(m_options);
     InstallPreferences(m_options);
     ResetGameState();
     ErrorHandler::Install();
+    if (m_options.backend && !NetworkManager::SetBackendOverride(*m_options.backend))
+        std::fprintf(stderr, "korvane: --backend %s is not scheme://host:port; local data is used\n",
+                     m_options.backend->c_str());
     RegisterGameScenes();
     engine::SceneManager::LoadSceneAsync(scene_name::kEntry);
     OpenPresenters();
@@ -253,7 +264,15 @@ int GameSession::Finish()
     if (m_finished)
         return 0;
     m_finished = true;
-    if (m_runner.HasQuit())
+    const bool quitByGame = m_runner.HasQuit();
+    // A run that ends on its own quits as the player would, so that what holds a quit (the last
+    // saves and the logout leaving) runs its course first.
+    if (!quitByGame) {
+        engine::Application::Quit();
+        while (engine::Application::QuitHoldCount() > 0 && !m_runner.HasQuit() && m_runner.Step(1) == 1)
+            ++m_frame;
+    }
+    if (quitByGame)
         Say("quit");
     // Leaving the game sends it to the background first, which keeps its settings.
     engine::Application::SetPaused(true);
@@ -263,7 +282,7 @@ int GameSession::Finish()
     m_runner.Shutdown();
 
     int code = 0;
-    if (m_automatic && !m_reachedLobby && !m_runner.HasQuit()) {
+    if (m_automatic && !m_reachedLobby && !quitByGame) {
         std::fprintf(stderr, "korvane: the lobby was not reached within %.0f seconds\n", m_limit);
         code = 1;
     }

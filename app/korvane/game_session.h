@@ -70,6 +70,7 @@ private:
     Options m_options;
     SessionSetup m_setup;
     engine::TextPresenter::Sink m_sink;
+    engine::SystemDeviceClock m_systemClock; // outlives the runner, which may read it until its end
     engine::HeadlessRunner m_runner;
     std::unique_ptr<engine::TextPresenter> m_text;
     std::unique_ptr<engine::SdlPresenter> m_picture; // the window, or the off-screen screenshot taker

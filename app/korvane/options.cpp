@@ -53,6 +53,7 @@ void PrintUsage()
               "  --data-dir DIR           keep the preference store in DIR\n"
               "  --fresh                  start from an empty preference store\n"
               "  --content-root DIR       read the game's content from DIR\n"
+              "  --backend URL            use the backend at URL (e.g. http://127.0.0.1:3355) instead of local data\n"
               "  --help                   show this text\n"
               "With a display the game opens a window: the mouse is the finger, Escape the back key, and the\n"
               "run lasts until the window is closed (or --seconds / --frames / the inputs are done).\n"
@@ -96,6 +97,10 @@ EParse ParseOptions(int argc, const char* const* argv, Options& options)
                 return Bad("korvane: %s needs SECONDS:FILE\n", arg);
             shot.file = file;
             options.screenshots.push_back(std::move(shot));
+            continue;
+        }
+        if (arg == "--backend" && hasValue) {
+            options.backend = std::string(argv[++i]);
             continue;
         }
         if ((arg == "--data-dir" || arg == "--content-root") && hasValue) {

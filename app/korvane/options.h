@@ -28,6 +28,8 @@ struct Options {
     std::optional<std::filesystem::path> contentRoot;
     bool fresh = false;
     bool headless = false;
+    // "http://127.0.0.1:PORT": local data off, every request to that backend.
+    std::optional<std::string> backend;
 };
 
 enum class EParse { RUN, HELP, BAD_USAGE };

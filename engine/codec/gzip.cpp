@@ -52,8 +52,12 @@ std::vector<std::uint8_t> GzipCompress(std::span<const std::uint8_t> data, int l
     return out;
 }
 
-std::optional<std::vector<std::uint8_t>> GzipDecompress(std::span<const std::uint8_t> data, std::size_t maxOutput)
+std::optional<std::vector<std::uint8_t>> GzipDecompress(std::span<const std::uint8_t> data, std::size_t maxOutput,
+                                                        bool* tooLarge)
 {
+    if (tooLarge) {
+        *tooLarge = false;
+    }
     z_stream zs{};
     if (inflateInit2(&zs, kGzipWindowBits) != Z_OK) {
         return std::nullopt;
@@ -98,6 +102,9 @@ std::optional<std::vector<std::uint8_t>> GzipDecompress(std::span<const std::uin
     }
     const bool trailing = zs.avail_in != 0 || inPos != data.size();
     inflateEnd(&zs);
+    if (tooLarge) {
+        *tooLarge = out.size() > maxOutput;
+    }
     if (failed || rc != Z_STREAM_END || trailing || out.size() > maxOutput) {
         return std::nullopt;
     }

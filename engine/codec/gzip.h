@@ -15,7 +15,9 @@ namespace engine::codec {
 std::vector<std::uint8_t> GzipCompress(std::span<const std::uint8_t> data, int level = 6);
 
 // nullopt when the input is not a complete, valid gzip stream or the output would exceed maxOutput bytes.
-// Trailing bytes after the stream's end count as invalid; a single gzip member is expected.
-std::optional<std::vector<std::uint8_t>> GzipDecompress(std::span<const std::uint8_t> data, std::size_t maxOutput);
+// Trailing bytes after the stream's end count as invalid; a single gzip member is expected. When
+// tooLarge is not null it tells whether the output limit was what failed the stream.
+std::optional<std::vector<std::uint8_t>> GzipDecompress(std::span<const std::uint8_t> data, std::size_t maxOutput,
+                                                        bool* tooLarge = nullptr);
 
 } // namespace engine::codec

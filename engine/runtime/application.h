@@ -3,6 +3,7 @@
 // which it dispatches to the active behaviours in creation order.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -62,9 +63,22 @@ public:
     static const std::string& Version();
     static void SetVersion(std::string version);
 
-    // Asks the run loop to end after the current frame; OnApplicationQuit is sent then.
+    // Asks the run loop to end after the current frame; OnApplicationQuit is sent then. The first
+    // request tells the quit listeners at once, which may hold the quit for work that must end
+    // first (a last save and the logout leaving): frames keep running until every hold is
+    // released, or kQuitHoldLimitSeconds of real time after the request at the latest.
     static void Quit();
     static bool IsQuitRequested();
+    static constexpr double kQuitHoldLimitSeconds = 10.0;
+    // Returns an id for RemoveQuitListener (never 0).
+    static int AddQuitListener(std::function<void()> listener);
+    static void RemoveQuitListener(int id);
+    // Returns the hold's id (never 0); release it once the work is done.
+    static int HoldQuit();
+    static void ReleaseQuit(int hold);
+    static int QuitHoldCount();
+    // For the run loop: a quit was requested and no hold keeps the run going any longer.
+    static bool ShouldEndRun();
 
     // DESKTOP unless a test sets another.
     static EPlatformKind Platform();

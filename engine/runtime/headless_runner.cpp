@@ -118,7 +118,7 @@ void HeadlessRunner::StepFrame()
     // 11. end of frame
     RoutineScheduler::ResumeEndOfFrameWaits();
     FrameSystems::Run(EFramePhase::END_OF_FRAME);
-    if (Application::IsQuitRequested()) {
+    if (Application::ShouldEndRun()) {
         Lifecycle::DispatchApplicationQuit();
         m_quit = true;
     }

@@ -7,7 +7,8 @@
 //   4 Start; 5 fixed steps: FixedUpdate, FIXED_STEP systems (physics, contacts); 6 Update;
 //   7 routines resume; 8 ANIMATION systems (tweens, animators); 9 LateUpdate, AFTER_LATE_UPDATE
 //   systems; 10 PRESENT systems; 11 end-of-frame routines, END_OF_FRAME systems (layouts), deferred
-//   frees. A quit request ends the run after its frame, with OnApplicationQuit.
+//   frees. A quit request ends the run after its frame, with OnApplicationQuit, unless a quit hold
+//   keeps it going (see Application::Quit).
 #pragma once
 
 #include <chrono>

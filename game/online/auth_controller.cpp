@@ -1,5 +1,8 @@
 #include "game/online/auth_controller.h"
 
+#include "game/core/util/global_util.h"
+#include "game/online/network_manager.h"
+
 namespace korvane {
 
 const char* AuthResultName(EAuthResult result)
@@ -47,6 +50,10 @@ void AuthController::Run(bool link, Callback callback)
         s_signIn(link, std::move(callback));
         return;
     }
+    // Off the phones there is no account service. A backend still needs a user: the desktop's
+    // device id, kept in the preference store, stands for the account.
+    if (m_userId.empty() && !NetworkManager::Settings().isLocalData)
+        m_userId = GlobalUtil::GetDeviceID();
     if (callback)
         callback(EAuthResult::AUTH_SUCCESS);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Sign-in. Off the phones there is no account service: every sign-in succeeds at once with no
-// user id. The platform sign-in is a seam the account service plugs into (tests plug in theirs).
+// Sign-in. Off the phones there is no account service: every sign-in succeeds at once, with no
+// user id in local-data mode and with the desktop's device id when a backend is used. The
+// platform sign-in is a seam the account service plugs into (tests plug in theirs).
 
 #include <functional>
 #include <string>

@@ -1,37 +1,19 @@
 #include "game/online/network_controller.h"
 
-#include "engine/assets/asset_store.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
+#include "engine/random/random.h"
 #include "engine/routine/waits.h"
+#include "engine/runtime/application.h"
+#include "game/online/compress_util.h"
+#include "game/online/e_error_code.h"
+#include "game/online/error_handler.h"
+#include "game/online/game_network.h"
+#include "game/online/load_data.h"
+#include "game/online/network_manager.h"
 
 namespace korvane {
-
 ServerStatusData NetworkController::ServerStatus;
-
-NetworkSettings& NetworkManager::Settings()
-{
-    if (!s_loaded)
-        LoadSettings();
-    return s_settings;
-}
-
-void NetworkManager::LoadSettings()
-{
-    s_loaded = true;
-    if (auto loaded = engine::AssetStore::Main().Load<NetworkSettings>(NetworkSettings::kAddress))
-        s_settings = *loaded;
-    else
-        s_settings = NetworkSettings{};
-}
-
-void NetworkManager::Reset()
-{
-    s_settings = NetworkSettings{};
-    s_loaded = false;
-    s_running = false;
-    s_sent.clear();
-}
 
 namespace {
 // After the camera placement, so that every change made in the late updates is in the flush.
@@ -42,13 +24,29 @@ void NetworkController::Awake()
 {
     if (DestroyIfDuplicate())
         return;
-    NetworkManager::LoadSettings();
+    ErrorHandler::Initialize(std::make_shared<NetworkErrorHandler>());
+    const NetworkSettings settings = NetworkManager::LoadSettingsAsset();
+    NetworkManager::Initialize(&settings);
+    NetworkManager::SetRunning(true);
+    GameNetwork::Initialize();
     ServerStatus = ServerStatusData{};
+    m_backendTarget = std::make_unique<BackendSaveTarget>(*this);
     engine::Ref<NetworkController> self(this);
     m_flushStep = engine::ScopedFrameSystem(engine::EFramePhase::AFTER_LATE_UPDATE, kFlushOrder, "save queue", [self] {
         if (NetworkController* controller = self.Get())
             controller->FlushSaves();
     });
+    m_quitListener = engine::Application::AddQuitListener([self] {
+        if (NetworkController* controller = self.Get())
+            controller->OnQuitRequested();
+    });
+}
+
+void NetworkController::OnDestroy()
+{
+    if (m_quitListener)
+        engine::Application::RemoveQuitListener(m_quitListener);
+    m_quitListener = 0;
 }
 
 void NetworkController::Save(const IJsonSerializable<>& system) { m_saveQueue.Add(system); }
@@ -60,8 +58,6 @@ ISaveTarget* NetworkController::BatchTarget()
 
 ISaveTarget* NetworkController::FlushTarget()
 {
-    // With the backend the flush pauses while the request runner is stopped (a logout, an error
-    // that reached the popup); what is queued stays queued.
     if (!NetworkManager::Settings().isLocalData && !NetworkManager::IsRunning())
         return nullptr;
     return BatchTarget();
@@ -69,13 +65,11 @@ ISaveTarget* NetworkController::FlushTarget()
 
 void NetworkController::Save(std::span<const IJsonSerializable<>* const> list)
 {
-    if (m_saveQueue.IsClosed())
+    if (m_saveQueue.IsClosed() || list.empty())
         return;
     ISaveTarget* target = BatchTarget();
-    if (!target) {
-        NetworkManager::RecordRequest("saveData"); // the request that would leave
+    if (!target)
         return;
-    }
     target->SaveBatch(list);
     target->AfterFlush();
 }
@@ -107,37 +101,163 @@ void NetworkController::OnApplicationQuit()
     SceneSingleton::OnApplicationQuit();
 }
 
-engine::Routine NetworkController::RequestServerStatus()
-{
-    if (NetworkManager::Settings().isLocalData)
-        co_return;
-    NetworkManager::RecordRequest("serverStatus");
-    // Without a backend client the request fails and the status stays as it is.
-    co_await engine::NextFrame();
-}
+BackendSaveTarget::BackendSaveTarget(NetworkController& controller) : m_controller(&controller) {}
 
-engine::Routine NetworkController::RequestLogIn(std::function<void()> callback)
+void BackendSaveTarget::SaveBatch(std::span<const IJsonSerializable<>* const> systems)
 {
-    NetworkManager::RecordRequest("login");
-    co_await engine::NextFrame();
-    // A failed login is reported by the backend client; there is none yet, so nothing succeeds.
-    (void)callback;
-}
-
-engine::Routine NetworkController::RequestLoad(ETableName table, std::shared_ptr<RecordReply> reply)
-{
-    (void)table;
-    NetworkManager::RecordRequest("loadData");
-    co_await engine::NextFrame();
-    // Without a backend client the request fails.
-    reply->IsSuccess = false;
+    NetworkController* controller = m_controller.Get();
+    if (!controller || systems.empty())
+        return;
+    std::vector<RequestSaveContainer> containers;
+    containers.reserve(systems.size());
+    for (const IJsonSerializable<>* system : systems) {
+        // A system with nothing to write (a kept record that was never stored) is left out.
+        std::string record = system ? system->SaveJson() : std::string();
+        if (!record.empty())
+            containers.push_back(RequestSaveContainer::FromRecord(std::string(system->tableName()), record));
+    }
+    if (containers.empty())
+        return;
+    ++NetworkController::s_batches.flushed;
+    controller->StartRoutine(NetworkController::RequestSave(std::move(containers)));
 }
 
 void NetworkController::InitializeFromAuth(const std::string& userId)
 {
     if (userId.empty())
         return;
-    NetworkManager::Settings().userId = userId;
+    NetworkManager::Settings().SetUuid(userId);
+    GameNetwork::Initialize();
+}
+
+engine::Routine NetworkController::RequestServerStatus()
+{
+    if (NetworkManager::Settings().isLocalData)
+        co_return;
+    auto process = GameNetwork::ServerStatus().Send(korvane::RequestServerStatus{}, nullptr, true);
+    co_await process;
+    if (!process->IsSuccess() || !process->Response())
+        co_return;
+    const std::string text = WithoutEscapedLineBreaks(engine::codec::DumpJson(process->Response()->data));
+    std::string error;
+    const auto list = engine::codec::ReadJson<std::vector<ServerStatusData>>(text, &error);
+    if (!list) {
+        engine::Log::Warning("the server status does not read: " + error);
+        co_return;
+    }
+    if (!list->empty())
+        ServerStatus = list->front();
+}
+
+engine::Routine NetworkController::RequestLogIn(std::function<void()> callback)
+{
+    auto process = GameNetwork::Login().Send(korvane::RequestLogin{}, nullptr, true);
+    co_await process;
+    if (!process->IsSuccess())
+        co_return;
+    NetworkManager::AccountLogin();
+    s_loggedIn = true;
+    if (callback)
+        callback();
+}
+
+std::optional<std::string> NetworkController::RecordText(const engine::Json& data) { return LoadRecordText(data); }
+
+engine::Routine NetworkController::RequestLoad(std::string tableName, LoadRecord load, std::function<void()> onFailure)
+{
+    auto process = GameNetwork::Load().Send(korvane::RequestLoad(tableName), nullptr, true);
+    co_await process;
+    if (!process->IsSuccess() || !process->Response()) {
+        if (onFailure)
+            onFailure();
+        co_return;
+    }
+    const std::optional<std::string> text = RecordText(process->Response()->data);
+    int code = 0;
+    if (!text)
+        code = static_cast<int>(EErrorCode::TransZipFaile);
+    else if (load && !load(*text))
+        code = static_cast<int>(EErrorCode::JsonParseFail);
+    if (code == 0)
+        co_return;
+    engine::Log::Error("the stored record of " + tableName + " does not load; the start-up stops");
+    ErrorHandler::Process(code);
+    if (onFailure)
+        onFailure();
+}
+
+engine::Routine NetworkController::RequestSave(std::vector<RequestSaveContainer> dataList)
+{
+    const std::uint64_t ticket = s_nextBatch++;
+    const double delay = engine::Random::Range(0.0f, static_cast<float>(kMaxSaveDelaySeconds));
+    co_await engine::WaitForSecondsRealtime(delay);
+    // Batches enter the runner in the order they were flushed, whatever their delays.
+    co_await engine::WaitUntil([ticket] { return s_enqueuedBatch == ticket; });
+    auto process = GameNetwork::Save().Send(korvane::RequestSave(std::move(dataList)), nullptr, true);
+    ++s_enqueuedBatch;
+    co_await process;
+    if (process->IsSuccess() && process->HttpStatus() == 200)
+        ++s_batches.stored;
+    else
+        ++s_batches.failed;
+}
+
+engine::Routine NetworkController::RequestLogOut()
+{
+    auto process = GameNetwork::Logout().Send(korvane::RequestLogout{}, nullptr, true);
+    co_await process;
+    if (!process->IsSuccess())
+        co_return;
+    NetworkManager::AccountLogout();
+    s_loggedIn = false;
+    NetworkManager::SetRunning(false);
+}
+
+engine::Routine NetworkController::RequestMail(std::function<void(std::vector<Mail> mails)> callback)
+{
+    auto process = GameNetwork::Mail().Send(korvane::RequestMail{}, nullptr, true);
+    co_await process;
+    if (!process->IsSuccess() || !process->Response() || !process->Response()->data)
+        co_return;
+    if (callback)
+        callback(*process->Response()->data);
+}
+
+engine::Routine NetworkController::RequestDelMail(Mail mail, std::function<void()> callback)
+{
+    auto process = GameNetwork::DelMail().Send(korvane::RequestDelMail(mail), nullptr, true);
+    co_await process;
+    if (process->IsSuccess() && callback)
+        callback();
+}
+
+// The quit waits for this frame's flush, the batches before it and the logout after them.
+void NetworkController::OnQuitRequested()
+{
+    if (NetworkManager::Settings().isLocalData || !NetworkManager::IsRunning() || !s_loggedIn)
+        return;
+    StartRoutine(QuitRoutine(engine::Application::HoldQuit()));
+}
+
+engine::Routine NetworkController::QuitRoutine(int hold)
+{
+    co_await engine::WaitForEndOfFrame();
+    engine::Ref<NetworkController> self(this);
+    co_await engine::WaitUntil([self] {
+        const NetworkController* controller = self.Get();
+        const bool queued = controller && controller->m_saveQueue.Count() > 0;
+        return !NetworkManager::IsRunning() || (!queued && !HasBatchesWaiting());
+    });
+    co_await RequestLogOut();
+    engine::Application::ReleaseQuit(hold);
+}
+
+void NetworkController::ResetForTests()
+{
+    s_batches = SaveBatchCounts{};
+    s_loggedIn = false;
+    s_nextBatch = 0;
+    s_enqueuedBatch = 0;
 }
 
 } // namespace korvane

@@ -1,90 +1,52 @@
 #pragma once
-// The game's side of the backend: the network settings, the server status, the login request,
-// the load of one saved record, the save queue and the user id of the signed-in account. With the
-// local-data setting on (the default) no request is sent: the status request ends at once, the
-// login is skipped by the start-up, records are read from the preference store by the player and
-// the save queue writes them there.
-//
-// The backend client (request queue, protocols, transport) is not part of this build yet: a
-// request that would be sent is recorded in NetworkManager::SentRequests() and fails.
+// The game's face of the backend client. When it is created it installs the error delegate, hands
+// the network settings to the request runner, starts the runner (not with local data) and builds
+// the protocol table. It owns the save queue and offers the game's requests as routines that
+// callers run and wait for; each sends one request through the runner and acts only on success.
 //
 // Saving: every saved system calls Save(*this) after each change. Once a frame, after the late
-// updates, the queue is handed to the save target of the current mode (SaveQueue, ISaveTarget);
-// with local data that is LocalSaveTarget, with the backend the target set by
-// SetBackendSaveTarget, and only while the request runner runs (stopped, the queue keeps
-// collecting). Pause and quit hand the queue over and commit the target.
+// updates, the queue is handed to the save target of the current mode (SaveQueue, ISaveTarget):
+// with local data LocalSaveTarget writes the preference store; with the backend BackendSaveTarget
+// sends one save request (a PUT of every table's gzip-and-Base64 record) after a random delay of
+// up to half a second of real time, the batches of consecutive frames entering the runner in the
+// order they were flushed. With the backend the flush pauses while the request runner is stopped
+// (a logout, an error that reached the popup): what is queued stays queued. Pause and quit hand
+// the queue over and commit the target. When the application quits after a login, the quit waits
+// (up to the engine's quit-hold limit) until the batches flushed so far and then the logout have
+// been through the runner.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/codec/json_fields.h"
 #include "engine/core/frame_systems.h"
+#include "engine/core/ref.h"
 #include "engine/routine/routine.h"
 #include "game/core/singleton/singleton.h"
+#include "game/online/backend_records.h"
 #include "game/online/local_save_target.h"
+#include "game/online/mail_records.h"
 #include "game/online/save_queue.h"
 
 namespace korvane {
 
-struct NetworkSettings {
-    static constexpr std::string_view kAddress = "DataAsset/network_setting.asset";
-
-    bool isLocalData = true;
-    bool isDevelop = false;
-    std::string userId;
-    ENGINE_JSON_FIELDS(isLocalData, isDevelop, userId)
-};
-
-struct ServerStatusData {
-    bool is_maintenance = false;
-    std::string server_name;
-    std::string url;
-    std::string start_time;
-    std::string end_time;
-};
-
-class NetworkManager {
-public:
-    // The settings asset, loaded on first use (the built-in defaults when it does not load).
-    static NetworkSettings& Settings();
-    static void LoadSettings();
-    // Whether the request runner runs (never with local data).
-    static bool IsRunning() { return s_running; }
-    static void SetRunning(bool running) { s_running = running; }
-    // The protocol names of the requests that were handed to the backend client, in order.
-    static const std::vector<std::string>& SentRequests() { return s_sent; }
-    static void RecordRequest(std::string protocol) { s_sent.push_back(std::move(protocol)); }
-    static void Reset();
-
-private:
-    static inline NetworkSettings s_settings;
-    static inline bool s_loaded = false;
-    static inline bool s_running = false;
-    static inline std::vector<std::string> s_sent;
-};
-
-// The outcome of a record's load request, filled in when the request has finished.
-struct RecordReply {
-    bool IsSuccess = false;
-    std::string text; // the record's JSON text; empty when the backend holds none
+// What became of the save batches sent to the backend in the run.
+struct SaveBatchCounts {
+    int flushed = 0; // handed to the runner's path
+    int stored = 0;  // answered 200 by the backend
+    int failed = 0;  // not stored (failed, refused, not sent)
 };
 
 class NetworkController : public SceneSingleton<NetworkController> {
 public:
+    static constexpr double kMaxSaveDelaySeconds = 0.5;
+
     // Class-wide; the default record (not in maintenance) is set when the controller is created.
     static ServerStatusData ServerStatus;
-
-    engine::Routine RequestServerStatus();
-    engine::Routine RequestLogIn(std::function<void()> callback);
-    // Asks the backend for the record of table; reply is filled in when the request has finished.
-    engine::Routine RequestLoad(ETableName table, std::shared_ptr<RecordReply> reply);
-    // A non-empty id becomes the settings' user id (and the protocols are set up again).
-    void InitializeFromAuth(const std::string& userId);
-    bool IsLoggedIn() const { return m_loggedIn; }
 
     // Queues system for the next flush (at most one entry per table name).
     void Save(const IJsonSerializable<>& system);
@@ -92,7 +54,7 @@ public:
     void Save(std::span<const IJsonSerializable<>* const> list);
     // Hands the queue to the current mode's save target (after the late updates of every frame).
     void FlushSaves();
-    // Where batches go with the backend (the save request); the queue waits without one.
+    // Replaces where batches go with the backend (BackendSaveTarget from creation on).
     void SetBackendSaveTarget(std::unique_ptr<ISaveTarget> target) { m_backendTarget = std::move(target); }
     // Nothing is saved from now on: a load failed, and a system's defaults must not replace its
     // stored record.
@@ -100,24 +62,76 @@ public:
     const SaveQueue& Queue() const { return m_saveQueue; }
     LocalSaveTarget& LocalTarget() { return m_localTarget; }
 
+    // A non-empty id becomes the settings' user id and the protocols are built again.
+    void InitializeFromAuth(const std::string& userId);
+
+    // Reads a load reply's record text into a system; false when the text does not read.
+    using LoadRecord = std::function<bool(const std::string& text)>;
+
+    static engine::Routine RequestServerStatus();
+    static engine::Routine RequestLogIn(std::function<void()> callback);
+    // Loads the record of tableName into load (the empty text when there is none). A record that
+    // cannot be decoded (TransZipFaile) or does not read (JsonParseFail) goes to the error popup;
+    // onFailure runs for those and for a failed request.
+    static engine::Routine RequestLoad(std::string tableName, LoadRecord load, std::function<void()> onFailure = {});
+    // Waits for its delay and for the batches flushed before it, then sends the batch.
+    static engine::Routine RequestSave(std::vector<RequestSaveContainer> dataList);
+    static engine::Routine RequestLogOut();
+    static engine::Routine RequestMail(std::function<void(std::vector<Mail> mails)> callback);
+    static engine::Routine RequestDelMail(Mail mail, std::function<void()> callback);
+
+    // The text a load reply's data stands for: an object as its JSON, a string decoded (none when
+    // it does not decode), anything else the empty text.
+    static std::optional<std::string> RecordText(const engine::Json& data);
+
+    // Whether a login succeeded and no logout followed.
+    static bool IsLoggedIn() { return s_loggedIn; }
+    static const SaveBatchCounts& SaveBatches() { return s_batches; }
+    // Whether save batches are waiting for their delay or for an earlier batch.
+    static bool HasBatchesWaiting() { return s_enqueuedBatch != s_nextBatch; }
+    static void ResetForTests();
+
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
 private:
-    // Where batches go in the current mode; none without a backend target.
+    friend class BackendSaveTarget;
+
+    // Where batches go in the current mode.
     ISaveTarget* BatchTarget();
-    // The same, but none while the request runner is stopped: the flush waits then.
+    // The same, but none while the request runner is stopped with the backend: the flush waits.
     ISaveTarget* FlushTarget();
     // The flush, then what the target holds is made durable.
     void SaveAndCommit();
+    void OnQuitRequested();
+    engine::Routine QuitRoutine(int hold);
 
-    bool m_loggedIn = false;
     SaveQueue m_saveQueue;
     LocalSaveTarget m_localTarget;
     std::unique_ptr<ISaveTarget> m_backendTarget;
     engine::ScopedFrameSystem m_flushStep;
+    int m_quitListener = 0;
+
+    static inline SaveBatchCounts s_batches;
+    static inline bool s_loggedIn = false;
+    static inline std::uint64_t s_nextBatch = 0;
+    static inline std::uint64_t s_enqueuedBatch = 0;
+};
+
+// Where batches go with the backend: each batch becomes one save request, the records built now
+// and compressed, sent from the controller once its delay and the batches before it are through.
+class BackendSaveTarget final : public ISaveTarget {
+public:
+    explicit BackendSaveTarget(NetworkController& controller);
+    void SaveBatch(std::span<const IJsonSerializable<>* const> systems) override;
+    // The request layer holds what is on its way; nothing else is pending.
+    void Commit() override {}
+
+private:
+    engine::Ref<NetworkController> m_controller;
 };
 
 } // namespace korvane

@@ -10,6 +10,7 @@
 #include "engine/runtime/device_clock.h"
 #include "game/core/time/time_manager.h"
 #include "game/online/network_controller.h"
+#include "game/online/network_manager.h"
 #include "game/player/game_config_controller.h"
 #include "game/player/load_failure_notice.h"
 #include "game/player/records/game_player_pref.h"
@@ -44,7 +45,18 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b)
 
 KorvanePlayer::KorvanePlayer() : IJsonSerializable(JsonRecordIoOf<KorvanePlayerData>()) {}
 
-void KorvanePlayer::Awake() { DestroyIfDuplicate(); }
+void KorvanePlayer::Awake()
+{
+    DestroyIfDuplicate();
+    if (instance() == this)
+        RewardContainer::BindReceiver(this);
+}
+
+void KorvanePlayer::OnDestroy()
+{
+    if (RewardContainer::Receiver() == this)
+        RewardContainer::BindReceiver(nullptr);
+}
 
 void KorvanePlayer::OnApplicationPause(bool paused)
 {
@@ -112,24 +124,29 @@ engine::Routine KorvanePlayer::LoadSys(engine::Ref<KorvanePlayer> self, ETableNa
         player->ApplyRecord(*player->System(table), GamePlayerPref::LoadText(TableNameText(table)));
         co_return;
     }
-    NetworkController* network = NetworkController::instance();
-    if (!network) {
+    // The controller sets up the request runner and the protocols when it is made.
+    if (!NetworkController::instance()) {
         player->FailLoad("the record \"" + std::string(TableNameText(table)) + "\" cannot be asked for");
         co_return;
     }
-    auto reply = std::make_shared<RecordReply>();
-    co_await network->RequestLoad(table, reply);
-    player = self.Get();
-    if (!player)
-        co_return;
-    if (!reply->IsSuccess) {
-        // Loading on would leave this system at its defaults, which its first change would save
-        // over the server's copy.
-        player->FailLoad("the record \"" + std::string(TableNameText(table)) + "\" did not load from the backend");
-        co_return;
-    }
-    if (IJsonSerializable<>* system = player->System(table))
-        player->ApplyRecord(*system, reply->text);
+    // A record that does not read, or does not decode, ends the start-up in the error popup.
+    NetworkController::LoadRecord apply = [self, table](const std::string& text) {
+        KorvanePlayer* loading = self.Get();
+        IJsonSerializable<>* system = loading ? loading->System(table) : nullptr;
+        return !system || loading->ApplyRecord(*system, text);
+    };
+    // Loading on would leave this system at its defaults, which its first change would save over
+    // the server's copy.
+    std::function<void()> fail = [self, table] {
+        KorvanePlayer* loading = self.Get();
+        if (loading && !loading->m_loadFailed)
+            loading->FailLoad("the record \"" + std::string(TableNameText(table)) + "\" did not load from the backend");
+    };
+    // The routine is made before it is awaited: GCC 12 destroys the converted temporaries of a
+    // co_await operand twice.
+    engine::Routine load =
+        NetworkController::RequestLoad(std::string(TableNameText(table)), std::move(apply), std::move(fail));
+    co_await std::move(load);
 }
 
 IJsonSerializable<>& KorvanePlayer::MakeSystem(const PlayerLoadStep& step)
@@ -209,6 +226,55 @@ EResult KorvanePlayer::LocalLoad()
 }
 
 void KorvanePlayer::Dispose() { TimeManager::Dispose(); }
+
+InventorySystem& KorvanePlayer::NewInventory()
+{
+    m_inventory = std::make_unique<InventorySystem>();
+    InventorySystem::Bind(m_inventory.get());
+    return *m_inventory;
+}
+
+ChapterSystem& KorvanePlayer::NewChapters()
+{
+    m_chapters = std::make_unique<ChapterSystem>(m_level);
+    return *m_chapters;
+}
+
+BoostSystem& KorvanePlayer::InitializeBoosts()
+{
+    m_boosts = BoostSystem::instance();
+    m_boosts->Initialize();
+    return *m_boosts;
+}
+
+// --- stages and rewards -----------------------------------------------------------------------
+
+void KorvanePlayer::StageCleared(const Stage& stage)
+{
+    if (stage.ChallengeType == EChallengeType::CHAPTER && m_chapters)
+        m_chapters->AnyStageCleared(stage);
+}
+
+void KorvanePlayer::AddGoldBoostCharge(std::int64_t value)
+{
+    if (m_boosts)
+        m_boosts->AddBoost(EBoostType::GOLD_PER_KILL, value);
+    else
+        engine::Log::Error("gold-boost charge of " + std::to_string(value) + " came before the boosts loaded");
+}
+
+void KorvanePlayer::AddRemoveAdsPeriod(engine::TimeSpan period)
+{
+    engine::Log::Warning("an ad-free period of " + std::to_string(period.TotalDays()) +
+                         " days was granted; the ad-free period is not part of this build");
+}
+
+bool KorvanePlayer::ReceiveDice(const Vessa::GeneratedDice& dice)
+{
+    engine::Log::Warning("the dice \"" + dice.DiceKey +
+                         "\" was granted; the dice collection is not part of this build");
+    return false;
+}
 
 // --- saved record -----------------------------------------------------------------------------
 

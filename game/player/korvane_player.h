@@ -24,6 +24,10 @@
 #include "game/player/korvane_player_data.h"
 #include "game/player/player_load_steps.h"
 #include "game/player/records/pass_through_record.h"
+#include "game/progression/boosts/boost_system.h"
+#include "game/progression/chapters/chapter_system.h"
+#include "game/progression/inventory/inventory_system.h"
+#include "game/progression/rewards/i_reward_receiver.h"
 #include "game/services/loading/data_loader.h"
 
 namespace Vessa {
@@ -34,7 +38,8 @@ namespace korvane {
 
 class KorvanePlayer : public SceneSingleton<KorvanePlayer>,
                       public IDataLoadTarget,
-                      public IJsonSerializable<KorvanePlayerData> {
+                      public IJsonSerializable<KorvanePlayerData>,
+                      public IRewardReceiver {
 public:
     KorvanePlayer();
 
@@ -71,7 +76,7 @@ public:
     bool IsMaxLevel() const { return m_maxLevel; }
     // Adds experience and rises at most one level; nothing at the last level or for a negative
     // amount. The player's record is queued for saving.
-    void AddLevelExp(std::int64_t exp);
+    void AddLevelExp(std::int64_t exp) override;
     // Sets the grade (a value outside E5 … MAX is logged and brought within) and queues the record.
     EResult UpdateGrade(EUserGrade grade);
     // 1 at the last level, else the share of the level's required experience gathered.
@@ -86,6 +91,28 @@ public:
     // A new kept-as-is record for table, replacing an earlier one (the load step of a system that
     // is not part of this build).
     PassThroughRecord& KeepRecord(ETableName table);
+
+    // The player's systems (none before their load steps).
+    InventorySystem* InventorySys() const { return m_inventory.get(); }
+    ChapterSystem* ChapterSys() const { return m_chapters.get(); }
+    BoostSystem* BoostSys() const { return m_boosts; }
+    // The load steps of these systems: each makes (or, for the boosts, initialises) its system.
+    // The inventory becomes the one the inventory's statics work on.
+    InventorySystem& NewInventory();
+    ChapterSystem& NewChapters();
+    BoostSystem& InitializeBoosts();
+
+    // A cleared stage reaches the chain systems: a CHAPTER stage goes to the chapter system.
+    // (The boss challenges see every cleared stage, and GRADE stages go to the grade challenges,
+    // once those systems are part of the game.)
+    void StageCleared(const Stage& stage);
+
+    // Reward grants beyond the inventory.
+    void AddGoldBoostCharge(std::int64_t value) override;
+    // The ad-free period is not part of this build yet: logged, nothing changes.
+    void AddRemoveAdsPeriod(engine::TimeSpan period) override;
+    // The dice collection is not part of this build yet: logged, and the dice is not given.
+    bool ReceiveDice(const Vessa::GeneratedDice& dice) override;
 
     bool IsInitialized() const { return m_initialized; }
     // The tables whose steps have run, in order.
@@ -123,6 +150,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
 private:
@@ -158,6 +186,9 @@ private:
 
     std::array<IJsonSerializable<>*, kTableNameCount> m_systems{};
     std::array<std::unique_ptr<PassThroughRecord>, kTableNameCount> m_keptRecords;
+    std::unique_ptr<InventorySystem> m_inventory;
+    std::unique_ptr<ChapterSystem> m_chapters;
+    BoostSystem* m_boosts = nullptr;
     std::vector<IJsonSerializable<>*> m_serializableSystems;
     std::vector<ETableName> m_loadedSteps;
     bool m_initialized = false;

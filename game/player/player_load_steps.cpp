@@ -15,6 +15,9 @@ IJsonSerializable<>& Itself(KorvanePlayer& player) { return player; }
 IJsonSerializable<>& OwnedDice(KorvanePlayer& player) { return player.MakeDiceSys(); }
 
 IJsonSerializable<>& DiceKinds(KorvanePlayer& player) { return player.MakeDiceInfoSys(); }
+IJsonSerializable<>& Inventory(KorvanePlayer& player) { return player.NewInventory(); }
+IJsonSerializable<>& Chapters(KorvanePlayer& player) { return player.NewChapters(); }
+IJsonSerializable<>& Boosts(KorvanePlayer& player) { return player.InitializeBoosts(); }
 
 // The load steps, in start-up order. The order is part of the game: a system may read the systems
 // of earlier steps while it is built or loaded (the dice kinds read the owned dice, formations
@@ -36,14 +39,14 @@ constexpr PlayerLoadStep kSteps[] = {
     {ETableName::Formation, Keep<ETableName::Formation>},
     {ETableName::SlotEffectGacha, Keep<ETableName::SlotEffectGacha>},
     {ETableName::Feature, Keep<ETableName::Feature>},
-    {ETableName::Inventory, Keep<ETableName::Inventory>},
+    {ETableName::Inventory, Inventory},
     {ETableName::Shop, Keep<ETableName::Shop>},
     {ETableName::GradeChallenge, Keep<ETableName::GradeChallenge>},
-    {ETableName::Chapter, Keep<ETableName::Chapter>},
+    {ETableName::Chapter, Chapters},
     {ETableName::CoordLock, Keep<ETableName::CoordLock>},
     {ETableName::AccountLevelReward, Keep<ETableName::AccountLevelReward>},
     {ETableName::Challenge, Keep<ETableName::Challenge>},
-    {ETableName::Boost, Keep<ETableName::Boost>},
+    {ETableName::Boost, Boosts},
     {ETableName::Dungeon, Keep<ETableName::Dungeon>},
     {ETableName::SpecialAbility, Keep<ETableName::SpecialAbility>},
     {ETableName::Ads, Keep<ETableName::Ads>},

@@ -10,6 +10,7 @@
 #include "game/core/util/error_route.h"
 #include "game/online/auth_controller.h"
 #include "game/online/network_controller.h"
+#include "game/online/network_manager.h"
 #include "game/player/game_config_controller.h"
 #include "game/player/korvane_player.h"
 #include "game/player/load_failure_notice.h"
@@ -31,6 +32,14 @@ void QuitApplication()
         ui->ApplicationQuit(true);
     else
         engine::Application::Quit();
+}
+
+bool ErrorPopupShown(const UiController* ui)
+{
+    for (const UiPopup* popup : ui->ActivePopups())
+        if (popup->Address() == ui_address::kErrorPopup)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -184,6 +193,10 @@ engine::Routine EntryController::ProcessLoad()
     });
     if (loader->Failed()) {
         engine::Log::Error("the start-up load failed: " + loader->FailureReason());
+        // A backend failure already shows the error popup, whose confirmation quits.
+        UiController* ui = UiController::instance();
+        if (ui && ErrorPopupShown(ui))
+            co_return;
         const KorvanePlayer* player = KorvanePlayer::Player();
         ShowLoadFailureNotice(player ? player->UnreadableTable() : std::nullopt);
         co_return;

@@ -18,7 +18,9 @@
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_system.h"
 #include "game/online/auth_controller.h"
+#include "game/online/game_network.h"
 #include "game/online/network_controller.h"
+#include "game/online/network_manager.h"
 #include "game/player/game_config_controller.h"
 #include "game/player/korvane_player.h"
 #include "game/services/media/localize_controller.h"
@@ -164,6 +166,8 @@ void ResetGameState()
         AuthController::instance()->Dispose();
     AuthController::SetSignIn(nullptr);
     NetworkManager::Reset();
+    GameNetwork::Reset();
+    NetworkController::ResetForTests();
     NetworkController::ServerStatus = ServerStatusData{};
     LocalizeController::Reset();
     TimeManager::ResetForTests();

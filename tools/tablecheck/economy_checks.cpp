@@ -115,6 +115,8 @@ void CheckItems(Checker& c)
             c.Report("Item", row, "Min", "is above Max");
         if (dv < lo || dv > hi)
             c.Report("Item", row, "DefaultValue", "lies outside Min .. Max");
+        if (hi <= 0)
+            c.Report("Item", row, "Max", "must be above 0, else no stack of the item holds any");
     }
 }
 
@@ -295,6 +297,14 @@ void CheckProgress(Checker& c)
         c.Loc("Boost", row, "DescKey");
         c.Ref("Boost", row, "RewardKey", "Item");
         goldPerKill = goldPerKill || Checker::Str(row, "Type") == "GOLD_PER_KILL";
+        const std::int64_t valueMax = Checker::Int(row, "ValueMax");
+        const std::int64_t start = Checker::Int(row, "DefaultValue");
+        if (start < 0 || start > valueMax)
+            c.Report("Boost", row, "DefaultValue", "lies outside 0 .. ValueMax");
+        if (Checker::Int(row, "ChargeMax") > valueMax)
+            c.Report("Boost", row, "ChargeMax", "is above ValueMax");
+        if (Checker::Int(row, "ChargeValue") <= 0)
+            c.Report("Boost", row, "ChargeValue", "must be above 0, else the refill adds nothing");
         const auto seconds = ParseDecimal(Checker::Str(row, "ParamForCharge"));
         if (!seconds || *seconds <= 0)
             c.Report("Boost", row, "ParamForCharge", "must be the refill interval in seconds, a number above 0");

@@ -1,5 +1,6 @@
 // Checks of the stage, wave, monster and drop tables and of the stage chains (chapters, boss
 // challenges, grade challenges, dungeons).
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -66,6 +67,19 @@ std::string WaypointProblem(const std::string& text)
     return {};
 }
 
+// Stage and grade rewards are item rewards: an Item row of a dice type grants nothing through them.
+void ItemRewardsGrant(Checker& c, std::string_view table, const nlohmann::json& row, std::string_view field,
+                      const std::string& what)
+{
+    for (const std::string& key : Checker::Strs(row, field)) {
+        const nlohmann::json* item = c.Data().Find("Item", key);
+        const std::string type = item ? Checker::Str(*item, "Type") : std::string();
+        if (type == "DICE" || type == "REWARD_DICE")
+            c.Report(table, row, field,
+                     Quoted(key) + " is an Item of type " + type + ", which " + what + " does not grant");
+    }
+}
+
 void CheckStages(Checker& c)
 {
     std::set<std::string> lockTags;
@@ -95,6 +109,7 @@ void CheckStages(Checker& c)
             c.Report("Stage", row, "SpawnSeqs", "a stage without waves clears at once");
         c.SameLength("Stage", row, {"RewardType", "RewardValue"});
         c.Ref("Stage", row, "RewardType", "Item");
+        ItemRewardsGrant(c, "Stage", row, "RewardType", "a stage reward");
         c.Ref("Stage", row, "KillRewardType", "Item");
         if (Checker::Num(row, "TimeLimit") <= 0)
             c.Report("Stage", row, "TimeLimit", "must be above 0 seconds");
@@ -157,9 +172,32 @@ void CheckStages(Checker& c)
         c.Ref("DropItem", row, "ContentKey", "Item");
 }
 
+// The chains that list a stage key besides the chapters: boss challenges, grade challenges and
+// dungeons (by tag), as "the challenge "chal_golem"".
+std::map<std::string, std::string> OtherChains(const DataSet& data)
+{
+    std::map<std::string, std::string> lists;
+    for (const auto& row : data.Rows("Challenge"))
+        for (const std::string& key : Checker::Strs(row, "StageKey"))
+            lists.emplace(key, "the challenge " + Quoted(RowKey(row)));
+    for (const auto& row : data.Rows("Grade")) {
+        for (const std::string& key : Checker::Strs(row, "RoundStageKey"))
+            lists.emplace(key, "the grade " + Quoted(RowKey(row)));
+        lists.emplace(Checker::Str(row, "GradeChallengeKey"), "the grade " + Quoted(RowKey(row)));
+    }
+    for (const auto& row : data.Rows("Dungeon"))
+        for (const auto& stage : data.Rows("Stage"))
+            if (Checker::Str(stage, "Tag") == Checker::Str(row, "StageTag"))
+                lists.emplace(RowKey(stage), "the dungeon " + Quoted(RowKey(row)));
+    return lists;
+}
+
 void CheckChapters(Checker& c)
 {
     const auto& stages = c.Data().Rows("Stage");
+    const std::map<std::string, std::string> otherChains = OtherChains(c.Data());
+    // Stage key → the first chapter whose chain took it: a stage plays for one chain only.
+    std::map<std::string, std::string> chapterOf;
     for (const auto& row : c.Data().Rows("Chapter")) {
         c.Loc("Chapter", row, "NameKey");
         c.Loc("Chapter", row, "DescKey");
@@ -185,6 +223,17 @@ void CheckChapters(Checker& c)
         }
         const nlohmann::json* start = c.Data().Find("Stage", Checker::Str(row, "StageKey"));
         const std::string startTag = start ? Checker::Str(*start, "Tag") : std::string();
+        for (const nlohmann::json* stage : chain) {
+            const std::string key = RowKey(*stage);
+            if (const auto [first, fresh] = chapterOf.emplace(key, RowKey(row)); !fresh)
+                c.Report("Chapter", row, "StageKey",
+                         "stage " + Quoted(key) + " also joins the chapter " + Quoted(first->second) +
+                             "; a stage belongs to one chain");
+            if (const auto other = otherChains.find(key); other != otherChains.end())
+                c.Report("Chapter", row, "StageKey",
+                         "stage " + Quoted(key) + " joins the chapter while " + other->second +
+                             " lists it; a stage belongs to one chain");
+        }
         for (std::size_t i = 0; i < chain.size(); ++i) {
             // A key that merely contains the identifier (ch_11_1 in chapter ch_1) joins the chapter too.
             if (start && Checker::Str(*chain[i], "Tag") != startTag)
@@ -223,6 +272,7 @@ void CheckChallenges(Checker& c)
         if (up == "MAX")
             capped = true;
         c.Ref("Grade", row, "GradeRewardType", "Item");
+        ItemRewardsGrant(c, "Grade", row, "GradeRewardType", "a grade reward");
         c.SameLength("Grade", row, {"GradeRewardType", "GradeRewardValue"});
         if (capped)
             continue; // from the first MAX row on, rows make no challenge

@@ -190,6 +190,35 @@ TEST_F(RuntimeTest, QuitEndsTheRunAfterTheFrameWithOnApplicationQuit)
     EXPECT_THAT(g_events, ElementsAre("FixedUpdate", "Update", "LateUpdate", "Quit")); // no second quit
 }
 
+TEST_F(RuntimeTest, AQuitHoldKeepsFramesRunningUntilReleasedOrTheLimit)
+{
+    int told = 0;
+    int hold = 0;
+    Application::AddQuitListener([&] {
+        ++told;
+        hold = Application::HoldQuit();
+    });
+    const int removed = Application::AddQuitListener([&] { ADD_FAILURE() << "a removed listener was told"; });
+    Application::RemoveQuitListener(removed);
+    Application::Quit();
+    Application::Quit(); // a second request tells nobody again
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(runner.Step(30), 30);
+    EXPECT_FALSE(runner.HasQuit());
+    Application::ReleaseQuit(hold);
+    EXPECT_EQ(runner.Step(30), 1);
+    EXPECT_TRUE(runner.HasQuit());
+}
+
+TEST_F(RuntimeTest, AQuitHoldEndsAfterTheLimitOfRealTime)
+{
+    Application::HoldQuit(); // never released
+    Application::Quit();
+    const int frames = runner.Step(100000);
+    EXPECT_TRUE(runner.HasQuit());
+    EXPECT_NEAR(frames, Application::kQuitHoldLimitSeconds * 60.0, 1.0);
+}
+
 TEST_F(RuntimeTest, SteppingFromInsideAFrameIsRefused)
 {
     engine::ScopedLogCapture log;

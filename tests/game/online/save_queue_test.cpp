@@ -15,6 +15,7 @@
 #include "engine/runtime/headless_runner.h"
 #include "game/online/local_save_target.h"
 #include "game/online/network_controller.h"
+#include "game/online/network_manager.h"
 #include "game/online/save_queue.h"
 #include "game/player/records/json_record_io.h"
 #include "tests/support/prefs/saved_store.h"

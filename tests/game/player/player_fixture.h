@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/runtime/headless_runner.h"
 #include "game/online/network_controller.h"
+#include "game/online/network_manager.h"
 #include "game/player/korvane_player.h"
 #include "game/tables/tables.h"
 #include "tests/support/prefs/saved_store.h"

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/codec/json_record.h"
 #include "engine/runtime/application.h"
 #include "engine/ui/button.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/error_route.h"
 #include "game/online/auth_controller.h"
+#include "game/online/compress_util.h"
 #include "game/online/network_controller.h"
+#include "game/online/network_manager.h"
 #include "game/player/game_config_controller.h"
 #include "game/player/korvane_player.h"
 #include "game/services/media/localize_controller.h"
@@ -95,7 +98,7 @@ TEST_F(EntrySequenceTest, LocalDataSendsNoRequestAndLoadsRightAfterSignIn)
     EXPECT_TRUE(IsShown("loadingBar"));
     ASSERT_TRUE(StepUntil(TitleShown));
     EXPECT_TRUE(NetworkManager::Settings().isLocalData);
-    EXPECT_TRUE(NetworkManager::SentRequests().empty());
+    EXPECT_TRUE(transport.Requests().empty());
     EXPECT_FALSE(NetworkController::ServerStatus.is_maintenance);
     EXPECT_TRUE(KorvanePlayer::Player()->IsInitialized());
     std::vector<ETableName> steps;
@@ -145,21 +148,84 @@ TEST_F(EntrySequenceTest, AnErrorCodeWithoutANameShowsItsNumberAndItsOkQuits)
     EXPECT_TRUE(runner->HasQuit());
 }
 
-// Without a backend client the first record's load fails, which stops the start-up: the
-// player's defaults are never saved over the server's copy.
-TEST_F(EntrySequenceTest, WithoutLocalDataTheStatusAndLoginRequestsGoOutBeforeTheLoadWhichStopsWithoutAClient)
+TEST_F(EntrySequenceTest, WithTheBackendTheStatusAndLoginRequestsGoOutBeforeTheLoads)
 {
     AcceptTermsBeforehand();
-    Step();
-    NetworkManager::Settings().isLocalData = false;
-    ASSERT_TRUE(StepUntil([] { return !PopupKeys().empty(); }));
-    EXPECT_EQ(NetworkManager::SentRequests(), (std::vector<std::string>{"serverStatus", "login", "loadData"}));
-    EXPECT_EQ(PopupKeys(), (std::vector<std::string>{kNotice + "|notice_restart"}));
-    EXPECT_EQ(KorvanePlayer::Player()->LoadedSteps(), std::vector<ETableName>{ETableName::KorvanePlayer});
+    ASSERT_TRUE(NetworkManager::SetBackendOverride("http://127.0.0.1:3355"));
+    transport.SetResponder([](const engine::net::HttpRequest& request) {
+        const bool load = request.url.find("/api/loadData") != std::string::npos;
+        return engine::net::ScriptedReply::Reply(load ? 201 : 200,
+                                                 R"({"serverTime":"2026-01-01T00:00:00Z","data":null})");
+    });
+    ASSERT_TRUE(StepUntil(TitleShown));
+    ASSERT_EQ(transport.Requests().size(), 2u + PlayerLoadSteps().size());
+    EXPECT_NE(transport.Requests()[0].url.find("/api/serverStatus"), std::string::npos);
+    EXPECT_NE(transport.Requests()[1].url.find("/api/login?userId="), std::string::npos);
+    EXPECT_NE(transport.Requests()[2].url.find("/api/loadData?userId="), std::string::npos);
+    EXPECT_NE(transport.Requests()[2].url.find("&tableName=KorvanePlayer"), std::string::npos);
+    EXPECT_TRUE(PopupKeys().empty()); // 201 (no user data) is not an error
+}
+
+TEST_F(EntrySequenceTest, WithTheBackendThePlayersChangesOfAFrameLeaveInOneSaveRequest)
+{
+    AcceptTermsBeforehand();
+    ASSERT_TRUE(NetworkManager::SetBackendOverride("http://127.0.0.1:3355"));
+    transport.SetResponder([](const engine::net::HttpRequest& request) {
+        const bool load = request.url.find("/api/loadData") != std::string::npos;
+        return engine::net::ScriptedReply::Reply(load ? 201 : 200,
+                                                 R"({"serverTime":"2026-01-01T00:00:00Z","data":null})");
+    });
+    ASSERT_TRUE(StepUntil(TitleShown));
+    const std::size_t before = transport.Requests().size();
     KorvanePlayer::Player()->UpdateGrade(EUserGrade::E4);
+    KorvanePlayer::Player()->UpdateGrade(EUserGrade::C3);
+    const std::string record = KorvanePlayer::Player()->SaveJson();
     StepSeconds(1.0);
-    EXPECT_FALSE(TitleShown());
-    EXPECT_FALSE(engine::Prefs::HasKey("KorvanePlayer"));
+    ASSERT_EQ(transport.Requests().size(), before + 1);
+    const engine::net::HttpRequest& save = transport.Requests().back();
+    EXPECT_EQ(save.method, engine::net::EHttpMethod::PUT);
+    EXPECT_NE(save.url.find("/api/saveData?userId="), std::string::npos);
+    const auto batch = engine::codec::ReadJson<std::vector<RequestSaveContainer>>(save.body);
+    ASSERT_TRUE(batch && batch->size() == 1u) << save.body;
+    EXPECT_EQ(batch->front().tableName, "KorvanePlayer");
+    EXPECT_EQ(CompressUtil::Decompress(batch->front().data), record);
+    EXPECT_FALSE(engine::Prefs::HasKey("KorvanePlayer")); // the backend holds the record, not the store
+}
+
+// A record of the server's that cannot be taken stops the start-up in the error popup, and the
+// player's defaults are never saved over the server's copy.
+TEST_F(EntrySequenceTest, ABackendRecordThatDoesNotLoadStopsTheStartUpAndNothingIsSaved)
+{
+    struct Case {
+        const char* name;
+        std::string data; // the first load reply's data
+        const char* popup;
+    };
+    const Case cases[] = {
+        {"not Base64", R"("%%%")", "TransZipFaile"},
+        {"a record the player does not read", R"({"Level":"three"})", "JsonParseFail"},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        AcceptTermsBeforehand();
+        ASSERT_TRUE(NetworkManager::SetBackendOverride("http://127.0.0.1:3355"));
+        const std::string data = c.data;
+        transport.SetResponder([data](const engine::net::HttpRequest& request) {
+            const bool load = request.url.find("/api/loadData") != std::string::npos;
+            return engine::net::ScriptedReply::Reply(
+                200, std::string(R"({"serverTime":"2026-01-01T00:00:00Z")") + (load ? ",\"data\":" + data : "") + "}");
+        });
+        ASSERT_TRUE(StepUntil([] { return !PopupKeys().empty(); })) << c.name;
+        EXPECT_EQ(PopupKeys(), (std::vector<std::string>{kError + "|" + c.popup})) << c.name;
+        EXPECT_EQ(KorvanePlayer::Player()->LoadedSteps(), std::vector<ETableName>{ETableName::KorvanePlayer}) << c.name;
+        KorvanePlayer::Player()->UpdateGrade(EUserGrade::E4);
+        StepSeconds(1.0);
+        EXPECT_FALSE(TitleShown()) << c.name;
+        for (const auto& request : transport.Requests())
+            EXPECT_EQ(request.url.find("/api/saveData"), std::string::npos) << c.name;
+        EXPECT_FALSE(engine::Prefs::HasKey("KorvanePlayer")) << c.name;
+    }
 }
 
 TEST_F(EntrySequenceTest, MaintenanceShowsTheNoticeAndQuitsOnConfirmationWithoutSigningIn)

@@ -8,6 +8,7 @@
 
 #include "engine/runtime/application.h"
 #include "game/online/network_controller.h"
+#include "game/online/network_manager.h"
 #include "game/player/korvane_player.h"
 #include "game/startup/lobby_account_line.h"
 #include "game/tables/rows/row_dice.h"

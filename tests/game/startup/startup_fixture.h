@@ -11,6 +11,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/object.h"
 #include "engine/input/input_driver.h"
+#include "engine/net/scripted_transport.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/scene/scene_manager.h"
@@ -111,6 +112,8 @@ protected:
     }
 
     std::filesystem::path contentRoot;
+    // Every request of a test is answered here; none reaches the network.
+    engine::net::ScriptedTransport transport;
     std::unique_ptr<engine::HeadlessRunner> runner;
     std::unique_ptr<engine::UiTestDriver> ui;
 };
