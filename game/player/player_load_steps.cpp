@@ -15,6 +15,8 @@ IJsonSerializable<>& Itself(KorvanePlayer& player) { return player; }
 IJsonSerializable<>& OwnedDice(KorvanePlayer& player) { return player.MakeDiceSys(); }
 
 IJsonSerializable<>& DiceKinds(KorvanePlayer& player) { return player.MakeDiceInfoSys(); }
+IJsonSerializable<>& Formations(KorvanePlayer& player) { return player.MakeFormationSys(); }
+IJsonSerializable<>& CoordLocks(KorvanePlayer& player) { return player.MakeCoordLockSys(); }
 IJsonSerializable<>& Inventory(KorvanePlayer& player) { return player.NewInventory(); }
 IJsonSerializable<>& Chapters(KorvanePlayer& player) { return player.NewChapters(); }
 IJsonSerializable<>& Boosts(KorvanePlayer& player) { return player.InitializeBoosts(); }
@@ -36,14 +38,14 @@ constexpr PlayerLoadStep kSteps[] = {
     {ETableName::KorvanePlayer, Itself},
     {ETableName::Dice, OwnedDice},
     {ETableName::DiceInfo, DiceKinds},
-    {ETableName::Formation, Keep<ETableName::Formation>},
+    {ETableName::Formation, Formations},
     {ETableName::SlotEffectGacha, Keep<ETableName::SlotEffectGacha>},
     {ETableName::Feature, Keep<ETableName::Feature>},
     {ETableName::Inventory, Inventory},
     {ETableName::Shop, Keep<ETableName::Shop>},
     {ETableName::GradeChallenge, Keep<ETableName::GradeChallenge>},
     {ETableName::Chapter, Chapters},
-    {ETableName::CoordLock, Keep<ETableName::CoordLock>},
+    {ETableName::CoordLock, CoordLocks},
     {ETableName::AccountLevelReward, Keep<ETableName::AccountLevelReward>},
     {ETableName::Challenge, Keep<ETableName::Challenge>},
     {ETableName::Boost, Boosts},

@@ -16,6 +16,8 @@
 #include "engine/random/random.h"
 #include "engine/runtime/headless_runner.h"
 #include "game/online/network_controller.h"
+#include "game/online/network_manager.h"
+#include "game/online/network_settings.h"
 #include "game/player/dice/dice_class.h"
 #include "game/player/dice/dice_info.h"
 #include "game/player/dice/dice_wallet.h"
