@@ -7,6 +7,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input_driver.h"
+#include "engine/platform/services/platform_services.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/application.h"
@@ -60,6 +61,17 @@ void InstallPreferences(const Options& options)
     GlobalUtil::SetRawDeviceIdSource(GlobalUtil::StoredRawDeviceId(store));
 }
 
+// The phone the run stands for and the scripts of its services' stand-ins. A services file that
+// does not read is reported and the default scripts are used.
+void InstallPlatform(const Options& options)
+{
+    engine::Application::SetPlatform(options.platform);
+    engine::platform::PlatformServices::Reset();
+    std::string error;
+    if (options.services && !engine::platform::PlatformServices::LoadScript(options.services->string(), &error))
+        std::fprintf(stderr, "korvane: --services %s; the default services are used\n", error.c_str());
+}
+
 // The game's own letterbox rule, for a screen of the engine's shape inside the window.
 engine::Rect GameViewport(int width, int height)
 {
@@ -81,6 +93,7 @@ GameSession::GameSession(Options options, SessionSetup setup) :
     InstallContentRoot(m_options);
     InstallPreferences(m_options);
     ResetGameState();
+    InstallPlatform(m_options);
     ErrorHandler::Install();
     if (m_options.backend && !NetworkManager::SetBackendOverride(*m_options.backend))
         std::fprintf(stderr, "korvane: --backend %s is not scheme://host:port; local data is used\n",

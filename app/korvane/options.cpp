@@ -54,6 +54,8 @@ void PrintUsage()
               "  --fresh                  start from an empty preference store\n"
               "  --content-root DIR       read the game's content from DIR\n"
               "  --backend URL            use the backend at URL (e.g. http://127.0.0.1:3355) instead of local data\n"
+              "  --platform NAME          run as android, ios or desktop (the default)\n"
+              "  --services FILE          script the phone's sign-in, ads and store services from FILE (JSON)\n"
               "  --help                   show this text\n"
               "With a display the game opens a window: the mouse is the finger, Escape the back key, and the\n"
               "run lasts until the window is closed (or --seconds / --frames / the inputs are done).\n"
@@ -101,6 +103,22 @@ EParse ParseOptions(int argc, const char* const* argv, Options& options)
         }
         if (arg == "--backend" && hasValue) {
             options.backend = std::string(argv[++i]);
+            continue;
+        }
+        if (arg == "--platform" && hasValue) {
+            const std::string_view name = argv[++i];
+            if (name == "android")
+                options.platform = engine::EPlatformKind::ANDROID;
+            else if (name == "ios")
+                options.platform = engine::EPlatformKind::IOS;
+            else if (name == "desktop")
+                options.platform = engine::EPlatformKind::DESKTOP;
+            else
+                return Bad("korvane: --platform needs android, ios or desktop, not '%s'\n", name);
+            continue;
+        }
+        if (arg == "--services" && hasValue) {
+            options.services = std::filesystem::path(argv[++i]);
             continue;
         }
         if ((arg == "--data-dir" || arg == "--content-root") && hasValue) {

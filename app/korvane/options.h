@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/application.h"
+
 namespace korvane::app {
 
 struct ScheduledInput {
@@ -30,6 +32,10 @@ struct Options {
     bool headless = false;
     // "http://127.0.0.1:PORT": local data off, every request to that backend.
     std::optional<std::string> backend;
+    // The phone the run stands for (its sign-in, ads and store paths), desktop unless given.
+    engine::EPlatformKind platform = engine::EPlatformKind::DESKTOP;
+    // A file that scripts the stand-ins of the phone's services (see platform_services.h).
+    std::optional<std::filesystem::path> services;
 };
 
 enum class EParse { RUN, HELP, BAD_USAGE };

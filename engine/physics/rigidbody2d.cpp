@@ -1,6 +1,9 @@
 #include "engine/physics/rigidbody2d.h"
 
+#include <algorithm>
+
 #include "engine/physics/contact_world2d.h"
+#include "engine/runtime/time.h"
 
 namespace engine {
 
@@ -9,5 +12,16 @@ Rigidbody2D::Rigidbody2D() { detail::ContactWorld2D::Get().BodiesChanged(); }
 Rigidbody2D::~Rigidbody2D() { detail::ContactWorld2D::Get().BodiesChanged(); }
 
 Vector2 Rigidbody2D::Position() const { return GetTransform()->Position(); }
+
+void Rigidbody2D::SetMass(float mass) { m_mass = std::max(mass, 0.0001f); }
+
+void Rigidbody2D::AddForce(Vector2 force, EForceMode2D mode)
+{
+    if (m_bodyType != ERigidbodyType2D::DYNAMIC)
+        return;
+    const float step = mode == EForceMode2D::IMPULSE ? 1.0f : Time::FixedDeltaTime();
+    m_velocity = m_velocity + force * (step / m_mass);
+    WakeUp();
+}
 
 } // namespace engine

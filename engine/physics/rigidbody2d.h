@@ -1,7 +1,8 @@
 // Rigidbody2D: the body that a 2D collider attaches to (on the collider's object or an ancestor).
-// Units and projectiles move by writing their transforms; a body carries no forces, velocities or
-// joints, only what the contact step needs: whether its colliders take part (Simulated), its
-// type, and the sleep flag the game toggles together with its colliders.
+// Units and projectiles move by writing their transforms; a body carries no joints, and nothing
+// integrates its velocity into its position. It holds what the contact step needs (whether its
+// colliders take part, its type, the sleep flag the game toggles together with its colliders) and
+// the velocity that forces change, which effects and tests read back.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,10 @@
 #include "engine/math/vector.h"
 
 namespace engine {
+
+// FORCE is spread over one fixed step (velocity += force × fixed delta / mass); IMPULSE changes
+// the velocity at once (velocity += force / mass).
+enum class EForceMode2D : std::uint8_t { FORCE, IMPULSE };
 
 enum class ERigidbodyType2D : std::uint8_t {
     DYNAMIC,
@@ -45,10 +50,21 @@ public:
     // The body's world position on the xy plane (its transform's).
     Vector2 Position() const;
 
+    // Units per second.
+    Vector2 Velocity() const { return m_velocity; }
+    void SetVelocity(Vector2 velocity) { m_velocity = velocity; }
+    // Above 0; smaller values are raised to 0.0001.
+    float Mass() const { return m_mass; }
+    void SetMass(float mass);
+    // Only dynamic bodies take forces; a force wakes the body.
+    void AddForce(Vector2 force, EForceMode2D mode = EForceMode2D::FORCE);
+
 private:
     ERigidbodyType2D m_bodyType = ERigidbodyType2D::DYNAMIC;
     bool m_simulated = true;
     bool m_awake = true;
+    Vector2 m_velocity;
+    float m_mass = 1.0f;
 };
 
 } // namespace engine

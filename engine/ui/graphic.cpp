@@ -33,6 +33,11 @@ void Graphic::SetMaterial(std::shared_ptr<::engine::Material> material)
     m_ownsMaterial = false;
 }
 
+std::shared_ptr<const Material> Graphic::MaterialForRendering() const
+{
+    return m_material ? m_material : DefaultMaterial();
+}
+
 Material* Graphic::MaterialInstance()
 {
     if (!m_ownsMaterial) {

@@ -43,6 +43,9 @@ public:
     // parameters leave the shared material untouched.
     ::engine::Material* MaterialInstance();
     bool HasMaterialInstance() const { return m_ownsMaterial; }
+    // The material the canvas draws this graphic with: Material() unless a subclass modifies it
+    // (a cut-out answers a stencil variant). Asked each time the graphic is drawn.
+    virtual std::shared_ptr<const ::engine::Material> MaterialForRendering() const;
 
     // The multiplier selectables and cross-fades drive (white by default).
     Color TintColor() const { return m_tint; }

@@ -3,6 +3,7 @@
 // code's name (a value without a name shows its number).
 
 #include <string>
+#include <vector>
 
 namespace korvane {
 
@@ -37,5 +38,7 @@ enum class EErrorCode {
 
 // The member name of code, or its number as text.
 std::string ErrorCodeName(int code);
+// Every member name, in declaration order (each is a localisation key).
+std::vector<std::string> ErrorCodeNames();
 
 } // namespace korvane

@@ -11,6 +11,7 @@
 #include "game/core/time/time_manager.h"
 #include "game/online/network_controller.h"
 #include "game/online/network_manager.h"
+#include "game/online/platform/iap_manager.h"
 #include "game/player/formation/auto_deploy.h"
 #include "game/player/game_config_controller.h"
 #include "game/player/load_failure_notice.h"
@@ -85,10 +86,13 @@ bool KorvanePlayer::Prepare()
 
 void KorvanePlayer::OnPreLoad()
 {
-    // The purchase manager, the actor-death count and the mailbox are prepared here too once they
-    // are part of the game.
-    if (!Prepare())
+    // The actor-death count and the mailbox are prepared here too once they are part of the game.
+    if (!Prepare()) {
         DataLoader::instance()->ReportFailure(m_loadFailureReason);
+        return;
+    }
+    if (IAPManager* purchases = IAPManager::instance())
+        purchases->Initialize();
 }
 
 std::vector<LoadSequenceDelegate> KorvanePlayer::GetLoadSequences()

@@ -5,7 +5,7 @@
 #include "engine/runtime/application.h"
 #include "game/services/media/localize_controller.h"
 #include "game/ui/ui_controller.h"
-#include "game/ui/ui_widgets.h"
+#include "game/ui/ui_text.h"
 
 namespace korvane {
 

@@ -8,9 +8,9 @@
 #include "engine/runtime/application.h"
 #include "game/core/util/anim_player.h"
 #include "game/core/util/error_route.h"
-#include "game/online/auth_controller.h"
 #include "game/online/network_controller.h"
 #include "game/online/network_manager.h"
+#include "game/online/platform/auth_controller.h"
 #include "game/player/game_config_controller.h"
 #include "game/player/korvane_player.h"
 #include "game/player/load_failure_notice.h"
@@ -18,9 +18,9 @@
 #include "game/services/media/localize_controller.h"
 #include "game/services/media/sound_controller.h"
 #include "game/services/scenes/scene_controller.h"
+#include "game/ui/kit/ui_gauges.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_panel_terms.h"
-#include "game/ui/ui_widgets.h"
 
 namespace korvane {
 

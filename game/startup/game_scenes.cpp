@@ -2,12 +2,15 @@
 
 #include "engine/ui/button.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_store.h"
 #include "engine/codec/json.h"
 #include "engine/log/log.h"
+#include "engine/platform/services/service_queue.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/event_system.h"
@@ -17,20 +20,22 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_system.h"
-#include "game/online/auth_controller.h"
 #include "game/online/game_network.h"
 #include "game/online/network_controller.h"
 #include "game/online/network_manager.h"
+#include "game/online/platform/auth_controller.h"
 #include "game/player/game_config_controller.h"
 #include "game/player/korvane_player.h"
+#include "game/progression/inventory/inventory_system.h"
 #include "game/services/media/localize_controller.h"
 #include "game/services/scenes/scene_controller.h"
 #include "game/startup/entry_controller.h"
 #include "game/startup/lobby_account_line.h"
+#include "game/ui/kit/item_amounts.h"
+#include "game/ui/kit/ui_gauges.h"
 #include "game/ui/ui_builder.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_panel_terms.h"
-#include "game/ui/ui_widgets.h"
 
 namespace korvane {
 
@@ -146,10 +151,22 @@ void BuildInGameScene()
     engine::GameObject::Create("PlayScene")->AddComponent<PlayScene>();
 }
 
+// The currency widgets read the player's items through a lookup that stands below the inventory.
+void InstallItemAmounts()
+{
+    ItemAmounts::Install([](std::string_view key) { return InventorySystem::Stock(key); },
+                         [](std::string_view key) -> std::optional<engine::Observable<std::int64_t>> {
+                             if (const auto* stock = InventorySystem::ReactiveProp(key))
+                                 return stock->AsObservable();
+                             return std::nullopt;
+                         });
+}
+
 } // namespace
 
 void RegisterGameScenes()
 {
+    InstallItemAmounts();
     UiController::RegisterTemplates(engine::AssetStore::Main());
     engine::SceneManager::RegisterScene(std::string(scene_name::kEntry), BuildEntryScene);
     engine::SceneManager::RegisterScene(std::string(scene_name::kLobby), BuildLobbyScene);
@@ -162,9 +179,9 @@ void ResetGameState()
     if (GameConfigController::HasInstance())
         GameConfigController::instance()->Dispose();
     GameConfigController::SetConfigAsset(nullptr);
-    if (AuthController::HasInstance())
-        AuthController::instance()->Dispose();
     AuthController::SetSignIn(nullptr);
+    // Answers of the device services die with the process; the services themselves stay.
+    engine::platform::ServiceQueue::Clear();
     NetworkManager::Reset();
     GameNetwork::Reset();
     NetworkController::ResetForTests();

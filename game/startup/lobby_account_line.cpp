@@ -1,7 +1,7 @@
 #include "game/startup/lobby_account_line.h"
 
 #include "game/player/korvane_player.h"
-#include "game/ui/ui_widgets.h"
+#include "game/ui/ui_text.h"
 
 namespace korvane {
 

@@ -6,7 +6,6 @@
 #include "engine/codec/json_record.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/device_services.h"
-#include "game/ui/ui_widgets.h"
 
 namespace korvane {
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/reactive/signal.h"
+#include "game/ui/i_view_scroll_selection.h"
 #include "game/ui/ui_component.h"
 #include "game/ui/view_data.h"
 
@@ -21,7 +22,7 @@ class GameObject;
 
 namespace korvane {
 
-class UITabView : public UiComponent {
+class UITabView : public UiComponent, public IViewScrollSelection {
 public:
     // Template values: the tab group leaves the object active while its tab is not selected; the
     // view is never hidden by its tab or scroller.
@@ -38,7 +39,7 @@ public:
         UpdateUi(ViewData(std::move(data)), forceReload);
     }
     // The paged scroller shows or hides the page: viewRoot follows unless ShowAlways.
-    virtual void ActiveFromScroll(bool active);
+    void ActiveFromScroll(bool active) override;
     // Shows or hides the view's object unless ShowAlways; raises onActivate either way it acts.
     void ForceActive(bool active);
 

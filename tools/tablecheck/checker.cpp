@@ -386,6 +386,7 @@ std::vector<Issue> Check(const DataSet& data, const CheckOptions& options)
     CheckStageTables(c);
     CheckEconomyTables(c);
     CheckTextTables(c);
+    CheckMessageKeys(c);
     // Group by table in load order so each table's findings read together.
     std::vector<std::string> order;
     for (const TableSpec& t : Tables())

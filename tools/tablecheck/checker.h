@@ -85,6 +85,7 @@ void CheckSkillTables(Checker& c);
 void CheckStageTables(Checker& c);
 void CheckEconomyTables(Checker& c);
 void CheckTextTables(Checker& c);
+void CheckMessageKeys(Checker& c);
 // With an asset root that has a Skill folder: every skill and modifier asset loads and is sound,
 // and the table columns that name them (skill levels, monsters, ADD_MODIFIER abilities) name ones
 // that load.

@@ -8,20 +8,21 @@
 #include <vector>
 
 #include "engine/codec/json_record.h"
+#include "engine/platform/services/platform_services.h"
 #include "engine/runtime/application.h"
 #include "engine/ui/button.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/error_route.h"
-#include "game/online/auth_controller.h"
 #include "game/online/compress_util.h"
 #include "game/online/network_controller.h"
 #include "game/online/network_manager.h"
+#include "game/online/platform/auth_controller.h"
 #include "game/player/game_config_controller.h"
 #include "game/player/korvane_player.h"
 #include "game/services/media/localize_controller.h"
 #include "game/services/media/sound_controller.h"
+#include "game/ui/kit/ui_gauges.h"
 #include "game/ui/ui_panel_terms.h"
-#include "game/ui/ui_widgets.h"
 #include "tests/game/startup/startup_fixture.h"
 
 namespace korvane {
@@ -255,6 +256,45 @@ TEST_F(EntrySequenceTest, GuestSignInShowsTheGuestNoticeBeforeLoading)
     ASSERT_TRUE(ui->Tap("popup_notice/btnOk"));
     EXPECT_TRUE(PopupKeys().empty());
     EXPECT_TRUE(StepUntil(TitleShown));
+}
+
+// The sign-in of the phones, through the scripted games and account services.
+TEST_F(EntrySequenceTest, OnAndroidAFirstStartCancelSignsInAsAGuestAfterTheGuestNotice)
+{
+    AcceptTermsBeforehand();
+    engine::platform::PlatformServices::Reset();
+    engine::Application::SetPlatform(engine::EPlatformKind::ANDROID);
+    engine::platform::PlatformServices::GamesScript().statuses = {engine::platform::ESignInStatus::CANCELED};
+    StepSeconds(3.0);
+    EXPECT_EQ(PopupKeys(), (std::vector<std::string>{kNotice + "|USE_GUEST_ACCOUNT_DESC"}));
+    EXPECT_FALSE(KorvanePlayer::Player()->IsInitialized());
+    EXPECT_TRUE(AuthController::instance()->IsGuest());
+    EXPECT_FALSE(AuthController::instance()->UserId().empty());
+    EXPECT_EQ(engine::Prefs::GetInt("playGameSignInStatus"), 1);
+    ASSERT_TRUE(ui->Tap("popup_notice/btnOk"));
+    EXPECT_TRUE(StepUntil(TitleShown));
+    engine::platform::PlatformServices::Reset();
+}
+
+TEST_F(EntrySequenceTest, OnAndroidAnAccountServiceDownAtStartUpFailsTheSignInAndItsReconnects)
+{
+    AcceptTermsBeforehand();
+    engine::platform::PlatformServices::Reset();
+    engine::Application::SetPlatform(engine::EPlatformKind::ANDROID);
+    engine::platform::PlatformServices::ScriptedAccount().script.dependenciesAvailable = false;
+    StepSeconds(3.0);
+    EXPECT_EQ(ToastTexts(), (std::vector<std::string>{LocalizeController::ToLocalize("AUTH_FAILED")}));
+    EXPECT_EQ(ToastTexts().front(), "Sign-in failed. Please try again.");
+    ASSERT_TRUE(IsShown("btnReconnect"));
+    // The account service was checked once, at start-up: a reconnect fails as well.
+    engine::platform::PlatformServices::ScriptedAccount().script.dependenciesAvailable = true;
+    ASSERT_TRUE(ui->Tap("btnReconnect"));
+    StepSeconds(1.0);
+    EXPECT_EQ(Entry()->TryConnectCount(), 1);
+    EXPECT_EQ(AuthController::instance()->AuthResult(), EAuthResult::AUTH_FAILED);
+    EXPECT_TRUE(IsShown("btnReconnect"));
+    EXPECT_FALSE(KorvanePlayer::Player()->IsInitialized());
+    engine::platform::PlatformServices::Reset();
 }
 
 TEST_F(EntrySequenceTest, FailedSignInShowsTheLocalisedToastAndTheReconnectButton)

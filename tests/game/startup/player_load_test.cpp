@@ -10,9 +10,11 @@
 #include "game/online/network_controller.h"
 #include "game/online/network_manager.h"
 #include "game/player/korvane_player.h"
+#include "game/progression/inventory/inventory_system.h"
 #include "game/startup/lobby_account_line.h"
 #include "game/tables/rows/row_dice.h"
-#include "game/ui/ui_widgets.h"
+#include "game/ui/kit/item_amounts.h"
+#include "game/ui/ui_text.h"
 #include "tests/game/startup/startup_fixture.h"
 #include "tests/support/prefs/saved_store.h"
 
@@ -221,6 +223,21 @@ TEST_F(PlayerLoadTest, TheLobbyShowsTheAccountLineAndFollowsIt)
     EXPECT_EQ(line->Text(), "Level 7  40/230  Grade C3");
     Player().UpdateGrade(EUserGrade::B5);
     EXPECT_EQ(line->Text(), "Level 7  40/230  Grade B5");
+}
+
+TEST_F(PlayerLoadTest, TheCurrencyWidgetsReadTheLoadedInventoryAndFollowIt)
+{
+    BootOver(EveryTable());
+    ASSERT_TRUE(StepUntil(TitleShown));
+    EXPECT_EQ(ItemAmounts::Stock("gold"), 123456789012);
+    auto amount = ItemAmounts::ReactiveProp("gold");
+    ASSERT_TRUE(amount.has_value());
+    std::int64_t seen = 0;
+    auto subscription = amount->Subscribe([&](std::int64_t value) { seen = value; });
+    EXPECT_EQ(seen, 123456789012);
+    EXPECT_EQ(InventorySystem::Pay("gold", 12), EResult::SUCCESS);
+    EXPECT_EQ(seen, 123456789000);
+    subscription.Dispose();
 }
 
 } // namespace
