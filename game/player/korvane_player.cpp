@@ -16,6 +16,7 @@
 #include "game/online/platform/ads_controller.h"
 #include "game/online/platform/iap_manager.h"
 #include "game/player/condition/player_level_require_condition.h"
+#include "game/player/formation/auto_deploy.h"
 #include "game/player/game_config_controller.h"
 #include "game/player/load_failure_notice.h"
 #include "game/player/records/game_player_pref.h"
@@ -211,9 +212,16 @@ void KorvanePlayer::OnPostLoad()
     for (const ETableName table : SerializableSystemOrder())
         if (IJsonSerializable<>* system = System(table))
             m_serializableSystems.push_back(system);
-    // The systems' wiring (formation dice, special-ability effects, coordinate-lock updates) joins
-    // here with the systems. The special abilities raise the dungeons' daily refill first, so a
-    // refill that fell due while the game was closed fills to the raised count.
+    if (m_formationSys) {
+        m_formationSys->Initialize(m_diceSys ? m_diceSys->DiceList() : std::vector<DiceClass*>{});
+        m_formationDiceRemoved = onDiceRemoved.Add([this](DiceClass& dice) {
+            if (m_formationSys)
+                m_formationSys->OnDiceRemoved(dice);
+        });
+    }
+    // The special-ability effects and the stage's coordinate-lock updates join here with their
+    // systems. The special abilities raise the dungeons' daily refill first, so a refill that fell
+    // due while the game was closed fills to the raised count.
     BuildUidPool();
     if (m_dungeons)
         m_dungeons->ApplyDueRefills();
@@ -325,6 +333,14 @@ void KorvanePlayer::StageCleared(const Stage& stage)
         m_gradeChallenges->AnyStageCleared(stage);
     else if (stage.ChallengeType == EChallengeType::CHAPTER && m_chapters)
         m_chapters->AnyStageCleared(stage);
+    // A lock that waits for a stage opens with its clear, not only at the next grade change.
+    if (m_coordLockSys)
+        m_coordLockSys->Reevaluate();
+}
+
+bool KorvanePlayer::IsClearStage(const std::string& stageKey) const
+{
+    return m_chapters && m_chapters->StageCleared(stageKey);
 }
 
 void KorvanePlayer::AddGoldBoostCharge(std::int64_t value)
@@ -404,6 +420,54 @@ DiceInfoSystem& KorvanePlayer::MakeDiceInfoSys()
 {
     m_diceInfoSys = std::make_unique<DiceInfoSystem>(m_diceSys ? m_diceSys->DiceList() : std::vector<DiceClass*>{});
     return *m_diceInfoSys;
+}
+
+FormationSystem& KorvanePlayer::MakeFormationSys()
+{
+    m_formationSys = std::make_unique<FormationSystem>(
+        GridInfo(7, 3), [this] { return m_diceSys ? m_diceSys->DiceList() : std::vector<DiceClass*>{}; });
+    return *m_formationSys;
+}
+
+CoordLockSystem& KorvanePlayer::MakeCoordLockSys()
+{
+    m_coordLockSys = std::make_unique<CoordLockSystem>(
+        m_grade, [this](const std::string& stageKey) { return IsClearStage(stageKey); });
+    return *m_coordLockSys;
+}
+
+std::vector<DiceDeployedData> KorvanePlayer::AutoDeployFormation() const
+{
+    if (!m_formationSys || !m_diceSys)
+        return {};
+    // The slot-effect preset joins with the slot-effect system; until then no cell carries one.
+    return korvane::AutoDeployFormation(m_formationSys->ActiveFormation(), m_diceSys->DiceList(), {});
+}
+
+EResult KorvanePlayer::AutoMerge(int level, EDiceGrade grade)
+{
+    if (!m_diceInfoSys || !m_diceSys)
+        return EResult::FAIL_AUTO_MERGE_TARGET_ZERO;
+    std::vector<DiceInfo*> kinds;
+    for (const auto& info : m_diceInfoSys->DiceInfoList()) {
+        const Vessa::RowDice* row = info->LeaderDice().Row();
+        if (info->bOwned() && row && row->Grade == grade)
+            kinds.push_back(info.get());
+    }
+    if (kinds.empty())
+        return EResult::FAIL_AUTO_MERGE_TARGET_ZERO;
+    auto undeployed = [this](const DiceClass& dice) {
+        return !m_formationSys || m_formationSys->DiceNotDeployed(dice);
+    };
+    for (DiceInfo* kind : kinds) {
+        for (DiceClass* consumed : kind->AutoMerge(level, undeployed)) {
+            std::unique_ptr<DiceClass> removed = m_diceSys->RemoveDice(*consumed);
+            onDiceRemoved.Invoke(*consumed);
+            consumed->Clear();
+        }
+    }
+    m_diceSys->GroupByKind(m_diceInfoSys->DiceInfoList());
+    return EResult::SUCCESS;
 }
 
 const std::vector<std::unique_ptr<DiceClass>>& KorvanePlayer::DiceItems() const

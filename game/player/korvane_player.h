@@ -26,6 +26,8 @@
 #include "game/core/util/e_result.h"
 #include "game/player/dice/dice_info_system.h"
 #include "game/player/dice/dice_system.h"
+#include "game/player/formation/coord_lock.h"
+#include "game/player/formation/formation_system.h"
 #include "game/player/korvane_player_data.h"
 #include "game/player/player_load_steps.h"
 #include "game/player/records/pass_through_record.h"
@@ -195,6 +197,22 @@ public:
     std::unique_ptr<DiceClass> RemoveDice(DiceClass& dice);
     engine::Delegate<void(DiceClass&)> onDiceAdded;
     engine::Delegate<void(DiceClass&)> onDiceRemoved;
+
+    // --- formation ---
+    // The five formations and the coordinate locks, once their load steps ran (none before).
+    FormationSystem* FormationSys() const { return m_formationSys.get(); }
+    CoordLockSystem* CoordLockSys() const { return m_coordLockSys.get(); }
+    FormationSystem& MakeFormationSys();
+    CoordLockSystem& MakeCoordLockSys();
+    // Whether the chapter system has the stage cleared (false without one).
+    bool IsClearStage(const std::string& stageKey) const;
+    // A proposed deployment of the owned dice on the active formation; changes nothing.
+    std::vector<DiceDeployedData> AutoDeployFormation() const;
+    // Merges, for every kind of that grade, pairs of equal undeployed dice up to level; the
+    // consumed dice are cleared and leave the player (onDiceRemoved each). FAIL_AUTO_MERGE_TARGET_ZERO
+    // when no kind of the grade owns a dice.
+    EResult AutoMerge(int level, EDiceGrade grade);
+
     // The uid pool: values from 0 in blocks of precacheIdCount, ascending.
     static constexpr int precacheIdCount = 10000;
     const std::vector<int>& UidEntries() const { return m_uidEntries; }
@@ -236,6 +254,9 @@ private:
 
     std::unique_ptr<DiceSystem> m_diceSys;
     std::unique_ptr<DiceInfoSystem> m_diceInfoSys;
+    std::unique_ptr<FormationSystem> m_formationSys;
+    std::unique_ptr<CoordLockSystem> m_coordLockSys;
+    engine::ScopedConnection m_formationDiceRemoved;
     int m_precacheIdStart = 0;
     std::vector<int> m_uidEntries;
 

@@ -15,6 +15,8 @@ IJsonSerializable<>& Itself(KorvanePlayer& player) { return player; }
 IJsonSerializable<>& OwnedDice(KorvanePlayer& player) { return player.MakeDiceSys(); }
 IJsonSerializable<>& DiceKinds(KorvanePlayer& player) { return player.MakeDiceInfoSys(); }
 IJsonSerializable<>& Features(KorvanePlayer& player) { return player.NewFeatures(); }
+IJsonSerializable<>& Formations(KorvanePlayer& player) { return player.MakeFormationSys(); }
+IJsonSerializable<>& CoordLocks(KorvanePlayer& player) { return player.MakeCoordLockSys(); }
 IJsonSerializable<>& Inventory(KorvanePlayer& player) { return player.NewInventory(); }
 IJsonSerializable<>& GradeChallenges(KorvanePlayer& player) { return player.NewGradeChallenges(); }
 IJsonSerializable<>& Chapters(KorvanePlayer& player) { return player.NewChapters(); }
@@ -41,14 +43,14 @@ constexpr PlayerLoadStep kSteps[] = {
     {ETableName::KorvanePlayer, Itself},
     {ETableName::Dice, OwnedDice},
     {ETableName::DiceInfo, DiceKinds},
-    {ETableName::Formation, Keep<ETableName::Formation>},
+    {ETableName::Formation, Formations},
     {ETableName::SlotEffectGacha, Keep<ETableName::SlotEffectGacha>},
     {ETableName::Feature, Features},
     {ETableName::Inventory, Inventory},
     {ETableName::Shop, Keep<ETableName::Shop>},
     {ETableName::GradeChallenge, GradeChallenges},
     {ETableName::Chapter, Chapters},
-    {ETableName::CoordLock, Keep<ETableName::CoordLock>},
+    {ETableName::CoordLock, CoordLocks},
     {ETableName::AccountLevelReward, AccountLevelRewards},
     {ETableName::Challenge, Challenges},
     {ETableName::Boost, Boosts},

@@ -192,5 +192,44 @@ TEST(ContentDataSet, TheStartUpDiceAreCheckedWithTheAssets)
     fs::remove_all(root);
 }
 
+TEST(ContentDataSet, CellSetsAreCheckedWithTheAssets)
+{
+    const fs::path root = fs::temp_directory_path() / ("korvane_tablecheck_cells_" + std::to_string(::getpid()));
+    struct Case {
+        const char* file; // under DataAsset/, replaced in a copy of the shipped sets
+        const char* asset;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"Formation/grid_aurel_cross.asset",
+         R"({"center":{"h":6,"v":6},"coords":[{"h":6,"v":6},{"h":13,"v":2}]})",
+         {"Dice:dice_aurel:FormationGridAddr: the pattern holds its centre (6, 6), so a royal would cover itself",
+          "Dice:dice_aurel:FormationGridAddr: the cell (13, 2) lies outside the pattern's authoring grid"}},
+        {"Formation/grid_veyra_wings.asset",
+         R"({"coords":{"h":1}})",
+         {"Dice:dice_veyra:FormationGridAddr: \"DataAsset/Formation/grid_veyra_wings.asset\" coords is not a list"}},
+        {"CoordLock/lock_column_0.asset",
+         R"({"coords":[{"h":3,"v":1},{"h":7,"v":0}]})",
+         {"CoordLock:lock_board_left:CoordAddr: closes the board's centre (3, 1), so no stage under it could start",
+          "CoordLock:lock_board_left:CoordAddr: the cell (7, 0) is not on the 7 x 3 board"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        fs::copy(fs::path(KORVANE_CONTENT_TABLES).parent_path() / "DataAsset", root / "DataAsset",
+                 fs::copy_options::recursive);
+        std::ofstream(root / "DataAsset" / c.file) << c.asset;
+        CheckOptions options;
+        options.assetRoot = root.string();
+        std::vector<std::string> found;
+        for (const std::string& text : Texts(CheckDirectory(KORVANE_CONTENT_TABLES, options)))
+            if (text.find("FormationGridAddr") != std::string::npos || text.find("CoordAddr") != std::string::npos)
+                found.push_back(text);
+        EXPECT_EQ(found, c.expected);
+    }
+    fs::remove_all(root);
+}
+
 } // namespace
 } // namespace korvane::tablecheck

@@ -2,7 +2,11 @@
 // formation effects, coordinate locks, slot effects and their gacha, the special-ability tree.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/text/trim.h"
 #include "tools/tablecheck/checker.h"
@@ -212,8 +216,126 @@ void CheckGrowthRows(Checker& c)
     }
 }
 
+// A cell set as the game reads it: "center" and "coords" of {h, v} objects, the authoring grid
+// size in horzCount × vertCount (13 × 13 when not given). Nothing when the file is absent (the
+// address pass reports that) or when the check has no asset root.
+struct CellSet {
+    std::int64_t width = 13;
+    std::int64_t height = 13;
+    std::pair<std::int64_t, std::int64_t> center{0, 0};
+    std::vector<std::pair<std::int64_t, std::int64_t>> coords;
+};
+
+std::optional<std::pair<std::int64_t, std::int64_t>> ReadCell(const nlohmann::json& cell)
+{
+    if (!cell.is_object() || !cell.contains("h") || !cell.contains("v") || !cell["h"].is_number_integer() ||
+        !cell["v"].is_number_integer())
+        return std::nullopt;
+    return std::pair{cell["h"].get<std::int64_t>(), cell["v"].get<std::int64_t>()};
+}
+
+// False with the reason when the file is there but does not read as a cell set.
+bool ReadCellSet(const std::filesystem::path& file, CellSet& set, std::string& fault)
+{
+    std::ifstream in(file, std::ios::binary);
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        fault = "is not a JSON object";
+        return false;
+    }
+    for (const auto& [name, field] : {std::pair{"horzCount", &set.width}, std::pair{"vertCount", &set.height}})
+        if (json.contains(name)) {
+            if (!json[name].is_number_integer()) {
+                fault = std::string(name) + " is not a whole number";
+                return false;
+            }
+            *field = json[name].get<std::int64_t>();
+        }
+    if (json.contains("center")) {
+        auto centre = ReadCell(json["center"]);
+        if (!centre) {
+            fault = "center is not a cell {h, v}";
+            return false;
+        }
+        set.center = *centre;
+    }
+    if (json.contains("coords")) {
+        if (!json["coords"].is_array()) {
+            fault = "coords is not a list";
+            return false;
+        }
+        for (const auto& entry : json["coords"]) {
+            auto cell = ReadCell(entry);
+            if (!cell) {
+                fault = "coords holds an entry that is not a cell {h, v}";
+                return false;
+            }
+            set.coords.push_back(*cell);
+        }
+    }
+    return true;
+}
+
+std::optional<CellSet> LoadCellSet(Checker& c, std::string_view table, const nlohmann::json& row,
+                                   std::string_view field)
+{
+    const std::string address = Checker::Str(row, field);
+    if (c.Options().assetRoot.empty() || address.empty())
+        return std::nullopt;
+    const auto file = std::filesystem::path(c.Options().assetRoot) / address;
+    if (!std::filesystem::exists(file))
+        return std::nullopt;
+    CellSet set;
+    std::string fault;
+    if (!ReadCellSet(file, set, fault)) {
+        c.Report(table, row, field, Quoted(address) + " " + fault);
+        return std::nullopt;
+    }
+    return set;
+}
+
+std::string CellText(std::pair<std::int64_t, std::int64_t> cell)
+{
+    return "(" + std::to_string(cell.first) + ", " + std::to_string(cell.second) + ")";
+}
+
+// The board every formation stands on, and its centre (the master's cell).
+constexpr std::int64_t kBoardWidth = 7;
+constexpr std::int64_t kBoardHeight = 3;
+
+void CheckCellSets(Checker& c)
+{
+    for (const auto& row : c.Data().Rows("Dice")) {
+        const auto set = LoadCellSet(c, "Dice", row, "FormationGridAddr");
+        if (!set)
+            continue;
+        for (const auto& cell : set->coords) {
+            if (cell == set->center)
+                c.Report("Dice", row, "FormationGridAddr",
+                         "the pattern holds its centre " + CellText(cell) + ", so a royal would cover itself");
+            if (cell.first < 0 || cell.first >= set->width || cell.second < 0 || cell.second >= set->height)
+                c.Report("Dice", row, "FormationGridAddr",
+                         "the cell " + CellText(cell) + " lies outside the pattern's authoring grid");
+        }
+    }
+    const std::pair<std::int64_t, std::int64_t> centre{kBoardWidth / 2, kBoardHeight / 2};
+    for (const auto& row : c.Data().Rows("CoordLock")) {
+        const auto set = LoadCellSet(c, "CoordLock", row, "CoordAddr");
+        if (!set)
+            continue;
+        for (const auto& cell : set->coords) {
+            if (cell == centre)
+                c.Report("CoordLock", row, "CoordAddr",
+                         "closes the board's centre " + CellText(cell) + ", so no stage under it could start");
+            else if (cell.first < 0 || cell.first >= kBoardWidth || cell.second < 0 || cell.second >= kBoardHeight)
+                c.Report("CoordLock", row, "CoordAddr", "the cell " + CellText(cell) + " is not on the 7 x 3 board");
+        }
+    }
+}
+
 void CheckBoard(Checker& c)
 {
+    CheckCellSets(c);
     const EnumSpec* grades = FindEnum("EUserGrade");
     for (const auto& row : c.Data().Rows("CoordLock")) {
         c.Loc("CoordLock", row, "ConditionDesc");
@@ -281,8 +403,9 @@ void CheckBoard(Checker& c)
     const nlohmann::json* presets = c.Data().Find("Option", "effect_preset_count");
     if (!presets)
         c.ReportKey("Option", "effect_preset_count", "-", "missing row (the slot-effect gacha reads it)");
-    else if (auto n = ParseInteger(Checker::Str(*presets, "Value")); !n || *n < 1)
-        c.ReportKey("Option", "effect_preset_count", "Value", "must be a whole number of at least 1");
+    else if (auto n = ParseInteger(Checker::Str(*presets, "Value")); !n || *n < 5)
+        c.ReportKey("Option", "effect_preset_count", "Value",
+                    "must be a whole number of at least 5 (one preset per formation)");
 }
 
 void CheckSpecialAbilities(Checker& c)

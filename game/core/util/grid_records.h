@@ -2,6 +2,7 @@
 // The formation board's cell and size records, shared by the formation model, the formation
 // editor and the battle grid: plain values with a JSON form.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,12 @@ struct GridCoordinate {
     constexpr GridCoordinate(std::int32_t h_, std::int32_t v_) : h(h_), v(v_) {}
     static constexpr GridCoordinate zero() { return {0, 0}; }
     friend constexpr bool operator==(GridCoordinate a, GridCoordinate b) = default;
+    friend constexpr GridCoordinate operator+(GridCoordinate a, GridCoordinate b) { return {a.h + b.h, a.v + b.v}; }
+    friend constexpr GridCoordinate operator-(GridCoordinate a, GridCoordinate b) { return {a.h - b.h, a.v - b.v}; }
+
+    // The distance from (0, 0); the pattern view delays each cell by it.
+    float Magnitude() const { return std::hypot(static_cast<float>(h), static_cast<float>(v)); }
+    explicit operator engine::Vector2() const { return {static_cast<float>(h), static_cast<float>(v)}; }
 
     ENGINE_JSON_FIELDS(h, v)
 };

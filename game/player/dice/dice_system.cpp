@@ -6,6 +6,7 @@
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 #include "game/online/network_controller.h"
+#include "game/player/dice/dice_info.h"
 #include "game/player/records/json_record_io.h"
 #include "game/services/assets/asset_loader.h"
 #include "game/tables/tables.h"
@@ -23,6 +24,23 @@ std::vector<DiceClass*> DiceSystem::DiceList() const
     for (const auto& dice : m_dices)
         list.push_back(dice.get());
     return list;
+}
+
+void DiceSystem::GroupByKind(const std::vector<std::unique_ptr<DiceInfo>>& kinds)
+{
+    std::vector<std::unique_ptr<DiceClass>> grouped;
+    grouped.reserve(m_dices.size());
+    for (const auto& kind : kinds)
+        for (DiceClass* member : kind->MemberDices()) {
+            auto found = std::find_if(m_dices.begin(), m_dices.end(), [&](const auto& d) { return d.get() == member; });
+            if (found != m_dices.end() && *found)
+                grouped.push_back(std::move(*found));
+        }
+    for (auto& rest : m_dices)
+        if (rest)
+            grouped.push_back(std::move(rest));
+    m_dices = std::move(grouped);
+    QueueSave();
 }
 
 void DiceSystem::QueueSave() const

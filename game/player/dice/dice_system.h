@@ -12,6 +12,8 @@
 
 namespace korvane {
 
+class DiceInfo;
+
 class DiceSystem : public IJsonSerializable<DiceSystemData> {
 public:
     DiceSystem();
@@ -26,6 +28,9 @@ public:
     void AddDices(std::vector<std::unique_ptr<DiceClass>> dices);
     // Takes an owned dice out and saves; none (nothing saved) for a dice not in the list.
     std::unique_ptr<DiceClass> RemoveDice(const DiceClass& dice);
+    // Orders the owned dice kind by kind, in the order of kinds (each kind's members in their
+    // order); dice of no listed kind keep their order at the end. Saves once.
+    void GroupByKind(const std::vector<std::unique_ptr<DiceInfo>>& kinds);
 
     DiceSystemData Save() const override;
     // No record: the start-up dice. A record: its dice, where an unknown key is skipped and a

@@ -1,0 +1,44 @@
+#include "game/player/formation/slot_content.h"
+
+#include "game/core/util/error_route.h"
+#include "game/player/dice/dice_class.h"
+#include "game/tables/tables.h"
+
+namespace korvane {
+
+void DiceSlotContent::Copy(const SlotContent& target)
+{
+    if (const auto* dice = dynamic_cast<const DiceSlotContent*>(&target))
+        m_dice = dice->m_dice;
+}
+
+int DiceSlotContent::GetTypeFlag() const
+{
+    const Vessa::RowDice* row = m_dice ? m_dice->Row() : nullptr;
+    return row && row->DiceType == EDiceType::ROYAL ? kRoyalDiceFlag : kNormalDiceFlag;
+}
+
+bool DiceSlotContent::CanMerge(const SlotContent& other) const
+{
+    const auto* dice = dynamic_cast<const DiceSlotContent*>(&other);
+    if (!dice || !m_dice || !dice->m_dice || dice->m_dice == m_dice)
+        return false;
+    const Vessa::RowDice* mine = m_dice->Row();
+    const Vessa::RowDice* theirs = dice->m_dice->Row();
+    return mine && theirs && mine->DiceType == theirs->DiceType && m_dice->Level() == dice->m_dice->Level() &&
+        m_dice->Key() == dice->m_dice->Key();
+}
+
+bool DiceSlotContent::TryMerge(const SlotContent& other)
+{
+    if (!dynamic_cast<const DiceSlotContent*>(&other) || !m_dice)
+        return false;
+    if (m_dice->IsLevelMax()) {
+        ErrorRoute::Process(static_cast<int>(EResult::FAIL_MERGE_DICE_LEVEL_MAX));
+        return false;
+    }
+    m_dice->UpdateLevel(m_dice->Level() + 1, true);
+    return true;
+}
+
+} // namespace korvane
