@@ -32,6 +32,7 @@
 #include "game/startup/entry_controller.h"
 #include "game/startup/stage_launch.h"
 #include "game/battle/actors/monster/monster_templates.h"
+#include "game/battle/projectiles/battle_skill_world.h"
 #include "game/battle/stage/stage_scene.h"
 #include "game/startup/lobby_account_line.h"
 #include "game/ui/kit/item_amounts.h"
@@ -215,6 +216,7 @@ void RegisterGameScenes()
     engine::SceneManager::RegisterScene(std::string(scene_name::kInGame), BuildInGameScene);
     engine::SceneManager::RegisterScene(std::string(scene_name::kStageEntry), BuildStageEntryScene);
     RegisterMonsterTemplates(engine::AssetStore::Main());
+    RegisterSkillObjectTemplates(engine::AssetStore::Main());
 }
 
 void SetStageToEnter(std::string key) { PendingStageKey() = std::move(key); }
