@@ -9,13 +9,43 @@
 #include "engine/render/screen.h"
 
 namespace engine {
+namespace {
 
-Camera::Camera() = default;
+// Every camera alive, so that a look-up by tag (asked by every billboard each step) need not walk
+// the whole scene. Never freed: cameras may outlive static destruction at exit.
+std::vector<Camera*>& LiveCameras()
+{
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
+}
+
+} // namespace
+
+Camera::Camera() { LiveCameras().push_back(this); }
+
+Camera::~Camera()
+{
+    auto& cameras = LiveCameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
 
 Camera* Camera::Main() { return FindWithTag(kMainCameraTag); }
 
 Camera* Camera::FindWithTag(std::string_view tag)
 {
+    // With one qualifying camera (the usual case) it is the answer; with more, the first in the
+    // scene's order is, which the walk below gives.
+    Camera* found = nullptr;
+    int matches = 0;
+    for (Camera* camera : LiveCameras()) {
+        const GameObject* object = camera->GetGameObject();
+        if (object && object->ActiveInHierarchy() && detail::IsComponentActive(camera) && camera->CompareTag(tag)) {
+            found = camera;
+            ++matches;
+        }
+    }
+    if (matches <= 1)
+        return found;
     for (Camera* camera : FindObjectsOfType<Camera>())
         if (camera->CompareTag(tag))
             return camera;

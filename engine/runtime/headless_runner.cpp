@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/frame_profile.h"
 #include "engine/core/frame_systems.h"
 #include "engine/core/lifecycle.h"
 #include "engine/log/log.h"
@@ -99,23 +100,47 @@ void HeadlessRunner::StepFrame()
     // 4. Start
     Lifecycle::RunStart();
     // 5. fixed steps
+    static const int kUpdates = FrameProfile::Slot("updates");
+    static const int kContacts = FrameProfile::Slot("contacts");
     for (int i = 0; i < fixedSteps; ++i) {
         Time::SetInFixedStep(true);
-        Lifecycle::RunFixedUpdate();
-        FrameSystems::Run(EFramePhase::FIXED_STEP);
+        {
+            ProfileScope scope(kUpdates);
+            Lifecycle::RunFixedUpdate();
+        }
+        {
+            ProfileScope scope(kContacts);
+            FrameSystems::Run(EFramePhase::FIXED_STEP);
+        }
         Time::SetInFixedStep(false);
     }
     // 6. Update; 7. routines
-    Lifecycle::RunUpdate();
-    RoutineScheduler::ResumeFrameWaits();
+    {
+        ProfileScope scope(kUpdates);
+        Lifecycle::RunUpdate();
+        RoutineScheduler::ResumeFrameWaits();
+    }
     // 8. tweens and animators
-    FrameSystems::Run(EFramePhase::ANIMATION);
+    static const int kAnimation = FrameProfile::Slot("tweens and animators");
+    {
+        ProfileScope scope(kAnimation);
+        FrameSystems::Run(EFramePhase::ANIMATION);
+    }
     // 9. LateUpdate
-    Lifecycle::RunLateUpdate();
+    {
+        ProfileScope scope(kUpdates);
+        Lifecycle::RunLateUpdate();
+    }
     FrameSystems::Run(EFramePhase::AFTER_LATE_UPDATE);
     // 10. present
-    FrameSystems::Run(EFramePhase::PRESENT);
+    static const int kPresent = FrameProfile::Slot("present");
+    {
+        ProfileScope scope(kPresent);
+        FrameSystems::Run(EFramePhase::PRESENT);
+    }
     // 11. end of frame
+    static const int kEndOfFrame = FrameProfile::Slot("end of frame and frees");
+    ProfileScope endOfFrame(kEndOfFrame);
     RoutineScheduler::ResumeEndOfFrameWaits();
     FrameSystems::Run(EFramePhase::END_OF_FRAME);
     if (Application::ShouldEndRun()) {

@@ -1,5 +1,6 @@
 #include "game/battle/presentation/custom_sorting_layer.h"
 
+#include "engine/core/frame_profile.h"
 #include "engine/core/game_object.h"
 
 namespace korvane {
@@ -26,6 +27,8 @@ void CustomSortingLayer::UpdateLayer(int index)
 
 void CustomSortingLayer::Sort()
 {
+    static const int kSlot = engine::FrameProfile::Slot("sorting");
+    engine::ProfileScope scope(kSlot);
     engine::Collider2D* collider = m_collider.Get();
     if (!collider)
         return;

@@ -1,5 +1,6 @@
 #include "game/battle/projectiles/effect.h"
 
+#include "engine/core/frame_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
@@ -95,6 +96,8 @@ void Effect::Update()
 {
     if (m_remaining <= 0.0f)
         return;
+    static const int kSlot = engine::FrameProfile::Slot("damage numbers and effects");
+    engine::ProfileScope scope(kSlot);
     m_remaining -= m_time.deltaTime();
     if (m_remaining > 0.0f)
         return;

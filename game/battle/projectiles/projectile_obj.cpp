@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/frame_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider2d.h"
@@ -139,6 +140,8 @@ void ProjectileObj::Update()
 {
     if (!m_armed)
         return;
+    static const int kSlot = engine::FrameProfile::Slot("projectiles");
+    engine::ProfileScope scope(kSlot);
     const float dt = m_time ? m_time->deltaTime() : engine::Time::DeltaTime();
     m_elapsed += dt;
     if (m_elapsed < m_param->SpawnDur)
@@ -147,8 +150,11 @@ void ProjectileObj::Update()
         Destruction();
         return;
     }
-    if (m_mover)
+    if (m_mover) {
+        static const int kMovers = engine::FrameProfile::Slot("movers");
+        engine::ProfileScope moving(kMovers);
         m_mover->UpdateMove(dt);
+    }
 }
 
 Actor* ProjectileObj::PickTarget()

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/frame_profile.h"
 #include "engine/log/log.h"
 
 namespace korvane {
@@ -46,6 +47,8 @@ void GameEventHandler::DeregisterListener(EGameEvent type, const GameEventCallba
 
 void GameEventHandler::RaiseEvent(GameEventParam& param)
 {
+    static const int kSlot = engine::FrameProfile::Slot("event dispatch");
+    engine::ProfileScope scope(kSlot);
     if (GameEventHandler* bus = instance())
         bus->Dispatch(param);
     param.Dispose();

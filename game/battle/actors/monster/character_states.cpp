@@ -1,6 +1,17 @@
 #include "game/battle/actors/monster/character_states.h"
 
+#include "engine/core/frame_profile.h"
+
 namespace korvane {
+namespace {
+
+int MoverSlot()
+{
+    static const int slot = engine::FrameProfile::Slot("movers");
+    return slot;
+}
+
+} // namespace
 
 void CharacterStateMove::OnStateEnter(State* from, ITransition* via)
 {
@@ -14,8 +25,10 @@ void CharacterStateMove::OnStateUpdate()
     MonsterActor* body = Body();
     if (!body)
         return;
-    if (IControllableMove* mover = Mover())
+    if (IControllableMove* mover = Mover()) {
+        engine::ProfileScope scope(MoverSlot());
         mover->UpdateMove(body->ActorTime().deltaTime());
+    }
     const engine::Vector3 position = body->W_Pos();
     const engine::Vector3 moved = position - m_lastPosition;
     if (moved.SqrMagnitude() < 1e-10f)
@@ -28,8 +41,10 @@ void CharacterStateMove::OnStateUpdate()
 void CharacterStateAttack::OnStateUpdate()
 {
     MonsterActor* body = Body();
-    if (IControllableMove* mover = Mover(); body && mover)
+    if (IControllableMove* mover = Mover(); body && mover) {
+        engine::ProfileScope scope(MoverSlot());
         mover->UpdateMove(body->ActorTime().deltaTime());
+    }
 }
 
 void CharacterStateDeath::OnStateEnter(State* from, ITransition* via)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/frame_profile.h"
 #include "engine/codec/json_record.h"
 #include "engine/random/random.h"
 #include "engine/routine/waits.h"
@@ -155,6 +156,8 @@ void MonsterController::OnUpdate(float deltaTime)
 
 void MonsterController::SkillStep()
 {
+    static const int kSlot = engine::FrameProfile::Slot("skills and actions");
+    engine::ProfileScope scope(kSlot);
     const float deltaTime = Time().deltaTime();
     if (m_spawnDur > 0.0f) {
         m_spawnDur -= deltaTime;

@@ -1,5 +1,6 @@
 #include "game/battle/presentation/damage_text/damage_text.h"
 
+#include "engine/core/frame_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
@@ -48,6 +49,8 @@ void DamageText::SetParent(engine::Transform* parent) { GetTransform()->SetParen
 
 void DamageText::Update()
 {
+    static const int kSlot = engine::FrameProfile::Slot("damage numbers and effects");
+    engine::ProfileScope scope(kSlot);
     if (_elapse > AnimDur) {
         if (onComplete) {
             auto complete = std::move(onComplete);

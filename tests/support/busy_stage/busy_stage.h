@@ -1,0 +1,80 @@
+// A busy stage run headless through the game itself: the session enters a shipped stage with a
+// fixed seed and a list of presses, the stage's own waves are stopped once it is in play, and
+// from then on the monsters are kept at a set number by the monster spawnable of the shipped
+// Spawn rows while 21 board units (the royal one in the centre) fire the shipped projectile
+// skills, one bouncing and one piercing, on a fixed cool time. Benchmarks time its frames;
+// determinism tests compare the hash of its state.
+//
+//     BusyStage stage({.monsters = 300, .seed = 7});
+//     stage.Start();
+//     for (int i = 0; i < 600; ++i) stage.StepFrame();
+//     std::uint64_t hash = stage.Hash();
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/korvane/options.h"
+
+namespace korvane::app {
+class GameSession;
+}
+
+namespace korvane::testing {
+
+struct BusyStageConfig {
+    int monsters = 100;
+    std::uint64_t seed = 1;
+    std::string stage = "stage_00";
+    // Presses of the run, by game time; the stage starts at the press of its start button.
+    std::vector<app::ScheduledInput> presses = {{3.0, "btnVantle", false}};
+    // Seconds each board unit waits between shots.
+    float coolTime = 0.3f;
+};
+
+struct BusyStageCounts {
+    std::size_t monsters = 0;
+    std::size_t projectiles = 0;
+    std::size_t effects = 0;
+    std::size_t damageNumbers = 0;
+};
+
+class BusyStage {
+public:
+    explicit BusyStage(BusyStageConfig config);
+    ~BusyStage();
+    BusyStage(const BusyStage&) = delete;
+    BusyStage& operator=(const BusyStage&) = delete;
+
+    // Runs the session until the stage is in play (or maxFrames pass), then deploys the board
+    // and fills the field; false when the stage never started.
+    bool Start(int maxFrames = 900);
+    // One frame: the field topped up to the set number, then the game's frame.
+    void StepFrame();
+    // Only the game's frame (what a benchmark times); TopUp must come first.
+    void TopUp();
+    void GameFrame();
+
+    // Positions and hit points of every monster, positions of every projectile in flight, the
+    // stage's kill counts and the random source's state, folded in scene order.
+    std::uint64_t Hash() const;
+    BusyStageCounts Counts() const;
+    int Kills() const;
+    std::int64_t Frame() const;
+    const BusyStageConfig& Config() const { return m_config; }
+
+private:
+    void Deploy();
+
+    BusyStageConfig m_config;
+    std::filesystem::path m_dataDir;
+    std::unique_ptr<app::GameSession> m_session;
+    struct Field;
+    std::unique_ptr<Field> m_field;
+};
+
+} // namespace korvane::testing
