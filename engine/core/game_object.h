@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,28 @@ void LogRefusedAdd(const GameObject* owner);
 bool IsComponentActive(const Component* component);
 std::size_t ObjectSlotCount();
 GameObject* ObjectAt(std::size_t slot); // nullptr for a destroyed one
+
+// dynamic_cast<T*> of a component, remembered per component class: whether an object of a
+// class converts to T and where its T part sits never change (components use no virtual bases),
+// and the scene's look-ups ask the same few classes the same question thousands of times a frame.
+template <class T> T* ComponentCast(Component* component)
+{
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        if (!component)
+            return nullptr;
+        static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+        static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        auto* whole = static_cast<char*>(dynamic_cast<void*>(component));
+        const std::type_info* type = &typeid(*component);
+        if (auto found = offsets.find(type); found != offsets.end())
+            return found->second == kNone ? nullptr : reinterpret_cast<T*>(whole + found->second);
+        T* match = dynamic_cast<T*>(component);
+        offsets.emplace(type, match ? reinterpret_cast<char*>(match) - whole : kNone);
+        return match;
+    }
+}
 
 // While alive, a component under construction finds its game object through GetGameObject().
 class ConstructingScope {
@@ -157,7 +181,7 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args)
 template <class T> T* GameObject::GetComponent() const
 {
     for (const auto& component : m_components)
-        if (T* match = dynamic_cast<T*>(component.get()))
+        if (T* match = detail::ComponentCast<T>(component.get()))
             return match;
     return nullptr;
 }
@@ -166,7 +190,7 @@ template <class T> std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> out;
     for (const auto& component : m_components)
-        if (T* match = dynamic_cast<T*>(component.get()))
+        if (T* match = detail::ComponentCast<T>(component.get()))
             out.push_back(match);
     return out;
 }
@@ -191,7 +215,7 @@ void GameObject::CollectInChildren(const Transform* node, bool includeInactive, 
     if (!includeInactive && !object->ActiveInHierarchy())
         return;
     for (const auto& component : object->m_components)
-        if (T* match = dynamic_cast<T*>(component.get()))
+        if (T* match = detail::ComponentCast<T>(component.get()))
             out.push_back(match);
     for (const Transform* child : node->Children())
         CollectInChildren<T>(child, includeInactive, out);
@@ -246,7 +270,7 @@ template <class T> T* Object::FindObjectOfType(int& matchCount)
             continue;
         for (std::size_t c = 0; c < object->ComponentCount(); ++c) {
             Component* component = object->ComponentAt(c);
-            T* match = dynamic_cast<T*>(component);
+            T* match = detail::ComponentCast<T>(component);
             if (match && detail::IsComponentActive(component)) {
                 ++matchCount;
                 if (!first)
@@ -265,7 +289,7 @@ template <class T> T* Object::FindObjectOfType(bool includeInactive)
             continue;
         for (std::size_t c = 0; c < object->ComponentCount(); ++c) {
             Component* component = object->ComponentAt(c);
-            T* match = dynamic_cast<T*>(component);
+            T* match = detail::ComponentCast<T>(component);
             if (match && (includeInactive || detail::IsComponentActive(component)))
                 return match;
         }
@@ -282,7 +306,7 @@ template <class T> std::vector<T*> Object::FindObjectsOfType(bool includeInactiv
             continue;
         for (std::size_t c = 0; c < object->ComponentCount(); ++c) {
             Component* component = object->ComponentAt(c);
-            T* match = dynamic_cast<T*>(component);
+            T* match = detail::ComponentCast<T>(component);
             if (match && (includeInactive || detail::IsComponentActive(component)))
                 out.push_back(match);
         }

@@ -166,7 +166,13 @@ BusyStage::BusyStage(BusyStageConfig config) : m_config(std::move(config)), m_fi
     app::SessionSetup setup;
     setup.allowWindow = false;
     setup.paceFrames = false;
-    setup.sink = [](double, const std::string&) {};
+    setup.sink = [this](double seconds, const std::string& line) {
+        static constexpr std::string_view kPress = "press ";
+        if (line.rfind(kPress, 0) == 0 && line.find(':') == std::string::npos)
+            m_recorded.push_back({seconds, line.substr(kPress.size()), false});
+        else if (line == "back key")
+            m_recorded.push_back({seconds, "escape", true});
+    };
     m_session = std::make_unique<app::GameSession>(std::move(options), std::move(setup));
     m_field->placement.Seed(m_config.seed * 7919u + 17u);
 }

@@ -64,6 +64,8 @@ public:
     std::uint64_t Hash() const;
     BusyStageCounts Counts() const;
     int Kills() const;
+    // The presses the session made, with the game time it made each at: what a replay feeds back.
+    const std::vector<app::ScheduledInput>& RecordedPresses() const { return m_recorded; }
     std::int64_t Frame() const;
     const BusyStageConfig& Config() const { return m_config; }
 
@@ -72,6 +74,7 @@ private:
 
     BusyStageConfig m_config;
     std::filesystem::path m_dataDir;
+    std::vector<app::ScheduledInput> m_recorded;
     std::unique_ptr<app::GameSession> m_session;
     struct Field;
     std::unique_ptr<Field> m_field;
