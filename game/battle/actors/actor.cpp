@@ -140,30 +140,41 @@ void Actor::StopRoutines()
 
 void Actor::OnTriggerContact(engine::Collider2D* other)
 {
-    if (!other)
+    // Most contacts are between bodies of one side: they are turned away before the contact
+    // point is worked out.
+    Actor* victim = other ? BumpVictim(other->GetGameObject()) : nullptr;
+    if (!victim)
         return;
     const engine::Vector3 own = W_Pos();
     const engine::Vector2 closest = other->ClosestPoint({own.x, own.y});
-    ProcessBump(other->GetGameObject(), {closest.x, closest.y, 0.0f});
+    Bump(victim, {closest.x, closest.y, 0.0f});
 }
 
 void Actor::OnCollisionContact(const engine::Collision2D& collision)
 {
     if (!collision.collider)
         return;
+    Actor* victim = BumpVictim(collision.gameObject);
+    if (!victim)
+        return;
     const engine::Vector3 own = W_Pos();
     const engine::Vector2 closest = collision.collider->ClosestPoint({own.x, own.y});
-    ProcessBump(collision.gameObject, {closest.x, closest.y, 0.0f});
+    Bump(victim, {closest.x, closest.y, 0.0f});
 }
 
-void Actor::ProcessBump(engine::GameObject* other, engine::Vector3 contactPoint)
+Actor* Actor::BumpVictim(engine::GameObject* other) const
 {
     // Contacts are reported after the step; a body switched off meanwhile takes no part.
     if (!GetGameObject()->ActiveInHierarchy() || m_avoidBumpTimer > 0.0f || !other)
-        return;
+        return nullptr;
     Actor* victim = other->GetComponent<Actor>();
     if (!victim || victim->Team() == m_team || !victim->CanTakeBumpDamage())
-        return;
+        return nullptr;
+    return victim;
+}
+
+void Actor::Bump(Actor* victim, engine::Vector3 contactPoint)
+{
     // The lock-out starts before the damage is worked out, also when none follows.
     StopRoutine(m_avoidBumpRoutine);
     m_avoidBumpRoutine = StartRoutine(AvoidBumpRoutine());

@@ -140,7 +140,10 @@ private:
 
     void OnTriggerContact(engine::Collider2D* other);
     void OnCollisionContact(const engine::Collision2D& collision);
-    void ProcessBump(engine::GameObject* other, engine::Vector3 contactPoint);
+    // The actor a contact with that object would damage, or none (checked before the contact
+    // point is worked out).
+    Actor* BumpVictim(engine::GameObject* other) const;
+    void Bump(Actor* victim, engine::Vector3 contactPoint);
     engine::Routine AvoidBumpRoutine();
 
     engine::Ref<engine::Animator> m_anim;

@@ -132,9 +132,61 @@ std::optional<std::vector<Actor*>> ActorPicker::PickTargetEntry(Actor* finder, e
     return PickedList();
 }
 
+Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, const SkillTargetingParam& param,
+                                     IgnoreList ignore)
+{
+    // The filter of FillCandidates and the nearest search in one pass over the registry's lists,
+    // in the entry list's order. The filter has no effects, so its cheap tests go first (the
+    // side, then the distance against the best so far) and most of the field is never asked
+    // whether it is alive.
+    const bool enemies = param.TargetTeam == EUnitTargetTeam::UNIT_TARGET_TEAM_ENEMY && finder;
+    const ETeam finderTeam = finder ? finder->Team() : ETeam{};
+    Actor* target = nullptr;
+    float bestDistance = param.RadiusMax;
+    bool done = false;
+    for (const auto& [tag, actors] : ActorCollection::instance()->Dic()) {
+        if (done)
+            break;
+        if (!InsideMask(tag, param.TargetActorTagFlags))
+            continue;
+        for (const ActorList::Slot& slot : actors.Slots()) {
+            Actor* actor = slot.live ? slot.actor.Get() : nullptr;
+            if (!actor || (enemies && actor->Team() == finderTeam) || !actor->IsActiveAndEnabled())
+                continue;
+            const float d = Distance(origin, WorldPositionOf(actor->CachedTransform()));
+            if (d < param.RadiusMin || d > param.RadiusMax || !(d < bestDistance))
+                continue;
+            if (Ignored(ignore, actor) || !IsValidTarget(finder, actor, param.TargetTeam, param.TargetActorTagFlags))
+                continue;
+            if (param.ExceptTargeted && finder) {
+                const auto& trackers = actor->Trackers();
+                if (std::find(trackers.begin(), trackers.end(), finder->TrackerType()) != trackers.end())
+                    continue;
+            }
+            if (!actor->IsValidTarget())
+                continue;
+            target = actor;
+            bestDistance = d;
+            if (d - param.RadiusMin <= 0.25f) {
+                done = true;
+                break;
+            }
+        }
+    }
+    return target;
+}
+
 Actor* ActorPicker::Pick(Actor* finder, engine::Vector3 origin, const SkillTargetingParam& param, IgnoreList ignore)
 {
-    if (!HasTagKey(param.TargetActorTagFlags) || !FillCandidates(finder, origin, param, ignore))
+    if (!HasTagKey(param.TargetActorTagFlags))
+        return nullptr;
+    if (param.PickTargetOption == EPickTargetOption::NEAREST) {
+        Actor* target = NearestCandidate(finder, origin, param, ignore);
+        if (target)
+            ActorTargeted(target, finder);
+        return target;
+    }
+    if (!FillCandidates(finder, origin, param, ignore))
         return nullptr;
     const std::vector<Actor*>& candidates = PickedList();
     if (candidates.empty())

@@ -52,6 +52,8 @@ private:
     static bool FillCandidates(Actor* finder, engine::Vector3 origin, const SkillTargetingParam& param,
                                IgnoreList ignore);
     static void FilterTargets(Actor* finder, engine::Vector3 origin, const SkillTargetingParam& param);
+    static Actor* NearestCandidate(Actor* finder, engine::Vector3 origin, const SkillTargetingParam& param,
+                                   IgnoreList ignore);
     static std::vector<Actor*>& EntryList();
     static std::vector<Actor*>& PickedList();
 };
