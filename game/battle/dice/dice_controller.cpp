@@ -26,7 +26,7 @@ namespace korvane {
 namespace {
 constexpr float kNoDirection = 1e-5f;
 
-ResourceController* Pools() { return ResourceController::HasInstance() ? ResourceController::instance() : nullptr; }
+ResourceController* Pools() { return ResourceController::instance(); }
 } // namespace
 
 // --- set-up ---
