@@ -9,6 +9,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/battle/presentation/anim/custom_animation.h"
+#include "game/battle/presentation/indicator_parts.h"
 #include "game/battle/projectiles/effect.h"
 #include "game/battle/projectiles/projectile_obj.h"
 #include "game/services/assets/resource_controller.h"
@@ -50,6 +51,13 @@ bool Listed(std::span<const std::string_view> list, std::string_view address)
     return std::find(list.begin(), list.end(), address) != list.end();
 }
 
+// The casting indicators, one per shape the actions ask for (line, arc, circle).
+constexpr std::array<std::string_view, 3> kIndicators = {
+    "Effect/indicator_line.prefab",
+    "Effect/indicator_arc.prefab",
+    "Effect/indicator_circle.prefab",
+};
+
 std::string NameOf(std::string_view address)
 {
     const auto slash = address.rfind('/');
@@ -82,6 +90,23 @@ engine::GameObject* BuildEffect(const std::string& name)
 {
     engine::GameObject* root = engine::GameObject::Create(name);
     root->AddComponent<Effect>();
+    return root;
+}
+
+engine::GameObject* BuildIndicator(std::size_t shape, const std::string& name, engine::AssetStore& store)
+{
+    engine::GameObject* root = engine::GameObject::Create(name);
+    switch (shape) {
+    case 0:
+        AddLineIndicatorParts(root);
+        break;
+    case 1:
+        AddArcIndicatorParts(root, store);
+        break;
+    default:
+        AddCircleIndicatorParts(root, store);
+        break;
+    }
     return root;
 }
 
@@ -119,6 +144,7 @@ void BattleSkillWorld::Install() { ISkillWorld::SetCurrent(&World()); }
 
 std::span<const std::string_view> ProjectileTemplateAddresses() { return kProjectiles; }
 std::span<const std::string_view> EffectTemplateAddresses() { return kEffects; }
+std::span<const std::string_view> IndicatorTemplateAddresses() { return kIndicators; }
 
 void RegisterSkillObjectTemplates(engine::AssetStore& store)
 {
@@ -130,6 +156,12 @@ void RegisterSkillObjectTemplates(engine::AssetStore& store)
     for (std::string_view address : kEffects)
         if (!store.IsTemplateRegistered(address))
             store.RegisterTemplate(std::string(address), [name = NameOf(address)] { return BuildEffect(name); });
+    for (std::size_t shape = 0; shape < kIndicators.size(); ++shape)
+        if (!store.IsTemplateRegistered(kIndicators[shape]))
+            store.RegisterTemplate(std::string(kIndicators[shape]),
+                                   [shape, name = NameOf(kIndicators[shape]), &store] {
+                                       return BuildIndicator(shape, name, store);
+                                   });
     ResourceController::RegisterRootType<Effect>(EPoolRoot::EFFECT);
     ResourceController::RegisterRootType<ProjectileObj>(EPoolRoot::PROJECTILE);
     BattleSkillWorld::Install();

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/log/log.h"
 #include "engine/runtime/time.h"
+#include "game/battle/presentation/indicator_parts.h"
 #include "game/battle/projectiles/battle_skill_world.h"
 #include "game/battle/projectiles/effect.h"
 #include "game/battle/projectiles/projectile.h"
@@ -14,6 +18,7 @@
 #include "game/services/assets/resource_controller.h"
 #include "game/skills/runtime_action_dataset.h"
 #include "tests/support/battle/battle_fixture.h"
+#include "tests/support/battle/fake_performer.h"
 #include "tests/support/battle/test_actors.h"
 
 namespace korvane {
@@ -338,6 +343,44 @@ TEST_F(ProjectilesTest, TheOlderProjectileAimsAtItsTargetOrARandomWayWhenItWakes
     auto* loose = engine::GameObject::Create("Loose")->AddComponent<Projectile>();
     EXPECT_NEAR(loose->Direction().Magnitude(), 1.0f, 1e-5f);
     EXPECT_EQ(loose->Direction().z, 0.0f);
+}
+
+// The line, arc and circle templates are indicators of their shape, which the pool hands out and
+// which show the casting with their parts.
+TEST_F(ProjectilesTest, TheIndicatorTemplatesAreTheThreeShapes)
+{
+    std::ifstream shipped(std::string(KORVANE_SOURCE_CONTENT) + "/" + std::string(kIndicatorStateTableAddress));
+    std::stringstream table;
+    table << shipped.rdbuf();
+    Write(std::string(kIndicatorStateTableAddress), table.str());
+
+    const auto addresses = IndicatorTemplateAddresses();
+    ASSERT_EQ(addresses.size(), 3u);
+    testing::FakePerformer performer(caster);
+    SkillActionDataset dataset;
+    dataset.CastingDuration = 1.0f;
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+        SCOPED_TRACE(std::string(addresses[i]));
+        auto* indicator = ResourceController::instance()->Get<Indicator2D>(addresses[i]);
+        ASSERT_NE(indicator, nullptr);
+        const bool rightShape = i == 0   ? dynamic_cast<IndicatorLine2D*>(indicator) != nullptr
+                                : i == 1 ? dynamic_cast<IndicatorArc2D*>(indicator) != nullptr
+                                         : dynamic_cast<IndicatorCircle2D*>(indicator) != nullptr;
+        EXPECT_TRUE(rightShape);
+        CastingIndicatorParam param(i == 0 ? ERegionType::LINE : i == 1 ? ERegionType::ARC : ERegionType::CIRCLE,
+                                    &dataset);
+        param.length = 4.0f;
+        param.width = 1.0f;
+        param.radius = 3.0f;
+        param.arc = 60.0f;
+        indicator->Initialize(param, &performer);
+        StepSeconds(0.5);
+        EXPECT_EQ(performer.GetIndicator2D(), indicator);
+        auto* fill = dynamic_cast<IndicatorFill*>(indicator);
+        ASSERT_NE(fill, nullptr);
+        EXPECT_NEAR(fill->FillProgress(), 0.5f, 0.05f) << "half the cast";
+        ResourceController::instance()->Release(indicator);
+    }
 }
 
 } // namespace
