@@ -89,5 +89,16 @@ TEST_F(BoardRestartTest, ARestartKeepsTheSelectedFormationWithItsPreset)
     EXPECT_EQ(player->SlotEffectGachaSys()->GetSlotEffect({5, 2}), nullptr);
 }
 
+TEST_F(BoardRestartTest, AutoDeployPutsADiceOnTheActivePresetsEffect)
+{
+    const std::vector<GridCoordinate> cell = {{5, 2}};
+    ASSERT_TRUE(player->SlotEffectGachaSys()->ActivePreset()->List()[0]->TryRefresh(&cell));
+    // The start-up's royal as master; its normal dice suits the effect (no tag asked).
+    const std::vector<DiceDeployedData> deployed = player->AutoDeployFormation();
+    ASSERT_EQ(deployed.size(), 2u);
+    EXPECT_EQ(deployed[0].Coord, GridCoordinate(3, 1));
+    EXPECT_EQ(deployed[1].Coord, GridCoordinate(5, 2)) << "not the free cell nearest the master";
+}
+
 } // namespace
 } // namespace korvane
