@@ -34,6 +34,8 @@ public:
 
     virtual void Copy(const SlotContent& target) = 0;
     virtual int GetTypeFlag() const = 0;
+    // Whether a slot with that content mask takes this content when it is dropped there.
+    bool FitsMask(int slotMask) const { return (GetTypeFlag() & slotMask) != 0; }
     // Whether a drag of the content shows an image under the finger; without one it cannot be
     // dragged.
     virtual bool HasGhost() const = 0;

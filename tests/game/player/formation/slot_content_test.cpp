@@ -33,6 +33,8 @@ TEST_F(SlotContentTest, OnlyTwoEqualDiceMerge)
     EXPECT_FALSE(target.CanMerge(DiceSlotContent(target.Dice()))) << "a dice dropped on itself";
     EXPECT_EQ(target.GetTypeFlag(), SlotContent::kNormalDiceFlag);
     EXPECT_EQ(DiceSlotContent(Own(kRoyal)).GetTypeFlag(), SlotContent::kRoyalDiceFlag);
+    EXPECT_FALSE(DiceSlotContent(Own(kRoyal)).FitsMask(SlotContent::kNormalDiceFlag | SlotContent::kSlotEffectFlag));
+    EXPECT_TRUE(DiceSlotContent(Own(kRoyal)).FitsMask(SlotContent::kRoyalDiceFlag));
 }
 
 TEST_F(SlotContentTest, AMergeRaisesTheTargetUnlessItIsAtItsMaximum)
