@@ -449,12 +449,22 @@ CoordLockSystem& KorvanePlayer::MakeCoordLockSys()
     return *m_coordLockSys;
 }
 
+SlotEffectGachaSystem& KorvanePlayer::MakeSlotEffectGachaSys()
+{
+    if (!m_formationSys)
+        MakeFormationSys();
+    m_slotEffectGachaSys = std::make_unique<SlotEffectGachaSystem>();
+    m_slotEffectGachaSys->Initialize(m_level, m_formationSys->ActiveIndexRP(), m_formationSys->ActiveFormation().Grid());
+    return *m_slotEffectGachaSys;
+}
+
 std::vector<DiceDeployedData> KorvanePlayer::AutoDeployFormation() const
 {
     if (!m_formationSys || !m_diceSys)
         return {};
-    // The slot-effect preset joins with the slot-effect system; until then no cell carries one.
-    return korvane::AutoDeployFormation(m_formationSys->ActiveFormation(), m_diceSys->DiceList(), {});
+    return korvane::AutoDeployFormation(
+        m_formationSys->ActiveFormation(), m_diceSys->DiceList(),
+        m_slotEffectGachaSys ? m_slotEffectGachaSys->ActiveDeployEffects() : std::vector<AutoDeployEffect>{});
 }
 
 EResult KorvanePlayer::AutoMerge(int level, EDiceGrade grade)

@@ -28,6 +28,7 @@
 #include "game/player/dice/dice_system.h"
 #include "game/player/formation/coord_lock.h"
 #include "game/player/formation/formation_system.h"
+#include "game/player/formation/slot_effect_gacha.h"
 #include "game/player/i_dice_controller.h"
 #include "game/player/korvane_player_data.h"
 #include "game/player/player_load_steps.h"
@@ -210,6 +211,10 @@ public:
     CoordLockSystem* CoordLockSys() const { return m_coordLockSys.get(); }
     FormationSystem& MakeFormationSys();
     CoordLockSystem& MakeCoordLockSys();
+    // The slot-effect presets, once their load step ran (none before). Made after the formations:
+    // the active preset follows the formation system's active index, the gachas the account level.
+    SlotEffectGachaSystem* SlotEffectGachaSys() const { return m_slotEffectGachaSys.get(); }
+    SlotEffectGachaSystem& MakeSlotEffectGachaSys();
     // Whether the chapter system has the stage cleared (false without one).
     bool IsClearStage(const std::string& stageKey) const;
     // A proposed deployment of the owned dice on the active formation; changes nothing.
@@ -280,6 +285,7 @@ private:
     std::unique_ptr<DiceInfoSystem> m_diceInfoSys;
     std::unique_ptr<FormationSystem> m_formationSys;
     std::unique_ptr<CoordLockSystem> m_coordLockSys;
+    std::unique_ptr<SlotEffectGachaSystem> m_slotEffectGachaSys;
     engine::ScopedConnection m_formationDiceRemoved;
     int m_precacheIdStart = 0;
     std::vector<int> m_uidEntries;

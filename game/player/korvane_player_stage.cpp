@@ -160,8 +160,19 @@ engine::Routine KorvanePlayer::StartPlayProgress()
 {
     if (m_formationSys)
         m_formationSys->ApplyFormationEffect();
-    // The slot effects of the active preset reach the units here once the slot-effect gacha is part
-    // of the game (each unit takes its cell's effect through ApplySlotEffect).
+    if (m_slotEffectGachaSys) {
+        // The units take the slot effect's row: the battle side knows rows, not the gacha's objects.
+        struct SlotEffectTarget {
+            IDiceController& controller;
+            GridCoordinate OriginCoord() const { return controller.OriginCoord(); }
+            void ApplySlotEffect(const SlotEffect& effect) { controller.ApplySlotEffect(effect.Row()); }
+        };
+        for (const DiceUnit& unit : m_controllers)
+            if (IDiceController* controller = unit.Get()) {
+                SlotEffectTarget target{*controller};
+                m_slotEffectGachaSys->ApplySlotEffectTo(target);
+            }
+    }
     co_return;
 }
 

@@ -16,6 +16,7 @@ IJsonSerializable<>& OwnedDice(KorvanePlayer& player) { return player.MakeDiceSy
 IJsonSerializable<>& DiceKinds(KorvanePlayer& player) { return player.MakeDiceInfoSys(); }
 IJsonSerializable<>& Features(KorvanePlayer& player) { return player.NewFeatures(); }
 IJsonSerializable<>& Formations(KorvanePlayer& player) { return player.MakeFormationSys(); }
+IJsonSerializable<>& SlotEffects(KorvanePlayer& player) { return player.MakeSlotEffectGachaSys(); }
 IJsonSerializable<>& CoordLocks(KorvanePlayer& player) { return player.MakeCoordLockSys(); }
 IJsonSerializable<>& Inventory(KorvanePlayer& player) { return player.NewInventory(); }
 IJsonSerializable<>& GradeChallenges(KorvanePlayer& player) { return player.NewGradeChallenges(); }
@@ -44,7 +45,7 @@ constexpr PlayerLoadStep kSteps[] = {
     {ETableName::Dice, OwnedDice},
     {ETableName::DiceInfo, DiceKinds},
     {ETableName::Formation, Formations},
-    {ETableName::SlotEffectGacha, Keep<ETableName::SlotEffectGacha>},
+    {ETableName::SlotEffectGacha, SlotEffects},
     {ETableName::Feature, Features},
     {ETableName::Inventory, Inventory},
     {ETableName::Shop, Keep<ETableName::Shop>},
