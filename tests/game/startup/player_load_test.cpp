@@ -12,7 +12,9 @@
 #include "game/player/korvane_player.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/startup/lobby_account_line.h"
+#include "game/player/dice/ability_system.h"
 #include "game/tables/rows/row_dice.h"
+#include "game/tables/rows/row_mission.h"
 #include "game/ui/kit/item_amounts.h"
 #include "game/ui/ui_text.h"
 #include "tests/game/startup/startup_fixture.h"
@@ -117,6 +119,31 @@ TEST_F(PlayerLoadTest, AFirstStartIsANewPlayerAndWritesNothingBeforeTheFirstChan
     // Only the changed system is written: the kept-as-is records had nothing stored.
     EXPECT_EQ(Tables(store.OnDisk()),
               (std::map<std::string, std::string>{{"KorvanePlayer", R"({"Level":1,"LevelExp":30,"Grade":0})"}}));
+}
+
+TEST_F(PlayerLoadTest, TheMissionsCountWhatThePlayersDiceDo)
+{
+    BootOver({});
+    ASSERT_TRUE(StepUntil(TitleShown));
+    MissionSystem* missions = Player().MissionSys();
+    ASSERT_NE(missions, nullptr);
+    const auto count = [missions](const std::string& key) {
+        for (const auto& mission : missions->All())
+            if (mission->Row->Key == key)
+                return mission->CurCount.Value();
+        ADD_FAILURE() << "no mission " << key;
+        return std::int64_t{-1};
+    };
+    DiceClass::onLevelUp().Invoke(*Player().DiceItems()[0]);
+    DiceInfo::onDiceRankUp().Invoke(*Player().DiceInfoSys()->Item(Player().DiceItems()[0]->Key()));
+    AbilitySystem::onAbilityChanged().Invoke();
+    EXPECT_EQ(count("guide_03"), 1); // a dice level-up
+    EXPECT_EQ(count("guide_06"), 1); // a rank-up
+    EXPECT_EQ(count("daily_ability"), 1);
+    EXPECT_EQ(count("guide_04"), 1); // follows the level
+    Step();
+    EXPECT_NE(store.OnDisk("Mission").value_or("").find(R"({"Key":"guide_03","Count":1,"RewardReceived":false})"),
+              std::string::npos);
 }
 
 TEST_F(PlayerLoadTest, AChangeOfThePlayerLeavesEveryOtherStoredRecordByteForByte)
