@@ -21,6 +21,7 @@
 #include "game/player/load_failure_notice.h"
 #include "game/player/records/game_player_pref.h"
 #include "game/player/records/json_record_io.h"
+#include "game/progression/mail/mail_system.h"
 #include "game/tables/tables.h"
 
 namespace korvane {
@@ -99,11 +100,13 @@ bool KorvanePlayer::Prepare()
 
 void KorvanePlayer::OnPreLoad()
 {
-    // The actor-death count and the mailbox are prepared here too once they are part of the game.
     if (!Prepare()) {
         DataLoader::instance()->ReportFailure(m_loadFailureReason);
         return;
     }
+    // The mailbox polls from now on, on an object of its own kept across scenes.
+    if (MailSystem* mailbox = MailSystem::instance())
+        mailbox->Initialize();
     if (IAPManager* purchases = IAPManager::instance())
         purchases->Initialize();
 }

@@ -42,6 +42,7 @@
 #include "game/progression/features/feature_system.h"
 #include "game/progression/grades/grade_challenge_system.h"
 #include "game/progression/inventory/inventory_system.h"
+#include "game/progression/missions/mission_system.h"
 #include "game/progression/rewards/i_reward_receiver.h"
 #include "game/services/loading/data_loader.h"
 
@@ -120,6 +121,7 @@ public:
     // Shared with the dungeon popup, which shows it as its data.
     const std::shared_ptr<DungeonSystem>& DungeonSys() const { return m_dungeons; }
     AdsSystem* AdsSys() const { return m_ads.get(); }
+    MissionSystem* MissionSys() const { return m_missions.get(); }
     // The load steps of these systems: each makes (or, for the boosts, initialises) its system.
     // The inventory becomes the one the inventory's statics work on; the challenges read the
     // chapters' saved clears, so the chapters load first.
@@ -132,6 +134,8 @@ public:
     BoostSystem& InitializeBoosts();
     DungeonSystem& NewDungeons();
     AdsSystem& NewAds();
+    // The missions count what the player's level, grade and dice do (korvane_player_missions.cpp).
+    MissionSystem& NewMissions();
 
     // A cleared stage reaches the chain systems: the boss challenges see every cleared stage
     // first, then a GRADE stage goes to the grade challenges and a CHAPTER stage to the chapters.
@@ -301,6 +305,7 @@ private:
     BoostSystem* m_boosts = nullptr;
     std::shared_ptr<DungeonSystem> m_dungeons;
     std::unique_ptr<AdsSystem> m_ads;
+    std::unique_ptr<MissionSystem> m_missions;
     std::vector<IJsonSerializable<>*> m_serializableSystems;
     std::vector<ETableName> m_loadedSteps;
     bool m_initialized = false;

@@ -26,6 +26,7 @@ IJsonSerializable<>& Challenges(KorvanePlayer& player) { return player.NewChalle
 IJsonSerializable<>& Boosts(KorvanePlayer& player) { return player.InitializeBoosts(); }
 IJsonSerializable<>& Dungeons(KorvanePlayer& player) { return player.NewDungeons(); }
 IJsonSerializable<>& Ads(KorvanePlayer& player) { return player.NewAds(); }
+IJsonSerializable<>& Missions(KorvanePlayer& player) { return player.NewMissions(); }
 
 // The load steps, in start-up order. The order is part of the game: a system may read the systems
 // of earlier steps while it is built or loaded (the dice kinds read the owned dice, formations
@@ -58,7 +59,7 @@ constexpr PlayerLoadStep kSteps[] = {
     {ETableName::Dungeon, Dungeons},
     {ETableName::SpecialAbility, Keep<ETableName::SpecialAbility>},
     {ETableName::Ads, Ads},
-    {ETableName::Mission, Keep<ETableName::Mission>},
+    {ETableName::Mission, Missions},
     {ETableName::Tutorial, Keep<ETableName::Tutorial>},
 };
 
