@@ -10,21 +10,46 @@
 
 namespace engine {
 
-Camera::Camera() = default;
+namespace {
+
+// Every camera alive, in creation order: the main camera is asked for every frame by many
+// objects, and a search of the whole scene for it grew with the scene.
+std::vector<Camera*>& LiveCameras()
+{
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
+}
+
+// What a find of active objects would see.
+bool Findable(const Camera* camera)
+{
+    const GameObject* object = camera->GetGameObject();
+    return !camera->IsDestroyed() && object && !object->IsDestroyed() && object->ActiveInHierarchy() &&
+        detail::IsComponentActive(camera);
+}
+
+} // namespace
+
+Camera::Camera() { LiveCameras().push_back(this); }
+
+Camera::~Camera() { std::erase(LiveCameras(), this); }
 
 Camera* Camera::Main() { return FindWithTag(kMainCameraTag); }
 
 Camera* Camera::FindWithTag(std::string_view tag)
 {
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->CompareTag(tag))
+    for (Camera* camera : LiveCameras())
+        if (Findable(camera) && camera->CompareTag(tag))
             return camera;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::AllCameras()
 {
-    std::vector<Camera*> cameras = FindObjectsOfType<Camera>();
+    std::vector<Camera*> cameras;
+    for (Camera* camera : LiveCameras())
+        if (Findable(camera))
+            cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     return cameras;

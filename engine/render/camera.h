@@ -27,6 +27,7 @@ public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     Camera();
+    ~Camera() override;
 
     // The first active and enabled camera tagged "MainCamera" (in creation order), or nullptr.
     static Camera* Main();

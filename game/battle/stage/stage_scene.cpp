@@ -61,7 +61,7 @@ void RegisterStageTemplates(engine::AssetStore& store)
             store.RegisterTemplate(row.Addr, BuildMapPart);
 }
 
-void BuildStageSceneObjects()
+GameManager* BuildStageSceneObjects()
 {
     StageBaseGameMode::Register();
     engine::GameObject* stage = engine::GameObject::Create("StageController");
@@ -72,7 +72,7 @@ void BuildStageSceneObjects()
     BuildCameraRig();
     engine::GameObject::Create("DamageTextController")->AddComponent<DamageTextController>();
     // Last: its start initialises the mode over the objects above.
-    engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    return engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
 }
 
 } // namespace korvane

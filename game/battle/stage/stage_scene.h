@@ -8,9 +8,12 @@
 
 namespace korvane {
 
+class GameManager;
+
 // Registers the stage templates with store (the map parts of the Stage rows loaded now).
 void RegisterStageTemplates(engine::AssetStore& store);
-// Builds the stage scene's objects in the active scene.
-void BuildStageSceneObjects();
+// Builds the stage scene's objects in the active scene; the game manager comes last, and its mode
+// settings may be changed until it starts in the next frame.
+GameManager* BuildStageSceneObjects();
 
 } // namespace korvane
