@@ -9,18 +9,22 @@
 #include "engine/input/input_driver.h"
 #include "engine/platform/services/platform_services.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/random/random.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_test_driver.h"
+#include "game/battle/actors/monster/monster_actor.h"
+#include "game/battle/editor/editor_game_mode.h"
 #include "game/core/screen/viewport_controller.h"
 #include "game/core/util/global_util.h"
 #include "game/online/error_handler.h"
 #include "game/online/network_manager.h"
 #include "game/services/scenes/scene_controller.h"
-#include "engine/random/random.h"
 #include "game/startup/game_scenes.h"
 #include "game/tables/loader/table_resources.h"
+#include "game/tables/rows/row_monster.h"
+#include "game/tables/rows/row_spawn_seq.h"
 
 namespace korvane::app {
 namespace {
@@ -102,7 +106,11 @@ GameSession::GameSession(Options options, SessionSetup setup) :
     RegisterGameScenes();
     if (m_options.seed)
         engine::Random::Seed(*m_options.seed);
-    if (m_options.stage) {
+    if (m_options.edit) {
+        SetEditToEnter(*m_options.edit, m_options.dice.value_or(""));
+        ReportEditRun();
+        engine::SceneManager::LoadSceneAsync(scene_name::kEditEntry);
+    } else if (m_options.stage) {
         SetStageToEnter(*m_options.stage);
         engine::SceneManager::LoadSceneAsync(scene_name::kStageEntry);
     } else {
@@ -111,7 +119,8 @@ GameSession::GameSession(Options options, SessionSetup setup) :
     OpenPresenters();
 
     const bool window = Window() != nullptr;
-    m_automatic = !window && m_options.inputs.empty() && m_options.seconds < 0.0 && m_options.frames < 0.0;
+    m_automatic =
+        !window && !m_options.edit && m_options.inputs.empty() && m_options.seconds < 0.0 && m_options.frames < 0.0;
     if (m_options.seconds >= 0.0)
         m_limit = m_options.seconds;
     else if (m_options.frames >= 0.0)
@@ -271,9 +280,31 @@ void GameSession::PaceFrame()
         std::this_thread::sleep_for(std::chrono::duration<double>(m_nextFrameDue - now));
 }
 
+void GameSession::ReportEditRun()
+{
+    m_editReport.emplace_back(
+        EditorGameMode::onWaveStart().Connect([this](SpawnSeq& seq) { Say("wave " + seq.Row.Key); }));
+    m_editReport.emplace_back(Actor::onDeath().Add([this](Actor* actor) {
+        const auto* monster = dynamic_cast<const MonsterActor*>(actor);
+        if (!monster || !monster->RowMonster)
+            return;
+        ++m_editKills;
+        Say("kill " + monster->RowMonster->Key + " (" + std::to_string(m_editKills) + ")");
+    }));
+    m_editReport.emplace_back(EditorGameMode::onStateChanged().Connect([this](EGameState state) {
+        if (state != EGameState::ON_STAGE_CLEAR)
+            return;
+        m_editCleared = true;
+        Say("stage clear after " + std::to_string(m_editKills) + " kills");
+    }));
+}
+
 bool GameSession::Finished() const
 {
     if (m_finished || m_runner.HasQuit())
+        return true;
+    // An edit run with no end of its own ends at its clear.
+    if (m_options.edit && m_editCleared && m_options.seconds < 0.0 && m_options.frames < 0.0)
         return true;
     if (m_limit >= 0.0 && Now() >= m_limit - kEpsilon)
         return true;

@@ -18,6 +18,7 @@
 #include "engine/present/presenter.h"
 #include "engine/present/sdl_presenter.h"
 #include "engine/present/text_presenter.h"
+#include "engine/reactive/signal.h"
 #include "engine/runtime/headless_runner.h"
 
 namespace korvane::app {
@@ -66,6 +67,8 @@ private:
     void PlayAutomatically();
     bool ReachedLobby() const;
     void PaceFrame();
+    // An edit run prints its waves, kills and clear.
+    void ReportEditRun();
 
     Options m_options;
     SessionSetup m_setup;
@@ -77,6 +80,9 @@ private:
     engine::PresenterAttachment m_textAttachment;
     engine::PresenterAttachment m_pictureAttachment;
     bool m_automatic = false;
+    std::vector<engine::ScopedConnection> m_editReport;
+    int m_editKills = 0;
+    bool m_editCleared = false;
     double m_limit = -1.0; // seconds; below 0 none
     std::size_t m_nextInput = 0;
     std::size_t m_nextShot = 0;

@@ -58,6 +58,8 @@ void PrintUsage()
               "  --services FILE          script the phone's sign-in, ads and store services from FILE (JSON)\n"
               "  --stage KEY              start in the stage of that Stage row (e.g. stage_00)\n"
               "  --seed N                 seed the game's random draws with N\n"
+              "  --edit KEY               play that Stage row's waves against one dice, without save data\n"
+              "  --dice KEY               the dice of --edit (default: the first royal dice)\n"
               "  --help                   show this text\n"
               "With a display the game opens a window: the mouse is the finger, Escape the back key, and the\n"
               "run lasts until the window is closed (or --seconds / --frames / the inputs are done).\n"
@@ -96,6 +98,10 @@ EParse ParseOptions(int argc, const char* const* argv, Options& options)
         }
         if (arg == "--stage" && hasValue) {
             options.stage = std::string(argv[++i]);
+            continue;
+        }
+        if ((arg == "--edit" || arg == "--dice") && hasValue) {
+            (arg == "--edit" ? options.edit : options.dice) = std::string(argv[++i]);
             continue;
         }
         if (arg == "--seed" && hasValue) {
@@ -141,6 +147,14 @@ EParse ParseOptions(int argc, const char* const* argv, Options& options)
             continue;
         }
         return Bad("korvane: unknown option '%s' (see --help)\n", arg);
+    }
+    if (options.edit && options.stage) {
+        std::fprintf(stderr, "korvane: --edit and --stage cannot be given together\n");
+        return EParse::BAD_USAGE;
+    }
+    if (options.dice && !options.edit) {
+        std::fprintf(stderr, "korvane: --dice needs --edit\n");
+        return EParse::BAD_USAGE;
     }
     SortByTime(options.inputs);
     SortByTime(options.screenshots);

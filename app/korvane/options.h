@@ -40,6 +40,10 @@ struct Options {
     // Start in the stage of this Stage row (the player loaded from the store), with this seed.
     std::optional<std::string> stage;
     std::optional<std::uint64_t> seed;
+    // Start in the authoring scene: this Stage row's waves against one dice (the given one, else
+    // the first royal dice), no save data. Without --seconds or --frames it ends at the clear.
+    std::optional<std::string> edit;
+    std::optional<std::string> dice;
 };
 
 enum class EParse { RUN, HELP, BAD_USAGE };

@@ -9,52 +9,47 @@
 #include "engine/render/screen.h"
 
 namespace engine {
+
 namespace {
 
-// Every camera alive, so that a look-up by tag (asked by every billboard each step) need not walk
-// the whole scene. Never freed: cameras may outlive static destruction at exit.
+// Every camera alive, in creation order: the main camera is asked for every frame by many
+// objects, and a search of the whole scene for it grew with the scene.
 std::vector<Camera*>& LiveCameras()
 {
     static auto* cameras = new std::vector<Camera*>();
     return *cameras;
 }
 
+// What a find of active objects would see.
+bool Findable(const Camera* camera)
+{
+    const GameObject* object = camera->GetGameObject();
+    return !camera->IsDestroyed() && object && !object->IsDestroyed() && object->ActiveInHierarchy() &&
+        detail::IsComponentActive(camera);
+}
+
 } // namespace
 
 Camera::Camera() { LiveCameras().push_back(this); }
 
-Camera::~Camera()
-{
-    auto& cameras = LiveCameras();
-    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
-}
+Camera::~Camera() { std::erase(LiveCameras(), this); }
 
 Camera* Camera::Main() { return FindWithTag(kMainCameraTag); }
 
 Camera* Camera::FindWithTag(std::string_view tag)
 {
-    // With one qualifying camera (the usual case) it is the answer; with more, the first in the
-    // scene's order is, which the walk below gives.
-    Camera* found = nullptr;
-    int matches = 0;
-    for (Camera* camera : LiveCameras()) {
-        const GameObject* object = camera->GetGameObject();
-        if (object && object->ActiveInHierarchy() && detail::IsComponentActive(camera) && camera->CompareTag(tag)) {
-            found = camera;
-            ++matches;
-        }
-    }
-    if (matches <= 1)
-        return found;
-    for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->CompareTag(tag))
+    for (Camera* camera : LiveCameras())
+        if (Findable(camera) && camera->CompareTag(tag))
             return camera;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::AllCameras()
 {
-    std::vector<Camera*> cameras = FindObjectsOfType<Camera>();
+    std::vector<Camera*> cameras;
+    for (Camera* camera : LiveCameras())
+        if (Findable(camera))
+            cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     return cameras;

@@ -227,7 +227,8 @@ engine::Routine NetworkController::RequestDelMail(Mail mail, std::function<void(
 {
     auto process = GameNetwork::DelMail().Send(korvane::RequestDelMail(mail), nullptr, true);
     co_await process;
-    if (process->IsSuccess() && callback)
+    // Only a 200 confirms the delete: the mailbox grants the mail's rewards on this callback.
+    if (process->IsSuccess() && process->HttpStatus() == 200 && callback)
         callback();
 }
 

@@ -78,6 +78,7 @@ public:
     static engine::Routine RequestSave(std::vector<RequestSaveContainer> dataList);
     static engine::Routine RequestLogOut();
     static engine::Routine RequestMail(std::function<void(std::vector<Mail> mails)> callback);
+    // Calls back only when the backend answered the delete with 200.
     static engine::Routine RequestDelMail(Mail mail, std::function<void()> callback);
 
     // The text a load reply's data stands for: an object as its JSON, a string decoded (none when

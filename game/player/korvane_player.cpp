@@ -21,6 +21,7 @@
 #include "game/player/load_failure_notice.h"
 #include "game/player/records/game_player_pref.h"
 #include "game/player/records/json_record_io.h"
+#include "game/progression/mail/mail_system.h"
 #include "game/tables/tables.h"
 
 namespace korvane {
@@ -84,6 +85,7 @@ void KorvanePlayer::OnApplicationPause(bool paused)
 
 bool KorvanePlayer::Prepare()
 {
+    m_missingRecords.clear();
     const Pellam::Table::LoadStatus status = Vessa::Tables::LoadFromResources();
     if (!status.ok) {
         FailLoad("the data tables do not load: " + status.error);
@@ -98,11 +100,13 @@ bool KorvanePlayer::Prepare()
 
 void KorvanePlayer::OnPreLoad()
 {
-    // The actor-death count and the mailbox are prepared here too once they are part of the game.
     if (!Prepare()) {
         DataLoader::instance()->ReportFailure(m_loadFailureReason);
         return;
     }
+    // The mailbox polls from now on, on an object of its own kept across scenes.
+    if (MailSystem* mailbox = MailSystem::instance())
+        mailbox->Initialize();
     if (IAPManager* purchases = IAPManager::instance())
         purchases->Initialize();
 }
@@ -183,6 +187,8 @@ PassThroughRecord& KorvanePlayer::KeepRecord(ETableName table)
 
 bool KorvanePlayer::ApplyRecord(IJsonSerializable<>& system, std::string_view text)
 {
+    if (text.empty())
+        m_missingRecords.push_back(system.Table());
     std::string error;
     if (system.LoadJson(text, &error))
         return true;
@@ -219,13 +225,23 @@ void KorvanePlayer::OnPostLoad()
                 m_formationSys->OnDiceRemoved(dice);
         });
     }
-    // The special-ability effects and the stage's coordinate-lock updates join here with their
-    // systems. The special abilities raise the dungeons' daily refill first, so a refill that fell
+    if (m_coordLockSys)
+        m_coordLockUpdates = m_coordLockSys->onUpdated.Add([this] { UpdateCoordLock(); });
+    // The special-ability effects join here with their system. The special abilities raise the dungeons' daily refill first, so a refill that fell
     // due while the game was closed fills to the raised count.
     BuildUidPool();
     if (m_dungeons)
         m_dungeons->ApplyDueRefills();
     m_initialized = true;
+}
+
+void KorvanePlayer::DeployNewPlayerFormation()
+{
+    const bool missing = std::find(m_missingRecords.begin(), m_missingRecords.end(), ETableName::Formation) !=
+                         m_missingRecords.end();
+    if (!missing || !m_formationSys || m_formationSys->ActiveFormation().IsReady())
+        return;
+    m_formationSys->ActiveFormation().UpdateFormation(AutoDeployFormation());
 }
 
 EResult KorvanePlayer::LocalLoad()
@@ -436,12 +452,22 @@ CoordLockSystem& KorvanePlayer::MakeCoordLockSys()
     return *m_coordLockSys;
 }
 
+SlotEffectGachaSystem& KorvanePlayer::MakeSlotEffectGachaSys()
+{
+    if (!m_formationSys)
+        MakeFormationSys();
+    m_slotEffectGachaSys = std::make_unique<SlotEffectGachaSystem>();
+    m_slotEffectGachaSys->Initialize(m_level, m_formationSys->ActiveIndexRP(), m_formationSys->ActiveFormation().Grid());
+    return *m_slotEffectGachaSys;
+}
+
 std::vector<DiceDeployedData> KorvanePlayer::AutoDeployFormation() const
 {
     if (!m_formationSys || !m_diceSys)
         return {};
-    // The slot-effect preset joins with the slot-effect system; until then no cell carries one.
-    return korvane::AutoDeployFormation(m_formationSys->ActiveFormation(), m_diceSys->DiceList(), {});
+    return korvane::AutoDeployFormation(
+        m_formationSys->ActiveFormation(), m_diceSys->DiceList(),
+        m_slotEffectGachaSys ? m_slotEffectGachaSys->ActiveDeployEffects() : std::vector<AutoDeployEffect>{});
 }
 
 EResult KorvanePlayer::AutoMerge(int level, EDiceGrade grade)

@@ -16,6 +16,7 @@ IJsonSerializable<>& OwnedDice(KorvanePlayer& player) { return player.MakeDiceSy
 IJsonSerializable<>& DiceKinds(KorvanePlayer& player) { return player.MakeDiceInfoSys(); }
 IJsonSerializable<>& Features(KorvanePlayer& player) { return player.NewFeatures(); }
 IJsonSerializable<>& Formations(KorvanePlayer& player) { return player.MakeFormationSys(); }
+IJsonSerializable<>& SlotEffects(KorvanePlayer& player) { return player.MakeSlotEffectGachaSys(); }
 IJsonSerializable<>& CoordLocks(KorvanePlayer& player) { return player.MakeCoordLockSys(); }
 IJsonSerializable<>& Inventory(KorvanePlayer& player) { return player.NewInventory(); }
 IJsonSerializable<>& GradeChallenges(KorvanePlayer& player) { return player.NewGradeChallenges(); }
@@ -25,6 +26,7 @@ IJsonSerializable<>& Challenges(KorvanePlayer& player) { return player.NewChalle
 IJsonSerializable<>& Boosts(KorvanePlayer& player) { return player.InitializeBoosts(); }
 IJsonSerializable<>& Dungeons(KorvanePlayer& player) { return player.NewDungeons(); }
 IJsonSerializable<>& Ads(KorvanePlayer& player) { return player.NewAds(); }
+IJsonSerializable<>& Missions(KorvanePlayer& player) { return player.NewMissions(); }
 
 // The load steps, in start-up order. The order is part of the game: a system may read the systems
 // of earlier steps while it is built or loaded (the dice kinds read the owned dice, formations
@@ -44,7 +46,7 @@ constexpr PlayerLoadStep kSteps[] = {
     {ETableName::Dice, OwnedDice},
     {ETableName::DiceInfo, DiceKinds},
     {ETableName::Formation, Formations},
-    {ETableName::SlotEffectGacha, Keep<ETableName::SlotEffectGacha>},
+    {ETableName::SlotEffectGacha, SlotEffects},
     {ETableName::Feature, Features},
     {ETableName::Inventory, Inventory},
     {ETableName::Shop, Keep<ETableName::Shop>},
@@ -57,7 +59,7 @@ constexpr PlayerLoadStep kSteps[] = {
     {ETableName::Dungeon, Dungeons},
     {ETableName::SpecialAbility, Keep<ETableName::SpecialAbility>},
     {ETableName::Ads, Ads},
-    {ETableName::Mission, Keep<ETableName::Mission>},
+    {ETableName::Mission, Missions},
     {ETableName::Tutorial, Keep<ETableName::Tutorial>},
 };
 

@@ -18,6 +18,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
+#include "game/battle/actors/monster/monster_templates.h"
+#include "game/battle/editor/edit_scene.h"
+#include "game/battle/projectiles/battle_skill_world.h"
+#include "game/battle/stage/stage_scene.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_system.h"
 #include "game/online/game_network.h"
@@ -27,14 +31,13 @@
 #include "game/player/game_config_controller.h"
 #include "game/player/korvane_player.h"
 #include "game/progression/inventory/inventory_system.h"
+#include "game/services/assets/resource_controller.h"
 #include "game/services/media/localize_controller.h"
 #include "game/services/scenes/scene_controller.h"
 #include "game/startup/entry_controller.h"
-#include "game/startup/stage_launch.h"
-#include "game/battle/actors/monster/monster_templates.h"
-#include "game/battle/projectiles/battle_skill_world.h"
-#include "game/battle/stage/stage_scene.h"
 #include "game/startup/lobby_account_line.h"
+#include "game/startup/stage_launch.h"
+#include "game/tables/tables.h"
 #include "game/ui/kit/item_amounts.h"
 #include "game/ui/kit/ui_gauges.h"
 #include "game/ui/ui_builder.h"
@@ -194,6 +197,28 @@ void BuildStageEntryScene()
     engine::GameObject::Create("StageLauncher")->AddComponent<StageLauncher>()->stageKey = PendingStageKey();
 }
 
+EditSceneSettings& PendingEdit()
+{
+    static EditSceneSettings settings;
+    return settings;
+}
+
+// The authoring scene stands alone: no player object and no save data; its tables are loaded here
+// because the scene's templates are made from them.
+void BuildEditEntryScene()
+{
+    BuildEventSystem();
+    engine::GameObject::Create("UiController")->AddComponent<UiController>();
+    BuildMainCanvas();
+    if (Vessa::Tables::Stage().Count() == 0 && !Vessa::Tables::LoadFromResources().ok)
+        engine::Log::Error("The tables did not load; the edit scene has no stage");
+    RegisterStageTemplates(engine::AssetStore::Main());
+    // Entered without a scene change, so the pools are made here, over the templates above.
+    if (ResourceController* pools = ResourceController::instance())
+        pools->Initialize();
+    BuildEditSceneObjects(PendingEdit());
+}
+
 // The currency widgets read the player's items through a lookup that stands below the inventory.
 void InstallItemAmounts()
 {
@@ -215,11 +240,17 @@ void RegisterGameScenes()
     engine::SceneManager::RegisterScene(std::string(scene_name::kLobby), BuildLobbyScene);
     engine::SceneManager::RegisterScene(std::string(scene_name::kInGame), BuildInGameScene);
     engine::SceneManager::RegisterScene(std::string(scene_name::kStageEntry), BuildStageEntryScene);
+    engine::SceneManager::RegisterScene(std::string(scene_name::kEditEntry), BuildEditEntryScene);
     RegisterMonsterTemplates(engine::AssetStore::Main());
     RegisterSkillObjectTemplates(engine::AssetStore::Main());
 }
 
 void SetStageToEnter(std::string key) { PendingStageKey() = std::move(key); }
+
+void SetEditToEnter(std::string stageKey, std::string diceKey)
+{
+    PendingEdit() = EditSceneSettings{std::move(stageKey), std::move(diceKey)};
+}
 
 void ResetGameState()
 {

@@ -15,12 +15,16 @@ inline constexpr std::string_view kLobby = "Lobby";
 inline constexpr std::string_view kInGame = "InGame";
 // A run started in a stage (the entry scene's kept objects, then the stage scene).
 inline constexpr std::string_view kStageEntry = "StageEntry";
+// A run started in the authoring scene: one stage's waves against one dice, no save data.
+inline constexpr std::string_view kEditEntry = "EditEntry";
 } // namespace scene_name
 
 // Registers the scenes and the popup templates of the screen controller (with the main asset store).
 void RegisterGameScenes();
 // The stage the StageEntry scene starts.
 void SetStageToEnter(std::string key);
+// The stage and dice (empty: the default dice) the EditEntry scene plays.
+void SetEditToEnter(std::string stageKey, std::string diceKey);
 
 // Puts the game's process-wide state back to a fresh start (between runs in one process, and
 // between tests): running tweens are killed without completing, the settings, sign-in, network

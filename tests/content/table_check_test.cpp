@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, SeededErrors,
                                            "account_levels.json", "rows_and_values.json", "game_rules.json",
                                            "progression_rules.json", "message_keys.json", "side_content_rules.json"),
                          [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
+INSTANTIATE_TEST_SUITE_P(MissionFixtures, SeededErrors, ::testing::Values("mission_rules.json"),
+                         [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 
 TEST(ContentDataSet, MissingAndBrokenSourceFilesAreReported)
 {

@@ -385,6 +385,7 @@ std::vector<Issue> Check(const DataSet& data, const CheckOptions& options)
     CheckSkillAssets(c);
     CheckStageTables(c);
     CheckEconomyTables(c);
+    CheckMissionTables(c);
     CheckTextTables(c);
     CheckMessageKeys(c);
     // Group by table in load order so each table's findings read together.

@@ -84,6 +84,7 @@ void CheckDiceTables(Checker& c);
 void CheckSkillTables(Checker& c);
 void CheckStageTables(Checker& c);
 void CheckEconomyTables(Checker& c);
+void CheckMissionTables(Checker& c);
 void CheckTextTables(Checker& c);
 void CheckMessageKeys(Checker& c);
 // With an asset root that has a Skill folder: every skill and modifier asset loads and is sound,

@@ -83,8 +83,11 @@ void ActorPicker::FilterTargets(Actor* finder, engine::Vector3 origin, const Ski
 {
     std::vector<Actor*>& picked = PickedList();
     picked.clear();
+    // An enemy search turns the finder's own side away before anything else is read: in a busy
+    // field most entries are the finder's own side, and the answer is the same in any order.
+    const bool enemiesOnly = finder && param.TargetTeam == EUnitTargetTeam::UNIT_TARGET_TEAM_ENEMY;
     for (Actor* actor : EntryList()) {
-        if (!actor || !actor->IsActiveAndEnabled())
+        if (!actor || (enemiesOnly && actor->Team() == finder->Team()) || !actor->IsActiveAndEnabled())
             continue;
         const float d = Distance(origin, WorldPositionOf(actor->CachedTransform()));
         if (d < param.RadiusMin || d > param.RadiusMax)

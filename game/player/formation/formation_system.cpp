@@ -86,11 +86,11 @@ const FormationEffect* FormationSystem::EffectOf(const DiceClass& dice) const
         return nullptr;
     auto found = m_effects.find(row->Key);
     if (found == m_effects.end()) {
-        auto effect = std::make_unique<FormationEffect>();
-        effect->CoordsAsset = AssetLoader::Load<GridCoordsAsset>(row->FormationGridAddr);
-        effect->RowAbility = Vessa::Tables::FormationAbility().Get(row->FormationAbilityValue);
-        if (!effect->CoordsAsset || !effect->RowAbility)
-            effect.reset();
+        std::unique_ptr<FormationEffect> effect;
+        std::shared_ptr<const GridCoordsAsset> cells = AssetLoader::Load<GridCoordsAsset>(row->FormationGridAddr);
+        const Vessa::RowFormationAbility* ability = Vessa::Tables::FormationAbility().Get(row->FormationAbilityValue);
+        if (cells && ability)
+            effect = std::make_unique<FormationEffect>(std::move(cells), *ability);
         found = m_effects.emplace(row->Key, std::move(effect)).first;
     }
     return found->second.get();

@@ -11,25 +11,14 @@
 
 #include "engine/reactive/reactive_property.h"
 #include "game/player/formation/formation.h"
+#include "game/player/formation/formation_effect.h"
 #include "game/player/formation/formation_records.h"
 #include "game/player/records/i_json_serializable.h"
-
-namespace Vessa {
-struct RowFormationAbility;
-}
 
 namespace korvane {
 
 class CoordLock;
 class DiceClass;
-struct GridCoordsAsset;
-
-// A royal dice's bonus to the dice on the cells of its pattern.
-struct FormationEffect {
-    std::shared_ptr<const GridCoordsAsset> CoordsAsset;
-    const Vessa::RowFormationAbility* RowAbility = nullptr;
-    int ActiveLevel = 1;
-};
 
 class FormationSystem : public IJsonSerializable<FormationSystemData> {
 public:

@@ -18,6 +18,29 @@ int DiceSlotContent::GetTypeFlag() const
     return row && row->DiceType == EDiceType::ROYAL ? kRoyalDiceFlag : kNormalDiceFlag;
 }
 
+void DiceSlotContent::Initialize()
+{
+    if (!m_dice)
+        return;
+    m_show = true;
+    m_lastState = ESlotContentState::NORMAL;
+}
+
+std::optional<std::string_view> DiceSlotContent::Draw()
+{
+    if (!m_show || !m_dice || State == m_lastState)
+        return std::nullopt;
+    m_lastState = State;
+    switch (State) {
+    case ESlotContentState::GHOST:
+        return "ghost";
+    case ESlotContentState::NORMAL:
+        return "idle";
+    default:
+        return std::nullopt;
+    }
+}
+
 bool DiceSlotContent::CanMerge(const SlotContent& other) const
 {
     const auto* dice = dynamic_cast<const DiceSlotContent*>(&other);
@@ -40,5 +63,39 @@ bool DiceSlotContent::TryMerge(const SlotContent& other)
     m_dice->UpdateLevel(m_dice->Level() + 1, true);
     return true;
 }
+
+SlotEffectContent::SlotEffectContent(SlotEffectGacha* gacha, EnableCoordsQuery targetGrid) :
+      m_targetGrid(std::move(targetGrid))
+{
+    Bind(gacha);
+}
+
+void SlotEffectContent::Bind(SlotEffectGacha* gacha)
+{
+    m_updates = {};
+    m_gacha = gacha;
+    if (m_gacha)
+        m_updates = m_gacha->onUpdated.Add([this](SlotEffectGacha& rolled, const SlotEffectGachaModifiedInfo& info) {
+            onContentModified.Invoke(rolled, info);
+        });
+}
+
+bool SlotEffectContent::TryRefreshEffect()
+{
+    if (!m_gacha)
+        return false;
+    if (!m_targetGrid)
+        return m_gacha->TryRefresh();
+    const std::vector<GridCoordinate> open = m_targetGrid();
+    return m_gacha->TryRefresh(&open);
+}
+
+void SlotEffectContent::Copy(const SlotContent& target)
+{
+    if (const auto* content = dynamic_cast<const SlotEffectContent*>(&target))
+        Bind(content->m_gacha);
+}
+
+void SlotEffectContent::Clear() { Bind(nullptr); }
 
 } // namespace korvane

@@ -80,5 +80,30 @@ TEST_F(CameraTest, OverlayCamerasStackOnABaseCameraOnceEachAndLeaveWithTheirObje
     EXPECT_TRUE(main->CameraStack().empty());
 }
 
+TEST_F(CameraTest, TheMainCameraIsTheFirstTaggedOneThatIsActiveEnabledAndNotDestroyed)
+{
+    auto tagged = [](const char* name) {
+        GameObject* object = GameObject::Create(name);
+        object->SetTag(Camera::kMainCameraTag);
+        return object->AddComponent<Camera>();
+    };
+    Camera* first = tagged("First");
+    Camera* second = tagged("Second");
+    Camera* third = tagged("Third");
+    EXPECT_EQ(Camera::Main(), first);
+    first->GetGameObject()->SetActive(false);
+    EXPECT_EQ(Camera::Main(), second);
+    second->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), third);
+    EXPECT_EQ(Camera::AllCameras(), std::vector<Camera*>{third});
+    Object::Destroy(third->GetGameObject());
+    EXPECT_EQ(Camera::Main(), nullptr); // gone from finds at once, freed at the end of the frame
+    runner.Step(1);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    first->GetGameObject()->SetActive(true);
+    second->SetEnabled(true);
+    EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{first, second}));
+}
+
 } // namespace
 } // namespace engine

@@ -2,6 +2,7 @@
 // driver, with local data.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -159,11 +160,13 @@ TEST_F(EntrySequenceTest, WithTheBackendTheStatusAndLoginRequestsGoOutBeforeTheL
                                                  R"({"serverTime":"2026-01-01T00:00:00Z","data":null})");
     });
     ASSERT_TRUE(StepUntil(TitleShown));
-    ASSERT_EQ(transport.Requests().size(), 2u + PlayerLoadSteps().size());
+    // The mailbox asks for the mail list as the load begins.
+    ASSERT_EQ(transport.Requests().size(), 3u + PlayerLoadSteps().size());
     EXPECT_NE(transport.Requests()[0].url.find("/api/serverStatus"), std::string::npos);
     EXPECT_NE(transport.Requests()[1].url.find("/api/login?userId="), std::string::npos);
-    EXPECT_NE(transport.Requests()[2].url.find("/api/loadData?userId="), std::string::npos);
-    EXPECT_NE(transport.Requests()[2].url.find("&tableName=KorvanePlayer"), std::string::npos);
+    EXPECT_NE(transport.Requests()[2].url.find("/api/getMailList?userId="), std::string::npos);
+    EXPECT_NE(transport.Requests()[3].url.find("/api/loadData?userId="), std::string::npos);
+    EXPECT_NE(transport.Requests()[3].url.find("&tableName=KorvanePlayer"), std::string::npos);
     EXPECT_TRUE(PopupKeys().empty()); // 201 (no user data) is not an error
 }
 
@@ -187,9 +190,13 @@ TEST_F(EntrySequenceTest, WithTheBackendThePlayersChangesOfAFrameLeaveInOneSaveR
     EXPECT_EQ(save.method, engine::net::EHttpMethod::PUT);
     EXPECT_NE(save.url.find("/api/saveData?userId="), std::string::npos);
     const auto batch = engine::codec::ReadJson<std::vector<RequestSaveContainer>>(save.body);
-    ASSERT_TRUE(batch && batch->size() == 1u) << save.body;
-    EXPECT_EQ(batch->front().tableName, "KorvanePlayer");
-    EXPECT_EQ(CompressUtil::Decompress(batch->front().data), record);
+    // The grade missions follow the grade, so their record joins the batch.
+    ASSERT_TRUE(batch && batch->size() == 2u) << save.body;
+    const auto player = std::find_if(batch->begin(), batch->end(),
+                                     [](const RequestSaveContainer& entry) { return entry.tableName == "KorvanePlayer"; });
+    ASSERT_NE(player, batch->end());
+    EXPECT_EQ(CompressUtil::Decompress(player->data), record);
+    EXPECT_TRUE(batch->front().tableName == "Mission" || batch->back().tableName == "Mission");
     EXPECT_FALSE(engine::Prefs::HasKey("KorvanePlayer")); // the backend holds the record, not the store
 }
 

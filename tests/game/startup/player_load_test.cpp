@@ -12,7 +12,9 @@
 #include "game/player/korvane_player.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/startup/lobby_account_line.h"
+#include "game/player/dice/ability_system.h"
 #include "game/tables/rows/row_dice.h"
+#include "game/tables/rows/row_mission.h"
 #include "game/ui/kit/item_amounts.h"
 #include "game/ui/ui_text.h"
 #include "tests/game/startup/startup_fixture.h"
@@ -119,6 +121,31 @@ TEST_F(PlayerLoadTest, AFirstStartIsANewPlayerAndWritesNothingBeforeTheFirstChan
               (std::map<std::string, std::string>{{"KorvanePlayer", R"({"Level":1,"LevelExp":30,"Grade":0})"}}));
 }
 
+TEST_F(PlayerLoadTest, TheMissionsCountWhatThePlayersDiceDo)
+{
+    BootOver({});
+    ASSERT_TRUE(StepUntil(TitleShown));
+    MissionSystem* missions = Player().MissionSys();
+    ASSERT_NE(missions, nullptr);
+    const auto count = [missions](const std::string& key) {
+        for (const auto& mission : missions->All())
+            if (mission->Row->Key == key)
+                return mission->CurCount.Value();
+        ADD_FAILURE() << "no mission " << key;
+        return std::int64_t{-1};
+    };
+    DiceClass::onLevelUp().Invoke(*Player().DiceItems()[0]);
+    DiceInfo::onDiceRankUp().Invoke(*Player().DiceInfoSys()->Item(Player().DiceItems()[0]->Key()));
+    AbilitySystem::onAbilityChanged().Invoke();
+    EXPECT_EQ(count("guide_03"), 1); // a dice level-up
+    EXPECT_EQ(count("guide_06"), 1); // a rank-up
+    EXPECT_EQ(count("daily_ability"), 1);
+    EXPECT_EQ(count("guide_04"), 1); // follows the level
+    Step();
+    EXPECT_NE(store.OnDisk("Mission").value_or("").find(R"({"Key":"guide_03","Count":1,"RewardReceived":false})"),
+              std::string::npos);
+}
+
 TEST_F(PlayerLoadTest, AChangeOfThePlayerLeavesEveryOtherStoredRecordByteForByte)
 {
     const auto seeded = EveryTable();
@@ -139,7 +166,17 @@ TEST_F(PlayerLoadTest, AChangeOfThePlayerLeavesEveryOtherStoredRecordByteForByte
     engine::Application::SetPaused(false);
     auto expected = seeded;
     expected["KorvanePlayer"] = R"({"Level":8,"LevelExp":10,"Grade":12})";
-    EXPECT_EQ(Tables(store.OnDisk()), expected);
+    // The level missions follow the level, so their record moves with it, and the features of the
+    // missions complete at the load (level 7 reaches the guide's level 3 and 5 steps) are unlocked.
+    auto onDisk = Tables(store.OnDisk());
+    EXPECT_NE(onDisk["Mission"].find(R"({"Key":"guide_04","Count":8,"RewardReceived":false})"), std::string::npos);
+    EXPECT_NE(onDisk["Feature"].find(R"({"key":1,"isUnlock":true})"), std::string::npos);
+    EXPECT_NE(onDisk["Feature"].find(R"({"key":5,"isUnlock":true})"), std::string::npos);
+    for (const char* moved : {"Mission", "Feature"}) {
+        onDisk.erase(moved);
+        expected.erase(moved);
+    }
+    EXPECT_EQ(onDisk, expected);
 }
 
 TEST_F(PlayerLoadTest, ARecordThatDoesNotReadStopsTheStartUpAndIsKeptByteForByte)

@@ -42,6 +42,12 @@ void MonsterController::InitializeFromSpawn(const Vessa::RowSpawn& spawn, std::u
     m_bumpScale = spawn.CollisionDamagePer;
 }
 
+void MonsterController::InitializeOwned(std::unique_ptr<MonsterClass> monsterClass)
+{
+    m_ownedClass = std::move(monsterClass);
+    Initialize(m_ownedClass.get());
+}
+
 void MonsterController::OnInitialize(MonsterClass& record)
 {
     m_team = ETeam::TEAM_ALIEN;

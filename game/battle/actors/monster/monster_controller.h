@@ -35,6 +35,9 @@ class MonsterController : public ActorController<MonsterActor, MonsterClass>,
 public:
     // Takes the class record; SpawnDur and BumpScale come from the Spawn row.
     void InitializeFromSpawn(const Vessa::RowSpawn& spawn, std::unique_ptr<MonsterClass> monsterClass);
+    // Takes the class record of a monster placed without a Spawn row (spawn time and contact
+    // scale keep their defaults).
+    void InitializeOwned(std::unique_ptr<MonsterClass> monsterClass);
     // Replaces the path's waypoints with those of the text, no loop.
     void SetMovingPath(const std::string& waypoints);
 

@@ -1,0 +1,155 @@
+#include "game/battle/game/spawner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/core/game_object.h"
+#include "engine/log/log.h"
+#include "engine/routine/waits.h"
+#include "game/battle/actors/game_world.h"
+#include "game/battle/actors/monster/monster_actor.h"
+#include "game/battle/actors/monster/monster_class.h"
+#include "game/battle/actors/monster/monster_controller.h"
+#include "game/battle/game/game_manager.h"
+#include "game/core/util/extension_methods.h"
+#include "game/services/assets/asset_loader.h"
+#include "game/services/assets/resource_controller.h"
+#include "game/tables/rows/row_monster.h"
+#include "game/tables/tables.h"
+
+namespace korvane {
+
+Spawner::Ring Spawner::RingForDensity(int count, float density, float innerRadius)
+{
+    const float inner = std::max(innerRadius, 0.0f);
+    if (count <= 0 || !(density > 0.0f))
+        return {inner, inner};
+    // π (outer² − inner²) = count / density
+    const double area = static_cast<double>(count) / static_cast<double>(density);
+    const double outer = std::sqrt(static_cast<double>(inner) * inner + area / std::numbers::pi);
+    return {inner, static_cast<float>(outer)};
+}
+
+void Spawner::KeepAround(int count, float density, float innerRadius)
+{
+    MaxActor = count;
+    const Ring ring = RingForDensity(count, density, innerRadius);
+    distMin = ring.distMin;
+    distMax = ring.distMax;
+}
+
+int Spawner::Fill()
+{
+    UpdateControlPoint();
+    int made = 0;
+    while (AliveCount() < MaxActor && actorTeam == ETeam::TEAM_ALIEN) {
+        if (!SpawnMonster(ActorKey))
+            break;
+        ++made;
+    }
+    return made;
+}
+
+void Spawner::Start() { StartRoutine(SpawnRoutine(engine::Ref<Spawner>(this))); }
+
+void Spawner::Update() { UpdateControlPoint(); }
+
+void Spawner::OnDestroy() { StopAllRoutines(); }
+
+void Spawner::UpdateControlPoint()
+{
+    GamePlayer* player = GameManager::ActivePlayer();
+    engine::Transform* transform = player ? player->GetTransform() : nullptr;
+    if (transform)
+        m_controlPoint = transform->Position();
+}
+
+engine::Routine Spawner::SpawnRoutine(engine::Ref<Spawner> self)
+{
+    // A rate of 0 (or below) waits for ever.
+    const float delay =
+        self->RateOverSec > 0 ? 1.0f / static_cast<float>(self->RateOverSec) : std::numeric_limits<float>::infinity();
+    float elapsed = 0.0f;
+    while (self) {
+        if (elapsed >= delay && self->AliveCount() < self->MaxActor) {
+            self->SpawnActor();
+            elapsed = 0.0f;
+        }
+        elapsed += self->m_time.deltaTime();
+        co_await engine::NextFrame();
+    }
+}
+
+void Spawner::SpawnActor()
+{
+    if (actorTeam == ETeam::TEAM_ALIEN)
+        (void)SpawnMonster(ActorKey);
+}
+
+engine::Vector3 Spawner::NextPoint() const
+{
+    const engine::Vector2 centre{m_controlPoint.x, m_controlPoint.y};
+    engine::Vector2 point = ExtensionMethods::RandomPointInAnnulus(centre, distMin, distMax);
+    if (point.y < centre.y)
+        point.y = centre.y + (centre.y - point.y);
+    return {point.x, point.y, 0.0f};
+}
+
+Actor* Spawner::SpawnMonster(const std::string& key)
+{
+    const Vessa::RowMonster* row = Vessa::Tables::Monster().Get(key);
+    if (!row) {
+        if (m_reportedKeys.insert(key).second)
+            engine::Log::Error("Fail Spawn Monster Key : " + key);
+        return nullptr;
+    }
+    ResourceController* pools = ResourceController::instance();
+    if (!pools)
+        return nullptr;
+    engine::GameObject* controllerObject = ControllerPrefab
+        ? AssetLoader::Store().Instantiate(ControllerPrefab.Get(), GetTransform())
+        : pools->GetCharacterController(GetTransform());
+    auto* controller = controllerObject ? controllerObject->GetComponent<MonsterController>() : nullptr;
+    if (!controller) {
+        if (m_reportedKeys.insert("controller:" + key).second)
+            engine::Log::Error("No monster controller template for the spawner of " + key);
+        if (controllerObject)
+            engine::Object::Destroy(controllerObject);
+        return nullptr;
+    }
+    controller->InitializeOwned(std::make_unique<MonsterClass>(*row, nullptr));
+
+    auto* body = pools->Get<MonsterActor>(row->PrefabAddr);
+    if (!body) {
+        if (m_reportedKeys.insert("body:" + key).second)
+            engine::Log::Error("No monster body template: " + row->PrefabAddr);
+        engine::Object::Destroy(controllerObject);
+        return nullptr;
+    }
+    GameWorld::PlaceActor(body, NextPoint());
+    body->SetActorTag(actorTag, false);
+    body->SetTeamTag(actorTeam);
+    auto link = std::make_shared<engine::Connection>();
+    engine::Ref<Spawner> self(this);
+    *link = body->onRelease.Add([self, link](MonsterActor* released) {
+        std::shared_ptr<engine::Connection> own = link; // the handler goes with the disconnect
+        own->Disconnect();
+        if (Spawner* spawner = self.Get())
+            spawner->OnReleased(released);
+    });
+    controller->Possess(body);
+    m_spawned.emplace_back(body);
+    return body;
+}
+
+void Spawner::OnReleased(MonsterActor* body)
+{
+    std::erase_if(m_spawned, [body](const engine::Ref<Actor>& held) { return !held || held.Get() == body; });
+    // The monster's own release has handed the body back already; this one only deactivates it.
+    if (ResourceController* pools = ResourceController::instance())
+        pools->Release(body);
+}
+
+} // namespace korvane
