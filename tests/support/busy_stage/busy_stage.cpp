@@ -13,7 +13,7 @@
 #include "game/battle/actors/actor_run_time_data.h"
 #include "game/battle/actors/monster/monster_controller.h"
 #include "game/battle/game/game_manager.h"
-#include "game/battle/game/spawn.h"
+#include "game/battle/game/spawner.h"
 #include "game/battle/game/spawn_controller.h"
 #include "game/battle/presentation/damage_text/damage_text.h"
 #include "game/battle/projectiles/effect.h"
@@ -22,7 +22,6 @@
 #include "game/skills/active_skill.h"
 #include "game/skills/i_skill_action_performable.h"
 #include "game/tables/rows/row_skill.h"
-#include "game/tables/rows/row_spawn.h"
 #include "game/tables/tables.h"
 
 namespace korvane::testing {
@@ -33,13 +32,11 @@ constexpr int kColumns = 7;
 constexpr int kRows = 3;
 constexpr float kCell = 0.95f;
 constexpr float kBoardTop = -3.0f;
-// Where monsters appear: a band above the board at constant density for a given count.
-constexpr float kFieldHalfWidth = 4.5f;
-constexpr float kFieldBottom = 4.0f;
-constexpr float kFieldTop = 16.0f;
-// The Spawn rows whose monsters fill the field (the first tier's, bosses left out).
-const char* const kSpawnRows[] = {"sp_t1_slime_line", "sp_t1_bat_group", "sp_t1_beetle_wall", "sp_t1_wisp_zigzag",
-                                  "sp_t1_imp_swoop"};
+// The free spawner's ring around the player: a free circle over the board, then monsters of the
+// first tier at a constant density, so a larger field reaches further out.
+constexpr const char* kMonsterKey = "mon_slime";
+constexpr float kFieldDensity = 2.0f; // monsters per square world unit
+constexpr float kFreeRadius = 6.0f;
 // A bouncing and a piercing projectile skill, alternating over the board.
 const char* const kBoardSkills[] = {"skill_spark_chain", "skill_thorn_lance"};
 
@@ -145,10 +142,7 @@ const StageBaseGameMode* Mode()
 } // namespace
 
 struct BusyStage::Field {
-    std::vector<std::unique_ptr<MonsterObjectSpawnable>> spawnables;
-    std::vector<const Vessa::RowSpawn*> rows;
-    engine::RandomGenerator placement;
-    std::size_t next = 0;
+    engine::Ref<Spawner> spawner;
     bool deployed = false;
 };
 
@@ -174,7 +168,6 @@ BusyStage::BusyStage(BusyStageConfig config) : m_config(std::move(config)), m_fi
             m_recorded.push_back({seconds, "escape", true});
     };
     m_session = std::make_unique<app::GameSession>(std::move(options), std::move(setup));
-    m_field->placement.Seed(m_config.seed * 7919u + 17u);
 }
 
 BusyStage::~BusyStage()
@@ -206,14 +199,10 @@ void BusyStage::Deploy()
         spawner->bDisable = true;
         spawner->StopSpawn();
     }
-    for (const char* key : kSpawnRows) {
-        if (const Vessa::RowSpawn* row = Vessa::Tables::Spawn().Get(key)) {
-            auto spawnable = std::make_unique<MonsterObjectSpawnable>(*row);
-            spawnable->PreCache(row->ObjectKey);
-            m_field->spawnables.push_back(std::move(spawnable));
-            m_field->rows.push_back(row);
-        }
-    }
+    auto* spawner = engine::GameObject::Create("BusySpawner")->AddComponent<Spawner>();
+    spawner->ActorKey = kMonsterKey;
+    spawner->KeepAround(m_config.monsters, kFieldDensity, kFreeRadius);
+    m_field->spawner = spawner;
     for (int v = 0; v < kRows; ++v) {
         for (int h = 0; h < kColumns; ++h) {
             const bool royal = h == kColumns / 2 && v == kRows / 2;
@@ -236,19 +225,10 @@ void BusyStage::Deploy()
 
 void BusyStage::TopUp()
 {
-    Field& field = *m_field;
-    SpawnController* spawner = SpawnController::instance();
-    if (!field.deployed || field.spawnables.empty() || !spawner)
-        return;
-    const ActorList* aliens = ActorCollection::instance()->FindTeamList(ETeam::TEAM_ALIEN);
-    std::size_t live = aliens ? aliens->Count() : 0;
-    for (; live < static_cast<std::size_t>(m_config.monsters); ++live) {
-        const std::size_t which = field.next++ % field.spawnables.size();
-        const engine::Vector3 position{field.placement.Range(-kFieldHalfWidth, kFieldHalfWidth),
-                                       field.placement.Range(kFieldBottom, kFieldTop), 0.0f};
-        if (!field.spawnables[which]->SpawnObject(field.rows[which]->ObjectKey, spawner->GetTransform(), position))
-            break;
-    }
+    // The spawner brings at most one monster a frame of its own accord; a busy field loses more,
+    // so it is filled up before every frame.
+    if (Spawner* spawner = m_field->spawner.Get(); spawner && m_field->deployed)
+        spawner->Fill();
 }
 
 void BusyStage::GameFrame() { m_session->StepFrame(); }

@@ -1,7 +1,7 @@
 // A busy stage run headless through the game itself: the session enters a shipped stage with a
 // fixed seed and a list of presses, the stage's own waves are stopped once it is in play, and
-// from then on the monsters are kept at a set number by the monster spawnable of the shipped
-// Spawn rows while 21 board units (the royal one in the centre) fire the shipped projectile
+// from then on the free-standing spawner keeps the monsters at a set number around the player
+// at a constant density while 21 board units (the royal one in the centre) fire the shipped projectile
 // skills, one bouncing and one piercing, on a fixed cool time. Benchmarks time its frames;
 // determinism tests compare the hash of its state.
 //
