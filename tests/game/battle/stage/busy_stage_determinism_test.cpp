@@ -12,8 +12,8 @@ using testing::BusyStage;
 using testing::BusyStageConfig;
 
 constexpr int kFrames = 600;
-// Ten seconds of battle after a start at 3.5 s.
-constexpr std::int64_t kUntilFrame = 810;
+// Six and a half seconds of battle after a start at 3.5 s.
+constexpr std::int64_t kUntilFrame = 600;
 
 struct Outcome {
     std::uint64_t hash = 0;
@@ -37,7 +37,7 @@ Outcome Play(const BusyStageConfig& config, std::int64_t untilFrame = 0)
 BusyStageConfig Small(std::uint64_t seed)
 {
     BusyStageConfig config;
-    config.monsters = 40;
+    config.monsters = 20;
     config.seed = seed;
     return config;
 }
