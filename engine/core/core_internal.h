@@ -49,6 +49,7 @@ inline CoreState& Core()
 }
 
 struct CoreAccess {
+    static std::uint32_t RegistryIndex(const GameObject* object) { return object->m_registryIndex; }
     // Handles
     static void RetireHandle(Object* object);
 

@@ -1,6 +1,7 @@
 #include "engine/core/game_object.h"
 
 #include "engine/core/core_internal.h"
+#include "engine/core/live_components.h"
 #include "engine/core/layer_mask.h"
 
 namespace engine {
@@ -160,6 +161,15 @@ void detail::AttachComponent(GameObject* owner, std::unique_ptr<Component> compo
 void detail::LogRefusedAdd(const GameObject* owner)
 {
     Log::Error("AddComponent refused: '" + owner->Name() + "' is destroyed");
+}
+
+std::pair<std::uint32_t, std::uint32_t> detail::SceneOrderOf(const Component* component)
+{
+    const GameObject* object = component->GetGameObject();
+    std::uint32_t index = 0;
+    while (index < object->ComponentCount() && object->ComponentAt(index) != component)
+        ++index;
+    return {CoreAccess::RegistryIndex(object), index};
 }
 
 bool detail::IsComponentActive(const Component* component)

@@ -416,7 +416,7 @@ std::vector<DrawItem> BuildDrawList()
 
     std::vector<UiEntry> ui;
     CanvasWalker walker(ui);
-    for (const Canvas* canvas : Object::FindObjectsOfType<Canvas>())
+    for (const Canvas* canvas : Canvas::FindAll())
         if (canvas->IsRootCanvas())
             walker.Walk(canvas);
     std::stable_sort(ui.begin(), ui.end(), [](const UiEntry& a, const UiEntry& b) {

@@ -28,7 +28,7 @@ void TextPresenter::Walk(const Transform* node, int parent, Look& look, std::vec
 TextPresenter::Look TextPresenter::TakeLook(std::vector<int>& order)
 {
     Look look;
-    for (const Canvas* canvas : Object::FindObjectsOfType<Canvas>(true)) {
+    for (const Canvas* canvas : Canvas::FindAll(true)) {
         if (canvas->IsDestroyed() || !canvas->IsRootCanvas())
             continue;
         const Transform* parent = canvas->GetTransform()->Parent();

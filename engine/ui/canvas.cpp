@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/live_components.h"
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
@@ -9,8 +10,26 @@
 #include <cmath>
 
 namespace engine {
+namespace {
 
-Canvas::Canvas() { RectTransform::Of(GetGameObject()); }
+LiveComponents<Canvas>& LiveCanvas()
+{
+    static auto* live = new LiveComponents<Canvas>(); // never freed: components may go after static destruction
+    return *live;
+}
+
+} // namespace
+
+std::vector<Canvas*> Canvas::FindAll(bool includeInactive) { return LiveCanvas().Find(includeInactive); }
+
+Canvas::~Canvas() { LiveCanvas().Remove(this); }
+
+
+Canvas::Canvas()
+{
+    LiveCanvas().Add(this);
+    RectTransform::Of(GetGameObject());
+}
 
 void Canvas::Awake()
 {

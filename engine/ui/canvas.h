@@ -17,6 +17,10 @@ enum class ERenderMode { SCREEN_SPACE_OVERLAY, SCREEN_SPACE_CAMERA, WORLD_SPACE 
 
 class Canvas : public Behaviour {
 public:
+    // Every live Canvas of the scene, as FindObjectsOfType<Canvas>(includeInactive) gives them.
+    static std::vector<Canvas*> FindAll(bool includeInactive = false);
+    ~Canvas() override;
+
     // Adds the object's RectTransform when it has none.
     Canvas();
 

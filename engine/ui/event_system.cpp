@@ -75,7 +75,7 @@ void EventSystem::SetSelectedGameObject(GameObject* object, BaseEventData& event
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results)
 {
     results.clear();
-    for (GraphicRaycaster* raycaster : FindObjectsOfType<GraphicRaycaster>())
+    for (GraphicRaycaster* raycaster : GraphicRaycaster::FindAll())
         raycaster->Raycast(eventData, results);
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.module != b.module) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/live_components.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -10,6 +11,22 @@
 #include "engine/ui/ui_frame.h"
 
 namespace engine {
+namespace {
+
+LiveComponents<GraphicRaycaster>& LiveGraphicRaycaster()
+{
+    static auto* live = new LiveComponents<GraphicRaycaster>(); // never freed: components may go after static destruction
+    return *live;
+}
+
+} // namespace
+
+std::vector<GraphicRaycaster*> GraphicRaycaster::FindAll(bool includeInactive) { return LiveGraphicRaycaster().Find(includeInactive); }
+
+GraphicRaycaster::GraphicRaycaster() { LiveGraphicRaycaster().Add(this); }
+
+GraphicRaycaster::~GraphicRaycaster() { LiveGraphicRaycaster().Remove(this); }
+
 
 void GraphicRaycaster::Awake() { ui_detail::EnsureRegistered(); }
 

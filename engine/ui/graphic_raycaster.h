@@ -16,6 +16,11 @@ class Graphic;
 
 class GraphicRaycaster : public Behaviour {
 public:
+    // Every live GraphicRaycaster of the scene, as FindObjectsOfType<GraphicRaycaster>(includeInactive) gives them.
+    static std::vector<GraphicRaycaster*> FindAll(bool includeInactive = false);
+    GraphicRaycaster();
+    ~GraphicRaycaster() override;
+
     // Appends the hits under eventData.position to results (topmost first).
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results);
     // nullptr for an overlay canvas.

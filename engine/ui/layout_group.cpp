@@ -2,10 +2,27 @@
 
 #include <functional>
 
+#include "engine/core/live_components.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_rebuilder.h"
 
 namespace engine {
+namespace {
+
+LiveComponents<LayoutGroup>& LiveLayoutGroup()
+{
+    static auto* live = new LiveComponents<LayoutGroup>(); // never freed: components may go after static destruction
+    return *live;
+}
+
+} // namespace
+
+std::vector<LayoutGroup*> LayoutGroup::FindAll(bool includeInactive) { return LiveLayoutGroup().Find(includeInactive); }
+
+LayoutGroup::LayoutGroup() { LiveLayoutGroup().Add(this); }
+
+LayoutGroup::~LayoutGroup() { LiveLayoutGroup().Remove(this); }
+
 
 void LayoutGroup::Awake()
 {

@@ -43,6 +43,11 @@ enum class EChildAlignment {
 
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController {
 public:
+    // Every live LayoutGroup of the scene, as FindObjectsOfType<LayoutGroup>(includeInactive) gives them.
+    static std::vector<LayoutGroup*> FindAll(bool includeInactive = false);
+    LayoutGroup();
+    ~LayoutGroup() override;
+
     RectOffset Padding() const { return m_padding; }
     void SetPadding(RectOffset padding);
     EChildAlignment ChildAlignment() const { return m_childAlignment; }

@@ -122,7 +122,7 @@ bool LayoutRebuilder::HasPending() { return !Pending().empty(); }
 
 void LayoutRebuilder::RebuildPending()
 {
-    const std::vector<LayoutGroup*> groups = Object::FindObjectsOfType<LayoutGroup>();
+    const std::vector<LayoutGroup*> groups = LayoutGroup::FindAll();
     for (LayoutGroup* group : groups)
         if (group->SignatureChanged())
             MarkLayoutForRebuild(group->GetRectTransform());
@@ -151,7 +151,7 @@ void LayoutRebuilder::RebuildPending()
     for (RectTransform* root : outer)
         if (Ref<RectTransform>(root))
             Rebuild(root);
-    for (LayoutGroup* group : Object::FindObjectsOfType<LayoutGroup>())
+    for (LayoutGroup* group : LayoutGroup::FindAll())
         group->RememberSignature();
 }
 

@@ -21,7 +21,7 @@ void RefreshTree(Transform* node)
 
 void RefreshAllRects()
 {
-    for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : Canvas::FindAll()) {
         if (!canvas->IsRootCanvas())
             continue;
         canvas->UpdateRootRect();
