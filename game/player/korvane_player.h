@@ -31,6 +31,7 @@
 #include "game/player/korvane_player_data.h"
 #include "game/player/player_load_steps.h"
 #include "game/player/records/pass_through_record.h"
+#include "game/player/special_ability/special_ability_system.h"
 #include "game/progression/account_rewards/account_level_reward_system.h"
 #include "game/progression/ads/ads_system.h"
 #include "game/progression/boosts/boost_system.h"
@@ -41,6 +42,7 @@
 #include "game/progression/grades/grade_challenge_system.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/rewards/i_reward_receiver.h"
+#include "game/progression/shop/shop_system.h"
 #include "game/services/loading/data_loader.h"
 
 namespace Vessa {
@@ -118,6 +120,9 @@ public:
     // Shared with the dungeon popup, which shows it as its data.
     const std::shared_ptr<DungeonSystem>& DungeonSys() const { return m_dungeons; }
     AdsSystem* AdsSys() const { return m_ads.get(); }
+    // The shop (the process-wide one, once its step initialised it) and the special abilities.
+    ShopSystem* ShopSys() const { return m_shop; }
+    SpecialAbilitySystem* SpecialAbilitySys() const { return m_specialAbilities.get(); }
     // The load steps of these systems: each makes (or, for the boosts, initialises) its system.
     // The inventory becomes the one the inventory's statics work on; the challenges read the
     // chapters' saved clears, so the chapters load first.
@@ -130,6 +135,9 @@ public:
     BoostSystem& InitializeBoosts();
     DungeonSystem& NewDungeons();
     AdsSystem& NewAds();
+    // The shop's gacha leaves out the dice kinds the player has not unlocked.
+    ShopSystem& InitializeShop();
+    SpecialAbilitySystem& MakeSpecialAbilitySys();
 
     // A cleared stage reaches the chain systems: the boss challenges see every cleared stage
     // first, then a GRADE stage goes to the grade challenges and a CHAPTER stage to the chapters.
@@ -271,6 +279,8 @@ private:
     BoostSystem* m_boosts = nullptr;
     std::shared_ptr<DungeonSystem> m_dungeons;
     std::unique_ptr<AdsSystem> m_ads;
+    ShopSystem* m_shop = nullptr;
+    std::unique_ptr<SpecialAbilitySystem> m_specialAbilities;
     std::vector<IJsonSerializable<>*> m_serializableSystems;
     std::vector<ETableName> m_loadedSteps;
     bool m_initialized = false;

@@ -25,6 +25,8 @@ IJsonSerializable<>& Challenges(KorvanePlayer& player) { return player.NewChalle
 IJsonSerializable<>& Boosts(KorvanePlayer& player) { return player.InitializeBoosts(); }
 IJsonSerializable<>& Dungeons(KorvanePlayer& player) { return player.NewDungeons(); }
 IJsonSerializable<>& Ads(KorvanePlayer& player) { return player.NewAds(); }
+IJsonSerializable<>& Shop(KorvanePlayer& player) { return player.InitializeShop(); }
+IJsonSerializable<>& SpecialAbilities(KorvanePlayer& player) { return player.MakeSpecialAbilitySys(); }
 
 // The load steps, in start-up order. The order is part of the game: a system may read the systems
 // of earlier steps while it is built or loaded (the dice kinds read the owned dice, formations
@@ -47,7 +49,7 @@ constexpr PlayerLoadStep kSteps[] = {
     {ETableName::SlotEffectGacha, Keep<ETableName::SlotEffectGacha>},
     {ETableName::Feature, Features},
     {ETableName::Inventory, Inventory},
-    {ETableName::Shop, Keep<ETableName::Shop>},
+    {ETableName::Shop, Shop},
     {ETableName::GradeChallenge, GradeChallenges},
     {ETableName::Chapter, Chapters},
     {ETableName::CoordLock, CoordLocks},
@@ -55,7 +57,7 @@ constexpr PlayerLoadStep kSteps[] = {
     {ETableName::Challenge, Challenges},
     {ETableName::Boost, Boosts},
     {ETableName::Dungeon, Dungeons},
-    {ETableName::SpecialAbility, Keep<ETableName::SpecialAbility>},
+    {ETableName::SpecialAbility, SpecialAbilities},
     {ETableName::Ads, Ads},
     {ETableName::Mission, Keep<ETableName::Mission>},
     {ETableName::Tutorial, Keep<ETableName::Tutorial>},
