@@ -189,6 +189,8 @@ void ShopSystem::BuyInStore(const PurchaseInfo& info, PurchaseCallback callback)
             return;
         if (purchased) {
             (*shop)->PurchaseComplete(info, callback);
+            // The purchase manager keeps the transaction as granted once this answer returns.
+            FlushGrant();
             return;
         }
         if ((*shop)->_pending == info.Product)
@@ -228,12 +230,17 @@ void ShopSystem::OnDelivery(const std::string& productId, const std::string& tra
     PurchaseInfo info;
     info.Initialize(**found, 1, false);
     PurchaseComplete(info, nullptr);
+    FlushGrant();
+    if (_services.reportGranted)
+        _services.reportGranted(transactionId);
+}
+
+void ShopSystem::FlushGrant()
+{
     // The grant is handed to the save before the store hears it was granted, so a crash in between
     // delivers it again rather than losing it.
     if (NetworkController* network = NetworkController::instance())
         network->FlushSaves();
-    if (_services.reportGranted)
-        _services.reportGranted(transactionId);
 }
 
 void ShopSystem::PurchaseComplete(const PurchaseInfo& info, const PurchaseCallback& callback)

@@ -97,6 +97,7 @@ private:
     void BuyInStore(const PurchaseInfo& info, PurchaseCallback callback);
     void BuyWithCurrency(const PurchaseInfo& info, const PurchaseCallback& callback);
     void Clear();
+    static void FlushGrant();
 
     ShopServices _services;
     const Vessa::RowShopConfig* _config = nullptr;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/application.h"
 #include "game/core/time/time_manager.h"
 #include "tests/game/progression/shop/shop_fixture.h"
 
@@ -157,6 +158,31 @@ TEST_F(ShopProductTest, ARestartKeepsStockPricePityAndTheDrawnEntry)
         EXPECT_EQ(again.Product("box")->Pities.front()->RemainToPity, 8);
         EXPECT_EQ(again.Product("box")->CountBought, 1);
     }
+}
+
+TEST_F(ShopProductTest, PriceTextsBeforeTheStoreAnswers)
+{
+    struct Case {
+        engine::EPlatformKind platform;
+        EPurchaseType type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {engine::EPlatformKind::ANDROID, EPurchaseType::INAPP, "12,000"},
+        {engine::EPlatformKind::IOS, EPurchaseType::INAPP, "9,900"},
+        {engine::EPlatformKind::DESKTOP, EPurchaseType::INAPP, "1,500"},
+        {engine::EPlatformKind::ANDROID, EPurchaseType::NON_INAPP, "1,500"},
+    };
+    for (const Case& c : cases) {
+        engine::Application::SetPlatform(c.platform);
+        Vessa::RowProduct row = ProductRow("priced", EProductAttribute::FIXED);
+        row.PurchaseType = c.type;
+        row.CostValue = 1500;
+        row.GooglePrice = 12000;
+        row.ApplePrice = 9900;
+        EXPECT_EQ(Open({row}).Product("priced")->PriceStr(), c.text);
+    }
+    engine::Application::Reset();
 }
 
 } // namespace
