@@ -84,6 +84,7 @@ void KorvanePlayer::OnApplicationPause(bool paused)
 
 bool KorvanePlayer::Prepare()
 {
+    m_missingRecords.clear();
     const Pellam::Table::LoadStatus status = Vessa::Tables::LoadFromResources();
     if (!status.ok) {
         FailLoad("the data tables do not load: " + status.error);
@@ -183,6 +184,8 @@ PassThroughRecord& KorvanePlayer::KeepRecord(ETableName table)
 
 bool KorvanePlayer::ApplyRecord(IJsonSerializable<>& system, std::string_view text)
 {
+    if (text.empty())
+        m_missingRecords.push_back(system.Table());
     std::string error;
     if (system.LoadJson(text, &error))
         return true;
@@ -219,15 +222,25 @@ void KorvanePlayer::OnPostLoad()
                 m_formationSys->OnDiceRemoved(dice);
         });
     }
-    // The stage's coordinate-lock updates join here with their system. The special abilities
-    // raise the dungeons' daily refill first, so a refill that fell due while the game was closed
-    // fills to the raised count.
+    if (m_coordLockSys)
+        m_coordLockUpdates = m_coordLockSys->onUpdated.Add([this] { UpdateCoordLock(); });
+    // The special abilities raise the dungeons' daily refill first, so a refill that fell due
+    // while the game was closed fills to the raised count.
     if (m_specialAbilities)
         m_specialAbilities->ApplyAbilityEffects();
     BuildUidPool();
     if (m_dungeons)
         m_dungeons->ApplyDueRefills();
     m_initialized = true;
+}
+
+void KorvanePlayer::DeployNewPlayerFormation()
+{
+    const bool missing = std::find(m_missingRecords.begin(), m_missingRecords.end(), ETableName::Formation) !=
+                         m_missingRecords.end();
+    if (!missing || !m_formationSys || m_formationSys->ActiveFormation().IsReady())
+        return;
+    m_formationSys->ActiveFormation().UpdateFormation(AutoDeployFormation());
 }
 
 EResult KorvanePlayer::LocalLoad()

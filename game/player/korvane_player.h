@@ -28,6 +28,7 @@
 #include "game/player/dice/dice_system.h"
 #include "game/player/formation/coord_lock.h"
 #include "game/player/formation/formation_system.h"
+#include "game/player/i_dice_controller.h"
 #include "game/player/korvane_player_data.h"
 #include "game/player/player_load_steps.h"
 #include "game/player/records/pass_through_record.h"
@@ -149,21 +150,26 @@ public:
     engine::Transform* GetFollowTargetTransform() override { return GetTransform(); }
     engine::Transform* GetLookAtTargetTransform() override { return GetTransform(); }
     // Prepares the owned dice's skills for the stage.
-    void WarmUp() {}
-    // The stage row's coordinate locks on the formation (none while the formation is not part of
-    // the game).
-    void UpdateCoordLock() {}
-    // Ready resets the kill count.
+    void WarmUp();
+    // In a stage: the formation's closed cells become those of the stage row's lock tags; a new
+    // player (no formation was ever stored) gets the proposed deployment on the open cells.
+    void UpdateCoordLock();
+    // Every unit in play hears the state; ready resets the kill count after them.
     void GameStateChanged(EGameState state);
-    // Builds the units of the active formation and tweens them into place (no wait of its own).
+    // Builds a unit for every dice of the active formation and tweens its body into place (no wait
+    // of its own); the unit on the centre cell is the master, whose death loses the stage.
     engine::Routine ReadyForPlayProgress();
-    // The formation and slot effects on the units in play.
+    // The formation effects on the dice in play.
     engine::Routine StartPlayProgress();
-    // Disposes the units in play and forgets the master.
+    // Disposes the units in play, forgets the master and drops the dice's applied effects.
     void Clear();
-    // Whether the active formation can start a stage: a dice on the centre cell. Until the
-    // formation is part of the game every player can start.
-    bool IsFormationReady() const { return true; }
+    // Whether the active formation can start a stage: a dice on the centre cell.
+    bool IsFormationReady() const;
+    // The units in play, in deployment order, and the master among them (none outside a stage).
+    std::vector<IDiceController*> DiceControllers() const;
+    IDiceController* MasterController() const;
+    // The master unit's hit points (0 without one).
+    double diceHp() const;
     // Monster bodies killed since the stage got ready.
     const engine::IReadOnlyReactiveProperty<int>& KillCount() const { return m_killCount; }
     static constexpr float tweenFormationDur = 1.5f; // seconds
@@ -250,7 +256,25 @@ private:
 
     void OnActorDeath(class Actor* actor);
 
+    // A unit in play: its object (which the player destroys at Clear) and the unit on it.
+    struct DiceUnit {
+        engine::Ref<engine::GameObject> object;
+        IDiceController* controller = nullptr;
+        // The unit while its object lives.
+        IDiceController* Get() const;
+    };
+    DiceUnit InitializeControllers(const DiceDeployedData& deployed, GridCoordinate centre, const Formation& formation);
+    void TweenFormationPlace(const DiceUnit& unit, engine::GameObject* body);
+    // A new player owns dice but no stored formation: the proposed deployment becomes the active
+    // one (and is saved as the first change).
+    void DeployNewPlayerFormation();
+
     engine::ReactiveProperty<int> m_killCount{0};
+    std::vector<DiceUnit> m_controllers;
+    DiceUnit m_masterController;
+    engine::ScopedConnection m_coordLockUpdates;
+    // The tables whose stored record was missing at the last load (a new player's).
+    std::vector<ETableName> m_missingRecords;
     engine::ScopedConnection m_deaths;
     engine::ReactiveProperty<int> m_level{1};
     engine::ReactiveProperty<std::int64_t> m_levelExp{0};

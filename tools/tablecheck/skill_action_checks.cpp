@@ -45,8 +45,23 @@ public:
         Template(param.HitEffectAddr, "ProjectileParam.HitEffectAddr");
     }
 
+    // The casting indicator the action shows must be one of the indicator templates.
+    void Indicator(const ISkillActionable& action)
+    {
+        const auto* skillAction = dynamic_cast<const SkillAction*>(&action);
+        const std::optional<CastingIndicatorParam> shown =
+            skillAction ? skillAction->GetIndicatorParam() : std::optional<CastingIndicatorParam>();
+        if (!shown || !shown->dataSet || shown->dataSet->IndicatorPrefab.empty())
+            return;
+        const std::string& address = shown->dataSet->IndicatorPrefab;
+        if (!Listed(IndicatorTemplateAddresses(), address))
+            m_context.report(m_path + ".Dataset.IndicatorPrefab",
+                             Quoted(address) + " is no casting-indicator template: the casting shows nothing");
+    }
+
     void Check(const ISkillActionable& action)
     {
+        Indicator(action);
         if (const auto* spawn = dynamic_cast<const ActionSpawnProjectile*>(&action)) {
             Template(spawn->Data().PrefabAddr, "PrefabAddr");
             Projectile(spawn->Data().ProjectileParam);
@@ -80,7 +95,7 @@ private:
 bool HasTemplateBuilder(const std::string& address)
 {
     return Listed(ProjectileTemplateAddresses(), address) || Listed(EffectTemplateAddresses(), address) ||
-        Listed(FixedTemplateAddresses(), address);
+        Listed(IndicatorTemplateAddresses(), address) || Listed(FixedTemplateAddresses(), address);
 }
 
 void CheckModifierActions(const SkillModifier& modifier, const ActionCheckContext& context)

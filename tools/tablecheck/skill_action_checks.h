@@ -1,5 +1,6 @@
 // Checks of the actions inside one modifier asset: the template addresses they name have
-// builders, a summon names a SpawnSeq row, and every projectile can move and ends.
+// builders, a casting shows an indicator template, a summon names a SpawnSeq row, and every
+// projectile can move and ends.
 #pragma once
 
 #include <functional>
@@ -16,7 +17,7 @@ struct ActionCheckContext {
     std::function<void(const std::string& path, std::string message)> report;
 };
 
-// Whether a projectile or effect template address has a builder.
+// Whether a projectile, effect or indicator template address has a builder.
 bool HasTemplateBuilder(const std::string& address);
 
 void CheckModifierActions(const SkillModifier& modifier, const ActionCheckContext& context);

@@ -10,6 +10,25 @@
 
 namespace korvane {
 
+SpawnController::~SpawnController()
+{
+    if (ISpawnSeqPerformer::Current() == this)
+        ISpawnSeqPerformer::SetCurrent(nullptr);
+}
+
+void SpawnController::Awake()
+{
+    (void)instance();
+    ISpawnSeqPerformer::SetCurrent(this);
+}
+
+void SpawnController::OnDestroy()
+{
+    // A summon cast after the stage scene is gone logs and places nothing.
+    if (ISpawnSeqPerformer::Current() == this)
+        ISpawnSeqPerformer::SetCurrent(nullptr);
+}
+
 void SpawnController::Initialize(const SeqList& seqs)
 {
     m_queue.assign(seqs.begin(), seqs.end());
@@ -58,6 +77,15 @@ void SpawnController::PerformSpawnSeq(std::shared_ptr<SpawnSeq> seq, engine::Tra
     m_allSeqs.push_back(seq);
     HookCompletion(*seq);
     StartRoutine(SpawnSeq::Perform(seq, engine::Ref<engine::Behaviour>(this), engine::Ref<engine::Transform>(parent)));
+}
+
+void SpawnController::PerformSpawnSeq(SkillSpawnSequence& sequence, engine::Transform* parent)
+{
+    if (!sequence.Row)
+        return;
+    if (!sequence.State)
+        sequence.State = std::make_shared<SpawnSeq>(*sequence.Row);
+    PerformSpawnSeq(std::static_pointer_cast<SpawnSeq>(sequence.State), parent);
 }
 
 void SpawnController::HookCompletion(SpawnSeq& seq)

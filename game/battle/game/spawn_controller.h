@@ -3,6 +3,9 @@
 // sequence a skill started) starts the next queued wave, and when every sequence it knows of is
 // complete it announces the stage clear. It keeps track of every monster controller its
 // sequences place, wherever they are parented, so that stopping releases them all.
+//
+// While it lives it is the skills' spawn-sequence performer: a summoning action hands it its one
+// sequence, which it builds from the row on the first run and runs again on later ones.
 
 #include <deque>
 #include <memory>
@@ -13,14 +16,17 @@
 #include "engine/routine/routine.h"
 #include "game/battle/game/spawn_seq.h"
 #include "game/core/singleton/singleton.h"
+#include "game/skills/skill_world.h"
 
 namespace korvane {
 
 class MonsterActor;
 class MonsterController;
 
-class SpawnController : public SceneSingleton<SpawnController> {
+class SpawnController : public SceneSingleton<SpawnController>, public ISpawnSeqPerformer {
 public:
+    ~SpawnController() override;
+
     using SeqList = std::vector<std::shared_ptr<SpawnSeq>>;
 
     // A new queue and a new list of all sequences, both holding seqs in order.
@@ -31,6 +37,9 @@ public:
     void Perform();
     // A skill's sequence, placed under parent (the caster when it follows it) or the controller.
     void PerformSpawnSeq(std::shared_ptr<SpawnSeq> seq, engine::Transform* parent);
+    // A summoning skill's sequence: the same SpawnSeq object at every run, kept in the sequence's
+    // State (so a sequence run again is complete for the clear from its first completion on).
+    void PerformSpawnSeq(SkillSpawnSequence& sequence, engine::Transform* parent) override;
     // Stops every routine, forgets the current wave and releases every monster placed.
     void StopSpawn();
     void PauseSpawn();
@@ -49,7 +58,8 @@ public:
 
 protected:
     // Stored at once: the spawnables report to the scene's controller without looking it up.
-    void Awake() override { (void)instance(); }
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     void StepPhase();

@@ -1,5 +1,6 @@
 #include "game/battle/projectiles/battle_skill_world.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "game/battle/presentation/anim/custom_animation.h"
+#include "game/battle/presentation/indicator_parts.h"
 #include "game/battle/projectiles/effect.h"
 #include "game/battle/projectiles/projectile_obj.h"
 #include "game/services/assets/resource_controller.h"
@@ -15,6 +18,13 @@ namespace korvane {
 namespace {
 
 constexpr float kProjectileRadius = 0.15f;
+constexpr float kShrinkSeconds = 0.25f;
+
+// Projectiles that shrink away when they end (the others vanish at once).
+constexpr std::array<std::string_view, 2> kShrinking = {
+    "Projectile/prj_void_orb.prefab",
+    "Projectile/prj_boss_ash.prefab",
+};
 
 constexpr std::array<std::string_view, 14> kProjectiles = {
     "Projectile/prj_aurel_dawnbeam.prefab",  "Projectile/prj_veyra_wave.prefab",
@@ -36,6 +46,18 @@ constexpr std::array<std::string_view, 13> kEffects = {
     "Effect/eff_slot_split_hit.prefab",
 };
 
+bool Listed(std::span<const std::string_view> list, std::string_view address)
+{
+    return std::find(list.begin(), list.end(), address) != list.end();
+}
+
+// The casting indicators, one per shape the actions ask for (line, arc, circle).
+constexpr std::array<std::string_view, 3> kIndicators = {
+    "Effect/indicator_line.prefab",
+    "Effect/indicator_arc.prefab",
+    "Effect/indicator_circle.prefab",
+};
+
 std::string NameOf(std::string_view address)
 {
     const auto slash = address.rfind('/');
@@ -43,8 +65,9 @@ std::string NameOf(std::string_view address)
     return std::string(file.substr(0, file.rfind('.')));
 }
 
-// A projectile: "body" and "trail" children, a trigger circle on a kinematic body.
-engine::GameObject* BuildProjectile(const std::string& name)
+// A projectile: "body" and "trail" children, a trigger circle on a kinematic body, and for some
+// a shrink played when it ends.
+engine::GameObject* BuildProjectile(const std::string& name, bool shrinks)
 {
     engine::GameObject* root = engine::GameObject::Create(name);
     engine::GameObject::Create("body", root->GetTransform());
@@ -53,7 +76,13 @@ engine::GameObject* BuildProjectile(const std::string& name)
     auto* collider = root->AddComponent<engine::CircleCollider2D>();
     collider->SetIsTrigger(true);
     collider->SetRadius(kProjectileRadius);
-    root->AddComponent<ProjectileObj>();
+    auto* projectile = root->AddComponent<ProjectileObj>();
+    if (shrinks) {
+        auto* shrink = root->AddComponent<ScaleDownAnim>();
+        shrink->AnimDur = kShrinkSeconds;
+        shrink->SetEnabled(false);
+        projectile->DeactiveAnim = shrink;
+    }
     return root;
 }
 
@@ -61,6 +90,23 @@ engine::GameObject* BuildEffect(const std::string& name)
 {
     engine::GameObject* root = engine::GameObject::Create(name);
     root->AddComponent<Effect>();
+    return root;
+}
+
+engine::GameObject* BuildIndicator(std::size_t shape, const std::string& name, engine::AssetStore& store)
+{
+    engine::GameObject* root = engine::GameObject::Create(name);
+    switch (shape) {
+    case 0:
+        AddLineIndicatorParts(root);
+        break;
+    case 1:
+        AddArcIndicatorParts(root, store);
+        break;
+    default:
+        AddCircleIndicatorParts(root, store);
+        break;
+    }
     return root;
 }
 
@@ -98,15 +144,24 @@ void BattleSkillWorld::Install() { ISkillWorld::SetCurrent(&World()); }
 
 std::span<const std::string_view> ProjectileTemplateAddresses() { return kProjectiles; }
 std::span<const std::string_view> EffectTemplateAddresses() { return kEffects; }
+std::span<const std::string_view> IndicatorTemplateAddresses() { return kIndicators; }
 
 void RegisterSkillObjectTemplates(engine::AssetStore& store)
 {
     for (std::string_view address : kProjectiles)
         if (!store.IsTemplateRegistered(address))
-            store.RegisterTemplate(std::string(address), [name = NameOf(address)] { return BuildProjectile(name); });
+            store.RegisterTemplate(std::string(address), [name = NameOf(address), shrinks = Listed(kShrinking, address)] {
+                return BuildProjectile(name, shrinks);
+            });
     for (std::string_view address : kEffects)
         if (!store.IsTemplateRegistered(address))
             store.RegisterTemplate(std::string(address), [name = NameOf(address)] { return BuildEffect(name); });
+    for (std::size_t shape = 0; shape < kIndicators.size(); ++shape)
+        if (!store.IsTemplateRegistered(kIndicators[shape]))
+            store.RegisterTemplate(std::string(kIndicators[shape]),
+                                   [shape, name = NameOf(kIndicators[shape]), &store] {
+                                       return BuildIndicator(shape, name, store);
+                                   });
     ResourceController::RegisterRootType<Effect>(EPoolRoot::EFFECT);
     ResourceController::RegisterRootType<ProjectileObj>(EPoolRoot::PROJECTILE);
     BattleSkillWorld::Install();

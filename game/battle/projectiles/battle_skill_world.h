@@ -1,6 +1,6 @@
 // The skill world of a stage: hands the skill actions pooled projectiles and effects from the
-// resource controller, and registers the projectile and effect templates the shipped skills and
-// tables name.
+// resource controller, and registers the projectile, effect and casting-indicator templates the
+// shipped skills and tables name.
 #pragma once
 
 #include <span>
@@ -26,9 +26,11 @@ public:
     static void Install();
 };
 
-// The projectile and effect template addresses that have builders.
+// The projectile, effect and casting-indicator template addresses that have builders.
 std::span<const std::string_view> ProjectileTemplateAddresses();
 std::span<const std::string_view> EffectTemplateAddresses();
+// A line, an arc and a circle on the indicator base.
+std::span<const std::string_view> IndicatorTemplateAddresses();
 
 // Registers a builder for each of them (an address already registered is left as it is), makes
 // effects and projectiles go under their pool roots, and installs the skill world.

@@ -67,4 +67,7 @@ private:
     TimeController m_time;
 };
 
+// A beam effect; it lives and is placed like any effect.
+class Laser final : public Effect {};
+
 } // namespace korvane

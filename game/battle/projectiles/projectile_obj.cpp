@@ -5,13 +5,16 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/random/random.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/runtime/time.h"
 #include "game/battle/actors/actor_picker.h"
 #include "game/battle/motion/movers.h"
+#include "game/core/util/layer_tool.h"
 #include "game/skills/runtime_action_dataset.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_ability_system.h"
@@ -37,14 +40,28 @@ void ProjectileObj::Awake()
 {
     // No Actor wake-up: the projectile runs on its caster's time controller.
     GameUnit::Awake();
+    engine::GameObject* object = GetGameObject();
+    m_body3D = object->GetComponent<engine::Rigidbody>();
+    if (!m_body3D)
+        m_body3D = object->GetComponentInChildren<engine::Rigidbody>(true);
+    m_trail = object->GetComponentInChildren<engine::TrailRenderer>(true);
     if (!Body.Get() || !EffectTrail.Get()) {
-        for (engine::Transform* t : GetGameObject()->GetComponentsInChildren<engine::Transform>(true)) {
-            if (!Body.Get() && t->GetGameObject()->Name() == "body")
-                Body = t;
-            if (!EffectTrail.Get() && t->GetGameObject()->Name() == "trail")
-                EffectTrail = t;
+        // The last of each name wins, as a template's deepest part is the one meant.
+        engine::Transform* body = nullptr;
+        engine::Transform* trail = nullptr;
+        for (engine::Transform* t : object->GetComponentsInChildren<engine::Transform>(true)) {
+            if (t->GetGameObject()->Name() == "body")
+                body = t;
+            if (t->GetGameObject()->Name() == "trail")
+                trail = t;
         }
+        if (!Body.Get())
+            Body = body;
+        if (!EffectTrail.Get())
+            EffectTrail = trail;
     }
+    if (const int layer = engine::LayerMask::NameToLayer("Projectile"); layer >= 0)
+        EngineExtensions::ChangeLayerHierarchy(object, layer);
 }
 
 void ProjectileObj::Initialize(const ProjectileLaunch& launch)
@@ -74,6 +91,7 @@ void ProjectileObj::Initialize(const ProjectileLaunch& launch)
     m_lifeTime = m_param->LifeTime + m_param->SpawnDur;
     m_bounceRemain = m_bounceMax = launch.runtime ? launch.runtime->BounceCount : m_param->BounceMax;
     m_scaleFactor = launch.runtime ? launch.runtime->Scale : 1.0f;
+    m_initialScale = m_param->InitScale;
     m_time = launch.time;
     m_elapsed = 0.0f;
     SetW_Pos(launch.position + m_param->SpawnOffset);
@@ -137,6 +155,7 @@ void ProjectileObj::CreateMover()
 
 void ProjectileObj::Update()
 {
+    bColliding = false;
     if (!m_armed)
         return;
     const float dt = m_time ? m_time->deltaTime() : engine::Time::DeltaTime();
@@ -177,7 +196,7 @@ bool ProjectileObj::InHitList(const Actor* actor) const
 
 void ProjectileObj::Contact(engine::Collider2D* other, bool onlyScenery)
 {
-    if (!m_armed || !other)
+    if (!m_armed || !other || bColliding)
         return;
     engine::Rigidbody2D* body = other->AttachedRigidbody();
     if (!body || body->GetGameObject() == GetGameObject())
@@ -206,6 +225,48 @@ void ProjectileObj::Hit2D(Actor* actor, engine::Vector3 detected, bool staticSce
         }
         return;
     }
+    HitActor(actor, detected);
+}
+
+void ProjectileObj::Contact3D(engine::Collider* other)
+{
+    if (!m_armed || !other || bColliding)
+        return;
+    engine::Rigidbody* body = other->AttachedRigidbody();
+    if (!body || body->GetGameObject() == GetGameObject())
+        return;
+    Hit3D(body->GetGameObject()->GetComponent<Actor>(), other->ClosestPoint(W_Pos()));
+}
+
+void ProjectileObj::OnTriggerEnter(engine::Collider* other) { Contact3D(other); }
+
+void ProjectileObj::OnCollisionEnter(const engine::Collision& collision)
+{
+    if (!m_armed || bColliding)
+        return;
+    engine::Rigidbody* body = collision.collider ? collision.collider->AttachedRigidbody() : nullptr;
+    if (!body || body->GetGameObject() == GetGameObject())
+        return;
+    bColliding = true;
+    Hit3D(body->GetGameObject()->GetComponent<Actor>(), collision.collider->ClosestPoint(W_Pos()));
+}
+
+void ProjectileObj::Hit3D(Actor* actor, engine::Vector3 detected)
+{
+    if (!m_armed)
+        return;
+    if (!actor) {
+        if (!m_param->HitEffectAddr.empty()) {
+            SpawnHitEffect(detected);
+            Destruction();
+        }
+        return;
+    }
+    HitActor(actor, detected);
+}
+
+void ProjectileObj::HitActor(Actor* actor, engine::Vector3 detected)
+{
     if (!ActorPicker::IsValidTarget(this, actor, m_targeting.TargetTeam, m_targeting.TargetActorTagFlags))
         return;
     engine::Vector3 targeted = actor->GetPositionTargeted(m_targeting.TargetPointType);
@@ -311,14 +372,34 @@ void ProjectileObj::Destruction()
     if (Actor* target = m_target.Get())
         ActorPicker::ActorUnTargeted(target, this);
     m_target.Reset();
+    if (engine::Rigidbody* body = m_body3D.Get())
+        body->Sleep();
+    if (engine::TrailRenderer* trail = m_trail.Get())
+        trail->Clear();
     StopListening();
     ISkillEffect* effect = std::exchange(m_attachedEffect, nullptr);
-    // The handlers are dropped before they run, so a handler that launches again keeps its own.
-    engine::Signal<ISkillProjectile*> report = std::move(onDestruction);
-    report.Emit(this);
+    if (CustomAnimation* anim = DeactiveAnim.Get()) {
+        // Reported when the animation completes; a return to the pool before then drops it.
+        m_deactivating = true;
+        engine::Ref<ProjectileObj> self(this);
+        anim->Play(this, m_time)->OnComplete([self] {
+            if (ProjectileObj* projectile = self.Get())
+                projectile->ReportDestruction();
+        });
+    } else {
+        ReportDestruction();
+    }
     if (effect)
         if (ISkillWorld* world = ISkillWorld::Current())
             world->ReleaseEffect(effect);
+}
+
+void ProjectileObj::ReportDestruction()
+{
+    m_deactivating = false;
+    // The handlers are dropped before they run, so a handler that launches again keeps its own.
+    engine::Signal<ISkillProjectile*> report = std::move(onDestruction);
+    report.Emit(this);
 }
 
 void ProjectileObj::Disarm()
@@ -334,12 +415,20 @@ void ProjectileObj::Disarm()
             world->ReleaseEffect(effect);
 }
 
-void ProjectileObj::OnGetFromPool() { GetGameObject()->SetActive(true); }
+void ProjectileObj::OnGetFromPool()
+{
+    if (engine::Rigidbody* body = m_body3D.Get())
+        body->WakeUp();
+    GetGameObject()->SetActive(true);
+}
 
 void ProjectileObj::OnReleaseFromPool()
 {
     Disarm();
     onDestruction.DisconnectAll();
+    m_deactivating = false;
+    if (engine::Rigidbody* body = m_body3D.Get())
+        body->Sleep();
     GetGameObject()->SetActive(false);
 }
 
@@ -348,6 +437,7 @@ void ProjectileObj::ClearWhenHide()
     StopAllRoutines();
     Disarm();
     onDestruction.DisconnectAll();
+    m_deactivating = false;
 }
 
 } // namespace korvane

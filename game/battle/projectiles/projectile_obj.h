@@ -7,26 +7,41 @@
 // force release between stages), it drops its destruction and impact handlers, its death listener
 // and its attached effect, so a reused projectile never reports to an earlier launch. Contacts are
 // ignored from its destruction until its next launch.
+//
+// A template may give it a deactivation animation (DeactiveAnim): the projectile then plays it on
+// itself when it ends and reports its destruction once the animation completes. It also takes 3D
+// contacts for 3D bodies; the battle world is 2D, so no shipped content produces them.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/physics/physics3d.h"
 #include "game/battle/actors/actor.h"
 #include "game/battle/actors/damage_info.h"
+#include "game/battle/presentation/anim/custom_animation.h"
 #include "game/core/events/game_event_handler.h"
 #include "game/services/assets/i_pool_object.h"
 #include "game/skills/actions/projectile_param.h"
 #include "game/skills/skill_world.h"
 #include "game/skills/targeting/skill_targeting_param.h"
 
+namespace engine {
+class TrailRenderer;
+}
+
 namespace korvane {
 
 class Effect;
 class IControllableMove;
 
-class ProjectileObj : public Actor, public IPoolObject, public ISkillProjectile, public IGameEventPoster {
+class ProjectileObj : public Actor,
+                      public IPoolObject,
+                      public ISkillProjectile,
+                      public IGameEventPoster,
+                      public ICustomAnimRoot,
+                      public engine::IContactReceiver3D {
 public:
     ProjectileObj();
     ~ProjectileObj() override;
@@ -35,6 +50,7 @@ public:
     engine::Signal<ISkillProjectile*> onDestruction;
     engine::Ref<engine::Transform> Body;        // where attached effects sit
     engine::Ref<engine::Transform> EffectTrail; // where TRAIL effects sit
+    engine::Ref<CustomAnimation> DeactiveAnim;  // played when the projectile ends; optional
 
     // ISkillProjectile
     void Initialize(const ProjectileLaunch& launch) override;
@@ -53,6 +69,17 @@ public:
 
     bool CanTakeBumpDamage() const override { return false; }
 
+    // ICustomAnimRoot: the deactivation animation moves the projectile itself.
+    engine::Transform* GetTransform() const override { return Component::GetTransform(); }
+    engine::Vector3 GetPosition() const override { return W_Pos(); }
+    engine::Vector3 GetScale() const override { return m_initialScale * m_scaleFactor; }
+    engine::Quaternion GetRotation() const override { return W_Rot(); }
+
+    // 3D contacts: actors are hit without the hit list's check; scenery ends the projectile only
+    // when it has a hit effect. One 3D collision counts per frame.
+    void OnTriggerEnter(engine::Collider* other) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
     // 2D contacts: actors are hit, static scenery ends the projectile.
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerStay2D(engine::Collider2D* other) override;
@@ -63,8 +90,12 @@ public:
     Actor* PickTarget();
     // The hit of one actor (none: scenery) at a detected position.
     void Hit2D(Actor* actor, engine::Vector3 detected, bool staticScenery);
+    void Hit3D(Actor* actor, engine::Vector3 detected);
 
     bool IsArmed() const { return m_armed; }
+    // From the destruction until the deactivation animation has completed.
+    bool IsDeactivating() const { return m_deactivating; }
+    engine::Rigidbody* Body3D() const { return m_body3D.Get(); }
     Actor* Target() const { return m_target.Get(); }
     int BounceRemain() const { return m_bounceRemain; }
     const ProjectileParam* Param() const { return m_param; }
@@ -79,6 +110,9 @@ private:
     void BounceOrEnd(engine::Vector3 detected);
     void SpawnHitEffect(engine::Vector3 position);
     void Contact(engine::Collider2D* other, bool onlyScenery);
+    void Contact3D(engine::Collider* other);
+    void HitActor(Actor* actor, engine::Vector3 detected);
+    void ReportDestruction();
     void OnActorDeath(GameEventParam& param);
     void StopListening();
     // Drops every tie to the launch: handlers, listener, effect, target (every way to the pool).
@@ -97,13 +131,18 @@ private:
     int m_bounceMax = 0;
     float m_lifeTime = 0.0f;
     float m_elapsed = 0.0f;
+    engine::Vector3 m_initialScale = engine::Vector3::One();
     float m_scaleFactor = 1.0f;
     bool m_armed = false;
+    bool m_deactivating = false;
+    bool bColliding = false; // a 3D collision entered this frame
     bool m_listening = false;
     std::vector<engine::Ref<Actor>> m_lastHit;
     ISkillEffect* m_attachedEffect = nullptr;
     TimeController* m_time = nullptr;
     SDamageInfo m_damageInfo;
+    engine::Ref<engine::Rigidbody> m_body3D;
+    engine::Ref<engine::TrailRenderer> m_trail;
 };
 
 } // namespace korvane

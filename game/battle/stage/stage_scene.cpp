@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/virtual_camera.h"
 #include "game/battle/camera/virtual_cam_controller.h"
+#include "game/battle/dice/dice_templates.h"
 #include "game/battle/game/game_manager.h"
 #include "game/battle/game/map_part.h"
 #include "game/battle/game/spawn_controller.h"
@@ -52,6 +53,7 @@ void RegisterStageTemplates(engine::AssetStore& store)
     RegisterStageScreenTemplates(store);
     RegisterDamageTextTemplate(store);
     RegisterGaugeTemplates(store);
+    RegisterDiceTemplates(store);
     RegisterDropTemplates(store);
     RegisterGridTemplates(store);
     for (const Vessa::RowStage& row : Vessa::Tables::Stage())

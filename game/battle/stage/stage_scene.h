@@ -2,7 +2,7 @@
 // The objects of the stage scene, built by code: the game manager, the stage controller with its
 // scroller, the spawn controller, the camera rig ("AutoScrollCam", "FollowCam", CenterMark) with
 // its shake, and the damage numbers; and the templates the stage uses (a map part per Stage Addr,
-// the HUD and the stage popups, damage numbers, gauges, drops, the grid).
+// the HUD and the stage popups, damage numbers, gauges, the dice units, drops, the grid).
 
 #include "engine/assets/asset_store.h"
 

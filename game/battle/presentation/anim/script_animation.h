@@ -5,6 +5,10 @@
 //   ScriptAnim_AttractCurve: after Trigger(dest) it pulls the target toward dest at `speed` units
 //     per second shaped by `curve` over `animDur`, steering toward dest's current position every
 //     frame, and ends (handlers run, component disabled) within distThreshold of it.
+//   ScriptAnim_Rotate: spins the target about pivotAxis at `torque` degrees per second of its own
+//     time, in its own or the world's axes.
+//   ScriptAnim_RotateAround: keeps the target at `distance` from a pivot and orbits it about one
+//     of the pivot's axes, the speed shaped by torqueCurve over the seconds since it was enabled.
 #pragma once
 
 #include "engine/core/behaviour.h"
@@ -46,6 +50,44 @@ public:
 
 private:
     void FaceMainCamera();
+};
+
+class ScriptAnim_Rotate final : public ScriptAnimation {
+public:
+    float torque = 0.0f; // degrees per second
+    engine::Vector3 pivotAxis{0.0f, 0.0f, 1.0f};
+    engine::ESpace space = engine::ESpace::SELF;
+    engine::Vector3 offSet{}; // authored, not read
+
+    void UpdateAnimation() override;
+};
+
+class ScriptAnim_RotateAround final : public ScriptAnimation {
+public:
+    ScriptAnim_RotateAround();
+
+    engine::Ref<engine::Transform> pivot;
+    // Which of the pivot's axes to orbit about: right when x is 1, else up when y is 1, else
+    // forward when z is 1, else up.
+    engine::Vector3 axis{0.0f, 1.0f, 0.0f};
+    float torque = 0.0f;    // degrees per second at curve value 1
+    float distance = 0.5f;  // from the pivot
+    bool LookPivot = false; // the target faces the pivot and keeps the full 3D direction
+    bool UseFixedRot = false;
+    engine::Vector3 FixedRot{}; // local Euler degrees, with UseFixedRot
+    engine::Vector3 InitOffset{};
+    engine::AnimationCurve torqueCurve;
+
+    float Elapsed() const { return _elapse; }
+    void UpdateAnimation() override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    engine::Vector3 OrbitAxis(const engine::Transform& around) const;
+
+    float _elapse = 0.0f;
 };
 
 class ScriptAnim_AttractCurve final : public ScriptAnimation {

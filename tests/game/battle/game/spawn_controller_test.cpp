@@ -6,7 +6,10 @@
 
 #include "engine/log/log.h"
 #include "game/core/events/game_event_handler.h"
+#include "game/skills/actions/world_actions.h"
 #include "tests/game/battle/game/spawn_fixture.h"
+#include "tests/support/battle/fake_performer.h"
+#include "tests/support/battle/test_actors.h"
 
 namespace korvane {
 namespace {
@@ -175,6 +178,84 @@ TEST_F(SpawnControllerTest, SummonsUnderACasterAreAdoptedOnReleaseAndStoppedWith
     runner->Step(1);
     EXPECT_EQ(ControllersUnderSpawner(), 0);
     EXPECT_FALSE(summon->Spawns()[0]->HasActiveActors());
+}
+
+int LiveMonsters()
+{
+    int live = 0;
+    for (MonsterController* monster : engine::Object::FindObjectsOfType<MonsterController>())
+        live += monster->GetGameObject()->ActiveInHierarchy() ? 1 : 0;
+    return live;
+}
+
+// A boss's summon skill runs its one sequence through the stage's spawn controller, which builds
+// it on the first cast and runs the same object again on the next; what it places counts for the
+// clear, and StopSpawn releases it with the waves.
+TEST_F(SpawnControllerTest, ABossSummonRunsThroughTheSpawnControllerAndStopSpawnReleasesIt)
+{
+    Load({LineRow("boss", "mon_slime", 1, 1, 0, 0), LineRow("brood", "mon_slime", 1, 3, 0.1f, 0)},
+         {SeqRow("w1", {"boss"}, 0, ESeqCompleteType::ALL_KILL),
+          SeqRow("boss_brood", {"brood"}, 0, ESeqCompleteType::ALL_KILL)});
+    ASSERT_EQ(ISpawnSeqPerformer::Current(), spawner);
+    auto wave = Seq("w1");
+    Run({wave});
+    StepSeconds(0.1);
+    ASSERT_EQ(wave->Spawns()[0]->ActiveActors().size(), 1u);
+    Actor* boss = wave->Spawns()[0]->ActiveActors()[0].Get();
+    auto* bossController = boss->GetComponentInParent<MonsterController>(true);
+    ASSERT_NE(bossController, nullptr);
+
+    SpawnActorDataset data;
+    data.SpawnKey = "boss_brood";
+    auto summon = std::make_shared<ActionSpawnActor>();
+    summon->Dataset = DatasetPtr<SpawnActorDataset>(std::make_shared<SpawnActorDataset>(data));
+    int completions = 0;
+    summon->Initialize(bossController, boss, nullptr, [&completions](ISkillActionable&) { ++completions; }, nullptr);
+    summon->PerformAction(nullptr);
+    StepSeconds(0.5);
+    EXPECT_EQ(completions, 1);
+    ASSERT_EQ(spawner->AllSeqs().size(), 2u);
+    SpawnSeq* brood = spawner->AllSeqs()[1].get();
+    EXPECT_EQ(summon->Sequence().State.get(), brood);
+    EXPECT_EQ(brood->Spawns()[0]->ActiveActors().size(), 3u);
+    EXPECT_EQ(LiveMonsters(), 4);
+
+    summon->PerformAction(nullptr);
+    StepSeconds(0.5);
+    ASSERT_EQ(spawner->AllSeqs().size(), 3u);
+    EXPECT_EQ(spawner->AllSeqs()[2].get(), brood) << "the next cast runs the same sequence";
+    EXPECT_EQ(LiveMonsters(), 7);
+    EXPECT_TRUE(ClearTimes().empty());
+
+    spawner->StopSpawn();
+    runner->Step(1);
+    EXPECT_EQ(LiveMonsters(), 0);
+    EXPECT_FALSE(brood->Spawns()[0]->HasActiveActors());
+    EXPECT_TRUE(ClearTimes().empty());
+}
+
+TEST_F(SpawnControllerTest, TheSpawnControllerIsTheSkillsPerformerOnlyWhileItLives)
+{
+    EXPECT_EQ(ISpawnSeqPerformer::Current(), spawner);
+    engine::Object::Destroy(spawner->GetGameObject());
+    EXPECT_EQ(ISpawnSeqPerformer::Current(), nullptr);
+
+    // A summon cast then logs and places nothing.
+    Load({LineRow("brood", "mon_slime", 1, 3, 0, 0)}, {SeqRow("boss_brood", {"brood"}, 0)});
+    Actor* boss = testing::MakeActor("Boss", {0, 0, 0}, ETeam::TEAM_ALIEN);
+    testing::FakePerformer performer(boss);
+    SpawnActorDataset data;
+    data.SpawnKey = "boss_brood";
+    auto summon = std::make_shared<ActionSpawnActor>();
+    summon->Dataset = DatasetPtr<SpawnActorDataset>(std::make_shared<SpawnActorDataset>(data));
+    int completions = 0;
+    summon->Initialize(&performer, boss, nullptr, [&completions](ISkillActionable&) { ++completions; }, nullptr);
+    engine::ScopedLogCapture log;
+    summon->PerformAction(nullptr);
+    StepSeconds(0.1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(log.Contains("No spawn controller takes the sequence \"boss_brood\""));
+    EXPECT_EQ(LiveMonsters(), 0);
 }
 
 } // namespace

@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/log/log.h"
 #include "engine/runtime/time.h"
+#include "game/battle/presentation/indicator_parts.h"
 #include "game/battle/projectiles/battle_skill_world.h"
 #include "game/battle/projectiles/effect.h"
+#include "game/battle/projectiles/projectile.h"
 #include "game/battle/projectiles/projectile_obj.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/skills/runtime_action_dataset.h"
 #include "tests/support/battle/battle_fixture.h"
+#include "tests/support/battle/fake_performer.h"
 #include "tests/support/battle/test_actors.h"
 
 namespace korvane {
@@ -20,6 +26,8 @@ namespace {
 
 constexpr const char* kBolt = "Projectile/prj_ember_bolt.prefab";
 constexpr const char* kBurst = "Effect/eff_void_orb_burst.prefab";
+constexpr const char* kOrb = "Projectile/prj_void_orb.prefab"; // shrinks away when it ends
+constexpr const char* kBody3D = "Projectile/test_body_3d.prefab";
 
 struct Target {
     Target(const Target&) = delete;
@@ -52,9 +60,9 @@ protected:
     }
 
     // A pooled projectile launched from the caster; its destructions are counted.
-    ProjectileObj* Launch(Actor* target = nullptr, ISkillEffect* effect = nullptr)
+    ProjectileObj* Launch(Actor* target = nullptr, ISkillEffect* effect = nullptr, const char* address = kBolt)
     {
-        auto* projectile = dynamic_cast<ProjectileObj*>(ISkillWorld::Current()->TakeProjectile(kBolt));
+        auto* projectile = dynamic_cast<ProjectileObj*>(ISkillWorld::Current()->TakeProjectile(address));
         EXPECT_NE(projectile, nullptr);
         projectile->AttachEffect(effect); // before the launch, as the actions do
         projectile->OnDestruction().Connect([this](ISkillProjectile* p) {
@@ -232,6 +240,147 @@ TEST_F(ProjectilesTest, AnEffectLivesItsScaledLifeAndNeverCallsAnEarlierOwner)
 
     engine::ScopedLogCapture log;
     EXPECT_EQ(Effect::SpawnEffect("", {}, 1.0f, engine::Quaternion::Identity()), nullptr);
+}
+
+// A projectile whose template shrinks it reports its end once the shrink is over; nothing hits it
+// meanwhile, and it comes back from the pool at full size.
+TEST_F(ProjectilesTest, AShrinkingProjectileReportsItsEndAfterTheShrink)
+{
+    Target a("A", {0, 3, 0}); // off its path
+    param.LifeTime = 0.5f;
+    param.SpawnDur = 0.0f;
+    param.InitScale = {2, 2, 2};
+    ProjectileObj* orb = Launch(nullptr, nullptr, kOrb);
+    ASSERT_NE(orb->DeactiveAnim.Get(), nullptr);
+    StepSeconds(0.51);
+    EXPECT_TRUE(orb->IsDeactivating());
+    EXPECT_TRUE(destructions.empty());
+    orb->Hit2D(a.body, a.body->W_Pos(), false);
+    EXPECT_TRUE(a.damage.empty());
+    EXPECT_LT(orb->CachedTransform()->LocalScale().x, 2.0f);
+    StepSeconds(0.3);
+    ASSERT_EQ(destructions.size(), 1u);
+    EXPECT_NEAR(destructions[0], 0.5 + 0.25, 2.0 / 60.0 + 1e-6);
+    EXPECT_FALSE(ResourceController::instance()->IsSpawned(orb->GetGameObject()));
+    EXPECT_EQ(orb->CachedTransform()->LocalScale(), (engine::Vector3{2, 2, 2}));
+
+    // Force-released in mid-shrink: back in the pool once, with nothing reported.
+    destructions.clear();
+    ProjectileObj* again = Launch(nullptr, nullptr, kOrb);
+    ASSERT_EQ(again, orb);
+    StepSeconds(0.6);
+    ASSERT_TRUE(again->IsDeactivating());
+    ResourceController::instance()->ForceReleaseAll();
+    StepSeconds(0.5);
+    EXPECT_TRUE(destructions.empty());
+    EXPECT_FALSE(again->IsDeactivating());
+    EXPECT_EQ(again->CachedTransform()->LocalScale(), (engine::Vector3{2, 2, 2}));
+}
+
+// 3D bodies: a 3D contact hits without the hit list's check, scenery ends the projectile only when
+// it has a hit effect, one 3D collision counts per frame, and the 3D body sleeps while it rests.
+TEST_F(ProjectilesTest, ThreeDimensionalContactsHitByTheirOwnRules)
+{
+    Store().RegisterTemplate(kBody3D, [] {
+        engine::GameObject* root = engine::GameObject::Create("body_3d");
+        root->AddComponent<engine::Rigidbody>();
+        root->AddComponent<ProjectileObj>();
+        return root;
+    });
+    auto withBody3D = [](engine::GameObject* object) {
+        object->AddComponent<engine::Rigidbody>();
+        return object->AddComponent<engine::Collider>();
+    };
+    Target launcher("Launcher", {1, 0, 0});
+    engine::Collider* launcherCollider = withBody3D(launcher.body->GetGameObject());
+    engine::GameObject* wall = engine::GameObject::Create("Wall");
+    wall->GetTransform()->SetPosition({3, 0, 0});
+    engine::Collider* wallCollider = withBody3D(wall);
+
+    ProjectileObj* projectile = Launch(launcher.body, nullptr, kBody3D);
+    ASSERT_NE(projectile->Body3D(), nullptr);
+    EXPECT_FALSE(projectile->Body3D()->IsSleeping());
+    projectile->Hit2D(launcher.body, {1, 0, 0}, false);
+    EXPECT_TRUE(launcher.damage.empty()) << "the 2D hit keeps to the hit list";
+    projectile->OnTriggerEnter(launcherCollider);
+    EXPECT_EQ(launcher.damage.size(), 1u);
+
+    engine::Collision collision;
+    collision.collider = launcherCollider;
+    projectile->OnCollisionEnter(collision);
+    projectile->OnCollisionEnter(collision);
+    EXPECT_EQ(launcher.damage.size(), 2u) << "one collision per frame";
+    projectile->OnTriggerEnter(launcherCollider);
+    EXPECT_EQ(launcher.damage.size(), 2u) << "nor a trigger in the same frame";
+    runner->Step(1);
+    projectile->OnCollisionEnter(collision);
+    EXPECT_EQ(launcher.damage.size(), 3u);
+
+    runner->Step(1);
+    projectile->OnTriggerEnter(wallCollider);
+    EXPECT_TRUE(destructions.empty()) << "scenery without a hit effect is passed";
+    param.HitEffectAddr = kBurst;
+    projectile->OnTriggerEnter(wallCollider);
+    ASSERT_EQ(destructions.size(), 1u);
+    EXPECT_TRUE(projectile->Body3D()->IsSleeping());
+    ProjectileObj* again = Launch(nullptr, nullptr, kBody3D);
+    ASSERT_EQ(again, projectile);
+    EXPECT_FALSE(again->Body3D()->IsSleeping());
+}
+
+TEST_F(ProjectilesTest, TheOlderProjectileAimsAtItsTargetOrARandomWayWhenItWakes)
+{
+    engine::GameObject* target = engine::GameObject::Create("Target");
+    target->GetTransform()->SetPosition({3, 4, 0});
+    engine::GameObject* aimed = engine::GameObject::Create("Aimed");
+    aimed->SetActive(false);
+    auto* projectile = aimed->AddComponent<Projectile>();
+    projectile->Target = target->GetTransform();
+    aimed->SetActive(true);
+    EXPECT_EQ(projectile->Direction(), (engine::Vector3{0.6f, 0.8f, 0.0f}));
+    EXPECT_EQ(projectile->life, 5.0f);
+
+    auto* loose = engine::GameObject::Create("Loose")->AddComponent<Projectile>();
+    EXPECT_NEAR(loose->Direction().Magnitude(), 1.0f, 1e-5f);
+    EXPECT_EQ(loose->Direction().z, 0.0f);
+}
+
+// The line, arc and circle templates are indicators of their shape, which the pool hands out and
+// which show the casting with their parts.
+TEST_F(ProjectilesTest, TheIndicatorTemplatesAreTheThreeShapes)
+{
+    std::ifstream shipped(std::string(KORVANE_SOURCE_CONTENT) + "/" + std::string(kIndicatorStateTableAddress));
+    std::stringstream table;
+    table << shipped.rdbuf();
+    Write(std::string(kIndicatorStateTableAddress), table.str());
+
+    const auto addresses = IndicatorTemplateAddresses();
+    ASSERT_EQ(addresses.size(), 3u);
+    testing::FakePerformer performer(caster);
+    SkillActionDataset dataset;
+    dataset.CastingDuration = 1.0f;
+    for (std::size_t i = 0; i < addresses.size(); ++i) {
+        SCOPED_TRACE(std::string(addresses[i]));
+        auto* indicator = ResourceController::instance()->Get<Indicator2D>(addresses[i]);
+        ASSERT_NE(indicator, nullptr);
+        const bool rightShape = i == 0   ? dynamic_cast<IndicatorLine2D*>(indicator) != nullptr
+                                : i == 1 ? dynamic_cast<IndicatorArc2D*>(indicator) != nullptr
+                                         : dynamic_cast<IndicatorCircle2D*>(indicator) != nullptr;
+        EXPECT_TRUE(rightShape);
+        CastingIndicatorParam param(i == 0 ? ERegionType::LINE : i == 1 ? ERegionType::ARC : ERegionType::CIRCLE,
+                                    &dataset);
+        param.length = 4.0f;
+        param.width = 1.0f;
+        param.radius = 3.0f;
+        param.arc = 60.0f;
+        indicator->Initialize(param, &performer);
+        StepSeconds(0.5);
+        EXPECT_EQ(performer.GetIndicator2D(), indicator);
+        auto* fill = dynamic_cast<IndicatorFill*>(indicator);
+        ASSERT_NE(fill, nullptr);
+        EXPECT_NEAR(fill->FillProgress(), 0.5f, 0.05f) << "half the cast";
+        ResourceController::instance()->Release(indicator);
+    }
 }
 
 } // namespace

@@ -24,9 +24,9 @@ namespace korvane::test {
 
 inline std::filesystem::path SourceContentRoot()
 {
-    // tests/game/core/input/<this file> -> <root>/content
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
-        "content";
+    // The source tree's content folder, named by the build: a path made from this file's name
+    // breaks where the compiler is handed relative source paths.
+    return KORVANE_TEST_SOURCE_CONTENT_DIR;
 }
 
 class InputFixture : public ::testing::Test {

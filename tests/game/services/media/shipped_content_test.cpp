@@ -21,9 +21,9 @@ namespace {
 
 std::filesystem::path SourceContent()
 {
-    // This file lives in tests/game/services/media/ of the source tree.
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() /
-        "content";
+    // The source tree's content folder, named by the build: a path made from this file's name
+    // breaks where the compiler is handed relative source paths.
+    return KORVANE_TEST_SOURCE_CONTENT_DIR;
 }
 
 class ShippedContentTest : public ::testing::Test {

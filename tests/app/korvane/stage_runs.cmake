@@ -1,0 +1,38 @@
+# A headless new player entering the first stage from the command line: the player's first formation
+# is on the board, the waves come with their kills and the countdown, the dice clear the stage, and
+# the result's home button goes back to the lobby.
+#
+#   cmake -DKORVANE=<game> -DWORK=<scratch folder> -P stage_runs.cmake
+cmake_minimum_required(VERSION 3.25)
+
+function(fail message)
+  message(FATAL_ERROR "${message}")
+endfunction()
+
+function(expect_line output text)
+  string(FIND "${output}" "${text}" at)
+  if(at EQUAL -1)
+    fail("the run did not print ${text}:\n${output}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(
+  COMMAND "${KORVANE}" --headless --fresh --data-dir "${WORK}/store" --stage stage_00 --seed 1 --press 3:btnVantle
+          --press 40:popupResult/btnHome --seconds 45
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 180)
+if(NOT code EQUAL 0)
+  fail("the stage run ended with ${code}:\n${out}\n${err}")
+endif()
+expect_line("${out}" "hud/txtState \"ON_PLAY\"")
+expect_line("${out}" "hud/txtWave \"wave ")
+expect_line("${out}" "hud/txtKill \"kills 1\"")
+expect_line("${out}" "hud/txtTimer \"")
+expect_line("${out}" "hud/txtState \"ON_STAGE_CLEAR\"")
+expect_line("${out}" "popupResult shown \"CLEAR\"")
+expect_line("${out}" "scene Lobby")
+string(FIND "${out}" "TIME_OVER" timeOver)
+if(NOT timeOver EQUAL -1)
+  fail("the first stage ran out of time:\n${out}")
+endif()
