@@ -8,6 +8,7 @@
 #include "game/player/korvane_player.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/missions/mission_system.h"
+#include "game/tables/rows/row_mission.h"
 #include "tests/game/startup/startup_fixture.h"
 #include "tests/support/prefs/saved_store.h"
 
@@ -74,7 +75,7 @@ TEST_F(ShopAndAbilitiesLoadTest, LevelTwoStepsTheNormalGachaPriceUpToItsCap)
         if (mission->Row->Key == "daily_gacha")
             dailyGacha = mission.get();
     ASSERT_NE(dailyGacha, nullptr);
-    EXPECT_GT(dailyGacha->CurCount.Value(), 0) << "the shop's purchases reach the missions";
+    EXPECT_EQ(dailyGacha->CurCount.Value(), 3) << "the shop's purchases reach the missions";
     Step();
     std::map<std::string, std::string> kept;
     for (const char* table : {"KorvanePlayer", "Inventory", "Shop"})
