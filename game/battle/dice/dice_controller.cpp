@@ -202,6 +202,13 @@ void DiceController::ApplySkill(std::unique_ptr<Skill> skill, bool apply)
     m_skills.push_back(std::move(skill));
 }
 
+void DiceController::ClearSkills()
+{
+    ReleaseSkills();
+    m_pendingSkill = nullptr;
+    m_skills.clear();
+}
+
 void DiceController::ApplySlotEffect(const Vessa::RowSlotEffect& effect)
 {
     std::vector<Skill*> skills;

@@ -54,6 +54,8 @@ public:
     void OnTweenFormationPlace();
     // Adds a skill; with apply also binds it to the unit at once.
     void ApplySkill(std::unique_ptr<Skill> skill, bool apply);
+    // Releases the unit's skills and drops them; a unit that plays another set starts from none.
+    void ClearSkills();
     void SetInvincible(bool invincible);
     void OnPlay() { SetInvincible(false); }
     void OnEndPlay();
