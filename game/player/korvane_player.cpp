@@ -227,8 +227,10 @@ void KorvanePlayer::OnPostLoad()
     }
     if (m_coordLockSys)
         m_coordLockUpdates = m_coordLockSys->onUpdated.Add([this] { UpdateCoordLock(); });
-    // The special-ability effects join here with their system. The special abilities raise the dungeons' daily refill first, so a refill that fell
-    // due while the game was closed fills to the raised count.
+    // The special abilities raise the dungeons' daily refill first, so a refill that fell due
+    // while the game was closed fills to the raised count.
+    if (m_specialAbilities)
+        m_specialAbilities->ApplyAbilityEffects();
     BuildUidPool();
     if (m_dungeons)
         m_dungeons->ApplyDueRefills();
@@ -329,6 +331,27 @@ AdsSystem& KorvanePlayer::NewAds()
 {
     m_ads = std::make_unique<AdsSystem>();
     return *m_ads;
+}
+
+ShopSystem& KorvanePlayer::InitializeShop()
+{
+    engine::Ref<KorvanePlayer> self(this);
+    ProductContentGachaDice::BindKindLock([self](const std::string& diceKey) {
+        const KorvanePlayer* player = self.Get();
+        const DiceInfo* kind = player && player->m_diceInfoSys ? player->m_diceInfoSys->Item(diceKey) : nullptr;
+        return kind && !kind->UnLocked();
+    });
+    m_shop = ShopSystem::instance();
+    m_shop->Initialize();
+    return *m_shop;
+}
+
+SpecialAbilitySystem& KorvanePlayer::MakeSpecialAbilitySys()
+{
+    m_specialAbilities = std::make_unique<SpecialAbilitySystem>(m_level, [this] {
+        return SpecialAbilityTargets{m_diceInfoSys.get(), m_formationSys.get(), m_boosts, m_dungeons.get(), m_shop};
+    });
+    return *m_specialAbilities;
 }
 
 BoostSystem& KorvanePlayer::InitializeBoosts()

@@ -33,6 +33,7 @@
 #include "game/player/korvane_player_data.h"
 #include "game/player/player_load_steps.h"
 #include "game/player/records/pass_through_record.h"
+#include "game/player/special_ability/special_ability_system.h"
 #include "game/progression/account_rewards/account_level_reward_system.h"
 #include "game/progression/ads/ads_system.h"
 #include "game/progression/boosts/boost_system.h"
@@ -44,6 +45,7 @@
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/missions/mission_system.h"
 #include "game/progression/rewards/i_reward_receiver.h"
+#include "game/progression/shop/shop_system.h"
 #include "game/services/loading/data_loader.h"
 
 namespace Vessa {
@@ -122,6 +124,9 @@ public:
     const std::shared_ptr<DungeonSystem>& DungeonSys() const { return m_dungeons; }
     AdsSystem* AdsSys() const { return m_ads.get(); }
     MissionSystem* MissionSys() const { return m_missions.get(); }
+    // The shop (the process-wide one, once its step initialised it) and the special abilities.
+    ShopSystem* ShopSys() const { return m_shop; }
+    SpecialAbilitySystem* SpecialAbilitySys() const { return m_specialAbilities.get(); }
     // The load steps of these systems: each makes (or, for the boosts, initialises) its system.
     // The inventory becomes the one the inventory's statics work on; the challenges read the
     // chapters' saved clears, so the chapters load first.
@@ -136,6 +141,9 @@ public:
     AdsSystem& NewAds();
     // The missions count what the player's level, grade and dice do (korvane_player_missions.cpp).
     MissionSystem& NewMissions();
+    // The shop's gacha leaves out the dice kinds the player has not unlocked.
+    ShopSystem& InitializeShop();
+    SpecialAbilitySystem& MakeSpecialAbilitySys();
 
     // A cleared stage reaches the chain systems: the boss challenges see every cleared stage
     // first, then a GRADE stage goes to the grade challenges and a CHAPTER stage to the chapters.
@@ -277,6 +285,7 @@ private:
     // The tables whose stored record was missing at the last load (a new player's).
     std::vector<ETableName> m_missingRecords;
     engine::ScopedConnection m_deaths;
+    engine::ScopedConnection m_purchasesToMissions;
     engine::ReactiveProperty<int> m_level{1};
     engine::ReactiveProperty<std::int64_t> m_levelExp{0};
     engine::ReactiveProperty<EUserGrade> m_grade{EUserGrade::E5};
@@ -306,6 +315,8 @@ private:
     std::shared_ptr<DungeonSystem> m_dungeons;
     std::unique_ptr<AdsSystem> m_ads;
     std::unique_ptr<MissionSystem> m_missions;
+    ShopSystem* m_shop = nullptr;
+    std::unique_ptr<SpecialAbilitySystem> m_specialAbilities;
     std::vector<IJsonSerializable<>*> m_serializableSystems;
     std::vector<ETableName> m_loadedSteps;
     bool m_initialized = false;

@@ -5,6 +5,8 @@
 #include "game/player/dice/dice_class.h"
 #include "game/player/dice/dice_info.h"
 #include "game/player/korvane_player.h"
+#include "game/progression/shop/shop_product.h"
+#include "game/tables/rows/row_product.h"
 #include "game/tables/rows/row_dice.h"
 
 namespace korvane {
@@ -33,6 +35,11 @@ MissionSystem& KorvanePlayer::NewMissions()
         return AbilitySystem::onAbilityChanged().Add(std::move(handler));
     };
     m_missions = std::make_unique<MissionSystem>(std::move(sources), m_features.get());
+    // The shop's completed purchases are counted by the missions of gacha draws and watched ads.
+    m_purchasesToMissions = ShopSystem::onPurchaseSuccess().Connect([](const PurchaseInfo& info) {
+        if (info.Product)
+            MissionPurchaseFeed::Report({info.Product->Row.Attribute, info.UseAds});
+    });
     return *m_missions;
 }
 

@@ -27,6 +27,8 @@ IJsonSerializable<>& Boosts(KorvanePlayer& player) { return player.InitializeBoo
 IJsonSerializable<>& Dungeons(KorvanePlayer& player) { return player.NewDungeons(); }
 IJsonSerializable<>& Ads(KorvanePlayer& player) { return player.NewAds(); }
 IJsonSerializable<>& Missions(KorvanePlayer& player) { return player.NewMissions(); }
+IJsonSerializable<>& Shop(KorvanePlayer& player) { return player.InitializeShop(); }
+IJsonSerializable<>& SpecialAbilities(KorvanePlayer& player) { return player.MakeSpecialAbilitySys(); }
 
 // The load steps, in start-up order. The order is part of the game: a system may read the systems
 // of earlier steps while it is built or loaded (the dice kinds read the owned dice, formations
@@ -49,7 +51,7 @@ constexpr PlayerLoadStep kSteps[] = {
     {ETableName::SlotEffectGacha, SlotEffects},
     {ETableName::Feature, Features},
     {ETableName::Inventory, Inventory},
-    {ETableName::Shop, Keep<ETableName::Shop>},
+    {ETableName::Shop, Shop},
     {ETableName::GradeChallenge, GradeChallenges},
     {ETableName::Chapter, Chapters},
     {ETableName::CoordLock, CoordLocks},
@@ -57,7 +59,7 @@ constexpr PlayerLoadStep kSteps[] = {
     {ETableName::Challenge, Challenges},
     {ETableName::Boost, Boosts},
     {ETableName::Dungeon, Dungeons},
-    {ETableName::SpecialAbility, Keep<ETableName::SpecialAbility>},
+    {ETableName::SpecialAbility, SpecialAbilities},
     {ETableName::Ads, Ads},
     {ETableName::Mission, Missions},
     {ETableName::Tutorial, Keep<ETableName::Tutorial>},

@@ -60,7 +60,8 @@ TEST_P(SeededErrors, AreReportedWithTheirMessages)
 INSTANTIATE_TEST_SUITE_P(Fixtures, SeededErrors,
                          ::testing::Values("dangling_key.json", "broken_chain.json", "missing_stat.json",
                                            "account_levels.json", "rows_and_values.json", "game_rules.json",
-                                           "progression_rules.json", "message_keys.json", "side_content_rules.json"),
+                                           "progression_rules.json", "message_keys.json", "side_content_rules.json",
+                                           "shop_rules.json"),
                          [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 INSTANTIATE_TEST_SUITE_P(MissionFixtures, SeededErrors, ::testing::Values("mission_rules.json"),
                          [](const auto& info) { return info.param.substr(0, info.param.find('.')); });

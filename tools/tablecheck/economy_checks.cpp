@@ -206,6 +206,9 @@ void CheckShop(Checker& c)
             else if (!atLevelOne)
                 c.Report("Product", row, "Tag", "no entry of " + Quoted(tag) + " can be drawn at account level 1");
         }
+        if (Checker::Int(row, "MaxAD") > 0 && Checker::Str(row, "ResetType") == "NONE")
+            c.Report("Product", row, "ResetType",
+                     "a product with rewarded ads (MaxAD) needs a reset, else its ads never come back");
         if (attr == "FIXED" && !Checker::Bool(row, "HasBonus"))
             c.Report("Product", row, "HasBonus", "a FIXED product gives only its bonus content, and it has none");
         if (Checker::Bool(row, "HasBonus"))
@@ -330,6 +333,16 @@ void CheckProgress(Checker& c)
                      "only the highest level may have RequireExp 0 (it ends the levels)");
         RewardRefs(c, "AccountLevel", row);
         c.Ref("AccountLevel", row, "IncreaseGachaKey", "Product", /*allowEmpty=*/true);
+        // The price step raises a price paid in currency, up to CostMax.
+        if (const nlohmann::json* stepped = c.Data().Find("Product", Checker::Str(row, "IncreaseGachaKey"))) {
+            if (Checker::Str(*stepped, "PurchaseType") != "NON_INAPP")
+                c.Report("AccountLevel", row, "IncreaseGachaKey",
+                         "the price step needs a product bought with currency (NON_INAPP)");
+            else if (Checker::Int(row, "CostMax") < Checker::Int(*stepped, "CostValue"))
+                c.Report("AccountLevel", row, "CostMax",
+                         "is below the price (" + std::to_string(Checker::Int(*stepped, "CostValue")) +
+                             ") of the product it steps");
+        }
     }
 
     static const std::set<std::string> counted = {"PLAYERLEVEL",     "PLAYERGRADE",        "CLEAR_STAGE_KEY",

@@ -28,6 +28,21 @@ void CheckSkills(Checker& c)
                      "needs one key per level: " + std::to_string(Checker::Length(row, "ActiveSkillModifierKey")) +
                          " keys for MaxLevel " + std::to_string(maxLevel));
     }
+    // A dice's skill plays at the dice's level, so its level keys must reach the dice's top level
+    // (past them the skill would repeat its last level's numbers).
+    for (const auto& dice : c.Data().Rows("Dice")) {
+        const std::int64_t top = Checker::Int(dice, "LevelMax");
+        for (const std::string& key : Checker::Strs(dice, "ActiveSkills")) {
+            const nlohmann::json* skill = c.Data().Find("Skill", key);
+            if (!skill || Checker::Bool(*skill, "IsPassive"))
+                continue;
+            const auto keys = static_cast<std::int64_t>(Checker::Length(*skill, "ActiveSkillModifierKey"));
+            if (keys < top)
+                c.Report("Dice", dice, "ActiveSkills",
+                         "skill \"" + key + "\" has level keys for " + std::to_string(keys) +
+                             " levels, short of the dice's LevelMax " + std::to_string(top));
+        }
+    }
     for (const auto& row : c.Data().Rows("ActiveSkillModifier")) {
         c.Loc("ActiveSkillModifier", row, "SkillDesc");
         c.Ref("ActiveSkillModifier", row, "CurrencyType", "Item", /*allowEmpty=*/true);

@@ -191,6 +191,10 @@ void DiceController::OnTweenFormationPlace()
     }
     for (const auto& skill : m_skills)
         skill->ApplyTo(this, body, m_runtimeData, &m_abilitySys);
+    m_skillsBound = true;
+    // Binding starts each skill over, so an effect handed out before the placement ended goes on now.
+    if (m_slotEffect)
+        ApplySlotEffectToSkills();
 }
 
 void DiceController::ApplySkill(std::unique_ptr<Skill> skill, bool apply)
@@ -202,13 +206,29 @@ void DiceController::ApplySkill(std::unique_ptr<Skill> skill, bool apply)
     m_skills.push_back(std::move(skill));
 }
 
+void DiceController::ClearSkills()
+{
+    ReleaseSkills();
+    m_pendingSkill = nullptr;
+    m_skills.clear();
+}
+
 void DiceController::ApplySlotEffect(const Vessa::RowSlotEffect& effect)
+{
+    m_slotEffect = effect;
+    if (m_skillsBound)
+        ApplySlotEffectToSkills();
+    else
+        m_abilitySys.Initialize(effect);
+}
+
+void DiceController::ApplySlotEffectToSkills()
 {
     std::vector<Skill*> skills;
     skills.reserve(m_skills.size());
     for (const auto& skill : m_skills)
         skills.push_back(skill.get());
-    m_abilitySys.ApplySlotEffect(effect, skills);
+    m_abilitySys.ApplySlotEffect(*m_slotEffect, skills);
 }
 
 // --- the frame ---

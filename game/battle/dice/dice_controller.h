@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -22,6 +23,7 @@
 #include "game/player/i_dice_controller.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_ability_system.h"
+#include "game/tables/rows/row_slot_effect.h"
 
 namespace korvane {
 
@@ -43,6 +45,8 @@ public:
     engine::Vector3 ActorScale() const override { return m_actorScale; }
     void PossessPlaced(engine::GameObject* body) override;
     void OnGameStateChanged(EGameState state) override;
+    // Applied to the skills at once when the unit is active; before that its body's placement
+    // binds the skills afresh, and the effect is applied to them then.
     void ApplySlotEffect(const Vessa::RowSlotEffect& effect) override;
     GridCoordinate OriginCoord() const override { return m_originCoord; }
     engine::Transform* ActorTransform() const override;
@@ -54,6 +58,8 @@ public:
     void OnTweenFormationPlace();
     // Adds a skill; with apply also binds it to the unit at once.
     void ApplySkill(std::unique_ptr<Skill> skill, bool apply);
+    // Releases the unit's skills and drops them; a unit that plays another set starts from none.
+    void ClearSkills();
     void SetInvincible(bool invincible);
     void OnPlay() { SetInvincible(false); }
     void OnEndPlay();
@@ -99,6 +105,7 @@ private:
     State* StateGetter() const;
     std::unique_ptr<IControllableMove> GetCharacterMover(DiceActor* body);
     void UpdateSkills();
+    void ApplySlotEffectToSkills();
     void OnPerformSkillComplete(Skill& skill);
     void JustDead();
     void ReleaseSkills();
@@ -130,6 +137,8 @@ private:
     EGameState m_curGameState = EGameState::NONE;
     std::unique_ptr<IControllableMove> m_mover;
     engine::ScopedConnection m_statConnection;
+    std::optional<Vessa::RowSlotEffect> m_slotEffect;
+    bool m_skillsBound = false;
     bool m_aliveCheckAdded = false;
     bool m_isLoading = false;
     bool m_deathStarted = false;

@@ -42,7 +42,6 @@ std::shared_ptr<const SkillAsset> OwnSkillAsset(const DiceClass& dice)
 EditorGamePlayer* BuildEditSceneObjects(const EditSceneSettings& settings)
 {
     EditorGameMode::Register();
-    EditDiceUnits::RegisterPlaceholderTemplates(AssetLoader::Store());
 
     engine::GameObject* object = engine::GameObject::Create("EditorGamePlayer");
     auto* player = object->AddComponent<EditorGamePlayer>();
@@ -51,8 +50,12 @@ EditorGamePlayer* BuildEditSceneObjects(const EditSceneSettings& settings)
         engine::Log::Error("No Dice row \"" + diceKey + "\"; the dice plays with the default body");
     player->Dice = std::make_unique<DiceClass>(diceKey, 1, 0, 0);
     player->PlayerDefaultSkill = OwnSkillAsset(*player->Dice);
-    engine::GameObject* controller = engine::GameObject::Create("DiceController", object->GetTransform());
-    player->ControllerObject = controller->AddComponent<PlaceholderDiceController>();
+    // The stage's own dice controller; the player's Initialize says so when there is none.
+    if (engine::GameObject* controller =
+            AssetLoader::Store().Instantiate(IDiceController::kTemplateAddress, object->GetTransform())) {
+        controller->SetActive(true);
+        player->Controller = controller->GetComponent<DiceController>();
+    }
 
     GameManager* manager = BuildStageSceneObjects();
     manager->GameModeKind = EGameMode::GAME_EDIT;

@@ -16,7 +16,8 @@ struct EditSceneSettings {
 
 // The key of the dice an edit run plays when none is given (empty when the Dice table is).
 std::string DefaultEditDiceKey();
-// Builds the scene's objects in the active scene (the tables loaded) and returns the edit player.
+// Builds the scene's objects in the active scene (the tables loaded, the stage templates
+// registered) and returns the edit player.
 // The player's default skill is the dice's own first skill at level 1, so the dice fights as it
 // would in a stage.
 EditorGamePlayer* BuildEditSceneObjects(const EditSceneSettings& settings);

@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "game/battle/game/stage_controller.h"
+#include "game/services/assets/resource_controller.h"
 #include "game/skills/active_skill.h"
 #include "game/tables/rows/row_dice.h"
 #include "game/tables/rows/row_skill.h"
@@ -9,19 +10,17 @@
 
 namespace korvane {
 
-IEditDiceController* EditorGamePlayer::Controller() const
-{
-    return dynamic_cast<IEditDiceController*>(ControllerObject.Get());
-}
-
 void EditorGamePlayer::Initialize()
 {
-    IEditDiceController* controller = Controller();
+    DiceController* controller = Controller.Get();
     if (!Dice || !controller) {
         engine::Log::Error("The edit player has no dice or no dice controller");
         return;
     }
-    controller->InitializeDice(*Dice);
+    controller->InitializeDice(Dice.get());
+    // The edit dice performs the row's skills through the default skill and nothing else: the
+    // copy of the dice's own skill that the controller took would fire beside them.
+    controller->ClearSkills();
     Dice->Initialize(); // looks its row up again
     m_activeDiceActor = SpawnActor(*Dice);
     const Vessa::RowDice* row = Dice->Row();
@@ -34,12 +33,17 @@ void EditorGamePlayer::Initialize()
             }
             auto skill = std::make_unique<ActiveSkill>(skillRow, 1);
             skill->ApplyAsset(PlayerDefaultSkill);
-            controller->AddActiveSkill(std::move(skill));
+            controller->ApplySkill(std::move(skill), false);
         }
     }
     // A body that did not come from the pool is not possessed; the waves run all the same.
-    if (Actor* body = m_activeDiceActor.Get())
-        controller->PossessBody(*body);
+    if (DiceActor* body = m_activeDiceActor.Get()) {
+        // No formation tween brings the body in: it stands at the controller at once, and the unit
+        // is active (colliders, gauge, skills bound) as soon as it possesses it.
+        body->GetTransform()->SetParent(controller->GetTransform(), false);
+        controller->Possess(body);
+        controller->OnTweenFormationPlace();
+    }
     std::vector<DiceClass*> items;
     for (const auto& dice : DiceItems) {
         dice->Initialize();
@@ -49,29 +53,33 @@ void EditorGamePlayer::Initialize()
     m_curGold = engine::ReactiveProperty<std::int64_t>(0);
 }
 
-Actor* EditorGamePlayer::SpawnActor(DiceClass& dice)
+DiceActor* EditorGamePlayer::SpawnActor(DiceClass& dice)
 {
     const Vessa::RowDice* row = dice.Row();
     const std::string address = row ? row->PrefabAddr : std::string(DiceClass::DefaultActorAddr);
-    Actor* body = EditDiceUnits::TakeBody(address, dice);
-    if (!body)
+    ResourceController* pools = ResourceController::instance();
+    DiceActor* body = pools ? pools->Get<DiceActor>(address) : nullptr;
+    if (!body) {
         engine::Log::Info("Fail Instance RoboActor Addr : " + address);
+        return nullptr;
+    }
+    body->Initialize(&dice, true);
     return body;
 }
 
 engine::Transform* EditorGamePlayer::GetTransform()
 {
-    const IEditDiceController* controller = Controller();
-    if (Actor* body = controller ? controller->PossessedBody() : nullptr)
-        return body->GetTransform();
+    const DiceController* controller = Controller.Get();
+    if (engine::Transform* body = controller ? controller->ActorTransform() : nullptr)
+        return body;
     return Behaviour::GetTransform();
 }
 
 engine::Transform* EditorGamePlayer::GetCameraTargetTransform(bool bAutoScroll)
 {
-    IEditDiceController* controller = Controller();
+    DiceController* controller = Controller.Get();
     if (bAutoScroll && controller)
-        return controller->ControllerTransform();
+        return controller->GetTransform();
     return GetTransform();
 }
 
@@ -85,19 +93,19 @@ engine::Vector3 EditorGamePlayer::W_Pos() { return GetTransform()->Position(); }
 
 engine::Vector3 EditorGamePlayer::CurPos() const
 {
-    const Actor* body = m_activeDiceActor.Get();
+    const DiceActor* body = m_activeDiceActor.Get();
     return body ? body->W_Pos() : engine::Vector3{};
 }
 
 float EditorGamePlayer::CurEnergyNormal() const
 {
-    const IEditDiceController* controller = Controller();
-    return controller ? controller->EnergyNormal() : 0.0f;
+    const DiceController* controller = Controller.Get();
+    return controller ? controller->CurEnergyNormal().Value() : 0.0f;
 }
 
 void EditorGamePlayer::SetPositionToActor()
 {
-    if (IEditDiceController* controller = Controller())
+    if (DiceController* controller = Controller.Get())
         controller->MoveToActorPosition();
 }
 

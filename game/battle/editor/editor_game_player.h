@@ -1,8 +1,9 @@
 #pragma once
-// The player object of the authoring scene: one dice played through its controller, with no save
-// data. It makes the dice's body at initialisation and has the controller possess it; with a
+// The player object of the authoring scene: one dice played through its dice controller, with no
+// save data. It makes the dice's body at initialisation and has the controller possess it; with a
 // default skill set, every active skill of the dice row performs that skill asset (without one
-// the dice has no skills). Gold picked up in the scene is counted here and kept nowhere.
+// the dice has no skills). The unit is the stage's own dice unit: it takes hits, heals and dies as
+// in a stage. Gold picked up in the scene is counted here and kept nowhere.
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +13,8 @@
 #include "engine/core/ref.h"
 #include "engine/reactive/reactive_property.h"
 #include "game/battle/camera/virtual_cam_controller.h"
-#include "game/battle/editor/edit_dice_unit.h"
+#include "game/battle/dice/dice_actor.h"
+#include "game/battle/dice/dice_controller.h"
 #include "game/battle/game/e_game_state.h"
 #include "game/battle/game/game_player.h"
 #include "game/battle/pickups/i_attractor.h"
@@ -27,21 +29,19 @@ class EditorGamePlayer : public engine::Behaviour, public GamePlayer, public IAt
 public:
     // --- authored ---
     std::unique_ptr<DiceClass> Dice;
-    // A component that is an IEditDiceController.
-    engine::Ref<engine::Component> ControllerObject;
+    engine::Ref<DiceController> Controller;
     std::vector<std::unique_ptr<DiceClass>> DiceItems;
     std::unique_ptr<FormationSystem> FormationSys = std::make_unique<FormationSystem>();
     std::shared_ptr<const SkillAsset> PlayerDefaultSkill;
     std::vector<std::shared_ptr<const SkillAsset>> SkillAssets; // not read
     float attractRadius = 0.0f;
 
-    IEditDiceController* Controller() const;
-    Actor* ActiveDiceActor() const { return m_activeDiceActor.Get(); }
+    DiceActor* ActiveDiceActor() const { return m_activeDiceActor.Get(); }
 
     void Initialize();
-    // The dice's body out of the pools: the row's body address, else the default one. None (and
-    // a log line) when the pool gives none.
-    Actor* SpawnActor(DiceClass& dice);
+    // The dice's body out of the pools, set up for the dice: the row's body address, else the
+    // default one. None (and a log line) when the pool gives none.
+    DiceActor* SpawnActor(DiceClass& dice);
 
     // The possessed body, else this object's own transform.
     engine::Transform* GetTransform() override;
@@ -56,6 +56,7 @@ public:
     engine::Vector3 W_Pos();
     // The body's world position (the origin without one).
     engine::Vector3 CurPos() const;
+    // The unit's hp ratio (0 without a controller).
     float CurEnergyNormal() const;
     const engine::IReadOnlyReactiveProperty<std::int64_t>& CurGold() const { return m_curGold; }
     void UpdateGold(std::int64_t gold) { m_curGold.SetValue(m_curGold.Value() + gold); }
@@ -69,7 +70,7 @@ protected:
     void OnDestroy() override { UnregisterAsActive(); }
 
 private:
-    engine::Ref<Actor> m_activeDiceActor;
+    engine::Ref<DiceActor> m_activeDiceActor;
     engine::ReactiveProperty<std::int64_t> m_curGold{0};
 };
 

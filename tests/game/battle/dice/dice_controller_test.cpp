@@ -7,14 +7,26 @@
 #include "game/battle/dice/dice_states.h"
 #include "game/battle/dice/shield.h"
 #include "game/skills/active_skill.h"
+#include "game/skills/skill_modifier.h"
 #include "game/skills/stats/stat_operation.h"
 #include "game/skills/stats/stat_system.h"
+#include "game/tables/rows/row_skill.h"
+#include "game/tables/rows/row_skill_ability.h"
+#include "game/tables/rows/row_slot_effect.h"
 #include "tests/game/battle/dice/dice_fixture.h"
 
 namespace korvane {
 namespace {
 
-class DiceControllerTest : public testing::DiceFixture {};
+class DiceControllerTest : public testing::DiceFixture {
+protected:
+    void TearDown() override
+    {
+        EXPECT_TRUE(Vessa::Tables::Skill().Load({}).ok);
+        EXPECT_TRUE(Vessa::Tables::SkillAbility().Load({}).ok);
+        DiceFixture::TearDown();
+    }
+};
 
 // The hit after armour 10: never less than 1.
 struct ArmourCase {
@@ -138,6 +150,52 @@ TEST_F(DiceControllerTest, DeathIsAnnouncedOnceAndTheBodyGoesBackASecondLater)
     EXPECT_EQ(unit->ActorTransform(), nullptr);
     unit->Dispose();
     EXPECT_EQ(actorDeaths, 1);
+}
+
+TEST_F(DiceControllerTest, ASlotEffectThatArrivesBeforeTheBodyIsPlacedHoldsOnceTheUnitIsActive)
+{
+    // The player hands the effects out when play starts; a placement that ends in the same frame
+    // after it binds the skills afresh, which must not drop the effect.
+    Write("Skill/Modifier/mod_extra.asset", R"({"Key": "mod_extra", "Context": {"Identifier": "mod_extra"}})");
+    ASSERT_TRUE(Vessa::Tables::SkillAbility()
+                    .Load({Vessa::RowSkillAbility("sa_extra", {EModifyType::ADD_MODIFIER}, {EModifyOperate::ADDRESS},
+                                                  {"Skill/Modifier/mod_extra.asset"}, "", "", "", EBodyPointType::NONE)})
+                    .ok);
+    Vessa::RowSkill skillRow;
+    skillRow.Key = "sk_piercing";
+    skillRow.ActiveSkillTag = {ESkillAttributeTag::PIERCING};
+    ASSERT_TRUE(Vessa::Tables::Skill().Load({skillRow}).ok);
+    row.ActiveSkills = {"sk_piercing"};
+    ASSERT_TRUE(Vessa::Tables::Dice().Load({row}).ok);
+    Vessa::RowSlotEffect effect;
+    effect.DiceTag = ESkillAttributeTag::PIERCING;
+    effect.AbilityTable = EAbilityTable::SKILL;
+    effect.Ability = "sa_extra";
+    const auto added = [](const DiceController& unit) {
+        int count = 0;
+        for (const auto& modifier : unit.Skills().front()->Modifiers())
+            count += modifier->Identifier == "mod_extra";
+        return count;
+    };
+
+    dice.push_back(std::make_unique<DiceClass>(row.Key, 1, 0, 0));
+    engine::GameObject* object = Store().Instantiate(IDiceController::kTemplateAddress, nullptr);
+    units.emplace_back(object);
+    auto* unit = object->GetComponent<DiceController>();
+    unit->InitializeDice(dice.back().get());
+    unit->SetOffsetCoord({3, 1}, {0, 0}, formation);
+    unit->ApplySlotEffect(effect);
+    engine::GameObject* body = unit->TakeBody();
+    body->GetTransform()->SetParent(object->GetTransform(), false);
+    unit->PossessPlaced(body);
+    ASSERT_EQ(unit->Skills().size(), 1u);
+    EXPECT_EQ(unit->Skills().front()->Performer(), unit);
+    EXPECT_EQ(added(*unit), 1);
+
+    // Handed out after the placement, as play normally starts: applied once.
+    DiceController* placed = Unit();
+    placed->ApplySlotEffect(effect);
+    EXPECT_EQ(added(*placed), 1);
 }
 
 TEST_F(DiceControllerTest, InvincibleUnitsTakeNoHitAndRaiseNoEvent)

@@ -1,13 +1,14 @@
 // The edit mode runs a stage's waves against the edit player's one dice at once: no formation,
-// no countdown, no save data. The dice performs the default skill on each of its row's skills, or
-// has none; the cameras follow the controller while the stage scrolls.
+// no countdown, no save data. The dice is the stage's own dice unit, active as soon as it is
+// possessed; it performs the default skill on each of its row's skills, or has none; the cameras
+// follow the controller while the stage scrolls.
 #include "game/battle/editor/editor_game_mode.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
-#include "game/battle/editor/edit_dice_unit.h"
+#include "engine/physics/collider2d.h"
 #include "game/battle/game/game_manager.h"
 #include "game/battle/game/spawn_controller.h"
 #include "game/battle/game/stage_controller.h"
@@ -18,41 +19,32 @@
 #include "game/tables/rows/row_spawn_seq.h"
 #include "game/tables/rows/row_stage.h"
 #include "game/tables/tables.h"
-#include "tests/support/battle/battle_fixture.h"
+#include "tests/game/battle/dice/dice_fixture.h"
 
 namespace korvane {
 namespace {
 
-constexpr const char* kBody = "Dice/dice_test.prefab";
-
-class EditorGameModeTest : public testing::BattleFixture {
+class EditorGameModeTest : public testing::DiceFixture {
 protected:
     void SetUp() override
     {
-        BattleFixture::SetUp();
+        DiceFixture::SetUp();
         EditorGameMode::Register();
-        Vessa::RowDice dice;
-        dice.Key = "dice_test";
-        dice.PrefabAddr = kBody;
-        dice.LevelMax = 10;
-        dice.ActiveSkills = {"sk_a", "sk_b"};
-        ASSERT_TRUE(Vessa::Tables::Dice().Load({dice}).ok);
+        row.ActiveSkills = {"sk_a", "sk_b"};
+        ASSERT_TRUE(Vessa::Tables::Dice().Load({row}).ok);
         Vessa::RowSkill a, b;
         a.Key = "sk_a";
         b.Key = "sk_b";
         ASSERT_TRUE(Vessa::Tables::Skill().Load({a, b}).ok);
-        EditDiceUnits::RegisterPlaceholderTemplates(Store());
         waves = EditorGameMode::onWaveStart().Connect([this](SpawnSeq& seq) { waveKeys.push_back(seq.Row.Key); });
         states = EditorGameMode::onStateChanged().Connect([this](EGameState state) { stateList.push_back(state); });
     }
     void TearDown() override
     {
-        EditDiceUnits::ResetBodySource();
         EXPECT_TRUE(Vessa::Tables::Stage().Load({}).ok);
         EXPECT_TRUE(Vessa::Tables::SpawnSeq().Load({}).ok);
-        EXPECT_TRUE(Vessa::Tables::Dice().Load({}).ok);
         EXPECT_TRUE(Vessa::Tables::Skill().Load({}).ok);
-        BattleFixture::TearDown();
+        DiceFixture::TearDown();
     }
 
     // The scene of an edit run of a stage with these waves (each a 1-second wave of no spawns).
@@ -80,9 +72,10 @@ protected:
         player->Dice = std::make_unique<DiceClass>("dice_test", 1, 0, 0);
         if (defaultSkill)
             player->PlayerDefaultSkill = std::make_shared<SkillAsset>();
-        controller = engine::GameObject::Create("DiceController", object->GetTransform())
-                         ->AddComponent<PlaceholderDiceController>();
-        player->ControllerObject = controller;
+        controller = Store()
+                         .Instantiate(IDiceController::kTemplateAddress, object->GetTransform())
+                         ->GetComponent<DiceController>();
+        player->Controller = controller;
         auto* managerObject = engine::GameObject::Create("GameManager");
         managerObject->SetActive(false);
         auto* manager = managerObject->AddComponent<GameManager>();
@@ -95,7 +88,7 @@ protected:
 
     StageController* stages = nullptr;
     EditorGamePlayer* player = nullptr;
-    PlaceholderDiceController* controller = nullptr;
+    DiceController* controller = nullptr;
     std::vector<std::string> waveKeys;
     std::vector<EGameState> stateList;
     engine::ScopedConnection waves;
@@ -112,8 +105,34 @@ TEST_F(EditorGameModeTest, TheWavesStartAtOnceAndTheClearOnlyChangesTheState)
     EXPECT_EQ(stateList, std::vector<EGameState>{EGameState::ON_STAGE_CLEAR});
     EXPECT_EQ(GameManager::instance()->Mode()->CurState, EGameState::ON_STAGE_CLEAR);
     // The dice stays in play: nothing was torn down by the clear.
-    EXPECT_NE(controller->PossessedBody(), nullptr);
+    EXPECT_NE(controller->OwnActor(), nullptr);
     EXPECT_EQ(player->CurGold().Value(), 0);
+}
+
+TEST_F(EditorGameModeTest, TheDiceIsAStageUnitActiveAtOnceThatTakesHitsAndDies)
+{
+    Run({"w1", "w2"}, true);
+    DiceActor* body = controller->OwnActor();
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body, player->ActiveDiceActor());
+    EXPECT_EQ(body->GetTransform()->Parent(), controller->GetTransform());
+    for (const auto& skill : controller->Skills()) {
+        EXPECT_EQ(skill->Performer(), controller) << "bound without a formation tween";
+        EXPECT_EQ(skill->Owner(), body);
+    }
+    ASSERT_FALSE(body->Colliders().empty());
+    EXPECT_TRUE(body->Colliders().front()->Enabled());
+    EXPECT_NE(controller->Gauge(), nullptr);
+
+    body->TakeDamage(Hit(30)); // armour 10
+    EXPECT_DOUBLE_EQ(controller->UnitData()->Hp, 80.0);
+    EXPECT_FLOAT_EQ(player->CurEnergyNormal(), 0.8f);
+
+    body->TakeDamage(Hit(500));
+    EXPECT_TRUE(controller->IsDeath());
+    StepSeconds(1.1);
+    EXPECT_EQ(player->GetTransform(), player->Behaviour::GetTransform()) << "the body went back to its pool";
+    EXPECT_EQ(waveKeys, (std::vector<std::string>{"w1", "w2"})) << "the waves go on without the dice";
 }
 
 TEST_F(EditorGameModeTest, AStageWithoutWavesClearsAtOnceAndNothingElseHappens)
@@ -131,11 +150,11 @@ TEST_F(EditorGameModeTest, TheDefaultSkillGoesOnEveryRowSkillAndWithoutOneTheDic
     for (bool withDefault : {true, false}) {
         SCOPED_TRACE(withDefault);
         Run({"w1"}, withDefault);
-        const auto& skills = controller->ActiveSkills();
+        const auto& skills = controller->Skills();
         ASSERT_EQ(skills.size(), withDefault ? 2u : 0u);
         for (const auto& skill : skills)
             EXPECT_EQ(skill->GetSkillAsset(), player->PlayerDefaultSkill);
-        EXPECT_EQ(controller->PossessedBody(), player->ActiveDiceActor());
+        EXPECT_EQ(controller->OwnActor(), player->ActiveDiceActor());
         engine::Object::Destroy(GameManager::instance()->GetGameObject());
         engine::Object::Destroy(player->GetGameObject());
         engine::Object::Destroy(stages->GetGameObject());
@@ -161,10 +180,11 @@ TEST_F(EditorGameModeTest, WhileTheStageScrollsTheCamerasFollowTheControllerElse
 TEST_F(EditorGameModeTest, ABodyThePoolsDoNotGiveIsLoggedAndTheWavesRunWithoutIt)
 {
     engine::ScopedLogCapture logs;
-    EditDiceUnits::InstallBodySource([](std::string_view, DiceClass&) -> Actor* { return nullptr; });
+    row.PrefabAddr = "Dice/dice_missing.prefab"; // no template
+    ASSERT_TRUE(Vessa::Tables::Dice().Load({row}).ok);
     Run({"w1"}, true);
-    EXPECT_TRUE(logs.Contains(std::string("Fail Instance RoboActor Addr : ") + kBody));
-    EXPECT_EQ(controller->PossessedBody(), nullptr);
+    EXPECT_TRUE(logs.Contains("Fail Instance RoboActor Addr : Dice/dice_missing.prefab"));
+    EXPECT_EQ(controller->OwnActor(), nullptr);
     EXPECT_EQ(player->GetTransform(), player->Behaviour::GetTransform());
     EXPECT_EQ(waveKeys, std::vector<std::string>{"w1"});
 }

@@ -1,6 +1,7 @@
 // The player's dice units in a whole stage: built from the active formation when play starts,
-// tweened into place, followed by the cameras through the master; the master's death loses the
-// stage and a retry builds fresh units; a formation without a master cannot start.
+// tweened into place, followed by the cameras through the master; the slot effect of a unit's
+// cell reaches its skills of the effect's tag; the master's death loses the stage and a retry
+// builds fresh units; a formation without a master cannot start.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,8 +10,15 @@
 
 #include "game/battle/dice/dice_controller.h"
 #include "game/battle/dice/dice_templates.h"
+#include "game/player/formation/slot_effect_gacha.h"
 #include "game/player/korvane_player.h"
+#include "game/skills/active_skill.h"
+#include "game/skills/skill_modifier.h"
 #include "game/tables/rows/row_dice.h"
+#include "game/tables/rows/row_skill.h"
+#include "game/tables/rows/row_skill_ability.h"
+#include "game/tables/rows/row_slot_effect.h"
+#include "game/tables/rows/row_slot_gacha.h"
 #include "tests/game/battle/stage/stage_mode_fixture.h"
 
 namespace korvane {
@@ -41,6 +49,10 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(Vessa::Tables::Dice().Load({}).ok);
+        EXPECT_TRUE(Vessa::Tables::Skill().Load({}).ok);
+        EXPECT_TRUE(Vessa::Tables::SkillAbility().Load({}).ok);
+        EXPECT_TRUE(Vessa::Tables::SlotEffect().Load({}).ok);
+        EXPECT_TRUE(Vessa::Tables::SlotGacha().Load({}).ok);
         StageModeFixture::TearDown();
     }
 
@@ -109,6 +121,72 @@ TEST_F(StageDiceUnitsTest, TheMastersDeathLosesTheStageAndARetryBuildsFreshUnits
     ASSERT_NE(player->MasterController(), nullptr);
     EXPECT_NE(player->MasterController(), master);
     EXPECT_EQ(player->diceHp(), 100.0) << "the dice start the new attempt whole";
+}
+
+TEST_F(StageDiceUnitsTest, TheSlotEffectOfAUnitsCellReachesItsSkillsOfTheEffectsTagWhenPlayStarts)
+{
+    // The effect adds a modifier to each skill it reaches; it lies on the master's cell only.
+    Write("Skill/Modifier/mod_extra.asset", R"({"Key": "mod_extra", "Context": {"Identifier": "mod_extra"}})");
+    ASSERT_TRUE(Vessa::Tables::SkillAbility()
+                    .Load({Vessa::RowSkillAbility("sa_extra", {EModifyType::ADD_MODIFIER}, {EModifyOperate::ADDRESS},
+                                                  {"Skill/Modifier/mod_extra.asset"}, "", "", "", EBodyPointType::NONE)})
+                    .ok);
+    Vessa::RowSlotEffect effect;
+    effect.Key = "se_extra";
+    effect.Tier = 1;
+    effect.DiceTag = ESkillAttributeTag::PIERCING;
+    effect.AbilityTable = EAbilityTable::SKILL;
+    effect.Ability = "sa_extra";
+    ASSERT_TRUE(Vessa::Tables::SlotEffect().Load({effect}).ok);
+    Vessa::RowSlotGacha gacha;
+    gacha.Key = "gacha_a";
+    gacha.RequireLevel = 1;
+    gacha.MinTier = gacha.MaxTier = 1;
+    ASSERT_TRUE(Vessa::Tables::SlotGacha().Load({gacha}).ok);
+    Vessa::RowSkill piercing, scatter;
+    piercing.Key = "sk_piercing";
+    piercing.ActiveSkillTag = {ESkillAttributeTag::PIERCING, ESkillAttributeTag::BOUNCE};
+    scatter.Key = "sk_scatter";
+    scatter.ActiveSkillTag = {ESkillAttributeTag::SCATTER};
+    ASSERT_TRUE(Vessa::Tables::Skill().Load({piercing, scatter}).ok);
+    Vessa::RowDice row = *Vessa::Tables::Dice().Get("dice_test");
+    row.ActiveSkills = {"sk_piercing"};
+    ASSERT_TRUE(Vessa::Tables::Dice().Load({row}).ok);
+
+    Deploy({3, 1}, {2, 1});
+    std::string error;
+    ASSERT_TRUE(player->MakeSlotEffectGachaSys().LoadJson(
+        R"({"ActiveIndex":0,"List":[{"GridInfo":{"horizontalCount":7,"verticalCount":3},)"
+        R"("List":[{"Key":"gacha_a","EffectKey":"se_extra","Coords":[{"h":3,"v":1}]}]}]})",
+        &error))
+        << error;
+    ASSERT_NE(player->SlotEffectGachaSys()->GetSlotEffect({3, 1}), nullptr);
+    Enter({StageRow("c_1_1", {"w1"}, 60)}, {Wave("w1", 30)});
+    Start();
+    ASSERT_EQ(player->DiceControllers().size(), 2u);
+    auto* master = dynamic_cast<DiceController*>(player->MasterController());
+    auto* follower = dynamic_cast<DiceController*>(player->DiceControllers()[1]);
+    ASSERT_NE(master, nullptr);
+    ASSERT_NE(follower, nullptr);
+    master->ApplySkill(std::make_unique<ActiveSkill>(Vessa::Tables::Skill().Get("sk_scatter"), 1), false);
+    ASSERT_EQ(master->Skills().size(), 2u);
+    ASSERT_EQ(follower->Skills().size(), 1u);
+
+    // Past the placement and into play: the units are bound and the effect was handed out.
+    StepSeconds(kTween + 1.0);
+    ASSERT_EQ(LastState(), S::ON_PLAY);
+    ASSERT_NE(master->ActorTransform(), nullptr);
+    const auto added = [](const Skill& skill) {
+        int count = 0;
+        for (const auto& modifier : skill.Modifiers())
+            count += modifier->Identifier == "mod_extra";
+        return count;
+    };
+    EXPECT_EQ(added(*master->Skills()[0]), 1) << "the master's skill of the effect's tag";
+    EXPECT_EQ(added(*master->Skills()[1]), 0) << "a skill without the effect's tag";
+    EXPECT_EQ(master->AbilitySys().Abilities().size(), 1u);
+    EXPECT_EQ(added(*follower->Skills()[0]), 0) << "a unit on a cell without an effect";
+    EXPECT_TRUE(follower->AbilitySys().Abilities().empty());
 }
 
 TEST_F(StageDiceUnitsTest, AFormationWithoutAMasterCannotStart)
