@@ -11,6 +11,7 @@
 #include "game/core/util/anim_player.h"
 #include "game/core/util/layer_tool.h"
 #include "game/player/dice/dice_class.h"
+#include "game/services/assets/asset_loader.h"
 #include "game/tables/rows/row_dice.h"
 
 namespace korvane {
@@ -74,7 +75,7 @@ void DiceActor::RefreshLevelDots()
         level = std::min(level, std::max(1, row->LevelMax));
     std::string address(kDotsSprite);
     address.replace(address.find("{0}"), 3, std::to_string(level));
-    dots->SetSpriteAddress(std::move(address));
+    AssetLoader::ShowSprite(*dots, std::move(address));
 }
 
 void DiceActor::VfxSlotEffect(const Vessa::RowSlotEffect* effect)

@@ -11,6 +11,7 @@
 #include "game/battle/dice/dice_controller.h"
 #include "game/battle/dice/shield.h"
 #include "game/player/dice/dice_class.h"
+#include "game/services/assets/asset_loader.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/tables/rows/row_dice.h"
 #include "game/tables/tables.h"
@@ -42,7 +43,7 @@ engine::GameObject* BuildBody(const std::string& name, float halfWidth, engine::
     engine::GameObject* bodyRoot = engine::GameObject::Create("BodyRoot", root->GetTransform());
     engine::GameObject* body = engine::GameObject::Create("body", bodyRoot->GetTransform());
     auto* sprite = body->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSpriteAddress("Atlas/dice.spriteatlas[" + name + "]");
+    AssetLoader::ShowSprite(*sprite, "Atlas/dice.spriteatlas[" + name + "]");
     sprite->SetSortingLayerName("Actor");
     engine::GameObject* dots = engine::GameObject::Create("Dots", bodyRoot->GetTransform());
     auto* dotsRenderer = dots->AddComponent<engine::SpriteRenderer>();
@@ -67,7 +68,7 @@ engine::GameObject* BuildMasterIndicator()
 {
     engine::GameObject* root = engine::GameObject::Create("master_default_indicator");
     auto* sprite = root->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSpriteAddress("Atlas/ingame.spriteatlas[master_indicator]");
+    AssetLoader::ShowSprite(*sprite, "Atlas/ingame.spriteatlas[master_indicator]");
     sprite->SetSortingLayerName("Actor");
     sprite->SetSortingOrder(-1);
     return root;
@@ -77,7 +78,7 @@ engine::GameObject* BuildShield()
 {
     engine::GameObject* root = engine::GameObject::Create("eff_shield_0");
     auto* sprite = root->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSpriteAddress("Atlas/ingame.spriteatlas[shield_bubble]");
+    AssetLoader::ShowSprite(*sprite, "Atlas/ingame.spriteatlas[shield_bubble]");
     sprite->SetSortingLayerName("Actor");
     sprite->SetSortingOrder(2);
     root->AddComponent<Shield>()->Renderer = sprite;

@@ -8,10 +8,12 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/battle/presentation/anim/custom_animation.h"
 #include "game/battle/presentation/indicator_parts.h"
 #include "game/battle/projectiles/effect.h"
 #include "game/battle/projectiles/projectile_obj.h"
+#include "game/services/assets/asset_loader.h"
 #include "game/services/assets/resource_controller.h"
 
 namespace korvane {
@@ -19,6 +21,8 @@ namespace {
 
 constexpr float kProjectileRadius = 0.15f;
 constexpr float kShrinkSeconds = 0.25f;
+// Projectiles draw over every actor of the world (whose orders run from the body's height).
+constexpr int kProjectileSortingOrder = 32000;
 
 // Projectiles that shrink away when they end (the others vanish at once).
 constexpr std::array<std::string_view, 2> kShrinking = {
@@ -65,12 +69,16 @@ std::string NameOf(std::string_view address)
     return std::string(file.substr(0, file.rfind('.')));
 }
 
-// A projectile: "body" and "trail" children, a trigger circle on a kinematic body, and for some
-// a shrink played when it ends.
+// A projectile: "body" (its sprite) and "trail" children, a trigger circle on a kinematic body,
+// and for some a shrink played when it ends.
 engine::GameObject* BuildProjectile(const std::string& name, bool shrinks)
 {
     engine::GameObject* root = engine::GameObject::Create(name);
-    engine::GameObject::Create("body", root->GetTransform());
+    engine::GameObject* body = engine::GameObject::Create("body", root->GetTransform());
+    auto* sprite = body->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSortingLayerName("Actor");
+    sprite->SetSortingOrder(kProjectileSortingOrder);
+    AssetLoader::ShowSprite(*sprite, "Atlas/projectile.spriteatlas[" + name + "]");
     engine::GameObject::Create("trail", root->GetTransform());
     root->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::ERigidbodyType2D::KINEMATIC);
     auto* collider = root->AddComponent<engine::CircleCollider2D>();

@@ -25,6 +25,14 @@ namespace {
 // World units of one map part; the scroller puts the next one this far above.
 constexpr float kMapPartHeight = 12.0f;
 
+// The stage camera looks at the board from below the waves' entry row (y 9 to 11 above the
+// player): half the view's height, and how far above the player its centre sits, so the board is
+// in the lower quarter of the portrait screen and the monsters walk in from its top edge.
+constexpr float kViewHalfHeight = 7.0f;
+constexpr float kViewAbovePlayer = 3.5f;
+constexpr float kViewDistance = 10.0f;
+const engine::Color kBattleBackground{0.09f, 0.11f, 0.1f, 1.0f};
+
 engine::GameObject* BuildMapPart()
 {
     engine::GameObject* part = engine::GameObject::Create("MapPart");
@@ -33,13 +41,31 @@ engine::GameObject* BuildMapPart()
     return part;
 }
 
+// The main camera that draws the world, placed by the live virtual camera of the rig; until one
+// is live (the formation before play) it stands where following the player puts it.
+void BuildMainCamera()
+{
+    engine::GameObject* object = engine::GameObject::Create("MainCamera");
+    object->SetTag(engine::Camera::kMainCameraTag);
+    object->GetTransform()->SetPosition({0.0f, kViewAbovePlayer, -kViewDistance});
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(kViewHalfHeight);
+    camera->SetBackgroundColor(kBattleBackground);
+    object->AddComponent<engine::CameraBrain>();
+}
+
 void BuildCameraRig()
 {
+    BuildMainCamera();
     engine::GameObject* rig = engine::GameObject::Create("CamRig");
     auto* controller = rig->AddComponent<VirtualCamController>();
     for (const char* name : {"AutoScrollCam", "FollowCam"}) {
         engine::GameObject* cam = engine::GameObject::Create(name, rig->GetTransform());
-        cam->AddComponent<engine::VirtualCamera>()->AddNoise();
+        cam->GetTransform()->SetPosition({0.0f, kViewAbovePlayer, -kViewDistance});
+        auto* virtualCam = cam->AddComponent<engine::VirtualCamera>();
+        virtualCam->AddNoise();
+        virtualCam->FollowBody().SetFollowOffset({0.0f, kViewAbovePlayer, -kViewDistance});
     }
     controller->CenterMark = engine::GameObject::Create("CenterMark", rig->GetTransform())->GetTransform();
     auto* shake = engine::GameObject::Create("CamShake")->AddComponent<CamShakeController>();

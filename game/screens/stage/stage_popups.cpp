@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/ui/rect_transform.h"
 #include "game/battle/game/game_manager.h"
 #include "game/screens/stage/ui_hud.h"
 #include "game/ui/ui_builder.h"
@@ -62,6 +63,7 @@ void UiPausePopup::OnClickHome()
 namespace {
 
 constexpr engine::Vector2 kButtonSize{300.0f, 120.0f};
+constexpr engine::Vector2 kCornerTextSize{300.0f, 80.0f};
 
 template <class T> void Bind(UiButton* button, T* target, void (T::*method)())
 {
@@ -125,9 +127,11 @@ engine::GameObject* BuildHud()
     hud->txtTimer = ui_build::Text("txtTimer", parent, {0.85f, 0.95f});
     hud->txtWave = ui_build::Text("txtWave", parent, {0.5f, 0.9f});
     hud->txtCaution = ui_build::Text("txtCaution", parent, {0.5f, 0.85f});
+    // The corner texts and the home button keep their whole rectangles on the screen.
     hud->txtKill = ui_build::Text("txtKill", parent, {0.15f, 0.95f});
+    engine::RectTransform::Of(hud->txtKill->GetGameObject())->SetSizeDelta(kCornerTextSize);
     hud->txtState = ui_build::Text("txtState", parent, {0.5f, 0.8f});
-    UiButton* home = Labeled("btnHome", "Home", parent, {0.9f, 0.05f});
+    UiButton* home = Labeled("btnHome", "Home", parent, {0.85f, 0.05f});
     hud->btnHome = home;
     Bind(home, hud, &UiHud::OnClickBackToHome);
     return root;

@@ -1,5 +1,6 @@
 #include "game/services/assets/asset_loader.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "game/core/util/global.h"
 #include "game/services/assets/asset_catalog_manager.h"
 
@@ -11,6 +12,14 @@ void AssetLoader::UnLoad(std::string_view address)
         return;
     if (AssetCatalogManager* manager = AssetCatalogManager::instance())
         manager->Unload(address);
+}
+
+void AssetLoader::ShowSprite(engine::SpriteRenderer& renderer, std::string address)
+{
+    if (engine::AssetPtr<engine::Sprite> sprite = LoadSprite(address))
+        renderer.SetSprite(*sprite);
+    else
+        renderer.SetSpriteAddress(std::move(address));
 }
 
 } // namespace korvane

@@ -22,6 +22,10 @@
 #include "engine/routine/routine.h"
 #include "engine/routine/waits.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace korvane {
 
 namespace detail {
@@ -66,6 +70,9 @@ public:
     {
         return reference.RuntimeKeyIsValid() ? Load<engine::Sprite>(reference.RuntimeKey()) : nullptr;
     }
+    // Gives the renderer the sprite at the address, so its rectangle and pivot size it; a sprite
+    // that does not load (logged) leaves only the address on the renderer.
+    static void ShowSprite(engine::SpriteRenderer& renderer, std::string address);
 
     // The template's component of type T, for a template reference.
     template <class T> static T* LoadComponentFromAssetReference(const engine::TemplateReference& reference)

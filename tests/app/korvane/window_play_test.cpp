@@ -2,7 +2,9 @@
 // KORVANE_REQUIRE_DISPLAY set). From a fresh data folder the test accepts the terms and touches
 // the title with SDL mouse events at the places it finds drawn in the screenshots, and checks the
 // screenshots on the way against the layout: regions and colours, never whole pictures, so a
-// font's version does not matter. A headless run's --screenshot is checked beside it.
+// font's version does not matter. A stage started by a tap on its start button is checked the same
+// way: monsters drawn once the first wave comes, and the kill counter's text changing. A headless
+// run's --screenshot is checked beside it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,12 +12,16 @@
 
 #include "app/korvane/game_session.h"
 #include "engine/core/game_object.h"
+#include "engine/present/draw_list.h"
 #include "engine/present/image_file.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/clipping.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/battle/actors/monster/monster_actor.h"
+#include "game/battle/dice/dice_actor.h"
 #include <unistd.h>
 
 namespace korvane::app {
@@ -72,6 +78,37 @@ int CountIn(const engine::RgbaImage& image, const Box& box, engine::Color32 colo
     return image.CountNear(box.x, box.y, box.width, box.height, color, tolerance);
 }
 
+// Pixels of the block that differ between two pictures of the same size.
+int CountChanged(const engine::RgbaImage& a, const engine::RgbaImage& b, const Box& box)
+{
+    int changed = 0;
+    for (int y = box.y; y < box.Bottom(); ++y)
+        for (int x = box.x; x < box.Right(); ++x) {
+            const engine::Color32 p = a.At(x, y), q = b.At(x, y);
+            changed += p.r != q.r || p.g != q.g || p.b != q.b ? 1 : 0;
+        }
+    return changed;
+}
+
+// The placeholder colours of the sprites on the bodies of type T alive now.
+template <class T> std::vector<engine::Color32> BodyColors()
+{
+    std::vector<engine::Color32> colors;
+    for (const T* body : engine::Object::FindObjectsOfType<T>())
+        for (const engine::SpriteRenderer* sprite : body->template GetComponentsInChildren<engine::SpriteRenderer>())
+            if (sprite->IsActiveAndEnabled() && !sprite->SpriteAddress().empty())
+                colors.push_back(engine::Color32(engine::PlaceholderColor(sprite->SpriteAddress())));
+    return colors;
+}
+
+int CountColors(const engine::RgbaImage& image, const std::vector<engine::Color32>& colors)
+{
+    int count = 0;
+    for (const engine::Color32& color : colors)
+        count += image.CountNear(0, 0, image.width, image.height, color, 3);
+    return count;
+}
+
 void ExpectSameBox(const Box& drawn, const Box& layout, int tolerance)
 {
     EXPECT_NEAR(drawn.x, layout.x, tolerance);
@@ -91,6 +128,8 @@ std::filesystem::path Fresh(const std::string& name)
 
 class WindowPlayTest : public ::testing::Test {
 protected:
+    virtual void Configure(Options&) {}
+
     void SetUp() override
     {
         if (!engine::SdlPresenter::DisplayAvailable()) {
@@ -101,6 +140,7 @@ protected:
         Options options;
         options.fresh = true;
         options.dataDir = folder / "data";
+        Configure(options);
         SessionSetup setup;
         setup.window.windowWidth = 540;
         setup.window.windowHeight = 960;
@@ -203,6 +243,49 @@ TEST_F(WindowPlayTest, AFirstStartIsPlayedByMouseFromTheTermsToTheLobby)
     EXPECT_EQ(CountIn(lobby, prompt, promptColor), 0);
     EXPECT_EQ(CountIn(lobby, button, kOutline, 6), 0);
     EXPECT_EQ(CountIn(lobby, bar, fill, 4), 0);
+    EXPECT_EQ(session->Finish(), 0);
+}
+
+// A new player's first stage with the random draws seeded, so its waves come the same way each run.
+class StageWindowTest : public WindowPlayTest {
+protected:
+    void Configure(Options& options) override
+    {
+        options.stage = "stage_00";
+        options.seed = 1;
+    }
+};
+
+TEST_F(StageWindowTest, AStageStartedByMouseDrawsItsMonstersAndCountsItsKills)
+{
+    // The formation shows with its start button; a tap where the layout puts it starts the play.
+    ASSERT_TRUE(StepUntilLine("LoadingCanvas hidden"));
+    const Box start = LayoutBox("btnVantle");
+    Tap(start.x + start.width / 2, start.y + start.height / 2);
+    ASSERT_TRUE(StepUntilLine("hud/txtState \"ON_PLAY\"", 5)) << "the tap did not start the stage";
+
+    // Before the first wave the dice stand on the board and no monster is drawn.
+    const engine::RgbaImage before = Shot("before_wave.png");
+    const std::vector<engine::Color32> dice = BodyColors<DiceActor>();
+    ASSERT_FALSE(dice.empty());
+    EXPECT_GT(CountColors(before, dice), 2000) << "the dice are drawn";
+
+    // During the wave: monsters in their colour, where none was drawn before.
+    ASSERT_TRUE(StepUntilLine("hud/txtKill \"kills 1\""));
+    const engine::RgbaImage firstKill = Shot("first_kill.png");
+    const std::vector<engine::Color32> monsters = BodyColors<MonsterActor>();
+    ASSERT_FALSE(monsters.empty()) << "monsters are on the stage";
+    EXPECT_EQ(CountColors(before, monsters), 0);
+    EXPECT_GT(CountColors(firstKill, monsters), 2000) << "the monsters are drawn";
+
+    // The kill counter: its text drawn inside its rectangle, and changed after more kills.
+    const Box kills = LayoutBox("hud/txtKill");
+    const engine::Color32 killColor = ColorOf("hud/txtKill");
+    EXPECT_GT(CountIn(firstKill, kills, killColor), 50);
+    ASSERT_TRUE(StepUntilLine("hud/txtKill \"kills 3\""));
+    const engine::RgbaImage thirdKill = Shot("third_kill.png");
+    EXPECT_GT(CountIn(thirdKill, kills, killColor), 50);
+    EXPECT_GT(CountChanged(firstKill, thirdKill, kills), 20) << "the kill counter's text changed";
     EXPECT_EQ(session->Finish(), 0);
 }
 

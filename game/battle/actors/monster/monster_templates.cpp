@@ -12,6 +12,7 @@
 #include "game/battle/actors/monster/monster_controller.h"
 #include "game/battle/motion/moving_path.h"
 #include "game/battle/presentation/custom_sorting_layer.h"
+#include "game/services/assets/asset_loader.h"
 #include "game/services/assets/resource_controller.h"
 
 namespace korvane {
@@ -56,7 +57,7 @@ engine::GameObject* BuildBody(const BodyKind& kind, engine::AssetStore& store)
 
     engine::GameObject* bodyRoot = engine::GameObject::Create("BodyRoot", root->GetTransform());
     auto* sprite = bodyRoot->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSpriteAddress("Atlas/monster.spriteatlas[" + std::string(kind.name) + "]");
+    AssetLoader::ShowSprite(*sprite, "Atlas/monster.spriteatlas[" + std::string(kind.name) + "]");
     sprite->SetSortingLayerName("Actor");
 
     root->AddComponent<CustomSortingLayer>();

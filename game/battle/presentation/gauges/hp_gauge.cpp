@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
 #include "engine/tween/tween_manager.h"
+#include "game/services/assets/asset_loader.h"
 
 namespace korvane {
 
@@ -64,7 +65,7 @@ namespace {
 engine::SpriteRenderer* Sprite(engine::GameObject* object, const std::string& sprite, int order)
 {
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-    renderer->SetSpriteAddress("Atlas/ingame.spriteatlas[" + sprite + "]");
+    AssetLoader::ShowSprite(*renderer, "Atlas/ingame.spriteatlas[" + sprite + "]");
     renderer->SetSortingLayerName("UiActor");
     renderer->SetSortingOrder(order);
     return renderer;
