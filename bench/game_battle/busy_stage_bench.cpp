@@ -1,6 +1,6 @@
 // The busy stage: the game entered headless on a shipped stage with a fixed seed, monsters kept
-// at N on the field, 21 board units firing bouncing and piercing shots. For each N it prints the
-// frame time (mean, p99, max), the split by phase, the live counts, the heap allocations per frame
+// at N on the field, the player's 21 dice units firing bouncing and piercing shots. For each N it
+// prints the frame time (mean, p99, max), the split by phase, the live counts, the heap allocations per frame
 // after the warm-up and the peak resident memory, and at the end one comparable line per N:
 //
 //   busy-stage monsters=1000 frames=3600 mean_ms=1.23 p99_ms=2.34 max_ms=3.45 allocs_per_frame=0 peak_mib=41.2 hash=…
@@ -171,9 +171,10 @@ std::string RunSize(int monsters, const Settings& settings)
     const double peak = PeakMiB();
     const std::uint64_t hash = stage.Hash();
 
-    std::printf("busy stage: %d monsters, %d frames at 60 fps after %d warm-up frames, seed %llu, %d kills\n",
-                monsters, settings.frames, settings.warmup, static_cast<unsigned long long>(settings.seed),
-                stage.Kills());
+    std::printf("busy stage: %d monsters, %zu dice units, %d frames at 60 fps after %d warm-up frames, seed %llu, "
+                "%d kills\n",
+                monsters, stage.DiceUnits(), settings.frames, settings.warmup,
+                static_cast<unsigned long long>(settings.seed), stage.Kills());
     std::printf("  frame (every other frame, timers off): mean %.3f ms  p99 %.3f ms  max %.3f ms\n", mean, p99, max);
     double phaseTotal = 0.0;
     for (int s = 0; s < engine::FrameProfile::SlotCount(); ++s)

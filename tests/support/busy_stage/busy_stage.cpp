@@ -12,6 +12,7 @@
 #include "game/battle/actors/actor_collection.h"
 #include "game/battle/actors/actor_run_time_data.h"
 #include "game/battle/actors/monster/monster_controller.h"
+#include "game/battle/dice/dice_controller.h"
 #include "game/battle/game/game_manager.h"
 #include "game/battle/game/spawner.h"
 #include "game/battle/game/spawn_controller.h"
@@ -19,89 +20,23 @@
 #include "game/battle/projectiles/effect.h"
 #include "game/battle/projectiles/projectile_obj.h"
 #include "game/battle/stage/stage_base_game_mode.h"
+#include "game/player/formation/formation_system.h"
+#include "game/player/korvane_player.h"
 #include "game/skills/active_skill.h"
-#include "game/skills/i_skill_action_performable.h"
-#include "game/tables/rows/row_skill.h"
-#include "game/tables/tables.h"
 
 namespace korvane::testing {
 namespace {
 
-// The board: 7 columns by 3 rows below the field, the royal unit in the centre cell.
-constexpr int kColumns = 7;
-constexpr int kRows = 3;
-constexpr float kCell = 0.95f;
-constexpr float kBoardTop = -3.0f;
+// The board the player deploys: a royal dice firing a piercing beam on the centre cell, the other
+// twenty cells alternating a bouncing and a piercing projectile dice.
+constexpr const char* kRoyalDice = "dice_aurel";
+const char* const kBoardDice[] = {"dice_spark", "dice_thorn"};
+constexpr int kDiceLevel = 1;
 // The free spawner's ring around the player: a free circle over the board, then monsters of the
 // first tier at a constant density, so a larger field reaches further out.
 constexpr const char* kMonsterKey = "mon_slime";
 constexpr float kFieldDensity = 2.0f; // monsters per square world unit
 constexpr float kFreeRadius = 6.0f;
-// A bouncing and a piercing projectile skill, alternating over the board.
-const char* const kBoardSkills[] = {"skill_spark_chain", "skill_thorn_lance"};
-
-class BoardPerformer;
-
-// A board unit: a player-side body that performs one projectile skill on its own cool time.
-class BoardUnit final : public Actor {
-public:
-    void Arm(const Vessa::RowSkill& row, float coolTime);
-    bool CanTakeBumpDamage() const override { return false; }
-
-protected:
-    void Update() override;
-    void OnDestroy() override;
-
-private:
-    std::unique_ptr<BoardPerformer> m_performer;
-    std::unique_ptr<ActiveSkill> m_skill;
-    ActorRunTimeData m_runTime;
-};
-
-class BoardPerformer final : public ISkillActionPerformable {
-public:
-    explicit BoardPerformer(BoardUnit* body) : m_body(body) {}
-    engine::Transform* PerformerTrans() const override { return m_body->CachedTransform(); }
-    engine::Routine PerformCastingTime(const CastingIndicatorParam*) override { return {}; }
-    engine::Behaviour* Behaviour() const override { return m_body; }
-    engine::Vector3 PerformerAttackDir() const override { return {0.0f, 1.0f, 0.0f}; }
-    engine::Vector3 PerformerPos() const override { return m_body->W_Pos(); }
-    Indicator2D* GetIndicator2D() const override { return nullptr; }
-    void SetIndicator2D(Indicator2D*) override {}
-    std::unique_ptr<Condition> ConstructSkillCondition(ETypeConditionExecutive, const ConditionDataset*) override
-    {
-        return nullptr;
-    }
-
-private:
-    BoardUnit* m_body;
-};
-
-void BoardUnit::Arm(const Vessa::RowSkill& row, float coolTime)
-{
-    m_runTime.Power = 100.0;
-    m_runTime.CriticalRate = 0.1f;
-    m_runTime.CriticalDam = 1.5f;
-    m_performer = std::make_unique<BoardPerformer>(this);
-    m_skill = std::make_unique<ActiveSkill>(&row, 1);
-    m_skill->ApplyTo(m_performer.get(), this, &m_runTime, nullptr);
-    m_skill->WarmUp();
-    m_skill->UpdateRunTimeCool(coolTime);
-}
-
-void BoardUnit::Update()
-{
-    if (m_skill)
-        m_skill->AutoProcess(ActorTime().deltaTime(), [](Skill&) {});
-}
-
-void BoardUnit::OnDestroy()
-{
-    if (m_skill)
-        m_skill->Release();
-    m_skill.reset();
-    Actor::OnDestroy();
-}
 
 std::filesystem::path FreshDataDir()
 {
@@ -143,6 +78,7 @@ const StageBaseGameMode* Mode()
 
 struct BusyStage::Field {
     engine::Ref<Spawner> spawner;
+    bool furnished = false;
     bool deployed = false;
 };
 
@@ -184,12 +120,40 @@ bool BusyStage::Start(int maxFrames)
 {
     for (int i = 0; i < maxFrames && !m_session->Finished(); ++i) {
         m_session->StepFrame();
+        if (!m_field->furnished)
+            Furnish();
         if (GameManager::HasInstance() && GameManager::instance()->LastForwardedState() == EGameState::ON_PLAY) {
             Deploy();
             return true;
         }
     }
     return false;
+}
+
+void BusyStage::Furnish()
+{
+    // The player's own formation is filled once its dice and formations are loaded, before the
+    // stage gets ready for play: the stage's start then deploys every cell through the player.
+    KorvanePlayer* player = KorvanePlayer::Player();
+    FormationSystem* formations = player ? player->FormationSys() : nullptr;
+    if (!formations || !player->DiceSys() || !player->IsFormationReady())
+        return;
+    Formation& formation = formations->ActiveFormation();
+    const GridInfo grid = formation.Grid();
+    std::vector<DiceDeployedData> cells;
+    for (int h = 0; h < grid.horizontalCount; ++h) {
+        for (int v = 0; v < grid.verticalCount; ++v) {
+            const GridCoordinate coord{h, v};
+            const char* key = formation.IsCenter(coord)
+                                  ? kRoyalDice
+                                  : kBoardDice[static_cast<std::size_t>(h + v) % std::size(kBoardDice)];
+            DiceClass* dice = player->AddDice(std::make_unique<DiceClass>(key, kDiceLevel, 0, 0), false);
+            if (dice)
+                cells.emplace_back(dice, coord);
+        }
+    }
+    formation.UpdateFormation(std::move(cells));
+    m_field->furnished = true;
 }
 
 void BusyStage::Deploy()
@@ -203,24 +167,14 @@ void BusyStage::Deploy()
     spawner->ActorKey = kMonsterKey;
     spawner->KeepAround(m_config.monsters, kFieldDensity, kFreeRadius);
     m_field->spawner = spawner;
-    for (int v = 0; v < kRows; ++v) {
-        for (int h = 0; h < kColumns; ++h) {
-            const bool royal = h == kColumns / 2 && v == kRows / 2;
-            const std::string name = royal ? "boardRoyal" : "board_" + std::to_string(h) + "_" + std::to_string(v);
-            engine::GameObject* object = engine::GameObject::Create(name);
-            object->GetTransform()->SetPosition(
-                {(static_cast<float>(h) - kColumns / 2) * kCell, kBoardTop - static_cast<float>(v) * kCell, 0.0f});
-            auto* unit = object->AddComponent<BoardUnit>();
-            unit->SetTeam(ETeam::TEAM_PLAYER);
-            unit->SetActorTag(EActorTag::AT_CHARACTER, false);
-            const char* skill = kBoardSkills[static_cast<std::size_t>(h + v) % std::size(kBoardSkills)];
-            if (const Vessa::RowSkill* row = Vessa::Tables::Skill().Get(skill))
-                unit->Arm(*row, m_config.coolTime);
-            Actor::onActorPossessed().Invoke(unit);
-        }
-    }
     m_field->deployed = true;
     TopUp();
+}
+
+std::size_t BusyStage::DiceUnits() const
+{
+    KorvanePlayer* player = KorvanePlayer::Player();
+    return player ? player->DiceControllers().size() : 0;
 }
 
 void BusyStage::TopUp()
@@ -229,6 +183,15 @@ void BusyStage::TopUp()
     // so it is filled up before every frame.
     if (Spawner* spawner = m_field->spawner.Get(); spawner && m_field->deployed)
         spawner->Fill();
+    // A unit's skills are bound afresh when its body reaches its cell, so the cool time is kept
+    // on them before every frame (setting the same cool time again changes nothing).
+    if (m_config.coolTime > 0.0f && m_field->deployed)
+        if (KorvanePlayer* player = KorvanePlayer::Player())
+            for (IDiceController* unit : player->DiceControllers())
+                if (auto* dice = dynamic_cast<DiceController*>(unit))
+                    for (const std::unique_ptr<Skill>& skill : dice->Skills())
+                        if (auto* active = dynamic_cast<ActiveSkill*>(skill.get()))
+                            active->UpdateRunTimeCool(m_config.coolTime);
 }
 
 void BusyStage::GameFrame() { m_session->StepFrame(); }

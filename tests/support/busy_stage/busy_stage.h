@@ -1,8 +1,9 @@
 // A busy stage run headless through the game itself: the session enters a shipped stage with a
 // fixed seed and a list of presses, the stage's own waves are stopped once it is in play, and
 // from then on the free-standing spawner keeps the monsters at a set number around the player
-// at a constant density while 21 board units (the royal one in the centre) fire the shipped projectile
-// skills, one bouncing and one piercing, on a fixed cool time. Benchmarks time its frames;
+// at a constant density. Before the stage starts the player's active formation is filled with 21
+// shipped dice (a royal one in the centre), so the stage deploys them as the player's own dice
+// units, which fire their bouncing and piercing projectile skills on a fixed cool time. Benchmarks time its frames;
 // determinism tests compare the hash of its state.
 //
 //     BusyStage stage({.monsters = 300, .seed = 7});
@@ -32,7 +33,7 @@ struct BusyStageConfig {
     std::string stage = "stage_00";
     // Presses of the run, by game time; the stage starts at the press of its start button.
     std::vector<app::ScheduledInput> presses = {{3.0, "btnVantle", false}};
-    // Seconds each board unit waits between shots.
+    // Seconds each dice unit waits between shots; 0 keeps the cool times of the rows.
     float coolTime = 0.3f;
 };
 
@@ -64,12 +65,15 @@ public:
     std::uint64_t Hash() const;
     BusyStageCounts Counts() const;
     int Kills() const;
+    // The player's dice units in the stage.
+    std::size_t DiceUnits() const;
     // The presses the session made, with the game time it made each at: what a replay feeds back.
     const std::vector<app::ScheduledInput>& RecordedPresses() const { return m_recorded; }
     std::int64_t Frame() const;
     const BusyStageConfig& Config() const { return m_config; }
 
 private:
+    void Furnish();
     void Deploy();
 
     BusyStageConfig m_config;

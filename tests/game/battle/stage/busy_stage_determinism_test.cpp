@@ -1,5 +1,5 @@
 // The same seed and the same presses give the same battle: a busy stage (monsters kept on the
-// field, board units firing bouncing and piercing shots) played twice for 600 frames ends in the
+// field, the player's dice units firing bouncing and piercing shots) played twice for 600 frames ends in the
 // same state, and a replay of one run's recorded presses from its seed ends where it ended.
 #include "tests/support/busy_stage/busy_stage.h"
 
@@ -27,6 +27,7 @@ Outcome Play(const BusyStageConfig& config, std::int64_t untilFrame = 0)
 {
     BusyStage stage(config);
     EXPECT_TRUE(stage.Start()) << "the stage never started";
+    EXPECT_EQ(stage.DiceUnits(), 21u) << "the player did not deploy a full board";
     const std::int64_t end = untilFrame > 0 ? untilFrame : stage.Frame() + kFrames;
     while (stage.Frame() < end)
         stage.StepFrame();
@@ -46,7 +47,7 @@ TEST(BusyStageDeterminism, TwoRunsFromTheSameSeedEndInTheSameState)
 {
     const Outcome first = Play(Small(11));
     const Outcome second = Play(Small(11));
-    EXPECT_GT(first.kills, 0) << "the board units killed nothing: the run tests too little";
+    EXPECT_GT(first.kills, 0) << "the dice units killed nothing: the run tests too little";
     EXPECT_EQ(first.kills, second.kills);
     EXPECT_EQ(first.hash, second.hash);
     EXPECT_NE(Play(Small(12)).hash, first.hash) << "the hash does not see the seed";
