@@ -5,7 +5,7 @@
 //
 //   busy-stage monsters=1000 frames=3600 mean_ms=1.23 p99_ms=2.34 max_ms=3.45 allocs_per_frame=0 peak_mib=41.2 hash=…
 //
-// Usage: game_battle_bench [--sizes=100,300,1000,3000] [--frames=3600] [--warmup=300] [--seed=1]
+// Usage: game_battle_bench [--sizes=100,300,1000,3000] [--frames=3600] [--warmup=300] [--seed=1] [--volley=48]
 // (run it on one core: taskset -c 2 game_battle_bench). Any --benchmark_… flag runs the smaller
 // Google Benchmark cases of this folder instead.
 #include <benchmark/benchmark.h>
@@ -85,6 +85,9 @@ struct Settings {
     int frames = 3600;
     int warmup = 300;
     std::uint64_t seed = 1;
+    // Projectiles per projectile action of the dice's skills (0: the shipped counts); the default
+    // brings the N = 1000 field to about 1,300 live projectiles (peaks near 2,000).
+    int volley = 48;
 };
 
 double PeakMiB()
@@ -110,6 +113,7 @@ std::string RunSize(int monsters, const Settings& settings)
     BusyStageConfig config;
     config.monsters = monsters;
     config.seed = settings.seed;
+    config.volley = settings.volley;
     BusyStage stage(config);
     if (!stage.Start()) {
         std::printf("busy stage %d: the stage never started\n", monsters);
@@ -171,9 +175,9 @@ std::string RunSize(int monsters, const Settings& settings)
     const double peak = PeakMiB();
     const std::uint64_t hash = stage.Hash();
 
-    std::printf("busy stage: %d monsters, %zu dice units, %d frames at 60 fps after %d warm-up frames, seed %llu, "
-                "%d kills\n",
-                monsters, stage.DiceUnits(), settings.frames, settings.warmup,
+    std::printf("busy stage: %d monsters, %zu dice units (volley %d), %d frames at 60 fps after %d warm-up frames, "
+                "seed %llu, %d kills\n",
+                monsters, stage.DiceUnits(), settings.volley, settings.frames, settings.warmup,
                 static_cast<unsigned long long>(settings.seed), stage.Kills());
     std::printf("  frame (every other frame, timers off): mean %.3f ms  p99 %.3f ms  max %.3f ms\n", mean, p99, max);
     double phaseTotal = 0.0;
@@ -269,6 +273,8 @@ int main(int argc, char** argv)
             settings.warmup = std::max(0, std::atoi(argv[i] + 9));
         else if (arg.rfind("--seed=", 0) == 0)
             settings.seed = std::strtoull(argv[i] + 7, nullptr, 10);
+        else if (arg.rfind("--volley=", 0) == 0)
+            settings.volley = std::max(0, std::atoi(argv[i] + 9));
     }
     if (googleBenchmark) {
         benchmark::Initialize(&argc, argv);

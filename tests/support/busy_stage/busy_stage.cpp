@@ -1,11 +1,17 @@
 #include "tests/support/busy_stage/busy_stage.h"
 
+#include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <stdexcept>
 #include <cstring>
 #include <system_error>
 #include <unistd.h>
 
 #include "app/korvane/game_session.h"
+#include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/random/random.h"
 #include "game/battle/actors/actor.h"
@@ -37,6 +43,10 @@ constexpr int kDiceLevel = 1;
 constexpr const char* kMonsterKey = "mon_slime";
 constexpr float kFieldDensity = 2.0f; // monsters per square world unit
 constexpr float kFreeRadius = 6.0f;
+// The projectile actions of the deployed dice's skills, which a volley setting rewrites in the
+// harness's own copy of the content.
+const char* const kVolleyAssets[] = {"Skill/Modifier/mod_spark_chain.asset", "Skill/Modifier/mod_thorn_lance.asset",
+                                     "Skill/Modifier/mod_aurel_dawnbeam.asset"};
 
 std::filesystem::path FreshDataDir()
 {
@@ -47,6 +57,43 @@ std::filesystem::path FreshDataDir()
     std::filesystem::remove_all(dir, ignored);
     std::filesystem::create_directories(dir, ignored);
     return dir;
+}
+
+std::filesystem::path ShippedContent()
+{
+    std::filesystem::path root = engine::AssetStore::FindContentRoot();
+    std::error_code error;
+    if (!std::filesystem::is_directory(root / "Table", error))
+        root = KORVANE_BUSY_CONTENT_DIR;
+    return root;
+}
+
+// Copies `from` into `to` (the asset store refuses links that lead out of its folder), but writes the files of `rewritten` (paths relative to the
+// content root) with their projectile actions firing `volley` projectiles at once.
+void MirrorContent(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& relative,
+                   int volley)
+{
+    std::filesystem::create_directories(to);
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(from)) {
+        const std::string name = entry.path().filename().string();
+        const std::string path = relative.empty() ? name : relative + "/" + name;
+        const bool leadsToRewrite = std::any_of(std::begin(kVolleyAssets), std::end(kVolleyAssets),
+                                                [&](const char* asset) { return std::string_view(asset).starts_with(path); });
+        if (!leadsToRewrite) {
+            std::filesystem::copy(entry.path(), to / name, std::filesystem::copy_options::recursive);
+        } else if (entry.is_directory()) {
+            MirrorContent(entry.path(), to / name, path, volley);
+        } else {
+            std::ifstream in(entry.path());
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            std::string out = std::regex_replace(text, std::regex(R"("MaxCount": *[0-9]+)"),
+                                                 "\"MaxCount\": " + std::to_string(volley));
+            out = std::regex_replace(out, std::regex(R"("ShootInterval": *[0-9.]+)"), "\"ShootInterval\": 0.0");
+            if (out == text)
+                throw std::runtime_error("busy stage: no projectile count to rewrite in " + path);
+            std::ofstream(to / name) << out;
+        }
+    }
 }
 
 struct Fnv {
@@ -88,7 +135,12 @@ BusyStage::BusyStage(BusyStageConfig config) : m_config(std::move(config)), m_fi
     app::Options options;
     options.headless = true;
     options.fresh = true;
-    options.dataDir = m_dataDir;
+    options.dataDir = m_dataDir / "store";
+    std::filesystem::create_directories(m_dataDir / "store");
+    if (m_config.volley > 0) {
+        MirrorContent(ShippedContent(), m_dataDir / "content", "", m_config.volley);
+        options.contentRoot = m_dataDir / "content";
+    }
     options.stage = m_config.stage;
     options.seed = m_config.seed;
     options.inputs = m_config.presses;

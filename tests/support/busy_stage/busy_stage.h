@@ -35,6 +35,10 @@ struct BusyStageConfig {
     std::vector<app::ScheduledInput> presses = {{3.0, "btnVantle", false}};
     // Seconds each dice unit waits between shots; 0 keeps the cool times of the rows.
     float coolTime = 0.3f;
+    // Projectiles each projectile action of the dice's skills fires at once; 0 keeps the shipped
+    // counts. Any other value plays from the harness's own copy of the content with those actions
+    // rewritten, so a busy board can reach the projectile counts of a late stage.
+    int volley = 0;
 };
 
 struct BusyStageCounts {
@@ -51,8 +55,9 @@ public:
     BusyStage(const BusyStage&) = delete;
     BusyStage& operator=(const BusyStage&) = delete;
 
-    // Runs the session until the stage is in play (or maxFrames pass), then deploys the board
-    // and fills the field; false when the stage never started.
+    // Runs the session until the stage is in play (or maxFrames pass), filling the player's
+    // formation on the way, then starts the spawner and fills the field; false when the stage
+    // never started.
     bool Start(int maxFrames = 900);
     // One frame: the field topped up to the set number, then the game's frame.
     void StepFrame();

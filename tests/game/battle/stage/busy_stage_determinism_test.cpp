@@ -57,18 +57,20 @@ TEST(BusyStageDeterminism, AReplayOfTheRecordedPressesGivesTheSameResult)
 {
     BusyStageConfig config = Small(5);
     config.presses = {{3.5, "btnVantle", false}};
+    // From the harness's rewritten content, as the benchmark plays.
+    config.volley = 4;
     const Outcome original = Play(config, kUntilFrame);
     ASSERT_EQ(original.presses.size(), 1u);
     EXPECT_EQ(original.presses[0].name, "btnVantle");
 
-    BusyStageConfig replay = Small(5);
+    BusyStageConfig replay = config;
     replay.presses = original.presses;
     const Outcome replayed = Play(replay, kUntilFrame);
     EXPECT_EQ(replayed.kills, original.kills);
     EXPECT_EQ(replayed.hash, original.hash);
 
     // The same frame of the run, with the stage started half a second later.
-    BusyStageConfig later = Small(5);
+    BusyStageConfig later = config;
     later.presses = {{original.presses[0].seconds + 0.5, "btnVantle", false}};
     EXPECT_NE(Play(later, kUntilFrame).hash, original.hash) << "the hash does not see when the stage started";
 }
