@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/frame_systems.h"
@@ -12,18 +13,33 @@
 namespace engine {
 namespace {
 
+// Counts removals from the live list: while it stands still, every animator of a step's
+// snapshot is still live and needs no search.
+std::uint64_t& Removals()
+{
+    static std::uint64_t removals = 0;
+    return removals;
+}
+
 std::vector<Animator*>& Live()
 {
     static auto* animators = new std::vector<Animator*>();
     // Registered once for the program; after the tweens (order 0) of the same phase.
     static const int step = FrameSystems::Register(EFramePhase::ANIMATION, 10, "animators", [] {
-        const auto copy = *animators;
+        // The snapshot buffer is kept between steps; a nested step (none today) gets its own.
+        static auto* spare = new std::vector<Animator*>();
+        std::vector<Animator*> nested;
+        std::vector<Animator*>& copy = spare->empty() ? *spare : nested;
+        copy.assign(animators->begin(), animators->end());
+        const std::uint64_t removals = Removals();
         for (Animator* animator : copy) {
-            if (std::find(animators->begin(), animators->end(), animator) == animators->end())
+            if (Removals() != removals &&
+                std::find(animators->begin(), animators->end(), animator) == animators->end())
                 continue;
             if (animator->IsActiveAndEnabled())
                 animator->Advance(Time::DeltaTime());
         }
+        copy.clear();
     });
     (void)step;
     return *animators;
@@ -39,6 +55,7 @@ Animator::~Animator()
 {
     auto& live = Live();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    ++Removals();
 }
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller)

@@ -97,8 +97,10 @@ public:
     void SetActorTag(EActorTag tag, bool add);
     void RemoveActorTag(EActorTag tag);
     ETeam Team() const { return m_team; }
-    void SetTeam(ETeam team) { m_team = team; }
-    void SetTeamTag(ETeam team) { m_team = team; }
+    void SetTeam(ETeam team) { ChangeTeam(team); }
+    void SetTeamTag(ETeam team) { ChangeTeam(team); }
+    // Grows whenever any actor changes side, so that lists sorted by side can tell they are stale.
+    static std::uint64_t TeamVersion() { return s_teamVersion; }
     std::vector<std::string>& Trackers() { return m_trackers; }
     void SetTrackers(std::vector<std::string> trackers) { m_trackers = std::move(trackers); }
 
@@ -138,6 +140,12 @@ protected:
 private:
     friend class ActorCollection;
 
+    void ChangeTeam(ETeam team)
+    {
+        if (team != m_team)
+            ++s_teamVersion;
+        m_team = team;
+    }
     void OnTriggerContact(engine::Collider2D* other);
     void OnCollisionContact(const engine::Collision2D& collision);
     // The actor a contact with that object would damage, or none (checked before the contact
@@ -153,6 +161,7 @@ private:
     engine::RoutineHandle m_avoidBumpRoutine;
     EActorTag m_actorTag = EActorTag::AT_CHARACTER;
     ETeam m_team = ETeam::TEAM_PLAYER;
+    static inline std::uint64_t s_teamVersion = 0;
     engine::Ref<engine::Transform> m_bodyRotatable;
     std::vector<std::string> m_trackers;
     ISkillActionPerformable* m_actionPerformer = nullptr;

@@ -230,6 +230,35 @@ void ActorCollection::CloseHoles(bool team, std::uint32_t listIndex)
         ++out;
     }
     list.m_slots.resize(out);
+    ++list.m_layout;
+}
+
+const std::vector<std::uint32_t>& ActorList::OtherSides(ETeam team) const
+{
+    SideIndex* index = nullptr;
+    for (SideIndex& side : m_sides)
+        if (side.excluded == team)
+            index = &side;
+    if (!index) {
+        index = &m_sides.emplace_back();
+        index->excluded = team;
+        index->layout = m_layout - 1;
+    }
+    const std::uint64_t version = Actor::TeamVersion();
+    if (index->layout != m_layout || index->teamVersion != version) {
+        index->slots.clear();
+        index->scanned = 0;
+        index->layout = m_layout;
+        index->teamVersion = version;
+    }
+    // A slot that is a hole now stays one, and a destroyed actor stays gone, so neither is listed.
+    for (; index->scanned < m_slots.size(); ++index->scanned) {
+        const Slot& slot = m_slots[index->scanned];
+        const Actor* actor = slot.live ? slot.actor.Get() : nullptr;
+        if (actor && actor->Team() != team)
+            index->slots.push_back(static_cast<std::uint32_t>(index->scanned));
+    }
+    return index->slots;
 }
 
 } // namespace korvane

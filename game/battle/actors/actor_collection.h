@@ -49,11 +49,26 @@ public:
             if (slot.live)
                 visit(slot.actor.Get());
     }
+    // The indices of the slots whose actor is on another side than team, in slot order (holes
+    // and later removals included: callers still test each slot). An enemy search walks these
+    // instead of the whole list; the index is brought up to date on the call, after appends
+    // cheaply, after a compaction or any side change by a rescan.
+    const std::vector<std::uint32_t>& OtherSides(ETeam team) const;
 
 private:
     friend class ActorCollection;
+    struct SideIndex {
+        ETeam excluded{};
+        std::uint64_t teamVersion = 0;
+        std::uint32_t layout = 0;
+        std::size_t scanned = 0;
+        std::vector<std::uint32_t> slots;
+    };
     std::vector<Slot> m_slots;
     std::size_t m_live = 0;
+    // Grows when slots move (compaction), which invalidates every side index.
+    std::uint32_t m_layout = 0;
+    mutable std::vector<SideIndex> m_sides;
 };
 
 class ActorCollection : public Singleton<ActorCollection> {

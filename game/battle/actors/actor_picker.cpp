@@ -139,7 +139,7 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
                                      IgnoreList ignore)
 {
     // The filter of FillCandidates and the nearest search in one pass over the registry's lists,
-    // in the entry list's order. The filter has no effects, so its cheap tests go first (the
+    // in the entry list's order; an enemy search walks only the other sides' slots. The filter has no effects, so its cheap tests go first (the
     // side, then the distance against the best so far) and most of the field is never asked
     // whether it is alive.
     const bool enemies = param.TargetTeam == EUnitTargetTeam::UNIT_TARGET_TEAM_ENEMY && finder;
@@ -152,7 +152,11 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
             break;
         if (!InsideMask(tag, param.TargetActorTagFlags))
             continue;
-        for (const ActorList::Slot& slot : actors.Slots()) {
+        const std::vector<ActorList::Slot>& slots = actors.Slots();
+        const std::vector<std::uint32_t>* others = enemies ? &actors.OtherSides(finderTeam) : nullptr;
+        const std::size_t count = others ? others->size() : slots.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const ActorList::Slot& slot = slots[others ? (*others)[i] : i];
             Actor* actor = slot.live ? slot.actor.Get() : nullptr;
             if (!actor || (enemies && actor->Team() == finderTeam) || !actor->IsActiveAndEnabled())
                 continue;

@@ -155,6 +155,37 @@ TEST_F(ActorPickerTest, OriginFallsBackToTheFinderWithoutAnEnemyInRange)
     EXPECT_EQ(ActorPicker::GetOriginPos(finder, nullptr, param), (engine::Vector3{1, 1, 0}));
 }
 
+TEST_F(ActorPickerTest, NearestEnemyFollowsSideChangesAppendsAndCompaction)
+{
+    // A mixed list (the finder's side and the enemy's under one tag); each pick is made after
+    // the list or a side changed, so a stale view of who stands on which side would show.
+    SkillTargetingParam param = Targeting(0.0f, 100.0f);
+    TestActor* turncoat = MakeActor("turncoat", {1.0f, 0.0f, 0.0f}, ETeam::TEAM_PLAYER);
+    Possess(turncoat);
+    Enemy("far", 5.0f);
+    EXPECT_EQ(ActorPicker::Pick(finder, {}, param)->Name(), "far");
+    turncoat->SetTeam(ETeam::TEAM_ALIEN);
+    EXPECT_EQ(ActorPicker::Pick(finder, {}, param)->Name(), "turncoat");
+    turncoat->SetTeam(ETeam::TEAM_PLAYER);
+    EXPECT_EQ(ActorPicker::Pick(finder, {}, param)->Name(), "far");
+    Enemy("late", 3.0f);
+    EXPECT_EQ(ActorPicker::Pick(finder, {}, param)->Name(), "late");
+    // Enough removals to make the list close its holes; the slots move under the index.
+    std::vector<TestActor*> crowd;
+    for (int i = 0; i < 40; ++i) {
+        crowd.push_back(MakeActor("crowd" + std::to_string(i), {4.0f, 0.0f, 0.0f}, ETeam::TEAM_PLAYER));
+        Possess(crowd.back());
+    }
+    EXPECT_EQ(ActorPicker::Pick(finder, {}, param)->Name(), "late");
+    for (TestActor* actor : crowd)
+        Actor::onActorDeActivate().Invoke(actor);
+    TestActor* newcomer = MakeActor("newcomer", {2.0f, 0.0f, 0.0f}, ETeam::TEAM_ALIEN);
+    Possess(newcomer);
+    EXPECT_EQ(ActorPicker::Pick(finder, {}, param)->Name(), "newcomer");
+    Actor::onActorDeActivate().Invoke(newcomer);
+    EXPECT_EQ(ActorPicker::Pick(finder, {}, param)->Name(), "late");
+}
+
 TEST_F(ActorPickerTest, RandomPickDrawsAmongTheCandidates)
 {
     Enemy("a", 2.0f);
