@@ -94,6 +94,48 @@ TEST_F(AnimatorTest, NonLoopingStateEntersItsNextStateAndEventsFireOncePerPass)
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
 }
 
+// One animator's event destroys a later one in the same step: the others still step once each,
+// in creation order, and the destroyed one is not stepped.
+TEST_F(AnimatorTest, AnimatorDestroyedDuringTheStepIsSkippedAndTheOthersStepOnce)
+{
+    struct Logger : Behaviour, IAnimationEventReceiver {
+        std::vector<std::string>* log = nullptr;
+        Animator* victim = nullptr;
+        void OnAnimationEvent(const AnimationEvent&) override
+        {
+            log->push_back(GetGameObject()->Name());
+            if (victim)
+                Object::Destroy(victim);
+        }
+    };
+    std::vector<std::string> log;
+    std::vector<Animator*> animators;
+    std::vector<Logger*> loggers;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        GameObject* unit = GameObject::Create(name);
+        Logger* logger = unit->AddComponent<Logger>();
+        logger->log = &log;
+        loggers.push_back(logger);
+        animators.push_back(unit->AddComponent<Animator>());
+        animators.back()->SetRuntimeAnimatorController(controller);
+    }
+    loggers[0]->victim = animators[2];
+
+    runner.Step(20); // past idle's event at 0.25 s
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "d"}));
+    const float time = animators[0]->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    EXPECT_FLOAT_EQ(animators[1]->GetCurrentAnimatorStateInfo(0).normalizedTime, time);
+    EXPECT_FLOAT_EQ(animators[3]->GetCurrentAnimatorStateInfo(0).normalizedTime, time);
+
+    log.clear();
+    runner.Step(30); // the next pass's event: the survivors only, once each
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "d"}));
+    EXPECT_FLOAT_EQ(animators[1]->GetCurrentAnimatorStateInfo(0).normalizedTime,
+                    animators[0]->GetCurrentAnimatorStateInfo(0).normalizedTime);
+    EXPECT_FLOAT_EQ(animators[3]->GetCurrentAnimatorStateInfo(0).normalizedTime,
+                    animators[0]->GetCurrentAnimatorStateInfo(0).normalizedTime);
+}
+
 TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing)
 {
     ScopedLogCapture capture;
