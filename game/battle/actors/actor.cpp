@@ -1,5 +1,8 @@
 #include "game/battle/actors/actor.h"
 
+#include <array>
+#include <cstdint>
+
 #include "engine/physics/collider2d.h"
 #include "engine/routine/waits.h"
 
@@ -8,6 +11,28 @@ namespace korvane {
 namespace {
 
 Actor::ActorEvent& MakeEvent() { return *new Actor::ActorEvent(); }
+
+// GetComponent<Actor> of the other body, asked for every contact of a crowd every step. A small
+// direct-mapped table keeps the answer per game object together with its component count and
+// last component's id: components are only appended or removed, and ids are never reused, so
+// while both match the object's component list is the one the answer was taken from (and an
+// object freed and another made at its address never matches). A miss asks the object.
+Actor* ActorOf(const engine::GameObject* object)
+{
+    struct Entry {
+        const engine::GameObject* object = nullptr;
+        std::size_t count = 0;
+        int lastId = 0;
+        Actor* actor = nullptr;
+    };
+    static std::array<Entry, 4096> entries;
+    const std::size_t count = object->ComponentCount();
+    const int lastId = count ? object->ComponentAt(count - 1)->GetInstanceID() : 0;
+    Entry& entry = entries[(reinterpret_cast<std::uintptr_t>(object) >> 4) % entries.size()];
+    if (entry.object != object || entry.count != count || entry.lastId != lastId)
+        entry = {object, count, lastId, object->GetComponent<Actor>()};
+    return entry.actor;
+}
 
 } // namespace
 
@@ -167,7 +192,7 @@ Actor* Actor::BumpVictim(engine::GameObject* other) const
     // Contacts are reported after the step; a body switched off meanwhile takes no part.
     if (!GetGameObject()->ActiveInHierarchy() || m_avoidBumpTimer > 0.0f || !other)
         return nullptr;
-    Actor* victim = other->GetComponent<Actor>();
+    Actor* victim = ActorOf(other);
     if (!victim || victim->Team() == m_team || !victim->CanTakeBumpDamage())
         return nullptr;
     return victim;

@@ -150,5 +150,29 @@ TEST_F(ContactDamageTest, ReusedBodyDealsDamageAgain)
     EXPECT_EQ(HitsOn("B"), 3);
 }
 
+// The victim is looked up on the other body at every contact: one removed from the body takes no
+// damage, and one added later takes it.
+TEST_F(ContactDamageTest, VictimFollowsTheActorsOnTheOtherBody)
+{
+    Deals(a, 7);
+    runner->Step(1);
+    ASSERT_EQ(HitsOn("B"), 1);
+
+    engine::GameObject* body = b->GetGameObject();
+    engine::Object::Destroy(b);
+    b = nullptr;
+    a->StopRoutines();
+    runner->Step(2);
+    EXPECT_EQ(HitsOn("B"), 1);
+    EXPECT_EQ(a->AvoidBumpTimer(), 0.0f);
+
+    auto* replacement = body->AddComponent<TestActor>();
+    replacement->SetTeam(ETeam::TEAM_PLAYER);
+    b = replacement;
+    Record(replacement);
+    runner->Step(1);
+    EXPECT_EQ(HitsOn("B"), 2);
+}
+
 } // namespace
 } // namespace korvane
