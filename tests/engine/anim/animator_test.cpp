@@ -106,6 +106,7 @@ TEST_F(AnimatorTest, AnimatorDestroyedDuringTheStepIsSkippedAndTheOthersStepOnce
             log->push_back(GetGameObject()->Name());
             if (victim)
                 Object::Destroy(victim);
+            victim = nullptr; // freed at the frame's end
         }
     };
     std::vector<std::string> log;
