@@ -1,8 +1,10 @@
 #include "game/battle/actors/actor.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
+#include "engine/log/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/routine/waits.h"
 
@@ -155,6 +157,22 @@ void Actor::OnActionPerform(SkillAction* action, std::string_view stateName)
     (void)action;
     if (engine::Animator* animator = Anim())
         animator->Play(stateName);
+}
+
+void Actor::FaceSide(engine::Transform* root, EDirection side, std::string_view who)
+{
+    if (!root)
+        return;
+    engine::Vector3 scale = root->LocalScale();
+    if (side == EDirection::DIR_LEFT) {
+        scale.x = std::fabs(scale.x);
+    } else if (side == EDirection::DIR_RIGHT) {
+        scale.x = -std::fabs(scale.x);
+    } else {
+        engine::Log::Error(std::string(who) + "::UpdateDirection: no side " + std::to_string(static_cast<int>(side)));
+        return;
+    }
+    root->SetLocalScale(scale);
 }
 
 void Actor::StopRoutines()

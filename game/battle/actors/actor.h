@@ -20,6 +20,7 @@
 #include "engine/reactive/signal.h"
 #include "engine/routine/routine.h"
 #include "game/battle/actors/actor_interfaces.h"
+#include "game/battle/actors/e_direction.h"
 #include "game/battle/actors/damage_info.h"
 #include "game/battle/actors/e_direction.h"
 #include "game/battle/actors/e_team.h"
@@ -136,6 +137,9 @@ protected:
     void OnDestroy() override;
     // The lock-out ends (the body left its pool, or its routines were stopped).
     void ResetAvoidBump() { m_avoidBumpTimer = 0.0f; }
+    // Turns a body to a side by the sign of its root's x scale: DIR_LEFT positive, DIR_RIGHT
+    // negative. Nothing happens without a root; another side is logged as an error for `who`.
+    static void FaceSide(engine::Transform* root, EDirection side, std::string_view who);
 
 private:
     friend class ActorCollection;

@@ -1,12 +1,10 @@
 #include "game/battle/dice/dice_actor.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/core/layer_mask.h"
-#include "engine/log/log.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/util/anim_player.h"
 #include "game/core/util/layer_tool.h"
@@ -126,19 +124,7 @@ void DiceActor::SetColor(engine::Color color)
 
 void DiceActor::UpdateDirection(EDirection side)
 {
-    engine::Transform* root = BodyRoot.Get();
-    if (!root)
-        return;
-    engine::Vector3 scale = root->LocalScale();
-    if (side == EDirection::DIR_LEFT) {
-        scale.x = std::fabs(scale.x);
-    } else if (side == EDirection::DIR_RIGHT) {
-        scale.x = -std::fabs(scale.x);
-    } else {
-        engine::Log::Error("DiceActor::UpdateDirection: no side " + std::to_string(static_cast<int>(side)));
-        return;
-    }
-    root->SetLocalScale(scale);
+    FaceSide(BodyRoot.Get(), side, "DiceActor");
 }
 
 void DiceActor::AttachHpGauge(engine::Transform* gauge)

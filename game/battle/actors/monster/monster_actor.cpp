@@ -1,9 +1,7 @@
 #include "game/battle/actors/monster/monster_actor.h"
 
-#include <cmath>
 #include <string>
 
-#include "engine/log/log.h"
 
 namespace korvane {
 
@@ -40,19 +38,7 @@ engine::Vector3 MonsterActor::PositionTargeted(EBodyPointType point) const
 void MonsterActor::UpdateDirection(engine::Vector3 direction, EDirection side)
 {
     (void)direction;
-    engine::Transform* root = BodyRoot.Get();
-    if (!root)
-        return;
-    engine::Vector3 scale = root->LocalScale();
-    if (side == EDirection::DIR_LEFT) {
-        scale.x = std::fabs(scale.x);
-    } else if (side == EDirection::DIR_RIGHT) {
-        scale.x = -std::fabs(scale.x);
-    } else {
-        engine::Log::Error("MonsterActor::UpdateDirection: no side " + std::to_string(static_cast<int>(side)));
-        return;
-    }
-    root->SetLocalScale(scale);
+    FaceSide(BodyRoot.Get(), side, "MonsterActor");
 }
 
 void MonsterActor::SetIndex(int index)
