@@ -4,10 +4,7 @@
 #
 #   cmake -DKORVANE=<game> -DWORK=<scratch folder> -P edit_runs.cmake
 cmake_minimum_required(VERSION 3.25)
-
-function(fail message)
-  message(FATAL_ERROR "${message}")
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/run_checks.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
 execute_process(

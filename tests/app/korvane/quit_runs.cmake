@@ -3,10 +3,7 @@
 #
 #   cmake -DKORVANE=<game> -DWORK=<scratch folder> -P quit_runs.cmake
 cmake_minimum_required(VERSION 3.25)
-
-function(fail message)
-  message(FATAL_ERROR "${message}")
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/run_checks.cmake")
 
 function(count_lines output text result)
   string(REGEX MATCHALL "${text}" found "${output}")

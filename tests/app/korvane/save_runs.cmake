@@ -6,10 +6,7 @@
 #
 #   cmake -DKORVANE=<game> -DSEEDED=<store file> -DWORK=<scratch folder> -P save_runs.cmake
 cmake_minimum_required(VERSION 3.25)
-
-function(fail message)
-  message(FATAL_ERROR "${message}")
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/run_checks.cmake")
 
 # Runs the game headless over folder; its printed lines go to out_var.
 function(run_game folder out_var)

@@ -4,17 +4,7 @@
 #
 #   cmake -DKORVANE=<game> -DWORK=<scratch folder> -P stage_runs.cmake
 cmake_minimum_required(VERSION 3.25)
-
-function(fail message)
-  message(FATAL_ERROR "${message}")
-endfunction()
-
-function(expect_line output text)
-  string(FIND "${output}" "${text}" at)
-  if(at EQUAL -1)
-    fail("the run did not print ${text}:\n${output}")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/run_checks.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
