@@ -17,6 +17,11 @@ bool Ignored(ActorPicker::IgnoreList ignore, const Actor* actor)
 
 float Distance(engine::Vector3 a, engine::Vector3 b) { return engine::Vector3::Distance(a, b); }
 
+// A squared distance above this has a square root of at least best, so it cannot beat best: the
+// bound lies above best * best whatever the rounding of the products (and is infinite when the
+// square overflows), so no sqrt is spared that could have decided a pick.
+float RejectAbove(float best) { return best * best * 1.0001f + 1e-6f; }
+
 } // namespace
 
 std::vector<Actor*>& ActorPicker::EntryList()
@@ -51,8 +56,8 @@ Actor* ActorPicker::PickNearest(Actor* finder, ETeam finderTeam, EActorTag targe
                 continue;
             const engine::Vector3 offset = WorldPositionOf(slot.transform) - origin;
             const float squared = offset.SqrMagnitude();
-            // A cheap early reject with a little slack; the exact test on the distance follows.
-            if (squared > bestDistance * bestDistance * 1.0001f + 1e-6f)
+            // A cheap early reject; the exact test on the distance follows.
+            if (squared > RejectAbove(bestDistance))
                 continue;
             const float d = std::sqrt(squared);
             if (!(d < bestDistance && d <= maxRadius && d >= minRadius))
@@ -139,29 +144,38 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
                                      IgnoreList ignore)
 {
     // The filter of FillCandidates and the nearest search in one pass over the registry's lists,
-    // in the entry list's order; an enemy search walks only the other sides' slots. The filter has no effects, so its cheap tests go first (the
-    // side, then the distance against the best so far) and most of the field is never asked
-    // whether it is alive.
+    // in the entry list's order; an enemy search walks only the other sides' slots. The side,
+    // activity and distance tests read nothing but the actor and its transforms, so they are
+    // asked in the order that touches the least memory: the distance first (from the slot's
+    // transform chain), and only an actor that would become the best is asked about its side
+    // and activity. The actors reaching the remaining checks, and the order they reach them in,
+    // are the same as with the tests in any order.
     const bool enemies = param.TargetTeam == EUnitTargetTeam::UNIT_TARGET_TEAM_ENEMY && finder;
     const ETeam finderTeam = finder ? finder->Team() : ETeam{};
     Actor* target = nullptr;
     float bestDistance = param.RadiusMax;
-    bool done = false;
+    float rejectAbove = RejectAbove(bestDistance);
     for (const auto& [tag, actors] : ActorCollection::instance()->Dic()) {
-        if (done)
-            break;
         if (!InsideMask(tag, param.TargetActorTagFlags))
             continue;
-        const std::vector<ActorList::Slot>& slots = actors.Slots();
+        const ActorList::Slot* slots = actors.Slots().data();
         const std::vector<std::uint32_t>* others = enemies ? &actors.OtherSides(finderTeam) : nullptr;
-        const std::size_t count = others ? others->size() : slots.size();
+        const std::size_t count = others ? others->size() : actors.Slots().size();
+        const std::uint32_t* order = others ? others->data() : nullptr;
         for (std::size_t i = 0; i < count; ++i) {
-            const ActorList::Slot& slot = slots[others ? (*others)[i] : i];
+            const ActorList::Slot& slot = slots[order ? order[i] : i];
             Actor* actor = slot.live ? slot.actor.Get() : nullptr;
-            if (!actor || (enemies && actor->Team() == finderTeam) || !actor->IsActiveAndEnabled())
+            if (!actor)
                 continue;
-            const float d = Distance(origin, WorldPositionOf(actor->CachedTransform()));
+            const engine::Vector3 offset = origin - WorldPositionOf(slot.transform);
+            const float squared = offset.SqrMagnitude();
+            if (squared > rejectAbove)
+                continue;
+            // The same value Distance(origin, position) gives: the magnitude of the same difference.
+            const float d = std::sqrt(squared);
             if (d < param.RadiusMin || d > param.RadiusMax || !(d < bestDistance))
+                continue;
+            if ((enemies && actor->Team() == finderTeam) || !actor->IsActiveAndEnabled())
                 continue;
             if (Ignored(ignore, actor) || !IsValidTarget(finder, actor, param.TargetTeam, param.TargetActorTagFlags))
                 continue;
@@ -174,10 +188,9 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
                 continue;
             target = actor;
             bestDistance = d;
-            if (d - param.RadiusMin <= 0.25f) {
-                done = true;
-                break;
-            }
+            if (d - param.RadiusMin <= 0.25f)
+                return target;
+            rejectAbove = RejectAbove(bestDistance);
         }
     }
     return target;

@@ -5,19 +5,44 @@
 // down (under its controller's actor root, under the spawn controller).
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/transform.h"
 
 namespace korvane {
+namespace detail {
+
+constexpr std::uint32_t kOneBits = 0x3F800000u;
+constexpr std::uint32_t kSignBit = 0x80000000u;
+
+inline std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+// The identity tests on the bits, one branch per level instead of one per component: a float
+// equals 1.0f only with exactly these bits and equals 0.0f only as +0 or -0, and a NaN fails both
+// as it fails the float comparisons.
+inline bool IsUnitScale(engine::Vector3 scale)
+{
+    return ((Bits(scale.x) ^ kOneBits) | (Bits(scale.y) ^ kOneBits) | (Bits(scale.z) ^ kOneBits)) == 0;
+}
+
+inline bool IsIdentityRotation(engine::Quaternion rotation)
+{
+    return ((Bits(rotation.x) | Bits(rotation.y) | Bits(rotation.z)) & ~kSignBit) == 0 &&
+           Bits(rotation.w) == kOneBits;
+}
+
+} // namespace detail
 
 inline engine::Vector3 WorldPositionOf(const engine::Transform* transform)
 {
     engine::Vector3 p = transform->LocalPosition();
     for (const engine::Transform* parent = transform->Parent(); parent; parent = parent->Parent()) {
         const engine::Vector3 scale = parent->LocalScale();
-        if (scale.x != 1.0f || scale.y != 1.0f || scale.z != 1.0f)
+        if (!detail::IsUnitScale(scale))
             p = engine::Vector3::Scale(scale, p);
         const engine::Quaternion rotation = parent->LocalRotation();
-        if (rotation.x != 0.0f || rotation.y != 0.0f || rotation.z != 0.0f || rotation.w != 1.0f)
+        if (!detail::IsIdentityRotation(rotation))
             p = rotation * p;
         p = p + parent->LocalPosition();
     }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -238,6 +240,33 @@ TEST_F(WorldPositionTest, ReadsWhatTheTransformAnswersUnderMovedTurnedAndScaledP
         EXPECT_EQ(actual.x, expected.x);
         EXPECT_EQ(actual.y, expected.y);
         EXPECT_EQ(actual.z, expected.z);
+    }
+}
+
+// The identity tests read bits; they must agree with the float comparisons they stand for on
+// every value, signed zeros and NaNs included, or a position would pick up a needless rounding.
+TEST_F(WorldPositionTest, IdentityTestsAgreeWithTheFloatComparisons)
+{
+    const float values[] = {1.0f, -1.0f, 0.0f, -0.0f, std::nextafter(1.0f, 2.0f), std::nextafter(0.0f, 1.0f),
+                            std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()};
+    for (const float a : values) {
+        for (const float b : values) {
+            for (int at = 0; at < 4; ++at) {
+                float s[3] = {1.0f, 1.0f, 1.0f};
+                float q[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+                s[at % 3] = a;
+                s[(at + 1) % 3] = b;
+                q[at] = a;
+                q[(at + 1) % 4] = b;
+                const engine::Vector3 scale{s[0], s[1], s[2]};
+                const engine::Quaternion rotation{q[0], q[1], q[2], q[3]};
+                EXPECT_EQ(detail::IsUnitScale(scale), scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f)
+                    << a << " " << b << " at " << at;
+                EXPECT_EQ(detail::IsIdentityRotation(rotation), rotation.x == 0.0f && rotation.y == 0.0f &&
+                                                                    rotation.z == 0.0f && rotation.w == 1.0f)
+                    << a << " " << b << " at " << at;
+            }
+        }
     }
 }
 
