@@ -22,6 +22,22 @@ float Distance(engine::Vector3 a, engine::Vector3 b) { return engine::Vector3::D
 // square overflows), so no sqrt is spared that could have decided a pick.
 float RejectAbove(float best) { return best * best * 1.0001f + 1e-6f; }
 
+// How many slots ahead of the scan the body, its parent and its grandparent are fetched.
+constexpr std::size_t kAheadBody = 12;
+constexpr std::size_t kAheadParent = 6;
+constexpr std::size_t kAheadGrandparent = 3;
+
+// Fetches the lines of a transform that a world position reads (its parent link and local
+// values), without reading them: a hint that never faults, also for a null transform.
+void Prefetch(const engine::Transform* transform)
+{
+    if (!transform)
+        return;
+    const char* bytes = reinterpret_cast<const char*>(transform);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+}
+
 } // namespace
 
 std::vector<Actor*>& ActorPicker::EntryList()
@@ -162,8 +178,29 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
         const std::vector<std::uint32_t>* others = enemies ? &actors.OtherSides(finderTeam) : nullptr;
         const std::size_t count = others ? others->size() : actors.Slots().size();
         const std::uint32_t* order = others ? others->data() : nullptr;
+        const auto at = [&](std::size_t k) -> const ActorList::Slot& { return slots[order ? order[k] : k]; };
         for (std::size_t i = 0; i < count; ++i) {
-            const ActorList::Slot& slot = slots[order ? order[i] : i];
+            // A slot's position is a chain of dependent reads (body, then each parent), which
+            // would otherwise miss the cache one after the other; these slots further on get
+            // their next link fetched early, so the misses of many slots overlap. Only the
+            // transforms of live actors are read (a transform of a gone actor may be freed).
+            if (i + kAheadBody < count) {
+                const ActorList::Slot& ahead = at(i + kAheadBody);
+                if (ahead.live)
+                    Prefetch(ahead.transform);
+            }
+            if (i + kAheadParent < count) {
+                const ActorList::Slot& ahead = at(i + kAheadParent);
+                if (ahead.live && ahead.actor.Get())
+                    Prefetch(ahead.transform->Parent());
+            }
+            if (i + kAheadGrandparent < count) {
+                const ActorList::Slot& ahead = at(i + kAheadGrandparent);
+                if (ahead.live && ahead.actor.Get())
+                    if (const engine::Transform* parent = ahead.transform->Parent())
+                        Prefetch(parent->Parent());
+            }
+            const ActorList::Slot& slot = at(i);
             Actor* actor = slot.live ? slot.actor.Get() : nullptr;
             if (!actor)
                 continue;
