@@ -1,6 +1,7 @@
 #include "game/battle/actors/actor_picker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/random/random.h"
@@ -26,6 +27,7 @@ float RejectAbove(float best) { return best * best * 1.0001f + 1e-6f; }
 constexpr std::size_t kAheadBody = 12;
 constexpr std::size_t kAheadParent = 6;
 constexpr std::size_t kAheadGrandparent = 3;
+constexpr std::size_t kRing = 8; // holds what was learnt of the slots between the parent stage and the visit
 
 // Fetches the lines of a transform that a world position reads (its parent link and local
 // values), without reading them: a hint that never faults, also for a null transform.
@@ -174,16 +176,24 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
     for (const auto& [tag, actors] : ActorCollection::instance()->Dic()) {
         if (!InsideMask(tag, param.TargetActorTagFlags))
             continue;
-        const ActorList::Slot* slots = actors.Slots().data();
+        // Indexed through the lists themselves (not raw pointers into them): the checks of a
+        // candidate run other code, which might add to a list.
+        const std::vector<ActorList::Slot>& slots = actors.Slots();
         const std::vector<std::uint32_t>* others = enemies ? &actors.OtherSides(finderTeam) : nullptr;
-        const std::size_t count = others ? others->size() : actors.Slots().size();
-        const std::uint32_t* order = others ? others->data() : nullptr;
-        const auto at = [&](std::size_t k) -> const ActorList::Slot& { return slots[order ? order[k] : k]; };
+        const std::size_t count = others ? others->size() : slots.size();
+        const auto at = [&](std::size_t k) -> const ActorList::Slot& { return slots[others ? (*others)[k] : k]; };
+        // A slot's position is a chain of dependent reads (body, then each parent), which would
+        // otherwise miss the cache one after the other. The slots further on get their next link
+        // fetched early, so the misses of many slots overlap: the body kAheadBody slots ahead,
+        // the parent kAheadParent ahead (where the handle is tested, as only the transforms of a
+        // live actor may be read), the grandparent kAheadGrandparent ahead. What the parent
+        // stage learnt (the actor, its parent) is kept in a ring for the later stages and the
+        // visit; it holds while nothing but this loop runs, so the checks of a candidate, which
+        // may run other code, make everything kept so far stale (trustFrom).
+        std::array<Actor*, kRing> aheadActor{};
+        std::array<const engine::Transform*, kRing> aheadParent{};
+        std::size_t trustFrom = kAheadParent;
         for (std::size_t i = 0; i < count; ++i) {
-            // A slot's position is a chain of dependent reads (body, then each parent), which
-            // would otherwise miss the cache one after the other; these slots further on get
-            // their next link fetched early, so the misses of many slots overlap. Only the
-            // transforms of live actors are read (a transform of a gone actor may be freed).
             if (i + kAheadBody < count) {
                 const ActorList::Slot& ahead = at(i + kAheadBody);
                 if (ahead.live)
@@ -191,17 +201,21 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
             }
             if (i + kAheadParent < count) {
                 const ActorList::Slot& ahead = at(i + kAheadParent);
-                if (ahead.live && ahead.actor.Get())
-                    Prefetch(ahead.transform->Parent());
+                Actor* actor = ahead.live ? ahead.actor.Get() : nullptr;
+                const engine::Transform* parent = actor ? ahead.transform->Parent() : nullptr;
+                Prefetch(parent);
+                aheadActor[(i + kAheadParent) % kRing] = actor;
+                aheadParent[(i + kAheadParent) % kRing] = parent;
             }
-            if (i + kAheadGrandparent < count) {
-                const ActorList::Slot& ahead = at(i + kAheadGrandparent);
-                if (ahead.live && ahead.actor.Get())
-                    if (const engine::Transform* parent = ahead.transform->Parent())
-                        Prefetch(parent->Parent());
-            }
+            if (i + kAheadGrandparent >= trustFrom)
+                if (const engine::Transform* parent = aheadParent[(i + kAheadGrandparent) % kRing])
+                    Prefetch(parent->Parent());
             const ActorList::Slot& slot = at(i);
-            Actor* actor = slot.live ? slot.actor.Get() : nullptr;
+            Actor* actor = nullptr;
+            if (i >= trustFrom)
+                actor = aheadActor[i % kRing];
+            else
+                actor = slot.live ? slot.actor.Get() : nullptr;
             if (!actor)
                 continue;
             const engine::Vector3 offset = origin - WorldPositionOf(slot.transform);
@@ -212,6 +226,7 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
             const float d = std::sqrt(squared);
             if (d < param.RadiusMin || d > param.RadiusMax || !(d < bestDistance))
                 continue;
+            trustFrom = i + kAheadParent + 1;
             if ((enemies && actor->Team() == finderTeam) || !actor->IsActiveAndEnabled())
                 continue;
             if (Ignored(ignore, actor) || !IsValidTarget(finder, actor, param.TargetTeam, param.TargetActorTagFlags))

@@ -1,4 +1,5 @@
 #include "game/battle/actors/actor_picker.h"
+#include "game/battle/actors/actor_collection.h"
 #include "game/battle/actors/world_position.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,36 @@ TEST_F(ActorPickerTest, NearestEnemyFollowsSideChangesAppendsAndCompaction)
     EXPECT_EQ(ActorPicker::Pick(finder, {}, param)->Name(), "newcomer");
     Actor::onActorDeActivate().Invoke(newcomer);
     EXPECT_EQ(ActorPicker::Pick(finder, {}, param)->Name(), "late");
+}
+
+TEST_F(ActorPickerTest, TheNearestScanReadsNoTransformOfAFreedBody)
+{
+    // Bodies under parents and grandparents, as a monster's body sits, so the scan looks up
+    // whole chains of the slots ahead of it. Each doubly possessed body that is freed leaves a
+    // live entry behind whose transforms are gone; under the address checker a read of them
+    // shows. The nearest survivor is still the answer.
+    std::vector<TestActor*> freed;
+    for (int i = 0; i < 30; ++i) {
+        engine::Transform* grandparent = engine::GameObject::Create("grandparent")->GetTransform();
+        engine::Transform* parent = engine::GameObject::Create("parent", grandparent)->GetTransform();
+        const float x = 40.0f - static_cast<float>(i);
+        TestActor* body = MakeActor("body" + std::to_string(i), {x, 0.0f, 0.0f}, ETeam::TEAM_ALIEN, EActorTag::AT_NPC);
+        body->GetTransform()->SetParent(parent);
+        Possess(body);
+        if (i % 3 != 0) {
+            Possess(body);
+            freed.push_back(body);
+        }
+    }
+    const ActorList& list = *ActorCollection::instance()->FindTagList(EActorTag::AT_NPC);
+    for (TestActor* body : freed)
+        engine::Object::DestroyImmediate(body->GetTransform()->Root()->GetGameObject());
+    ASSERT_EQ(list.Count(), 10u + freed.size()) << "the second entries of the freed bodies stay";
+    // Both sides: an enemy search walks an index that leaves out the gone actors.
+    SkillTargetingParam param = Targeting(0.0f, 100.0f);
+    param.TargetTeam = EUnitTargetTeam::UNIT_TARGET_TEAM_BOTH;
+    param.TargetActorTagFlags = EActorTag::AT_NPC;
+    EXPECT_EQ(ActorPicker::Pick(finder, {}, param)->Name(), "body27");
 }
 
 TEST_F(ActorPickerTest, RandomPickDrawsAmongTheCandidates)
