@@ -29,15 +29,17 @@ constexpr std::size_t kAheadParent = 6;
 constexpr std::size_t kAheadGrandparent = 3;
 constexpr std::size_t kRing = 8; // holds what was learnt of the slots between the parent stage and the visit
 
-// Fetches the lines of a transform that a world position reads (its parent link and local
-// values), without reading them: a hint that never faults, also for a null transform.
+// Fetches the lines of a transform that a world position reads, without reading them: a hint
+// that never faults, also for a null transform. The transform's own members (parent link and
+// local values) follow its component part; on a 16-byte aligned heap block those 72 bytes lie
+// on at most two lines, the ones of their first and last byte.
 void Prefetch(const engine::Transform* transform)
 {
     if (!transform)
         return;
     const char* bytes = reinterpret_cast<const char*>(transform);
-    __builtin_prefetch(bytes);
-    __builtin_prefetch(bytes + 64);
+    __builtin_prefetch(bytes + sizeof(engine::Component));
+    __builtin_prefetch(bytes + sizeof(engine::Transform) - 1);
 }
 
 } // namespace
