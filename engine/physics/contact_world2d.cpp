@@ -198,21 +198,18 @@ void ContactWorld2D::BuildGrid()
     }
     for (std::size_t i = 1; i <= cells; ++i)
         m_cellStart[i] += m_cellStart[i - 1];
-    m_cellItems.resize(m_cellStart[cells]);
-    m_cellBoxes.resize(m_cellStart[cells]);
+    m_cellEntries.resize(m_cellStart[cells]);
     m_scratch.assign(m_cellStart.begin(), m_cellStart.end() - 1);
     // Filled in proxy order, so every cell lists its colliders in creation order.
     std::uint32_t* cursor = m_scratch.data();
-    std::uint32_t* items = m_cellItems.data();
-    Aabb2D* boxes = m_cellBoxes.data();
+    CellEntry* entries = m_cellEntries.data();
     for (std::uint32_t i = 0; i < n; ++i) {
         const Proxy& p = m_proxies[i];
         const int cx0 = p.cx0, cx1 = p.cx1, cy1 = p.cy1;
         for (int cy = p.cy0; cy <= cy1; ++cy)
             for (int cx = cx0; cx <= cx1; ++cx) {
                 const std::uint32_t slot = cursor[static_cast<std::size_t>(cy) * gridW + cx]++;
-                items[slot] = i;
-                boxes[slot] = p.box;
+                entries[slot] = CellEntry{p.box, p.cx0, p.cy0, i};
             }
     }
     stats.gridCells = cells;
@@ -233,8 +230,7 @@ void ContactWorld2D::FindPairs()
     const std::uint32_t n = static_cast<std::uint32_t>(m_proxies.size());
     const std::size_t gridW = static_cast<std::size_t>(m_gridW);
     const std::uint32_t* cellStart = m_cellStart.data();
-    const std::uint32_t* items = m_cellItems.data();
-    const Aabb2D* boxes = m_cellBoxes.data();
+    const CellEntry* entries = m_cellEntries.data();
     std::uint32_t* next = m_scratch.data();
     for (std::uint32_t a = 0; a < n; ++a) {
         const Proxy& pa = m_proxies[a];
@@ -245,12 +241,13 @@ void ContactWorld2D::FindPairs()
                 const std::size_t cell = static_cast<std::size_t>(cy) * gridW + static_cast<std::size_t>(cx);
                 const std::uint32_t end = cellStart[cell + 1];
                 for (std::uint32_t j = next[cell]++ + 1; j < end; ++j) {
-                    if (!boxA.Overlaps(boxes[j]))
+                    const CellEntry& entry = entries[j];
+                    if (!boxA.Overlaps(entry.box))
                         continue;
-                    const std::uint32_t b = items[j];
+                    if (std::max(pa.cx0, entry.cx0) != cx || std::max(pa.cy0, entry.cy0) != cy)
+                        continue;
+                    const std::uint32_t b = entry.index;
                     const Proxy& pb = m_proxies[b];
-                    if (std::max(pa.cx0, pb.cx0) != cx || std::max(pa.cy0, pb.cy0) != cy)
-                        continue;
                     if (!(pa.layerMask & pb.layerBit) || pa.body == pb.body)
                         continue;
                     if (ShapesOverlap(m_shapes[a], m_shapes[b]))
