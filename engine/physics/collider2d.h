@@ -74,8 +74,11 @@ private:
 
     struct ReceiverCache {
         int objectId = 0;
-        std::size_t componentCount = 0;
         int lastComponentId = 0;
+        std::size_t componentCount = 0;
+        // The first receiver is kept beside the list: most objects have one, and delivering to
+        // it then reads nothing but the collider.
+        std::pair<Component*, IContactReceiver2D*> first{};
         std::vector<std::pair<Component*, IContactReceiver2D*>> receivers;
     };
 

@@ -365,6 +365,7 @@ void ContactWorld2D::CollectReceivers(Collider2D* self) const
             if (auto* receiver = dynamic_cast<IContactReceiver2D*>(component))
                 cache.receivers.emplace_back(component, receiver);
         }
+        cache.first = cache.receivers.empty() ? std::pair<Component*, IContactReceiver2D*>{} : cache.receivers.front();
     };
     refresh(self->m_ownReceivers, self->GetGameObject());
     const Rigidbody2D* body = self->ResolveBody(m_bodyVersion);
@@ -374,6 +375,7 @@ void ContactWorld2D::CollectReceivers(Collider2D* self) const
         self->m_bodyReceivers.objectId = 0;
         self->m_bodyReceivers.componentCount = 0;
         self->m_bodyReceivers.lastComponentId = 0;
+        self->m_bodyReceivers.first = {};
         self->m_bodyReceivers.receivers.clear();
     }
 }
@@ -400,7 +402,7 @@ void ContactWorld2D::DeliverSide(Collider2D* self, Collider2D* other, EEvent kin
     }
     if (total == 1) {
         // The common case: nothing runs before the one callback, so the list needs no copy.
-        const auto& [component, receiver] = own.empty() ? viaBody.front() : own.front();
+        const auto& [component, receiver] = own.empty() ? self->m_bodyReceivers.first : self->m_ownReceivers.first;
         if (!component->IsDestroyed() && !other->IsDestroyed())
             Dispatch(receiver, kind, other, collision);
         return;
