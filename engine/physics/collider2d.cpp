@@ -20,17 +20,13 @@ Collider2D::~Collider2D() { detail::ContactWorld2D::Get().Unregister(this); }
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const { return ResolveBody(detail::ContactWorld2D::Get().BodyVersion()); }
 
-// The lookup is cached until a body is added or removed anywhere or this object changes parent.
-Rigidbody2D* Collider2D::ResolveBody(std::uint64_t version) const
+Rigidbody2D* Collider2D::LookUpBody(std::uint64_t version) const
 {
-    const Transform* parent = m_transform->Parent();
-    if (version != m_bodyVersion || parent != m_bodyParent || (m_body && m_body->IsDestroyed())) {
-        m_body = GetGameObject()->GetComponentInParent<Rigidbody2D>(true);
-        if (m_body && m_body->IsDestroyed())
-            m_body = nullptr;
-        m_bodyVersion = version;
-        m_bodyParent = parent;
-    }
+    m_body = GetGameObject()->GetComponentInParent<Rigidbody2D>(true);
+    if (m_body && m_body->IsDestroyed())
+        m_body = nullptr;
+    m_bodyVersion = version;
+    m_bodyParent = m_transform->Parent();
     return m_body;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/physics/shape2d.h"
 
 namespace engine {
@@ -60,12 +61,24 @@ private:
 
     friend class detail::ContactWorld2D;
 
-    Rigidbody2D* ResolveBody(std::uint64_t bodyVersion) const;
+    // The lookup is cached until a body is added or removed anywhere, this object changes parent
+    // or the body is destroyed; the check runs for every contact delivered, so it stays inline.
+    Rigidbody2D* ResolveBody(std::uint64_t bodyVersion) const
+    {
+        if (bodyVersion == m_bodyVersion && m_transform->Parent() == m_bodyParent &&
+            (!m_body || !m_body->IsDestroyed()))
+            return m_body;
+        return LookUpBody(bodyVersion);
+    }
+    Rigidbody2D* LookUpBody(std::uint64_t bodyVersion) const;
 
     struct ReceiverCache {
         int objectId = 0;
-        std::size_t componentCount = 0;
         int lastComponentId = 0;
+        std::size_t componentCount = 0;
+        // The first receiver is kept beside the list: most objects have one, and delivering to
+        // it then reads nothing but the collider.
+        std::pair<Component*, IContactReceiver2D*> first{};
         std::vector<std::pair<Component*, IContactReceiver2D*>> receivers;
     };
 

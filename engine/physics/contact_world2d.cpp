@@ -110,7 +110,7 @@ void ContactWorld2D::Gather()
             __builtin_prefetch(ahead->m_body);
         }
         Collider2D* c = m_colliders[i];
-        if (c->IsDestroyed() || !c->IsActiveAndEnabled())
+        if (c->IsDestroyed() || !c->Enabled() || !c->GetGameObject()->ActiveInHierarchy())
             continue;
         const Rigidbody2D* body = c->ResolveBody(m_bodyVersion);
         if (body && !body->Simulated())
@@ -133,7 +133,7 @@ void ContactWorld2D::Gather()
             extent.maxY = std::max(extent.maxY, proxy.box.maxY);
             sizeSum += std::max(proxy.box.maxX - proxy.box.minX, proxy.box.maxY - proxy.box.minY);
         }
-        m_active.push_back(c);
+        m_active.push_back(Handle{Ref<Collider2D>(c), c->m_serial});
         m_proxies.push_back(proxy);
     }
     m_extent = extent;
@@ -198,21 +198,18 @@ void ContactWorld2D::BuildGrid()
     }
     for (std::size_t i = 1; i <= cells; ++i)
         m_cellStart[i] += m_cellStart[i - 1];
-    m_cellItems.resize(m_cellStart[cells]);
-    m_cellBoxes.resize(m_cellStart[cells]);
+    m_cellEntries.resize(m_cellStart[cells]);
     m_scratch.assign(m_cellStart.begin(), m_cellStart.end() - 1);
     // Filled in proxy order, so every cell lists its colliders in creation order.
     std::uint32_t* cursor = m_scratch.data();
-    std::uint32_t* items = m_cellItems.data();
-    Aabb2D* boxes = m_cellBoxes.data();
+    CellEntry* entries = m_cellEntries.data();
     for (std::uint32_t i = 0; i < n; ++i) {
         const Proxy& p = m_proxies[i];
         const int cx0 = p.cx0, cx1 = p.cx1, cy1 = p.cy1;
         for (int cy = p.cy0; cy <= cy1; ++cy)
             for (int cx = cx0; cx <= cx1; ++cx) {
                 const std::uint32_t slot = cursor[static_cast<std::size_t>(cy) * gridW + cx]++;
-                items[slot] = i;
-                boxes[slot] = p.box;
+                entries[slot] = CellEntry{p.box, p.cx0, p.cy0, i};
             }
     }
     stats.gridCells = cells;
@@ -222,39 +219,51 @@ void ContactWorld2D::BuildGrid()
 void ContactWorld2D::FindPairs()
 {
     m_pairs.clear();
-    m_found.clear();
-    // Each cell once: every two of its colliders whose bounds overlap. A pair that shares several
-    // cells is tested only in the first cell of its overlap.
-    for (int cy = 0; cy < m_gridH; ++cy) {
-        for (int cx = 0; cx < m_gridW; ++cx) {
-            const std::size_t cell = static_cast<std::size_t>(cy) * m_gridW + cx;
-            const std::uint32_t begin = m_cellStart[cell], end = m_cellStart[cell + 1];
-            for (std::uint32_t i = begin; i + 1 < end; ++i) {
-                const Aabb2D boxA = m_cellBoxes[i];
-                const std::uint32_t a = m_cellItems[i];
-                for (std::uint32_t j = i + 1; j < end; ++j) {
-                    if (!boxA.Overlaps(m_cellBoxes[j]))
+    if (m_gridW == 0)
+        return;
+    // Collider by collider in creation order, each against the later colliders of its cells, so
+    // that the pairs come out in the order of their keys (dense order is creation order) and
+    // need no sort. A pair that shares several cells is tested only in the first cell of its
+    // overlap. Every cell lists its colliders in creation order, so when a collider takes its
+    // turn it is the next one of each of its cells: m_scratch holds that slot per cell.
+    m_scratch.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+    const std::uint32_t n = static_cast<std::uint32_t>(m_proxies.size());
+    const std::size_t gridW = static_cast<std::size_t>(m_gridW);
+    const std::uint32_t* cellStart = m_cellStart.data();
+    const CellEntry* entries = m_cellEntries.data();
+    std::uint32_t* next = m_scratch.data();
+    for (std::uint32_t a = 0; a < n; ++a) {
+        const Proxy& pa = m_proxies[a];
+        const Aabb2D boxA = pa.box;
+        m_found.clear();
+        for (int cy = pa.cy0; cy <= pa.cy1; ++cy) {
+            for (int cx = pa.cx0; cx <= pa.cx1; ++cx) {
+                const std::size_t cell = static_cast<std::size_t>(cy) * gridW + static_cast<std::size_t>(cx);
+                const std::uint32_t end = cellStart[cell + 1];
+                for (std::uint32_t j = next[cell]++ + 1; j < end; ++j) {
+                    const CellEntry& entry = entries[j];
+                    if (!boxA.Overlaps(entry.box))
                         continue;
-                    const std::uint32_t b = m_cellItems[j];
-                    const Proxy& pa = m_proxies[a];
+                    if (std::max(pa.cx0, entry.cx0) != cx || std::max(pa.cy0, entry.cy0) != cy)
+                        continue;
+                    const std::uint32_t b = entry.index;
                     const Proxy& pb = m_proxies[b];
-                    if (std::max(pa.cx0, pb.cx0) != cx || std::max(pa.cy0, pb.cy0) != cy)
-                        continue;
                     if (!(pa.layerMask & pb.layerBit) || pa.body == pb.body)
                         continue;
                     if (ShapesOverlap(m_shapes[a], m_shapes[b]))
-                        m_found.push_back((static_cast<std::uint64_t>(a) << 32) | b);
+                        m_found.push_back(b);
                 }
             }
         }
-    }
-    // Dense order is creation order, so this is the order of the pair keys.
-    std::sort(m_found.begin(), m_found.end());
-    for (const std::uint64_t found : m_found) {
-        Collider2D* ca = m_active[found >> 32];
-        Collider2D* cb = m_active[found & 0xFFFFFFFFu];
-        m_pairs.push_back(Pair{PairKey(ca->m_serial, cb->m_serial), Ref<Collider2D>(ca), Ref<Collider2D>(cb),
-                               m_proxies[found >> 32].trigger || m_proxies[found & 0xFFFFFFFFu].trigger});
+        // Partners found in one cell are in order already; those of several cells are merged.
+        if (pa.cx0 != pa.cx1 || pa.cy0 != pa.cy1)
+            std::sort(m_found.begin(), m_found.end());
+        const Handle& ha = m_active[a];
+        for (const std::uint32_t b : m_found) {
+            const Handle& hb = m_active[b];
+            m_pairs.push_back(
+                Pair{PairKey(ha.serial, hb.serial), ha.collider, hb.collider, pa.trigger || m_proxies[b].trigger});
+        }
     }
 }
 
@@ -304,8 +313,24 @@ void ContactWorld2D::ReportContacts()
     if (m_reporting)
         return;
     m_reporting = true;
-    for (std::size_t i = 0; i < m_events.size(); ++i)
+    const std::size_t count = m_events.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The colliders of a crowd lie apart in memory: fetch the ones of the coming events
+        // ahead, then (once they are near) what delivering to them reads.
+        if (i + 8 < count) {
+            const Event& ahead = m_events[i + 8];
+            __builtin_prefetch(ahead.a.Get());
+            __builtin_prefetch(ahead.b.Get());
+        }
+        if (i + 4 < count) {
+            const Event& ahead = m_events[i + 4];
+            if (const Collider2D* a = ahead.a.Get())
+                __builtin_prefetch(a->GetGameObject());
+            if (const Collider2D* b = ahead.b.Get())
+                __builtin_prefetch(b->GetGameObject());
+        }
         Deliver(m_events[i]);
+    }
     m_events.clear();
     m_reporting = false;
 }
@@ -323,7 +348,7 @@ void ContactWorld2D::Deliver(const Event& event)
     DeliverSide(b, a, event.kind);
 }
 
-void ContactWorld2D::CollectReceivers(Collider2D* self)
+void ContactWorld2D::CollectReceivers(Collider2D* self) const
 {
     auto refresh = [](Collider2D::ReceiverCache& cache, const GameObject* object) {
         const std::size_t count = object->ComponentCount();
@@ -340,27 +365,29 @@ void ContactWorld2D::CollectReceivers(Collider2D* self)
             if (auto* receiver = dynamic_cast<IContactReceiver2D*>(component))
                 cache.receivers.emplace_back(component, receiver);
         }
+        cache.first = cache.receivers.empty() ? std::pair<Component*, IContactReceiver2D*>{} : cache.receivers.front();
     };
     refresh(self->m_ownReceivers, self->GetGameObject());
-    const Rigidbody2D* body = self->AttachedRigidbody();
-    if (body && body->GetGameObject() != self->GetGameObject())
+    const Rigidbody2D* body = self->ResolveBody(m_bodyVersion);
+    if (body && body->GetGameObject() != self->GetGameObject()) {
         refresh(self->m_bodyReceivers, body->GetGameObject());
-    else
-        self->m_bodyReceivers = {};
+    } else if (self->m_bodyReceivers.objectId != 0 || !self->m_bodyReceivers.receivers.empty()) {
+        self->m_bodyReceivers.objectId = 0;
+        self->m_bodyReceivers.componentCount = 0;
+        self->m_bodyReceivers.lastComponentId = 0;
+        self->m_bodyReceivers.first = {};
+        self->m_bodyReceivers.receivers.clear();
+    }
 }
 
 void ContactWorld2D::DeliverSide(Collider2D* self, Collider2D* other, EEvent kind)
 {
     CollectReceivers(self);
-    if (self->m_ownReceivers.receivers.empty() && self->m_bodyReceivers.receivers.empty())
+    const auto& own = self->m_ownReceivers.receivers;
+    const auto& viaBody = self->m_bodyReceivers.receivers;
+    const std::size_t total = own.size() + viaBody.size();
+    if (total == 0)
         return;
-    // Copied: a callback may add components and so refresh the caches.
-    std::vector<std::pair<Ref<Component>, IContactReceiver2D*>>& receivers = m_receiverScratch;
-    receivers.clear();
-    for (const auto& [component, receiver] : self->m_ownReceivers.receivers)
-        receivers.emplace_back(component, receiver);
-    for (const auto& [component, receiver] : self->m_bodyReceivers.receivers)
-        receivers.emplace_back(component, receiver);
 
     Collision2D collision;
     const bool isCollision =
@@ -368,39 +395,58 @@ void ContactWorld2D::DeliverSide(Collider2D* self, Collider2D* other, EEvent kin
     if (isCollision) {
         collision.collider = other;
         collision.otherCollider = self;
-        collision.rigidbody = other->AttachedRigidbody();
-        collision.otherRigidbody = self->AttachedRigidbody();
+        collision.rigidbody = other->ResolveBody(m_bodyVersion);
+        collision.otherRigidbody = self->ResolveBody(m_bodyVersion);
         collision.gameObject = collision.rigidbody ? collision.rigidbody->GetGameObject() : other->GetGameObject();
         collision.point = other->ClosestPoint(self->WorldShape().center);
     }
+    if (total == 1) {
+        // The common case: nothing runs before the one callback, so the list needs no copy.
+        const auto& [component, receiver] = own.empty() ? self->m_bodyReceivers.first : self->m_ownReceivers.first;
+        if (!component->IsDestroyed() && !other->IsDestroyed())
+            Dispatch(receiver, kind, other, collision);
+        return;
+    }
+    // Copied: a callback may add components and so refresh the caches, or destroy a later one.
+    std::vector<std::pair<Ref<Component>, IContactReceiver2D*>>& receivers = m_receiverScratch;
+    receivers.clear();
+    for (const auto& [component, receiver] : own)
+        receivers.emplace_back(component, receiver);
+    for (const auto& [component, receiver] : viaBody)
+        receivers.emplace_back(component, receiver);
     for (std::size_t i = 0; i < receivers.size(); ++i) {
         if (receivers[i].first.IsEmpty() || other->IsDestroyed())
             continue;
-        IContactReceiver2D* receiver = receivers[i].second;
-        try {
-            switch (kind) {
-            case EEvent::TRIGGER_ENTER:
-                receiver->OnTriggerEnter2D(other);
-                break;
-            case EEvent::TRIGGER_STAY:
-                receiver->OnTriggerStay2D(other);
-                break;
-            case EEvent::TRIGGER_EXIT:
-                receiver->OnTriggerExit2D(other);
-                break;
-            case EEvent::COLLISION_ENTER:
-                receiver->OnCollisionEnter2D(collision);
-                break;
-            case EEvent::COLLISION_STAY:
-                receiver->OnCollisionStay2D(collision);
-                break;
-            case EEvent::COLLISION_EXIT:
-                receiver->OnCollisionExit2D(collision);
-                break;
-            }
-        } catch (...) {
-            Log::CurrentException("contact callback");
+        Dispatch(receivers[i].second, kind, other, collision);
+    }
+}
+
+void ContactWorld2D::Dispatch(IContactReceiver2D* receiver, EEvent kind, Collider2D* other,
+                              const Collision2D& collision)
+{
+    try {
+        switch (kind) {
+        case EEvent::TRIGGER_ENTER:
+            receiver->OnTriggerEnter2D(other);
+            break;
+        case EEvent::TRIGGER_STAY:
+            receiver->OnTriggerStay2D(other);
+            break;
+        case EEvent::TRIGGER_EXIT:
+            receiver->OnTriggerExit2D(other);
+            break;
+        case EEvent::COLLISION_ENTER:
+            receiver->OnCollisionEnter2D(collision);
+            break;
+        case EEvent::COLLISION_STAY:
+            receiver->OnCollisionStay2D(collision);
+            break;
+        case EEvent::COLLISION_EXIT:
+            receiver->OnCollisionExit2D(collision);
+            break;
         }
+    } catch (...) {
+        Log::CurrentException("contact callback");
     }
 }
 

@@ -23,6 +23,7 @@ class Collider2D;
 class Component;
 class IContactReceiver2D;
 class Rigidbody2D;
+struct Collision2D;
 
 namespace detail {
 
@@ -64,6 +65,11 @@ private:
         const Rigidbody2D* body;
         bool trigger;
     };
+    // Taken while gathering, so that the pairs are made without touching the colliders again.
+    struct Handle {
+        Ref<Collider2D> collider;
+        std::uint32_t serial;
+    };
     struct Pair {
         std::uint64_t key; // (serial of the earlier collider << 32) | serial of the later
         Ref<Collider2D> a, b;
@@ -80,7 +86,8 @@ private:
     void Diff();
     void Deliver(const Event& event);
     void DeliverSide(Collider2D* self, Collider2D* other, EEvent kind);
-    static void CollectReceivers(Collider2D* self);
+    void CollectReceivers(Collider2D* self) const;
+    static void Dispatch(IContactReceiver2D* receiver, EEvent kind, Collider2D* other, const Collision2D& collision);
 
     std::vector<Collider2D*> m_colliders; // creation order; null for unregistered, compacted each step
     std::uint32_t m_nextSerial = 1;
@@ -88,14 +95,20 @@ private:
     std::array<std::uint32_t, 32> m_layerMasks{};
 
     // Per step (reused, so a steady step allocates nothing).
-    std::vector<Collider2D*> m_active;
+    std::vector<Handle> m_active;
     std::vector<WorldShape2D> m_shapes;
     std::vector<Proxy> m_proxies;
     std::vector<std::uint32_t> m_cellStart;
-    std::vector<std::uint32_t> m_cellItems;
-    std::vector<Aabb2D> m_cellBoxes; // the bounds of m_cellItems, side by side for the scan
+    // A cell's colliders with what the scan tests first, side by side: the bounds, and the first
+    // cell, which tells whether the cell is the one that owns the pair.
+    struct CellEntry {
+        Aabb2D box;
+        int cx0, cy0;
+        std::uint32_t index; // dense
+    };
+    std::vector<CellEntry> m_cellEntries;
     std::vector<std::uint32_t> m_scratch;
-    std::vector<std::uint64_t> m_found; // (dense index a << 32) | b, a < b
+    std::vector<std::uint32_t> m_found; // the later partners of one collider
     bool m_registryHoles = false;
     float m_cellSize = 1.0f, m_originX = 0.0f, m_originY = 0.0f;
     Aabb2D m_extent;        // of every proxy, gathered with them

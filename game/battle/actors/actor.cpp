@@ -19,20 +19,24 @@ Actor::ActorEvent& MakeEvent() { return *new Actor::ActorEvent(); }
 // last component's id: components are only appended or removed, and ids are never reused, so
 // while both match the object's component list is the one the answer was taken from (and an
 // object freed and another made at its address never matches). A miss asks the object.
+// Objects are allocated at regular strides, so the address is mixed (Fibonacci hashing) before it
+// picks a slot: the low bits alone left most of the table unused and a crowd kept evicting itself.
 Actor* ActorOf(const engine::GameObject* object)
 {
     struct Entry {
         const engine::GameObject* object = nullptr;
-        std::size_t count = 0;
+        std::uint32_t count = 0;
         int lastId = 0;
         Actor* actor = nullptr;
     };
-    static std::array<Entry, 4096> entries;
+    constexpr unsigned kSlotBits = 13;
+    static std::array<Entry, std::size_t{1} << kSlotBits> entries;
     const std::size_t count = object->ComponentCount();
     const int lastId = count ? object->ComponentAt(count - 1)->GetInstanceID() : 0;
-    Entry& entry = entries[(reinterpret_cast<std::uintptr_t>(object) >> 4) % entries.size()];
+    const std::uint64_t mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) * 0x9E3779B97F4A7C15ull;
+    Entry& entry = entries[static_cast<std::size_t>(mixed >> (64 - kSlotBits))];
     if (entry.object != object || entry.count != count || entry.lastId != lastId)
-        entry = {object, count, lastId, object->GetComponent<Actor>()};
+        entry = {object, static_cast<std::uint32_t>(count), lastId, object->GetComponent<Actor>()};
     return entry.actor;
 }
 
