@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -18,7 +19,11 @@ template <class Payload> class LinkList {
 public:
     class Node final : public Link {
     public:
-        explicit Node(Payload p, LinkList* owner) : payload(std::move(p)), m_owner(owner) {}
+        explicit Node(Payload p, LinkList* owner, std::uint64_t order) :
+              payload(std::move(p)),
+              m_owner(owner),
+              m_order(order)
+        {}
         Payload payload;
 
     private:
@@ -26,7 +31,7 @@ public:
         void OnDispose() override
         {
             if (m_owner)
-                m_owner->OnNodeDisposed();
+                m_owner->OnNodeDisposed(*this);
         }
         void Detach()
         {
@@ -34,6 +39,8 @@ public:
             MarkDisposedSilently();
         }
         LinkList* m_owner;
+        std::uint64_t m_order; // rank in the list: nodes are only appended, so this is list order
+        Node* m_nextPending = nullptr;
     };
 
     LinkList() = default;
@@ -43,7 +50,7 @@ public:
 
     std::shared_ptr<Node> Add(Payload payload)
     {
-        auto node = std::make_shared<Node>(std::move(payload), this);
+        auto node = std::make_shared<Node>(std::move(payload), this, m_nextOrder++);
         if (m_killed) {
             node->Detach();
         } else {
@@ -142,9 +149,16 @@ private:
         LinkList& list;
     };
 
-    void OnNodeDisposed()
+    void OnNodeDisposed(Node& node)
     {
-        m_needsSweep = true;
+        if (m_depth == 0 && !m_pendingHead) {
+            // The usual case, a lone disposal between emits: what Sweep would do for it alone.
+            Release(node);
+            if (!m_killed)
+                CompactIfWorth();
+            return;
+        }
+        AddPending(node);
         if (m_depth == 0)
             Sweep();
     }
@@ -153,31 +167,75 @@ private:
     {
         if (m_killed) {
             ReleaseAll();
-        } else if (m_needsSweep) {
+        } else if (m_pendingHead) {
             Sweep();
         }
     }
 
-    // Drops disposed nodes, keeping the order of the rest. Each payload is released only after
-    // the list is consistent again, since releasing it may dispose further nodes (re-entering).
+    // Releases the payloads of the nodes disposed since the last sweep, in list order. A release
+    // may dispose further nodes (re-entering, which releases every pending one at once), so the
+    // earliest pending node is taken afresh each time (the pending chain is kept in list order).
+    // The cost follows the disposals, not the list's length: the disposed nodes stay in place,
+    // read as disposed, until enough of them piled up to make one compaction pass worth it.
     void Sweep()
     {
-        m_needsSweep = false;
-        for (std::size_t i = 0; i < m_nodes.size();) {
-            if (!m_nodes[i]->IsDisposed()) {
-                ++i;
-                continue;
-            }
-            std::shared_ptr<Node> dead = std::move(m_nodes[i]);
-            m_nodes.erase(m_nodes.begin() + static_cast<std::ptrdiff_t>(i));
-            ReleasePayload(*dead);
+        while (m_pendingHead) {
+            Node* dead = m_pendingHead;
+            m_pendingHead = dead->m_nextPending;
+            if (!m_pendingHead)
+                m_pendingTail = nullptr;
+            dead->m_nextPending = nullptr;
+            Release(*dead);
             if (m_killed)
                 return; // a payload's release killed the list; Kill released the rest
         }
+        CompactIfWorth();
+    }
+
+    // Disposals mostly come in list order (a pass over the list), so appending is the usual case.
+    void AddPending(Node& node)
+    {
+        node.m_nextPending = nullptr;
+        if (!m_pendingHead) {
+            m_pendingHead = m_pendingTail = &node;
+        } else if (m_pendingTail->m_order < node.m_order) {
+            m_pendingTail->m_nextPending = &node;
+            m_pendingTail = &node;
+        } else {
+            Node** at = &m_pendingHead;
+            while ((*at)->m_order < node.m_order)
+                at = &(*at)->m_nextPending;
+            node.m_nextPending = *at;
+            *at = &node;
+        }
+    }
+
+    void Release(Node& node)
+    {
+        ++m_released;
+        ++m_releasing;
+        ReleasePayload(node);
+        --m_releasing;
+    }
+
+    void CompactIfWorth()
+    {
+        if (m_releasing == 0 && m_released * 2 >= m_nodes.size())
+            Compact();
+    }
+
+    // Drops the released nodes, keeping the order of the rest. Only between emits and releases,
+    // when every disposed node in the list has been released.
+    void Compact()
+    {
+        std::erase_if(m_nodes, [](const std::shared_ptr<Node>& node) { return node->IsDisposed(); });
+        m_released = 0;
     }
 
     void ReleaseAll()
     {
+        m_pendingHead = m_pendingTail = nullptr;
+        m_released = 0;
         std::vector<std::shared_ptr<Node>> nodes;
         nodes.swap(m_nodes);
         for (auto& node : nodes)
@@ -192,8 +250,13 @@ private:
     }
 
     std::vector<std::shared_ptr<Node>> m_nodes;
+    // Disposed, payload not yet released, in list order; all still in m_nodes.
+    Node* m_pendingHead = nullptr;
+    Node* m_pendingTail = nullptr;
+    std::size_t m_released = 0;    // disposed nodes in m_nodes whose payload is released
+    std::uint64_t m_nextOrder = 0;
     int m_depth = 0;
-    bool m_needsSweep = false;
+    int m_releasing = 0;
     bool m_killed = false;
 };
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/core/frame_profile.h"
 #include "engine/core/game_object.h"
@@ -33,9 +35,152 @@ engine::Vector3 Normalised(engine::Vector3 v)
 
 } // namespace
 
+// Every launched projectile listens to actor deaths, yet a death matters only to the guided ones
+// aiming at the dead actor (they drop their target), and a projectile's answer to a death changes
+// nothing but its own target, which no other death listener reads. So the projectiles share one
+// bus listener, and each keeps the actor it aims at in a flat list a death is matched against;
+// the others are never called.
+//
+// Each projectile keeps its own registration on the bus's rules: it is heard from the raise
+// after its launch, and one that stops listening during a raise is still called by the raises
+// running then (reading its state at that time, whatever it aims at, hence kAnyTarget). The
+// registrations belong to one bus; when that bus is gone (and its listeners with it), they go too.
+class ProjectileDeathWatch {
+public:
+    static ProjectileDeathWatch& Instance()
+    {
+        static auto* watch = new ProjectileDeathWatch();
+        return *watch;
+    }
+
+    // The slot of the projectile's registration, or none when there is no bus to listen on.
+    std::size_t Join(ProjectileObj& projectile)
+    {
+        GameEventHandler* bus = GameEventHandler::instance();
+        if (!bus)
+            return ProjectileObj::kNoWatchSlot;
+        if (m_bus.Get() != bus)
+            Rebind(bus);
+        else
+            CompactIfWorth();
+        const std::size_t slot = m_watchers.size();
+        m_targets.push_back(Key(projectile.m_target.Get()));
+        m_watchers.push_back(Watcher{&projectile, engine::Ref<ProjectileObj>(&projectile), bus->RaiseSerial(),
+                                     kStillListening});
+        return slot;
+    }
+
+    void Leave(ProjectileObj& projectile)
+    {
+        // Looked up (and made when missing) as a deregistration from the bus does.
+        GameEventHandler::instance();
+        const std::size_t slot = std::exchange(projectile.m_watchSlot, ProjectileObj::kNoWatchSlot);
+        if (slot == ProjectileObj::kNoWatchSlot || slot >= m_watchers.size() ||
+            m_watchers[slot].projectile != &projectile)
+            return;
+        GameEventHandler* bus = m_bus.Get();
+        const bool raising = bus && bus->Raising();
+        m_watchers[slot].removedAt = bus ? bus->RaiseSerial() : 0;
+        m_targets[slot] = raising ? &kAnyTarget : nullptr;
+        ++m_removed;
+        CompactIfWorth();
+    }
+
+    // A projectile going away is not called again, even by a raise still running.
+    void Forget(const ProjectileObj& projectile)
+    {
+        const GameEventHandler* bus = m_bus.Get();
+        if (!bus || !bus->Raising())
+            return; // only raises running reach registrations already ended
+        for (Watcher& watcher : m_watchers)
+            if (watcher.projectile == &projectile)
+                watcher.alive.Reset();
+    }
+
+    void Aim(std::size_t slot, const Actor* target) { m_targets[slot] = Key(target); }
+
+private:
+    struct Watcher {
+        ProjectileObj* projectile;
+        engine::Ref<ProjectileObj> alive; // empty once the projectile is destroyed
+        std::uint64_t addedAt;
+        std::uint64_t removedAt; // kStillListening while registered
+    };
+    static constexpr std::uint64_t kStillListening = ~std::uint64_t{0};
+    static inline const char kAnyTarget = 0;
+
+    static const void* Key(const Actor* target) { return static_cast<const IDamageTakable*>(target); }
+
+    void Rebind(GameEventHandler* bus)
+    {
+        for (const Watcher& watcher : m_watchers)
+            if (watcher.removedAt == kStillListening)
+                watcher.projectile->m_watchSlot = ProjectileObj::kNoWatchSlot;
+        m_watchers.clear();
+        m_targets.clear();
+        m_removed = 0;
+        m_bus = bus;
+        GameEventHandler::RegisterListener(
+            EGameEvent::ACTOR_DEATH, GameEventCallback::Keyed(this, [](GameEventParam& param) {
+                if (const auto* death = dynamic_cast<const EventActorDeath*>(&param))
+                    Instance().OnActorDeath(*death);
+            }));
+    }
+
+    void OnActorDeath(const EventActorDeath& death)
+    {
+        const GameEventHandler* bus = m_bus.Get();
+        if (!bus)
+            return;
+        const std::uint64_t serial = bus->CurrentRaise();
+        const void* victim = death.victim;
+        // A projectile's answer only clears its own target: nothing joins or leaves meanwhile.
+        for (std::size_t i = 0; i < m_targets.size(); ++i) {
+            if (m_targets[i] != victim && m_targets[i] != &kAnyTarget)
+                continue;
+            const Watcher& watcher = m_watchers[i];
+            if (watcher.addedAt >= serial || watcher.removedAt < serial)
+                continue;
+            if (ProjectileObj* projectile = watcher.alive.Get())
+                projectile->OnActorDeath(death);
+        }
+    }
+
+    // Drops ended registrations once they are half the list; between raises only, where they
+    // can no longer be called.
+    void CompactIfWorth()
+    {
+        if (const GameEventHandler* bus = m_bus.Get(); bus && bus->Raising())
+            return;
+        if (m_removed == 0 || m_removed * 2 < m_watchers.size())
+            return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < m_watchers.size(); ++i) {
+            if (m_watchers[i].removedAt != kStillListening)
+                continue;
+            m_watchers[kept] = m_watchers[i];
+            m_targets[kept] = m_targets[i];
+            m_watchers[kept].projectile->m_watchSlot = kept;
+            ++kept;
+        }
+        m_watchers.resize(kept);
+        m_targets.resize(kept);
+        m_removed = 0;
+    }
+
+    std::vector<const void*> m_targets; // per slot: the actor aimed at (as a damage taker)
+    std::vector<Watcher> m_watchers;
+    engine::Ref<GameEventHandler> m_bus;
+    std::size_t m_removed = 0;
+};
+
 ProjectileObj::ProjectileObj() = default;
 
-ProjectileObj::~ProjectileObj() { StopListening(); }
+ProjectileObj::~ProjectileObj()
+{
+    StopListening();
+    ProjectileDeathWatch::Instance().Forget(*this);
+}
 
 void ProjectileObj::Awake()
 {
@@ -105,9 +250,9 @@ void ProjectileObj::Initialize(const ProjectileLaunch& launch)
     for (const auto& hit : m_lastHit)
         if (hit.Get())
             ignore.push_back(hit.Get());
-    m_target = ActorPicker::Pick(this, W_Pos(), m_targeting,
-                                 m_param->BounceMax >= 1 ? ActorPicker::IgnoreList(ignore) : ActorPicker::IgnoreList());
-    GameEventHandler::RegisterListener(EGameEvent::ACTOR_DEATH, GameEventCallback(this, &ProjectileObj::OnActorDeath));
+    SetTarget(ActorPicker::Pick(this, W_Pos(), m_targeting,
+                                m_param->BounceMax >= 1 ? ActorPicker::IgnoreList(ignore) : ActorPicker::IgnoreList()));
+    m_watchSlot = ProjectileDeathWatch::Instance().Join(*this);
     m_listening = true;
     m_armed = true;
     CreateMover();
@@ -139,7 +284,7 @@ void ProjectileObj::CreateMover()
         for (const auto& hit : m_lastHit)
             if (hit.Get())
                 ignore.push_back(hit.Get());
-        m_target = ActorPicker::Pick(this, W_Pos(), m_targeting, ignore);
+        SetTarget(ActorPicker::Pick(this, W_Pos(), m_targeting, ignore));
         if (Actor* target = m_target.Get())
             direction = Normalised(target->W_Pos() - W_Pos());
         break;
@@ -181,17 +326,17 @@ Actor* ProjectileObj::PickTarget()
     Actor* target = m_target.Get();
     if (target && target->IsValidTarget())
         return target;
-    m_target.Reset();
+    SetTarget(nullptr);
     std::vector<Actor*> ignore;
     for (const auto& hit : m_lastHit)
         if (hit.Get())
             ignore.push_back(hit.Get());
     if (m_bounceMax > 0 && m_bounceRemain < m_bounceMax)
-        m_target = ActorPicker::PickNearest(this, Team(), m_targeting.TargetActorTagFlags, W_Pos(), 0.0f,
-                                            kGuidedBounceRadius, ignore);
+        SetTarget(ActorPicker::PickNearest(this, Team(), m_targeting.TargetActorTagFlags, W_Pos(), 0.0f,
+                                           kGuidedBounceRadius, ignore));
     else
-        m_target = ActorPicker::Pick(this, W_Pos(), m_targeting,
-                                     m_bounceMax > 0 ? ActorPicker::IgnoreList(ignore) : ActorPicker::IgnoreList());
+        SetTarget(ActorPicker::Pick(this, W_Pos(), m_targeting,
+                                    m_bounceMax > 0 ? ActorPicker::IgnoreList(ignore) : ActorPicker::IgnoreList()));
     return m_target.Get();
 }
 
@@ -310,7 +455,7 @@ void ProjectileObj::Impact(Actor* actor, engine::Vector3 targeted, engine::Vecto
 void ProjectileObj::BounceOrEnd(engine::Vector3 detected)
 {
     if (m_bounceMax > 0 && m_bounceRemain != 0) {
-        m_target.Reset();
+        SetTarget(nullptr);
         --m_bounceRemain;
         if (!m_guided) {
             m_guided = true;
@@ -347,23 +492,28 @@ void ProjectileObj::AttachEffect(ISkillEffect* effect)
     m_attachedEffect = effect;
 }
 
-void ProjectileObj::OnActorDeath(GameEventParam& param)
+void ProjectileObj::OnActorDeath(const EventActorDeath& death)
 {
     // The victim is the dead unit's body, which is what a projectile targets.
-    auto* death = dynamic_cast<EventActorDeath*>(&param);
-    if (!death || !m_guided)
+    if (!m_guided)
         return;
-    if (Actor* target = m_target.Get(); target && static_cast<IDamageTakable*>(target) == death->victim)
-        m_target.Reset();
+    if (Actor* target = m_target.Get(); target && static_cast<IDamageTakable*>(target) == death.victim)
+        SetTarget(nullptr);
 }
 
 void ProjectileObj::StopListening()
 {
     if (!m_listening)
         return;
-    GameEventHandler::DeregisterListener(EGameEvent::ACTOR_DEATH,
-                                         GameEventCallback(this, &ProjectileObj::OnActorDeath));
+    ProjectileDeathWatch::Instance().Leave(*this);
     m_listening = false;
+}
+
+void ProjectileObj::SetTarget(Actor* target)
+{
+    m_target = target;
+    if (m_watchSlot != kNoWatchSlot)
+        ProjectileDeathWatch::Instance().Aim(m_watchSlot, m_target.Get());
 }
 
 void ProjectileObj::Destruction()
@@ -377,7 +527,7 @@ void ProjectileObj::Destruction()
     m_lastHit.clear();
     if (Actor* target = m_target.Get())
         ActorPicker::ActorUnTargeted(target, this);
-    m_target.Reset();
+    SetTarget(nullptr);
     if (engine::Rigidbody* body = m_body3D.Get())
         body->Sleep();
     if (engine::TrailRenderer* trail = m_trail.Get())
@@ -415,7 +565,7 @@ void ProjectileObj::Disarm()
     StopListening();
     m_mover.reset();
     m_lastHit.clear();
-    m_target.Reset();
+    SetTarget(nullptr);
     if (ISkillEffect* effect = std::exchange(m_attachedEffect, nullptr))
         if (ISkillWorld* world = ISkillWorld::Current())
             world->ReleaseEffect(effect);

@@ -35,6 +35,7 @@ namespace korvane {
 
 class Effect;
 class IControllableMove;
+class ProjectileDeathWatch;
 
 class ProjectileObj : public Actor,
                       public IPoolObject,
@@ -105,6 +106,8 @@ protected:
     void Update() override;
 
 private:
+    friend class ProjectileDeathWatch;
+
     void CreateMover();
     void Impact(Actor* actor, engine::Vector3 targeted, engine::Vector3 detected);
     void BounceOrEnd(engine::Vector3 detected);
@@ -113,8 +116,10 @@ private:
     void Contact3D(engine::Collider* other);
     void HitActor(Actor* actor, engine::Vector3 detected);
     void ReportDestruction();
-    void OnActorDeath(GameEventParam& param);
+    void OnActorDeath(const EventActorDeath& death);
     void StopListening();
+    // Every change of the target goes through here, so the death watch knows whom it aims at.
+    void SetTarget(Actor* target);
     // Drops every tie to the launch: handlers, listener, effect, target (every way to the pool).
     void Disarm();
     bool InHitList(const Actor* actor) const;
@@ -137,6 +142,8 @@ private:
     bool m_deactivating = false;
     bool bColliding = false; // a 3D collision entered this frame
     bool m_listening = false;
+    static constexpr std::size_t kNoWatchSlot = ~std::size_t{0};
+    std::size_t m_watchSlot = kNoWatchSlot; // in the death watch, while it listens to deaths
     std::vector<engine::Ref<Actor>> m_lastHit;
     ISkillEffect* m_attachedEffect = nullptr;
     TimeController* m_time = nullptr;

@@ -1,6 +1,7 @@
 #include "game/core/events/game_event_handler.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/frame_profile.h"
 #include "engine/log/log.h"
@@ -63,6 +64,7 @@ void GameEventHandler::Dispatch(GameEventParam& param)
     // Entries registered before this raise began and not removed before it began are called.
     const std::uint64_t serial = ++raiseSerial;
     const std::size_t count = kind.Event.size();
+    const std::uint64_t outer = std::exchange(currentRaise, serial);
     ++raiseDepth;
     for (std::size_t i = 0; i < count; ++i) {
         GameEvent::Entry& entry = kind.Event[i];
@@ -81,6 +83,7 @@ void GameEventHandler::Dispatch(GameEventParam& param)
         }
     }
     --raiseDepth;
+    currentRaise = outer;
     if (raiseDepth == 0)
         Compact();
 }

@@ -109,6 +109,15 @@ public:
 
     const std::unordered_map<EGameEvent, GameEvent>& Events() const { return events; }
 
+    // The raise clock, for a listener that fans one registration out to many receivers of its
+    // own and keeps the rules above for each: a receiver added when RaiseSerial() read s is
+    // called by the raises whose serial is above s; one removed then is still called by the
+    // raises running (serial at most s). CurrentRaise() is the serial of the innermost raise
+    // running (0 when none is).
+    std::uint64_t RaiseSerial() const { return raiseSerial; }
+    std::uint64_t CurrentRaise() const { return currentRaise; }
+    bool Raising() const { return raiseDepth > 0; }
+
 protected:
     void InternalInit() override;
 
@@ -118,6 +127,7 @@ private:
 
     std::unordered_map<EGameEvent, GameEvent> events;
     std::uint64_t raiseSerial = 0;
+    std::uint64_t currentRaise = 0;
     int raiseDepth = 0;
     bool needsCompaction = false;
 };

@@ -15,6 +15,7 @@
 #include "game/battle/projectiles/effect.h"
 #include "game/battle/projectiles/projectile.h"
 #include "game/battle/projectiles/projectile_obj.h"
+#include "game/core/events/game_event_handler.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/skills/runtime_action_dataset.h"
 #include "tests/support/battle/battle_fixture.h"
@@ -343,6 +344,88 @@ TEST_F(ProjectilesTest, TheOlderProjectileAimsAtItsTargetOrARandomWayWhenItWakes
     auto* loose = engine::GameObject::Create("Loose")->AddComponent<Projectile>();
     EXPECT_NEAR(loose->Direction().Magnitude(), 1.0f, 1e-5f);
     EXPECT_EQ(loose->Direction().z, 0.0f);
+}
+
+// A death reaches the projectiles through one shared listener: only guided ones aiming at the
+// victim drop their target, under the bus's rules for who hears a raise.
+class ProjectileDeathsTest : public ProjectilesTest {
+protected:
+    void SetUp() override
+    {
+        ProjectilesTest::SetUp();
+        param.MovingType = EProjectileMovingType::GUIDED;
+        param.BounceMax = runtime.BounceCount = 1;
+        targeting.RadiusMax = 100.0f;
+    }
+    static void Die(Actor* victim)
+    {
+        EventActorDeath death(EGameEvent::ACTOR_DEATH, nullptr, "", nullptr, victim);
+        GameEventHandler::RaiseEvent(death);
+    }
+};
+
+TEST_F(ProjectileDeathsTest, OnlyGuidedProjectilesAimingAtTheVictimDropIt)
+{
+    Target a("A", {1, 0, 0});
+    Target b("B", {3, 0, 0});
+    ProjectileObj* atA = Launch();
+    ProjectileObj* atB = Launch(a.body); // the launching target is skipped by the pick
+    param.MovingType = EProjectileMovingType::DIRECTIONAL;
+    ProjectileObj* straight = Launch();
+    ASSERT_EQ(atA->Target(), a.body);
+    ASSERT_EQ(atB->Target(), b.body);
+    ASSERT_EQ(straight->Target(), a.body);
+    Die(a.body);
+    EXPECT_EQ(atA->Target(), nullptr);
+    EXPECT_EQ(atB->Target(), b.body);
+    EXPECT_EQ(straight->Target(), a.body); // it does not steer by its target
+    Die(b.body);
+    EXPECT_EQ(atB->Target(), nullptr);
+}
+
+TEST_F(ProjectileDeathsTest, ARaiseReachesWhoListenedWhenItBeganEvenIfTheyLeaveOrComeBackDuringIt)
+{
+    Target a("A", {1, 0, 0});
+    ProjectileObj* reused = nullptr;
+    ProjectileObj* again = nullptr;
+    ProjectileObj* late = nullptr;
+    // Registered before any projectile, so it runs before theirs.
+    GameEventHandler::RegisterListener(EGameEvent::ACTOR_DEATH, GameEventCallback([&](GameEventParam&) {
+                                           if (again)
+                                               return;
+                                           ISkillWorld::Current()->ReleaseProjectile(reused);
+                                           again = Launch();
+                                           late = Launch();
+                                       }));
+    reused = Launch();
+    Die(a.body);
+    ASSERT_EQ(again, reused); // the pool handed the same projectile out again
+    // Its registration from before the raise still hears it and finds it aiming at the victim
+    // again; the one launched during the raise hears from the next raise on.
+    EXPECT_EQ(again->Target(), nullptr);
+    ASSERT_NE(late, again);
+    EXPECT_EQ(late->Target(), a.body);
+    Die(a.body);
+    EXPECT_EQ(late->Target(), nullptr);
+}
+
+TEST_F(ProjectileDeathsTest, ProjectilesKeepHearingDeathsAfterOthersLeftAndTheListShrank)
+{
+    Target a("A", {1, 0, 0});
+    Target b("B", {3, 0, 0});
+    std::vector<ProjectileObj*> launched;
+    for (int i = 0; i < 8; ++i)
+        launched.push_back(Launch());
+    for (std::size_t i = 1; i < launched.size(); i += 2)
+        ISkillWorld::Current()->ReleaseProjectile(launched[i]);
+    // A bounce and a new pick turn the survivors from A to B.
+    for (std::size_t i = 0; i < launched.size(); i += 2) {
+        launched[i]->Hit2D(a.body, a.body->W_Pos(), false);
+        ASSERT_EQ(launched[i]->PickTarget(), b.body) << i;
+    }
+    Die(b.body);
+    for (std::size_t i = 0; i < launched.size(); i += 2)
+        EXPECT_EQ(launched[i]->Target(), nullptr) << i;
 }
 
 // The line, arc and circle templates are indicators of their shape, which the pool hands out and
