@@ -40,7 +40,7 @@ public:
     bool Enabled() const { return m_enabled; }
     // Disabling runs OnDisable but does not stop the behaviour's routines.
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return !IsDestroyed() && m_enabled && GetGameObject()->ActiveInHierarchy(); }
 
     // Starts a routine owned by this behaviour and runs it up to its first wait before returning.
     // Refused (an error is logged, the routine never runs) while the game object is inactive or
@@ -61,7 +61,7 @@ public:
     bool IsInvoking() const;
 
 protected:
-    Behaviour() = default;
+    Behaviour() { m_isBehaviour = true; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -36,7 +36,9 @@ protected:
 
 private:
     friend struct detail::CoreAccess;
+    friend class Behaviour;
     GameObject* m_gameObject = nullptr;
+    bool m_isBehaviour = false; // tells the engine's walks a behaviour without a dynamic_cast
 };
 
 } // namespace engine

@@ -16,10 +16,12 @@ namespace engine::detail {
 
 struct CoreState {
     std::vector<std::unique_ptr<GameObject>> objects; // creation order; null once destroyed
-    bool objectsDirty = false;
+    std::size_t objectHoles = 0;                // null slots in objects
     std::vector<Behaviour*> behaviours;       // creation order; null once destroyed
-    std::vector<std::uint8_t> frameCallbacks; // beside behaviours: which frame callbacks each overrides
-    bool behavioursDirty = false;
+    // Beside behaviours: which frame callbacks each overrides, and kRunnable while it is started
+    // and enabled (0 once destroyed), so the frame passes pick their callees from this array alone.
+    std::vector<std::uint8_t> frameCallbacks;
+    std::size_t behaviourHoles = 0; // null slots in behaviours
     std::vector<Behaviour*> pendingStart;
     std::vector<Behaviour*> startProcessing;
     std::vector<std::unique_ptr<GameObject>> pendingFree;
@@ -48,6 +50,9 @@ inline CoreState& Core()
     return *state;
 }
 
+// In frameCallbacks: the behaviour has started and is enabled (OnEnable ran, OnDisable not yet).
+inline constexpr std::uint8_t kRunnable = 8;
+
 struct CoreAccess {
     static std::uint32_t RegistryIndex(const GameObject* object) { return object->m_registryIndex; }
     // Handles
@@ -68,6 +73,11 @@ struct CoreAccess {
     static void LogCallbackException(const Behaviour* behaviour, const char* what);
     static void InvokeFlag(Behaviour* behaviour, void (Behaviour::*callback)(bool), bool value, const char* what);
 
+    // The two flags a frame pass asks for; each write keeps the behaviour's kRunnable bit in step.
+    static void SetStarted(Behaviour* behaviour);
+    static void SetEnableCalled(Behaviour* behaviour, bool value);
+    // Takes a destroyed behaviour off the update list (its slot is reclaimed by Compact).
+    static void Unregister(Behaviour* behaviour);
     // Ends an enabled period: the behaviour's invokes stop, then OnDisable runs (once).
     static void EndEnabled(Behaviour* behaviour);
     // Brings one behaviour's callbacks in line with its flags (Awake, OnEnable, OnDisable).
@@ -109,7 +119,14 @@ struct CoreAccess {
     static void Compact();
     static void EndBatch();
 
-    static Behaviour* AsBehaviour(Component* component) { return dynamic_cast<Behaviour*>(component); }
+    static Behaviour* AsBehaviour(Component* component)
+    {
+        return component->m_isBehaviour ? static_cast<Behaviour*>(component) : nullptr;
+    }
+    static const Behaviour* AsBehaviour(const Component* component)
+    {
+        return component->m_isBehaviour ? static_cast<const Behaviour*>(component) : nullptr;
+    }
 
     // Field access for the source files.
     static GameObject*& OwnerOf(Component* component) { return component->m_gameObject; }

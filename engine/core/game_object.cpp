@@ -176,7 +176,7 @@ bool detail::IsComponentActive(const Component* component)
 {
     if (component->IsDestroyed() || !component->GetGameObject()->ActiveInHierarchy())
         return false;
-    auto* b = dynamic_cast<const Behaviour*>(component);
+    const Behaviour* b = CoreAccess::AsBehaviour(component);
     return !b || b->Enabled();
 }
 

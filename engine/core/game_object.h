@@ -245,6 +245,8 @@ template <class T> T* GameObject::GetComponentInParent(bool includeInactive) con
     return nullptr;
 }
 
+inline Transform* Component::GetTransform() const { return m_gameObject->GetTransform(); }
+
 template <class T> T* Component::GetComponent() const { return m_gameObject->GetComponent<T>(); }
 template <class T> std::vector<T*> Component::GetComponents() const { return m_gameObject->GetComponents<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const

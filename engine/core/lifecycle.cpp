@@ -32,7 +32,7 @@ void detail::CoreAccess::RunStart()
         b->m_startQueued = false;
         if (b->IsDestroyed() || b->m_started || !b->m_enableCalled)
             continue; // disabled again before its first frame: queued anew on enable
-        b->m_started = true;
+        SetStarted(b);
         Invoke(b, &Behaviour::Start, "Start");
     }
     list.clear();
@@ -41,15 +41,12 @@ void detail::CoreAccess::RunStart()
 void detail::CoreAccess::RunUpdatePass(void (Behaviour::*callback)(), std::uint8_t bit, const char* what)
 {
     CoreState& core = Core();
-    std::vector<Behaviour*>& list = core.behaviours;
-    // Index loop: callbacks may add behaviours (appended, not yet started) to the list.
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!(core.frameCallbacks[i] & bit))
-            continue; // the class keeps the empty base callback: skip without touching it
-        Behaviour* b = list[i];
-        if (b && b->m_started && b->m_enableCalled)
-            Invoke(b, callback, what);
-    }
+    const std::uint8_t wanted = bit | kRunnable;
+    // Index loop: callbacks may add behaviours (appended, not yet started) to the list, and
+    // destroying or disabling one clears its bits before its turn.
+    for (std::size_t i = 0; i < core.behaviours.size(); ++i)
+        if ((core.frameCallbacks[i] & wanted) == wanted)
+            Invoke(core.behaviours[i], callback, what);
 }
 
 void detail::CoreAccess::Dispatch(void (Behaviour::*callback)(bool), bool value, const char* what)
@@ -72,17 +69,25 @@ void detail::CoreAccess::DispatchQuit()
     }
 }
 
+namespace {
+
+// Lists keep their order and their holes until holes are a quarter of them: a frame's destroys
+// then cost a pass over the lists only every so many frames (the walks skip the holes meanwhile).
+bool WorthCompacting(std::size_t holes, std::size_t size) { return holes > 0 && holes * 4 >= size; }
+
+} // namespace
+
 void detail::CoreAccess::Compact()
 {
     CoreState& core = Core();
     std::erase_if(core.pendingStart, [](const Behaviour* b) { return b->IsDestroyed(); });
-    if (core.objectsDirty) {
+    if (WorthCompacting(core.objectHoles, core.objects.size())) {
         std::erase_if(core.objects, [](const auto& object) { return !object; });
         for (std::size_t i = 0; i < core.objects.size(); ++i)
             core.objects[i]->m_registryIndex = static_cast<std::uint32_t>(i);
-        core.objectsDirty = false;
+        core.objectHoles = 0;
     }
-    if (core.behavioursDirty) {
+    if (WorthCompacting(core.behaviourHoles, core.behaviours.size())) {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < core.behaviours.size(); ++i) {
             if (!core.behaviours[i])
@@ -94,7 +99,7 @@ void detail::CoreAccess::Compact()
         }
         core.behaviours.resize(kept);
         core.frameCallbacks.resize(kept);
-        core.behavioursDirty = false;
+        core.behaviourHoles = 0;
     }
 }
 

@@ -100,12 +100,41 @@ void detail::CoreAccess::InvokeFlag(Behaviour* behaviour, void (Behaviour::*call
     --core.callbackDepth;
 }
 
+void detail::CoreAccess::SetStarted(Behaviour* b)
+{
+    b->m_started = true;
+    if (b->m_enableCalled)
+        Core().frameCallbacks[b->m_listIndex] |= kRunnable;
+}
+
+void detail::CoreAccess::SetEnableCalled(Behaviour* b, bool value)
+{
+    b->m_enableCalled = value;
+    // A destroyed behaviour has left the list (its slot may be reused): it is disabled after.
+    if (b->IsDestroyed())
+        return;
+    CoreState& core = Core();
+    if (value && b->m_started)
+        core.frameCallbacks[b->m_listIndex] |= kRunnable;
+    else
+        core.frameCallbacks[b->m_listIndex] &= static_cast<std::uint8_t>(~kRunnable);
+}
+
+void detail::CoreAccess::Unregister(Behaviour* b)
+{
+    CoreState& core = Core();
+    core.behaviours[b->m_listIndex] = nullptr;
+    core.frameCallbacks[b->m_listIndex] = 0;
+    ++core.behaviourHoles;
+    --core.liveBehaviours;
+}
+
 void detail::CoreAccess::EndEnabled(Behaviour* b)
 {
     b->CancelInvoke();
     if (!b->m_enableCalled)
         return;
-    b->m_enableCalled = false;
+    SetEnableCalled(b, false);
     Invoke(b, &Behaviour::OnDisable, "OnDisable");
 }
 
@@ -125,7 +154,7 @@ void detail::CoreAccess::SyncBehaviour(Behaviour* b)
     }
     const bool wanted = !b->IsDestroyed() && b->m_enabled && object->m_activeInHierarchy;
     if (wanted && !b->m_enableCalled) {
-        b->m_enableCalled = true;
+        SetEnableCalled(b, true);
         if (!b->m_started && !b->m_startQueued) {
             b->m_startQueued = true;
             Core().pendingStart.push_back(b);
@@ -185,14 +214,11 @@ void detail::CoreAccess::MarkDestroyed(GameObject* object)
     RetireHandle(object);
     for (auto& component : object->m_components) {
         RetireHandle(component.get());
-        if (Behaviour* b = AsBehaviour(component.get())) {
-            core.behaviours[b->m_listIndex] = nullptr;
-            core.behavioursDirty = true;
-            --core.liveBehaviours;
-        }
+        if (Behaviour* b = AsBehaviour(component.get()))
+            Unregister(b);
     }
     core.pendingFree.push_back(std::move(core.objects[object->m_registryIndex]));
-    core.objectsDirty = true;
+    ++core.objectHoles;
     --core.liveObjects;
     for (Transform* child : object->m_transform->m_children)
         MarkDestroyed(child->GetGameObject());
@@ -259,9 +285,7 @@ void detail::CoreAccess::DestroyComponent(Component* component)
     Behaviour* b = AsBehaviour(component);
     if (!b)
         return;
-    core.behaviours[b->m_listIndex] = nullptr;
-    core.behavioursDirty = true;
-    --core.liveBehaviours;
+    Unregister(b);
     b->m_routines.StopAll();
     EndEnabled(b);
     if (b->m_awoken) {
@@ -274,7 +298,6 @@ void detail::CoreAccess::DestroyComponent(Component* component)
 
 Component::Component() : m_gameObject(Core().constructingFor) {}
 
-Transform* Component::GetTransform() const { return m_gameObject->GetTransform(); }
 const std::string& Component::Name() const { return m_gameObject->Name(); }
 const std::string& Component::Tag() const { return m_gameObject->Tag(); }
 bool Component::CompareTag(std::string_view tag) const { return m_gameObject->CompareTag(tag); }
@@ -287,11 +310,6 @@ void Behaviour::SetEnabled(bool enabled)
         return;
     m_enabled = enabled;
     CoreAccess::SyncBehaviour(this);
-}
-
-bool Behaviour::IsActiveAndEnabled() const
-{
-    return !IsDestroyed() && m_enabled && GetGameObject()->ActiveInHierarchy();
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine)

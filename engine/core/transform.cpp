@@ -17,6 +17,7 @@ float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by;
 
 void Transform::AttachTo(Transform* parent)
 {
+    LocalChanged();
     if (m_parent) {
         std::vector<Transform*>& siblings = m_parent->m_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -52,36 +53,80 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     AttachTo(parent);
     SetPositionAndRotation(position, rotation);
     const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
-    m_localScale = Vector3(SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
-                           SafeDivide(scale.z, parentScale.z));
+    SetLocalScale(Vector3(SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y),
+                          SafeDivide(scale.z, parentScale.z)));
 }
 
 // --- space -----------------------------------------------------------------------------------
 
-Vector3 Transform::Position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
+void Transform::ForgetCachedSubtree()
+{
+    m_cached = 0;
+    for (Transform* child : m_children)
+        if (child->m_cached)
+            child->ForgetCachedSubtree();
+}
+
+void Transform::Link() const
+{
+    if (m_cached & kLinked)
+        return;
+    if (m_parent)
+        m_parent->Link();
+    m_cached |= kLinked;
+}
+
+// A destroyed object has left its parent's children, so no change reaches it: it composes anew.
+Vector3 Transform::CachedPosition() const
+{
+    if (IsDestroyed())
+        return m_parent->TransformPoint(m_localPosition);
+    if (!(m_cached & kPosition)) {
+        m_parent->Link();
+        m_worldPosition = m_parent->TransformPoint(m_localPosition);
+        m_cached |= kLinked | kPosition;
+    }
+    return m_worldPosition;
+}
+
+Quaternion Transform::CachedRotation() const
+{
+    if (IsDestroyed())
+        return m_parent->Rotation() * m_localRotation;
+    if (!(m_cached & kRotation)) {
+        m_parent->Link();
+        m_worldRotation = m_parent->Rotation() * m_localRotation;
+        m_cached |= kLinked | kRotation;
+    }
+    return m_worldRotation;
+}
+
+Vector3 Transform::CachedLossyScale() const
+{
+    if (IsDestroyed())
+        return Vector3::Scale(m_parent->LossyScale(), m_localScale);
+    if (!(m_cached & kScale)) {
+        m_parent->Link();
+        m_lossyScale = Vector3::Scale(m_parent->LossyScale(), m_localScale);
+        m_cached |= kLinked | kScale;
+    }
+    return m_lossyScale;
+}
 
 void Transform::SetPosition(Vector3 position)
 {
-    m_localPosition = m_parent ? m_parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
 }
-
-Quaternion Transform::Rotation() const { return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation; }
 
 void Transform::SetRotation(Quaternion rotation)
 {
-    m_localRotation = m_parent ? Quaternion::Inverse(m_parent->Rotation()) * rotation : rotation;
+    SetLocalRotation(m_parent ? Quaternion::Inverse(m_parent->Rotation()) * rotation : rotation);
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation)
 {
     SetPosition(position);
     SetRotation(rotation);
-}
-
-Vector3 Transform::LossyScale() const
-{
-    const Vector3 parentScale = m_parent ? m_parent->LossyScale() : Vector3::One();
-    return Vector3::Scale(parentScale, m_localScale);
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const
@@ -121,7 +166,7 @@ void Transform::Rotate(Vector3 eulerAngles, ESpace relativeTo)
 {
     const Quaternion turn = Quaternion::Euler(eulerAngles);
     if (relativeTo == ESpace::SELF)
-        m_localRotation = m_localRotation * turn;
+        SetLocalRotation(m_localRotation * turn);
     else
         SetRotation(turn * Rotation());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -43,24 +44,38 @@ public:
 
     // --- space (world units, degrees) ---
     Vector3 LocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 position) { m_localPosition = position; }
+    void SetLocalPosition(Vector3 position)
+    {
+        m_localPosition = position;
+        LocalChanged();
+    }
     Quaternion LocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion rotation) { m_localRotation = rotation; }
+    void SetLocalRotation(Quaternion rotation)
+    {
+        m_localRotation = rotation;
+        LocalChanged();
+    }
     Vector3 LocalScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 scale) { m_localScale = scale; }
+    void SetLocalScale(Vector3 scale)
+    {
+        m_localScale = scale;
+        LocalChanged();
+    }
     // Each angle in 0..360, read back from the rotation.
     Vector3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 euler) { m_localRotation = Quaternion::Euler(euler); }
+    void SetLocalEulerAngles(Vector3 euler) { SetLocalRotation(Quaternion::Euler(euler)); }
 
-    Vector3 Position() const;
+    // The world values of a child object are composed through its parents at the first read
+    // after a change of its own or an ancestor's local values or parent, and kept until the next.
+    Vector3 Position() const { return m_parent ? CachedPosition() : m_localPosition; }
     void SetPosition(Vector3 position);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const { return m_parent ? CachedRotation() : m_localRotation; }
     void SetRotation(Quaternion rotation);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 euler) { SetRotation(Quaternion::Euler(euler)); }
     // The world scale, as the product of the local scales (exact without rotated, unevenly scaled parents).
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const { return m_parent ? CachedLossyScale() : m_localScale; }
 
     // Unit axes of the object in world space.
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
@@ -100,11 +115,33 @@ private:
 
     void AttachTo(Transform* parent);
 
+    // Bits of m_cached. A transform holding any bit has kLinked, and so does its parent: a change
+    // forgets the cached values below it by walking down until it meets a transform with none.
+    static constexpr std::uint8_t kLinked = 1;
+    static constexpr std::uint8_t kPosition = 2;
+    static constexpr std::uint8_t kRotation = 4;
+    static constexpr std::uint8_t kScale = 8;
+
+    void LocalChanged()
+    {
+        if (m_cached)
+            ForgetCachedSubtree();
+    }
+    void ForgetCachedSubtree();
+    void Link() const;
+    Vector3 CachedPosition() const;
+    Quaternion CachedRotation() const;
+    Vector3 CachedLossyScale() const;
+
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     Vector3 m_localPosition;
     Quaternion m_localRotation = Quaternion::Identity();
     Vector3 m_localScale = Vector3::One();
+    mutable Vector3 m_worldPosition;
+    mutable Quaternion m_worldRotation;
+    mutable Vector3 m_lossyScale;
+    mutable std::uint8_t m_cached = 0;
 };
 
 } // namespace engine

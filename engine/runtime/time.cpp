@@ -31,7 +31,7 @@ TimeState& S()
 
 } // namespace
 
-float Time::DeltaTime() { return S().inFixedStep ? static_cast<float>(S().fixedDeltaTime) : S().deltaTime; }
+void Time::StoreDeltaTime() { s_deltaTime = S().inFixedStep ? static_cast<float>(S().fixedDeltaTime) : S().deltaTime; }
 float Time::UnscaledDeltaTime() { return S().unscaledDeltaTime; }
 float Time::SmoothDeltaTime() { return S().smoothDeltaTime; }
 double Time::GetTime() { return S().time; }
@@ -57,6 +57,7 @@ void Time::SetFixedDeltaTime(double seconds)
         return;
     }
     S().fixedDeltaTime = seconds;
+    StoreDeltaTime();
 }
 
 int Time::BeginFrame(double unscaledDelta)
@@ -80,11 +81,20 @@ int Time::BeginFrame(double unscaledDelta)
     }
     if (steps == kMaxFixedStepsPerFrame && s.fixedAccumulator >= s.fixedDeltaTime)
         s.fixedAccumulator = 0.0;
+    StoreDeltaTime();
     return steps;
 }
 
-void Time::SetInFixedStep(bool inFixedStep) { S().inFixedStep = inFixedStep; }
+void Time::SetInFixedStep(bool inFixedStep)
+{
+    S().inFixedStep = inFixedStep;
+    StoreDeltaTime();
+}
 
-void Time::Reset() { S() = TimeState{}; }
+void Time::Reset()
+{
+    S() = TimeState{};
+    StoreDeltaTime();
+}
 
 } // namespace engine

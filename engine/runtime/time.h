@@ -9,7 +9,7 @@ namespace engine {
 class Time {
 public:
     // Scaled frame delta (unscaled delta × time scale); inside FixedUpdate, the fixed delta.
-    static float DeltaTime();
+    static float DeltaTime() { return s_deltaTime; }
     static float UnscaledDeltaTime();
     // The scaled delta smoothed over recent frames.
     static float SmoothDeltaTime();
@@ -35,6 +35,12 @@ public:
     static int BeginFrame(double unscaledDelta);
     static void SetInFixedStep(bool inFixedStep);
     static void Reset();
+
+private:
+    // What DeltaTime answers, stored whenever a frame or fixed step begins or the fixed delta
+    // changes: per-object code reads it many times a frame.
+    static inline float s_deltaTime = 0.0f;
+    static void StoreDeltaTime();
 };
 
 } // namespace engine

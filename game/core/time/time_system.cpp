@@ -33,12 +33,6 @@ TimeController::TimeController()
 
 TimeController::~TimeController() { subscription.Dispose(); }
 
-float TimeController::deltaTime() const
-{
-    const float frameDelta = engine::Time::DeltaTime();
-    return isUnscaled ? frameDelta : frameDelta * timeScale.Value();
-}
-
 TimeScaleController::TimeScaleController() { Live().push_back(this); }
 
 TimeScaleController::~TimeScaleController() { Dispose(); }

@@ -9,6 +9,7 @@
 #include "engine/reactive/disposable.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/signal.h"
+#include "engine/runtime/time.h"
 
 namespace korvane {
 
@@ -30,7 +31,11 @@ public:
 
     // This object's frame delta in seconds: the engine's (already scaled) frame delta, times this
     // controller's scale unless unscaled.
-    float deltaTime() const;
+    float deltaTime() const
+    {
+        const float frameDelta = engine::Time::DeltaTime();
+        return isUnscaled ? frameDelta : frameDelta * timeScale.Value();
+    }
 
     engine::ReactiveProperty<float> timeScale{1.0f};
     bool isUnscaled = false;

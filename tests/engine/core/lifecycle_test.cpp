@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/lifecycle.h"
 #include "engine/core/ref.h"
@@ -340,6 +343,50 @@ TEST_F(LifecycleTest, UpdateOrderIsCreationOrderEvenAfterRemovals)
     };
     runner.Step(1);
     EXPECT_THAT(TakeEvents(), ElementsAre("R0", "R2", "R4", "R5"));
+}
+
+// The update list keeps a removed behaviour's slot for a while and reads each one's flags at its
+// turn: what an earlier callback of the same pass changes holds for the ones after it.
+TEST_F(LifecycleTest, ChangesMadeEarlierInAPassHoldForTheRestOfItAndTheOrderSurvivesHoles)
+{
+    std::vector<Recorder*> r;
+    for (int i = 0; i < 12; ++i)
+        r.push_back(Make(("R" + std::to_string(i)).c_str()));
+    runner.Step(1);
+    r[6]->SetEnabled(false); // started, then disabled
+    for (Recorder* recorder : r) {
+        recorder->recordFrames = false;
+        recorder->onUpdate = [recorder] { korvane::test::Events().push_back(recorder->Name()); };
+    }
+    bool fired = false;
+    r[0]->onUpdate = [&] {
+        korvane::test::Events().push_back("R0");
+        if (std::exchange(fired, true))
+            return;
+        engine::Object::Destroy(r[2]); // one hole in thirteen: kept
+        r[4]->SetEnabled(false);
+        r[6]->SetEnabled(true);
+    };
+    TakeEvents();
+    runner.Step(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("R0", "R2.OnDisable", "R2.OnDestroy", "R4.OnDisable", "R6.OnEnable", "R1",
+                                          "R3", "R5", "R6", "R7", "R8", "R9", "R10", "R11"));
+
+    Recorder* late = Make("R12");
+    late->recordFrames = false;
+    late->onUpdate = [] { korvane::test::Events().push_back("R12"); };
+    TakeEvents();
+    runner.Step(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("R12.Start", "R0", "R1", "R3", "R5", "R6", "R7", "R8", "R9", "R10", "R11",
+                                          "R12"));
+
+    for (int i : {0, 1, 3}) // enough holes to compact the list
+        engine::Object::Destroy(r[static_cast<std::size_t>(i)]->GetGameObject());
+    runner.Step(1);
+    TakeEvents();
+    r[4]->SetEnabled(true);
+    runner.Step(1);
+    EXPECT_THAT(TakeEvents(), ElementsAre("R4.OnEnable", "R4", "R5", "R6", "R7", "R8", "R9", "R10", "R11", "R12"));
 }
 
 } // namespace

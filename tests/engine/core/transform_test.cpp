@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/runtime/headless_runner.h"
@@ -101,6 +105,99 @@ TEST_F(TransformTest, ChildPointsFollowTheParentsScaleRotationAndPosition)
     ExpectNear(child->Position(), {5, 5, 5});
     child->SetRotation(Quaternion::Identity());
     ExpectNear(child->LocalEulerAngles(), {0, 270, 0}, 1e-3f);
+}
+
+// The world values composed afresh from the local ones, in the order the engine composes them.
+Vector3 ComposedPoint(const Transform* t, Vector3 point)
+{
+    const Vector3 inParent = t->LocalRotation() * Vector3::Scale(t->LocalScale(), point) + t->LocalPosition();
+    return t->Parent() ? ComposedPoint(t->Parent(), inParent) : inParent;
+}
+Vector3 ComposedPosition(const Transform* t)
+{
+    return t->Parent() ? ComposedPoint(t->Parent(), t->LocalPosition()) : t->LocalPosition();
+}
+Quaternion ComposedRotation(const Transform* t)
+{
+    return t->Parent() ? ComposedRotation(t->Parent()) * t->LocalRotation() : t->LocalRotation();
+}
+Vector3 ComposedScale(const Transform* t)
+{
+    return Vector3::Scale(t->Parent() ? ComposedScale(t->Parent()) : Vector3::One(), t->LocalScale());
+}
+
+void ExpectComposed(const Transform* t)
+{
+    const Vector3 position = t->Position();
+    const Vector3 expected = ComposedPosition(t);
+    EXPECT_EQ(position.x, expected.x);
+    EXPECT_EQ(position.y, expected.y);
+    EXPECT_EQ(position.z, expected.z);
+    const Quaternion rotation = t->Rotation();
+    const Quaternion expectedRotation = ComposedRotation(t);
+    EXPECT_EQ(rotation.x, expectedRotation.x);
+    EXPECT_EQ(rotation.y, expectedRotation.y);
+    EXPECT_EQ(rotation.z, expectedRotation.z);
+    EXPECT_EQ(rotation.w, expectedRotation.w);
+    const Vector3 scale = t->LossyScale();
+    const Vector3 expectedScale = ComposedScale(t);
+    EXPECT_EQ(scale.x, expectedScale.x);
+    EXPECT_EQ(scale.y, expectedScale.y);
+    EXPECT_EQ(scale.z, expectedScale.z);
+}
+
+// World values of children are kept between reads: every change above them must reach them, and
+// what they read must be exactly what composing through the parents gives.
+TEST_F(TransformTest, ChildWorldValuesFollowEveryChangeAboveThemExactly)
+{
+    Transform* root = Make("Root");
+    Transform* other = Make("Other");
+    Transform* mid = Make("Mid", root);
+    Transform* leaf = Make("Leaf", mid);
+    Transform* sibling = Make("Sibling", mid);
+    root->SetLocalPosition({1.5f, -2, 0.25f});
+    root->SetLocalEulerAngles({10, 20, 30});
+    root->SetLocalScale({2, 0.5f, 3});
+    mid->SetLocalPosition({0.3f, 0.7f, -1.1f});
+    mid->SetLocalEulerAngles({0, 0, 33});
+    leaf->SetLocalPosition({-0.9f, 0.1f, 2});
+    other->SetLocalPosition({7, 8, 9});
+    other->SetLocalEulerAngles({45, 0, 0});
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"root position", [&] { root->SetLocalPosition({3, 1, -4}); }},
+        {"root rotation", [&] { root->SetLocalRotation(Quaternion::Euler({5, 80, -15})); }},
+        {"root scale", [&] { root->SetLocalScale({1.25f, 4, 0.75f}); }},
+        {"root world position", [&] { root->SetPosition({-6, 2, 1}); }},
+        {"mid translate", [&] { mid->Translate({0.5f, 0.25f, -2}); }},
+        {"mid rotate self", [&] { mid->Rotate({0, 15, 5}); }},
+        {"mid rotate world", [&] { mid->Rotate({12, 0, 0}, ESpace::WORLD); }},
+        {"mid rotate around", [&] { mid->RotateAround({1, 1, 1}, {0, 0, 1}, 40); }},
+        {"mid look at", [&] { mid->LookAt(Vector3{4, -3, 10}); }},
+        {"mid world rotation", [&] { mid->SetRotation(Quaternion::Euler({0, 200, 0})); }},
+        {"mid under other, world kept", [&] { mid->SetParent(other); }},
+        {"other moves", [&] { other->SetLocalPosition({-1, -2, -3}); }},
+        {"mid to the root, local kept", [&] { mid->SetParent(nullptr, false); }},
+        {"leaf under sibling", [&] { leaf->SetParent(sibling); }},
+        {"sibling scale", [&] { sibling->SetLocalScale({2, 2, 2}); }},
+        {"mid under root again", [&] { mid->SetParent(root, false); }},
+        {"root euler", [&] { root->SetEulerAngles({0, 0, 270}); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        ExpectComposed(leaf); // fills the kept values before the change
+        ExpectComposed(mid);
+        change();
+        ExpectComposed(leaf);
+        ExpectComposed(mid);
+        ExpectComposed(sibling);
+    }
+
+    // A destroyed object has left its parent's children until it is freed; its reads still follow.
+    engine::Object::Destroy(mid->GetGameObject());
+    root->SetLocalPosition({9, 9, 9});
+    ExpectComposed(leaf);
+    ExpectComposed(mid);
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldValuesOrLocalValues)
