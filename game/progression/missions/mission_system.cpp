@@ -109,7 +109,8 @@ void AppendInteger(std::string& out, std::int64_t value)
 
 void MissionSystem::SaveJsonInto(std::string& out) const
 {
-    if (!std::all_of(_missionAll.begin(), _missionAll.end(), [](const auto& mission) { return PlainKey(mission->Row->Key); })) {
+    const auto plain = [](const auto& mission) { return PlainKey(mission->Row->Key); };
+    if (!std::all_of(_missionAll.begin(), _missionAll.end(), plain)) {
         IJsonSerializable::SaveJsonInto(out);
         return;
     }
