@@ -30,7 +30,10 @@ bool GamePlayerPref::Save(const IJsonSerializable<>* system)
 {
     if (!system)
         return true;
-    const std::string text = system->SaveJson();
+    // One buffer for every record (main thread only, like the store): once it has grown to the
+    // largest record, a system that writes in place saves without allocating here.
+    static std::string text;
+    system->SaveJsonInto(text);
     if (text.empty())
         return true;
     return engine::Prefs::SetString(system->tableName(), text);

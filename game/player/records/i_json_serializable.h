@@ -49,9 +49,17 @@ public:
 
     virtual ~IJsonSerializable() { *m_alive = nullptr; }
 
-    // The record of the current state as JSON text. Built when asked, at the flush, so that the
-    // changes of one frame leave in one record. Empty when there is nothing to write.
-    virtual std::string SaveJson() const = 0;
+    // The record of the current state as JSON text, written over out. Built when asked, at the
+    // flush, so that the changes of one frame leave in one record. Empty when there is nothing to
+    // write. A caller that keeps one buffer for every record builds them without allocating once
+    // the buffer has grown, as long as the system writes its text in place.
+    virtual void SaveJsonInto(std::string& out) const = 0;
+    std::string SaveJson() const
+    {
+        std::string text;
+        SaveJsonInto(text);
+        return text;
+    }
     // Takes the stored text: empty means no record (the system keeps what it was built with).
     // False, with the reason in *error, when the text does not read as the record; the system is
     // then left as it was built.
@@ -88,7 +96,9 @@ public:
     // Takes a record; null when none is stored.
     virtual void Load(const T* record) = 0;
 
-    std::string SaveJson() const final { return m_io.write(Save()); }
+    // Through the record mapping: a new record and a new text each time. A system saved at every
+    // frame may write its text in place instead, the same text as the mapping's.
+    void SaveJsonInto(std::string& out) const override { out = m_io.write(Save()); }
     bool LoadJson(std::string_view text, std::string* error) final
     {
         if (text.empty()) {

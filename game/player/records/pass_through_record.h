@@ -15,7 +15,7 @@ public:
     explicit PassThroughRecord(ETableName table) : m_table(table) {}
 
     // The stored text; empty when nothing was stored (then nothing is written).
-    std::string SaveJson() const override { return m_text; }
+    void SaveJsonInto(std::string& out) const override { out.assign(m_text); }
     bool LoadJson(std::string_view text, std::string*) override
     {
         m_text = text;

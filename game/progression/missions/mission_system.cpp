@@ -1,6 +1,7 @@
 #include "game/progression/missions/mission_system.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/log/log.h"
 #include "game/core/time/time_manager.h"
@@ -86,6 +87,50 @@ MissionSystemData MissionSystem::Save() const
         record.MissionData.push_back(mission->Save());
     record.ResetDailyMissionTicks = _nextDailyResetTicks;
     return record;
+}
+
+namespace {
+
+// Keys the text can hold as they are: printable ASCII without quote or backslash. Any other key
+// (escapes, non-ASCII text) leaves the record to the mapping, which writes those exactly.
+bool PlainKey(const std::string& key)
+{
+    return std::all_of(key.begin(), key.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+}
+
+void AppendInteger(std::string& out, std::int64_t value)
+{
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, written.ptr);
+}
+
+} // namespace
+
+void MissionSystem::SaveJsonInto(std::string& out) const
+{
+    const auto plain = [](const auto& mission) { return PlainKey(mission->Row->Key); };
+    if (!std::all_of(_missionAll.begin(), _missionAll.end(), plain)) {
+        IJsonSerializable::SaveJsonInto(out);
+        return;
+    }
+    // The members in the order the record declares them, as KorvaneMission::Save fills them.
+    out.clear();
+    out += "{\"MissionData\":[";
+    bool first = true;
+    for (const auto& mission : _missionAll) {
+        if (!first)
+            out += ',';
+        first = false;
+        out += "{\"Key\":\"";
+        out += mission->Row->Key;
+        out += "\",\"Count\":";
+        AppendInteger(out, mission->CurCount.Value());
+        out += mission->IsRewardReceived ? ",\"RewardReceived\":true}" : ",\"RewardReceived\":false}";
+    }
+    out += "],\"ResetDailyMissionTicks\":";
+    AppendInteger(out, _nextDailyResetTicks);
+    out += '}';
 }
 
 void MissionSystem::Load(const MissionSystemData* record)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/reactive/reactive_property.h"
@@ -64,6 +65,9 @@ public:
     bool IsCompleteRedDot() override { return !IsActivateRedDot(); }
 
     MissionSystemData Save() const override;
+    // The record's text written in place, straight from the missions: the record mapping's text,
+    // without the record and the JSON tree it would build at every count change.
+    void SaveJsonInto(std::string& out) const override;
     // Makes every mission, restores the record's counts, steps the guide, sets up the chains,
     // unlocks the features of completed missions and arms (or runs) the daily reset.
     void Load(const MissionSystemData* record) override;

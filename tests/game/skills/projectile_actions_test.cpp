@@ -171,6 +171,36 @@ TEST_F(ProjectileActionsTest, EachDestroyedProjectileCompletesOnceAndGoesBackToI
     EXPECT_EQ(completions.size(), 1u);
 }
 
+// A projectile names its action by a table slot that a later action reuses: the projectile of an
+// action that is gone still goes straight back to its pool and reaches nothing of the new action.
+TEST_F(ProjectileActionsTest, AProjectileOfAGoneActionDoesNotReachTheActionThatTookItsSlot)
+{
+    SpawnProjectileDataset data;
+    data.MaxCount = 1;
+    data.ShootInterval = 0.1f;
+    auto first = Make<ActionSpawnProjectile>(data, EActionFinishType::PROJECTILE_DESTROYED);
+    first->PerformAction(nullptr);
+    StepSeconds(0.05);
+    ASSERT_EQ(world.Launched().size(), 1u);
+    FakeProjectile* old = world.Launched().back();
+    first->Dispose();
+    first.reset();
+
+    auto second = Make<ActionSpawnProjectile>(data, EActionFinishType::PROJECTILE_DESTROYED);
+    second->PerformAction(nullptr);
+    StepSeconds(0.05);
+    ASSERT_EQ(world.Launched().size(), 2u);
+    FakeProjectile* fresh = world.Launched().back();
+    old->Destroy();
+    EXPECT_TRUE(completions.empty());
+    EXPECT_EQ(world.projectileReleases[old], 1);
+    EXPECT_EQ(second->Volley().Fired().size(), 1u);
+    fresh->Destroy();
+    EXPECT_EQ(completions.size(), 1u);
+    EXPECT_TRUE(second->Volley().Fired().empty());
+    EXPECT_EQ(world.projectileReleases[fresh], 1);
+}
+
 TEST_F(ProjectileActionsTest, AMasterThatCanFireNothingStillCompletesWhenItsRoutineEnds)
 {
     SpawnProjectileDataset data;

@@ -7,11 +7,13 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/codec/json.h"
+#include "engine/codec/json_record.h"
 #include "engine/core/game_object.h"
 #include "engine/reactive/reactive_property.h"
 #include "game/battle/actors/monster/monster_actor.h"
@@ -422,6 +424,39 @@ TEST_F(MissionTest, ProgressShortOfTheGoalSurvivesARestart)
     EXPECT_EQ(Find("a1").CurCount.Value(), 4);
     EXPECT_TRUE(Find("a1").IsActive);
     EXPECT_FALSE(Find("d1").IsComplete());
+}
+
+// The record written in place at every count change is the record mapping's text byte for byte,
+// over whatever the buffer held, for plain keys and for keys that need escapes (which the mapping
+// writes).
+TEST_F(MissionTest, TheRecordWrittenInPlaceIsTheMappingsText)
+{
+    const std::vector<std::vector<std::string>> keySets = {
+        {"d1", "a1", "daily_kill_enemy_with_a_long_key"},
+        {"d1", "quo\"te", "tab\there", "back\\slash", "caf\xC3\xA9"},
+    };
+    for (const std::vector<std::string>& keys : keySets) {
+        std::vector<Vessa::RowMission> rows;
+        for (const std::string& key : keys)
+            rows.push_back(MissionRow(key, EMissionType::DAILY, ERequireCondition::ACT_DICE_LEVELUP, 2));
+        rows.push_back(MissionRow("ach", EMissionType::ACHIEVE, ERequireCondition::ACT_DICE_LEVELUP, 1));
+        UseMissions(rows);
+        Start("");
+        std::string buffer(4096, 'x');
+        const auto expectMapping = [&] {
+            missions->SaveJsonInto(buffer);
+            EXPECT_EQ(buffer, engine::codec::WriteJson(missions->Save())) << keys[1];
+        };
+        expectMapping();
+        LevelUps(2);
+        EXPECT_TRUE(Find("d1").TryReceiveReward(false));
+        Find(keys[1]).UpdateCount(std::numeric_limits<std::int64_t>::max(), false);
+        Find(keys[2]).UpdateCount(std::numeric_limits<std::int64_t>::min(), false);
+        expectMapping();
+        Restart();
+        expectMapping();
+        EXPECT_EQ(OnDisk("Mission"), buffer);
+    }
 }
 
 } // namespace
