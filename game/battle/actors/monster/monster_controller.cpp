@@ -64,9 +64,11 @@ void MonsterController::OnInitialize(MonsterClass& record)
             m_skillAssets.push_back(std::move(asset));
     }
     m_skills.clear();
+    m_activeSkills.clear();
     for (const auto& asset : m_skillAssets) {
         auto skill = std::make_unique<ActiveSkill>(nullptr, 1);
         skill->ApplyAsset(asset);
+        m_activeSkills.push_back(skill.get());
         m_skills.push_back(std::move(skill));
     }
 }
@@ -154,17 +156,15 @@ void MonsterController::InitializeActorState(MonsterActor* body, ActorFsmModule<
 
 void MonsterController::OnUpdate(float deltaTime)
 {
-    (void)deltaTime;
     MonsterActor* body = OwnActor();
     if (body && body->IsActiveAndEnabled() && !IsDeath())
-        SkillStep();
+        SkillStep(deltaTime);
 }
 
-void MonsterController::SkillStep()
+void MonsterController::SkillStep(float deltaTime)
 {
     static const int kSlot = engine::FrameProfile::Slot("skills and actions");
     engine::ProfileScope scope(kSlot);
-    const float deltaTime = Time().deltaTime();
     if (m_spawnDur > 0.0f) {
         m_spawnDur -= deltaTime;
         return;
@@ -173,10 +173,7 @@ void MonsterController::SkillStep()
         if (MonsterController* controller = self.Get())
             controller->OnSkillCompleted(skill);
     };
-    for (const auto& skill : m_skills) {
-        auto* active = dynamic_cast<ActiveSkill*>(skill.get());
-        if (!active)
-            continue;
+    for (ActiveSkill* active : m_activeSkills) {
         if (SkillTriggerConditional* trigger = active->Trigger(); trigger && trigger->Triggered(clearer)) {
             m_pendingSkill = active;
             continue;
@@ -188,9 +185,8 @@ void MonsterController::SkillStep()
         return;
 
     m_readySkills.clear();
-    for (const auto& skill : m_skills) {
-        auto* active = dynamic_cast<ActiveSkill*>(skill.get());
-        if (active && active->CanPerform())
+    for (ActiveSkill* active : m_activeSkills) {
+        if (active->CanPerform())
             m_readySkills.push_back(active);
     }
     if (m_readySkills.empty())
@@ -267,7 +263,7 @@ void MonsterController::Die()
         body->StopRoutines();
     }
     m_pendingSkill = nullptr;
-    SkillStep();
+    SkillStep(Time().deltaTime());
     if (!m_pendingSkill) {
         StartRoutine(DeathRoutine(this));
     } else {

@@ -82,7 +82,8 @@ protected:
     std::int64_t OnGetBumpDamage(Actor* victim, engine::Vector3 contactPoint) override;
 
 private:
-    void SkillStep();
+    // deltaTime: this controller's frame delta (Time().deltaTime()).
+    void SkillStep(float deltaTime);
     void OnSkillCompleted(Skill& skill);
     void UpdateTarget(EBodyPointType point);
     void Die();
@@ -100,6 +101,8 @@ private:
     engine::Ref<MovingPath> m_movingPath;
     std::vector<std::shared_ptr<const SkillAsset>> m_skillAssets; // shared with the asset store
     std::vector<std::unique_ptr<Skill>> m_skills;
+    // The same skills typed (every monster skill is active), so a frame's step casts nothing.
+    std::vector<ActiveSkill*> m_activeSkills;
     ActiveSkill* m_pendingSkill = nullptr;
     std::vector<ActiveSkill*> m_readySkills;
     engine::Ref<Actor> m_target;
