@@ -64,11 +64,9 @@ void MonsterController::OnInitialize(MonsterClass& record)
             m_skillAssets.push_back(std::move(asset));
     }
     m_skills.clear();
-    m_activeSkills.clear();
     for (const auto& asset : m_skillAssets) {
         auto skill = std::make_unique<ActiveSkill>(nullptr, 1);
         skill->ApplyAsset(asset);
-        m_activeSkills.push_back(skill.get());
         m_skills.push_back(std::move(skill));
     }
 }
@@ -173,7 +171,8 @@ void MonsterController::SkillStep(float deltaTime)
         if (MonsterController* controller = self.Get())
             controller->OnSkillCompleted(skill);
     };
-    for (ActiveSkill* active : m_activeSkills) {
+    for (const auto& skill : m_skills) {
+        ActiveSkill* active = AsActive(*skill);
         if (SkillTriggerConditional* trigger = active->Trigger(); trigger && trigger->Triggered(clearer)) {
             m_pendingSkill = active;
             continue;
@@ -185,8 +184,8 @@ void MonsterController::SkillStep(float deltaTime)
         return;
 
     m_readySkills.clear();
-    for (ActiveSkill* active : m_activeSkills) {
-        if (active->CanPerform())
+    for (const auto& skill : m_skills) {
+        if (ActiveSkill* active = AsActive(*skill); active->CanPerform())
             m_readySkills.push_back(active);
     }
     if (m_readySkills.empty())
