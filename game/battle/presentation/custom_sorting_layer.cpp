@@ -1,7 +1,6 @@
 #include "game/battle/presentation/custom_sorting_layer.h"
 
 #include <cstring>
-#include <utility>
 
 #include "engine/core/frame_profile.h"
 #include "engine/core/game_object.h"
@@ -28,13 +27,12 @@ void CustomSortingLayer::UpdateLayer(int index)
     m_addLayer = m_baseAddLayer * index;
 }
 
-bool CustomSortingLayer::ReadBoundsInputs(const engine::Collider2D& collider, BoundsInputs& out)
+void CustomSortingLayer::ReadShape(const engine::Collider2D& collider, float (&out)[6])
 {
     const engine::Vector2 offset = collider.Offset();
     engine::Vector2 sizes;
     float direction = 0.0f;
-    out.type = collider.ShapeType();
-    switch (out.type) {
+    switch (collider.ShapeType()) {
     case engine::EShape2D::CIRCLE:
         sizes = {static_cast<const engine::CircleCollider2D&>(collider).Radius(), 0.0f};
         break;
@@ -49,39 +47,9 @@ bool CustomSortingLayer::ReadBoundsInputs(const engine::Collider2D& collider, Bo
         break;
     }
     }
-    out.shape[0] = offset.x;
-    out.shape[1] = offset.y;
-    out.shape[2] = sizes.x;
-    out.shape[3] = sizes.y;
-    out.shape[4] = direction;
-
-    std::size_t levels = 0;
-    for (const engine::Transform* t = collider.GetTransform(); t; t = t->Parent()) {
-        if (levels == BoundsInputs::kMaxLevels)
-            return false;
-        const engine::Vector3 p = t->LocalPosition();
-        const engine::Quaternion q = t->LocalRotation();
-        const engine::Vector3 k = t->LocalScale();
-        BoundsInputs::Level& level = out.level[levels++];
-        level.transform = t;
-        const float values[10] = {p.x, p.y, p.z, q.x, q.y, q.z, q.w, k.x, k.y, k.z};
-        std::memcpy(level.placement, values, sizeof values);
-    }
-    out.levels = levels;
-    return true;
-}
-
-// Bit for bit, so that a -0 or a NaN never passes for another value.
-bool CustomSortingLayer::SameInputs(const BoundsInputs& a, const BoundsInputs& b)
-{
-    if (a.type != b.type || a.levels != b.levels || std::memcmp(a.shape, b.shape, sizeof a.shape) != 0)
-        return false;
-    for (std::size_t i = 0; i < a.levels; ++i) {
-        if (a.level[i].transform != b.level[i].transform ||
-            std::memcmp(a.level[i].placement, b.level[i].placement, sizeof a.level[i].placement) != 0)
-            return false;
-    }
-    return true;
+    const float values[6] = {static_cast<float>(collider.ShapeType()), offset.x, offset.y, sizes.x, sizes.y,
+                             direction};
+    std::memcpy(out, values, sizeof values);
 }
 
 void CustomSortingLayer::Sort()
@@ -91,14 +59,16 @@ void CustomSortingLayer::Sort()
     engine::Collider2D* collider = m_collider.Get();
     if (!collider)
         return;
-    const bool kept = ReadBoundsInputs(*collider, m_scratchInputs);
-    if (!kept || !m_boundsValid || !SameInputs(m_scratchInputs, m_boundsInputs)) {
+    // Bit for bit, so that a -0 or a NaN never passes for another value.
+    float shape[6];
+    ReadShape(*collider, shape);
+    const engine::Transform* placement = collider->GetTransform();
+    if (!m_boundsPlacement.Matches(placement) || std::memcmp(shape, m_boundsShape, sizeof shape) != 0) {
         const engine::Bounds bounds = collider->GetBounds();
         m_boundsMinY = bounds.Min().y;
         m_boundsMaxY = bounds.Max().y;
-        m_boundsValid = kept;
-        if (kept)
-            std::swap(m_boundsInputs, m_scratchInputs);
+        m_boundsPlacement.Read(placement);
+        std::memcpy(m_boundsShape, shape, sizeof shape);
     }
     const float y = FlipSortingY ? m_boundsMaxY : m_boundsMinY;
     const int offset = static_cast<int>(y * 1000.0f);

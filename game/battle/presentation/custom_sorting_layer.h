@@ -4,13 +4,13 @@
 // truncated). A monster body sets AddLayer from its spawn index.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/battle/presentation/placement_key.h"
 
 namespace korvane {
 
@@ -42,37 +42,20 @@ protected:
     void FixedUpdate() override { Sort(); }
 
 private:
-    // What the collider's bounds are computed from: the shape's own values and the local
-    // placement of every transform from the body up to its root. The bounds are a pure function
-    // of these, so a step that finds them bit for bit as at the last sort reuses the last bounds
-    // (a standing body costs a few compares instead of a walk up its parents per step).
-    struct BoundsInputs {
-        static constexpr std::size_t kMaxLevels = 4; // deeper bodies are measured every step
-        struct Level {
-            const engine::Transform* transform = nullptr;
-            float placement[10] = {}; // local position, rotation, scale
-        };
-        float shape[5] = {}; // offset, sizes, capsule direction
-        engine::EShape2D type = engine::EShape2D::CIRCLE;
-        std::size_t levels = 0;
-        std::array<Level, kMaxLevels> level{};
-    };
-    // Reads the inputs of the collider; false when the body sits too deep to be kept.
-    static bool ReadBoundsInputs(const engine::Collider2D& collider, BoundsInputs& out);
-    static bool SameInputs(const BoundsInputs& a, const BoundsInputs& b);
+    // The collider's own values its bounds are made from (with its object's placement).
+    static void ReadShape(const engine::Collider2D& collider, float (&out)[6]);
 
     int m_addLayer = 10;
     int m_baseAddLayer = 10;
     std::vector<SortingLayerData> m_sortingLayerDatas;
     engine::Ref<engine::Collider2D> m_collider;
     bool m_init = false;
-    // The bounds of the last sort and what they were made from; m_boundsValid is false until the
-    // first sort and whenever the inputs could not be kept.
-    BoundsInputs m_boundsInputs;
-    BoundsInputs m_scratchInputs;
+    // The bounds of the last sort and what they were made from: the collider's placement and
+    // shape. A standing body then costs a few compares a step instead of a walk up its parents.
+    PlacementKey m_boundsPlacement;
+    float m_boundsShape[6] = {};
     float m_boundsMinY = 0.0f;
     float m_boundsMaxY = 0.0f;
-    bool m_boundsValid = false;
 };
 
 } // namespace korvane
