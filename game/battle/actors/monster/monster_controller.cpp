@@ -1,13 +1,10 @@
 #include "game/battle/actors/monster/monster_controller.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/frame_profile.h"
 #include "engine/codec/json_record.h"
 #include "engine/random/random.h"
-#include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/routine/waits.h"
 #include "game/battle/actors/actor_picker.h"
 #include "game/battle/actors/game_world.h"
@@ -72,6 +69,9 @@ void MonsterController::OnInitialize(MonsterClass& record)
         skill->ApplyAsset(asset);
         m_skills.push_back(std::move(skill));
     }
+    // Sized here, at the spawn, so that the frames' skill steps never grow it.
+    m_readySkills.clear();
+    m_readySkills.reserve(m_skills.size());
 }
 
 void MonsterController::UnsubscribeStats()
@@ -330,46 +330,13 @@ void MonsterController::ForceRelease()
     engine::Object::Destroy(GetGameObject());
 }
 
-void MonsterController::ScreenCheck::ReadView(const engine::Camera& camera, float (&out)[10])
-{
-    const engine::Rect rect = camera.ViewportRect();
-    const float values[10] = {camera.Orthographic() ? 1.0f : 0.0f,
-                              camera.OrthographicSize(),
-                              camera.FieldOfView(),
-                              rect.x,
-                              rect.y,
-                              rect.width,
-                              rect.height,
-                              static_cast<float>(engine::Screen::Width()),
-                              static_cast<float>(engine::Screen::Height()),
-                              0.0f};
-    std::memcpy(out, values, sizeof values);
-}
-
-bool MonsterController::ScreenCheck::BelowScreen(const MonsterActor& body, const engine::Camera& camera)
-{
-    const engine::Transform* placement = body.CachedTransform();
-    float view[10];
-    ReadView(camera, view);
-    if (&camera != m_camera || std::memcmp(view, m_view, sizeof view) != 0 || !m_body.Matches(placement) ||
-        !m_cameraPlacement.Matches(camera.GetTransform())) {
-        m_below = camera.WorldToScreenPoint(body.W_Pos()).y < kScreenBottomLimit;
-        m_camera = &camera;
-        std::memcpy(m_view, view, sizeof view);
-        // A key that cannot be kept (too deep) stays empty and never matches.
-        m_body.Read(placement);
-        m_cameraPlacement.Read(camera.GetTransform());
-    }
-    return m_below;
-}
-
 void MonsterController::LateUpdate()
 {
     MonsterActor* body = OwnActor();
     engine::Camera* camera = GameWorld::MainCam();
     if (IsDeath() || !body || !body->IsActiveAndEnabled() || !camera)
         return;
-    if (m_screenCheck.BelowScreen(*body, *camera)) {
+    if (camera->WorldToScreenPoint(body->W_Pos()).y < kScreenBottomLimit) {
         m_runtimeData->Hp = 0.0;
         ForceRelease();
     }

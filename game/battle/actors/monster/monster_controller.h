@@ -18,14 +18,9 @@
 #include "game/battle/actors/monster/monster_class.h"
 #include "game/battle/motion/moving_path.h"
 #include "game/battle/motion/moving_path_mover.h"
-#include "game/battle/presentation/placement_key.h"
 #include "game/skills/active_skill.h"
 #include "game/skills/i_action_controllers.h"
 #include "game/skills/skill_asset.h"
-
-namespace engine {
-class Camera;
-}
 
 namespace Vessa {
 struct RowSpawn;
@@ -104,23 +99,6 @@ private:
     static engine::Routine DeathRoutine(engine::Ref<MonsterController> self);
     static engine::Routine ReservedDeathRoutine(engine::Ref<MonsterController> self);
 
-    // Whether the body is below the bottom limit of the screen. The answer depends only on the
-    // body's and the camera's placements and the camera's view, so it is kept while all of them
-    // are unchanged bit for bit (a standing monster under a still camera projects nothing).
-    class ScreenCheck {
-    public:
-        bool BelowScreen(const MonsterActor& body, const engine::Camera& camera);
-
-    private:
-        static void ReadView(const engine::Camera& camera, float (&out)[10]);
-
-        PlacementKey m_body;
-        PlacementKey m_cameraPlacement;
-        const engine::Camera* m_camera = nullptr;
-        float m_view[10] = {};
-        bool m_below = false;
-    };
-
     std::unique_ptr<MonsterClass> m_ownedClass;
     engine::Ref<MovingPath> m_movingPath;
     std::vector<std::shared_ptr<const SkillAsset>> m_skillAssets; // shared with the asset store
@@ -136,7 +114,6 @@ private:
     float m_spawnDur = 0.0f;
     float m_bumpScale = 1.0f;
     bool m_statsSubscribed = false;
-    ScreenCheck m_screenCheck;
 };
 
 } // namespace korvane
