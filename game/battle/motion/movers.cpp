@@ -1,6 +1,7 @@
 #include "game/battle/motion/movers.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/render/screen.h"
@@ -13,6 +14,16 @@ namespace korvane {
 engine::Quaternion TurnTo(engine::Vector3 direction)
 {
     return engine::Quaternion::LookRotation(engine::Vector3::Forward(), direction);
+}
+
+engine::Quaternion CachedTurn::Of(engine::Vector3 direction)
+{
+    if (!m_valid || std::memcmp(&direction, &m_direction, sizeof direction) != 0) {
+        m_direction = direction;
+        m_rotation = TurnTo(direction);
+        m_valid = true;
+    }
+    return m_rotation;
 }
 
 namespace {
@@ -39,7 +50,7 @@ engine::Vector3 DirectionalMover::UpdateMove(float dt)
 {
     const engine::Vector3 m = Step(m_owner.Get(), m_direction * m_speed * dt);
     if (engine::Transform* owner = m_owner.Get())
-        owner->SetRotation(TurnTo(m_direction));
+        owner->SetRotation(m_turn.Of(m_direction));
     return m;
 }
 
@@ -55,7 +66,7 @@ engine::Vector3 TransformMover::UpdateMove(float dt)
 {
     const engine::Vector3 m = Step(m_owner.Get(), m_direction * m_speed * dt);
     if (engine::Transform* owner = m_owner.Get())
-        owner->SetRotation(TurnTo(m_direction));
+        owner->SetRotation(m_turn.Of(m_direction));
     return m;
 }
 
@@ -76,7 +87,7 @@ engine::Vector3 RigidbodyMover::UpdateMove(float dt)
         speed *= m_speedCurve->Evaluate(m_elapsed);
     const engine::Vector3 m = Step(m_owner.Get(), m_direction * speed * dt);
     if (engine::Transform* owner = m_owner.Get(); owner && !m_fixedRotation)
-        owner->SetRotation(TurnTo(m_direction));
+        owner->SetRotation(m_turn.Of(m_direction));
     m_elapsed += dt;
     return m;
 }
@@ -119,10 +130,13 @@ engine::Vector3 TowardTargetMover::UpdateMove(float dt)
     if (m_direction.SqrMagnitude() < 1e-10f)
         m_direction = (position - m_lastPosition).Normalized();
     m_moveDelta = m_direction * m_speed * dt;
-    owner->Translate(m_moveDelta, engine::ESpace::WORLD);
+    // A world translation from the position read above (nothing moved the owner since).
+    const engine::Vector3 next = position + m_moveDelta;
+    owner->SetPosition(next);
     if (!m_fixedRotation)
-        owner->SetRotation(TurnTo(m_direction));
-    m_lastPosition = owner->Position();
+        owner->SetRotation(m_turn.Of(m_direction));
+    // A root object's position is what was set; under a parent it is read back through the parent.
+    m_lastPosition = owner->Parent() ? owner->Position() : next;
     return m_moveDelta;
 }
 

@@ -33,6 +33,18 @@ public:
 // The look-rotation with view axis +z and up along direction.
 engine::Quaternion TurnTo(engine::Vector3 direction);
 
+// TurnTo of the last direction asked, kept: a mover on a straight line, or one whose target has
+// not moved, asks for the same turn every step. Directions are compared bit for bit.
+class CachedTurn {
+public:
+    engine::Quaternion Of(engine::Vector3 direction);
+
+private:
+    engine::Vector3 m_direction;
+    engine::Quaternion m_rotation;
+    bool m_valid = false;
+};
+
 // Straight along a direction, turning to it.
 class DirectionalMover : public IControllableMove {
 public:
@@ -44,6 +56,7 @@ private:
     engine::Ref<engine::Rigidbody> m_body;
     engine::Vector3 m_direction;
     float m_speed;
+    CachedTurn m_turn;
 };
 
 class TransformMover : public IControllableMove {
@@ -55,6 +68,7 @@ private:
     engine::Ref<engine::Transform> m_owner;
     engine::Vector3 m_direction;
     float m_speed;
+    CachedTurn m_turn;
 };
 
 // Straight along a direction with an optional speed curve over the elapsed time.
@@ -72,6 +86,7 @@ protected:
     const engine::AnimationCurve* m_speedCurve; // borrowed from the authored data
     bool m_fixedRotation;
     float m_elapsed = 0.0f;
+    CachedTurn m_turn;
 };
 
 // Steps as the straight mover; the pivot and its distance are kept and not used.
@@ -111,6 +126,7 @@ private:
     bool m_fixedRotation;
     engine::Vector3 m_moveDelta{};
     engine::Vector3 m_lastPosition;
+    CachedTurn m_turn;
 };
 
 // Moves by a position tween that runs on its own; the step moves nothing.

@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/battle/presentation/placement_key.h"
 
 namespace korvane {
 
@@ -41,11 +42,20 @@ protected:
     void FixedUpdate() override { Sort(); }
 
 private:
+    // The collider's own values its bounds are made from (with its object's placement).
+    static void ReadShape(const engine::Collider2D& collider, float (&out)[6]);
+
     int m_addLayer = 10;
     int m_baseAddLayer = 10;
     std::vector<SortingLayerData> m_sortingLayerDatas;
     engine::Ref<engine::Collider2D> m_collider;
     bool m_init = false;
+    // The bounds of the last sort and what they were made from: the collider's placement and
+    // shape. A standing body then costs a few compares a step instead of a walk up its parents.
+    PlacementKey m_boundsPlacement;
+    float m_boundsShape[6] = {};
+    float m_boundsMinY = 0.0f;
+    float m_boundsMaxY = 0.0f;
 };
 
 } // namespace korvane

@@ -62,8 +62,6 @@ void ActorControllerBase::TakeDamage(SDamageInfo info)
     GameEventHandler::RaiseEvent(death);
 }
 
-bool ActorControllerBase::IsDeath() const { return m_runtimeData && m_runtimeData->Hp <= 0.0; }
-
 float ActorControllerBase::LifeRate()
 {
     if (!m_runtimeData || m_runtimeData->MaxHp <= 0.0)

@@ -58,8 +58,9 @@ public:
     // Hit points over the maximum of the run-time data.
     float LifeRate() override;
 
-    // Hit points at 0 or below.
-    virtual bool IsDeath() const;
+    // Hit points at 0 or below. Asked several times a frame per unit (state transitions, the
+    // skill step, target checks), so it stays inline and is not virtual.
+    bool IsDeath() const { return m_runtimeData && m_runtimeData->Hp <= 0.0; }
     virtual void Dispose() {}
 
     ETeam Team() const { return m_team; }
@@ -152,8 +153,9 @@ protected:
     virtual void OnPossess(TActor* body) = 0;
     void StepMachine() override
     {
+        // The machine's step takes no delta, so none is read here.
         if (m_fsm)
-            m_fsm->Update(Time().deltaTime());
+            m_fsm->Update(0.0f);
     }
 
     TActorClass* m_actorClass = nullptr;

@@ -3,6 +3,7 @@
 // and ActorFsmModule<T> the machine of one controller with its states (at most one per type).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,9 +60,10 @@ template <class T> class ActorFsmModule {
 public:
     using Initializer = std::function<void(T* body, ActorFsmModule& module)>;
 
-    explicit ActorFsmModule(T* body) : m_body(body) {}
+    explicit ActorFsmModule(T* body) : m_body(body) { m_states.reserve(kUsualStates); }
     ActorFsmModule(T* body, const Initializer& initializer) : m_body(body)
     {
+        m_states.reserve(kUsualStates);
         if (initializer)
             initializer(body, *this);
     }
@@ -132,6 +134,10 @@ public:
     T* Body() const { return m_body.Get(); }
 
 private:
+    // A unit's machine has four or five states; one allocation holds them all, as a monster's
+    // machine is built at every spawn.
+    static constexpr std::size_t kUsualStates = 5;
+
     engine::Ref<T> m_body;
     ActorFsm m_fsm;
     // Owned here; kept after Dispose so that the machine never points at freed states.

@@ -69,6 +69,9 @@ void MonsterController::OnInitialize(MonsterClass& record)
         skill->ApplyAsset(asset);
         m_skills.push_back(std::move(skill));
     }
+    // Sized here, at the spawn, so that the frames' skill steps never grow it.
+    m_readySkills.clear();
+    m_readySkills.reserve(m_skills.size());
 }
 
 void MonsterController::UnsubscribeStats()
@@ -154,17 +157,15 @@ void MonsterController::InitializeActorState(MonsterActor* body, ActorFsmModule<
 
 void MonsterController::OnUpdate(float deltaTime)
 {
-    (void)deltaTime;
     MonsterActor* body = OwnActor();
     if (body && body->IsActiveAndEnabled() && !IsDeath())
-        SkillStep();
+        SkillStep(deltaTime);
 }
 
-void MonsterController::SkillStep()
+void MonsterController::SkillStep(float deltaTime)
 {
     static const int kSlot = engine::FrameProfile::Slot("skills and actions");
     engine::ProfileScope scope(kSlot);
-    const float deltaTime = Time().deltaTime();
     if (m_spawnDur > 0.0f) {
         m_spawnDur -= deltaTime;
         return;
@@ -174,9 +175,7 @@ void MonsterController::SkillStep()
             controller->OnSkillCompleted(skill);
     };
     for (const auto& skill : m_skills) {
-        auto* active = dynamic_cast<ActiveSkill*>(skill.get());
-        if (!active)
-            continue;
+        ActiveSkill* active = AsActive(*skill);
         if (SkillTriggerConditional* trigger = active->Trigger(); trigger && trigger->Triggered(clearer)) {
             m_pendingSkill = active;
             continue;
@@ -189,8 +188,7 @@ void MonsterController::SkillStep()
 
     m_readySkills.clear();
     for (const auto& skill : m_skills) {
-        auto* active = dynamic_cast<ActiveSkill*>(skill.get());
-        if (active && active->CanPerform())
+        if (ActiveSkill* active = AsActive(*skill); active->CanPerform())
             m_readySkills.push_back(active);
     }
     if (m_readySkills.empty())
@@ -267,7 +265,7 @@ void MonsterController::Die()
         body->StopRoutines();
     }
     m_pendingSkill = nullptr;
-    SkillStep();
+    SkillStep(Time().deltaTime());
     if (!m_pendingSkill) {
         StartRoutine(DeathRoutine(this));
     } else {

@@ -82,7 +82,10 @@ protected:
     std::int64_t OnGetBumpDamage(Actor* victim, engine::Vector3 contactPoint) override;
 
 private:
-    void SkillStep();
+    // deltaTime: this controller's frame delta (Time().deltaTime()).
+    void SkillStep(float deltaTime);
+    // Every skill in m_skills was made as an ActiveSkill, so the frame's step needs no checked cast.
+    static ActiveSkill* AsActive(Skill& skill) { return static_cast<ActiveSkill*>(&skill); }
     void OnSkillCompleted(Skill& skill);
     void UpdateTarget(EBodyPointType point);
     void Die();
@@ -99,7 +102,7 @@ private:
     std::unique_ptr<MonsterClass> m_ownedClass;
     engine::Ref<MovingPath> m_movingPath;
     std::vector<std::shared_ptr<const SkillAsset>> m_skillAssets; // shared with the asset store
-    std::vector<std::unique_ptr<Skill>> m_skills;
+    std::vector<std::unique_ptr<Skill>> m_skills; // only OnInitialize fills it, with active skills
     ActiveSkill* m_pendingSkill = nullptr;
     std::vector<ActiveSkill*> m_readySkills;
     engine::Ref<Actor> m_target;

@@ -55,6 +55,33 @@ TEST_F(SortingLayerTest, TheSpawnIndexSetsTheOffsetFromTheAuthoredValueEveryTime
     EXPECT_EQ(renderer->SortingOrder(), 2 + 20 - 1500);
 }
 
+// The sort reuses the last bounds while nothing they are made from changed: a move of a parent,
+// a new scale or a new collider size must each still reach the order.
+TEST_F(SortingLayerTest, AParentsMoveOrScaleAndTheCollidersSizeReachTheOrderOfAStandingBody)
+{
+    CustomSortingLayer* sorting = Body();
+    engine::GameObject* parent = engine::GameObject::Create("Parent");
+    sorting->GetTransform()->SetParent(parent->GetTransform(), true);
+    runner->Step(2);
+    EXPECT_EQ(renderer->SortingOrder(), 12 - 1500);
+
+    parent->GetTransform()->SetPosition({0.0f, 1.0f, 0.0f}); // body at y 3
+    runner->Step(1);
+    EXPECT_EQ(renderer->SortingOrder(), 12 - 2500);
+
+    parent->GetTransform()->SetLocalScale({1.0f, 2.0f, 1.0f}); // body at y 5, box 2 high
+    runner->Step(1);
+    EXPECT_EQ(renderer->SortingOrder(), 12 - 4000);
+
+    sorting->GetComponent<engine::BoxCollider2D>()->SetSize({1.0f, 4.0f}); // box 8 high
+    runner->Step(1);
+    EXPECT_EQ(renderer->SortingOrder(), 12 - 1000);
+
+    sorting->GetTransform()->SetParent(nullptr, false); // back at the root at y 2, box 4 high
+    runner->Step(1);
+    EXPECT_EQ(renderer->SortingOrder(), 12 - 0);
+}
+
 class TestIndicator : public Indicator2D {
 public:
     int initialized = 0;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/runtime/time.h"
 #include "game/battle/actors/actor_collection.h"
 #include "game/battle/actors/monster/character_states.h"
@@ -251,6 +253,43 @@ TEST_F(MonsterTest, LeavingTheScreenAtTheBottomReleasesItWithoutADeath)
     EXPECT_FALSE(body->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(deaths.empty());
     EXPECT_EQ(deathEvents, 0);
+}
+
+// The check of a standing monster is kept between frames; whatever else moves the monster off the
+// bottom of the screen must still release it.
+TEST_F(MonsterTest, AStandingMonsterLeavesTheScreenWhenTheCameraOrItsParentsMoveOrTheViewNarrows)
+{
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag(engine::Camera::kMainCameraTag);
+    cameraObject->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    GameWorld::Initialize({});
+    const struct {
+        const char* change;
+        std::function<void(MonsterController&)> apply;
+    } cases[] = {
+        {"the camera rises", [&](MonsterController&) { cameraObject->GetTransform()->SetPosition({0.0f, 3.0f, -10.0f}); }},
+        {"the view narrows", [&](MonsterController&) { camera->SetOrthographicSize(2.0f); }},
+        {"the screen grows taller", [&](MonsterController&) { engine::Screen::SetResolution(1080, 10000); }},
+        {"the body's parent sinks",
+         [&](MonsterController& monster) { monster.ActorRoot->SetPosition({0.0f, -3.0f, 0.0f}); }},
+    };
+    const int width = engine::Screen::Width(), height = engine::Screen::Height();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        cameraObject->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+        camera->SetOrthographicSize(5.0f);
+        engine::Screen::SetResolution(1080, 1920);
+        MonsterController* monster = Spawn({0.0f, -5.4f, 0.0f}); // 77 pixels below the bottom edge
+        engine::Ref<MonsterController> controller(monster);
+        runner->Step(3);
+        ASSERT_TRUE(controller);
+        c.apply(*monster);
+        runner->Step(1);
+        EXPECT_FALSE(controller);
+    }
+    engine::Screen::SetResolution(width, height);
+    EXPECT_TRUE(deaths.empty());
 }
 
 TEST_F(MonsterTest, AttackProbabilityThirtyPerformsAboutThirtyPercentOfTheChoices)

@@ -1,0 +1,36 @@
+// PlacementKey: the local position, rotation and scale of every transform from one object up to
+// its root, kept bit for bit. An object's world position, rotation and scale are computed from
+// these alone, so while the key still matches, anything made from them (a collider's bounds) is
+// what it was: a caller keeps its result and remakes it only when the key no longer matches.
+// Objects deeper than kMaxLevels are never kept.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "engine/core/transform.h"
+
+namespace korvane {
+
+class PlacementKey {
+public:
+    static constexpr std::size_t kMaxLevels = 4;
+
+    // In one walk up from t: whether t and its parents are placed as the key holds, bit for bit
+    // (a -0 or a NaN never passes for another value), by the same transforms; the key then holds
+    // their placement as it is now. Always false for a null t, a first call and a t too deep to
+    // be kept (the key is left empty).
+    bool Refresh(const engine::Transform* t);
+    void Clear() { m_levels = 0; }
+
+private:
+    struct Level {
+        const engine::Transform* transform = nullptr;
+        float placement[10] = {}; // local position, rotation, scale
+    };
+
+    std::size_t m_levels = 0; // 0: nothing kept
+    std::array<Level, kMaxLevels> m_level{};
+};
+
+} // namespace korvane
