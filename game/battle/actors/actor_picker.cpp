@@ -42,6 +42,63 @@ void Prefetch(const engine::Transform* transform)
     __builtin_prefetch(bytes + sizeof(engine::Transform) - 1);
 }
 
+// What a visit of a live slot did: turned the actor away on its own reads only, ran other code
+// (the checks of a candidate, which may change anything), or ended the scan.
+enum class EVisit { REJECTED, CALLED_OUT, STOP };
+
+// Visits the live actors of the slots (of those indexed by order, when given) in order, until a
+// visit stops the scan (answers true) or the slots run out (false). Indexed through the vectors
+// themselves, not raw pointers into them: code a visit calls out to might add to a list.
+//
+// A slot's position is a chain of dependent reads (body, then each parent), which would
+// otherwise miss the cache one after the other. The slots further on get their next link
+// fetched early, so the misses of many slots overlap: the body kAheadBody slots ahead, the
+// parent kAheadParent ahead (where the handle is tested, as only the transforms of a live actor
+// may be read), the grandparent kAheadGrandparent ahead. What the parent stage learnt (the live
+// actor, its parent) is kept in a ring for the later stage and the visit; it holds while nothing
+// but this loop runs, so a visit that called out makes everything kept so far stale.
+template <class Visit>
+bool ScanLiveSlots(const std::vector<ActorList::Slot>& slots, const std::vector<std::uint32_t>* order, Visit&& visit)
+{
+    const std::size_t count = order ? order->size() : slots.size();
+    const auto at = [&](std::size_t k) -> const ActorList::Slot& { return slots[order ? (*order)[k] : k]; };
+    std::array<Actor*, kRing> aheadActor{};
+    std::array<const engine::Transform*, kRing> aheadParent{};
+    std::size_t trustFrom = kAheadParent;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAheadBody < count) {
+            const ActorList::Slot& ahead = at(i + kAheadBody);
+            if (ahead.live)
+                Prefetch(ahead.transform);
+        }
+        if (i + kAheadParent < count) {
+            const ActorList::Slot& ahead = at(i + kAheadParent);
+            Actor* actor = ahead.live ? ahead.actor.Get() : nullptr;
+            const engine::Transform* parent = actor ? ahead.transform->Parent() : nullptr;
+            Prefetch(parent);
+            aheadActor[(i + kAheadParent) % kRing] = actor;
+            aheadParent[(i + kAheadParent) % kRing] = parent;
+        }
+        if (i + kAheadGrandparent >= trustFrom)
+            if (const engine::Transform* parent = aheadParent[(i + kAheadGrandparent) % kRing])
+                Prefetch(parent->Parent());
+        const ActorList::Slot& slot = at(i);
+        Actor* actor = nullptr;
+        if (i >= trustFrom)
+            actor = aheadActor[i % kRing];
+        else
+            actor = slot.live ? slot.actor.Get() : nullptr;
+        if (!actor)
+            continue;
+        const EVisit visited = visit(actor, slot);
+        if (visited == EVisit::STOP)
+            return true;
+        if (visited == EVisit::CALLED_OUT)
+            trustFrom = i + kAheadParent + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<Actor*>& ActorPicker::EntryList()
@@ -70,27 +127,24 @@ Actor* ActorPicker::PickNearest(Actor* finder, ETeam finderTeam, EActorTag targe
     for (const auto& [team, list] : registry.TeamDic()) {
         if (team == finderTeam)
             continue;
-        for (const ActorList::Slot& slot : list.Slots()) {
-            Actor* actor = slot.live ? slot.actor.Get() : nullptr;
-            if (!actor)
-                continue;
+        // A stop ends the scan of this side's list only.
+        ScanLiveSlots(list.Slots(), nullptr, [&](Actor* actor, const ActorList::Slot& slot) {
             const engine::Vector3 offset = WorldPositionOf(slot.transform) - origin;
             const float squared = offset.SqrMagnitude();
             // A cheap early reject; the exact test on the distance follows.
             if (squared > RejectAbove(bestDistance))
-                continue;
+                return EVisit::REJECTED;
             const float d = std::sqrt(squared);
             if (!(d < bestDistance && d <= maxRadius && d >= minRadius))
-                continue;
+                return EVisit::REJECTED;
             // The validity checks only matter for an actor that would become the best; they
             // change nothing, so asking them last spares a call per distant actor.
             if (Ignored(ignore, actor) || !actor->IsValidTarget())
-                continue;
+                return EVisit::CALLED_OUT;
             best = actor;
             bestDistance = d;
-            if (d - minRadius <= 0.05f)
-                break;
-        }
+            return d - minRadius <= 0.05f ? EVisit::STOP : EVisit::CALLED_OUT;
+        });
     }
     return best;
 }
@@ -178,74 +232,37 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
     for (const auto& [tag, actors] : ActorCollection::instance()->Dic()) {
         if (!InsideMask(tag, param.TargetActorTagFlags))
             continue;
-        // Indexed through the lists themselves (not raw pointers into them): the checks of a
-        // candidate run other code, which might add to a list.
-        const std::vector<ActorList::Slot>& slots = actors.Slots();
         const std::vector<std::uint32_t>* others = enemies ? &actors.OtherSides(finderTeam) : nullptr;
-        const std::size_t count = others ? others->size() : slots.size();
-        const auto at = [&](std::size_t k) -> const ActorList::Slot& { return slots[others ? (*others)[k] : k]; };
-        // A slot's position is a chain of dependent reads (body, then each parent), which would
-        // otherwise miss the cache one after the other. The slots further on get their next link
-        // fetched early, so the misses of many slots overlap: the body kAheadBody slots ahead,
-        // the parent kAheadParent ahead (where the handle is tested, as only the transforms of a
-        // live actor may be read), the grandparent kAheadGrandparent ahead. What the parent
-        // stage learnt (the actor, its parent) is kept in a ring for the later stages and the
-        // visit; it holds while nothing but this loop runs, so the checks of a candidate, which
-        // may run other code, make everything kept so far stale (trustFrom).
-        std::array<Actor*, kRing> aheadActor{};
-        std::array<const engine::Transform*, kRing> aheadParent{};
-        std::size_t trustFrom = kAheadParent;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (i + kAheadBody < count) {
-                const ActorList::Slot& ahead = at(i + kAheadBody);
-                if (ahead.live)
-                    Prefetch(ahead.transform);
-            }
-            if (i + kAheadParent < count) {
-                const ActorList::Slot& ahead = at(i + kAheadParent);
-                Actor* actor = ahead.live ? ahead.actor.Get() : nullptr;
-                const engine::Transform* parent = actor ? ahead.transform->Parent() : nullptr;
-                Prefetch(parent);
-                aheadActor[(i + kAheadParent) % kRing] = actor;
-                aheadParent[(i + kAheadParent) % kRing] = parent;
-            }
-            if (i + kAheadGrandparent >= trustFrom)
-                if (const engine::Transform* parent = aheadParent[(i + kAheadGrandparent) % kRing])
-                    Prefetch(parent->Parent());
-            const ActorList::Slot& slot = at(i);
-            Actor* actor = nullptr;
-            if (i >= trustFrom)
-                actor = aheadActor[i % kRing];
-            else
-                actor = slot.live ? slot.actor.Get() : nullptr;
-            if (!actor)
-                continue;
+        const bool stopped = ScanLiveSlots(actors.Slots(), others, [&](Actor* actor, const ActorList::Slot& slot) {
             const engine::Vector3 offset = origin - WorldPositionOf(slot.transform);
             const float squared = offset.SqrMagnitude();
             if (squared > rejectAbove)
-                continue;
+                return EVisit::REJECTED;
             // The same value Distance(origin, position) gives: the magnitude of the same difference.
             const float d = std::sqrt(squared);
             if (d < param.RadiusMin || d > param.RadiusMax || !(d < bestDistance))
-                continue;
-            trustFrom = i + kAheadParent + 1;
+                return EVisit::REJECTED;
+            // Plain reads still: nothing else has run yet.
             if ((enemies && actor->Team() == finderTeam) || !actor->IsActiveAndEnabled())
-                continue;
+                return EVisit::REJECTED;
             if (Ignored(ignore, actor) || !IsValidTarget(finder, actor, param.TargetTeam, param.TargetActorTagFlags))
-                continue;
+                return EVisit::CALLED_OUT;
             if (param.ExceptTargeted && finder) {
                 const auto& trackers = actor->Trackers();
                 if (std::find(trackers.begin(), trackers.end(), finder->TrackerType()) != trackers.end())
-                    continue;
+                    return EVisit::CALLED_OUT;
             }
             if (!actor->IsValidTarget())
-                continue;
+                return EVisit::CALLED_OUT;
             target = actor;
             bestDistance = d;
             if (d - param.RadiusMin <= 0.25f)
-                return target;
+                return EVisit::STOP;
             rejectAbove = RejectAbove(bestDistance);
-        }
+            return EVisit::CALLED_OUT;
+        });
+        if (stopped)
+            return target;
     }
     return target;
 }

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/transform.h"
 
@@ -14,21 +16,31 @@ namespace korvane {
 namespace detail {
 
 constexpr std::uint32_t kOneBits = 0x3F800000u;
-constexpr std::uint32_t kSignBit = 0x80000000u;
+constexpr std::uint32_t kMagnitudeBits = 0x7FFFFFFFu;
+constexpr std::uint64_t kOnePairBits = 0x3F8000003F800000ull;
+constexpr std::uint64_t kMagnitudePairBits = 0x7FFFFFFF7FFFFFFFull;
 
+// The bits of the first two components of a vector or quaternion, x and y, as one word.
+template <class V> std::uint64_t PairBits(const V& v)
+{
+    static_assert(offsetof(V, x) == 0 && offsetof(V, y) == sizeof(float));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
 inline std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
 
 // The identity tests on the bits, one branch per level instead of one per component: a float
 // equals 1.0f only with exactly these bits and equals 0.0f only as +0 or -0, and a NaN fails both
 // as it fails the float comparisons.
-inline bool IsUnitScale(engine::Vector3 scale)
+inline bool IsUnitScale(const engine::Vector3& scale)
 {
-    return ((Bits(scale.x) ^ kOneBits) | (Bits(scale.y) ^ kOneBits) | (Bits(scale.z) ^ kOneBits)) == 0;
+    return ((PairBits(scale) ^ kOnePairBits) | (Bits(scale.z) ^ kOneBits)) == 0;
 }
 
-inline bool IsIdentityRotation(engine::Quaternion rotation)
+inline bool IsIdentityRotation(const engine::Quaternion& rotation)
 {
-    return ((Bits(rotation.x) | Bits(rotation.y) | Bits(rotation.z)) & ~kSignBit) == 0 &&
+    return ((PairBits(rotation) & kMagnitudePairBits) | (Bits(rotation.z) & kMagnitudeBits)) == 0 &&
            Bits(rotation.w) == kOneBits;
 }
 

@@ -120,6 +120,7 @@ void TowardTargetMover::UpdateTarget(IActorTargetable* target, EBodyPointType po
 
 engine::Vector3 TowardTargetMover::UpdateMove(float dt)
 {
+    m_stepEnded = false;
     engine::Transform* owner = m_owner.Get();
     if (!owner)
         return {};
@@ -137,7 +138,16 @@ engine::Vector3 TowardTargetMover::UpdateMove(float dt)
         owner->SetRotation(m_turn.Of(m_direction));
     // A root object's position is what was set; under a parent it is read back through the parent.
     m_lastPosition = owner->Parent() ? owner->Position() : next;
+    m_stepEnded = true;
     return m_moveDelta;
+}
+
+bool TowardTargetMover::StepEndPosition(const engine::Transform* owner, engine::Vector3& position) const
+{
+    if (!m_stepEnded || !owner || owner != m_owner.Get())
+        return false;
+    position = m_lastPosition;
+    return true;
 }
 
 void TweenMover::MoveTo(engine::Vector3 destination, float speed)

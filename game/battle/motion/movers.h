@@ -22,6 +22,15 @@ public:
     virtual ~IControllableMove() = default;
     // Moves the owner for a step of dt seconds; returns the displacement of that step.
     virtual engine::Vector3 UpdateMove(float dt) = 0;
+    // Where the last step left `owner` in world space, for a mover that moves exactly that
+    // transform and read its position back anyway; false otherwise. Asked right after
+    // UpdateMove, before anything else moves the owner, it saves the caller a walk up the parents.
+    virtual bool StepEndPosition(const engine::Transform* owner, engine::Vector3& position) const
+    {
+        (void)owner;
+        (void)position;
+        return false;
+    }
 };
 
 class ITargetRequiredMove {
@@ -110,6 +119,7 @@ public:
     TowardTargetMover(engine::Transform* owner, float speed, TargetGetter getTarget, engine::Vector3 initialDirection,
                       EBodyPointType point, bool fixedRotation);
     engine::Vector3 UpdateMove(float dt) override;
+    bool StepEndPosition(const engine::Transform* owner, engine::Vector3& position) const override;
     void UpdateTarget(IActorTargetable* target, EBodyPointType point) override;
 
     void SetSpeed(float speed) { m_speed = speed; }
@@ -126,6 +136,7 @@ private:
     bool m_fixedRotation;
     engine::Vector3 m_moveDelta{};
     engine::Vector3 m_lastPosition;
+    bool m_stepEnded = false; // the last UpdateMove moved the owner and read back m_lastPosition
     CachedTurn m_turn;
 };
 

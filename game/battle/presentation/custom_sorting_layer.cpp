@@ -63,11 +63,11 @@ void CustomSortingLayer::Sort()
     float shape[6];
     ReadShape(*collider, shape);
     const engine::Transform* placement = collider->GetTransform();
-    const bool samePlacement = m_boundsPlacement.Refresh(placement);
-    if (!samePlacement || std::memcmp(shape, m_boundsShape, sizeof shape) != 0) {
+    if (!m_boundsPlacement.Matches(placement) || std::memcmp(shape, m_boundsShape, sizeof shape) != 0) {
         const engine::Bounds bounds = collider->GetBounds();
         m_boundsMinY = bounds.Min().y;
         m_boundsMaxY = bounds.Max().y;
+        m_boundsPlacement.Read(placement);
         std::memcpy(m_boundsShape, shape, sizeof shape);
     }
     const float y = FlipSortingY ? m_boundsMaxY : m_boundsMinY;

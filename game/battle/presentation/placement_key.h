@@ -16,11 +16,12 @@ class PlacementKey {
 public:
     static constexpr std::size_t kMaxLevels = 4;
 
-    // In one walk up from t: whether t and its parents are placed as the key holds, bit for bit
-    // (a -0 or a NaN never passes for another value), by the same transforms; the key then holds
-    // their placement as it is now. Always false for a null t, a first call and a t too deep to
-    // be kept (the key is left empty).
-    bool Refresh(const engine::Transform* t);
+    // Takes the placement of t and its parents; false (and nothing kept) when t is null or sits
+    // too deep.
+    bool Read(const engine::Transform* t);
+    // Whether t and its parents are placed as when read, bit for bit (a -0 or a NaN never passes
+    // for another value), by the same transforms.
+    bool Matches(const engine::Transform* t) const;
     void Clear() { m_levels = 0; }
 
 private:
@@ -28,6 +29,7 @@ private:
         const engine::Transform* transform = nullptr;
         float placement[10] = {}; // local position, rotation, scale
     };
+    static void Take(const engine::Transform& t, float (&out)[10]);
 
     std::size_t m_levels = 0; // 0: nothing kept
     std::array<Level, kMaxLevels> m_level{};

@@ -96,9 +96,10 @@ public:
     // Takes a record; null when none is stored.
     virtual void Load(const T* record) = 0;
 
-    // Through the record mapping: a new record and a new text each time. A system saved at every
-    // frame may write its text in place instead, the same text as the mapping's.
-    void SaveJsonInto(std::string& out) const override { out = m_io.write(Save()); }
+    // Through the record mapping: a new record and a new text each time, copied so that out keeps
+    // its capacity for the next record. A system saved at every frame may write its text in place
+    // instead, the same text as the mapping's.
+    void SaveJsonInto(std::string& out) const override { out.assign(m_io.write(Save())); }
     bool LoadJson(std::string_view text, std::string* error) final
     {
         if (text.empty()) {

@@ -25,11 +25,14 @@ void CharacterStateMove::OnStateUpdate()
     MonsterActor* body = Body();
     if (!body)
         return;
-    if (IControllableMove* mover = Mover()) {
+    IControllableMove* mover = Mover();
+    if (mover) {
         engine::ProfileScope scope(MoverSlot());
         mover->UpdateMove(body->ActorTime().deltaTime());
     }
-    const engine::Vector3 position = body->W_Pos();
+    engine::Vector3 position;
+    if (!mover || !mover->StepEndPosition(body->CachedTransform(), position))
+        position = body->W_Pos();
     const engine::Vector3 moved = position - m_lastPosition;
     if (moved.SqrMagnitude() < 1e-10f)
         return;

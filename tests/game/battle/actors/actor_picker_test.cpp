@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/battle/battle_fixture.h"
@@ -194,7 +195,7 @@ TEST_F(ActorPickerTest, TheNearestScanReadsNoTransformOfAFreedBody)
     // Bodies under parents and grandparents, as a monster's body sits, so the scan looks up
     // whole chains of the slots ahead of it. Each doubly possessed body that is freed leaves a
     // live entry behind whose transforms are gone; under the address checker a read of them
-    // shows. The nearest survivor is still the answer.
+    // shows. The nearest survivor is still the answer of both nearest searches.
     std::vector<TestActor*> freed;
     for (int i = 0; i < 30; ++i) {
         engine::Transform* grandparent = engine::GameObject::Create("grandparent")->GetTransform();
@@ -217,6 +218,35 @@ TEST_F(ActorPickerTest, TheNearestScanReadsNoTransformOfAFreedBody)
     param.TargetTeam = EUnitTargetTeam::UNIT_TARGET_TEAM_BOTH;
     param.TargetActorTagFlags = EActorTag::AT_NPC;
     EXPECT_EQ(ActorPicker::Pick(finder, {}, param)->Name(), "body27");
+    EXPECT_EQ(ActorPicker::PickNearest(finder, finder->Team(), EActorTag::AT_NPC, {}, 0.0f, 100.0f)->Name(), "body27");
+}
+
+TEST_F(ActorPickerTest, ABodyFreedByACandidatesCheckIsNotPicked)
+{
+    // The scan learns which slots ahead are alive before it visits them. A candidate's alive
+    // check here frees a nearer body that the scan has already looked ahead at; the scan must
+    // see it gone (and read nothing of it) rather than trust what it learnt before the check.
+    std::vector<TestActor*> bodies;
+    for (int i = 0; i < 10; ++i) {
+        engine::Transform* parent = engine::GameObject::Create("parent")->GetTransform();
+        TestActor* body = MakeActor("body" + std::to_string(i), {50.0f, 0.0f, 0.0f}, ETeam::TEAM_ALIEN, EActorTag::AT_NPC);
+        body->GetTransform()->SetParent(parent);
+        Possess(body);
+        bodies.push_back(body);
+    }
+    bodies[3]->GetTransform()->SetPosition({10.0f, 0.0f, 0.0f});
+    bodies[8]->GetTransform()->SetPosition({5.0f, 0.0f, 0.0f});
+    bodies[9]->GetTransform()->SetPosition({7.0f, 0.0f, 0.0f});
+    engine::GameObject* victim = bodies[8]->GetTransform()->Root()->GetGameObject();
+    bodies[3]->onCheckAlive.Add([&victim] {
+        if (victim)
+            engine::Object::DestroyImmediate(std::exchange(victim, nullptr));
+        return true;
+    });
+    SkillTargetingParam param = Targeting(0.0f, 100.0f);
+    param.TargetActorTagFlags = EActorTag::AT_NPC;
+    EXPECT_EQ(ActorPicker::Pick(finder, {}, param)->Name(), "body9");
+    EXPECT_EQ(victim, nullptr);
 }
 
 TEST_F(ActorPickerTest, RandomPickDrawsAmongTheCandidates)

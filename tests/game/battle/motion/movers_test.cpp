@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -134,6 +135,38 @@ TEST_F(MoversTest, ATargetSeekingMoverWithoutDirectionWaitsForATarget)
     EXPECT_EQ(Run(mover, 10), (engine::Vector3{}));
     target = testing::MakeActor("Target", {0.0f, -2.0f, 0.0f});
     EXPECT_NEAR(mover.UpdateMove(kDt).y, -5.0f * kDt, 1e-5f);
+}
+
+// The position the mover hands back is the one a read of the owner gives, bit for bit, at root
+// and under a turned, scaled parent; it is given only for the owner, and only after a step that
+// moved it.
+TEST_F(MoversTest, ATargetSeekingMoverHandsBackWhereItsStepLeftTheOwner)
+{
+    testing::TestActor* target = testing::MakeActor("Target", {3.0f, 4.0f, 0.0f});
+    engine::Ref<testing::TestActor> held(target);
+    TowardTargetMover mover(
+        owner, 5.0f, [&]() -> IActorTargetable* { return held.Get(); }, {}, EBodyPointType::BODY, false);
+    engine::Vector3 end;
+    EXPECT_FALSE(mover.StepEndPosition(owner, end)); // no step yet
+
+    engine::Transform* parent = engine::GameObject::Create("Parent")->GetTransform();
+    parent->SetPosition({0.3f, -1.7f, 0.0f});
+    parent->SetLocalRotation(engine::Quaternion::Euler({0.0f, 0.0f, 33.0f}));
+    parent->SetLocalScale({1.3f, 0.7f, 1.0f});
+    for (engine::Transform* under : {static_cast<engine::Transform*>(nullptr), parent}) {
+        owner->SetParent(under, true);
+        for (int i = 0; i < 5; ++i) {
+            mover.UpdateMove(kDt);
+            ASSERT_TRUE(mover.StepEndPosition(owner, end));
+            const engine::Vector3 read = owner->Position();
+            EXPECT_EQ(std::memcmp(&end, &read, sizeof end), 0);
+        }
+    }
+    EXPECT_FALSE(mover.StepEndPosition(parent, end));
+    TowardTargetMover ownerless(
+        nullptr, 5.0f, [&]() -> IActorTargetable* { return held.Get(); }, {}, EBodyPointType::BODY, false);
+    ownerless.UpdateMove(kDt);
+    EXPECT_FALSE(ownerless.StepEndPosition(nullptr, end));
 }
 
 TEST_F(MoversTest, TheTweenMoverTakesDistanceOverSpeed)
