@@ -3,7 +3,8 @@
 // than the maximum are stored and destroys it otherwise; Clear() destroys every stored object.
 // Objects that are out of the pool are not tracked. The hooks are the owner's: make, on-get,
 // on-release, on-destroy. With the collection check on, releasing an object that is already
-// stored is refused (logged) instead of storing it twice.
+// stored is refused (logged) instead of storing it twice; the check asks an index of the stored
+// objects' identities, so a release costs the same with ten or ten thousand objects stored.
 //
 // T is what the pool stores: a pointer (ObjectPool<Item*>) or a handle that can read empty
 // (ObjectPool<engine::Ref<Bullet>>); with an `isValid` hook, stored entries that are no longer
@@ -11,15 +12,108 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/core/ref.h"
 
 namespace engine {
 
 namespace detail {
 void LogPoolDoubleRelease();
+
+// The identity of a stored object, as the double-release check compares them: a pointer by its
+// value; a handle by its object's handle slot and generation, so a stored handle whose object was
+// destroyed never matches a newer object made at the same slot or address (the stored handle
+// reads empty, and an empty handle equals no live one).
+template <class T> std::uint64_t PoolKey(T* object) { return reinterpret_cast<std::uintptr_t>(object); }
+template <class T> std::uint64_t PoolKey(const Ref<T>& handle)
+{
+    T* object = handle.Get();
+    const Object* base = nullptr;
+    if constexpr (std::is_base_of_v<Object, T>)
+        base = object;
+    else
+        base = dynamic_cast<const Object*>(object);
+    return base ? (std::uint64_t{base->HandleGeneration()} << 32) | base->HandleIndex() : 0;
 }
+
+// A set of non-zero keys, open addressing with linear probing and backward-shift removal: no
+// allocation once it has grown to the most keys it held.
+class PoolKeySet {
+public:
+    bool Contains(std::uint64_t key) const
+    {
+        if (m_slots.empty())
+            return false;
+        for (std::size_t i = Home(key);; i = (i + 1) & Mask()) {
+            if (m_slots[i] == key)
+                return true;
+            if (m_slots[i] == 0)
+                return false;
+        }
+    }
+    void Insert(std::uint64_t key)
+    {
+        if ((m_count + 1) * 2 > m_slots.size())
+            Grow();
+        std::size_t i = Home(key);
+        while (m_slots[i] != 0 && m_slots[i] != key)
+            i = (i + 1) & Mask();
+        if (m_slots[i] == 0)
+            ++m_count;
+        m_slots[i] = key;
+    }
+    void Erase(std::uint64_t key)
+    {
+        if (m_slots.empty())
+            return;
+        std::size_t i = Home(key);
+        while (m_slots[i] != key) {
+            if (m_slots[i] == 0)
+                return;
+            i = (i + 1) & Mask();
+        }
+        // Shift later members of the run back so that no probe meets a hole before its key.
+        for (std::size_t j = (i + 1) & Mask(); m_slots[j] != 0; j = (j + 1) & Mask()) {
+            const std::size_t home = Home(m_slots[j]);
+            if (((j - home) & Mask()) >= ((j - i) & Mask())) {
+                m_slots[i] = m_slots[j];
+                i = j;
+            }
+        }
+        m_slots[i] = 0;
+        --m_count;
+    }
+    void Clear()
+    {
+        std::fill(m_slots.begin(), m_slots.end(), 0);
+        m_count = 0;
+    }
+
+private:
+    std::size_t Mask() const { return m_slots.size() - 1; }
+    std::size_t Home(std::uint64_t key) const
+    {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & Mask();
+    }
+    void Grow()
+    {
+        std::vector<std::uint64_t> old = std::move(m_slots);
+        m_slots.assign(old.empty() ? 16 : old.size() * 2, 0);
+        m_count = 0;
+        for (std::uint64_t key : old)
+            if (key != 0)
+                Insert(key);
+    }
+
+    std::vector<std::uint64_t> m_slots;
+    std::size_t m_count = 0;
+};
+} // namespace detail
 
 template <class T> class ObjectPool {
 public:
@@ -51,6 +145,7 @@ public:
         while (!found && !m_stack.empty()) {
             object = std::move(m_stack.back());
             m_stack.pop_back();
+            ForgetTop();
             found = !m_hooks.isValid || m_hooks.isValid(object);
             if (!found)
                 --m_countAll;
@@ -79,6 +174,12 @@ public:
         if (m_hooks.onRelease)
             m_hooks.onRelease(object);
         if (static_cast<int>(m_stack.size()) < m_maxSize) {
+            if (m_collectionCheck) {
+                const std::uint64_t key = detail::PoolKey(object);
+                m_keys.push_back(key);
+                if (key != 0)
+                    m_stored.Insert(key);
+            }
             m_stack.push_back(std::move(object));
         } else {
             --m_countAll;
@@ -92,6 +193,8 @@ public:
     {
         auto stored = std::move(m_stack);
         m_stack.clear();
+        m_keys.clear();
+        m_stored.Clear();
         for (T& object : stored) {
             if (m_hooks.onDestroy && (!m_hooks.isValid || m_hooks.isValid(object)))
                 m_hooks.onDestroy(object);
@@ -106,6 +209,10 @@ public:
     int MaxSize() const { return m_maxSize; }
     bool Contains(const T& object) const
     {
+        if (m_collectionCheck) {
+            const std::uint64_t key = detail::PoolKey(object);
+            return key != 0 && m_stored.Contains(key);
+        }
         for (const T& stored : m_stack)
             if (stored == object)
                 return true;
@@ -113,8 +220,21 @@ public:
     }
 
 private:
+    // The key of the entry just taken off the stack leaves the index with it.
+    void ForgetTop()
+    {
+        if (!m_collectionCheck)
+            return;
+        if (m_keys.back() != 0)
+            m_stored.Erase(m_keys.back());
+        m_keys.pop_back();
+    }
+
     Hooks m_hooks;
     std::vector<T> m_stack;
+    // With the collection check: the key of each stored entry, in stack order, and their set.
+    std::vector<std::uint64_t> m_keys;
+    detail::PoolKeySet m_stored;
     bool m_collectionCheck;
     int m_maxSize;
     int m_countAll = 0;

@@ -7,6 +7,8 @@
 
 #include "engine/log/log.h"
 #include "engine/pool/object_pool.h"
+#include "engine/runtime/headless_runner.h"
+#include "engine/core/game_object.h"
 
 namespace engine {
 namespace {
@@ -106,6 +108,62 @@ TEST_F(ObjectPoolTest, InvalidStoredEntriesAreDroppedWithoutHooks)
     pool.Clear();
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(pool.CountAll(), 0);
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+// The double-release index against a plain model: keys that collide on their home slot and leave
+// in every order must stay findable (the removal shifts later keys of a run back).
+TEST(PoolKeySetTest, AgreesWithAPlainSetThroughInsertsAndRemovals)
+{
+    detail::PoolKeySet set;
+    std::vector<std::uint64_t> model;
+    std::uint64_t state = 12345;
+    for (int step = 0; step < 20000; ++step) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        // Few distinct keys, many of them multiples of a power of two, so runs form and wrap.
+        const std::uint64_t key = ((state >> 33) % 300 + 1) << ((state >> 20) % 3 * 16);
+        const bool present = std::find(model.begin(), model.end(), key) != model.end();
+        ASSERT_EQ(set.Contains(key), present) << "step " << step;
+        if ((state >> 40) % 3 == 0 || present) {
+            set.Erase(key);
+            model.erase(std::remove(model.begin(), model.end(), key), model.end());
+        } else {
+            set.Insert(key);
+            model.push_back(key);
+        }
+    }
+    for (std::uint64_t key : model)
+        EXPECT_TRUE(set.Contains(key));
+}
+
+// A stored handle whose object was destroyed never stands for the object made in its place.
+TEST(PoolHandleTest, ANewObjectInADestroyedStoredObjectsSlotIsNotTakenForIt)
+{
+    HeadlessRunner runner;
+    ObjectPool<Ref<GameObject>>::Hooks hooks;
+    hooks.create = [] { return Ref<GameObject>(GameObject::Create("Pooled")); };
+    hooks.isValid = [](const Ref<GameObject>& handle) { return static_cast<bool>(handle); };
+    ObjectPool<Ref<GameObject>> pool(hooks);
+    Ref<GameObject> first = pool.Get();
+    pool.Release(first);
+    Object::DestroyImmediate(first.Get());
+    runner.Step(1);
+    GameObject* second = GameObject::Create("Other");
+    {
+        ScopedLogCapture capture;
+        pool.Release(Ref<GameObject>(second));
+        EXPECT_FALSE(capture.Contains("already stored"));
+        pool.Release(Ref<GameObject>(second));
+        EXPECT_TRUE(capture.Contains("already stored"));
+    }
+    EXPECT_EQ(pool.CountInactive(), 2);
+    EXPECT_EQ(pool.Get().Get(), second);
+    EXPECT_FALSE(pool.Contains(Ref<GameObject>(second)));
 }
 
 } // namespace
