@@ -17,9 +17,12 @@ namespace korvane {
 
 class LocalSaveTarget final : public ISaveTarget {
 public:
-    // Every frame with changes replaces the file: with every table stored the replace measures
-    // about a millisecond (bench/game_save). Storage too slow for that gets a spacing such as 0.5 s.
-    static constexpr double kDefaultSecondsBetweenWrites = 0.0;
+    // At most one file replace a second. The replace itself is cheap on an idle disk (about a
+    // millisecond with every table stored, bench/game_save), but it ends in two fsyncs on the frame
+    // thread, and on busy storage those take from several to hundreds of milliseconds: in a battle,
+    // where every kill changes the mission counts, a replace per frame stalls the frames. A second
+    // of changes is the most a crash can take; pause and quit always write.
+    static constexpr double kDefaultSecondsBetweenWrites = 1.0;
 
     struct Options {
         double MinSecondsBetweenWrites = kDefaultSecondsBetweenWrites;

@@ -45,6 +45,8 @@ protected:
         options.clockFollowsFrames = false;
         runner = std::make_unique<engine::HeadlessRunner>(options);
         network = engine::GameObject::Create("NetworkController")->AddComponent<NetworkController>();
+        // The tests read the file after each frame, and their clock stands still: no spacing.
+        network->LocalTarget() = LocalSaveTarget(LocalSaveTarget::Options{0.0, {}});
         runner->Step();
     }
     void TearDown() override
