@@ -28,23 +28,24 @@ struct ContactActor {
     ETeam team = ETeam::TEAM_PLAYER;
 };
 
-ContactActor ActorOf(const engine::GameObject* object)
+struct ActorEntry {
+    const engine::GameObject* object = nullptr;
+    Actor* actor = nullptr;
+    std::uint64_t teamVersion = 0;
+    std::uint32_t count = 0;
+    int lastId = 0;
+    ETeam team = ETeam::TEAM_PLAYER;
+    bool teamKnown = false;
+};
+
+ActorEntry& EntryOf(const engine::GameObject* object)
 {
-    struct Entry {
-        const engine::GameObject* object = nullptr;
-        Actor* actor = nullptr;
-        std::uint64_t teamVersion = 0;
-        std::uint32_t count = 0;
-        int lastId = 0;
-        ETeam team = ETeam::TEAM_PLAYER;
-        bool teamKnown = false;
-    };
     constexpr unsigned kSlotBits = 13;
-    static std::array<Entry, std::size_t{1} << kSlotBits> entries;
+    static std::array<ActorEntry, std::size_t{1} << kSlotBits> entries;
     const std::size_t count = object->ComponentCount();
     const int lastId = count ? object->ComponentAt(count - 1)->GetInstanceID() : 0;
     const std::uint64_t mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) * 0x9E3779B97F4A7C15ull;
-    Entry& entry = entries[static_cast<std::size_t>(mixed >> (64 - kSlotBits))];
+    ActorEntry& entry = entries[static_cast<std::size_t>(mixed >> (64 - kSlotBits))];
     if (entry.object != object || entry.count != count || entry.lastId != lastId) {
         entry = {};
         entry.object = object;
@@ -52,6 +53,12 @@ ContactActor ActorOf(const engine::GameObject* object)
         entry.count = static_cast<std::uint32_t>(count);
         entry.lastId = lastId;
     }
+    return entry;
+}
+
+ContactActor ActorOf(const engine::GameObject* object)
+{
+    ActorEntry& entry = EntryOf(object);
     if (!entry.actor)
         return {};
     if (!entry.teamKnown || entry.teamVersion != Actor::TeamVersion()) {
@@ -63,6 +70,8 @@ ContactActor ActorOf(const engine::GameObject* object)
 }
 
 } // namespace
+
+Actor* Actor::OnObject(const engine::GameObject* object) { return object ? EntryOf(object).actor : nullptr; }
 
 Actor::ActorEvent& Actor::onActorInstanced()
 {

@@ -54,6 +54,9 @@ public:
     static ActorEvent& onDeath();
     // Empties the six static events (once at load, before any stage runs).
     static void Initialize();
+    // GetComponent<Actor>() of the object, answered from the cache that contact handling keeps
+    // (it follows components being added and removed); for handlers that ask it every contact.
+    static Actor* OnObject(const engine::GameObject* object);
 
     // Handler slots; multicast, empty until a controller possesses the body.
     engine::Delegate<void(SDamageInfo)> onTakeDamage;
