@@ -235,7 +235,10 @@ void ContactWorld2D::FindPairs()
     std::uint32_t* next = m_scratch.data();
     for (std::uint32_t a = 0; a < n; ++a) {
         const Proxy& pa = m_proxies[a];
+        // Copied out: the candidate stores below could otherwise alias them in every iteration.
         const Aabb2D boxA = pa.box;
+        const int ax0 = pa.cx0, ay0 = pa.cy0;
+        const std::uint32_t maskA = pa.layerMask;
         m_found.clear();
         for (int cy = pa.cy0; cy <= pa.cy1; ++cy) {
             for (int cx = pa.cx0; cx <= pa.cx1; ++cx) {
@@ -249,8 +252,8 @@ void ContactWorld2D::FindPairs()
                     const CellEntry& e = entries[j];
                     const bool keep = (boxA.minX <= e.box.maxX) & (e.box.minX <= boxA.maxX) &
                                       (boxA.minY <= e.box.maxY) & (e.box.minY <= boxA.maxY) &
-                                      (std::max(pa.cx0, e.cx0) == cx) & (std::max(pa.cy0, e.cy0) == cy) &
-                                      ((pa.layerMask & e.layerBit) != 0);
+                                      (std::max(ax0, e.cx0) == cx) & (std::max(ay0, e.cy0) == cy) &
+                                      ((maskA & e.layerBit) != 0);
                     candidates[found] = e.index;
                     found += keep ? 1 : 0;
                 }
