@@ -251,9 +251,8 @@ void ContactWorld2D::FindPairs()
                 for (std::uint32_t j = next[cell]++ + 1; j < end; ++j) {
                     const CellEntry& e = entries[j];
                     const bool keep = (boxA.minX <= e.box.maxX) & (e.box.minX <= boxA.maxX) &
-                                      (boxA.minY <= e.box.maxY) & (e.box.minY <= boxA.maxY) &
-                                      (std::max(ax0, e.cx0) == cx) & (std::max(ay0, e.cy0) == cy) &
-                                      ((maskA & e.layerBit) != 0);
+                        (boxA.minY <= e.box.maxY) & (e.box.minY <= boxA.maxY) & (std::max(ax0, e.cx0) == cx) &
+                        (std::max(ay0, e.cy0) == cy) & ((maskA & e.layerBit) != 0);
                     candidates[found] = e.index;
                     found += keep ? 1 : 0;
                 }

@@ -44,7 +44,8 @@ ActorEntry& EntryOf(const engine::GameObject* object)
     static std::array<ActorEntry, std::size_t{1} << kSlotBits> entries;
     const std::size_t count = object->ComponentCount();
     const int lastId = count ? object->ComponentAt(count - 1)->GetInstanceID() : 0;
-    const std::uint64_t mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) * 0x9E3779B97F4A7C15ull;
+    const std::uint64_t mixed =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) * 0x9E3779B97F4A7C15ull;
     ActorEntry& entry = entries[static_cast<std::size_t>(mixed >> (64 - kSlotBits))];
     if (entry.object != object || entry.count != count || entry.lastId != lastId) {
         entry = {};

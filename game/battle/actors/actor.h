@@ -20,7 +20,6 @@
 #include "engine/reactive/signal.h"
 #include "engine/routine/routine.h"
 #include "game/battle/actors/actor_interfaces.h"
-#include "game/battle/actors/e_direction.h"
 #include "game/battle/actors/damage_info.h"
 #include "game/battle/actors/e_direction.h"
 #include "game/battle/actors/e_team.h"
