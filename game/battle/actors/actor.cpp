@@ -20,7 +20,7 @@ Actor::ActorEvent& MakeEvent() { return *new Actor::ActorEvent(); }
 // while both match the object's component list is the one the answer was taken from (and an
 // object freed and another made at its address never matches). A miss asks the object.
 // Objects are allocated at regular strides, so the address is mixed (Fibonacci hashing) before it
-// picks a slot: the low bits alone left most of the table unused and a crowd kept evicting itself.
+// picks a slot: with the plain low bits, the bodies of a crowd shared slots and evicted each other.
 // The entry also keeps the actor's side while no actor has changed side since (Actor::TeamVersion):
 // most contacts are between bodies of one side, and are turned away without reading the other actor.
 struct ContactActor {
