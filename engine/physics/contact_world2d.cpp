@@ -209,7 +209,7 @@ void ContactWorld2D::BuildGrid()
         for (int cy = p.cy0; cy <= cy1; ++cy)
             for (int cx = cx0; cx <= cx1; ++cx) {
                 const std::uint32_t slot = cursor[static_cast<std::size_t>(cy) * gridW + cx]++;
-                entries[slot] = CellEntry{p.box, p.cx0, p.cy0, i};
+                entries[slot] = CellEntry{p.box, p.cx0, p.cy0, i, p.layerBit};
             }
     }
     stats.gridCells = cells;
@@ -227,6 +227,7 @@ void ContactWorld2D::FindPairs()
     // overlap. Every cell lists its colliders in creation order, so when a collider takes its
     // turn it is the next one of each of its cells: m_scratch holds that slot per cell.
     m_scratch.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+    m_candidates.resize(m_cellEntries.size());
     const std::uint32_t n = static_cast<std::uint32_t>(m_proxies.size());
     const std::size_t gridW = static_cast<std::size_t>(m_gridW);
     const std::uint32_t* cellStart = m_cellStart.data();
@@ -234,23 +235,30 @@ void ContactWorld2D::FindPairs()
     std::uint32_t* next = m_scratch.data();
     for (std::uint32_t a = 0; a < n; ++a) {
         const Proxy& pa = m_proxies[a];
+        // Copied out: the candidate stores below could otherwise alias them in every iteration.
         const Aabb2D boxA = pa.box;
+        const int ax0 = pa.cx0, ay0 = pa.cy0;
+        const std::uint32_t maskA = pa.layerMask;
         m_found.clear();
         for (int cy = pa.cy0; cy <= pa.cy1; ++cy) {
             for (int cx = pa.cx0; cx <= pa.cx1; ++cx) {
                 const std::size_t cell = static_cast<std::size_t>(cy) * gridW + static_cast<std::size_t>(cx);
                 const std::uint32_t end = cellStart[cell + 1];
+                // About half of the bounds in a crowded cell overlap, which no branch predicts:
+                // the cheap tests are folded without branches and the survivors listed.
+                std::uint32_t* candidates = m_candidates.data();
+                std::size_t found = 0;
                 for (std::uint32_t j = next[cell]++ + 1; j < end; ++j) {
-                    const CellEntry& entry = entries[j];
-                    if (!boxA.Overlaps(entry.box))
-                        continue;
-                    if (std::max(pa.cx0, entry.cx0) != cx || std::max(pa.cy0, entry.cy0) != cy)
-                        continue;
-                    const std::uint32_t b = entry.index;
-                    const Proxy& pb = m_proxies[b];
-                    if (!(pa.layerMask & pb.layerBit) || pa.body == pb.body)
-                        continue;
-                    if (ShapesOverlap(m_shapes[a], m_shapes[b]))
+                    const CellEntry& e = entries[j];
+                    const bool keep = (boxA.minX <= e.box.maxX) & (e.box.minX <= boxA.maxX) &
+                        (boxA.minY <= e.box.maxY) & (e.box.minY <= boxA.maxY) & (std::max(ax0, e.cx0) == cx) &
+                        (std::max(ay0, e.cy0) == cy) & ((maskA & e.layerBit) != 0);
+                    candidates[found] = e.index;
+                    found += keep ? 1 : 0;
+                }
+                for (std::size_t k = 0; k < found; ++k) {
+                    const std::uint32_t b = candidates[k];
+                    if (pa.body != m_proxies[b].body && ShapesOverlap(m_shapes[a], m_shapes[b]))
                         m_found.push_back(b);
                 }
             }

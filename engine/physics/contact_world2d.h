@@ -99,14 +99,16 @@ private:
     std::vector<WorldShape2D> m_shapes;
     std::vector<Proxy> m_proxies;
     std::vector<std::uint32_t> m_cellStart;
-    // A cell's colliders with what the scan tests first, side by side: the bounds, and the first
-    // cell, which tells whether the cell is the one that owns the pair.
+    // A cell's colliders with what the scan tests first, side by side: the bounds, the first
+    // cell (which tells whether the cell is the one that owns the pair) and the layer.
     struct CellEntry {
         Aabb2D box;
         int cx0, cy0;
         std::uint32_t index; // dense
+        std::uint32_t layerBit;
     };
     std::vector<CellEntry> m_cellEntries;
+    std::vector<std::uint32_t> m_candidates; // of one cell scan
     std::vector<std::uint32_t> m_scratch;
     std::vector<std::uint32_t> m_found; // the later partners of one collider
     bool m_registryHoles = false;

@@ -20,27 +20,59 @@ Actor::ActorEvent& MakeEvent() { return *new Actor::ActorEvent(); }
 // while both match the object's component list is the one the answer was taken from (and an
 // object freed and another made at its address never matches). A miss asks the object.
 // Objects are allocated at regular strides, so the address is mixed (Fibonacci hashing) before it
-// picks a slot: the low bits alone left most of the table unused and a crowd kept evicting itself.
-Actor* ActorOf(const engine::GameObject* object)
+// picks a slot: with the plain low bits, the bodies of a crowd shared slots and evicted each other.
+// The entry also keeps the actor's side while no actor has changed side since (Actor::TeamVersion):
+// most contacts are between bodies of one side, and are turned away without reading the other actor.
+struct ContactActor {
+    Actor* actor = nullptr;
+    ETeam team = ETeam::TEAM_PLAYER;
+};
+
+struct ActorEntry {
+    const engine::GameObject* object = nullptr;
+    Actor* actor = nullptr;
+    std::uint64_t teamVersion = 0;
+    std::uint32_t count = 0;
+    int lastId = 0;
+    ETeam team = ETeam::TEAM_PLAYER;
+    bool teamKnown = false;
+};
+
+ActorEntry& EntryOf(const engine::GameObject* object)
 {
-    struct Entry {
-        const engine::GameObject* object = nullptr;
-        std::uint32_t count = 0;
-        int lastId = 0;
-        Actor* actor = nullptr;
-    };
     constexpr unsigned kSlotBits = 13;
-    static std::array<Entry, std::size_t{1} << kSlotBits> entries;
+    static std::array<ActorEntry, std::size_t{1} << kSlotBits> entries;
     const std::size_t count = object->ComponentCount();
     const int lastId = count ? object->ComponentAt(count - 1)->GetInstanceID() : 0;
-    const std::uint64_t mixed = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) * 0x9E3779B97F4A7C15ull;
-    Entry& entry = entries[static_cast<std::size_t>(mixed >> (64 - kSlotBits))];
-    if (entry.object != object || entry.count != count || entry.lastId != lastId)
-        entry = {object, static_cast<std::uint32_t>(count), lastId, object->GetComponent<Actor>()};
-    return entry.actor;
+    const std::uint64_t mixed =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) * 0x9E3779B97F4A7C15ull;
+    ActorEntry& entry = entries[static_cast<std::size_t>(mixed >> (64 - kSlotBits))];
+    if (entry.object != object || entry.count != count || entry.lastId != lastId) {
+        entry = {};
+        entry.object = object;
+        entry.actor = object->GetComponent<Actor>();
+        entry.count = static_cast<std::uint32_t>(count);
+        entry.lastId = lastId;
+    }
+    return entry;
+}
+
+ContactActor ActorOf(const engine::GameObject* object)
+{
+    ActorEntry& entry = EntryOf(object);
+    if (!entry.actor)
+        return {};
+    if (!entry.teamKnown || entry.teamVersion != Actor::TeamVersion()) {
+        entry.team = entry.actor->Team();
+        entry.teamVersion = Actor::TeamVersion();
+        entry.teamKnown = true;
+    }
+    return {entry.actor, entry.team};
 }
 
 } // namespace
+
+Actor* Actor::OnObject(const engine::GameObject* object) { return object ? EntryOf(object).actor : nullptr; }
 
 Actor::ActorEvent& Actor::onActorInstanced()
 {
@@ -214,10 +246,10 @@ Actor* Actor::BumpVictim(engine::GameObject* other) const
     // Contacts are reported after the step; a body switched off meanwhile takes no part.
     if (!GetGameObject()->ActiveInHierarchy() || m_avoidBumpTimer > 0.0f || !other)
         return nullptr;
-    Actor* victim = ActorOf(other);
-    if (!victim || victim->Team() == m_team || !victim->CanTakeBumpDamage())
+    const ContactActor victim = ActorOf(other);
+    if (!victim.actor || victim.team == m_team || !victim.actor->CanTakeBumpDamage())
         return nullptr;
-    return victim;
+    return victim.actor;
 }
 
 void Actor::Bump(Actor* victim, engine::Vector3 contactPoint)

@@ -20,7 +20,6 @@
 #include "engine/reactive/signal.h"
 #include "engine/routine/routine.h"
 #include "game/battle/actors/actor_interfaces.h"
-#include "game/battle/actors/e_direction.h"
 #include "game/battle/actors/damage_info.h"
 #include "game/battle/actors/e_direction.h"
 #include "game/battle/actors/e_team.h"
@@ -54,6 +53,9 @@ public:
     static ActorEvent& onDeath();
     // Empties the six static events (once at load, before any stage runs).
     static void Initialize();
+    // GetComponent<Actor>() of the object, answered from the cache that contact handling keeps
+    // (it follows components being added and removed); for handlers that ask it every contact.
+    static Actor* OnObject(const engine::GameObject* object);
 
     // Handler slots; multicast, empty until a controller possesses the body.
     engine::Delegate<void(SDamageInfo)> onTakeDamage;

@@ -115,5 +115,22 @@ TEST_F(ActorTest, StaticEventsFollowTheBodyLife)
     EXPECT_EQ(log.size(), 2u);
 }
 
+// The cached look-up answers as GetComponent<Actor> does while components come and go.
+TEST_F(ActorTest, ActorOnObjectFollowsTheObjectsComponents)
+{
+    engine::GameObject* object = engine::GameObject::Create("Body");
+    EXPECT_EQ(Actor::OnObject(object), nullptr);
+    EXPECT_EQ(Actor::OnObject(nullptr), nullptr);
+    auto* first = object->AddComponent<TestActor>();
+    EXPECT_EQ(Actor::OnObject(object), first);
+    auto* second = object->AddComponent<TestActor>();
+    EXPECT_EQ(Actor::OnObject(object), first);
+    engine::Object::DestroyImmediate(first);
+    EXPECT_EQ(Actor::OnObject(object), second);
+    engine::Object::DestroyImmediate(second);
+    EXPECT_EQ(Actor::OnObject(object), object->GetComponent<Actor>());
+    EXPECT_EQ(Actor::OnObject(object), nullptr);
+}
+
 } // namespace
 } // namespace korvane

@@ -174,5 +174,24 @@ TEST_F(ContactDamageTest, VictimFollowsTheActorsOnTheOtherBody)
     EXPECT_EQ(HitsOn("B"), 2);
 }
 
+// The side of the other body is read as it is at the contact, also after contacts have already
+// seen both bodies: allies that turn enemies hit, enemies that turn allies stop.
+TEST_F(ContactDamageTest, ASideChangeBetweenContactsCountsAtTheNextContact)
+{
+    Deals(a, 7);
+    b->SetTeam(ETeam::TEAM_ALIEN);
+    runner->Step(3);
+    ASSERT_EQ(HitsOn("B"), 0);
+
+    b->SetTeam(ETeam::TEAM_PLAYER);
+    runner->Step(1);
+    EXPECT_EQ(HitsOn("B"), 1);
+
+    a->StopRoutines();
+    b->SetTeam(ETeam::TEAM_ALIEN);
+    runner->Step(2);
+    EXPECT_EQ(HitsOn("B"), 1);
+}
+
 } // namespace
 } // namespace korvane
