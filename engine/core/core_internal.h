@@ -1,6 +1,7 @@
 // Private to engine_core: the object registry and the helpers its source files share.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ struct CoreState {
     // Beside behaviours: which frame callbacks each overrides, and kRunnable while it is started
     // and enabled (0 once destroyed), so the frame passes pick their callees from this array alone.
     std::vector<std::uint8_t> frameCallbacks;
+    // Per frame pass (FixedUpdate, Update, LateUpdate), one bit per slot: set while the slot's
+    // behaviour runs in that pass, so a pass skips idle slots (pooled, disabled) 64 at a time.
+    std::array<std::vector<std::uint64_t>, 3> passSlots;
     std::size_t behaviourHoles = 0; // null slots in behaviours
     std::vector<Behaviour*> pendingStart;
     std::vector<Behaviour*> startProcessing;
@@ -78,6 +82,8 @@ struct CoreAccess {
     static void SetEnableCalled(Behaviour* behaviour, bool value);
     // Takes a destroyed behaviour off the update list (its slot is reclaimed by Compact).
     static void Unregister(Behaviour* behaviour);
+    // Writes a slot's frameCallbacks byte and its bits in passSlots.
+    static void StoreFrameCallbacks(std::size_t slot, std::uint8_t value);
     // Ends an enabled period: the behaviour's invokes stop, then OnDisable runs (once).
     static void EndEnabled(Behaviour* behaviour);
     // Brings one behaviour's callbacks in line with its flags (Awake, OnEnable, OnDisable).

@@ -3,6 +3,8 @@
 // with Object::Destroy and holds Ref<GameObject> across frames.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +36,20 @@ bool IsComponentActive(const Component* component);
 std::size_t ObjectSlotCount();
 GameObject* ObjectAt(std::size_t slot); // nullptr for a destroyed one
 
+inline constexpr std::ptrdiff_t kNotConvertible = PTRDIFF_MIN;
+
+// Where T sits in a component of that class, or kNotConvertible.
+template <class T> std::ptrdiff_t ComponentCastOffset(Component* component, const std::type_info* type, char* whole)
+{
+    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    if (auto found = offsets.find(type); found != offsets.end())
+        return found->second;
+    T* match = dynamic_cast<T*>(component);
+    const std::ptrdiff_t offset = match ? reinterpret_cast<char*>(match) - whole : kNotConvertible;
+    offsets.emplace(type, offset);
+    return offset;
+}
+
 // dynamic_cast<T*> of a component, remembered per component class: whether an object of a
 // class converts to T and where its T part sits never change (components use no virtual bases),
 // and the scene's look-ups ask the same few classes the same question thousands of times a frame.
@@ -44,15 +60,19 @@ template <class T> T* ComponentCast(Component* component)
     } else {
         if (!component)
             return nullptr;
-        static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
-        static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        // The classes met lately, by their type's address, in front of the map: a look-up walks
+        // the same few classes over and over, and a hit costs a compare instead of a hash.
+        struct Recent {
+            const std::type_info* type = nullptr;
+            std::ptrdiff_t offset = 0;
+        };
+        static std::array<Recent, 16> recent{};
         auto* whole = static_cast<char*>(dynamic_cast<void*>(component));
         const std::type_info* type = &typeid(*component);
-        if (auto found = offsets.find(type); found != offsets.end())
-            return found->second == kNone ? nullptr : reinterpret_cast<T*>(whole + found->second);
-        T* match = dynamic_cast<T*>(component);
-        offsets.emplace(type, match ? reinterpret_cast<char*>(match) - whole : kNone);
-        return match;
+        Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+        if (slot.type != type)
+            slot = Recent{type, ComponentCastOffset<T>(component, type, whole)};
+        return slot.offset == kNotConvertible ? nullptr : reinterpret_cast<T*>(whole + slot.offset);
     }
 }
 

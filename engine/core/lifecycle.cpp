@@ -1,6 +1,7 @@
 #include "engine/core/lifecycle.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/core_internal.h"
 #include "engine/routine/routine_scheduler.h"
@@ -17,8 +18,24 @@ void detail::CoreAccess::Register(Behaviour* b, std::uint8_t frameCallbacks)
     b->m_serial = core.nextSerial++;
     b->m_listIndex = static_cast<std::uint32_t>(core.behaviours.size());
     core.behaviours.push_back(b);
-    core.frameCallbacks.push_back(frameCallbacks);
+    core.frameCallbacks.push_back(0);
+    const std::size_t words = (core.behaviours.size() + 63) / 64;
+    for (std::vector<std::uint64_t>& slots : core.passSlots)
+        slots.resize(words);
+    StoreFrameCallbacks(b->m_listIndex, frameCallbacks);
     ++core.liveBehaviours;
+}
+
+void detail::CoreAccess::StoreFrameCallbacks(std::size_t slot, std::uint8_t value)
+{
+    CoreState& core = Core();
+    core.frameCallbacks[slot] = value;
+    const std::uint64_t mask = std::uint64_t{1} << (slot % 64);
+    for (std::size_t pass = 0; pass < core.passSlots.size(); ++pass) {
+        const std::uint8_t wanted = static_cast<std::uint8_t>((1u << pass) | kRunnable);
+        std::uint64_t& word = core.passSlots[pass][slot / 64];
+        word = (value & wanted) == wanted ? word | mask : word & ~mask;
+    }
 }
 
 void detail::CoreAccess::RunStart()
@@ -41,12 +58,18 @@ void detail::CoreAccess::RunStart()
 void detail::CoreAccess::RunUpdatePass(void (Behaviour::*callback)(), std::uint8_t bit, const char* what)
 {
     CoreState& core = Core();
-    const std::uint8_t wanted = bit | kRunnable;
-    // Index loop: callbacks may add behaviours (appended, not yet started) to the list, and
-    // destroying or disabling one clears its bits before its turn.
-    for (std::size_t i = 0; i < core.behaviours.size(); ++i)
-        if ((core.frameCallbacks[i] & wanted) == wanted)
-            Invoke(core.behaviours[i], callback, what);
+    const std::vector<std::uint64_t>& slots = core.passSlots[static_cast<std::size_t>(std::countr_zero(bit))];
+    // Slot order is creation order. A callback may add behaviours (appended, not yet started) or
+    // start, stop and destroy others: the word is read again after each call, so a change to a
+    // later slot holds at its turn, as it would walking the list one by one.
+    for (std::size_t w = 0; w < slots.size(); ++w) {
+        std::uint64_t word = slots[w];
+        while (word != 0) {
+            const int b = std::countr_zero(word);
+            Invoke(core.behaviours[w * 64 + static_cast<std::size_t>(b)], callback, what);
+            word = b == 63 ? 0 : slots[w] & (~std::uint64_t{0} << (b + 1));
+        }
+    }
 }
 
 void detail::CoreAccess::Dispatch(void (Behaviour::*callback)(bool), bool value, const char* what)
@@ -99,6 +122,10 @@ void detail::CoreAccess::Compact()
         }
         core.behaviours.resize(kept);
         core.frameCallbacks.resize(kept);
+        for (std::vector<std::uint64_t>& slots : core.passSlots)
+            slots.assign((kept + 63) / 64, 0);
+        for (std::size_t i = 0; i < kept; ++i)
+            StoreFrameCallbacks(i, core.frameCallbacks[i]);
         core.behaviourHoles = 0;
     }
 }

@@ -104,7 +104,7 @@ void detail::CoreAccess::SetStarted(Behaviour* b)
 {
     b->m_started = true;
     if (b->m_enableCalled)
-        Core().frameCallbacks[b->m_listIndex] |= kRunnable;
+        StoreFrameCallbacks(b->m_listIndex, Core().frameCallbacks[b->m_listIndex] | kRunnable);
 }
 
 void detail::CoreAccess::SetEnableCalled(Behaviour* b, bool value)
@@ -113,18 +113,16 @@ void detail::CoreAccess::SetEnableCalled(Behaviour* b, bool value)
     // A destroyed behaviour has left the list (its slot may be reused): it is disabled after.
     if (b->IsDestroyed())
         return;
-    CoreState& core = Core();
-    if (value && b->m_started)
-        core.frameCallbacks[b->m_listIndex] |= kRunnable;
-    else
-        core.frameCallbacks[b->m_listIndex] &= static_cast<std::uint8_t>(~kRunnable);
+    const std::uint8_t callbacks = Core().frameCallbacks[b->m_listIndex];
+    StoreFrameCallbacks(b->m_listIndex, value && b->m_started ? callbacks | kRunnable
+                                                              : callbacks & static_cast<std::uint8_t>(~kRunnable));
 }
 
 void detail::CoreAccess::Unregister(Behaviour* b)
 {
     CoreState& core = Core();
     core.behaviours[b->m_listIndex] = nullptr;
-    core.frameCallbacks[b->m_listIndex] = 0;
+    StoreFrameCallbacks(b->m_listIndex, 0);
     ++core.behaviourHoles;
     --core.liveBehaviours;
 }

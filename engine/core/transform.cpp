@@ -113,6 +113,16 @@ Vector3 Transform::CachedLossyScale() const
     return m_lossyScale;
 }
 
+// Every inverse point or vector passes each ancestor's inverse rotation.
+Quaternion Transform::InverseLocalRotation() const
+{
+    if (!m_inverseKept) {
+        m_inverseLocalRotation = Quaternion::Inverse(m_localRotation);
+        m_inverseKept = true;
+    }
+    return m_inverseLocalRotation;
+}
+
 void Transform::SetPosition(Vector3 position)
 {
     SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
@@ -138,7 +148,7 @@ Vector3 Transform::TransformPoint(Vector3 point) const
 Vector3 Transform::InverseTransformPoint(Vector3 point) const
 {
     const Vector3 inParent = m_parent ? m_parent->InverseTransformPoint(point) : point;
-    const Vector3 unrotated = Quaternion::Inverse(m_localRotation) * (inParent - m_localPosition);
+    const Vector3 unrotated = InverseLocalRotation() * (inParent - m_localPosition);
     return Vector3(SafeDivide(unrotated.x, m_localScale.x), SafeDivide(unrotated.y, m_localScale.y),
                    SafeDivide(unrotated.z, m_localScale.z));
 }
@@ -152,7 +162,7 @@ Vector3 Transform::TransformVector(Vector3 vector) const
 Vector3 Transform::InverseTransformVector(Vector3 vector) const
 {
     const Vector3 inParent = m_parent ? m_parent->InverseTransformVector(vector) : vector;
-    const Vector3 unrotated = Quaternion::Inverse(m_localRotation) * inParent;
+    const Vector3 unrotated = InverseLocalRotation() * inParent;
     return Vector3(SafeDivide(unrotated.x, m_localScale.x), SafeDivide(unrotated.y, m_localScale.y),
                    SafeDivide(unrotated.z, m_localScale.z));
 }

@@ -53,6 +53,7 @@ public:
     void SetLocalRotation(Quaternion rotation)
     {
         m_localRotation = rotation;
+        m_inverseKept = false;
         LocalChanged();
     }
     Vector3 LocalScale() const { return m_localScale; }
@@ -132,6 +133,7 @@ private:
     Vector3 CachedPosition() const;
     Quaternion CachedRotation() const;
     Vector3 CachedLossyScale() const;
+    Quaternion InverseLocalRotation() const;
 
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
@@ -141,7 +143,9 @@ private:
     mutable Vector3 m_worldPosition;
     mutable Quaternion m_worldRotation;
     mutable Vector3 m_lossyScale;
+    mutable Quaternion m_inverseLocalRotation;
     mutable std::uint8_t m_cached = 0;
+    mutable bool m_inverseKept = false; // m_inverseLocalRotation is the inverse of m_localRotation
 };
 
 } // namespace engine

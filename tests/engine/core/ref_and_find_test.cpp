@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 #include "engine/core/layer_mask.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/ref.h"
@@ -154,6 +158,34 @@ TEST_F(HandlesAndFinds, ComponentLookupsInChildrenAndParents)
     EXPECT_THAT(root->GetComponentsInChildren<Receiver>(true), ElementsAre(ra1, rb, rb2));
     EXPECT_EQ(a1->GetComponentInParent<Receiver>(), nullptr);
     EXPECT_EQ(a1->GetComponentInParent<Receiver>(true), ra1);
+}
+
+// Many classes, so that the look-ups' memory of recent classes keeps replacing its entries; the
+// odd ones carry the interface second, at an offset inside the object.
+template <int N> class Numbered : public engine::Behaviour {};
+template <int N> class NumberedReceiver : public Numbered<N>, public IReceiver {
+public:
+    int Code() const override { return N; }
+};
+template <int N> using Kind = std::conditional_t<N % 2 == 1, NumberedReceiver<N>, Numbered<N>>;
+
+TEST_F(HandlesAndFinds, LookupsByInterfaceStayRightAcrossManyClasses)
+{
+    engine::GameObject* object = engine::GameObject::Create("Many");
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+        (object->AddComponent<Kind<N>>(), ...);
+    }(std::make_integer_sequence<int, 40>{});
+    for (int round = 0; round < 3; ++round) {
+        std::vector<int> codes;
+        for (IReceiver* receiver : object->GetComponents<IReceiver>())
+            codes.push_back(receiver->Code());
+        ASSERT_EQ(codes.size(), 20u);
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            EXPECT_EQ(codes[i], static_cast<int>(2 * i + 1));
+        EXPECT_EQ(object->GetComponent<Numbered<7>>(), object->ComponentAt(8));
+        EXPECT_EQ(object->GetComponent<Numbered<8>>(), object->ComponentAt(9));
+        EXPECT_EQ(object->GetComponent<IReceiver>()->Code(), 1);
+    }
 }
 
 TEST(LayerMask, NamedLayersAndMasks)
