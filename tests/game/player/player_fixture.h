@@ -47,6 +47,8 @@ protected:
         UseLevels({100, 100, 0});
         runner = std::make_unique<engine::HeadlessRunner>();
         network = engine::GameObject::Create("NetworkController")->AddComponent<NetworkController>();
+        // The tests read the file after each change: no spacing between writes.
+        network->LocalTarget() = LocalSaveTarget(LocalSaveTarget::Options{0.0, {}});
         player = engine::GameObject::Create("KorvanePlayer")->AddComponent<KorvanePlayer>();
         runner->Step();
     }
