@@ -5,9 +5,14 @@
 //
 //   busy-stage monsters=1000 frames=3600 mean_ms=1.23 p99_ms=2.34 max_ms=3.45 allocs_per_frame=0 peak_mib=41.2 hash=…
 //
-// Usage: game_battle_bench [--sizes=100,300,1000,3000] [--frames=3600] [--warmup=300] [--seed=1] [--volley=48]
+// Usage: game_battle_bench [--sizes=100,200,300,1000,3000] [--frames=3600] [--warmup=1200] [--seed=1] [--volley=N]
 // (run it on one core: taskset -c 2 game_battle_bench). Any --benchmark_… flag runs the smaller
 // Google Benchmark cases of this folder instead.
+//
+// The projectiles per projectile action (the volley) follow the size unless --volley sets one for
+// all: about two live projectiles per monster up to ~2,000 (N = 200 → ~450, N = 1000 → ~1,700 with
+// peaks near 2,000), as a busy stage of that size has. The field holds the saves of a real run:
+// with TMPDIR on a RAM disk the file replaces cost no device time.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -19,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <string>
 #include <vector>
@@ -81,14 +87,36 @@ using korvane::testing::BusyStageConfig;
 using korvane::testing::BusyStageCounts;
 
 struct Settings {
-    std::vector<int> sizes{100, 300, 1000, 3000};
+    std::vector<int> sizes{100, 200, 300, 1000, 3000};
     int frames = 3600;
-    int warmup = 300;
+    // Long enough for the projectile and damage-number pools to reach their peak sizes, so the
+    // counted frames show what a steady battle allocates rather than the pools growing.
+    int warmup = 1200;
     std::uint64_t seed = 1;
-    // Projectiles per projectile action of the dice's skills (0: the shipped counts); the default
-    // brings the N = 1000 field to about 1,300 live projectiles (peaks near 2,000).
-    int volley = 48;
+    // Projectiles per projectile action of the dice's skills for every size (0: the shipped
+    // counts); below 0 the volley follows the size (VolleyFor).
+    int volley = -1;
 };
+
+// The volley that gives about two live projectiles per monster, measured at seed 1: the counts
+// grow slower than the volley (piercing shots end on the first monsters they meet in a thin
+// field) and level off near 2,000 above N = 1000.
+int VolleyFor(int monsters)
+{
+    struct Point {
+        int monsters, volley;
+    };
+    static constexpr Point kPoints[] = {{100, 3}, {200, 5}, {300, 8}, {1000, 60}};
+    if (monsters <= kPoints[0].monsters)
+        return kPoints[0].volley;
+    for (std::size_t i = 1; i < std::size(kPoints); ++i) {
+        if (monsters <= kPoints[i].monsters) {
+            const Point a = kPoints[i - 1], b = kPoints[i];
+            return a.volley + (b.volley - a.volley) * (monsters - a.monsters) / (b.monsters - a.monsters);
+        }
+    }
+    return kPoints[std::size(kPoints) - 1].volley;
+}
 
 double PeakMiB()
 {
@@ -113,7 +141,7 @@ std::string RunSize(int monsters, const Settings& settings)
     BusyStageConfig config;
     config.monsters = monsters;
     config.seed = settings.seed;
-    config.volley = settings.volley;
+    config.volley = settings.volley < 0 ? VolleyFor(monsters) : settings.volley;
     BusyStage stage(config);
     if (!stage.Start()) {
         std::printf("busy stage %d: the stage never started\n", monsters);
@@ -177,7 +205,7 @@ std::string RunSize(int monsters, const Settings& settings)
 
     std::printf("busy stage: %d monsters, %zu dice units (volley %d), %d frames at 60 fps after %d warm-up frames, "
                 "seed %llu, %d kills\n",
-                monsters, stage.DiceUnits(), settings.volley, settings.frames, settings.warmup,
+                monsters, stage.DiceUnits(), config.volley, settings.frames, settings.warmup,
                 static_cast<unsigned long long>(settings.seed), stage.Kills());
     std::printf("  frame (every other frame, timers off): mean %.3f ms  p99 %.3f ms  max %.3f ms\n", mean, p99, max);
     double phaseTotal = 0.0;
