@@ -137,6 +137,12 @@ struct CoreAccess {
     // Field access for the source files.
     static GameObject*& OwnerOf(Component* component) { return component->m_gameObject; }
     static std::vector<std::unique_ptr<Component>>& Components(GameObject* object) { return object->m_components; }
+    // A fresh stamp for an object whose component list changed (or was just made).
+    static void StampComponents(GameObject* object)
+    {
+        static std::uint64_t last = 0;
+        object->m_componentStamp = ++last;
+    }
     static std::vector<Transform*>& Children(Transform* transform) { return transform->m_children; }
     static Transform*& ParentOf(Transform* transform) { return transform->m_parent; }
 };

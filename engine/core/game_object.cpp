@@ -35,6 +35,7 @@ GameObject* GameObject::CreateImpl(std::string name, Transform* parent, Transfor
         detail::ConstructingScope scope(object);
         object->m_transform = makeTransform();
         object->m_components.emplace_back(object->m_transform);
+        CoreAccess::StampComponents(object);
     }
     object->m_registryIndex = static_cast<std::uint32_t>(core.objects.size());
     core.objects.push_back(std::move(owned));
@@ -152,6 +153,7 @@ void detail::AttachComponent(GameObject* owner, std::unique_ptr<Component> compo
     CoreAccess::DeferInOpenBatch(owner);
     CoreAccess::OwnerOf(raw) = owner;
     CoreAccess::Components(owner).push_back(std::move(component));
+    CoreAccess::StampComponents(owner);
     if (Behaviour* b = CoreAccess::AsBehaviour(raw)) {
         CoreAccess::Register(b, frameCallbacks);
         CoreAccess::SyncBehaviour(b);

@@ -137,6 +137,10 @@ public:
     template <class T> T* GetComponentInParent(bool includeInactive = false) const;
 
     std::size_t ComponentCount() const { return m_components.size(); }
+    // Changes whenever a component is added to or removed from this object, and no two objects
+    // ever share one: a cache of what an object's components answer stays right while the object
+    // pointer and this stamp are both unchanged.
+    std::uint64_t ComponentStamp() const { return m_componentStamp; }
     Component* ComponentAt(std::size_t index) const
     {
         return index < m_components.size() ? m_components[index].get() : nullptr;
@@ -160,6 +164,7 @@ private:
     Transform* m_transform = nullptr;
     std::string m_name;
     std::string m_tag = "Untagged";
+    std::uint64_t m_componentStamp = 0;
     std::uint32_t m_registryIndex = 0;
     int m_layer = 0;
     bool m_activeSelf = true;

@@ -279,6 +279,7 @@ void detail::CoreAccess::DestroyComponent(Component* component)
     if (it != components.end()) {
         core.pendingFreeComponents.push_back(std::move(*it));
         components.erase(it);
+        StampComponents(object);
     }
     Behaviour* b = AsBehaviour(component);
     if (!b)

@@ -15,9 +15,9 @@ namespace {
 Actor::ActorEvent& MakeEvent() { return *new Actor::ActorEvent(); }
 
 // GetComponent<Actor> of the other body, asked for every contact of a crowd every step. A small
-// direct-mapped table keeps the answer per game object together with its component count and
-// last component's id: components are only appended or removed, and ids are never reused, so
-// while both match the object's component list is the one the answer was taken from (and an
+// direct-mapped table keeps the answer per game object together with the object's component
+// stamp, which changes with every component added or removed and is never shared by two objects:
+// while it matches, the object's component list is the one the answer was taken from (and an
 // object freed and another made at its address never matches). A miss asks the object.
 // Objects are allocated at regular strides, so the address is mixed (Fibonacci hashing) before it
 // picks a slot: with the plain low bits, the bodies of a crowd shared slots and evicted each other.
@@ -32,8 +32,7 @@ struct ActorEntry {
     const engine::GameObject* object = nullptr;
     Actor* actor = nullptr;
     std::uint64_t teamVersion = 0;
-    std::uint32_t count = 0;
-    int lastId = 0;
+    std::uint64_t stamp = 0;
     ETeam team = ETeam::TEAM_PLAYER;
     bool teamKnown = false;
 };
@@ -42,17 +41,15 @@ ActorEntry& EntryOf(const engine::GameObject* object)
 {
     constexpr unsigned kSlotBits = 13;
     static std::array<ActorEntry, std::size_t{1} << kSlotBits> entries;
-    const std::size_t count = object->ComponentCount();
-    const int lastId = count ? object->ComponentAt(count - 1)->GetInstanceID() : 0;
+    const std::uint64_t stamp = object->ComponentStamp();
     const std::uint64_t mixed =
         static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object)) * 0x9E3779B97F4A7C15ull;
     ActorEntry& entry = entries[static_cast<std::size_t>(mixed >> (64 - kSlotBits))];
-    if (entry.object != object || entry.count != count || entry.lastId != lastId) {
+    if (entry.object != object || entry.stamp != stamp) {
         entry = {};
         entry.object = object;
         entry.actor = object->GetComponent<Actor>();
-        entry.count = static_cast<std::uint32_t>(count);
-        entry.lastId = lastId;
+        entry.stamp = stamp;
     }
     return entry;
 }

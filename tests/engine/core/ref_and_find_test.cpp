@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -226,6 +228,32 @@ TEST_F(HandlesAndFinds, ObjectPropertiesAndKeepAcrossLoads)
     EXPECT_TRUE(object->IsKeptAcrossLoads());
     EXPECT_TRUE(child->IsKeptAcrossLoads());
     EXPECT_NE(object->GetInstanceID(), child->GetInstanceID());
+}
+
+} // namespace
+
+namespace {
+
+// The stamp is what caches of component answers trust: any add or removal must change it, and an
+// object made where a freed one lay must not inherit it.
+TEST_F(HandlesAndFinds, TheComponentStampChangesWithTheComponentListAndIsNeverShared)
+{
+    engine::GameObject* object = engine::GameObject::Create("Unit");
+    const std::uint64_t made = object->ComponentStamp();
+    Receiver* receiver = object->AddComponent<Receiver>(1);
+    const std::uint64_t added = object->ComponentStamp();
+    EXPECT_NE(added, made);
+    engine::Object::Destroy(receiver);
+    EXPECT_NE(object->ComponentStamp(), added);
+    EXPECT_NE(object->ComponentStamp(), made);
+
+    std::vector<std::uint64_t> stamps{object->ComponentStamp()};
+    engine::Object::Destroy(object);
+    runner.Step(1);
+    for (int i = 0; i < 8; ++i)
+        stamps.push_back(engine::GameObject::Create("Next")->ComponentStamp());
+    std::sort(stamps.begin(), stamps.end());
+    EXPECT_EQ(std::adjacent_find(stamps.begin(), stamps.end()), stamps.end());
 }
 
 } // namespace
