@@ -344,7 +344,14 @@ bool PreferenceStore::SetFloat(std::string_view key, float value) { return Set(k
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value)
 {
-    return Set(key, Json(std::string(value)));
+    // Records are saved again and again under the same keys: the new text goes into the stored
+    // string's storage. Anything else (a new key, another type, text to refuse) goes through Set.
+    const auto it = m_values.find(key);
+    if (it == m_values.end() || !it->second.is_string() || !IsValidUtf8(key) || !IsValidUtf8(value))
+        return Set(key, Json(std::string(value)));
+    it->second.get_ref<std::string&>().assign(value);
+    m_dirty = true;
+    return true;
 }
 
 void PreferenceStore::DeleteKey(std::string_view key)

@@ -51,6 +51,22 @@ TEST(PreferenceStore, ValuesKeepTheirType)
     EXPECT_EQ(store.GetString("i"), "now a string");
 }
 
+// A string set again is written into the stored one: the new text must replace the old whole,
+// and text that is refused must leave the old one.
+TEST(PreferenceStore, AStringSetAgainReplacesTheOldTextWhole)
+{
+    PreferenceStore store;
+    ASSERT_TRUE(store.SetString("record", std::string(100, 'a')));
+    ASSERT_TRUE(store.SetString("record", "b"));
+    EXPECT_EQ(store.GetString("record"), "b");
+    store.SetInt("n", 1);
+    ASSERT_TRUE(store.SetString("n", "x"));
+    EXPECT_EQ(store.GetString("n"), "x");
+    EXPECT_EQ(store.GetInt("n", -1), -1);
+    EXPECT_FALSE(store.SetString("record", "\xff"));
+    EXPECT_EQ(store.GetString("record"), "b");
+}
+
 TEST(PreferenceStore, DeleteKeyAndDeleteAll)
 {
     PreferenceStore store;
