@@ -66,13 +66,30 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> 
 
 void Animator::Rebind()
 {
-    m_values.clear();
     m_state.clear();
     m_stateTime = 0.0f;
-    if (!m_controller)
+    if (!m_controller) {
+        m_values.clear();
         return;
-    for (const auto& parameter : m_controller->Parameters())
-        m_values[parameter.name] = parameter.type == EAnimatorParameterType::TRIGGER ? 0.0f : parameter.defaultValue;
+    }
+    // A pooled object is bound again at every reuse: when the values are already those of the
+    // controller's parameters they are reset in place instead of being made anew.
+    const auto& parameters = m_controller->Parameters();
+    const bool sameNames =
+        m_values.size() == parameters.size() &&
+        std::all_of(parameters.begin(), parameters.end(),
+                    [this](const auto& parameter) { return m_values.contains(parameter.name); }) &&
+        std::all_of(m_values.begin(), m_values.end(),
+                    [this](const auto& entry) { return m_controller->FindParameter(entry.first) != nullptr; });
+    if (!sameNames)
+        m_values.clear();
+    for (const auto& parameter : parameters) {
+        const float value = parameter.type == EAnimatorParameterType::TRIGGER ? 0.0f : parameter.defaultValue;
+        if (sameNames)
+            m_values.find(parameter.name)->second = value;
+        else
+            m_values[parameter.name] = value;
+    }
     if (const auto* state = m_controller->FindState(m_controller->DefaultState()))
         Enter(*state, 0.0f);
 }

@@ -14,6 +14,9 @@ namespace {
 struct Registry {
     std::vector<AudioSource*> sources;
     std::vector<AudioMixer*> mixers;
+    // The copies a step walks, kept with their storage (the step is never re-entered).
+    std::vector<AudioSource*> stepSources;
+    std::vector<AudioMixer*> stepMixers;
 };
 
 Registry& Live()
@@ -41,12 +44,13 @@ void AudioSystem::Remove(AudioMixer* mixer) { Erase(Live().mixers, mixer); }
 void AudioSystem::Step(double unscaledSeconds, double scaledSeconds)
 {
     // Copies: a step may end a source whose owner then destroys it.
-    const auto mixers = Live().mixers;
-    for (AudioMixer* mixer : mixers)
+    Registry& live = Live();
+    live.stepMixers.assign(live.mixers.begin(), live.mixers.end());
+    for (AudioMixer* mixer : live.stepMixers)
         mixer->Step(mixer->UpdateMode() == EAudioMixerUpdateMode::NORMAL ? scaledSeconds : unscaledSeconds);
-    const auto sources = Live().sources;
-    for (AudioSource* source : sources) {
-        if (std::find(Live().sources.begin(), Live().sources.end(), source) != Live().sources.end())
+    live.stepSources.assign(live.sources.begin(), live.sources.end());
+    for (AudioSource* source : live.stepSources) {
+        if (std::find(live.sources.begin(), live.sources.end(), source) != live.sources.end())
             source->Advance(unscaledSeconds);
     }
 }

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace engine {
 
@@ -49,8 +48,14 @@ void SyncFolder(const std::filesystem::path& folder)
 
 std::string TemporaryFilePrefix(const std::filesystem::path& target) { return target.filename().string() + ".tmp-"; }
 
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string* error,
-                         const BeforeRenameHook& beforeRename)
+AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target)
+    : m_target(target), m_folder(target.parent_path()),
+      m_pattern((m_folder / (TemporaryFilePrefix(target) + "XXXXXX")).string())
+{
+    m_name.reserve(m_pattern.size() + 1);
+}
+
+bool AtomicFileWriter::Write(std::string_view contents, std::string* error, const BeforeRenameHook& beforeRename)
 {
     auto fail = [error](std::string message) {
         if (error != nullptr) {
@@ -58,41 +63,46 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
         }
         return false;
     };
-    const std::filesystem::path folder = target.parent_path();
-    std::string pattern = (folder / (TemporaryFilePrefix(target) + "XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data()); // O_EXCL, mode 0600
+    m_name.assign(m_pattern.begin(), m_pattern.end());
+    m_name.push_back('\0');
+    const int fd = ::mkstemp(m_name.data()); // O_EXCL, mode 0600
     if (fd < 0) {
-        return fail(Describe("cannot create a temporary file in", folder, errno));
+        return fail(Describe("cannot create a temporary file in", m_folder, errno));
     }
-    const std::filesystem::path temporary(name.data());
-    auto discard = [&temporary, &fail](std::string message) {
-        ::unlink(temporary.c_str());
-        return fail(std::move(message));
+    const char* temporary = m_name.data();
+    auto discard = [temporary, &fail](const char* what, int err) {
+        ::unlink(temporary);
+        return fail(Describe(what, temporary, err));
     };
     if (!WriteAll(fd, contents)) {
         const int err = errno;
         ::close(fd);
-        return discard(Describe("cannot write", temporary, err));
+        return discard("cannot write", err);
     }
     if (::fsync(fd) != 0) {
         const int err = errno;
         ::close(fd);
-        return discard(Describe("cannot sync", temporary, err));
+        return discard("cannot sync", err);
     }
     if (::close(fd) != 0) {
-        return discard(Describe("cannot close", temporary, errno));
+        return discard("cannot close", errno);
     }
-    if (beforeRename && !beforeRename(temporary)) {
-        return fail("write of " + target.string() + " stopped before the rename");
+    if (beforeRename && !beforeRename(std::filesystem::path(temporary))) {
+        return fail("write of " + m_target.string() + " stopped before the rename");
     }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (std::rename(temporary, m_target.c_str()) != 0) {
         const int err = errno;
-        return discard(Describe("cannot replace", target, err));
+        ::unlink(temporary);
+        return fail(Describe("cannot replace", m_target, err));
     }
-    SyncFolder(folder);
+    SyncFolder(m_folder);
     return true;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string* error,
+                         const BeforeRenameHook& beforeRename)
+{
+    return AtomicFileWriter(target).Write(contents, error, beforeRename);
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -20,6 +21,23 @@ using BeforeRenameHook = std::function<bool(const std::filesystem::path& tempora
 // stopped the write) and *error says what failed.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents, std::string* error,
                          const BeforeRenameHook& beforeRename = {});
+
+// Replaces one target again and again, as WriteFileAtomically does (the same steps and errors),
+// with the paths worked out once and the temporary name kept: a write that succeeds without a
+// hook allocates nothing.
+class AtomicFileWriter {
+public:
+    AtomicFileWriter() = default;
+    explicit AtomicFileWriter(const std::filesystem::path& target);
+
+    bool Write(std::string_view contents, std::string* error, const BeforeRenameHook& beforeRename = {});
+
+private:
+    std::filesystem::path m_target;
+    std::filesystem::path m_folder;
+    std::string m_pattern;     // "<folder>/<target>.tmp-XXXXXX"
+    std::vector<char> m_name;  // the pattern as mkstemp fills it in
+};
 
 // The suffix that starts every temporary file name WriteFileAtomically uses for target.
 std::string TemporaryFilePrefix(const std::filesystem::path& target);

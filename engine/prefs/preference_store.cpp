@@ -162,6 +162,7 @@ PreferenceStore PreferenceStore::Open(const std::filesystem::path& folder, Prefe
     PreferenceStore store;
     store.m_options = std::move(options);
     store.m_path = folder / store.m_options.fileName;
+    store.m_writer = AtomicFileWriter(store.m_path);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder, ec)) {
@@ -343,7 +344,14 @@ bool PreferenceStore::SetFloat(std::string_view key, float value) { return Set(k
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value)
 {
-    return Set(key, Json(std::string(value)));
+    // Records are saved again and again under the same keys: the new text goes into the stored
+    // string's storage. Anything else (a new key, another type, text to refuse) goes through Set.
+    const auto it = m_values.find(key);
+    if (it == m_values.end() || !it->second.is_string() || !IsValidUtf8(key) || !IsValidUtf8(value))
+        return Set(key, Json(std::string(value)));
+    it->second.get_ref<std::string&>().assign(value);
+    m_dirty = true;
+    return true;
 }
 
 void PreferenceStore::DeleteKey(std::string_view key)
@@ -363,13 +371,36 @@ void PreferenceStore::DeleteAll()
     }
 }
 
-std::string PreferenceStore::Serialise() const
+// Writes what DumpJson(object of the encoded values, 2) + "\n" gives, member by member, so that
+// neither the values nor the text are copied.
+std::string_view PreferenceStore::Serialise()
 {
-    Json out = Json::object();
-    for (const auto& [key, value] : m_values) {
-        out[key] = EncodeValue(value);
+    if (!m_fileText)
+        m_fileText = std::make_unique<FileText>();
+    std::string& out = m_fileText->text;
+    auto& serializer = m_fileText->serializer;
+    out.clear();
+    if (m_values.empty()) {
+        out.append("{}\n");
+        return out;
     }
-    return codec::DumpJson(out, 2) + "\n";
+    constexpr unsigned kIndent = 2;
+    std::string& key = m_fileText->key.get_ref<std::string&>();
+    out.append("{\n");
+    bool first = true;
+    for (const auto& [name, value] : m_values) {
+        out.append(first ? "  " : ",\n  ");
+        first = false;
+        key.assign(name);
+        serializer.dump(m_fileText->key, true, false, kIndent, kIndent);
+        out.append(": ");
+        if (value.is_number_float())
+            serializer.dump(EncodeValue(value), true, false, kIndent, kIndent);
+        else
+            serializer.dump(value, true, false, kIndent, kIndent);
+    }
+    out.append("\n}\n");
+    return out;
 }
 
 bool PreferenceStore::Save()
@@ -389,7 +420,7 @@ bool PreferenceStore::Save()
         return true;
     }
     std::string error;
-    if (!WriteFileAtomically(m_path, Serialise(), &error, m_options.beforeRename)) {
+    if (!m_writer.Write(Serialise(), &error, m_options.beforeRename)) {
         m_lastError = "preferences not saved: " + error;
         return false;
     }

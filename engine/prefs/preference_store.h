@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,10 +91,21 @@ private:
     void RemoveStaleTemporaries() const;
     const Json* Find(std::string_view key) const;
     bool Set(std::string_view key, Json value);
-    std::string Serialise() const;
+    // The file text of the values, in storage kept from save to save.
+    std::string_view Serialise();
+
+    // The serializer writes straight into text; it cannot move, so it lives behind a pointer.
+    struct FileText {
+        std::string text;
+        nlohmann::detail::serializer<Json> serializer{nlohmann::detail::output_adapter<char>(text), ' ',
+                                                     Json::error_handler_t::replace};
+        Json key = std::string(); // each key in turn, as a JSON string
+    };
 
     std::map<std::string, Json, std::less<>> m_values;
     std::filesystem::path m_path;
+    AtomicFileWriter m_writer; // replaces m_path
+    std::unique_ptr<FileText> m_fileText; // made at the first save to a file
     std::filesystem::path m_movedAside;
     PreferenceStoreOptions m_options;
     EPrefsStatus m_status = EPrefsStatus::IN_MEMORY;

@@ -1,5 +1,6 @@
 #include "engine/present/text_presenter.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/runtime/time.h"
@@ -11,38 +12,61 @@ namespace engine {
 
 void TextPresenter::Present() { Observe(Time::RealtimeSinceStartup()); }
 
-void TextPresenter::Walk(const Transform* node, int parent, Look& look, std::vector<int>& order)
+void TextPresenter::Look::Clear()
+{
+    m_count = 0;
+    m_byId.clear();
+}
+
+void TextPresenter::Look::Add(GameObject* object, int parent)
+{
+    if (m_count == m_seen.size())
+        m_seen.emplace_back();
+    Seen& seen = m_seen[m_count];
+    seen.object = object;
+    seen.id = object->GetInstanceID();
+    seen.parent = parent;
+    seen.visible = object->ActiveInHierarchy();
+    seen.covered = false;
+    seen.name = object->Name();
+    m_byId.emplace_back(seen.id, static_cast<std::uint32_t>(m_count));
+    ++m_count;
+}
+
+void TextPresenter::Look::Seal() { std::sort(m_byId.begin(), m_byId.end()); }
+
+const TextPresenter::Seen* TextPresenter::Look::Find(int id) const
+{
+    const auto it = std::lower_bound(m_byId.begin(), m_byId.end(), id,
+                                     [](const std::pair<int, std::uint32_t>& entry, int key) { return entry.first < key; });
+    return it != m_byId.end() && it->first == id ? &m_seen[it->second] : nullptr;
+}
+
+void TextPresenter::Walk(const Transform* node, int parent, Look& look)
 {
     GameObject* object = node->GetGameObject();
     if (object->IsDestroyed())
         return;
+    look.Add(object, parent);
     const int id = object->GetInstanceID();
-    look[id] = Seen{object, parent, object->ActiveInHierarchy(), object->Name()};
-    order.push_back(id);
     for (const Transform* child : node->Children())
-        Walk(child, id, look, order);
+        Walk(child, id, look);
 }
 
 // Every canvas tree that could be in view: root canvases at the top of the hierarchy or under an
 // active object (templates and pooled objects wait under inactive holders).
-TextPresenter::Look TextPresenter::TakeLook(std::vector<int>& order)
+void TextPresenter::TakeLook(Look& look)
 {
-    Look look;
+    look.Clear();
     for (const Canvas* canvas : Canvas::FindAll(true)) {
         if (canvas->IsDestroyed() || !canvas->IsRootCanvas())
             continue;
         const Transform* parent = canvas->GetTransform()->Parent();
         if (parent && !parent->GetGameObject()->ActiveInHierarchy())
             continue;
-        Walk(canvas->GetTransform(), 0, look, order);
+        Walk(canvas->GetTransform(), 0, look);
     }
-    return look;
-}
-
-bool TextPresenter::IsVisibleIn(const Look& look, int id)
-{
-    const auto it = look.find(id);
-    return it != look.end() && it->second.visible;
+    look.Seal();
 }
 
 void TextPresenter::Observe(double seconds)
@@ -55,42 +79,41 @@ void TextPresenter::Observe(double seconds)
         m_scene = scene;
         Say(seconds, "scene " + scene);
     }
-    std::vector<int> order;
-    const Look now = TakeLook(order);
-    ReportHidden(seconds, now);
-    ReportShownAndTexts(seconds, now, order, sceneChanged);
+    TakeLook(m_now);
+    ReportHidden(seconds);
+    ReportShownAndTexts(seconds, sceneChanged);
     for (auto it = m_texts.begin(); it != m_texts.end();)
-        it = now.count(it->first) ? std::next(it) : m_texts.erase(it);
-    m_last = now;
-    m_lastOrder = std::move(order);
+        it = m_now.Find(it->first) ? std::next(it) : m_texts.erase(it);
+    std::swap(m_last, m_now);
 }
 
 // The topmost objects that went out of view: what was reported shown, and what went while the
 // object holding it stayed in view (its texts' last changes with it). The objects of a scene that
 // is left go without a line, unless they were reported shown.
-void TextPresenter::ReportHidden(double seconds, const Look& now)
+void TextPresenter::ReportHidden(double seconds)
 {
-    std::unordered_set<int> covered; // ids under a hidden line of this look
-    for (const int id : m_lastOrder) {
-        const Seen& before = m_last.at(id);
-        if (covered.count(before.parent)) {
-            covered.insert(id);
+    // A parent comes before its children in the look, so its mark is set when they are reached.
+    for (Seen& before : m_last.InOrder()) {
+        const Seen* parentBefore = before.parent != 0 ? m_last.Find(before.parent) : nullptr;
+        if (parentBefore && parentBefore->covered) {
+            before.covered = true;
             continue;
         }
-        if (!before.visible || IsVisibleIn(now, id))
+        if (!before.visible || m_now.IsVisible(before.id))
             continue;
-        const auto current = now.find(id);
-        const int parent = current != now.end() ? current->second.parent : before.parent;
-        const bool heldInView = current != now.end() ? (parent == 0 || IsVisibleIn(now, parent))
-                                                     : (parent != 0 && IsVisibleIn(now, parent));
-        if (!heldInView && !m_announced.count(id))
+        const Seen* current = m_now.Find(before.id);
+        const int parent = current ? current->parent : before.parent;
+        const bool heldInView = current ? (parent == 0 || m_now.IsVisible(parent))
+                                        : (parent != 0 && m_now.IsVisible(parent));
+        if (!heldInView && !m_announced.count(before.id))
             continue;
-        covered.insert(id);
-        const GameObject* object = current != now.end() ? current->second.object.Get() : nullptr;
+        before.covered = true;
+        const GameObject* object = current ? current->object.Get() : nullptr;
         Say(seconds, before.name + " hidden" + (object ? ChangedTexts(object) : std::string()));
     }
-    for (const int id : covered)
-        m_announced.erase(id);
+    for (const Seen& before : m_last.InOrder())
+        if (before.covered)
+            m_announced.erase(before.id);
 }
 
 std::string TextPresenter::ChangedTexts(const GameObject* top)
@@ -124,31 +147,28 @@ std::string TextPresenter::DrawnTexts(const GameObject* top)
 // view that changed outside them. A root canvas that was there before counts itself; one made
 // since (a screen controller's canvases) counts as there before, empty, so what it shows is
 // named; the canvases of a scene just loaded come with it and name nothing.
-void TextPresenter::ReportShownAndTexts(double seconds, const Look& now, const std::vector<int>& order,
-                                        bool sceneChanged)
+void TextPresenter::ReportShownAndTexts(double seconds, bool sceneChanged)
 {
     auto wasInView = [&](int id) {
-        if (IsVisibleIn(m_last, id))
+        if (m_last.IsVisible(id))
             return true;
-        const auto it = now.find(id);
-        return !sceneChanged && it != now.end() && it->second.parent == 0 && !m_last.count(id);
+        const Seen* seen = m_now.Find(id);
+        return !sceneChanged && seen && seen->parent == 0 && !m_last.Find(id);
     };
-    std::vector<const Transform*> shownTops;
-    for (const int id : order) {
-        const Seen& seen = now.at(id);
-        if (!seen.visible || IsVisibleIn(m_last, id))
+    m_shownTops.clear();
+    for (const Seen& seen : m_now.InOrder()) {
+        if (!seen.visible || m_last.IsVisible(seen.id))
             continue;
-        const bool known = m_last.count(id) != 0;
-        const bool top = seen.parent == 0 ? known : (IsVisibleIn(now, seen.parent) && wasInView(seen.parent));
+        const bool known = m_last.Find(seen.id) != nullptr;
+        const bool top = seen.parent == 0 ? known : (m_now.IsVisible(seen.parent) && wasInView(seen.parent));
         if (!top)
             continue;
         GameObject* object = seen.object.Get();
-        shownTops.push_back(object->GetTransform());
-        m_announced.insert(id);
+        m_shownTops.push_back(object->GetTransform());
+        m_announced.insert(seen.id);
         Say(seconds, seen.name + " shown" + DrawnTexts(object));
     }
-    for (const int id : order) {
-        const Seen& seen = now.at(id);
+    for (const Seen& seen : m_now.InOrder()) {
         const GameObject* object = seen.object.Get();
         if (!seen.visible || !object)
             continue;
@@ -156,18 +176,20 @@ void TextPresenter::ReportShownAndTexts(double seconds, const Look& now, const s
         if (!text || !text->IsActiveAndEnabled())
             continue;
         bool inShown = false;
-        for (const Transform* top : shownTops)
+        for (const Transform* top : m_shownTops)
             inShown = inShown || object->GetTransform()->IsChildOf(top);
         if (inShown)
             continue;
-        const std::string shown = text->ParsedText();
-        std::string& last = m_texts[id];
-        if (shown == last)
+        text->ParsedTextInto(m_parsed);
+        std::string& last = m_texts[seen.id];
+        if (m_parsed == last)
             continue;
-        last = shown;
-        const auto parent = now.find(seen.parent);
-        Say(seconds,
-            (parent != now.end() ? parent->second.name + "/" : std::string()) + seen.name + " \"" + shown + "\"");
+        last = m_parsed;
+        m_line.clear();
+        if (const Seen* parent = m_now.Find(seen.parent))
+            m_line.append(parent->name).append("/");
+        m_line.append(seen.name).append(" \"").append(m_parsed).append("\"");
+        Say(seconds, m_line);
     }
 }
 

@@ -11,10 +11,13 @@
 // screen is reported as it is built.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -37,17 +40,41 @@ public:
 private:
     struct Seen {
         Ref<GameObject> object;
+        int id = 0;
         int parent = 0; // instance id of the parent, 0 for a root
         bool visible = false;
+        bool covered = false; // under a hidden line of the next look
         std::string name;
     };
-    using Look = std::unordered_map<int, Seen>;
+    // One look at the UI: the objects in hierarchy order with an index by id. Two of them are
+    // kept and refilled in turn, so a steady UI is looked at without allocating (the entries and
+    // their names keep their storage).
+    class Look {
+    public:
+        void Clear();
+        void Add(GameObject* object, int parent);
+        // Sorts the index; Find is valid from here until the next Clear.
+        void Seal();
+        const Seen* Find(int id) const;
+        Seen* Find(int id) { return const_cast<Seen*>(std::as_const(*this).Find(id)); }
+        bool IsVisible(int id) const
+        {
+            const Seen* seen = Find(id);
+            return seen && seen->visible;
+        }
+        std::span<Seen> InOrder() { return {m_seen.data(), m_count}; }
+        std::span<const Seen> InOrder() const { return {m_seen.data(), m_count}; }
 
-    static void Walk(const Transform* node, int parent, Look& look, std::vector<int>& order);
-    static Look TakeLook(std::vector<int>& order);
-    static bool IsVisibleIn(const Look& look, int id);
-    void ReportHidden(double seconds, const Look& now);
-    void ReportShownAndTexts(double seconds, const Look& now, const std::vector<int>& order, bool sceneChanged);
+    private:
+        std::vector<Seen> m_seen; // the first m_count are this look's
+        std::size_t m_count = 0;
+        std::vector<std::pair<int, std::uint32_t>> m_byId;
+    };
+
+    static void Walk(const Transform* node, int parent, Look& look);
+    static void TakeLook(Look& look);
+    void ReportHidden(double seconds);
+    void ReportShownAndTexts(double seconds, bool sceneChanged);
     std::string DrawnTexts(const GameObject* top);
     std::string ChangedTexts(const GameObject* top);
     void Say(double seconds, const std::string& line) { m_sink(seconds, line); }
@@ -56,9 +83,13 @@ private:
     std::string m_scene;
     bool m_looked = false;
     Look m_last;
-    std::vector<int> m_lastOrder;                 // the ids of m_last in hierarchy order
+    Look m_now;
     std::unordered_map<int, std::string> m_texts; // text object id -> the text last reported
     std::unordered_set<int> m_announced;          // ids reported shown and not hidden since
+    // Reused every frame.
+    std::vector<const Transform*> m_shownTops;
+    std::string m_parsed;
+    std::string m_line;
 };
 
 } // namespace engine

@@ -45,8 +45,10 @@ void GraphicRaycaster::Collect(Transform* node, int& drawOrder)
         return;
     if (node != GetTransform() && object->GetComponent<GraphicRaycaster>() && object->GetComponent<Canvas>())
         return; // a nested canvas with its own raycaster answers for itself
-    for (Graphic* graphic : object->GetComponents<Graphic>())
-        m_candidates.push_back({graphic, drawOrder++});
+    // Walked in place: GetComponents would build a list per object on every pointer event.
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i)
+        if (Graphic* graphic = detail::ComponentCast<Graphic>(object->ComponentAt(i)))
+            m_candidates.push_back({graphic, drawOrder++});
     for (Transform* child : node->Children())
         Collect(child, drawOrder);
 }

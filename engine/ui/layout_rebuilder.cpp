@@ -29,21 +29,23 @@ bool IsActiveComponent(const Component* component)
 
 bool HasActiveGroup(const GameObject* object)
 {
-    for (const LayoutGroup* group : object->GetComponents<LayoutGroup>())
-        if (IsActiveComponent(group))
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+        const Component* component = object->ComponentAt(i);
+        if (dynamic_cast<const LayoutGroup*>(component) && IsActiveComponent(component))
             return true;
+    }
     return false;
 }
 
-template <class T> std::vector<T*> ActiveOf(GameObject* object)
+// Calls use(T*) for each active component of the class on object, in component order. Walked in
+// place: a rebuild visits every node of the tree four times, and a list per visit would allocate.
+template <class T, class Use> void ForEachActive(GameObject* object, Use use)
 {
-    std::vector<T*> out;
     for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
         Component* component = object->ComponentAt(i);
         if (T* match = dynamic_cast<T*>(component); match && IsActiveComponent(component))
-            out.push_back(match);
+            use(match);
     }
-    return out;
 }
 
 void Calculate(Transform* node, bool horizontal)
@@ -53,12 +55,12 @@ void Calculate(Transform* node, bool horizontal)
         return;
     for (Transform* child : node->Children())
         Calculate(child, horizontal);
-    for (ILayoutElement* element : ActiveOf<ILayoutElement>(object)) {
+    ForEachActive<ILayoutElement>(object, [horizontal](ILayoutElement* element) {
         if (horizontal)
             element->CalculateLayoutInputHorizontal();
         else
             element->CalculateLayoutInputVertical();
-    }
+    });
 }
 
 void Control(Transform* node, bool horizontal)
@@ -66,14 +68,16 @@ void Control(Transform* node, bool horizontal)
     GameObject* object = node->GetGameObject();
     if (!object->ActiveInHierarchy())
         return;
-    std::vector<ILayoutController*> controllers = ActiveOf<ILayoutController>(object);
-    std::stable_partition(controllers.begin(), controllers.end(),
-                          [](ILayoutController* c) { return dynamic_cast<ILayoutSelfController*>(c) != nullptr; });
-    for (ILayoutController* controller : controllers) {
-        if (horizontal)
-            controller->SetLayoutHorizontal();
-        else
-            controller->SetLayoutVertical();
+    // Self controllers (a content size fitter) size the object before the groups place in it.
+    for (const bool self : {true, false}) {
+        ForEachActive<ILayoutController>(object, [horizontal, self](ILayoutController* controller) {
+            if ((dynamic_cast<ILayoutSelfController*>(controller) != nullptr) != self)
+                return;
+            if (horizontal)
+                controller->SetLayoutHorizontal();
+            else
+                controller->SetLayoutVertical();
+        });
     }
     for (Transform* child : node->Children())
         Control(child, horizontal);
@@ -128,27 +132,32 @@ void LayoutRebuilder::RebuildPending()
             MarkLayoutForRebuild(group->GetRectTransform());
     if (Pending().empty())
         return;
-    std::vector<Ref<RectTransform>> pending;
-    pending.swap(Pending());
-    std::vector<RectTransform*> roots;
-    for (const Ref<RectTransform>& ref : pending) {
+    // Kept from frame to frame with their storage; what a rebuild marks goes to the next frame.
+    static auto* pending = new std::vector<Ref<RectTransform>>();
+    static auto* roots = new std::vector<RectTransform*>();
+    static auto* outer = new std::vector<RectTransform*>();
+    pending->clear();
+    pending->swap(Pending());
+    roots->clear();
+    for (const Ref<RectTransform>& ref : *pending) {
         RectTransform* rect = ref.Get();
         if (!rect || !rect->GetGameObject()->ActiveInHierarchy())
             continue;
         RectTransform* root = LayoutRoot(rect);
-        if (std::find(roots.begin(), roots.end(), root) == roots.end())
-            roots.push_back(root);
+        if (std::find(roots->begin(), roots->end(), root) == roots->end())
+            roots->push_back(root);
     }
+    pending->clear();
     // An outer root covers the roots below it.
-    std::vector<RectTransform*> outer;
-    for (RectTransform* root : roots) {
-        const bool covered = std::any_of(roots.begin(), roots.end(), [root](RectTransform* other) {
+    outer->clear();
+    for (RectTransform* root : *roots) {
+        const bool covered = std::any_of(roots->begin(), roots->end(), [root](RectTransform* other) {
             return other != root && root->GetTransform()->IsChildOf(other->GetTransform());
         });
         if (!covered)
-            outer.push_back(root);
+            outer->push_back(root);
     }
-    for (RectTransform* root : outer)
+    for (RectTransform* root : *outer)
         if (Ref<RectTransform>(root))
             Rebuild(root);
     for (LayoutGroup* group : LayoutGroup::FindAll())

@@ -203,8 +203,19 @@ std::vector<TextRun> Text::Runs() const
 std::string Text::ParsedText() const
 {
     std::string out;
-    Parse(m_text, m_richText, GetColor(), m_fontSize, [&](const TextRun& run) { out += run.text; });
+    ParsedTextInto(out);
     return out;
+}
+
+void Text::ParsedTextInto(std::string& out) const
+{
+    // Without a tag opening the parse gives the text back whole.
+    if (!m_richText || m_text.find('<') == std::string::npos) {
+        out.assign(m_text);
+        return;
+    }
+    out.clear();
+    Parse(m_text, m_richText, GetColor(), m_fontSize, [&](const TextRun& run) { out += run.text; });
 }
 
 float Text::PreferredWidth() const

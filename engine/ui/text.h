@@ -60,6 +60,8 @@ public:
 
     // The text without its tags.
     std::string ParsedText() const;
+    // The same into the caller's buffer, which keeps its storage from call to call.
+    void ParsedTextInto(std::string& out) const;
     // The text cut into runs of one look; line breaks stay inside the runs.
     std::vector<TextRun> Runs() const;
     // The id of the link under a screen point (eventCamera as for RectTransformUtility: nullptr

@@ -150,6 +150,34 @@ const ResourceController::Spawned* ResourceController::FindSpawned(const engine:
     return &it->second;
 }
 
+void ResourceController::RememberSpawned(engine::GameObject* object, ObjectPoolClass* pool)
+{
+    // An object already out keeps its entry; one left by a destroyed object at the same address
+    // is taken over.
+    if (const auto it = m_spawnedObj.find(object); it != m_spawnedObj.end()) {
+        if (it->second.object.Get() != object)
+            it->second = Spawned{object, pool};
+        return;
+    }
+    if (m_spareNodes.empty()) {
+        m_spawnedObj.emplace(object, Spawned{object, pool});
+        return;
+    }
+    SpawnedMap::node_type node = std::move(m_spareNodes.back());
+    m_spareNodes.pop_back();
+    node.key() = object;
+    node.mapped() = Spawned{object, pool};
+    m_spawnedObj.insert(std::move(node));
+}
+
+void ResourceController::ForgetSpawned(const engine::GameObject* object)
+{
+    if (const auto it = m_spawnedObj.find(object); it != m_spawnedObj.end()) {
+        m_spareNodes.push_back(m_spawnedObj.extract(it));
+        m_spareNodes.back().mapped() = Spawned{};
+    }
+}
+
 bool ResourceController::IsSpawned(const engine::GameObject* object) const { return FindSpawned(object) != nullptr; }
 
 std::size_t ResourceController::SpawnedCount() const
@@ -178,8 +206,7 @@ engine::Component* ResourceController::Place(engine::Component* object, ObjectPo
         transform->SetParent(parent, false);
     if (!dynamic_cast<IPoolObject*>(object))
         owner->SetActive(true);
-    if (!FindSpawned(owner))
-        m_spawnedObj[owner] = Spawned{owner, pool};
+    RememberSpawned(owner, pool);
     return object;
 }
 
@@ -197,7 +224,7 @@ void ResourceController::ReleaseObject(engine::GameObject* object, engine::Compo
         return;
     const Spawned* spawned = FindSpawned(object);
     if (!spawned) {
-        m_spawnedObj.erase(object); // a stale entry of a destroyed object, if any
+        ForgetSpawned(object); // a stale entry of a destroyed object, if any
         object->SetActive(false);
         return;
     }
@@ -208,7 +235,7 @@ void ResourceController::ReleaseObject(engine::GameObject* object, engine::Compo
     if (!dynamic_cast<IPoolObject*>(pooled))
         object->SetActive(false);
     object->GetTransform()->SetParent(GetTransform(), false);
-    m_spawnedObj.erase(object);
+    ForgetSpawned(object);
     pool->Release(pooled);
 }
 

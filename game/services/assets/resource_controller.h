@@ -146,10 +146,16 @@ private:
     engine::Component* Place(engine::Component* object, ObjectPoolClass* pool, engine::Transform* parent, bool enslave);
     void ReleaseObject(engine::GameObject* object, engine::Component* component);
     const Spawned* FindSpawned(const engine::GameObject* object) const;
+    void RememberSpawned(engine::GameObject* object, ObjectPoolClass* pool);
+    void ForgetSpawned(const engine::GameObject* object);
     void RebuildFor(engine::Scene next);
 
     std::map<std::string, std::unique_ptr<ObjectPoolClass>, std::less<>> m_poolDic;
-    std::map<const engine::GameObject*, Spawned> m_spawnedObj;
+    using SpawnedMap = std::map<const engine::GameObject*, Spawned>;
+    SpawnedMap m_spawnedObj;
+    // Nodes of objects handed back, kept for the next objects handed out: the pools turn over
+    // every frame in battle, and a fresh node per object would be a heap allocation each time.
+    std::vector<SpawnedMap::node_type> m_spareNodes;
     std::map<EStat, engine::AssetPtr<engine::Sprite>> m_cachedStatIcon;
     int m_sceneListener = 0;
     engine::Scene m_rebuiltFor;

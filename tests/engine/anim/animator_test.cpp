@@ -75,6 +75,37 @@ TEST_F(AnimatorTest, PlaySwitchesAtOnceAndTheInfoCountsTheSpeedParameter)
     EXPECT_TRUE(animator->GetBool("alive"));
 }
 
+// A rebind resets the values in place when the names are those of the controller: a value of
+// another controller's parameter must not survive, and a trigger set before must be cleared.
+TEST_F(AnimatorTest, ARebindKeepsOnlyTheParametersOfTheControllerBoundNow)
+{
+    std::string error;
+    const auto other = AnimatorController::FromJson("other", Json::parse(R"({
+      "defaultState": "idle",
+      "parameters": [{"name": "cast_speed", "type": "float", "default": 3}, {"name": "hit", "type": "trigger"},
+                     {"name": "rage", "type": "int", "default": 2}],
+      "states": [{"name": "idle", "length": 1.0, "loop": true}]})"), error);
+    ASSERT_TRUE(other) << error;
+    animator->SetTrigger("hit");
+    animator->SetBool("alive", false);
+    animator->SetRuntimeAnimatorController(other);
+    EXPECT_FLOAT_EQ(animator->GetFloat("cast_speed"), 3.0f);
+    EXPECT_FALSE(animator->GetBool("hit"));
+    EXPECT_EQ(animator->GetInteger("rage"), 2);
+    EXPECT_FALSE(animator->GetBool("alive")) << "not a parameter of this controller";
+
+    animator->SetInteger("rage", 5);
+    animator->SetTrigger("hit");
+    animator->Rebind();
+    EXPECT_EQ(animator->GetInteger("rage"), 2);
+    EXPECT_FALSE(animator->GetBool("hit"));
+
+    animator->SetRuntimeAnimatorController(controller);
+    EXPECT_EQ(animator->GetInteger("rage"), 0) << "not a parameter of this controller";
+    EXPECT_TRUE(animator->GetBool("alive"));
+    EXPECT_FLOAT_EQ(animator->GetFloat("cast_speed"), 1.0f);
+}
+
 TEST_F(AnimatorTest, NonLoopingStateEntersItsNextStateAndEventsFireOncePerPass)
 {
     animator->Play("death");

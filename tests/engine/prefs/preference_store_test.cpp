@@ -51,6 +51,22 @@ TEST(PreferenceStore, ValuesKeepTheirType)
     EXPECT_EQ(store.GetString("i"), "now a string");
 }
 
+// A string set again is written into the stored one: the new text must replace the old whole,
+// and text that is refused must leave the old one.
+TEST(PreferenceStore, AStringSetAgainReplacesTheOldTextWhole)
+{
+    PreferenceStore store;
+    ASSERT_TRUE(store.SetString("record", std::string(100, 'a')));
+    ASSERT_TRUE(store.SetString("record", "b"));
+    EXPECT_EQ(store.GetString("record"), "b");
+    store.SetInt("n", 1);
+    ASSERT_TRUE(store.SetString("n", "x"));
+    EXPECT_EQ(store.GetString("n"), "x");
+    EXPECT_EQ(store.GetInt("n", -1), -1);
+    EXPECT_FALSE(store.SetString("record", "\xff"));
+    EXPECT_EQ(store.GetString("record"), "b");
+}
+
 TEST(PreferenceStore, DeleteKeyAndDeleteAll)
 {
     PreferenceStore store;
@@ -124,6 +140,38 @@ TEST_F(PreferenceStoreFile, EntriesOfOtherKindsAreKeptThroughASave)
     EXPECT_EQ((*json)["list"], Json::parse("[1,2]"));
     EXPECT_EQ((*json)["big"], 9999999999);
     EXPECT_EQ((*json)["n"], 8);
+}
+
+// The file is written member by member into storage kept from save to save: each save must give
+// exactly the pretty JSON of what the store holds then, however the previous text was.
+TEST_F(PreferenceStoreFile, EachSaveWritesThePrettyJsonOfTheValuesThen)
+{
+    fs::create_directories(m_folder);
+    WriteFile(StoreFile(), R"({"list":[1,[2,{}],{"a":null}],"obj":{"k":{"deep":[]}},"empty":{},"none":[]})");
+    PreferenceStore store = PreferenceStore::Open(m_folder, Options());
+    ASSERT_EQ(store.Status(), EPrefsStatus::LOADED);
+    store.SetInt("min", std::numeric_limits<int>::min());
+    store.SetFloat("volume", 0.1f);
+    store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    store.SetFloat("inf", std::numeric_limits<float>::infinity());
+    store.SetString("key \"with\" \\ escapes\n", "\xea\xb0\x80 \"quoted\"\t\x01");
+    store.SetString("record", std::string(600, 'r'));
+    ASSERT_TRUE(store.Save()) << store.LastError();
+    const std::string first = ReadFile(StoreFile());
+    const auto parsed = codec::ParseJson(first);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(first, codec::DumpJson(*parsed, 2) + "\n");
+    EXPECT_EQ((*parsed)["nan"], Json::parse(R"({"float":"NaN"})"));
+    EXPECT_NE(first.find("\"volume\": 0.1\n}\n"), std::string::npos);
+
+    store.DeleteAll();
+    store.SetInt("b", 2);
+    store.SetString("a", "x");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadFile(StoreFile()), "{\n  \"a\": \"x\",\n  \"b\": 2\n}\n");
+    store.DeleteAll();
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadFile(StoreFile()), "{}\n");
 }
 
 TEST_F(PreferenceStoreFile, CrashBetweenWriteAndRenameLeavesTheOldFileWhole)

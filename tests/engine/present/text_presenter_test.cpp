@@ -127,5 +127,41 @@ TEST_F(TextPresenterTest, AScenesObjectsGoWithItAndOnlyWhatWasShownSaysSo)
     });
 }
 
+// The presenter refills the looks it keeps from frame to frame: a look that shrinks and grows
+// again must give no line of an object that is gone, and the names of what is there now.
+TEST_F(TextPresenterTest, ALookThatShrinksAndGrowsNamesOnlyWhatIsThere)
+{
+    GameObject* big = Box("uiBig", canvas, 0, 0, 500, 500);
+    for (const char* name : {"txtA", "txtB", "txtC", "txtWithALongNameThatIsNotShort"})
+        Label(name, big, "old");
+    GameObject* small = nullptr;
+    Text* smallLabel = nullptr;
+
+    Run({
+        {"the first look reads the texts in view",
+         [] {},
+         {"uiBig/txtA \"old\"", "uiBig/txtB \"old\"", "uiBig/txtC \"old\"",
+          "uiBig/txtWithALongNameThatIsNotShort \"old\""}},
+        {"the big panel goes while a smaller one comes",
+         [&] {
+             Object::Destroy(big);
+             small = Box("uiSmall", canvas, 0, 0, 100, 100);
+             smallLabel = Label("txtOnly", small, "<b>new</b>");
+         },
+         {"uiBig hidden", "uiSmall shown \"new\""}},
+        {"nothing of the gone panel comes back", [] {}, {}},
+        {"a text of the smaller one changes",
+         [&] { smallLabel->SetText("newer"); },
+         {"uiSmall/txtOnly \"newer\""}},
+        {"the look grows again",
+         [&] {
+             for (const char* name : {"txtD", "txtE", "txtF"})
+                 Label(name, small, name);
+             smallLabel->SetText("newest");
+         },
+         {"txtD shown \"txtD\"", "txtE shown \"txtE\"", "txtF shown \"txtF\"", "uiSmall/txtOnly \"newest\""}},
+    });
+}
+
 } // namespace
 } // namespace engine::test

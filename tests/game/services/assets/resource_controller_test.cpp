@@ -172,6 +172,38 @@ TEST_F(ResourceControllerTest, ForceReleaseAllReturnsEverythingButDiceActors)
     EXPECT_EQ(controller->FindPool("Dice/DiceDefault.prefab")->CountInactive(), 0);
 }
 
+// The entries of objects handed back are reused for the next objects handed out: each must then
+// belong to its new object and pool only.
+TEST_F(ResourceControllerTest, AnEntryReusedForAnotherObjectSendsItToItsOwnPool)
+{
+    Bullet* a = controller->Get<Bullet>("Effect/bullet.prefab");
+    Bullet* b = controller->Get<Bullet>("Effect/bullet.prefab");
+    Bullet* c = controller->Get<Bullet>("Effect/bullet.prefab");
+    Spark* spark = controller->Get<Spark>("Effect/spark.prefab");
+    controller->Release(a);
+    controller->Release(b);
+    EXPECT_FALSE(controller->IsSpawned(a->GetGameObject()));
+    EXPECT_EQ(controller->SpawnedCount(), 2u);
+
+    Spark* second = controller->Get<Spark>("Effect/spark.prefab");
+    EXPECT_TRUE(controller->IsSpawned(second->GetGameObject()));
+    EXPECT_FALSE(controller->IsSpawned(b->GetGameObject()));
+    controller->Release(second);
+    EXPECT_EQ(controller->FindPool("Effect/spark.prefab")->CountInactive(), 1);
+    EXPECT_EQ(controller->FindPool("Effect/bullet.prefab")->CountInactive(), 2);
+
+    engine::Object::DestroyImmediate(c->GetGameObject());
+    EXPECT_EQ(controller->SpawnedCount(), 1u) << "an object destroyed while out no longer counts";
+    EXPECT_EQ(controller->Get<Bullet>("Effect/bullet.prefab"), b);
+    EXPECT_EQ(controller->Get<Bullet>("Effect/bullet.prefab"), a);
+    EXPECT_EQ(controller->SpawnedCount(), 3u);
+    controller->Release(spark);
+    controller->Release(a);
+    EXPECT_EQ(controller->FindPool("Effect/spark.prefab")->CountInactive(), 2);
+    EXPECT_EQ(controller->FindPool("Effect/bullet.prefab")->CountInactive(), 1);
+    EXPECT_EQ(controller->SpawnedCount(), 1u);
+}
+
 TEST_F(ResourceControllerTest, SceneChangeDestroysStoredObjectsAndRebuildsTheFixedPools)
 {
     engine::SceneManager::LoadSceneAsync("Lobby");
