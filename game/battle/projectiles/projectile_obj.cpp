@@ -361,6 +361,10 @@ void ProjectileObj::Contact(engine::Collider2D* other, bool onlyScenery)
     engine::Rigidbody2D* body = other->AttachedRigidbody();
     if (!body || body->GetGameObject() == GetGameObject())
         return;
+    // A staying contact only ends the projectile on static scenery; anything else (the actors
+    // it flies through, every frame) is done with here.
+    if (onlyScenery && !body->GetGameObject()->IsStatic())
+        return;
     Actor* actor = body->GetGameObject()->GetComponent<Actor>();
     if (onlyScenery && actor)
         return;
@@ -566,7 +570,17 @@ void ProjectileObj::ReportDestruction()
     m_deactivating = false;
     // The handlers are dropped before they run, so a handler that launches again keeps its own.
     engine::Signal<ISkillProjectile*> report = std::move(onDestruction);
+    if (std::exchange(m_spareReady, false))
+        onDestruction = std::move(m_spareReport);
+    const engine::Ref<ProjectileObj> self(this);
     report.Emit(this);
+    // Ended once they ran, as they would be with the list; the list is kept (when no report
+    // inside this one kept its own already, and the projectile is still there).
+    if (!self.Get() || m_spareReady)
+        return;
+    report.DisconnectAll();
+    m_spareReport = std::move(report);
+    m_spareReady = true;
 }
 
 void ProjectileObj::Disarm()

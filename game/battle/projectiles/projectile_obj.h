@@ -155,6 +155,9 @@ private:
     std::vector<engine::Ref<Actor>> m_lastHit;
     std::vector<Actor*> m_ignoreBuffer;
     ISkillEffect* m_attachedEffect = nullptr;
+    // The list of handlers of an earlier report, emptied, handed to the next launch's handlers.
+    engine::Signal<ISkillProjectile*> m_spareReport;
+    bool m_spareReady = false;
     TimeController* m_time = nullptr;
     SDamageInfo m_damageInfo;
     engine::Ref<engine::Rigidbody> m_body3D;
