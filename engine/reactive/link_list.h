@@ -8,12 +8,102 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
 #include "engine/reactive/disposable.h"
 
 namespace engine::detail {
+
+// Hands out the blocks of one size (a node with its shared count) from a free list of the
+// thread's own. Connections and subscriptions are made and ended all the time (every launch,
+// every spawn), and once warm this keeps them off the heap. A block freed on another thread than
+// the one that made it just joins that thread's list; a thread's list is freed when it ends.
+template <class T> class NodeAllocator {
+public:
+    using value_type = T;
+
+    NodeAllocator() = default;
+    template <class U> NodeAllocator(const NodeAllocator<U>&) noexcept {} // NOLINT: rebinding
+
+    T* allocate(std::size_t n)
+    {
+        Block*& head = Head();
+        if (n == 1 && head) {
+            Block* block = head;
+            head = block->next;
+            return reinterpret_cast<T*>(block);
+        }
+        return static_cast<T*>(New(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept
+    {
+        if (n != 1 || !KeepFreed()) {
+            Delete(p);
+            return;
+        }
+        Block* block = reinterpret_cast<Block*>(p);
+        block->next = Head();
+        Head() = block;
+    }
+
+    template <class U> bool operator==(const NodeAllocator<U>&) const noexcept { return true; }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    static_assert(sizeof(T) >= sizeof(Block) && alignof(T) >= alignof(Block));
+    static constexpr bool kOverAligned = alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+
+    static void* New(std::size_t size)
+    {
+        if constexpr (kOverAligned)
+            return ::operator new(size, std::align_val_t{alignof(T)});
+        else
+            return ::operator new(size);
+    }
+    static void Delete(void* p) noexcept
+    {
+        if constexpr (kOverAligned)
+            ::operator delete(p, std::align_val_t{alignof(T)});
+        else
+            ::operator delete(p);
+    }
+
+    // Plain thread-locals (valid for the whole life of the thread), and one object whose end
+    // frees the list when the thread ends; after that, freed blocks go straight back.
+    static Block*& Head()
+    {
+        thread_local Block* head = nullptr;
+        return head;
+    }
+    static bool& Ended()
+    {
+        thread_local bool ended = false;
+        return ended;
+    }
+    struct Reaper {
+        ~Reaper()
+        {
+            Ended() = true;
+            for (Block* block = std::exchange(Head(), nullptr); block;) {
+                Block* next = block->next;
+                Delete(block);
+                block = next;
+            }
+        }
+    };
+    static bool KeepFreed() noexcept
+    {
+        if (Ended())
+            return false;
+        thread_local Reaper reaper;
+        (void)reaper;
+        return true;
+    }
+};
 
 template <class Payload> class LinkList {
 public:
@@ -50,7 +140,7 @@ public:
 
     std::shared_ptr<Node> Add(Payload payload)
     {
-        auto node = std::make_shared<Node>(std::move(payload), this, m_nextOrder++);
+        auto node = std::allocate_shared<Node>(NodeAllocator<Node>(), std::move(payload), this, m_nextOrder++);
         if (m_killed) {
             node->Detach();
         } else {

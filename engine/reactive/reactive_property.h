@@ -6,6 +6,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -22,30 +23,36 @@ public:
     virtual const T& Value() const = 0;
     virtual Observable<T> AsObservable() const = 0;
 
-    Disposable Subscribe(Observer<T> observer) const { return AsObservable().Subscribe(std::move(observer)); }
+    // The observer is handed to the property directly, with no stream built around it first.
+    Disposable Subscribe(Observer<T> observer) const { return SubscribeObserver(std::move(observer)); }
     template <class F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, Observer<T>>) Disposable Subscribe(F&& onNext)
-    const { return AsObservable().Subscribe(std::forward<F>(onNext)); }
+    const { return SubscribeObserver(Observer<T>{detail::WrapOnNext<T>(std::forward<F>(onNext)), nullptr}); }
     template <class F, class C> Disposable Subscribe(F&& onNext, C&& onCompleted) const
     {
-        return AsObservable().Subscribe(std::forward<F>(onNext), std::forward<C>(onCompleted));
+        return SubscribeObserver(Observer<T>{detail::WrapOnNext<T>(std::forward<F>(onNext)),
+                                             std::function<void()>(std::forward<C>(onCompleted))});
     }
+
+protected:
+    // What subscribing to AsObservable() does.
+    virtual Disposable SubscribeObserver(Observer<T> observer) const = 0;
 };
 
 template <class T> class ReactiveProperty final : public IReadOnlyReactiveProperty<T> {
 public:
-    ReactiveProperty() : m_state(std::make_shared<SharedState>()) {}
-    explicit ReactiveProperty(T initial) : m_state(std::make_shared<SharedState>(std::move(initial))) {}
+    ReactiveProperty() : m_state(NewState()) {}
+    explicit ReactiveProperty(T initial) : m_state(NewState(std::move(initial))) {}
     ReactiveProperty(const ReactiveProperty&) = delete;
     ReactiveProperty& operator=(const ReactiveProperty&) = delete;
     ReactiveProperty(ReactiveProperty&& other) noexcept :
-          m_state(std::exchange(other.m_state, std::make_shared<SharedState>()))
+          m_state(std::exchange(other.m_state, NewState()))
     {}
     ReactiveProperty& operator=(ReactiveProperty&& other) noexcept
     {
         if (this != &other) {
             m_state->list.Kill();
-            m_state = std::exchange(other.m_state, std::make_shared<SharedState>());
+            m_state = std::exchange(other.m_state, NewState());
         }
         return *this;
     }
@@ -92,6 +99,9 @@ public:
             [state = m_state](Observer<T> observer) { return SubscribeTo(state, std::move(observer)); });
     }
 
+protected:
+    Disposable SubscribeObserver(Observer<T> observer) const override { return SubscribeTo(m_state, std::move(observer)); }
+
 private:
     struct SharedState {
         SharedState() = default;
@@ -100,6 +110,12 @@ private:
         detail::LinkList<Observer<T>> list;
         bool disposed = false;
     };
+
+    // Properties are made with every object that keeps one (each timed object has a scale).
+    template <class... A> static std::shared_ptr<SharedState> NewState(A&&... args)
+    {
+        return std::allocate_shared<SharedState>(detail::NodeAllocator<SharedState>(), std::forward<A>(args)...);
+    }
 
     void Notify()
     {

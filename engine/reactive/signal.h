@@ -90,7 +90,7 @@ public:
     Connection Connect(Handler handler)
     {
         if (!m_list)
-            m_list = std::make_shared<List>();
+            m_list = std::allocate_shared<List>(detail::NodeAllocator<List>());
         return Connection(m_list->Add(std::move(handler)));
     }
 
@@ -242,7 +242,7 @@ private:
     Connection AddEntry(Entry entry)
     {
         if (!m_list)
-            m_list = std::make_shared<List>();
+            m_list = std::allocate_shared<List>(detail::NodeAllocator<List>());
         return Connection(m_list->Add(std::move(entry)));
     }
 

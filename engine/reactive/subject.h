@@ -86,7 +86,7 @@ private:
     const std::shared_ptr<SharedState>& StatePtr() const
     {
         if (!m_state)
-            m_state = std::make_shared<SharedState>();
+            m_state = std::allocate_shared<SharedState>(detail::NodeAllocator<SharedState>());
         return m_state;
     }
 

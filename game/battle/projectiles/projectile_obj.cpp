@@ -246,10 +246,7 @@ void ProjectileObj::Initialize(const ProjectileLaunch& launch)
     m_lastHit.clear();
     if (launch.target)
         m_lastHit.emplace_back(launch.target);
-    std::vector<Actor*> ignore;
-    for (const auto& hit : m_lastHit)
-        if (hit.Get())
-            ignore.push_back(hit.Get());
+    const std::span<Actor* const> ignore = HitActors();
     SetTarget(ActorPicker::Pick(this, W_Pos(), m_targeting,
                                 m_param->BounceMax >= 1 ? ActorPicker::IgnoreList(ignore) : ActorPicker::IgnoreList()));
     m_watchSlot = ProjectileDeathWatch::Instance().Join(*this);
@@ -268,9 +265,11 @@ void ProjectileObj::CreateMover()
         break;
     case EProjectileMovingType::GUIDED:
         m_guided = true;
-        m_mover = std::make_unique<TowardTargetMover>(
+        m_guidedMover.emplace(
             CachedTransform(), p.Speed, [this]() -> IActorTargetable* { return PickTarget(); }, m_initialDir,
             EBodyPointType::BODY, p.UseFixedRotation);
+        m_mover = &*m_guidedMover;
+        m_straightMover.reset();
         return;
     case EProjectileMovingType::RANDOM: {
         // Towards a random point of the ring of radii 1 and 10 around the projectile.
@@ -280,11 +279,7 @@ void ProjectileObj::CreateMover()
         break;
     }
     case EProjectileMovingType::TARGET_INITIALED: {
-        std::vector<Actor*> ignore;
-        for (const auto& hit : m_lastHit)
-            if (hit.Get())
-                ignore.push_back(hit.Get());
-        SetTarget(ActorPicker::Pick(this, W_Pos(), m_targeting, ignore));
+        SetTarget(ActorPicker::Pick(this, W_Pos(), m_targeting, HitActors()));
         if (Actor* target = m_target.Get())
             direction = Normalised(target->W_Pos() - W_Pos());
         break;
@@ -292,11 +287,28 @@ void ProjectileObj::CreateMover()
     default:
         engine::Log::Error("Can't Create Mover Type : " + std::string(engine::EnumName(p.MovingType)) + " , " +
                            GetGameObject()->Name());
-        m_mover.reset();
+        DropMover();
         return;
     }
-    m_mover = std::make_unique<RigidbodyMover>(CachedTransform(), nullptr, direction, p.Speed, &p.SpeedCurve,
-                                               p.UseFixedRotation);
+    m_straightMover.emplace(CachedTransform(), nullptr, direction, p.Speed, &p.SpeedCurve, p.UseFixedRotation);
+    m_mover = &*m_straightMover;
+    m_guidedMover.reset();
+}
+
+void ProjectileObj::DropMover()
+{
+    m_mover = nullptr;
+    m_straightMover.reset();
+    m_guidedMover.reset();
+}
+
+std::span<Actor* const> ProjectileObj::HitActors()
+{
+    m_ignoreBuffer.clear();
+    for (const auto& hit : m_lastHit)
+        if (Actor* actor = hit.Get())
+            m_ignoreBuffer.push_back(actor);
+    return m_ignoreBuffer;
 }
 
 void ProjectileObj::Update()
@@ -327,10 +339,7 @@ Actor* ProjectileObj::PickTarget()
     if (target && target->IsValidTarget())
         return target;
     SetTarget(nullptr);
-    std::vector<Actor*> ignore;
-    for (const auto& hit : m_lastHit)
-        if (hit.Get())
-            ignore.push_back(hit.Get());
+    const std::span<Actor* const> ignore = HitActors();
     if (m_bounceMax > 0 && m_bounceRemain < m_bounceMax)
         SetTarget(ActorPicker::PickNearest(this, Team(), m_targeting.TargetActorTagFlags, W_Pos(), 0.0f,
                                            kGuidedBounceRadius, ignore));
@@ -351,6 +360,10 @@ void ProjectileObj::Contact(engine::Collider2D* other, bool onlyScenery)
         return;
     engine::Rigidbody2D* body = other->AttachedRigidbody();
     if (!body || body->GetGameObject() == GetGameObject())
+        return;
+    // A staying contact only ends the projectile on static scenery; anything else (the actors
+    // it flies through, every frame) is done with here.
+    if (onlyScenery && !body->GetGameObject()->IsStatic())
         return;
     Actor* actor = body->GetGameObject()->GetComponent<Actor>();
     if (onlyScenery && actor)
@@ -459,9 +472,11 @@ void ProjectileObj::BounceOrEnd(engine::Vector3 detected)
         --m_bounceRemain;
         if (!m_guided) {
             m_guided = true;
-            m_mover = std::make_unique<TowardTargetMover>(
+            m_guidedMover.emplace(
                 CachedTransform(), m_param->Speed, [this]() -> IActorTargetable* { return PickTarget(); }, m_initialDir,
                 m_targeting.TargetPointType, m_param->UseFixedRotation);
+            m_mover = &*m_guidedMover;
+            m_straightMover.reset();
         }
         SpawnHitEffect(detected);
         return;
@@ -523,7 +538,7 @@ void ProjectileObj::Destruction()
     m_armed = false;
     SetEnabled(false);
     onImpact.DisconnectAll();
-    m_mover.reset();
+    DropMover();
     m_lastHit.clear();
     if (Actor* target = m_target.Get())
         ActorPicker::ActorUnTargeted(target, this);
@@ -555,7 +570,17 @@ void ProjectileObj::ReportDestruction()
     m_deactivating = false;
     // The handlers are dropped before they run, so a handler that launches again keeps its own.
     engine::Signal<ISkillProjectile*> report = std::move(onDestruction);
+    if (std::exchange(m_spareReady, false))
+        onDestruction = std::move(m_spareReport);
+    const engine::Ref<ProjectileObj> self(this);
     report.Emit(this);
+    // Ended once they ran, as they would be with the list; the list is kept (when no report
+    // inside this one kept its own already, and the projectile is still there).
+    if (!self.Get() || m_spareReady)
+        return;
+    report.DisconnectAll();
+    m_spareReport = std::move(report);
+    m_spareReady = true;
 }
 
 void ProjectileObj::Disarm()
@@ -563,7 +588,7 @@ void ProjectileObj::Disarm()
     m_armed = false;
     onImpact.DisconnectAll();
     StopListening();
-    m_mover.reset();
+    DropMover();
     m_lastHit.clear();
     SetTarget(nullptr);
     if (ISkillEffect* effect = std::exchange(m_attachedEffect, nullptr))

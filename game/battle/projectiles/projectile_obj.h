@@ -14,12 +14,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/physics/physics3d.h"
 #include "game/battle/actors/actor.h"
 #include "game/battle/actors/damage_info.h"
+#include "game/battle/motion/movers.h"
 #include "game/battle/presentation/anim/custom_animation.h"
 #include "game/core/events/game_event_handler.h"
 #include "game/services/assets/i_pool_object.h"
@@ -34,7 +37,6 @@ class TrailRenderer;
 namespace korvane {
 
 class Effect;
-class IControllableMove;
 class ProjectileDeathWatch;
 
 class ProjectileObj : public Actor,
@@ -123,12 +125,18 @@ private:
     // Drops every tie to the launch: handlers, listener, effect, target (every way to the pool).
     void Disarm();
     bool InHitList(const Actor* actor) const;
+    // The hit list's actors still there, for a pick to skip (in a buffer kept between picks).
+    std::span<Actor* const> HitActors();
+    void DropMover();
 
     engine::Ref<Actor> m_owner;
     Skill* m_skill = nullptr;
     const ProjectileParam* m_param = nullptr;
     SkillTargetingParam m_targeting;
-    std::unique_ptr<IControllableMove> m_mover;
+    // The mover in use, one of the two kept in place so that a launch or a bounce allocates none.
+    IControllableMove* m_mover = nullptr;
+    std::optional<RigidbodyMover> m_straightMover;
+    std::optional<TowardTargetMover> m_guidedMover;
     bool m_guided = false;
     engine::Ref<Actor> m_target;
     engine::Vector3 m_initialDir{};
@@ -145,7 +153,11 @@ private:
     static constexpr std::size_t kNoWatchSlot = ~std::size_t{0};
     std::size_t m_watchSlot = kNoWatchSlot; // in the death watch, while it listens to deaths
     std::vector<engine::Ref<Actor>> m_lastHit;
+    std::vector<Actor*> m_ignoreBuffer;
     ISkillEffect* m_attachedEffect = nullptr;
+    // The list of handlers of an earlier report, emptied, handed to the next launch's handlers.
+    engine::Signal<ISkillProjectile*> m_spareReport;
+    bool m_spareReady = false;
     TimeController* m_time = nullptr;
     SDamageInfo m_damageInfo;
     engine::Ref<engine::Rigidbody> m_body3D;

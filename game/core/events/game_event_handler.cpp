@@ -1,5 +1,6 @@
 #include "game/core/events/game_event_handler.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -8,12 +9,25 @@
 
 namespace korvane {
 
+std::uint64_t GameEventCallback::IdentityDigest() const
+{
+    if (!key.keyed)
+        return 0;
+    // FNV-1a over the identity's bytes; a collision only costs a full comparison.
+    std::uint64_t digest = 1469598103934665603ull;
+    const auto mix = [&digest](const unsigned char* bytes, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i)
+            digest = (digest ^ bytes[i]) * 1099511628211ull;
+    };
+    mix(reinterpret_cast<const unsigned char*>(&key.object), sizeof(key.object));
+    mix(key.function.data(), key.function.size());
+    return digest | 1;
+}
+
 std::size_t GameEvent::ListenerCount() const
 {
-    std::size_t count = 0;
-    for (const Entry& entry : Event)
-        count += entry.removedAt == 0 ? 1 : 0;
-    return count;
+    return static_cast<std::size_t>(
+        std::count_if(Event.begin(), Event.end(), [](const Entry& entry) { return entry.removedAt == kRegistered; }));
 }
 
 void GameEventHandler::InternalInit() { SceneSingleton::InternalInit(); }
@@ -24,7 +38,9 @@ void GameEventHandler::RegisterListener(EGameEvent type, GameEventCallback callb
     if (!bus)
         return;
     auto [it, inserted] = bus->events.try_emplace(type, type);
-    it->second.Event.push_back(GameEvent::Entry{std::move(callback), bus->raiseSerial, 0});
+    GameEvent& kind = it->second;
+    kind.Identities.push_back(callback.IdentityDigest());
+    kind.Event.push_back(GameEvent::Entry{std::move(callback), bus->raiseSerial, GameEvent::kRegistered});
 }
 
 void GameEventHandler::DeregisterListener(EGameEvent type, const GameEventCallback& callback)
@@ -35,10 +51,19 @@ void GameEventHandler::DeregisterListener(EGameEvent type, const GameEventCallba
     auto found = bus->events.find(type);
     if (found == bus->events.end())
         return;
-    for (GameEvent::Entry& entry : found->second.Event) {
-        if (entry.removedAt == 0 && entry.callback.SameAs(callback)) {
-            // Marked, not erased: a raise in progress still calls it; erased once raises end.
-            entry.removedAt = bus->raiseSerial == 0 ? 1 : bus->raiseSerial;
+    const std::uint64_t digest = callback.IdentityDigest();
+    if (digest == 0)
+        return; // nothing registered equals a callable without identity
+    GameEvent& kind = found->second;
+    for (std::size_t i = 0; i < kind.Identities.size(); ++i) {
+        if (kind.Identities[i] != digest)
+            continue;
+        GameEvent::Entry& entry = kind.Event[i];
+        if (entry.removedAt == GameEvent::kRegistered && entry.callback.SameAs(callback)) {
+            // Marked, not erased: a raise in progress still calls it, later ones do not.
+            entry.removedAt = bus->raiseSerial;
+            kind.Identities[i] = 0;
+            ++kind.Deregistered;
             bus->needsCompaction = true;
         }
     }
@@ -68,11 +93,14 @@ void GameEventHandler::Dispatch(GameEventParam& param)
     ++raiseDepth;
     for (std::size_t i = 0; i < count; ++i) {
         GameEvent::Entry& entry = kind.Event[i];
-        if (entry.addedAt >= serial || (entry.removedAt != 0 && entry.removedAt < serial))
+        if (entry.addedAt >= serial || entry.removedAt < serial)
             continue;
         if (entry.callback.ReceiverDestroyed()) {
-            if (entry.removedAt == 0)
+            if (entry.removedAt == GameEvent::kRegistered) {
                 entry.removedAt = serial;
+                kind.Identities[i] = 0;
+                ++kind.Deregistered;
+            }
             needsCompaction = true;
             continue;
         }
@@ -93,8 +121,27 @@ void GameEventHandler::Compact()
     if (!needsCompaction)
         return;
     needsCompaction = false;
-    for (auto& [type, kind] : events)
-        std::erase_if(kind.Event, [](const GameEvent::Entry& entry) { return entry.removedAt != 0; });
+    for (auto& [type, kind] : events) {
+        if (kind.Deregistered == 0)
+            continue;
+        if (kind.Deregistered * 2 < kind.Event.size()) {
+            needsCompaction = true; // not worth a pass yet
+            continue;
+        }
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < kind.Event.size(); ++i) {
+            if (kind.Event[i].removedAt != GameEvent::kRegistered)
+                continue;
+            if (kept != i) {
+                kind.Event[kept] = std::move(kind.Event[i]);
+                kind.Identities[kept] = kind.Identities[i];
+            }
+            ++kept;
+        }
+        kind.Event.erase(kind.Event.begin() + static_cast<std::ptrdiff_t>(kept), kind.Event.end());
+        kind.Identities.resize(kept);
+        kind.Deregistered = 0;
+    }
 }
 
 } // namespace korvane

@@ -13,6 +13,7 @@
 #include <functional>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/reactive/signal.h"
@@ -55,6 +56,8 @@ public:
     GameEventCallback(engine::Object* owner, Function fn) : function(std::move(fn)) { WatchReceiver(owner); }
 
     bool SameAs(const GameEventCallback& other) const { return key.keyed && key == other.key; }
+    // A digest of the identity for a quick first match (never 0 for an identity; 0 without one).
+    std::uint64_t IdentityDigest() const;
     bool ReceiverDestroyed() const { return watchesReceiver && !receiverObject; }
     void operator()(GameEventParam& param) const { function(param); }
 
@@ -85,15 +88,22 @@ class GameEvent {
 public:
     explicit GameEvent(EGameEvent type) : EventType(type) {}
 
+    static constexpr std::uint64_t kRegistered = ~std::uint64_t{0};
     struct Entry {
         GameEventCallback callback;
-        std::uint64_t addedAt = 0;   // raise serial when registered
-        std::uint64_t removedAt = 0; // raise serial when deregistered; 0 while registered
+        std::uint64_t addedAt = 0;             // raise serial when registered
+        std::uint64_t removedAt = kRegistered; // raise serial when deregistered
     };
 
     EGameEvent EventType;
     // Kept stable while raises run (a deque: appending keeps references to running entries).
+    // Deregistered entries stay until they are half of it, reaching no raise begun after their
+    // removal, so that a removal costs no pass over the rest.
     std::deque<Entry> Event;
+    // Per entry, its callback's identity digest while registered (0 otherwise): what a
+    // deregistration scans, instead of the entries themselves.
+    std::vector<std::uint64_t> Identities;
+    std::size_t Deregistered = 0;
 
     // Registered listeners (those not deregistered).
     std::size_t ListenerCount() const;
@@ -123,6 +133,7 @@ protected:
 
 private:
     void Dispatch(GameEventParam& param);
+    // Between raises: drops the deregistered entries of the kinds where they are half or more.
     void Compact();
 
     std::unordered_map<EGameEvent, GameEvent> events;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -199,6 +200,40 @@ TEST_F(GameEventHandlerTest, CallablesWithoutIdentityAndOwnedCallables)
     Raise(EGameEvent::SKILL_ATTACK);
     EXPECT_EQ(anonymous, 2);
     EXPECT_EQ(owned, 1);
+}
+
+TEST_F(GameEventHandlerTest, ManyDeregistrationsBetweenRaisesKeepTheOrderOfTheRest)
+{
+    // Removals outside raises, some during one, and a listener coming back: the kind is
+    // compacted on the way, and every raise calls exactly who is registered, in order.
+    std::deque<Listener> listeners;
+    for (int i = 0; i < 8; ++i) {
+        listeners.emplace_back(log, std::to_string(i));
+        GameEventHandler::RegisterListener(EGameEvent::ACTOR_TAKEDAMAGE, {&listeners.back(), &Listener::OnEvent});
+    }
+    const auto drop = [&](int i) {
+        GameEventHandler::DeregisterListener(EGameEvent::ACTOR_TAKEDAMAGE, {&listeners[i], &Listener::OnEvent});
+    };
+    drop(1);
+    drop(4);
+    Raise(EGameEvent::ACTOR_TAKEDAMAGE);
+    EXPECT_EQ(log, (std::vector<std::string>{"0", "2", "3", "5", "6", "7"}));
+    GameEventHandler::RegisterListener(EGameEvent::ACTOR_TAKEDAMAGE, {&listeners[1], &Listener::OnEvent});
+    listeners[0].then = [&](GameEventParam&) {
+        drop(2);
+        drop(6);
+        listeners[0].then = nullptr;
+    };
+    log.clear();
+    Raise(EGameEvent::ACTOR_TAKEDAMAGE);
+    EXPECT_EQ(log, (std::vector<std::string>{"0", "2", "3", "5", "6", "7", "1"}));
+    drop(1);
+    drop(1); // nothing left to remove
+    drop(7);
+    log.clear();
+    Raise(EGameEvent::ACTOR_TAKEDAMAGE);
+    EXPECT_EQ(log, (std::vector<std::string>{"0", "3", "5"}));
+    EXPECT_EQ(Listeners(EGameEvent::ACTOR_TAKEDAMAGE), 3u);
 }
 
 TEST(EGameEvent, HasEightyTwoStableValues)
