@@ -27,25 +27,33 @@ public:
     // still on a live scene object), in scene order.
     std::vector<T*> Find(bool includeInactive = false) const
     {
-        std::vector<std::pair<std::pair<std::uint32_t, std::uint32_t>, T*>> found;
+        std::vector<T*> out;
+        FindInto(out, includeInactive);
+        return out;
+    }
+    // The same answer into out (emptied first), for callers that keep their list between frames:
+    // once the lists have grown, asking allocates nothing.
+    void FindInto(std::vector<T*>& out, bool includeInactive = false) const
+    {
+        // Nothing the loop calls can ask again, so one kept scratch list serves every call.
+        m_found.clear();
         for (T* component : m_all) {
             const GameObject* object = component->GetGameObject();
             if (!object || object->IsDestroyed() || (!includeInactive && !detail::IsComponentActive(component)))
                 continue;
             const auto order = detail::SceneOrderOf(component);
             if (order.second < object->ComponentCount())
-                found.emplace_back(order, component);
+                m_found.emplace_back(order, component);
         }
-        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<T*> out;
-        out.reserve(found.size());
-        for (const auto& entry : found)
+        std::sort(m_found.begin(), m_found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        out.clear();
+        for (const auto& entry : m_found)
             out.push_back(entry.second);
-        return out;
     }
 
 private:
     std::vector<T*> m_all;
+    mutable std::vector<std::pair<std::pair<std::uint32_t, std::uint32_t>, T*>> m_found;
 };
 
 } // namespace engine

@@ -58,7 +58,10 @@ void TextPresenter::Walk(const Transform* node, int parent, Look& look)
 void TextPresenter::TakeLook(Look& look)
 {
     look.Clear();
-    for (const Canvas* canvas : Canvas::FindAll(true)) {
+    // Kept between looks: the walk only reads, so nothing asks again while the list is walked.
+    static std::vector<Canvas*> canvases;
+    Canvas::FindAllInto(canvases, true);
+    for (const Canvas* canvas : canvases) {
         if (canvas->IsDestroyed() || !canvas->IsRootCanvas())
             continue;
         const Transform* parent = canvas->GetTransform()->Parent();

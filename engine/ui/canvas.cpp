@@ -21,6 +21,7 @@ LiveComponents<Canvas>& LiveCanvas()
 } // namespace
 
 std::vector<Canvas*> Canvas::FindAll(bool includeInactive) { return LiveCanvas().Find(includeInactive); }
+void Canvas::FindAllInto(std::vector<Canvas*>& out, bool includeInactive) { LiveCanvas().FindInto(out, includeInactive); }
 
 Canvas::~Canvas() { LiveCanvas().Remove(this); }
 

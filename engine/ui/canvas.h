@@ -19,6 +19,7 @@ class Canvas : public Behaviour {
 public:
     // Every live Canvas of the scene, as FindObjectsOfType<Canvas>(includeInactive) gives them.
     static std::vector<Canvas*> FindAll(bool includeInactive = false);
+    static void FindAllInto(std::vector<Canvas*>& out, bool includeInactive = false);
     ~Canvas() override;
 
     // Adds the object's RectTransform when it has none.

@@ -75,7 +75,10 @@ void EventSystem::SetSelectedGameObject(GameObject* object, BaseEventData& event
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results)
 {
     results.clear();
-    for (GraphicRaycaster* raycaster : GraphicRaycaster::FindAll())
+    // Kept between calls: a raycast only collects, so nothing asks again while the list is walked.
+    static std::vector<GraphicRaycaster*> raycasters;
+    GraphicRaycaster::FindAllInto(raycasters);
+    for (GraphicRaycaster* raycaster : raycasters)
         raycaster->Raycast(eventData, results);
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.module != b.module) {

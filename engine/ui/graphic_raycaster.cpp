@@ -22,6 +22,10 @@ LiveComponents<GraphicRaycaster>& LiveGraphicRaycaster()
 } // namespace
 
 std::vector<GraphicRaycaster*> GraphicRaycaster::FindAll(bool includeInactive) { return LiveGraphicRaycaster().Find(includeInactive); }
+void GraphicRaycaster::FindAllInto(std::vector<GraphicRaycaster*>& out, bool includeInactive)
+{
+    LiveGraphicRaycaster().FindInto(out, includeInactive);
+}
 
 GraphicRaycaster::GraphicRaycaster() { LiveGraphicRaycaster().Add(this); }
 

@@ -18,6 +18,7 @@ class GraphicRaycaster : public Behaviour {
 public:
     // Every live GraphicRaycaster of the scene, as FindObjectsOfType<GraphicRaycaster>(includeInactive) gives them.
     static std::vector<GraphicRaycaster*> FindAll(bool includeInactive = false);
+    static void FindAllInto(std::vector<GraphicRaycaster*>& out, bool includeInactive = false);
     GraphicRaycaster();
     ~GraphicRaycaster() override;
 

@@ -21,7 +21,24 @@ void RefreshTree(Transform* node)
 
 void RefreshAllRects()
 {
-    for (Canvas* canvas : Canvas::FindAll()) {
+    // The list is kept between frames; a refresh asked for from inside a refresh (a rect's
+    // callback) walks a list of its own, so the outer walk's list is never refilled under it.
+    static std::vector<Canvas*> kept;
+    static bool walking = false;
+    std::vector<Canvas*> own;
+    std::vector<Canvas*>& canvases = walking ? own : kept;
+    Canvas::FindAllInto(canvases);
+    const bool outer = !walking;
+    walking = true;
+    struct EndWalk {
+        bool outer;
+        ~EndWalk()
+        {
+            if (outer)
+                walking = false;
+        }
+    } endWalk{outer};
+    for (Canvas* canvas : canvases) {
         if (!canvas->IsRootCanvas())
             continue;
         canvas->UpdateRootRect();
