@@ -73,9 +73,9 @@ private:
     Rigidbody2D* LookUpBody(std::uint64_t bodyVersion) const;
 
     struct ReceiverCache {
-        int objectId = 0;
-        int lastComponentId = 0;
-        std::size_t componentCount = 0;
+        // The component stamp of the object the list was taken from (0: none); stamps are never
+        // shared between objects, so it names the object and the state of its component list.
+        std::uint64_t stamp = 0;
         // The first receiver is kept beside the list: most objects have one, and delivering to
         // it then reads nothing but the collider.
         std::pair<Component*, IContactReceiver2D*> first{};

@@ -359,14 +359,10 @@ void ContactWorld2D::Deliver(const Event& event)
 void ContactWorld2D::CollectReceivers(Collider2D* self) const
 {
     auto refresh = [](Collider2D::ReceiverCache& cache, const GameObject* object) {
-        const std::size_t count = object->ComponentCount();
-        const int lastId = count ? object->ComponentAt(count - 1)->GetInstanceID() : 0;
-        if (cache.objectId == object->GetInstanceID() && cache.componentCount == count &&
-            cache.lastComponentId == lastId)
+        if (cache.stamp == object->ComponentStamp())
             return;
-        cache.objectId = object->GetInstanceID();
-        cache.componentCount = count;
-        cache.lastComponentId = lastId;
+        cache.stamp = object->ComponentStamp();
+        const std::size_t count = object->ComponentCount();
         cache.receivers.clear();
         for (std::size_t i = 0; i < count; ++i) {
             Component* component = object->ComponentAt(i);
@@ -379,10 +375,8 @@ void ContactWorld2D::CollectReceivers(Collider2D* self) const
     const Rigidbody2D* body = self->ResolveBody(m_bodyVersion);
     if (body && body->GetGameObject() != self->GetGameObject()) {
         refresh(self->m_bodyReceivers, body->GetGameObject());
-    } else if (self->m_bodyReceivers.objectId != 0 || !self->m_bodyReceivers.receivers.empty()) {
-        self->m_bodyReceivers.objectId = 0;
-        self->m_bodyReceivers.componentCount = 0;
-        self->m_bodyReceivers.lastComponentId = 0;
+    } else if (self->m_bodyReceivers.stamp != 0 || !self->m_bodyReceivers.receivers.empty()) {
+        self->m_bodyReceivers.stamp = 0;
         self->m_bodyReceivers.first = {};
         self->m_bodyReceivers.receivers.clear();
     }

@@ -176,6 +176,28 @@ TEST_F(ContactTest, DisabledReceiversAndTheBodysObjectAreToldToo)
     EXPECT_EQ(Take(), (Log{"part trigger-enter wall", "unit trigger-enter wall"}));
 }
 
+// The receivers of an object are kept per collider: one added or destroyed between steps must be
+// told, or no longer told, from the next step on, on the collider's object and on its body's.
+TEST_F(ContactTest, ReceiversAddedOrDestroyedBetweenStepsAreToldFromTheNextStep)
+{
+    GameObject* unit = GameObject::Create("unit");
+    unit->AddComponent<Rigidbody2D>();
+    GameObject* part = GameObject::Create("part", unit->GetTransform());
+    part->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
+    Make<CircleCollider2D>("wall", {0.5f, 0.0f}, false, false, false);
+    runner->Step();
+    EXPECT_EQ(Take(), Log{});
+    Recorder* own = part->AddComponent<Recorder>(&log);
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"part trigger-stay wall"}));
+    unit->AddComponent<Recorder>(&log);
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"part trigger-stay wall", "unit trigger-stay wall"}));
+    Object::Destroy(own);
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"unit trigger-stay wall"}));
+}
+
 TEST_F(ContactTest, DisablingAColliderOrItsBodyEndsItsContactsWithExit)
 {
     auto* a = Make<CircleCollider2D>("a", {0.0f, 0.0f}, true, true);
