@@ -1,6 +1,7 @@
 #include "engine/audio/audio_system.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/audio/audio_mixer.h"
@@ -17,6 +18,8 @@ struct Registry {
     // The copies a step walks, kept with their storage (the step is never re-entered).
     std::vector<AudioSource*> stepSources;
     std::vector<AudioMixer*> stepMixers;
+    // Counts source removals: a step asks whether a source is still live only after one.
+    std::uint64_t sourceRemovals = 0;
 };
 
 Registry& Live()
@@ -37,7 +40,11 @@ template <class T> void Erase(std::vector<T*>& list, T* item)
 } // namespace
 
 void AudioSystem::Add(AudioSource* source) { Live().sources.push_back(source); }
-void AudioSystem::Remove(AudioSource* source) { Erase(Live().sources, source); }
+void AudioSystem::Remove(AudioSource* source)
+{
+    Erase(Live().sources, source);
+    ++Live().sourceRemovals;
+}
 void AudioSystem::Add(AudioMixer* mixer) { Live().mixers.push_back(mixer); }
 void AudioSystem::Remove(AudioMixer* mixer) { Erase(Live().mixers, mixer); }
 
@@ -49,8 +56,12 @@ void AudioSystem::Step(double unscaledSeconds, double scaledSeconds)
     for (AudioMixer* mixer : live.stepMixers)
         mixer->Step(mixer->UpdateMode() == EAudioMixerUpdateMode::NORMAL ? scaledSeconds : unscaledSeconds);
     live.stepSources.assign(live.sources.begin(), live.sources.end());
+    // Until a source goes away during the step every copied one is still live; only after a
+    // removal is each asked for (a search of the whole list per source).
+    const std::uint64_t removals = live.sourceRemovals;
     for (AudioSource* source : live.stepSources) {
-        if (std::find(live.sources.begin(), live.sources.end(), source) != live.sources.end())
+        if (live.sourceRemovals == removals ||
+            std::find(live.sources.begin(), live.sources.end(), source) != live.sources.end())
             source->Advance(unscaledSeconds);
     }
 }
