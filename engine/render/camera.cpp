@@ -96,10 +96,9 @@ int Camera::PixelHeight() const { return static_cast<int>(std::lround(PixelRect(
 
 float Camera::Aspect() const { return View().aspect; }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const
+inline Vector3 Camera::ToViewport(const ViewCache& view, Vector3 world) const
 {
     const Transform* t = GetTransform();
-    const ViewCache& view = View();
     const Vector3 local = InverseRotation(t->Rotation()) * (world - t->Position());
     float halfHeight = m_orthographicSize;
     if (!m_orthographic)
@@ -109,6 +108,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const
         return {0.5f, 0.5f, local.z};
     return {local.x / halfWidth * 0.5f + 0.5f, local.y / halfHeight * 0.5f + 0.5f, local.z};
 }
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return ToViewport(View(), world); }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
 {
@@ -136,7 +137,14 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const
     return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+// The two steps in one, reading the view once: an off-screen check asks this for every monster.
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const
+{
+    const ViewCache& view = View();
+    const Vector3 viewport = ToViewport(view, world);
+    const Rect& pixels = view.pixels;
+    return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
+}
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 

@@ -125,6 +125,7 @@ private:
     // The cache with its settings part (pixel rect, aspect, field of view) up to date.
     const ViewCache& View() const;
     Quaternion InverseRotation(Quaternion rotation) const;
+    Vector3 ToViewport(const ViewCache& view, Vector3 world) const;
 
     bool m_orthographic = true;
     float m_orthographicSize = 5.0f;
