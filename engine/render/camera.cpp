@@ -1,11 +1,12 @@
 #include "engine/render/camera.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
-#include "engine/math/quaternion.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -55,46 +56,69 @@ std::vector<Camera*> Camera::AllCameras()
     return cameras;
 }
 
-Rect Camera::PixelRect() const
+const Camera::ViewCache& Camera::View() const
 {
-    const float w = static_cast<float>(Screen::Width());
-    const float h = static_cast<float>(Screen::Height());
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    if (m_view.settingsKnown && m_view.screenWidth == width && m_view.screenHeight == height)
+        return m_view;
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
     const float xMin = Mathf::Clamp01(m_rect.XMin()) * w;
     const float yMin = Mathf::Clamp01(m_rect.YMin()) * h;
     const float xMax = Mathf::Clamp01(m_rect.XMax()) * w;
     const float yMax = Mathf::Clamp01(m_rect.YMax()) * h;
-    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+    m_view.pixels = Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+    m_view.aspect = m_view.pixels.height > 0.0f ? m_view.pixels.width / m_view.pixels.height : 1.0f;
+    m_view.tanHalfFov = std::tan(m_fieldOfView * 0.5f * Mathf::Deg2Rad);
+    m_view.screenWidth = width;
+    m_view.screenHeight = height;
+    m_view.settingsKnown = true;
+    return m_view;
 }
+
+Quaternion Camera::InverseRotation(Quaternion rotation) const
+{
+    const std::uint32_t bits[4] = {std::bit_cast<std::uint32_t>(rotation.x), std::bit_cast<std::uint32_t>(rotation.y),
+                                   std::bit_cast<std::uint32_t>(rotation.z), std::bit_cast<std::uint32_t>(rotation.w)};
+    if (!m_view.inverseKnown || !std::equal(std::begin(bits), std::end(bits), std::begin(m_view.rotationBits))) {
+        m_view.inverseRotation = Quaternion::Inverse(rotation);
+        std::copy(std::begin(bits), std::end(bits), std::begin(m_view.rotationBits));
+        m_view.inverseKnown = true;
+    }
+    return m_view.inverseRotation;
+}
+
+Rect Camera::PixelRect() const { return View().pixels; }
 
 int Camera::PixelWidth() const { return static_cast<int>(std::lround(PixelRect().width)); }
 int Camera::PixelHeight() const { return static_cast<int>(std::lround(PixelRect().height)); }
 
-float Camera::Aspect() const
-{
-    const Rect pixels = PixelRect();
-    return pixels.height > 0.0f ? pixels.width / pixels.height : 1.0f;
-}
+float Camera::Aspect() const { return View().aspect; }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const
+inline Vector3 Camera::ToViewport(const ViewCache& view, Vector3 world) const
 {
     const Transform* t = GetTransform();
-    const Vector3 local = Quaternion::Inverse(t->Rotation()) * (world - t->Position());
+    const Vector3 local = InverseRotation(t->Rotation()) * (world - t->Position());
     float halfHeight = m_orthographicSize;
     if (!m_orthographic)
-        halfHeight = std::tan(m_fieldOfView * 0.5f * Mathf::Deg2Rad) * local.z;
-    const float halfWidth = halfHeight * Aspect();
+        halfHeight = view.tanHalfFov * local.z;
+    const float halfWidth = halfHeight * view.aspect;
     if (halfHeight == 0.0f || halfWidth == 0.0f)
         return {0.5f, 0.5f, local.z};
     return {local.x / halfWidth * 0.5f + 0.5f, local.y / halfHeight * 0.5f + 0.5f, local.z};
 }
 
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return ToViewport(View(), world); }
+
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
 {
     const Transform* t = GetTransform();
+    const ViewCache& view = View();
     float halfHeight = m_orthographicSize;
     if (!m_orthographic)
-        halfHeight = std::tan(m_fieldOfView * 0.5f * Mathf::Deg2Rad) * viewport.z;
-    const float halfWidth = halfHeight * Aspect();
+        halfHeight = view.tanHalfFov * viewport.z;
+    const float halfWidth = halfHeight * view.aspect;
     const Vector3 local{(viewport.x - 0.5f) * 2.0f * halfWidth, (viewport.y - 0.5f) * 2.0f * halfHeight, viewport.z};
     return t->Position() + t->Rotation() * local;
 }
@@ -113,7 +137,14 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const
     return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+// The two steps in one, reading the view once: an off-screen check asks this for every monster.
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const
+{
+    const ViewCache& view = View();
+    const Vector3 viewport = ToViewport(view, world);
+    const Rect& pixels = view.pixels;
+    return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
+}
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 

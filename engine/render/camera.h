@@ -8,6 +8,7 @@
 // viewport (a tutorial's camera goes on the main camera's stack while it shows).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -15,6 +16,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/layer_mask.h"
 #include "engine/math/color.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector.h"
 
@@ -37,13 +39,25 @@ public:
     static Camera* FindWithTag(std::string_view tag);
 
     bool Orthographic() const { return m_orthographic; }
-    void SetOrthographic(bool orthographic) { m_orthographic = orthographic; }
+    void SetOrthographic(bool orthographic)
+    {
+        m_orthographic = orthographic;
+        m_view.settingsKnown = false;
+    }
     // Half the view's height in world units (orthographic).
     float OrthographicSize() const { return m_orthographicSize; }
-    void SetOrthographicSize(float size) { m_orthographicSize = size; }
+    void SetOrthographicSize(float size)
+    {
+        m_orthographicSize = size;
+        m_view.settingsKnown = false;
+    }
     // Vertical field of view in degrees (perspective).
     float FieldOfView() const { return m_fieldOfView; }
-    void SetFieldOfView(float degrees) { m_fieldOfView = degrees; }
+    void SetFieldOfView(float degrees)
+    {
+        m_fieldOfView = degrees;
+        m_view.settingsKnown = false;
+    }
     float NearClipPlane() const { return m_near; }
     void SetNearClipPlane(float distance) { m_near = distance; }
     float FarClipPlane() const { return m_far; }
@@ -52,7 +66,11 @@ public:
     // Normalised viewport rectangle on the screen ((0, 0, 1, 1): the whole screen); each edge is
     // clamped to 0..1 when read into pixels.
     Rect ViewportRect() const { return m_rect; }
-    void SetViewportRect(Rect rect) { m_rect = rect; }
+    void SetViewportRect(Rect rect)
+    {
+        m_rect = rect;
+        m_view.settingsKnown = false;
+    }
     // The viewport in screen pixels.
     Rect PixelRect() const;
     int PixelWidth() const;
@@ -88,6 +106,27 @@ public:
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
 
 private:
+    // What the point conversions derive from the settings, the screen size and the transform's
+    // rotation. Monsters ask for a screen point each frame, about a thousand at a time, and these
+    // seldom change: each part is kept until one of its inputs differs (setters forget the
+    // settings part; the screen size and the rotation are compared bit for bit at each use, as
+    // neither tells the camera when it changes).
+    struct ViewCache {
+        bool settingsKnown = false;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        Rect pixels;
+        float aspect = 1.0f;
+        float tanHalfFov = 0.0f;
+        bool inverseKnown = false;
+        std::uint32_t rotationBits[4] = {};
+        Quaternion inverseRotation;
+    };
+    // The cache with its settings part (pixel rect, aspect, field of view) up to date.
+    const ViewCache& View() const;
+    Quaternion InverseRotation(Quaternion rotation) const;
+    Vector3 ToViewport(const ViewCache& view, Vector3 world) const;
+
     bool m_orthographic = true;
     float m_orthographicSize = 5.0f;
     float m_fieldOfView = 60.0f;
@@ -99,6 +138,7 @@ private:
     Color m_background{0.19f, 0.3f, 0.47f, 0.0f};
     ECameraRenderType m_renderType = ECameraRenderType::BASE;
     std::vector<Ref<Camera>> m_stack;
+    mutable ViewCache m_view;
 };
 
 } // namespace engine

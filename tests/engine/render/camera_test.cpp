@@ -60,6 +60,57 @@ TEST_F(CameraTest, ViewportRectPlacesTheViewOnTheScreen)
     EXPECT_TRUE(camera->CullingMask().Contains(31));
 }
 
+void ExpectBitEqual(Vector3 actual, Vector3 expected)
+{
+    EXPECT_EQ(actual.x, expected.x);
+    EXPECT_EQ(actual.y, expected.y);
+    EXPECT_EQ(actual.z, expected.z);
+}
+
+// A camera keeps what its conversions derive from its settings, the screen and its rotation; every
+// change of those must reach the next conversion exactly as on a camera that never converted before.
+TEST_F(CameraTest, ConversionsFollowEveryChangeOfTransformSettingsAndScreen)
+{
+    Camera* used = GameObject::Create("Used")->AddComponent<Camera>();
+    const Vector3 point{3.0f, -2.0f, 7.0f};
+    auto sameAsFresh = [&](const char* step) {
+        Camera* fresh = GameObject::Create("Fresh")->AddComponent<Camera>();
+        fresh->SetOrthographic(used->Orthographic());
+        fresh->SetOrthographicSize(used->OrthographicSize());
+        fresh->SetFieldOfView(used->FieldOfView());
+        fresh->SetViewportRect(used->ViewportRect());
+        fresh->GetTransform()->SetPosition(used->GetTransform()->Position());
+        fresh->GetTransform()->SetRotation(used->GetTransform()->Rotation());
+        const Vector3 expected = fresh->WorldToScreenPoint(point);
+        const Vector3 expectedBack = fresh->ScreenToWorldPoint({100.0f, 200.0f, 5.0f});
+        const Rect expectedPixels = fresh->PixelRect();
+        Object::DestroyImmediate(fresh->GetGameObject());
+        SCOPED_TRACE(step);
+        ExpectBitEqual(used->WorldToScreenPoint(point), expected);
+        ExpectBitEqual(used->ScreenToWorldPoint({100.0f, 200.0f, 5.0f}), expectedBack);
+        EXPECT_EQ(used->PixelRect(), expectedPixels);
+    };
+    sameAsFresh("defaults");
+    used->GetTransform()->SetPosition({1.0f, 2.0f, -10.0f});
+    sameAsFresh("moved");
+    used->GetTransform()->SetRotation(Quaternion::Euler(0.0f, 0.0f, 30.0f));
+    sameAsFresh("rotated");
+    used->SetViewportRect({0.0f, 0.25f, 0.5f, 0.5f});
+    sameAsFresh("viewport");
+    Screen::SetResolution(720, 1280);
+    sameAsFresh("resolution");
+    used->SetOrthographicSize(3.0f);
+    sameAsFresh("size");
+    used->SetOrthographic(false);
+    sameAsFresh("perspective");
+    used->SetFieldOfView(40.0f);
+    sameAsFresh("field of view");
+    GameObject* parent = GameObject::Create("Rig");
+    used->GetTransform()->SetParent(parent->GetTransform(), false);
+    parent->GetTransform()->SetRotation(Quaternion::Euler(0.0f, 20.0f, 0.0f));
+    sameAsFresh("parent rotated");
+}
+
 TEST_F(CameraTest, OverlayCamerasStackOnABaseCameraOnceEachAndLeaveWithTheirObjects)
 {
     Camera* main = GameObject::Create("Main")->AddComponent<Camera>();

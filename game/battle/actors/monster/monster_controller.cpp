@@ -170,13 +170,9 @@ void MonsterController::SkillStep(float deltaTime)
         m_spawnDur -= deltaTime;
         return;
     }
-    auto clearer = [self = engine::Ref<MonsterController>(this)](Skill& skill) {
-        if (MonsterController* controller = self.Get())
-            controller->OnSkillCompleted(skill);
-    };
     for (const auto& skill : m_skills) {
         ActiveSkill* active = AsActive(*skill);
-        if (SkillTriggerConditional* trigger = active->Trigger(); trigger && trigger->Triggered(clearer)) {
+        if (SkillTriggerConditional* trigger = active->Trigger(); trigger && trigger->Triggered(Clearer())) {
             m_pendingSkill = active;
             continue;
         }
@@ -197,11 +193,19 @@ void MonsterController::SkillStep(float deltaTime)
         m_readySkills[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(m_readySkills.size())))];
     const int draw = engine::Random::Range(0, 100);
     if (draw < (m_actorClass ? m_actorClass->AttackProbability : 0)) {
-        m_pendingSkill->Perform(clearer);
+        m_pendingSkill->Perform(Clearer());
     } else {
         m_pendingSkill->Skipped();
         m_pendingSkill = nullptr;
     }
+}
+
+Skill::CompletionCallback MonsterController::Clearer()
+{
+    return [self = engine::Ref<MonsterController>(this)](Skill& skill) {
+        if (MonsterController* controller = self.Get())
+            controller->OnSkillCompleted(skill);
+    };
 }
 
 void MonsterController::OnSkillCompleted(Skill& skill)

@@ -86,6 +86,9 @@ private:
     void SkillStep(float deltaTime);
     // Every skill in m_skills was made as an ActiveSkill, so the frame's step needs no checked cast.
     static ActiveSkill* AsActive(Skill& skill) { return static_cast<ActiveSkill*>(&skill); }
+    // The completion callback handed to a skill that starts: it clears the pending skill unless the
+    // controller is gone by then. Made only when a skill starts, not at every step.
+    Skill::CompletionCallback Clearer();
     void OnSkillCompleted(Skill& skill);
     void UpdateTarget(EBodyPointType point);
     void Die();
