@@ -33,8 +33,7 @@ std::vector<Animator*>& Live()
         copy.assign(animators->begin(), animators->end());
         const std::uint64_t removals = Removals();
         for (Animator* animator : copy) {
-            if (Removals() != removals &&
-                std::find(animators->begin(), animators->end(), animator) == animators->end())
+            if (Removals() != removals && std::find(animators->begin(), animators->end(), animator) == animators->end())
                 continue;
             if (animator->IsActiveAndEnabled())
                 animator->Advance(Time::DeltaTime());
@@ -75,8 +74,7 @@ void Animator::Rebind()
     // A pooled object is bound again at every reuse: when the values are already those of the
     // controller's parameters they are reset in place instead of being made anew.
     const auto& parameters = m_controller->Parameters();
-    const bool sameNames =
-        m_values.size() == parameters.size() &&
+    const bool sameNames = m_values.size() == parameters.size() &&
         std::all_of(parameters.begin(), parameters.end(),
                     [this](const auto& parameter) { return m_values.contains(parameter.name); }) &&
         std::all_of(m_values.begin(), m_values.end(),

@@ -17,8 +17,8 @@ namespace engine::detail {
 
 struct CoreState {
     std::vector<std::unique_ptr<GameObject>> objects; // creation order; null once destroyed
-    std::size_t objectHoles = 0;                // null slots in objects
-    std::vector<Behaviour*> behaviours;       // creation order; null once destroyed
+    std::size_t objectHoles = 0;                      // null slots in objects
+    std::vector<Behaviour*> behaviours;               // creation order; null once destroyed
     // Beside behaviours: which frame callbacks each overrides, and kRunnable while it is started
     // and enabled (0 once destroyed), so the frame passes pick their callees from this array alone.
     std::vector<std::uint8_t> frameCallbacks;

@@ -99,7 +99,8 @@ double FrameProfile::Seconds(int slot)
         return 0.0;
     const std::int64_t ticks = Now() - slots.calibrationTicks;
     const std::int64_t nanoseconds = SteadyNanoseconds() - slots.calibrationNanoseconds;
-    const double secondsPerTick = ticks > 0 ? static_cast<double>(nanoseconds) * 1e-9 / static_cast<double>(ticks) : 0.0;
+    const double secondsPerTick =
+        ticks > 0 ? static_cast<double>(nanoseconds) * 1e-9 / static_cast<double>(ticks) : 0.0;
     return static_cast<double>(slots.ticks[static_cast<std::size_t>(slot)]) * secondsPerTick;
 }
 

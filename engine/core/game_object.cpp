@@ -1,8 +1,8 @@
 #include "engine/core/game_object.h"
 
 #include "engine/core/core_internal.h"
-#include "engine/core/live_components.h"
 #include "engine/core/layer_mask.h"
+#include "engine/core/live_components.h"
 
 namespace engine {
 

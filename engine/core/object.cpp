@@ -114,8 +114,9 @@ void detail::CoreAccess::SetEnableCalled(Behaviour* b, bool value)
     if (b->IsDestroyed())
         return;
     const std::uint8_t callbacks = Core().frameCallbacks[b->m_listIndex];
-    StoreFrameCallbacks(b->m_listIndex, value && b->m_started ? callbacks | kRunnable
-                                                              : callbacks & static_cast<std::uint8_t>(~kRunnable));
+    StoreFrameCallbacks(b->m_listIndex,
+                        value && b->m_started ? callbacks | kRunnable
+                                              : callbacks & static_cast<std::uint8_t>(~kRunnable));
 }
 
 void detail::CoreAccess::Unregister(Behaviour* b)

@@ -48,8 +48,9 @@ void SyncFolder(const std::filesystem::path& folder)
 
 std::string TemporaryFilePrefix(const std::filesystem::path& target) { return target.filename().string() + ".tmp-"; }
 
-AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target)
-    : m_target(target), m_folder(target.parent_path()),
+AtomicFileWriter::AtomicFileWriter(const std::filesystem::path& target) :
+      m_target(target),
+      m_folder(target.parent_path()),
       m_pattern((m_folder / (TemporaryFilePrefix(target) + "XXXXXX")).string())
 {
     m_name.reserve(m_pattern.size() + 1);

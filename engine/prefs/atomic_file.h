@@ -35,8 +35,8 @@ public:
 private:
     std::filesystem::path m_target;
     std::filesystem::path m_folder;
-    std::string m_pattern;     // "<folder>/<target>.tmp-XXXXXX"
-    std::vector<char> m_name;  // the pattern as mkstemp fills it in
+    std::string m_pattern;    // "<folder>/<target>.tmp-XXXXXX"
+    std::vector<char> m_name; // the pattern as mkstemp fills it in
 };
 
 // The suffix that starts every temporary file name WriteFileAtomically uses for target.

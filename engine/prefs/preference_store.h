@@ -98,13 +98,13 @@ private:
     struct FileText {
         std::string text;
         nlohmann::detail::serializer<Json> serializer{nlohmann::detail::output_adapter<char>(text), ' ',
-                                                     Json::error_handler_t::replace};
+                                                      Json::error_handler_t::replace};
         Json key = std::string(); // each key in turn, as a JSON string
     };
 
     std::map<std::string, Json, std::less<>> m_values;
     std::filesystem::path m_path;
-    AtomicFileWriter m_writer; // replaces m_path
+    AtomicFileWriter m_writer;            // replaces m_path
     std::unique_ptr<FileText> m_fileText; // made at the first save to a file
     std::filesystem::path m_movedAside;
     PreferenceStoreOptions m_options;

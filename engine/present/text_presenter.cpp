@@ -37,8 +37,9 @@ void TextPresenter::Look::Seal() { std::sort(m_byId.begin(), m_byId.end()); }
 
 const TextPresenter::Seen* TextPresenter::Look::Find(int id) const
 {
-    const auto it = std::lower_bound(m_byId.begin(), m_byId.end(), id,
-                                     [](const std::pair<int, std::uint32_t>& entry, int key) { return entry.first < key; });
+    const auto it =
+        std::lower_bound(m_byId.begin(), m_byId.end(), id,
+                         [](const std::pair<int, std::uint32_t>& entry, int key) { return entry.first < key; });
     return it != m_byId.end() && it->first == id ? &m_seen[it->second] : nullptr;
 }
 
@@ -106,8 +107,8 @@ void TextPresenter::ReportHidden(double seconds)
             continue;
         const Seen* current = m_now.Find(before.id);
         const int parent = current ? current->parent : before.parent;
-        const bool heldInView = current ? (parent == 0 || m_now.IsVisible(parent))
-                                        : (parent != 0 && m_now.IsVisible(parent));
+        const bool heldInView =
+            current ? (parent == 0 || m_now.IsVisible(parent)) : (parent != 0 && m_now.IsVisible(parent));
         if (!heldInView && !m_announced.count(before.id))
             continue;
         before.covered = true;

@@ -60,14 +60,14 @@ private:
     static void* New(std::size_t size)
     {
         if constexpr (kOverAligned)
-            return ::operator new(size, std::align_val_t{alignof(T)});
+            return ::operator new (size, std::align_val_t{alignof(T)});
         else
             return ::operator new(size);
     }
     static void Delete(void* p) noexcept
     {
         if constexpr (kOverAligned)
-            ::operator delete(p, std::align_val_t{alignof(T)});
+            ::operator delete (p, std::align_val_t{alignof(T)});
         else
             ::operator delete(p);
     }
@@ -343,7 +343,7 @@ private:
     // Disposed, payload not yet released, in list order; all still in m_nodes.
     Node* m_pendingHead = nullptr;
     Node* m_pendingTail = nullptr;
-    std::size_t m_released = 0;    // disposed nodes in m_nodes whose payload is released
+    std::size_t m_released = 0; // disposed nodes in m_nodes whose payload is released
     std::uint64_t m_nextOrder = 0;
     int m_depth = 0;
     int m_releasing = 0;

@@ -45,9 +45,7 @@ public:
     explicit ReactiveProperty(T initial) : m_state(NewState(std::move(initial))) {}
     ReactiveProperty(const ReactiveProperty&) = delete;
     ReactiveProperty& operator=(const ReactiveProperty&) = delete;
-    ReactiveProperty(ReactiveProperty&& other) noexcept :
-          m_state(std::exchange(other.m_state, NewState()))
-    {}
+    ReactiveProperty(ReactiveProperty&& other) noexcept : m_state(std::exchange(other.m_state, NewState())) {}
     ReactiveProperty& operator=(ReactiveProperty&& other) noexcept
     {
         if (this != &other) {
@@ -100,7 +98,10 @@ public:
     }
 
 protected:
-    Disposable SubscribeObserver(Observer<T> observer) const override { return SubscribeTo(m_state, std::move(observer)); }
+    Disposable SubscribeObserver(Observer<T> observer) const override
+    {
+        return SubscribeTo(m_state, std::move(observer));
+    }
 
 private:
     struct SharedState {

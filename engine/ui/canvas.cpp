@@ -1,7 +1,7 @@
 #include "engine/ui/canvas.h"
 
-#include "engine/core/live_components.h"
 #include "engine/core/game_object.h"
+#include "engine/core/live_components.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -21,10 +21,12 @@ LiveComponents<Canvas>& LiveCanvas()
 } // namespace
 
 std::vector<Canvas*> Canvas::FindAll(bool includeInactive) { return LiveCanvas().Find(includeInactive); }
-void Canvas::FindAllInto(std::vector<Canvas*>& out, bool includeInactive) { LiveCanvas().FindInto(out, includeInactive); }
+void Canvas::FindAllInto(std::vector<Canvas*>& out, bool includeInactive)
+{
+    LiveCanvas().FindInto(out, includeInactive);
+}
 
 Canvas::~Canvas() { LiveCanvas().Remove(this); }
-
 
 Canvas::Canvas()
 {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/live_components.h"
 #include "engine/core/game_object.h"
+#include "engine/core/live_components.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -15,13 +15,17 @@ namespace {
 
 LiveComponents<GraphicRaycaster>& LiveGraphicRaycaster()
 {
-    static auto* live = new LiveComponents<GraphicRaycaster>(); // never freed: components may go after static destruction
+    static auto* live =
+        new LiveComponents<GraphicRaycaster>(); // never freed: components may go after static destruction
     return *live;
 }
 
 } // namespace
 
-std::vector<GraphicRaycaster*> GraphicRaycaster::FindAll(bool includeInactive) { return LiveGraphicRaycaster().Find(includeInactive); }
+std::vector<GraphicRaycaster*> GraphicRaycaster::FindAll(bool includeInactive)
+{
+    return LiveGraphicRaycaster().Find(includeInactive);
+}
 void GraphicRaycaster::FindAllInto(std::vector<GraphicRaycaster*>& out, bool includeInactive)
 {
     LiveGraphicRaycaster().FindInto(out, includeInactive);
@@ -30,7 +34,6 @@ void GraphicRaycaster::FindAllInto(std::vector<GraphicRaycaster*>& out, bool inc
 GraphicRaycaster::GraphicRaycaster() { LiveGraphicRaycaster().Add(this); }
 
 GraphicRaycaster::~GraphicRaycaster() { LiveGraphicRaycaster().Remove(this); }
-
 
 void GraphicRaycaster::Awake() { ui_detail::EnsureRegistered(); }
 

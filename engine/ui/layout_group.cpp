@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/core/live_components.h"
 #include "engine/core/game_object.h"
+#include "engine/core/live_components.h"
 #include "engine/ui/layout_rebuilder.h"
 
 namespace engine {
@@ -22,7 +22,6 @@ std::vector<LayoutGroup*> LayoutGroup::FindAll(bool includeInactive) { return Li
 LayoutGroup::LayoutGroup() { LiveLayoutGroup().Add(this); }
 
 LayoutGroup::~LayoutGroup() { LiveLayoutGroup().Remove(this); }
-
 
 void LayoutGroup::Awake()
 {

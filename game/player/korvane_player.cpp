@@ -239,8 +239,8 @@ void KorvanePlayer::OnPostLoad()
 
 void KorvanePlayer::DeployNewPlayerFormation()
 {
-    const bool missing = std::find(m_missingRecords.begin(), m_missingRecords.end(), ETableName::Formation) !=
-                         m_missingRecords.end();
+    const bool missing =
+        std::find(m_missingRecords.begin(), m_missingRecords.end(), ETableName::Formation) != m_missingRecords.end();
     if (!missing || !m_formationSys || m_formationSys->ActiveFormation().IsReady())
         return;
     m_formationSys->ActiveFormation().UpdateFormation(AutoDeployFormation());
@@ -480,7 +480,8 @@ SlotEffectGachaSystem& KorvanePlayer::MakeSlotEffectGachaSys()
     if (!m_formationSys)
         MakeFormationSys();
     m_slotEffectGachaSys = std::make_unique<SlotEffectGachaSystem>();
-    m_slotEffectGachaSys->Initialize(m_level, m_formationSys->ActiveIndexRP(), m_formationSys->ActiveFormation().Grid());
+    m_slotEffectGachaSys->Initialize(m_level, m_formationSys->ActiveIndexRP(),
+                                     m_formationSys->ActiveFormation().Grid());
     return *m_slotEffectGachaSys;
 }
 
@@ -488,9 +489,9 @@ std::vector<DiceDeployedData> KorvanePlayer::AutoDeployFormation() const
 {
     if (!m_formationSys || !m_diceSys)
         return {};
-    return korvane::AutoDeployFormation(
-        m_formationSys->ActiveFormation(), m_diceSys->DiceList(),
-        m_slotEffectGachaSys ? m_slotEffectGachaSys->ActiveDeployEffects() : std::vector<AutoDeployEffect>{});
+    return korvane::AutoDeployFormation(m_formationSys->ActiveFormation(), m_diceSys->DiceList(),
+                                        m_slotEffectGachaSys ? m_slotEffectGachaSys->ActiveDeployEffects()
+                                                             : std::vector<AutoDeployEffect>{});
 }
 
 EResult KorvanePlayer::AutoMerge(int level, EDiceGrade grade)

@@ -6,8 +6,8 @@
 #include "game/player/dice/dice_info.h"
 #include "game/player/korvane_player.h"
 #include "game/progression/shop/shop_product.h"
-#include "game/tables/rows/row_product.h"
 #include "game/tables/rows/row_dice.h"
+#include "game/tables/rows/row_product.h"
 
 namespace korvane {
 

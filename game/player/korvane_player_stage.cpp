@@ -105,7 +105,8 @@ engine::Routine KorvanePlayer::ReadyForPlayProgress()
 KorvanePlayer::DiceUnit KorvanePlayer::InitializeControllers(const DiceDeployedData& deployed, GridCoordinate centre,
                                                              const Formation& formation)
 {
-    engine::GameObject* object = AssetLoader::Store().Instantiate(IDiceController::kTemplateAddress, GetGameObject()->GetTransform());
+    engine::GameObject* object =
+        AssetLoader::Store().Instantiate(IDiceController::kTemplateAddress, GetGameObject()->GetTransform());
     IDiceController* controller = object ? object->GetComponent<IDiceController>() : nullptr;
     if (!controller) {
         engine::Log::Error("no dice controller at " + std::string(IDiceController::kTemplateAddress));
@@ -119,9 +120,8 @@ KorvanePlayer::DiceUnit KorvanePlayer::InitializeControllers(const DiceDeployedD
     DiceUnit unit{object, controller};
     if (deployed.Coord == centre) {
         m_masterController = unit;
-        controller->onActorDeath.Add([](IDiceController&) {
-            GameManager::ChangeGameState(EGameState::ON_PLAYER_DEATH);
-        });
+        controller->onActorDeath.Add(
+            [](IDiceController&) { GameManager::ChangeGameState(EGameState::ON_PLAYER_DEATH); });
         controller->SetMaster();
     }
     return unit;

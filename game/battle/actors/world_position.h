@@ -41,7 +41,7 @@ inline bool IsUnitScale(const engine::Vector3& scale)
 inline bool IsIdentityRotation(const engine::Quaternion& rotation)
 {
     return ((PairBits(rotation) & kMagnitudePairBits) | (Bits(rotation.z) & kMagnitudeBits)) == 0 &&
-           Bits(rotation.w) == kOneBits;
+        Bits(rotation.w) == kOneBits;
 }
 
 } // namespace detail

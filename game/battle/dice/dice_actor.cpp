@@ -122,10 +122,7 @@ void DiceActor::SetColor(engine::Color color)
         animator->SetEnabled(true);
 }
 
-void DiceActor::UpdateDirection(EDirection side)
-{
-    FaceSide(BodyRoot.Get(), side, "DiceActor");
-}
+void DiceActor::UpdateDirection(EDirection side) { FaceSide(BodyRoot.Get(), side, "DiceActor"); }
 
 void DiceActor::AttachHpGauge(engine::Transform* gauge)
 {

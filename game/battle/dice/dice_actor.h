@@ -34,7 +34,7 @@ public:
     // and the level dots.
     engine::Ref<engine::Transform> BodyRoot;
     engine::Ref<engine::SpriteRenderer> DotsRenderer;
-    engine::Vector3 CenterOffset{0.0f, 0.2f, 0.0f}; // added to the world position for every body point
+    engine::Vector3 CenterOffset{0.0f, 0.2f, 0.0f};  // added to the world position for every body point
     engine::Vector3 GaugeOffset{0.0f, -0.12f, 0.0f}; // local, under BodyRoot
     engine::Vector3 ShieldOffset{0.0f, 0.15f, 0.0f};
     engine::Vector3 ShieldScale{1.0f, 1.0f, 1.0f};

@@ -15,8 +15,8 @@
 #include "game/player/formation/formation.h"
 #include "game/services/assets/asset_loader.h"
 #include "game/services/assets/resource_controller.h"
-#include "game/skills/active_skill.h"
 #include "game/skills/actions/effect_actions.h"
+#include "game/skills/active_skill.h"
 #include "game/skills/stats/stat_system.h"
 #include "game/tables/rows/row_dice.h"
 #include "game/tables/rows/row_slot_effect.h"
@@ -42,8 +42,8 @@ void DiceController::OnInitialize(DiceClass& dice)
     if (ActiveSkill* skill = dice.DiceSkill())
         m_skills.push_back(ActiveSkill::Copy(*skill, dice.Level()));
     if (m_runtimeData)
-        m_curEnergyNormal.SetValue(m_runtimeData->MaxHp > 0.0 ? static_cast<float>(m_runtimeData->Hp / m_runtimeData->MaxHp)
-                                                             : 0.0f);
+        m_curEnergyNormal.SetValue(
+            m_runtimeData->MaxHp > 0.0 ? static_cast<float>(m_runtimeData->Hp / m_runtimeData->MaxHp) : 0.0f);
 }
 
 void DiceController::SetOffsetCoord(GridCoordinate origin, GridCoordinate offset, const Formation& formation)
@@ -147,7 +147,8 @@ void DiceController::InitializeActorState(DiceActor* body, ActorFsmModule<DiceAc
     SetTransition(move.get(), idle.get(), [this] { return !CanMove(); });
     SetTransition(idle.get(), ghost.get(), [this] { return bGhost; });
     SetTransition(ghost.get(), idle.get(), [this] { return !bGhost; });
-    SetTransition(move.get(), [this] { return StateGetter(); }, false);
+    SetTransition(
+        move.get(), [this] { return StateGetter(); }, false);
 
     module.AddState(std::move(idle));
     module.AddState(std::move(move));
@@ -176,8 +177,8 @@ void DiceController::OnTweenFormationPlace()
         indicator->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
     }
     const Vessa::RowDice* row = m_actorClass ? m_actorClass->Row() : nullptr;
-    const std::string_view gaugeAddress = row && row->DiceType == EDiceType::NORMAL ? HpGauge::kNormalAddress
-                                                                                    : HpGauge::kRoyalAddress;
+    const std::string_view gaugeAddress =
+        row && row->DiceType == EDiceType::NORMAL ? HpGauge::kNormalAddress : HpGauge::kRoyalAddress;
     if (ResourceController* pools = Pools(); pools && !m_hpGauge) {
         if (HpGauge* gauge = pools->Get<HpGauge>(gaugeAddress)) {
             m_hpGauge = gauge;
@@ -323,7 +324,7 @@ void DiceController::UpdateHp(double hp)
         return;
     m_runtimeData->Hp = std::clamp(hp, 0.0, std::max(0.0, m_runtimeData->MaxHp));
     m_curEnergyNormal.SetValue(m_runtimeData->MaxHp > 0.0 ? static_cast<float>(m_runtimeData->Hp / m_runtimeData->MaxHp)
-                                                         : 0.0f);
+                                                          : 0.0f);
 }
 
 void DiceController::UpdateShield(double amount)

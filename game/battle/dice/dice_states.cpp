@@ -17,7 +17,8 @@ DiceState::DiceState(DiceActor* body, DiceController* controller) : ActorState(b
 DiceController* DiceState::Controller() const { return m_controller.Get(); }
 
 DiceStateMove::DiceStateMove(DiceActor* body, DiceController* controller, IControllableMove* mover) :
-      DiceState(body, controller), m_mover(mover)
+      DiceState(body, controller),
+      m_mover(mover)
 {}
 
 void DiceStateMove::OnStateUpdate()
@@ -29,7 +30,8 @@ void DiceStateMove::OnStateUpdate()
     if (m_moveDelta.SqrMagnitude() <= kNoMoveSqr)
         return;
     if (DiceController* controller = Controller())
-        controller->AttackDirection = m_moveDelta.Magnitude() > kNoDirection ? m_moveDelta.Normalized() : engine::Vector3{};
+        controller->AttackDirection =
+            m_moveDelta.Magnitude() > kNoDirection ? m_moveDelta.Normalized() : engine::Vector3{};
     body->UpdateDirection(m_moveDelta.x > 0.0f ? EDirection::DIR_RIGHT : EDirection::DIR_LEFT);
 }
 

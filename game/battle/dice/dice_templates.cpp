@@ -89,9 +89,8 @@ void RegisterBody(engine::AssetStore& store, const std::string& address, float h
 {
     if (address.empty() || store.IsTemplateRegistered(address))
         return;
-    store.RegisterTemplate(address, [name = NameOf(address), halfWidth, &store] {
-        return BuildBody(name, halfWidth, store);
-    });
+    store.RegisterTemplate(address,
+                           [name = NameOf(address), halfWidth, &store] { return BuildBody(name, halfWidth, store); });
 }
 
 } // namespace

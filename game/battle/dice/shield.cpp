@@ -72,8 +72,8 @@ engine::Routine Shield::Ripple(engine::Ref<Shield> self, engine::Vector3 wPos)
     float progress = 0.0f;
     while (progress <= shield->EffectDur) {
         const float t = shield->EffectDur > 0.0f ? std::clamp(progress / shield->EffectDur, 0.0f, 1.0f) : 1.0f;
-        shield->m_mpb.SetFloat(kRippleRadius,
-                               shield->RippleEffectRadius + t * (shield->RippleRadiusDefault - shield->RippleEffectRadius));
+        shield->m_mpb.SetFloat(
+            kRippleRadius, shield->RippleEffectRadius + t * (shield->RippleRadiusDefault - shield->RippleEffectRadius));
         shield->ApplyBlock();
         progress += shield->OwnerDelta();
         co_await engine::NextFrame();

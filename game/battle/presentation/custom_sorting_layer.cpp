@@ -47,8 +47,7 @@ void CustomSortingLayer::ReadShape(const engine::Collider2D& collider, float (&o
         break;
     }
     }
-    const float values[6] = {static_cast<float>(collider.ShapeType()), offset.x, offset.y, sizes.x, sizes.y,
-                             direction};
+    const float values[6] = {static_cast<float>(collider.ShapeType()), offset.x, offset.y, sizes.x, sizes.y, direction};
     std::memcpy(out, values, sizeof values);
 }
 

@@ -158,18 +158,18 @@ void RegisterSkillObjectTemplates(engine::AssetStore& store)
 {
     for (std::string_view address : kProjectiles)
         if (!store.IsTemplateRegistered(address))
-            store.RegisterTemplate(std::string(address), [name = NameOf(address), shrinks = Listed(kShrinking, address)] {
-                return BuildProjectile(name, shrinks);
-            });
+            store.RegisterTemplate(std::string(address),
+                                   [name = NameOf(address), shrinks = Listed(kShrinking, address)] {
+                                       return BuildProjectile(name, shrinks);
+                                   });
     for (std::string_view address : kEffects)
         if (!store.IsTemplateRegistered(address))
             store.RegisterTemplate(std::string(address), [name = NameOf(address)] { return BuildEffect(name); });
     for (std::size_t shape = 0; shape < kIndicators.size(); ++shape)
         if (!store.IsTemplateRegistered(kIndicators[shape]))
-            store.RegisterTemplate(std::string(kIndicators[shape]),
-                                   [shape, name = NameOf(kIndicators[shape]), &store] {
-                                       return BuildIndicator(shape, name, store);
-                                   });
+            store.RegisterTemplate(std::string(kIndicators[shape]), [shape, name = NameOf(kIndicators[shape]), &store] {
+                return BuildIndicator(shape, name, store);
+            });
     ResourceController::RegisterRootType<Effect>(EPoolRoot::EFFECT);
     ResourceController::RegisterRootType<ProjectileObj>(EPoolRoot::PROJECTILE);
     BattleSkillWorld::Install();

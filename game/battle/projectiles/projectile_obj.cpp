@@ -65,8 +65,8 @@ public:
             CompactIfWorth();
         const std::size_t slot = m_watchers.size();
         m_targets.push_back(Key(projectile.m_target.Get()));
-        m_watchers.push_back(Watcher{&projectile, engine::Ref<ProjectileObj>(&projectile), bus->RaiseSerial(),
-                                     kStillListening});
+        m_watchers.push_back(
+            Watcher{&projectile, engine::Ref<ProjectileObj>(&projectile), bus->RaiseSerial(), kStillListening});
         return slot;
     }
 
@@ -120,11 +120,11 @@ private:
         m_targets.clear();
         m_removed = 0;
         m_bus = bus;
-        GameEventHandler::RegisterListener(
-            EGameEvent::ACTOR_DEATH, GameEventCallback::Keyed(this, [](GameEventParam& param) {
-                if (const auto* death = dynamic_cast<const EventActorDeath*>(&param))
-                    Instance().OnActorDeath(*death);
-            }));
+        GameEventHandler::RegisterListener(EGameEvent::ACTOR_DEATH,
+                                           GameEventCallback::Keyed(this, [](GameEventParam& param) {
+                                               if (const auto* death = dynamic_cast<const EventActorDeath*>(&param))
+                                                   Instance().OnActorDeath(*death);
+                                           }));
     }
 
     void OnActorDeath(const EventActorDeath& death)

@@ -128,8 +128,8 @@ void SpecialAbility::Initialize(SpecialAbility* linked)
 
 void SpecialAbility::UpdatedActivation()
 {
-    const bool activated = _system.PlayerLevel().Value() >= Row.ConditionLevel &&
-        (!AbilityLinked || AbilityLinked->IsMastered);
+    const bool activated =
+        _system.PlayerLevel().Value() >= Row.ConditionLevel && (!AbilityLinked || AbilityLinked->IsMastered);
     if (activated == IsActivated)
         return;
     IsActivated = activated;

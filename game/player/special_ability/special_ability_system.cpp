@@ -99,8 +99,9 @@ void SpecialAbilitySystem::Load(const SpecialAbilitySystemData* record)
             if (node == _nodes.end())
                 continue;
             for (const SpecialAbilityData& data : saved.AbilityData) {
-                const auto found = std::find_if(node->Abilities.begin(), node->Abilities.end(),
-                                                [&](const SpecialAbility* ability) { return ability->Row.Key == data.Key; });
+                const auto found =
+                    std::find_if(node->Abilities.begin(), node->Abilities.end(),
+                                 [&](const SpecialAbility* ability) { return ability->Row.Key == data.Key; });
                 if (found != node->Abilities.end())
                     (*found)->IsMastered = data.IsMastered;
             }

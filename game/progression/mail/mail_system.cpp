@@ -55,7 +55,8 @@ void MailSystem::SetService(MailService service)
 void MailSystem::Initialize()
 {
     // A rate of 0 asks once.
-    InvokeRepeating(kPollName, [this] { RequestMailInterval(); }, 0.0, std::max(_intervalReqInSec, 0.0f));
+    InvokeRepeating(
+        kPollName, [this] { RequestMailInterval(); }, 0.0, std::max(_intervalReqInSec, 0.0f));
 }
 
 void MailSystem::RequestMailInterval()
@@ -86,13 +87,15 @@ void MailSystem::MailUpdateCallback(std::vector<korvane::Mail> mails)
         _list.push_back(std::move(mail));
     }
     for (const auto& mail : _list)
-        _connections.emplace_back(mail->onReceived.Connect([this](mailbox::Mail& received) { OnMailReceived(received); }));
+        _connections.emplace_back(
+            mail->onReceived.Connect([this](mailbox::Mail& received) { OnMailReceived(received); }));
     onUpdate.Emit();
 }
 
 void MailSystem::OnMailReceived(mailbox::Mail& mail)
 {
-    const auto found = std::find_if(_list.begin(), _list.end(), [&](const auto& listed) { return listed.get() == &mail; });
+    const auto found =
+        std::find_if(_list.begin(), _list.end(), [&](const auto& listed) { return listed.get() == &mail; });
     if (found == _list.end())
         return;
     _list.erase(found);
@@ -115,9 +118,8 @@ engine::Routine MailSystem::ReadMailAll(std::function<void(const RewardList&)> c
         if (mail->bDeleted)
             system->_rewardAll.insert(system->_rewardAll.end(), mail->Rewards.begin(), mail->Rewards.end());
     // The list may have been replaced by a poll meanwhile: what was taken goes by its id too.
-    std::erase_if(system->_list, [system](const auto& mail) {
-        return mail->bDeleted || system->IsConfirmed(mail->mail_id);
-    });
+    std::erase_if(system->_list,
+                  [system](const auto& mail) { return mail->bDeleted || system->IsConfirmed(mail->mail_id); });
     if (callback)
         callback(system->_rewardAll);
 }

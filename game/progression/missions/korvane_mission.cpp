@@ -136,7 +136,10 @@ void KorvaneMission::Load(const KorvaneMissionData& entry)
     IsRewardReceived = entry.RewardReceived;
 }
 
-KorvaneMissionData KorvaneMission::Save() const { return KorvaneMissionData{Row->Key, CurCount.Value(), IsRewardReceived}; }
+KorvaneMissionData KorvaneMission::Save() const
+{
+    return KorvaneMissionData{Row->Key, CurCount.Value(), IsRewardReceived};
+}
 
 void KorvaneMission::Dispose()
 {

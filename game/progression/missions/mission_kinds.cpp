@@ -40,22 +40,25 @@ private:
 class PlayerLevelMission final : public FollowingMission {
     void OnInitialize() override
     {
-        Follow(System().Sources().level, [](int level) { return static_cast<std::int64_t>(level); }, "player's level");
+        Follow(
+            System().Sources().level, [](int level) { return static_cast<std::int64_t>(level); }, "player's level");
     }
 };
 
 class PlayerGradeMission final : public FollowingMission {
     void OnInitialize() override
     {
-        Follow(System().Sources().grade, [](EUserGrade grade) { return static_cast<std::int64_t>(grade); },
-               "player's grade");
+        Follow(
+            System().Sources().grade, [](EUserGrade grade) { return static_cast<std::int64_t>(grade); },
+            "player's grade");
     }
 };
 
 class MissionScoreMission final : public FollowingMission {
     void OnInitialize() override
     {
-        Follow(&System().ScoreAccumulated(), [](std::int64_t score) { return score; }, "mission score");
+        Follow(
+            &System().ScoreAccumulated(), [](std::int64_t score) { return score; }, "mission score");
     }
 };
 

@@ -223,8 +223,7 @@ void MissionSystem::Load(const MissionSystemData* record)
         return;
     }
     _nextDailyResetTicks = stored;
-    if (engine::DateTime(std::min(stored, engine::DateTime::MaxTicks), engine::EDateTimeKind::UTC) <
-        TimeManager::Now())
+    if (engine::DateTime(std::min(stored, engine::DateTime::MaxTicks), engine::EDateTimeKind::UTC) < TimeManager::Now())
         ResetDailyMission();
     else
         UpdateDailyResetTimer();

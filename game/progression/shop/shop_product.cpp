@@ -77,7 +77,8 @@ void KorvaneShopProduct::UpdateContent()
             engine::Log::Error("the random product \"" + Row.Key + "\" has no entry to draw for its tag \"" + Row.Tag +
                                "\"; it keeps no content");
         else
-            UpdateRandomContent(candidates[static_cast<std::size_t>(CollectionExtension::RandomInBasisPoint(weights))]->Key);
+            UpdateRandomContent(
+                candidates[static_cast<std::size_t>(CollectionExtension::RandomInBasisPoint(weights))]->Key);
         break;
     }
     case EProductAttribute::PACKAGE: {
@@ -86,8 +87,8 @@ void KorvaneShopProduct::UpdateContent()
             engine::Log::Error("the package product \"" + Row.Key + "\" names no Package row \"" + Row.Tag + "\"");
             break;
         }
-        const std::size_t count = std::min({package->ItemKey.size(), package->ProductContentType.size(),
-                                            package->ItemValue.size()});
+        const std::size_t count =
+            std::min({package->ItemKey.size(), package->ProductContentType.size(), package->ItemValue.size()});
         for (std::size_t i = 0; i < count; ++i)
             AddContent(KorvaneProductContent::Create(package->ProductContentType[i], package->ItemKey[i],
                                                      package->ItemValue[i], false));
@@ -322,8 +323,8 @@ void KorvaneShopProduct::Load(const KorvaneProductData& record)
     if (!record.ContentKey.empty() && Row.Attribute == EProductAttribute::PRODUCT_RANDOM)
         UpdateRandomContent(record.ContentKey);
     for (const PityData& data : record.Pities) {
-        const auto found = std::find_if(Pities.begin(), Pities.end(),
-                                        [&](const auto& pity) { return pity->Key() == data.Key; });
+        const auto found =
+            std::find_if(Pities.begin(), Pities.end(), [&](const auto& pity) { return pity->Key() == data.Key; });
         if (found != Pities.end())
             (*found)->RemainToPity = data.RemainToPity;
     }

@@ -224,7 +224,8 @@ void ShopSystem::OnDelivery(const std::string& productId, const std::string& tra
         return product->Row.PurchaseType == EPurchaseType::INAPP && product->ProductId == productId;
     });
     if (found == _products.end()) {
-        engine::Log::Error("a store delivery of \"" + productId + "\" names no product of the shop; it stays unconfirmed");
+        engine::Log::Error("a store delivery of \"" + productId +
+                           "\" names no product of the shop; it stays unconfirmed");
         return;
     }
     PurchaseInfo info;

@@ -84,7 +84,8 @@ TEST_F(AnimatorTest, ARebindKeepsOnlyTheParametersOfTheControllerBoundNow)
       "defaultState": "idle",
       "parameters": [{"name": "cast_speed", "type": "float", "default": 3}, {"name": "hit", "type": "trigger"},
                      {"name": "rage", "type": "int", "default": 2}],
-      "states": [{"name": "idle", "length": 1.0, "loop": true}]})"), error);
+      "states": [{"name": "idle", "length": 1.0, "loop": true}]})"),
+                                                    error);
     ASSERT_TRUE(other) << error;
     animator->SetTrigger("hit");
     animator->SetBool("alive", false);

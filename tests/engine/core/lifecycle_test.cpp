@@ -369,16 +369,17 @@ TEST_F(LifecycleTest, ChangesMadeEarlierInAPassHoldForTheRestOfItAndTheOrderSurv
     };
     TakeEvents();
     runner.Step(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("R0", "R2.OnDisable", "R2.OnDestroy", "R4.OnDisable", "R6.OnEnable", "R1",
-                                          "R3", "R5", "R6", "R7", "R8", "R9", "R10", "R11"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("R0", "R2.OnDisable", "R2.OnDestroy", "R4.OnDisable", "R6.OnEnable", "R1", "R3", "R5", "R6",
+                            "R7", "R8", "R9", "R10", "R11"));
 
     Recorder* late = Make("R12");
     late->recordFrames = false;
     late->onUpdate = [] { korvane::test::Events().push_back("R12"); };
     TakeEvents();
     runner.Step(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("R12.Start", "R0", "R1", "R3", "R5", "R6", "R7", "R8", "R9", "R10", "R11",
-                                          "R12"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("R12.Start", "R0", "R1", "R3", "R5", "R6", "R7", "R8", "R9", "R10", "R11", "R12"));
 
     for (int i : {0, 1, 3}) // enough holes to compact the list
         engine::Object::Destroy(r[static_cast<std::size_t>(i)]->GetGameObject());

@@ -174,9 +174,8 @@ template <int N> using Kind = std::conditional_t<N % 2 == 1, NumberedReceiver<N>
 TEST_F(HandlesAndFinds, LookupsByInterfaceStayRightAcrossManyClasses)
 {
     engine::GameObject* object = engine::GameObject::Create("Many");
-    [&]<int... N>(std::integer_sequence<int, N...>) {
-        (object->AddComponent<Kind<N>>(), ...);
-    }(std::make_integer_sequence<int, 40>{});
+    [&]<int... N>(std::integer_sequence<int, N...>) { (object->AddComponent<Kind<N>>(), ...); }
+    (std::make_integer_sequence<int, 40>{});
     for (int round = 0; round < 3; ++round) {
         std::vector<int> codes;
         for (IReceiver* receiver : object->GetComponents<IReceiver>())

@@ -165,23 +165,62 @@ TEST_F(TransformTest, ChildWorldValuesFollowEveryChangeAboveThemExactly)
     other->SetLocalEulerAngles({45, 0, 0});
 
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"root position", [&] { root->SetLocalPosition({3, 1, -4}); }},
-        {"root rotation", [&] { root->SetLocalRotation(Quaternion::Euler({5, 80, -15})); }},
-        {"root scale", [&] { root->SetLocalScale({1.25f, 4, 0.75f}); }},
-        {"root world position", [&] { root->SetPosition({-6, 2, 1}); }},
-        {"mid translate", [&] { mid->Translate({0.5f, 0.25f, -2}); }},
-        {"mid rotate self", [&] { mid->Rotate({0, 15, 5}); }},
-        {"mid rotate world", [&] { mid->Rotate({12, 0, 0}, ESpace::WORLD); }},
-        {"mid rotate around", [&] { mid->RotateAround({1, 1, 1}, {0, 0, 1}, 40); }},
-        {"mid look at", [&] { mid->LookAt(Vector3{4, -3, 10}); }},
-        {"mid world rotation", [&] { mid->SetRotation(Quaternion::Euler({0, 200, 0})); }},
+        {"root position",
+         [&] {
+             root->SetLocalPosition({3, 1, -4});
+         }},
+        {"root rotation",
+         [&] {
+             root->SetLocalRotation(Quaternion::Euler({5, 80, -15}));
+         }},
+        {"root scale",
+         [&] {
+             root->SetLocalScale({1.25f, 4, 0.75f});
+         }},
+        {"root world position",
+         [&] {
+             root->SetPosition({-6, 2, 1});
+         }},
+        {"mid translate",
+         [&] {
+             mid->Translate({0.5f, 0.25f, -2});
+         }},
+        {"mid rotate self",
+         [&] {
+             mid->Rotate({0, 15, 5});
+         }},
+        {"mid rotate world",
+         [&] {
+             mid->Rotate({12, 0, 0}, ESpace::WORLD);
+         }},
+        {"mid rotate around",
+         [&] {
+             mid->RotateAround({1, 1, 1}, {0, 0, 1}, 40);
+         }},
+        {"mid look at",
+         [&] {
+             mid->LookAt(Vector3{4, -3, 10});
+         }},
+        {"mid world rotation",
+         [&] {
+             mid->SetRotation(Quaternion::Euler({0, 200, 0}));
+         }},
         {"mid under other, world kept", [&] { mid->SetParent(other); }},
-        {"other moves", [&] { other->SetLocalPosition({-1, -2, -3}); }},
+        {"other moves",
+         [&] {
+             other->SetLocalPosition({-1, -2, -3});
+         }},
         {"mid to the root, local kept", [&] { mid->SetParent(nullptr, false); }},
         {"leaf under sibling", [&] { leaf->SetParent(sibling); }},
-        {"sibling scale", [&] { sibling->SetLocalScale({2, 2, 2}); }},
+        {"sibling scale",
+         [&] {
+             sibling->SetLocalScale({2, 2, 2});
+         }},
         {"mid under root again", [&] { mid->SetParent(root, false); }},
-        {"root euler", [&] { root->SetEulerAngles({0, 0, 270}); }},
+        {"root euler",
+         [&] {
+             root->SetEulerAngles({0, 0, 270});
+         }},
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);

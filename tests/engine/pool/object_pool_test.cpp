@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/pool/object_pool.h"
 #include "engine/runtime/headless_runner.h"
-#include "engine/core/game_object.h"
 
 namespace engine {
 namespace {

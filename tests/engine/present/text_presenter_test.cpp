@@ -150,9 +150,7 @@ TEST_F(TextPresenterTest, ALookThatShrinksAndGrowsNamesOnlyWhatIsThere)
          },
          {"uiBig hidden", "uiSmall shown \"new\""}},
         {"nothing of the gone panel comes back", [] {}, {}},
-        {"a text of the smaller one changes",
-         [&] { smallLabel->SetText("newer"); },
-         {"uiSmall/txtOnly \"newer\""}},
+        {"a text of the smaller one changes", [&] { smallLabel->SetText("newer"); }, {"uiSmall/txtOnly \"newer\""}},
         {"the look grows again",
          [&] {
              for (const char* name : {"txtD", "txtE", "txtF"})

@@ -192,8 +192,9 @@ TEST_F(EntrySequenceTest, WithTheBackendThePlayersChangesOfAFrameLeaveInOneSaveR
     const auto batch = engine::codec::ReadJson<std::vector<RequestSaveContainer>>(save.body);
     // The grade missions follow the grade, so their record joins the batch.
     ASSERT_TRUE(batch && batch->size() == 2u) << save.body;
-    const auto player = std::find_if(batch->begin(), batch->end(),
-                                     [](const RequestSaveContainer& entry) { return entry.tableName == "KorvanePlayer"; });
+    const auto player = std::find_if(batch->begin(), batch->end(), [](const RequestSaveContainer& entry) {
+        return entry.tableName == "KorvanePlayer";
+    });
     ASSERT_NE(player, batch->end());
     EXPECT_EQ(CompressUtil::Decompress(player->data), record);
     EXPECT_TRUE(batch->front().tableName == "Mission" || batch->back().tableName == "Mission");

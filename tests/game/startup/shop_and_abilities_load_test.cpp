@@ -43,8 +43,9 @@ TEST_F(ShopAndAbilitiesLoadTest, MasteredEffectsAreAppliedOnceAfterTheLoad)
 
     BootOver({{"KorvanePlayer", R"({"Level":15,"LevelExp":0,"Grade":0})"},
               {"Dungeon", dungeon},
-              {"SpecialAbility", R"({"NodeData":[{"Step":2,"AbilityData":[{"Key":"sa_node_04","IsMastered":true}]},)"
-                                 R"({"Step":3,"AbilityData":[{"Key":"sa_node_06","IsMastered":true}]}]})"}});
+              {"SpecialAbility",
+               R"({"NodeData":[{"Step":2,"AbilityData":[{"Key":"sa_node_04","IsMastered":true}]},)"
+               R"({"Step":3,"AbilityData":[{"Key":"sa_node_06","IsMastered":true}]}]})"}});
     EXPECT_TRUE(Player().SpecialAbilitySys()->Find("sa_node_06")->IsMastered);
     EXPECT_EQ(Player().FormationSys()->ActiveFormation().LimitRoyal, royal + 1);
     EXPECT_EQ(Player().DungeonSys()->Dungeons().front()->ResetMax, resetMax + 1);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <regex>
 #include <stdexcept>
-#include <cstring>
 #include <system_error>
 #include <unistd.h>
 
@@ -20,8 +20,8 @@
 #include "game/battle/actors/monster/monster_controller.h"
 #include "game/battle/dice/dice_controller.h"
 #include "game/battle/game/game_manager.h"
-#include "game/battle/game/spawner.h"
 #include "game/battle/game/spawn_controller.h"
+#include "game/battle/game/spawner.h"
 #include "game/battle/presentation/damage_text/damage_text.h"
 #include "game/battle/projectiles/effect.h"
 #include "game/battle/projectiles/projectile_obj.h"
@@ -52,7 +52,7 @@ std::filesystem::path FreshDataDir()
 {
     static std::atomic<int> serial{0};
     auto dir = std::filesystem::temp_directory_path() /
-               ("korvane_busy_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
+        ("korvane_busy_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
     std::filesystem::create_directories(dir, ignored);
@@ -68,8 +68,8 @@ std::filesystem::path ShippedContent()
     return root;
 }
 
-// Copies `from` into `to` (the asset store refuses links that lead out of its folder), but writes the files of `rewritten` (paths relative to the
-// content root) with their projectile actions firing `volley` projectiles at once.
+// Copies `from` into `to` (the asset store refuses links that lead out of its folder), but writes the files of
+// `rewritten` (paths relative to the content root) with their projectile actions firing `volley` projectiles at once.
 void MirrorContent(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& relative,
                    int volley)
 {
@@ -77,8 +77,9 @@ void MirrorContent(const std::filesystem::path& from, const std::filesystem::pat
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(from)) {
         const std::string name = entry.path().filename().string();
         const std::string path = relative.empty() ? name : relative + "/" + name;
-        const bool leadsToRewrite = std::any_of(std::begin(kVolleyAssets), std::end(kVolleyAssets),
-                                                [&](const char* asset) { return std::string_view(asset).starts_with(path); });
+        const bool leadsToRewrite =
+            std::any_of(std::begin(kVolleyAssets), std::end(kVolleyAssets),
+                        [&](const char* asset) { return std::string_view(asset).starts_with(path); });
         if (!leadsToRewrite) {
             std::filesystem::copy(entry.path(), to / name, std::filesystem::copy_options::recursive);
         } else if (entry.is_directory()) {
@@ -197,8 +198,8 @@ void BusyStage::Furnish()
         for (int v = 0; v < grid.verticalCount; ++v) {
             const GridCoordinate coord{h, v};
             const char* key = formation.IsCenter(coord)
-                                  ? kRoyalDice
-                                  : kBoardDice[static_cast<std::size_t>(h + v) % std::size(kBoardDice)];
+                ? kRoyalDice
+                : kBoardDice[static_cast<std::size_t>(h + v) % std::size(kBoardDice)];
             DiceClass* dice = player->AddDice(std::make_unique<DiceClass>(key, kDiceLevel, 0, 0), false);
             if (dice)
                 cells.emplace_back(dice, coord);

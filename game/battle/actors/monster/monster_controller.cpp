@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/frame_profile.h"
 #include "engine/codec/json_record.h"
+#include "engine/core/frame_profile.h"
 #include "engine/random/random.h"
 #include "engine/routine/waits.h"
 #include "game/battle/actors/actor_picker.h"

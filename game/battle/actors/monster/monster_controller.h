@@ -105,7 +105,7 @@ private:
     std::unique_ptr<MonsterClass> m_ownedClass;
     engine::Ref<MovingPath> m_movingPath;
     std::vector<std::shared_ptr<const SkillAsset>> m_skillAssets; // shared with the asset store
-    std::vector<std::unique_ptr<Skill>> m_skills; // only OnInitialize fills it, with active skills
+    std::vector<std::unique_ptr<Skill>> m_skills;                 // only OnInitialize fills it, with active skills
     ActiveSkill* m_pendingSkill = nullptr;
     std::vector<ActiveSkill*> m_readySkills;
     engine::Ref<Actor> m_target;

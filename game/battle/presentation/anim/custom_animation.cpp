@@ -34,8 +34,8 @@ void ScaleDownAnim::OnPlay(ICustomAnimRoot* root)
     if (_animDur < 0.0f)
         _animDur = AnimDur;
     m_tween.Kill();
-    m_tween = engine::TweenScale(animRootTrans.Get(), destScale, AnimDur).SetTimeScale(time ? time->timeScale.Value()
-                                                                                             : 1.0f);
+    m_tween =
+        engine::TweenScale(animRootTrans.Get(), destScale, AnimDur).SetTimeScale(time ? time->timeScale.Value() : 1.0f);
     if (m_wait)
         StopRoutine(m_wait);
     m_wait = StartRoutine(CompleteAfter(engine::Ref<ScaleDownAnim>(this), _animDur));

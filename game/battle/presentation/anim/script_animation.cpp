@@ -21,14 +21,9 @@ void BillBoard::FaceMainCamera()
         GetTransform()->LookAt(camera->GetTransform());
 }
 
-void ScriptAnim_Rotate::UpdateAnimation()
-{
-    Target()->Rotate(pivotAxis * (torque * time.deltaTime()), space);
-}
+void ScriptAnim_Rotate::UpdateAnimation() { Target()->Rotate(pivotAxis * (torque * time.deltaTime()), space); }
 
-ScriptAnim_RotateAround::ScriptAnim_RotateAround() : torqueCurve(engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f))
-{
-}
+ScriptAnim_RotateAround::ScriptAnim_RotateAround() : torqueCurve(engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f)) {}
 
 void ScriptAnim_RotateAround::OnEnable()
 {

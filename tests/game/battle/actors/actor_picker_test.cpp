@@ -1,5 +1,5 @@
-#include "game/battle/actors/actor_picker.h"
 #include "game/battle/actors/actor_collection.h"
+#include "game/battle/actors/actor_picker.h"
 #include "game/battle/actors/world_position.h"
 
 #include <gtest/gtest.h>
@@ -229,7 +229,8 @@ TEST_F(ActorPickerTest, ABodyFreedByACandidatesCheckIsNotPicked)
     std::vector<TestActor*> bodies;
     for (int i = 0; i < 10; ++i) {
         engine::Transform* parent = engine::GameObject::Create("parent")->GetTransform();
-        TestActor* body = MakeActor("body" + std::to_string(i), {50.0f, 0.0f, 0.0f}, ETeam::TEAM_ALIEN, EActorTag::AT_NPC);
+        TestActor* body =
+            MakeActor("body" + std::to_string(i), {50.0f, 0.0f, 0.0f}, ETeam::TEAM_ALIEN, EActorTag::AT_NPC);
         body->GetTransform()->SetParent(parent);
         Possess(body);
         bodies.push_back(body);
@@ -308,8 +309,14 @@ TEST_F(WorldPositionTest, ReadsWhatTheTransformAnswersUnderMovedTurnedAndScaledP
 // every value, signed zeros and NaNs included, or a position would pick up a needless rounding.
 TEST_F(WorldPositionTest, IdentityTestsAgreeWithTheFloatComparisons)
 {
-    const float values[] = {1.0f, -1.0f, 0.0f, -0.0f, std::nextafter(1.0f, 2.0f), std::nextafter(0.0f, 1.0f),
-                            std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()};
+    const float values[] = {1.0f,
+                            -1.0f,
+                            0.0f,
+                            -0.0f,
+                            std::nextafter(1.0f, 2.0f),
+                            std::nextafter(0.0f, 1.0f),
+                            std::numeric_limits<float>::quiet_NaN(),
+                            -std::numeric_limits<float>::infinity()};
     for (const float a : values) {
         for (const float b : values) {
             for (int at = 0; at < 4; ++at) {
@@ -323,8 +330,8 @@ TEST_F(WorldPositionTest, IdentityTestsAgreeWithTheFloatComparisons)
                 const engine::Quaternion rotation{q[0], q[1], q[2], q[3]};
                 EXPECT_EQ(detail::IsUnitScale(scale), scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f)
                     << a << " " << b << " at " << at;
-                EXPECT_EQ(detail::IsIdentityRotation(rotation), rotation.x == 0.0f && rotation.y == 0.0f &&
-                                                                    rotation.z == 0.0f && rotation.w == 1.0f)
+                EXPECT_EQ(detail::IsIdentityRotation(rotation),
+                          rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f && rotation.w == 1.0f)
                     << a << " " << b << " at " << at;
             }
         }

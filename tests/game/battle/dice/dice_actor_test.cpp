@@ -83,8 +83,8 @@ TEST_F(DiceActorTest, TheMoveStateFacesTheWayTheBodyMovedAndKeepsItWhileStill)
         engine::Vector3 move;
         float scaleX; // BodyRoot's x scale afterwards, from a body facing right (-1)
     };
-    for (const Case c : {Case{{0.5f, 0, 0}, -1.0f}, Case{{0, 0.5f, 0}, 1.0f}, Case{{-0.5f, 0.2f, 0}, 1.0f},
-                         Case{{0, 0, 0}, -1.0f}}) {
+    for (const Case c :
+         {Case{{0.5f, 0, 0}, -1.0f}, Case{{0, 0.5f, 0}, 1.0f}, Case{{-0.5f, 0.2f, 0}, 1.0f}, Case{{0, 0, 0}, -1.0f}}) {
         body->UpdateDirection(EDirection::DIR_RIGHT);
         FixedMove mover(c.move);
         DiceStateMove state(body, nullptr, &mover);

@@ -96,11 +96,11 @@ struct CoolCase {
 TEST_F(DiceControllerTest, CoolTimeChangesKeepTheElapsedTimeAndAFixedThreeFiresAtOnce)
 {
     int attacks = 0;
-    GameEventHandler::RegisterListener(EGameEvent::SKILL_ATTACK,
-                                       GameEventCallback(GameEventCallback::Function([&](GameEventParam&) { ++attacks; })));
-    for (const CoolCase c : {CoolCase{EControlValueType::FIXED, 3.0f, -1.0f},
-                             CoolCase{EControlValueType::CONST, 2.0f, 8.0f},
-                             CoolCase{EControlValueType::RATE, 0.5f, 11.0f}}) {
+    GameEventHandler::RegisterListener(
+        EGameEvent::SKILL_ATTACK, GameEventCallback(GameEventCallback::Function([&](GameEventParam&) { ++attacks; })));
+    for (const CoolCase c :
+         {CoolCase{EControlValueType::FIXED, 3.0f, -1.0f}, CoolCase{EControlValueType::CONST, 2.0f, 8.0f},
+          CoolCase{EControlValueType::RATE, 0.5f, 11.0f}}) {
         DiceController* unit = Unit();
         SkillAsset asset;
         asset.CoolTime = 10.0f;
@@ -157,10 +157,11 @@ TEST_F(DiceControllerTest, ASlotEffectThatArrivesBeforeTheBodyIsPlacedHoldsOnceT
     // The player hands the effects out when play starts; a placement that ends in the same frame
     // after it binds the skills afresh, which must not drop the effect.
     Write("Skill/Modifier/mod_extra.asset", R"({"Key": "mod_extra", "Context": {"Identifier": "mod_extra"}})");
-    ASSERT_TRUE(Vessa::Tables::SkillAbility()
-                    .Load({Vessa::RowSkillAbility("sa_extra", {EModifyType::ADD_MODIFIER}, {EModifyOperate::ADDRESS},
-                                                  {"Skill/Modifier/mod_extra.asset"}, "", "", "", EBodyPointType::NONE)})
-                    .ok);
+    ASSERT_TRUE(
+        Vessa::Tables::SkillAbility()
+            .Load({Vessa::RowSkillAbility("sa_extra", {EModifyType::ADD_MODIFIER}, {EModifyOperate::ADDRESS},
+                                          {"Skill/Modifier/mod_extra.asset"}, "", "", "", EBodyPointType::NONE)})
+            .ok);
     Vessa::RowSkill skillRow;
     skillRow.Key = "sk_piercing";
     skillRow.ActiveSkillTag = {ESkillAttributeTag::PIERCING};

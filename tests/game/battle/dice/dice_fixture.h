@@ -90,7 +90,8 @@ protected:
     std::shared_ptr<std::vector<std::int64_t>> Listen(EGameEvent kind)
     {
         auto amounts = std::make_shared<std::vector<std::int64_t>>();
-        GameEventHandler::RegisterListener(kind, GameEventCallback(GameEventCallback::Function([amounts](GameEventParam& p) {
+        GameEventHandler::RegisterListener(kind,
+                                           GameEventCallback(GameEventCallback::Function([amounts](GameEventParam& p) {
                                                if (auto* hit = dynamic_cast<EventActorTakeDamage*>(&p))
                                                    amounts->push_back(hit->dam);
                                                else if (auto* heal = dynamic_cast<EventActorTakeHeal*>(&p))

@@ -210,7 +210,8 @@ TEST_F(SpawnControllerTest, ABossSummonRunsThroughTheSpawnControllerAndStopSpawn
     auto summon = std::make_shared<ActionSpawnActor>();
     summon->Dataset = DatasetPtr<SpawnActorDataset>(std::make_shared<SpawnActorDataset>(data));
     int completions = 0;
-    summon->Initialize(bossController, boss, nullptr, [&completions](ISkillActionable&) { ++completions; }, nullptr);
+    summon->Initialize(
+        bossController, boss, nullptr, [&completions](ISkillActionable&) { ++completions; }, nullptr);
     summon->PerformAction(nullptr);
     StepSeconds(0.5);
     EXPECT_EQ(completions, 1);
@@ -249,7 +250,8 @@ TEST_F(SpawnControllerTest, TheSpawnControllerIsTheSkillsPerformerOnlyWhileItLiv
     auto summon = std::make_shared<ActionSpawnActor>();
     summon->Dataset = DatasetPtr<SpawnActorDataset>(std::make_shared<SpawnActorDataset>(data));
     int completions = 0;
-    summon->Initialize(&performer, boss, nullptr, [&completions](ISkillActionable&) { ++completions; }, nullptr);
+    summon->Initialize(
+        &performer, boss, nullptr, [&completions](ISkillActionable&) { ++completions; }, nullptr);
     engine::ScopedLogCapture log;
     summon->PerformAction(nullptr);
     StepSeconds(0.1);

@@ -104,7 +104,8 @@ protected:
         object = engine::GameObject::Create("Dissolving");
         object->SetActive(false);
         for (const char* name : {"A", "B"}) {
-            auto* renderer = engine::GameObject::Create(name, object->GetTransform())->AddComponent<engine::SpriteRenderer>();
+            auto* renderer =
+                engine::GameObject::Create(name, object->GetTransform())->AddComponent<engine::SpriteRenderer>();
             renderer->SetSharedMaterial(shared);
             renderers.push_back(renderer);
         }

@@ -446,11 +446,13 @@ TEST_F(ProjectilesTest, TheIndicatorTemplatesAreTheThreeShapes)
         SCOPED_TRACE(std::string(addresses[i]));
         auto* indicator = ResourceController::instance()->Get<Indicator2D>(addresses[i]);
         ASSERT_NE(indicator, nullptr);
-        const bool rightShape = i == 0   ? dynamic_cast<IndicatorLine2D*>(indicator) != nullptr
-                                : i == 1 ? dynamic_cast<IndicatorArc2D*>(indicator) != nullptr
-                                         : dynamic_cast<IndicatorCircle2D*>(indicator) != nullptr;
+        const bool rightShape = i == 0 ? dynamic_cast<IndicatorLine2D*>(indicator) != nullptr
+            : i == 1                   ? dynamic_cast<IndicatorArc2D*>(indicator) != nullptr
+                                       : dynamic_cast<IndicatorCircle2D*>(indicator) != nullptr;
         EXPECT_TRUE(rightShape);
-        CastingIndicatorParam param(i == 0 ? ERegionType::LINE : i == 1 ? ERegionType::ARC : ERegionType::CIRCLE,
+        CastingIndicatorParam param(i == 0       ? ERegionType::LINE
+                                        : i == 1 ? ERegionType::ARC
+                                                 : ERegionType::CIRCLE,
                                     &dataset);
         param.length = 4.0f;
         param.width = 1.0f;

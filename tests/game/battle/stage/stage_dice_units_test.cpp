@@ -67,7 +67,7 @@ protected:
             return R"({"h":)" + std::to_string(c.h) + R"(,"v":)" + std::to_string(c.v) + "}";
         };
         ASSERT_TRUE(player->MakeFormationSys().LoadJson(R"({"activeIndex":0,"list":[{"Index":0,"DeployedDatas":[)"
-                                                            R"({"Uid":0,"Coord":)" +
+                                                        R"({"Uid":0,"Coord":)" +
                                                             cell(first) + R"(},{"Uid":1,"Coord":)" + cell(second) +
                                                             "}]}]}",
                                                         &error))
@@ -127,10 +127,11 @@ TEST_F(StageDiceUnitsTest, TheSlotEffectOfAUnitsCellReachesItsSkillsOfTheEffects
 {
     // The effect adds a modifier to each skill it reaches; it lies on the master's cell only.
     Write("Skill/Modifier/mod_extra.asset", R"({"Key": "mod_extra", "Context": {"Identifier": "mod_extra"}})");
-    ASSERT_TRUE(Vessa::Tables::SkillAbility()
-                    .Load({Vessa::RowSkillAbility("sa_extra", {EModifyType::ADD_MODIFIER}, {EModifyOperate::ADDRESS},
-                                                  {"Skill/Modifier/mod_extra.asset"}, "", "", "", EBodyPointType::NONE)})
-                    .ok);
+    ASSERT_TRUE(
+        Vessa::Tables::SkillAbility()
+            .Load({Vessa::RowSkillAbility("sa_extra", {EModifyType::ADD_MODIFIER}, {EModifyOperate::ADDRESS},
+                                          {"Skill/Modifier/mod_extra.asset"}, "", "", "", EBodyPointType::NONE)})
+            .ok);
     Vessa::RowSlotEffect effect;
     effect.Key = "se_extra";
     effect.Tier = 1;

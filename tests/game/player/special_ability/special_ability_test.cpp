@@ -44,7 +44,8 @@ protected:
         runner = std::make_unique<engine::HeadlessRunner>(options);
         runner->Clock().SetUtcNow(engine::UtcTime(sys_days(year(2026) / 6 / 1) + hours(10)));
         const auto ns = runner->Clock().UtcNow().time_since_epoch().count();
-        TimeManager::Initialize(engine::DateTime(engine::DateTime::UnixEpochTicks + ns / 100, engine::EDateTimeKind::UTC));
+        TimeManager::Initialize(
+            engine::DateTime(engine::DateTime::UnixEpochTicks + ns / 100, engine::EDateTimeKind::UTC));
         engine::GameObject::Create("NetworkController")->AddComponent<NetworkController>();
         runner->Step();
         PlayerLevelRequireCondition::BindLevel(&level);
@@ -131,17 +132,11 @@ protected:
         tree->ApplyAbilityEffects();
         dungeons->ApplyDueRefills();
     }
-    Stored Saved() const
-    {
-        return {tree->SaveJson(), BoostSystem::instance()->SaveJson(), dungeons->SaveJson()};
-    }
+    Stored Saved() const { return {tree->SaveJson(), BoostSystem::instance()->SaveJson(), dungeons->SaveJson()}; }
     SpecialAbility& Ability(const char* key) const { return *tree->Find(key); }
     GoldPerKillBoost& Boost() const { return *BoostSystem::instance()->GoldPerKill(); }
     Dungeon& Vault() const { return *dungeons->Dungeons().front(); }
-    ProductContentGachaDice& Gacha() const
-    {
-        return *ShopSystem::instance()->Product("box")->GachaContents().front();
-    }
+    ProductContentGachaDice& Gacha() const { return *ShopSystem::instance()->Product("box")->GachaContents().front(); }
     std::size_t StatOps(const char* kind) const { return infos->Item(kind)->CollectStatOperations().size(); }
 
     engine::ReactiveProperty<int> level{1};
@@ -243,8 +238,8 @@ TEST_F(SpecialAbilityTest, OfTwoGachaModifiersTheGreaterStepStays)
         std::vector<const char*> order;
         int level;
     };
-    for (const Case& c : {Case{{"gacha_a", "gacha_b"}, 8}, Case{{"gacha_b", "gacha_a"}, 8},
-                          Case{{"gacha_a", "gacha_c"}, 5}}) {
+    for (const Case& c :
+         {Case{{"gacha_a", "gacha_b"}, 8}, Case{{"gacha_b", "gacha_a"}, 8}, Case{{"gacha_a", "gacha_c"}, 5}}) {
         Start({});
         for (const char* key : c.order)
             ASSERT_TRUE(Ability(key).TryMaster()) << key;
@@ -263,7 +258,7 @@ TEST_F(SpecialAbilityTest, TheGachaModifierRaisesNormalDiceAtOrBelowItsLevelByIt
         int expectedOf10000;
     };
     const Case cases[] = {
-        {"5\\30", kNormal, 5, 3000}, {"5\\30", kNormal, 1, 3000}, {"5\\30", kNormal, 6, 0},
+        {"5\\30", kNormal, 5, 3000}, {"5\\30", kNormal, 1, 3000},   {"5\\30", kNormal, 6, 0},
         {"5\\30", kRoyal, 1, 0},     {"5\\100", kNormal, 2, 10000}, {"5", kNormal, 2, 0},
     };
     for (const Case& c : cases) {

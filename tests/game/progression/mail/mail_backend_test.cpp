@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         OnlineFixture::SetUp();
-        ASSERT_TRUE(Vessa::Tables::Item().Load({Vessa::RowItem("gold", "", "", EItemType::CURRENCY, true, 0, 0,
-                                                               1000000, "")})
+        ASSERT_TRUE(Vessa::Tables::Item()
+                        .Load({Vessa::RowItem("gold", "", "", EItemType::CURRENCY, true, 0, 0, 1000000, "")})
                         .ok);
         inventory = std::make_unique<InventorySystem>();
         InventorySystem::Bind(inventory.get());

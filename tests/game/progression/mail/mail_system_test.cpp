@@ -132,15 +132,16 @@ protected:
 
 TEST_F(MailTest, EnclosedItemsBecomeRewardsAndBadOnesAreSkipped)
 {
-    Answer({MailRecord("m", {{"gold", "CURRENCY", "500"},
-                             {"gold", "CURRENCY", "abc"},
-                             {"gold", "CURRENCY", "0"},
-                             {"gold", "CURRENCY", "-5"},
-                             {"gold", "CURRENCY", "1.5"},
-                             {"gold", "CURRENCY", "99999999999"},
-                             {"gold", "GOLD", "10"},
-                             {"ruby", "CURRENCY", "10"},
-                             {"dia", "CURRENCY", "30"}})});
+    Answer({MailRecord("m",
+                       {{"gold", "CURRENCY", "500"},
+                        {"gold", "CURRENCY", "abc"},
+                        {"gold", "CURRENCY", "0"},
+                        {"gold", "CURRENCY", "-5"},
+                        {"gold", "CURRENCY", "1.5"},
+                        {"gold", "CURRENCY", "99999999999"},
+                        {"gold", "GOLD", "10"},
+                        {"ruby", "CURRENCY", "10"},
+                        {"dia", "CURRENCY", "30"}})});
     const auto mail = Listed(0);
     ASSERT_EQ(mail->Rewards.size(), 2u);
     EXPECT_EQ(mail->Rewards[0]->Key(), "gold");

@@ -44,8 +44,8 @@ Vessa::RowMission MissionRow(std::string key, EMissionType type, ERequireConditi
                              const RowOptions& options = {})
 {
     return Vessa::RowMission(std::move(key), type, options.repeat, "", condition, options.conditionKey, goal,
-                             {EItemType::CURRENCY}, {"gold"}, {"100"}, options.resetTime,
-                             EMissionMovementType::NONE, options.score, options.feature);
+                             {EItemType::CURRENCY}, {"gold"}, {"100"}, options.resetTime, EMissionMovementType::NONE,
+                             options.score, options.feature);
 }
 
 class MissionTest : public testing::ProgressionFixture {
@@ -61,9 +61,8 @@ protected:
         InventorySystem::Bind(inventory.get());
         std::string error;
         ASSERT_TRUE(inventory->LoadJson("", &error));
-        ASSERT_TRUE(Vessa::Tables::Feature()
-                        .Load({Vessa::RowFeature(EFeature::DUNGEON, "name", "", false, true, "", "")})
-                        .ok);
+        ASSERT_TRUE(
+            Vessa::Tables::Feature().Load({Vessa::RowFeature(EFeature::DUNGEON, "name", "", false, true, "", "")}).ok);
         features = std::make_unique<FeatureSystem>();
         ASSERT_TRUE(features->LoadJson("", &error));
 
@@ -164,10 +163,26 @@ TEST_F(MissionTest, EachKindCountsItsOwnEvents)
         {ERequireCondition::VICTORY, "", [&] { GameMode::onStageClear().Emit(stage); }, 1},
         {ERequireCondition::CLEAR_STAGE_KEY, "ch_1_2", [&] { GameMode::onStageClear().Emit(stage); }, 1},
         {ERequireCondition::CLEAR_STAGE_KEY, "ch_1_3", [&] { GameMode::onStageClear().Emit(stage); }, 0},
-        {ERequireCondition::ACT_GACHA, "", [] { MissionPurchaseFeed::Report({EProductAttribute::GACHA, false}); }, 1},
-        {ERequireCondition::ACT_GACHA, "", [] { MissionPurchaseFeed::Report({EProductAttribute::FIXED, true}); }, 0},
-        {ERequireCondition::ACT_WATCH_AD, "", [] { MissionPurchaseFeed::Report({EProductAttribute::FIXED, true}); }, 1},
-        {ERequireCondition::ACT_WATCH_AD, "", [] { MissionPurchaseFeed::Report({EProductAttribute::GACHA, false}); }, 0},
+        {ERequireCondition::ACT_GACHA, "",
+         [] {
+             MissionPurchaseFeed::Report({EProductAttribute::GACHA, false});
+         },
+         1},
+        {ERequireCondition::ACT_GACHA, "",
+         [] {
+             MissionPurchaseFeed::Report({EProductAttribute::FIXED, true});
+         },
+         0},
+        {ERequireCondition::ACT_WATCH_AD, "",
+         [] {
+             MissionPurchaseFeed::Report({EProductAttribute::FIXED, true});
+         },
+         1},
+        {ERequireCondition::ACT_WATCH_AD, "",
+         [] {
+             MissionPurchaseFeed::Report({EProductAttribute::GACHA, false});
+         },
+         0},
         {ERequireCondition::ACT_DICE_LEVELUP, "", [&] { diceLevelUps.Invoke(); }, 1},
         {ERequireCondition::ACT_DICE_RANKUP, "", [&] { diceRankUps.Invoke(); }, 1},
         {ERequireCondition::ACT_CUBE_ROLL, "", [&] { cubeRolls.Invoke(); }, 1},
@@ -228,7 +243,7 @@ TEST_F(MissionTest, SpendingCountsOnlyWhatTheStockFellBy)
     Start("");
     ASSERT_EQ(InventorySystem::Stock("gold"), 500);
     ASSERT_EQ(InventorySystem::Pay("gold", 200), EResult::SUCCESS); // 300
-    ASSERT_TRUE(InventorySystem::Add("gold", 500));                   // 800
+    ASSERT_TRUE(InventorySystem::Add("gold", 500));                 // 800
     ASSERT_EQ(InventorySystem::Pay("gold", 50), EResult::SUCCESS);  // 750
     EXPECT_EQ(Find("spend").CurCount.Value(), 250);
 }
@@ -329,16 +344,16 @@ protected:
     static std::string RewardedDaily(std::int64_t resetTicks)
     {
         return R"({"MissionData":[{"Key":"d1","Count":1,"RewardReceived":true}],"ResetDailyMissionTicks":)" +
-               std::to_string(resetTicks) + "}";
+            std::to_string(resetTicks) + "}";
     }
     std::int64_t TodayAt(int hour) const
     {
-        return engine::DateTime(engine::DateTime::UnixEpochTicks +
-                                    duration_cast<nanoseconds>((sys_days(year(2026) / 6 / 1) + hours(hour))
-                                                                   .time_since_epoch())
-                                            .count() /
-                                        100,
-                                engine::EDateTimeKind::UTC)
+        return engine::DateTime(
+                   engine::DateTime::UnixEpochTicks +
+                       duration_cast<nanoseconds>((sys_days(year(2026) / 6 / 1) + hours(hour)).time_since_epoch())
+                               .count() /
+                           100,
+                   engine::EDateTimeKind::UTC)
             .Ticks();
     }
 };

@@ -36,7 +36,10 @@ TEST_F(GachaTest, WeightsAndTheProbabilityList)
         std::vector<float> percents;
     };
     const Case cases[] = {
-        {"plain weights", {Entry("a", "p", 6000, "gd_rare"), Entry("b", "p", 4000, "gd_epic")}, {6000, 4000}, 10000,
+        {"plain weights",
+         {Entry("a", "p", 6000, "gd_rare"), Entry("b", "p", 4000, "gd_epic")},
+         {6000, 4000},
+         10000,
          {60.0f, 40.0f}},
         // The fixed entry takes its Rate as basis points of the plain total.
         {"a fixed share",
@@ -132,9 +135,9 @@ TEST_F(GachaTest, TwoCountersDueTogetherGiveInTwoDraws)
                Vessa::RowGachaPity("second", "", 5, "legend_pool", EDiceGrade::LEGEND)});
     Vessa::RowProduct row = ProductRow("box", EProductAttribute::GACHA, "p");
     row.PityKeys = {"first", "second"};
-    ShopSystem& shop =
-        Open({row}, R"({"ProductDatas":[{"Key":"box","Pities":[{"Key":"second","RemainToPity":1},)"
-                    R"({"Key":"first","RemainToPity":1},{"Key":"gone","RemainToPity":4}]}]})");
+    ShopSystem& shop = Open({row},
+                            R"({"ProductDatas":[{"Key":"box","Pities":[{"Key":"second","RemainToPity":1},)"
+                            R"({"Key":"first","RemainToPity":1},{"Key":"gone","RemainToPity":4}]}]})");
     KorvaneShopProduct& box = *shop.Product("box");
 
     EXPECT_EQ(DrawOne(box), "d_epic");

@@ -94,25 +94,24 @@ protected:
         engine::platform::ServiceQueue::Clear();
         ProgressionFixture::SetUp();
         // Monday 1 June 2026, 10:00 UTC.
-        runner->Clock().SetUtcNow(engine::UtcTime(std::chrono::sys_days(std::chrono::year(2026) / 6 / 1) +
-                                                   std::chrono::hours(10)));
+        runner->Clock().SetUtcNow(
+            engine::UtcTime(std::chrono::sys_days(std::chrono::year(2026) / 6 / 1) + std::chrono::hours(10)));
         StartClock();
         engine::Random::Seed(7);
         PlayerLevelRequireCondition::BindLevel(&level);
         RewardContainer::BindReceiver(&receiver);
-        ProductContentGachaDice::BindKindLock([this](const std::string& kind) {
-            return std::find(locked.begin(), locked.end(), kind) != locked.end();
-        });
+        ProductContentGachaDice::BindKindLock(
+            [this](const std::string& kind) { return std::find(locked.begin(), locked.end(), kind) != locked.end(); });
         UseItems({ItemRow("dia", 1000, 1000000), ItemRow("gold", 0, 1000000)});
         inventory = std::make_unique<InventorySystem>();
         InventorySystem::Bind(inventory.get());
         std::string error;
         ASSERT_TRUE(inventory->LoadJson("", &error));
-        ASSERT_TRUE(Vessa::Tables::Dice()
-                        .Load({DiceRow("d_rare", EDiceGrade::RARE), DiceRow("d_epic", EDiceGrade::EPIC),
-                               DiceRow("d_legend", EDiceGrade::LEGEND),
-                               DiceRow("d_royal", EDiceGrade::RARE, EDiceType::ROYAL)})
-                        .ok);
+        ASSERT_TRUE(
+            Vessa::Tables::Dice()
+                .Load({DiceRow("d_rare", EDiceGrade::RARE), DiceRow("d_epic", EDiceGrade::EPIC),
+                       DiceRow("d_legend", EDiceGrade::LEGEND), DiceRow("d_royal", EDiceGrade::RARE, EDiceType::ROYAL)})
+                .ok);
         ASSERT_TRUE(Vessa::Tables::GachaDice()
                         .Load({ResultRow("gd_rare", "d_rare"), ResultRow("gd_epic", "d_epic"),
                                ResultRow("gd_legend", "d_legend"), ResultRow("gd_royal", "d_royal")})
@@ -186,7 +185,8 @@ protected:
         info.Initialize(*product, count, useAds);
         auto results = std::make_shared<std::vector<EResult>>();
         lastResults = results;
-        ShopSystem::instance()->TryBuy(info, [results](EResult result, const PurchaseInfo&) { results->push_back(result); });
+        ShopSystem::instance()->TryBuy(info,
+                                       [results](EResult result, const PurchaseInfo&) { results->push_back(result); });
         return *results;
     }
 

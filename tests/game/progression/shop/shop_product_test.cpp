@@ -123,7 +123,8 @@ TEST_F(ShopProductTest, APastRefillTimeRestoresTheStockAndTheAdsAtLoad)
     row.ResetTime = 15 * kTicksPerHour;
     const std::int64_t yesterday = TodayAt15() - 24 * kTicksPerHour;
     const std::string stored = R"({"ProductDatas":[{"Key":"daily","StockCur":0,"CountAdsWatched":3,)"
-                               R"("NextFillStockTicks":)" + std::to_string(yesterday) + "}]}";
+                               R"("NextFillStockTicks":)" +
+        std::to_string(yesterday) + "}]}";
     KorvaneShopProduct& product = *Open({row}, stored).Product("daily");
     EXPECT_EQ(product.StockCur, 2);
     EXPECT_EQ(product.RemainAds(), 3);

@@ -110,7 +110,9 @@ TEST_F(ShopSystemTest, TheLevelsPriceStepStaysWithinZeroAndCostMax)
 
 TEST_F(ShopSystemTest, RerollsCostMoreEachTimeUntilTheDailyRecharge)
 {
-    ASSERT_TRUE(Vessa::Tables::ShopConfig().Load({Vessa::RowShopConfig("default", 3, 15 * kTicksPerHour, {10, 20, 30}, "dia")}).ok);
+    ASSERT_TRUE(Vessa::Tables::ShopConfig()
+                    .Load({Vessa::RowShopConfig("default", 3, 15 * kTicksPerHour, {10, 20, 30}, "dia")})
+                    .ok);
     ASSERT_TRUE(Vessa::Tables::RandomProduct()
                     .Load({Vessa::RowRandomProduct("a", "", "", ERequireCondition::PLAYERLEVEL, "1", "", "slot", 50,
                                                    "gold", 40, EProductContentType::CURRENCY, "gold", 5),

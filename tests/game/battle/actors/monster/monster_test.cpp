@@ -268,11 +268,16 @@ TEST_F(MonsterTest, AStandingMonsterLeavesTheScreenWhenTheCameraOrItsParentsMove
         const char* change;
         std::function<void(MonsterController&)> apply;
     } cases[] = {
-        {"the camera rises", [&](MonsterController&) { cameraObject->GetTransform()->SetPosition({0.0f, 3.0f, -10.0f}); }},
+        {"the camera rises",
+         [&](MonsterController&) {
+             cameraObject->GetTransform()->SetPosition({0.0f, 3.0f, -10.0f});
+         }},
         {"the view narrows", [&](MonsterController&) { camera->SetOrthographicSize(2.0f); }},
         {"the screen grows taller", [&](MonsterController&) { engine::Screen::SetResolution(1080, 10000); }},
         {"the body's parent sinks",
-         [&](MonsterController& monster) { monster.ActorRoot->SetPosition({0.0f, -3.0f, 0.0f}); }},
+         [&](MonsterController& monster) {
+             monster.ActorRoot->SetPosition({0.0f, -3.0f, 0.0f});
+         }},
     };
     const int width = engine::Screen::Width(), height = engine::Screen::Height();
     for (const auto& c : cases) {

@@ -113,7 +113,9 @@ protected:
     void Play()
     {
         const double start = engine::Time::GetTime();
-        anim->Play(root.get(), &time)->OnComplete([this, start] { completions.push_back(engine::Time::GetTime() - start); });
+        anim->Play(root.get(), &time)->OnComplete([this, start] {
+            completions.push_back(engine::Time::GetTime() - start);
+        });
     }
     std::unique_ptr<Root> root;
     ScaleDownAnim* anim = nullptr;
