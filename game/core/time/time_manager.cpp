@@ -176,6 +176,11 @@ void TimeManager::OnDestroy()
 void TimeManager::UpdateTimer()
 {
     const engine::DateTime now = Now();
+    // Most frames have no timer due, and then the pass would only skip every timer: it is left
+    // out, with the copy it takes.
+    if (std::none_of(timers.begin(), timers.end(),
+                     [&](const std::shared_ptr<Timer>& timer) { return timer->time <= now; }))
+        return;
     // The pass walks a copy taken now, from the last timer to the first, so callbacks that add
     // or remove timers cannot shift it: each timer listed now is visited once, a timer removed
     // by an earlier callback is skipped, and timers added meanwhile wait for the next pass.
