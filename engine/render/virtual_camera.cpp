@@ -36,7 +36,10 @@ void RegisterBrainStep()
 {
     // Cameras are placed after LateUpdate, when every target has moved for the frame.
     static const int step = FrameSystems::Register(EFramePhase::AFTER_LATE_UPDATE, 0, "camera brains", [] {
-        const std::vector<CameraBrain*> brains = R().brains;
+        // A copy, kept with its storage between frames (the step never runs inside itself): a
+        // brain made or destroyed by an update changes the list, not this pass.
+        static std::vector<CameraBrain*> brains;
+        brains.assign(R().brains.begin(), R().brains.end());
         for (CameraBrain* brain : brains)
             if (!brain->IsDestroyed() && brain->IsActiveAndEnabled())
                 brain->ManualUpdate(Time::DeltaTime());
