@@ -20,6 +20,13 @@ std::pair<std::uint32_t, std::uint32_t> SceneOrderOf(const Component* component)
 
 template <class T> class LiveComponents {
 public:
+    // The one list of the class, never freed: components may go after static destruction.
+    static LiveComponents& Instance()
+    {
+        static auto* live = new LiveComponents();
+        return *live;
+    }
+
     void Add(T* component) { m_all.push_back(component); }
     void Remove(T* component) { std::erase(m_all, component); }
 

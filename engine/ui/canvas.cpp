@@ -10,27 +10,21 @@
 #include <cmath>
 
 namespace engine {
-namespace {
 
-LiveComponents<Canvas>& LiveCanvas()
+std::vector<Canvas*> Canvas::FindAll(bool includeInactive)
 {
-    static auto* live = new LiveComponents<Canvas>(); // never freed: components may go after static destruction
-    return *live;
+    return LiveComponents<Canvas>::Instance().Find(includeInactive);
 }
-
-} // namespace
-
-std::vector<Canvas*> Canvas::FindAll(bool includeInactive) { return LiveCanvas().Find(includeInactive); }
 void Canvas::FindAllInto(std::vector<Canvas*>& out, bool includeInactive)
 {
-    LiveCanvas().FindInto(out, includeInactive);
+    LiveComponents<Canvas>::Instance().FindInto(out, includeInactive);
 }
 
-Canvas::~Canvas() { LiveCanvas().Remove(this); }
+Canvas::~Canvas() { LiveComponents<Canvas>::Instance().Remove(this); }
 
 Canvas::Canvas()
 {
-    LiveCanvas().Add(this);
+    LiveComponents<Canvas>::Instance().Add(this);
     RectTransform::Of(GetGameObject());
 }
 

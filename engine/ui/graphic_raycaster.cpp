@@ -11,29 +11,19 @@
 #include "engine/ui/ui_frame.h"
 
 namespace engine {
-namespace {
-
-LiveComponents<GraphicRaycaster>& LiveGraphicRaycaster()
-{
-    static auto* live =
-        new LiveComponents<GraphicRaycaster>(); // never freed: components may go after static destruction
-    return *live;
-}
-
-} // namespace
 
 std::vector<GraphicRaycaster*> GraphicRaycaster::FindAll(bool includeInactive)
 {
-    return LiveGraphicRaycaster().Find(includeInactive);
+    return LiveComponents<GraphicRaycaster>::Instance().Find(includeInactive);
 }
 void GraphicRaycaster::FindAllInto(std::vector<GraphicRaycaster*>& out, bool includeInactive)
 {
-    LiveGraphicRaycaster().FindInto(out, includeInactive);
+    LiveComponents<GraphicRaycaster>::Instance().FindInto(out, includeInactive);
 }
 
-GraphicRaycaster::GraphicRaycaster() { LiveGraphicRaycaster().Add(this); }
+GraphicRaycaster::GraphicRaycaster() { LiveComponents<GraphicRaycaster>::Instance().Add(this); }
 
-GraphicRaycaster::~GraphicRaycaster() { LiveGraphicRaycaster().Remove(this); }
+GraphicRaycaster::~GraphicRaycaster() { LiveComponents<GraphicRaycaster>::Instance().Remove(this); }
 
 void GraphicRaycaster::Awake() { ui_detail::EnsureRegistered(); }
 

@@ -7,21 +7,15 @@
 #include "engine/ui/layout_rebuilder.h"
 
 namespace engine {
-namespace {
 
-LiveComponents<LayoutGroup>& LiveLayoutGroup()
+std::vector<LayoutGroup*> LayoutGroup::FindAll(bool includeInactive)
 {
-    static auto* live = new LiveComponents<LayoutGroup>(); // never freed: components may go after static destruction
-    return *live;
+    return LiveComponents<LayoutGroup>::Instance().Find(includeInactive);
 }
 
-} // namespace
+LayoutGroup::LayoutGroup() { LiveComponents<LayoutGroup>::Instance().Add(this); }
 
-std::vector<LayoutGroup*> LayoutGroup::FindAll(bool includeInactive) { return LiveLayoutGroup().Find(includeInactive); }
-
-LayoutGroup::LayoutGroup() { LiveLayoutGroup().Add(this); }
-
-LayoutGroup::~LayoutGroup() { LiveLayoutGroup().Remove(this); }
+LayoutGroup::~LayoutGroup() { LiveComponents<LayoutGroup>::Instance().Remove(this); }
 
 void LayoutGroup::Awake()
 {
