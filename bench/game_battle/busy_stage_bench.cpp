@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "engine/core/frame_profile.h"
+#include "engine/physics/physics2d.h"
 #include "tests/support/busy_stage/busy_stage.h"
 
 // Every heap allocation of the process passes here; only those made while counting are counted.
@@ -158,6 +159,7 @@ std::string RunSize(int monsters, const Settings& settings)
     std::vector<double> phaseSeconds(static_cast<std::size_t>(slots), 0.0);
     int profiledFrames = 0;
     Live liveMonsters, liveProjectiles, liveEffects, liveNumbers;
+    Live colliders, pairs, enters, stays, exits;
     int samples = 0;
     std::size_t allocations = 0;
     for (int frame = 0; frame < settings.frames; ++frame) {
@@ -188,6 +190,12 @@ std::string RunSize(int monsters, const Settings& settings)
             liveProjectiles.Add(counts.projectiles);
             liveEffects.Add(counts.effects);
             liveNumbers.Add(counts.damageNumbers);
+            const engine::ContactStepStats& step = engine::Physics2D::LastStepStats();
+            colliders.Add(step.colliders);
+            pairs.Add(step.pairs);
+            enters.Add(step.enters);
+            stays.Add(step.stays);
+            exits.Add(step.exits);
             ++samples;
         }
     }
@@ -223,6 +231,10 @@ std::string RunSize(int monsters, const Settings& settings)
                 "effects %.0f / %zu  damage numbers %.0f / %zu\n",
                 liveMonsters.sum / n, liveMonsters.max, liveProjectiles.sum / n, liveProjectiles.max,
                 liveEffects.sum / n, liveEffects.max, liveNumbers.sum / n, liveNumbers.max);
+    std::printf("  contact step (mean / max): colliders %.0f / %zu  pairs %.0f / %zu  enters %.0f  stays %.0f  "
+                "exits %.0f\n",
+                colliders.sum / n, colliders.max, pairs.sum / n, pairs.max, enters.sum / n, stays.sum / n,
+                exits.sum / n);
     std::printf("  heap allocations: %.2f per frame (%zu in %d frames)\n", allocsPerFrame, allocations,
                 settings.frames);
     std::printf("  peak resident memory: %.1f MiB\n", peak);
