@@ -95,6 +95,8 @@ void ContactWorld2D::Gather()
     m_active.clear();
     m_shapes.clear();
     m_proxies.clear();
+    m_groups.clear();
+    std::uint32_t lastGroup = 0, lastGroupNumber = 0;
     Aabb2D extent{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                   -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
     float sizeSum = 0.0f;
@@ -119,7 +121,21 @@ void ContactWorld2D::Gather()
         const int layer = c->GetGameObject()->Layer() & 31;
         Proxy proxy{};
         proxy.box = m_shapes.back().Bounds();
-        proxy.layerBit = 1u << layer;
+        // Groups get small numbers of this step, so that they fit beside the layer.
+        std::uint32_t groupNumber = 0;
+        if (const std::uint32_t group = GroupOf(c); group == 0) {
+            groupNumber = 0;
+        } else if (group == lastGroup) {
+            groupNumber = lastGroupNumber;
+        } else {
+            const auto known = std::find(m_groups.begin(), m_groups.end(), group);
+            groupNumber = static_cast<std::uint32_t>(known - m_groups.begin()) + 1;
+            if (known == m_groups.end())
+                m_groups.push_back(group);
+            lastGroup = group;
+            lastGroupNumber = groupNumber;
+        }
+        proxy.tag = (groupNumber << 5) | static_cast<std::uint32_t>(layer);
         proxy.layerMask = m_layerMasks[static_cast<std::size_t>(layer)];
         proxy.body = body;
         proxy.trigger = c->IsTrigger();
@@ -209,7 +225,7 @@ void ContactWorld2D::BuildGrid()
         for (int cy = p.cy0; cy <= cy1; ++cy)
             for (int cx = cx0; cx <= cx1; ++cx) {
                 const std::uint32_t slot = cursor[static_cast<std::size_t>(cy) * gridW + cx]++;
-                entries[slot] = CellEntry{p.box, p.cx0, p.cy0, i, p.layerBit};
+                entries[slot] = CellEntry{p.box, p.cx0, p.cy0, i, p.tag};
             }
     }
     stats.gridCells = cells;
@@ -239,6 +255,7 @@ void ContactWorld2D::FindPairs()
         const Aabb2D boxA = pa.box;
         const int ax0 = pa.cx0, ay0 = pa.cy0;
         const std::uint32_t maskA = pa.layerMask;
+        const std::uint32_t groupA = pa.tag >> 5;
         m_found.clear();
         for (int cy = pa.cy0; cy <= pa.cy1; ++cy) {
             for (int cx = pa.cx0; cx <= pa.cx1; ++cx) {
@@ -252,7 +269,8 @@ void ContactWorld2D::FindPairs()
                     const CellEntry& e = entries[j];
                     const bool keep = (boxA.minX <= e.box.maxX) & (e.box.minX <= boxA.maxX) &
                         (boxA.minY <= e.box.maxY) & (e.box.minY <= boxA.maxY) & (std::max(ax0, e.cx0) == cx) &
-                        (std::max(ay0, e.cy0) == cy) & ((maskA & e.layerBit) != 0);
+                        (std::max(ay0, e.cy0) == cy) & (((maskA >> (e.tag & 31u)) & 1u) != 0) &
+                        ((groupA == 0) | ((e.tag >> 5) != groupA));
                     candidates[found] = e.index;
                     found += keep ? 1 : 0;
                 }
@@ -380,6 +398,30 @@ void ContactWorld2D::CollectReceivers(Collider2D* self) const
         self->m_bodyReceivers.first = {};
         self->m_bodyReceivers.receivers.clear();
     }
+}
+
+std::uint32_t ContactWorld2D::GroupOf(Collider2D* collider) const
+{
+    CollectReceivers(collider);
+    if (collider->m_groupVersion == m_groupVersion && collider->m_groupOwnStamp == collider->m_ownReceivers.stamp &&
+        collider->m_groupBodyStamp == collider->m_bodyReceivers.stamp)
+        return collider->m_contactGroup;
+    std::uint32_t group = 0;
+    bool first = true;
+    auto take = [&](const std::vector<std::pair<Component*, IContactReceiver2D*>>& receivers) {
+        for (const auto& entry : receivers) {
+            const std::uint32_t named = entry.second->ContactGroup();
+            group = first || named == group ? named : 0;
+            first = false;
+        }
+    };
+    take(collider->m_ownReceivers.receivers);
+    take(collider->m_bodyReceivers.receivers);
+    collider->m_contactGroup = group;
+    collider->m_groupVersion = m_groupVersion;
+    collider->m_groupOwnStamp = collider->m_ownReceivers.stamp;
+    collider->m_groupBodyStamp = collider->m_bodyReceivers.stamp;
+    return group;
 }
 
 void ContactWorld2D::DeliverSide(Collider2D* self, Collider2D* other, EEvent kind)
