@@ -88,7 +88,7 @@ private:
     void Deliver(const Event& event);
     void DeliverSide(Collider2D* self, Collider2D* other, EEvent kind);
     void CollectReceivers(Collider2D* self) const;
-    std::uint32_t GroupOf(Collider2D* collider) const;
+    std::uint32_t GroupOf(Collider2D* collider, const Rigidbody2D* body) const;
     static void Dispatch(IContactReceiver2D* receiver, EEvent kind, Collider2D* other, const Collision2D& collision);
 
     std::vector<Collider2D*> m_colliders; // creation order; null for unregistered, compacted each step
@@ -101,7 +101,8 @@ private:
     std::vector<Handle> m_active;
     std::vector<WorldShape2D> m_shapes;
     std::vector<Proxy> m_proxies;
-    std::vector<std::uint32_t> m_cellStart;
+    std::vector<std::uint32_t> m_cellStart; // of each list: cell by cell, a list per group
+    std::size_t m_groupLists = 1;
     // A cell's colliders with what the scan tests first, side by side: the bounds, the first
     // cell (which tells whether the cell is the one that owns the pair), the layer and the
     // contact group.
