@@ -436,6 +436,10 @@ std::uint32_t ContactWorld2D::GroupOf(Collider2D* collider, const Rigidbody2D* b
         collider->m_groupBodyStamp == bodyStamp)
         return collider->m_contactGroup;
     CollectReceivers(collider);
+    // Both objects must carry receivers: the other side's handlers may look at either.
+    const bool bodyApart = bodyObject && bodyObject != object;
+    const bool told =
+        !collider->m_ownReceivers.receivers.empty() && (!bodyApart || !collider->m_bodyReceivers.receivers.empty());
     std::uint32_t group = 0;
     bool first = true;
     auto take = [&](const std::vector<std::pair<Component*, IContactReceiver2D*>>& receivers) {
@@ -447,11 +451,11 @@ std::uint32_t ContactWorld2D::GroupOf(Collider2D* collider, const Rigidbody2D* b
     };
     take(collider->m_ownReceivers.receivers);
     take(collider->m_bodyReceivers.receivers);
-    collider->m_contactGroup = group;
+    collider->m_contactGroup = told ? group : 0;
     collider->m_groupVersion = m_groupVersion;
     collider->m_groupOwnStamp = collider->m_ownReceivers.stamp;
     collider->m_groupBodyStamp = collider->m_bodyReceivers.stamp;
-    return group;
+    return collider->m_contactGroup;
 }
 
 void ContactWorld2D::DeliverSide(Collider2D* self, Collider2D* other, EEvent kind)

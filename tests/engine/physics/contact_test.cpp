@@ -264,6 +264,12 @@ TEST_F(ContactTest, CollidersWhoseReceiversShareAGroupAreNeverPaired)
     // e's object also carries a receiver of another group: e is in none.
     Log spare;
     recorders[4]->GetGameObject()->AddComponent<Recorder>(&spare)->group = 2;
+    // f names group 1, but its body's object tells nobody: f is in none either.
+    GameObject* holder = GameObject::Create("holder");
+    holder->AddComponent<Rigidbody2D>();
+    GameObject* f = GameObject::Create("f", holder->GetTransform());
+    f->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
+    f->AddComponent<Recorder>(&log)->group = 1;
     runner->Step();
     auto enters = [](const Log& log) {
         Log pairs;
@@ -272,21 +278,23 @@ TEST_F(ContactTest, CollidersWhoseReceiversShareAGroupAreNeverPaired)
                 pairs.push_back(line.substr(0, 1) + line.substr(line.size() - 1));
         return pairs;
     };
-    EXPECT_EQ(enters(Take()), (Log{"ab", "ad", "ae", "bc", "bd", "be", "cd", "ce", "de"}));
+    EXPECT_EQ(enters(Take()),
+              (Log{"ab", "ad", "ae", "af", "bc", "bd", "be", "bf", "cd", "ce", "cf", "de", "df", "ef"}));
 
     // c moves to group 2: a-c begins, c-d ends and is left out from then on.
     recorders[2]->group = 2;
     runner->Step();
     const Log before = Take();
-    EXPECT_EQ(enters(before).size(), 9u);
+    EXPECT_EQ(enters(before).size(), 14u);
     Physics2D::ContactGroupsChanged();
     runner->Step();
     const Log after = Take();
     EXPECT_NE(std::find(after.begin(), after.end(), "a trigger-enter c"), after.end());
     EXPECT_NE(std::find(after.begin(), after.end(), "c trigger-exit d"), after.end());
     runner->Step();
-    EXPECT_EQ(enters(Take()), (Log{"ab", "ac", "ad", "ae", "bc", "bd", "be", "ce", "de"}));
-    EXPECT_EQ(enters(after), (Log{"ab", "ac", "ad", "ae", "bc", "bd", "be", "ce", "de"}));
+    const Log all{"ab", "ac", "ad", "ae", "af", "bc", "bd", "be", "bf", "ce", "cf", "de", "df", "ef"};
+    EXPECT_EQ(enters(Take()), all);
+    EXPECT_EQ(enters(after), all);
 }
 
 // The pairs of a crowd of several groups, layers and sizes, in the order the report gives them,
