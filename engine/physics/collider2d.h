@@ -94,14 +94,15 @@ private:
     mutable Rigidbody2D* m_body = nullptr;
     mutable const Transform* m_bodyParent = nullptr;
     mutable std::uint64_t m_bodyVersion = 0;
-    ReceiverCache m_ownReceivers;
-    ReceiverCache m_bodyReceivers;
-    // The group the receivers share (0: none or several), valid while both receiver lists and
-    // the world's group version are the ones it was taken with.
+    // The group the receivers share (0: none or several), valid while both objects' component
+    // stamps and the world's group version are the ones it was taken with. Read by every step
+    // for every collider, so it lies with the fields above; the receiver lists follow.
     std::uint32_t m_contactGroup = 0;
     std::uint64_t m_groupVersion = 0;
     std::uint64_t m_groupOwnStamp = 0;
     std::uint64_t m_groupBodyStamp = 0;
+    ReceiverCache m_ownReceivers;
+    ReceiverCache m_bodyReceivers;
 };
 
 class CircleCollider2D final : public Collider2D {

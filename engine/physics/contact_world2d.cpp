@@ -106,8 +106,13 @@ void ContactWorld2D::Gather()
     const std::size_t count = m_colliders.size();
     for (std::size_t i = 0; i < count; ++i) {
         // The colliders, their objects and transforms lie apart in memory: fetch ahead.
-        if (i + 8 < count)
-            __builtin_prefetch(m_colliders[i + 8]);
+        if (i + 8 < count) {
+            // The fields read here take the collider's first three lines.
+            const char* ahead = reinterpret_cast<const char*>(m_colliders[i + 8]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+        }
         if (i + 4 < count) {
             const Collider2D* ahead = m_colliders[i + 4];
             __builtin_prefetch(ahead->GetGameObject());
