@@ -20,6 +20,7 @@ constexpr std::size_t kMinCellBudget = 1024;
 // Up to this many contact groups (with "none") a cell keeps one list per group, so that a
 // collider never scans the colliders of its own group; past it, one list and the pair test alone.
 constexpr std::size_t kMaxGroupLists = 4;
+static_assert(kMaxGroupLists <= 8, "a cell keeps the lists it holds in a byte");
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
 
@@ -209,6 +210,7 @@ void ContactWorld2D::BuildGrid()
     const std::size_t groupLists = m_groupLists;
     const std::size_t lists = cells * groupLists;
     m_cellStart.assign(lists + 1, 0);
+    m_cellGroups.assign(cells, 0);
     const int gridW = m_gridW, gridH = m_gridH;
     const float originX = m_originX, originY = m_originY;
     std::uint32_t* counts = m_cellStart.data() + 1;
@@ -222,8 +224,11 @@ void ContactWorld2D::BuildGrid()
         p.cy1 = cy1;
         const std::size_t list = listOf(p);
         for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx)
-                ++counts[(static_cast<std::size_t>(cy) * gridW + cx) * groupLists + list];
+            for (int cx = cx0; cx <= cx1; ++cx) {
+                const std::size_t cell = static_cast<std::size_t>(cy) * gridW + cx;
+                ++counts[cell * groupLists + list];
+                m_cellGroups[cell] |= static_cast<std::uint8_t>(1u << list);
+            }
     }
     for (std::size_t i = 1; i <= lists; ++i)
         m_cellStart[i] += m_cellStart[i - 1];
@@ -272,15 +277,16 @@ void ContactWorld2D::FindPairs()
         const int ax0 = pa.cx0, ay0 = pa.cy0;
         const std::uint32_t maskA = pa.layerMask;
         const std::uint32_t groupA = pa.tag >> 5;
-        const std::size_t ownList = groupLists == 1 || groupA == 0 ? groupLists : groupA;
+        const unsigned ownBit = groupLists == 1 || groupA == 0 ? 0u : 1u << groupA;
         m_found.clear();
         int sources = 0; // lists that gave partners: more than one needs a merge
         for (int cy = pa.cy0; cy <= pa.cy1; ++cy) {
             for (int cx = pa.cx0; cx <= pa.cx1; ++cx) {
                 const std::size_t cell = static_cast<std::size_t>(cy) * gridW + static_cast<std::size_t>(cx);
-                for (std::size_t q = 0; q < groupLists; ++q) {
-                    if (q == ownList)
-                        continue;
+                // The lists of the groups present in the cell, but the collider's own.
+                unsigned present = m_cellGroups[cell] & ~ownBit;
+                for (; present != 0; present &= present - 1) {
+                    const std::size_t q = static_cast<std::size_t>(__builtin_ctz(present));
                     const std::size_t list = cell * groupLists + q;
                     const std::uint32_t end = listStart[list + 1];
                     std::uint32_t j = next[list];

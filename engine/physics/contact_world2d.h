@@ -103,6 +103,7 @@ private:
     std::vector<Proxy> m_proxies;
     std::vector<std::uint32_t> m_cellStart; // of each list: cell by cell, a list per group
     std::size_t m_groupLists = 1;
+    std::vector<std::uint8_t> m_cellGroups; // per cell: a bit for each group list that is not empty
     // A cell's colliders with what the scan tests first, side by side: the bounds, the first
     // cell (which tells whether the cell is the one that owns the pair), the layer and the
     // contact group.
