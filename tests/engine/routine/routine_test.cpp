@@ -490,3 +490,28 @@ TEST_F(RoutineTest, AConditionThatStopsItsOwnRoutineFinishesBeforeTheRoutineIsFr
 }
 
 } // namespace
+
+// A released block is handed out again for any size of its 64-byte class and only for those.
+TEST(BlockPoolTest, BlocksAreReusedWithinTheirSizeClass)
+{
+    struct Case {
+        std::size_t released, asked;
+        bool reused;
+    };
+    const Case cases[] = {
+        {1, 64, true}, {64, 1, true}, {64, 65, false}, {65, 128, true}, {128, 129, false}, {4096, 4033, true},
+    };
+    for (const Case& c : cases) {
+        engine::BlockPool pool;
+        void* block = pool.Allocate(c.released);
+        pool.Release(block, c.released);
+        if (pool.FreeBlocks() == 0)
+            GTEST_SKIP() << "blocks go to the heap in this build";
+        void* again = pool.Allocate(c.asked);
+        EXPECT_EQ(again == block, c.reused) << c.released << " then " << c.asked;
+        EXPECT_EQ(pool.LiveBlocks(), 1u);
+        pool.Release(again, c.asked);
+        pool.Trim();
+        EXPECT_EQ(pool.FreeBlocks(), 0u);
+    }
+}
