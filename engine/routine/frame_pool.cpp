@@ -1,5 +1,7 @@
 #include "engine/routine/frame_pool.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <new>
 
 namespace engine {
@@ -27,12 +29,28 @@ void* BlockPool::Allocate(std::size_t size)
     const std::size_t cls = (size == 0 ? 0 : (size - 1) / kClassBytes);
     if (cls >= kClassCount)
         return ::operator new(size);
-    if (FreeBlock* block = m_freeLists[cls]) {
-        m_freeLists[cls] = block->next;
-        --m_freeBlocks;
-        return block;
+    if (!m_freeLists[cls])
+        Refill(cls);
+    FreeBlock* block = m_freeLists[cls];
+    m_freeLists[cls] = block->next;
+    --m_freeBlocks;
+    return block;
+}
+
+void BlockPool::Refill(std::size_t cls)
+{
+    const std::size_t bytes = (cls + 1) * kClassBytes;
+    const std::size_t count = std::max<std::size_t>(1, kChunkBytes / bytes);
+    auto* chunk = static_cast<Chunk*>(::operator new(sizeof(Chunk) + count * bytes));
+    chunk->next = m_chunks;
+    m_chunks = chunk;
+    auto* first = reinterpret_cast<std::byte*>(chunk + 1);
+    for (std::size_t i = count; i-- > 0;) {
+        auto* block = reinterpret_cast<FreeBlock*>(first + i * bytes);
+        block->next = m_freeLists[cls];
+        m_freeLists[cls] = block;
     }
-    return ::operator new((cls + 1) * kClassBytes);
+    m_freeBlocks += count;
 }
 
 void BlockPool::Release(void* block, std::size_t size) noexcept
@@ -53,13 +71,14 @@ void BlockPool::Release(void* block, std::size_t size) noexcept
 
 void BlockPool::Trim() noexcept
 {
-    for (FreeBlock*& head : m_freeLists) {
-        while (head) {
-            FreeBlock* next = head->next;
-            ::operator delete(head);
-            head = next;
-        }
+    if (m_liveBlocks != 0)
+        return;
+    while (m_chunks) {
+        Chunk* next = m_chunks->next;
+        ::operator delete(m_chunks);
+        m_chunks = next;
     }
+    m_freeLists.fill(nullptr);
     m_freeBlocks = 0;
 }
 
