@@ -1,93 +1,91 @@
 #include "engine/routine/frame_pool.h"
 
-#include <array>
+#include <algorithm>
+#include <cstddef>
 #include <new>
 
 namespace engine {
 namespace {
 
-constexpr std::size_t kClassBytes = 64;
-constexpr std::size_t kClassCount = 64; // up to 4 KiB
-
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-struct PoolState {
-    std::array<FreeBlock*, kClassCount> freeLists{};
-    std::size_t liveBlocks = 0;
-    std::size_t freeBlocks = 0;
-};
-
-PoolState& State()
-{
-    static PoolState state;
-    return state;
-}
-
-std::size_t ClassOf(std::size_t size) { return (size + kClassBytes - 1) / kClassBytes - 1; }
-
-} // namespace
-
 #if defined(__SANITIZE_ADDRESS__)
-// Under AddressSanitizer every frame goes to the heap, so a use after the end is still caught.
 constexpr bool kPooling = false;
 #else
 constexpr bool kPooling = true;
 #endif
 
-void* FramePool::Allocate(std::size_t size)
+BlockPool& Frames()
 {
-    PoolState& state = State();
-    ++state.liveBlocks;
-    if (!kPooling)
-        return ::operator new(size);
-    const std::size_t cls = ClassOf(size == 0 ? 1 : size);
-    if (cls >= kClassCount)
-        return ::operator new(size);
-    if (FreeBlock* block = state.freeLists[cls]) {
-        state.freeLists[cls] = block->next;
-        --state.freeBlocks;
-        return block;
-    }
-    return ::operator new((cls + 1) * kClassBytes);
+    static BlockPool pool;
+    return pool;
 }
 
-void FramePool::Release(void* block, std::size_t size) noexcept
+} // namespace
+
+void* BlockPool::Allocate(std::size_t size)
+{
+    ++m_liveBlocks;
+    if (!kPooling)
+        return ::operator new(size);
+    const std::size_t cls = (size == 0 ? 0 : (size - 1) / kClassBytes);
+    if (cls >= kClassCount)
+        return ::operator new(size);
+    if (!m_freeLists[cls])
+        Refill(cls);
+    FreeBlock* block = m_freeLists[cls];
+    m_freeLists[cls] = block->next;
+    --m_freeBlocks;
+    return block;
+}
+
+void BlockPool::Refill(std::size_t cls)
+{
+    const std::size_t bytes = (cls + 1) * kClassBytes;
+    const std::size_t count = std::max<std::size_t>(1, kChunkBytes / bytes);
+    auto* chunk = static_cast<Chunk*>(::operator new(sizeof(Chunk) + count * bytes));
+    chunk->next = m_chunks;
+    m_chunks = chunk;
+    auto* first = reinterpret_cast<std::byte*>(chunk + 1);
+    for (std::size_t i = count; i-- > 0;) {
+        auto* block = reinterpret_cast<FreeBlock*>(first + i * bytes);
+        block->next = m_freeLists[cls];
+        m_freeLists[cls] = block;
+    }
+    m_freeBlocks += count;
+}
+
+void BlockPool::Release(void* block, std::size_t size) noexcept
 {
     if (!block)
         return;
-    PoolState& state = State();
-    --state.liveBlocks;
-    if (!kPooling) {
-        ::operator delete(block);
-        return;
-    }
-    const std::size_t cls = ClassOf(size == 0 ? 1 : size);
-    if (cls >= kClassCount) {
+    --m_liveBlocks;
+    const std::size_t cls = (size == 0 ? 0 : (size - 1) / kClassBytes);
+    if (!kPooling || cls >= kClassCount) {
         ::operator delete(block);
         return;
     }
     auto* freeBlock = static_cast<FreeBlock*>(block);
-    freeBlock->next = state.freeLists[cls];
-    state.freeLists[cls] = freeBlock;
-    ++state.freeBlocks;
+    freeBlock->next = m_freeLists[cls];
+    m_freeLists[cls] = freeBlock;
+    ++m_freeBlocks;
 }
 
-std::size_t FramePool::LiveBlocks() { return State().liveBlocks; }
-std::size_t FramePool::FreeBlocks() { return State().freeBlocks; }
-
-void FramePool::Trim()
+void BlockPool::Trim() noexcept
 {
-    PoolState& state = State();
-    for (FreeBlock*& head : state.freeLists) {
-        while (head) {
-            FreeBlock* next = head->next;
-            ::operator delete(head);
-            head = next;
-        }
+    if (m_liveBlocks != 0)
+        return;
+    while (m_chunks) {
+        Chunk* next = m_chunks->next;
+        ::operator delete(m_chunks);
+        m_chunks = next;
     }
-    state.freeBlocks = 0;
+    m_freeLists.fill(nullptr);
+    m_freeBlocks = 0;
 }
+
+void* FramePool::Allocate(std::size_t size) { return Frames().Allocate(size); }
+void FramePool::Release(void* block, std::size_t size) noexcept { Frames().Release(block, size); }
+std::size_t FramePool::LiveBlocks() { return Frames().LiveBlocks(); }
+std::size_t FramePool::FreeBlocks() { return Frames().FreeBlocks(); }
+void FramePool::Trim() { Frames().Trim(); }
 
 } // namespace engine

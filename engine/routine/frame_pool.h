@@ -1,22 +1,65 @@
-// Pool for coroutine frames: routine frames come from per-size free lists, so starting and ending
-// routines in a steady game allocates nothing once the pool has warmed up.
+// Pools for small, short-lived blocks of a few sizes: coroutine frames (FramePool) and other
+// records made and dropped every frame (tween records). Blocks come from per-size free lists, so
+// making and dropping them in a steady game allocates nothing once the pool has warmed up.
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 namespace engine {
 
+// Per-size free lists of blocks up to 4 KiB, in 64-byte classes; larger blocks go straight to the
+// heap. A class that runs dry takes a chunk of about 1 KiB of blocks at once, so a pool still
+// growing toward its high-water mark reaches the heap a fraction as often. Main thread only. Under AddressSanitizer
+// every block goes to the heap, so a use after the release is still caught. Kept blocks are not freed on destruction: a
+// pool is meant to be a static that records held by other statics may still be released into at exit.
+class BlockPool {
+public:
+    BlockPool() = default;
+    BlockPool(const BlockPool&) = delete;
+    BlockPool& operator=(const BlockPool&) = delete;
+
+    void* Allocate(std::size_t size);
+    // size is the size the block was allocated with.
+    void Release(void* block, std::size_t size) noexcept;
+
+    // Blocks handed out and not yet released.
+    std::size_t LiveBlocks() const { return m_liveBlocks; }
+    // Blocks kept for reuse.
+    std::size_t FreeBlocks() const { return m_freeBlocks; }
+    // Returns the kept memory to the heap; does nothing while a block is handed out (blocks share
+    // their chunks).
+    void Trim() noexcept;
+
+private:
+    static constexpr std::size_t kClassBytes = 64;
+    static constexpr std::size_t kClassCount = 64; // up to 4 KiB
+    static constexpr std::size_t kChunkBytes = 1024;
+
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    // Heads each chunk; its size keeps the blocks after it aligned for any type.
+    struct alignas(alignof(std::max_align_t)) Chunk {
+        Chunk* next;
+    };
+
+    void Refill(std::size_t cls);
+
+    std::array<FreeBlock*, kClassCount> m_freeLists{};
+    Chunk* m_chunks = nullptr;
+    std::size_t m_liveBlocks = 0;
+    std::size_t m_freeBlocks = 0;
+};
+
+// The pool of routine frames.
 class FramePool {
 public:
-    // Sizes are rounded up to 64-byte classes; frames above 4 KiB go straight to the heap.
     static void* Allocate(std::size_t size);
     static void Release(void* block, std::size_t size) noexcept;
 
-    // Blocks handed out and not yet released.
     static std::size_t LiveBlocks();
-    // Released blocks kept for reuse.
     static std::size_t FreeBlocks();
-    // Returns every kept block to the heap.
     static void Trim();
 };
 

@@ -2,11 +2,18 @@
 
 #include "engine/math/color.h"
 #include "engine/math/quaternion.h"
+#include "engine/routine/frame_pool.h"
 #include "engine/tween/tween_internal.h"
 
 namespace engine::tween_detail {
 
 namespace {
+
+BlockPool& Records()
+{
+    static BlockPool pool;
+    return pool;
+}
 
 // The loop that q (elapsed time in loop lengths, q >= 0) falls in; a whole q ends loop q - 1.
 int LoopOf(double q, int loops)
@@ -133,5 +140,11 @@ template class ValueTween<Vector3>;
 template class ValueTween<Vector4>;
 template class ValueTween<Color>;
 template class ValueTween<Quaternion>;
+
+void* TweenBase::operator new(std::size_t size) { return Records().Allocate(size); }
+
+void TweenBase::operator delete(void* block, std::size_t size) noexcept { Records().Release(block, size); }
+
+std::size_t TweenBase::LiveRecords() { return Records().LiveBlocks(); }
 
 } // namespace engine::tween_detail

@@ -1,6 +1,7 @@
 // Internal to engine/tween: the tween records behind the handles.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -15,6 +16,13 @@ namespace engine::tween_detail {
 class TweenBase {
 public:
     virtual ~TweenBase() = default;
+
+    // Records are made and dropped by the hundred in a busy frame (a bar eases on every hit), so
+    // they come from free lists of their own instead of the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    // Records handed out and not yet dropped.
+    static std::size_t LiveRecords();
 
     // One loop's length in seconds.
     double Duration() const { return duration; }

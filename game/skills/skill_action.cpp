@@ -1,5 +1,7 @@
 #include "game/skills/skill_action.h"
 
+#include <iterator>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -122,13 +124,23 @@ void SkillAction::ReportComplete()
 {
     if (m_disposed || m_onComplete.empty())
         return;
-    // A callback may dispose this action; the copies keep the calls valid.
-    const std::vector<CompletionCallback> callbacks = m_onComplete;
-    for (const CompletionCallback& callback : callbacks) {
-        if (m_disposed)
-            return;
-        callback(*this);
-    }
+    // Callbacks are only appended (by Initialize, on a fresh clone) or dropped all at once (by
+    // Dispose), so the ones to call are the first `count` for the whole walk, read in place. A
+    // callback may dispose this action: Dispose then parks the list until the last report ends, so
+    // the running callback is not destroyed under itself, and the walk stops there.
+    const std::size_t count = m_onComplete.size();
+    const int disposals = m_disposals;
+    struct Reporting {
+        SkillAction& action;
+        ~Reporting()
+        {
+            if (--action.m_reporting == 0)
+                action.m_parked.clear();
+        }
+    } reporting{*this};
+    ++m_reporting;
+    for (std::size_t i = 0; i < count && !m_disposed && m_disposals == disposals; ++i)
+        m_onComplete[i](*this);
 }
 
 void SkillAction::Dispose()
@@ -137,7 +149,16 @@ void SkillAction::Dispose()
     m_performer = nullptr;
     m_owner.Reset();
     m_skill = nullptr;
+    if (m_reporting > 0 && !m_onComplete.empty()) {
+        if (m_parked.empty()) {
+            m_parked.swap(m_onComplete); // the callbacks stay where they are
+        } else {
+            m_parked.insert(m_parked.end(), std::make_move_iterator(m_onComplete.begin()),
+                            std::make_move_iterator(m_onComplete.end()));
+        }
+    }
     m_onComplete.clear();
+    ++m_disposals;
     m_disposed = true;
 }
 

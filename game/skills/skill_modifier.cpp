@@ -87,9 +87,26 @@ void SkillActionEventHandler::Perform(GameEventParam* param)
     if (!m_relay)
         return;
     // Performing may complete the skill, and its callback may release it: go over a copy, and stop
-    // once this handler is disposed.
+    // once this handler is disposed. The copy lives in the relay, which the raise holds even when
+    // the handler goes, so a steady game copies into kept storage; a performance started from
+    // within one (rare) copies into its own.
     const std::shared_ptr<Relay> relay = m_relay;
-    const SkillActionList clones = m_runtimeActions;
+    SkillActionList nested;
+    const bool outermost = !relay->busy;
+    SkillActionList& clones = outermost ? relay->performing : nested;
+    clones.assign(m_runtimeActions.begin(), m_runtimeActions.end());
+    struct Release {
+        Relay& relay;
+        bool outermost;
+        ~Release()
+        {
+            if (!outermost)
+                return;
+            relay.performing.clear();
+            relay.busy = false;
+        }
+    } release{*relay, outermost};
+    relay->busy = true;
     for (const auto& clone : clones) {
         if (!relay->handler)
             return;

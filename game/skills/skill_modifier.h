@@ -94,6 +94,9 @@ private:
     // holds it, and reads empty once the handler is disposed.
     struct Relay {
         SkillActionEventHandler* handler = nullptr;
+        // The clones a performance goes over, kept from one performance to the next.
+        SkillActionList performing;
+        bool busy = false; // a performance is going over `performing`
     };
 
     std::shared_ptr<Relay> m_relay;

@@ -58,7 +58,7 @@ bool ActionAttachEffect::CanReportCompletion(std::string* reason) const
     return false;
 }
 
-void SpawnActionEffect(SkillAction& action, const std::string& address, engine::Transform* parent,
+void SpawnActionEffect(SkillAction& action, ActionSlot& slot, const std::string& address, engine::Transform* parent,
                        engine::Vector3 position, float lifeScale)
 {
     if (address.empty()) {
@@ -72,11 +72,11 @@ void SpawnActionEffect(SkillAction& action, const std::string& address, engine::
         return;
     }
     // The effect drops this handler whenever it goes back to its pool.
-    std::weak_ptr<ISkillActionable> owner = action.weak_from_this();
+    const ActionSlot::Key owner = slot.KeyOf(action.weak_from_this());
     effect->OnEffectEnd().Connect([owner](ISkillEffect* ended) {
         if (ISkillWorld* current = ISkillWorld::Current())
             current->ReleaseEffect(ended);
-        if (auto alive = std::static_pointer_cast<SkillAction>(owner.lock()))
+        if (auto alive = std::static_pointer_cast<SkillAction>(ActionSlot::Lock(owner)))
             alive->OnActionEffectEnded();
     });
     effect->Initialize(parent, position, engine::Vector3::One(), engine::Quaternion::Identity(), lifeScale);
@@ -120,9 +120,9 @@ void ActionAttachEffect::Place(const SkillActionEvent& event)
     const bool follow =
         data.AttachType == EEffectAttachType::FOLLOW_ORIGIN || data.AttachType == EEffectAttachType::FOLLOW_OVERHEAD;
     if (follow && subject)
-        SpawnActionEffect(*this, data.PrefabAddr, subject->CachedTransform(), data.Offset, data.LifeTime);
+        SpawnActionEffect(*this, m_effectSlot, data.PrefabAddr, subject->CachedTransform(), data.Offset, data.LifeTime);
     else
-        SpawnActionEffect(*this, data.PrefabAddr, nullptr, position + data.Offset, data.LifeTime);
+        SpawnActionEffect(*this, m_effectSlot, data.PrefabAddr, nullptr, position + data.Offset, data.LifeTime);
 }
 
 // --- DAMAGE ---
@@ -185,7 +185,7 @@ engine::Routine ActionDamage::Hit(std::shared_ptr<ActionDamage> self, const Acti
         co_return;
     owner->OnActionPerform(self.get(), hit->ActionAnimClipName);
     if (!hit->AttachEffectData.PrefabAddr.empty())
-        SpawnActionEffect(*self, hit->AttachEffectData.PrefabAddr, nullptr, origin, 1.0f);
+        SpawnActionEffect(*self, self->m_effectSlot, hit->AttachEffectData.PrefabAddr, nullptr, origin, 1.0f);
     for (Actor* target : AreaTargets(owner, origin, hit->TargetingParam)) {
         SDamageInfo info;
         info.Initialize(self.get(), target->W_Pos(), target->W_Pos());

@@ -12,6 +12,7 @@
 #include "engine/math/color.h"
 #include "game/battle/actors/actor_interfaces.h"
 #include "game/core/events/game_event_param.h"
+#include "game/skills/actions/action_slot.h"
 #include "game/skills/casting_indicator_param.h"
 #include "game/skills/skill_ability_operation.h"
 #include "game/skills/skill_action.h"
@@ -85,6 +86,8 @@ protected:
 
 private:
     void Place(const SkillActionEvent& event);
+
+    ActionSlot m_effectSlot; // names this action to the end handlers of its effects
 };
 
 class ActionDamage final : public SkillActionOf<ActionDamage, DamageDataSet, ESkillActionType::DAMAGE>,
@@ -109,6 +112,8 @@ private:
                                engine::Behaviour* behaviour);
     static engine::Routine Hit(std::shared_ptr<ActionDamage> self, const ActionDamageData* hit,
                                engine::Ref<Actor> origin);
+
+    ActionSlot m_effectSlot; // names this action to the end handlers of its effects
 };
 
 class ActionHeal final : public SkillActionOf<ActionHeal, ActionHealDataSet, ESkillActionType::HEAL>,
@@ -136,8 +141,8 @@ private:
 
 // Places a pooled effect of the address (nothing for an empty one, logged); when its life ends it
 // goes back to its pool and, when the action is still there and counts effect ends, the action
-// completes. With a parent the position is local.
-void SpawnActionEffect(SkillAction& action, const std::string& address, engine::Transform* parent,
+// completes. With a parent the position is local. slot is the action's own.
+void SpawnActionEffect(SkillAction& action, ActionSlot& slot, const std::string& address, engine::Transform* parent,
                        engine::Vector3 position, float lifeScale);
 
 } // namespace korvane

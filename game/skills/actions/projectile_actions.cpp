@@ -144,71 +144,14 @@ ISkillProjectile* ProjectileVolleyState::Take(Skill* skill, const std::string& a
     return projectile;
 }
 
-namespace {
-
-struct ActionSlotTable {
-    struct Entry {
-        std::weak_ptr<ISkillActionable> action;
-        std::uint32_t generation = 1;
-    };
-    std::vector<Entry> entries;
-    std::vector<std::uint32_t> free;
-};
-
-// Never destroyed: an action outliving the statics still gives its slot back.
-ActionSlotTable& ActionSlots()
-{
-    static ActionSlotTable* table = new ActionSlotTable();
-    return *table;
-}
-
-} // namespace
-
-ProjectileActionSlot::~ProjectileActionSlot()
-{
-    if (m_key.generation == 0)
-        return;
-    ActionSlotTable& table = ActionSlots();
-    ActionSlotTable::Entry& entry = table.entries[m_key.index];
-    entry.action.reset();
-    ++entry.generation;
-    table.free.push_back(m_key.index);
-}
-
-ProjectileActionSlot::Key ProjectileActionSlot::KeyOf(std::weak_ptr<ISkillActionable> action)
-{
-    if (m_key.generation != 0)
-        return m_key;
-    ActionSlotTable& table = ActionSlots();
-    if (table.free.empty()) {
-        table.entries.emplace_back();
-        table.free.push_back(static_cast<std::uint32_t>(table.entries.size() - 1));
-    }
-    m_key.index = table.free.back();
-    table.free.pop_back();
-    ActionSlotTable::Entry& entry = table.entries[m_key.index];
-    entry.action = std::move(action);
-    m_key.generation = entry.generation;
-    return m_key;
-}
-
-std::shared_ptr<ISkillActionable> ProjectileActionSlot::Lock(Key key)
-{
-    const ActionSlotTable& table = ActionSlots();
-    if (key.generation == 0 || key.index >= table.entries.size())
-        return nullptr;
-    const ActionSlotTable::Entry& entry = table.entries[key.index];
-    return entry.generation == key.generation ? entry.action.lock() : nullptr;
-}
-
 void ProjectileVolleyState::Track(ISkillProjectile* projectile, std::weak_ptr<ISkillActionable> action)
 {
     ++firedThisPerformance;
     m_fired.push_back(projectile);
-    const ProjectileActionSlot::Key key = m_slot.KeyOf(std::move(action));
+    const ActionSlot::Key key = m_slot.KeyOf(std::move(action));
     // The projectile drops this handler whenever it goes back to its pool.
     projectile->OnDestruction().Connect([key](ISkillProjectile* destroyed) {
-        if (auto owner = ProjectileActionSlot::Lock(key)) {
+        if (auto owner = ActionSlot::Lock(key)) {
             if (auto* spawn = dynamic_cast<ActionSpawnProjectile*>(owner.get()))
                 return spawn->OnProjectileDestroyed(destroyed);
             if (auto* spread = dynamic_cast<ActionSpreadProjectile*>(owner.get()))

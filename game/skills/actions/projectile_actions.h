@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/skills/actions/action_slot.h"
 #include "game/skills/actions/projectile_param.h"
 #include "game/skills/casting_indicator_param.h"
 #include "game/skills/skill_ability_operation.h"
@@ -78,33 +79,6 @@ struct LaunchDirection {
 // The direction turned counter-clockwise about z by degrees.
 engine::Vector3 TurnedCounterClockwise(engine::Vector3 direction, float degrees);
 
-// Names one action to the destruction handlers of its projectiles: a slot in a table of the
-// actions' weak references (main thread only), taken at the action's first shot and given back
-// when the action goes. A handler holding the slot's index and generation fits in the handler's
-// own storage, where one holding the weak reference took a heap block at every shot; a slot given
-// back reads as gone, as the weak reference would.
-class ProjectileActionSlot {
-public:
-    struct Key {
-        std::uint32_t index = 0;
-        std::uint32_t generation = 0; // 0 never names a slot
-    };
-
-    ProjectileActionSlot() = default;
-    // A copy belongs to another action, which takes a slot of its own.
-    ProjectileActionSlot(const ProjectileActionSlot&) {}
-    ProjectileActionSlot& operator=(const ProjectileActionSlot&) { return *this; }
-    ~ProjectileActionSlot();
-
-    // The slot naming action, taken at the first call.
-    Key KeyOf(std::weak_ptr<ISkillActionable> action);
-    // The action the key names while it lives; empty once it is gone.
-    static std::shared_ptr<ISkillActionable> Lock(Key key);
-
-private:
-    Key m_key;
-};
-
 // What both projectile kinds keep of a performance: the aim target and the projectiles fired and
 // not yet seen destroyed (they outlive the action; one destroyed after the action is gone goes
 // straight back to its pool).
@@ -126,7 +100,7 @@ public:
 
 private:
     std::vector<ISkillProjectile*> m_fired;
-    ProjectileActionSlot m_slot; // kept across resets of the state: it names the action
+    ActionSlot m_slot; // kept across resets of the state: it names the action
 };
 
 class ActionSpawnProjectile final

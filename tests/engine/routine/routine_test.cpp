@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -490,3 +494,52 @@ TEST_F(RoutineTest, AConditionThatStopsItsOwnRoutineFinishesBeforeTheRoutineIsFr
 }
 
 } // namespace
+
+// A released block is handed out again for any size of its 64-byte class and only for those.
+TEST(BlockPoolTest, BlocksAreReusedWithinTheirSizeClass)
+{
+    struct Case {
+        std::size_t released, asked;
+        bool reused;
+    };
+    const Case cases[] = {
+        {1, 64, true}, {64, 1, true}, {64, 65, false}, {65, 128, true}, {128, 129, false}, {4096, 4033, true},
+    };
+    for (const Case& c : cases) {
+        engine::BlockPool pool;
+        void* block = pool.Allocate(c.released);
+        pool.Release(block, c.released);
+        if (pool.FreeBlocks() == 0)
+            GTEST_SKIP() << "blocks go to the heap in this build";
+        void* again = pool.Allocate(c.asked);
+        EXPECT_EQ(again == block, c.reused) << c.released << " then " << c.asked;
+        EXPECT_EQ(pool.LiveBlocks(), 1u);
+        pool.Release(again, c.asked);
+        pool.Trim();
+        EXPECT_EQ(pool.FreeBlocks(), 0u);
+    }
+}
+
+// Blocks carved from shared chunks never overlap, whatever the mix of sizes asked for.
+TEST(BlockPoolTest, BlocksFromChunksAreDistinct)
+{
+    engine::BlockPool pool;
+    std::vector<std::pair<unsigned char*, std::size_t>> blocks;
+    for (int i = 0; i < 300; ++i) {
+        const std::size_t size = 1 + static_cast<std::size_t>(i * 37 % 1500);
+        auto* block = static_cast<unsigned char*>(pool.Allocate(size));
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
+        std::fill(block, block + size, static_cast<unsigned char>(i));
+        blocks.emplace_back(block, size);
+    }
+    pool.Trim(); // blocks are out: keeps everything
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto [block, size] = blocks[i];
+        EXPECT_EQ(std::count(block, block + size, static_cast<unsigned char>(i)), static_cast<long>(size)) << i;
+    }
+    for (const auto& [block, size] : blocks)
+        pool.Release(block, size);
+    EXPECT_EQ(pool.LiveBlocks(), 0u);
+    pool.Trim();
+    EXPECT_EQ(pool.FreeBlocks(), 0u);
+}

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/tween/tween_internal.h"
 #include "engine/tween/tween_manager.h"
 
 using engine::Color;
@@ -402,6 +404,28 @@ TEST_F(TweenFixture, ShakeFadesOut)
     EXPECT_GT(early, 0.6f);
     EXPECT_LT(late, early * 0.5f);
     EXPECT_EQ(scale, Vector3::One());
+}
+
+// Dead tweens of every kind hand their records back at the next step, and with them what their
+// callbacks hold.
+TEST_F(TweenFixture, DeadTweensGiveBackTheirRecordsAndCaptures)
+{
+    const std::size_t live = engine::tween_detail::TweenBase::LiveRecords();
+    auto held = std::make_shared<float>(0.0f);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 50; ++i) {
+            manager.To<float>([held] { return *held; }, [held](float v) { *held = v; }, 1.0f, 0.25f);
+            manager.To<Vector3>([held] { return Vector3{}; }, [held](Vector3) {}, Vector3::One(), 1.0f).Kill();
+        }
+        engine::Sequence sequence = manager.CreateSequence();
+        sequence.Append(manager.To<float>([held] { return *held; }, [held](float) {}, 2.0f, 0.25f));
+        manager.Shake([held] { return Vector3{}; }, [held](Vector3) {}, 0.25f, Vector3::One());
+        EXPECT_GT(held.use_count(), 200);
+        Run(0.5f);
+        EXPECT_EQ(manager.ActiveCount(), 0);
+        EXPECT_EQ(held.use_count(), 1);
+        EXPECT_EQ(engine::tween_detail::TweenBase::LiveRecords(), live);
+    }
 }
 
 } // namespace

@@ -253,6 +253,29 @@ TEST_F(SkillFrameworkTest, AReleasedActionsRoutineRunsOnAndItsReportIsDropped)
     EXPECT_TRUE(other.skill->IsPending());
 }
 
+// The skill's completion may release it while the master clone is still reporting: the report
+// ends there, and the callbacks it was calling stay valid until it returns.
+TEST_F(SkillFrameworkTest, ACompletionThatReleasesTheSkillEndsTheReport)
+{
+    auto reporter = MakeTestAction(true, 0.0f, EActionFinishType::PROJECTILE_DESTROYED);
+    Unit unit("Unit", asset);
+    unit.skill->AddCloneModifier(MakeModifierAsset({MakeHandler(EGameEvent::SKILL_ATTACK, {reporter})}));
+    auto held = std::dynamic_pointer_cast<TestAction>(unit.Handler().RuntimeActions()[0]);
+    std::weak_ptr<ISkillActionable> watched = held;
+    int completions = 0;
+    unit.skill->Perform([&](Skill& skill) {
+        ++completions;
+        skill.Release();
+    });
+    held->Report();
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(unit.skill->Modifiers().empty());
+    held->Report(); // disposed: goes nowhere
+    EXPECT_EQ(completions, 1);
+    held.reset();
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(SkillFrameworkTest, ATriggeredPerformanceForcesEveryHandlerWithoutAnAttack)
 {
     auto onAttack = MakeTestAction();

@@ -1,5 +1,7 @@
 #include "game/battle/presentation/gauges/gauge.h"
 
+#include <type_traits>
+
 #include "engine/core/game_object.h"
 #include "engine/math/quaternion.h"
 #include "engine/tween/tween_manager.h"
@@ -20,14 +22,17 @@ const GaugeIds& Ids()
 }
 
 // A float tween whose getter and setter reach the gauge through a handle, bound to its life.
-template <class G, class Get, class Set> engine::Tween TweenOn(G* gauge, Get get, Set set, float end, float duration)
+// The accessors are captureless, so each callback holds the handle alone and fits in place in its
+// std::function: a bar eased on every hit allocates nothing for them.
+template <class G, class Get, class Set> engine::Tween TweenOn(G* gauge, Get, Set, float end, float duration)
 {
+    static_assert(std::is_empty_v<Get> && std::is_empty_v<Set>, "gauge accessors capture nothing");
     const engine::Ref<G> self(gauge);
     return engine::TweenManager::Default()
-        .To<float>([self, get] { return self ? get(*self.Get()) : 0.0f; },
-                   [self, set](float value) {
+        .To<float>([self] { return self ? Get{}(*self.Get()) : 0.0f; },
+                   [self](float value) {
                        if (self)
-                           set(*self.Get(), value);
+                           Set{}(*self.Get(), value);
                    },
                    end, duration)
         .SetLink(gauge);
