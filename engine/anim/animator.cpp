@@ -65,7 +65,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> 
 
 void Animator::Rebind()
 {
-    m_state.clear();
+    m_current = nullptr;
     m_stateTime = 0.0f;
     if (!m_controller) {
         m_values.clear();
@@ -112,15 +112,12 @@ void Animator::CrossFade(std::string_view stateName, float normalizedTransitionD
 
 void Animator::Enter(const AnimatorState& state, float normalizedTime)
 {
-    m_state = state.name;
+    m_current = &state;
     m_stateTime = std::max(0.0f, normalizedTime) * state.length;
     m_freshState = true;
 }
 
-const AnimatorState* Animator::Current() const
-{
-    return m_controller && !m_state.empty() ? m_controller->FindState(m_state) : nullptr;
-}
+const AnimatorState* Animator::Current() const { return m_current; }
 
 float Animator::StateSpeed(const AnimatorState& state) const
 {
