@@ -21,6 +21,8 @@ std::uint64_t& Removals()
     return removals;
 }
 
+constexpr std::size_t kFetchAhead = 4;
+
 std::vector<Animator*>& Live()
 {
     static auto* animators = new std::vector<Animator*>();
@@ -32,7 +34,12 @@ std::vector<Animator*>& Live()
         std::vector<Animator*>& copy = spare->empty() ? *spare : nested;
         copy.assign(animators->begin(), animators->end());
         const std::uint64_t removals = Removals();
-        for (Animator* animator : copy) {
+        for (std::size_t i = 0; i < copy.size(); ++i) {
+            // The animators sit apart in memory and each is touched once a step: the one a few
+            // places on is fetched ahead (a hint only, never a read).
+            if (i + kFetchAhead < copy.size())
+                __builtin_prefetch(copy[i + kFetchAhead]);
+            Animator* animator = copy[i];
             if (Removals() != removals && std::find(animators->begin(), animators->end(), animator) == animators->end())
                 continue;
             if (animator->IsActiveAndEnabled())
