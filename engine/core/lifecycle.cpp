@@ -75,8 +75,11 @@ void detail::CoreAccess::RunUpdatePass(std::uint8_t bit, const char* what)
             // The behaviours sit apart in memory and are each touched once a pass: the next one in
             // the word is fetched while this one runs. Only a hint (a slot freed meanwhile is
             // never read through it).
-            if (const std::uint64_t later = word & (word - 1); later != 0)
-                __builtin_prefetch(core.behaviours[w * 64 + static_cast<std::size_t>(std::countr_zero(later))]);
+            if (std::uint64_t later = word & (word - 1); later != 0) {
+                later &= later - 1; // two ahead: one call is too short to hide a miss
+                if (later != 0)
+                    __builtin_prefetch(core.behaviours[w * 64 + static_cast<std::size_t>(std::countr_zero(later))]);
+            }
             Behaviour* behaviour = core.behaviours[w * 64 + static_cast<std::size_t>(b)];
             try {
                 (behaviour->*Callback)();
