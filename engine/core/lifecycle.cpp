@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 #include "engine/core/core_internal.h"
 #include "engine/routine/routine_scheduler.h"
@@ -72,13 +73,18 @@ void detail::CoreAccess::RunUpdatePass(std::uint8_t bit, const char* what)
         std::uint64_t word = slots[w];
         while (word != 0) {
             const int b = std::countr_zero(word);
-            // The behaviours sit apart in memory and are each touched once a pass: the next one in
-            // the word is fetched while this one runs. Only a hint (a slot freed meanwhile is
-            // never read through it).
+            // The behaviours sit apart in memory and are each touched once a pass: the first two
+            // lines (the engine's fields, then the first of the behaviour's own) of one a little
+            // further in the word are fetched while this one runs. Only a hint (a slot freed
+            // meanwhile is never read through it).
             if (std::uint64_t later = word & (word - 1); later != 0) {
                 later &= later - 1; // two ahead: one call is too short to hide a miss
-                if (later != 0)
-                    __builtin_prefetch(core.behaviours[w * 64 + static_cast<std::size_t>(std::countr_zero(later))]);
+                if (later != 0) {
+                    const auto ahead = reinterpret_cast<std::uintptr_t>(
+                        core.behaviours[w * 64 + static_cast<std::size_t>(std::countr_zero(later))]);
+                    __builtin_prefetch(reinterpret_cast<const void*>(ahead));
+                    __builtin_prefetch(reinterpret_cast<const void*>(ahead + 64));
+                }
             }
             Behaviour* behaviour = core.behaviours[w * 64 + static_cast<std::size_t>(b)];
             try {
