@@ -159,7 +159,7 @@ std::string RunSize(int monsters, const Settings& settings)
     std::vector<double> phaseSeconds(static_cast<std::size_t>(slots), 0.0);
     int profiledFrames = 0;
     Live liveMonsters, liveProjectiles, liveEffects, liveNumbers;
-    Live colliders, pairs, enters, stays, exits;
+    Live colliders, pairs, enters, stays, exits, cells, cellSize;
     int samples = 0;
     std::size_t allocations = 0;
     for (int frame = 0; frame < settings.frames; ++frame) {
@@ -196,6 +196,8 @@ std::string RunSize(int monsters, const Settings& settings)
             enters.Add(step.enters);
             stays.Add(step.stays);
             exits.Add(step.exits);
+            cells.Add(step.gridCells);
+            cellSize.Add(static_cast<std::size_t>(step.cellSize * 1000.0f));
             ++samples;
         }
     }
@@ -232,9 +234,9 @@ std::string RunSize(int monsters, const Settings& settings)
                 liveMonsters.sum / n, liveMonsters.max, liveProjectiles.sum / n, liveProjectiles.max,
                 liveEffects.sum / n, liveEffects.max, liveNumbers.sum / n, liveNumbers.max);
     std::printf("  contact step (mean / max): colliders %.0f / %zu  pairs %.0f / %zu  enters %.0f  stays %.0f  "
-                "exits %.0f\n",
+                "exits %.0f  grid cells %.0f  cell size %.3f\n",
                 colliders.sum / n, colliders.max, pairs.sum / n, pairs.max, enters.sum / n, stays.sum / n,
-                exits.sum / n);
+                exits.sum / n, cells.sum / n, cellSize.sum / n / 1000.0);
     std::printf("  heap allocations: %.2f per frame (%zu in %d frames)\n", allocsPerFrame, allocations,
                 settings.frames);
     std::printf("  peak resident memory: %.1f MiB\n", peak);

@@ -96,6 +96,12 @@ private:
     mutable std::uint64_t m_bodyVersion = 0;
     ReceiverCache m_ownReceivers;
     ReceiverCache m_bodyReceivers;
+    // The group the receivers share (0: none or several), valid while both receiver lists and
+    // the world's group version are the ones it was taken with.
+    std::uint32_t m_contactGroup = 0;
+    std::uint64_t m_groupVersion = 0;
+    std::uint64_t m_groupOwnStamp = 0;
+    std::uint64_t m_groupBodyStamp = 0;
 };
 
 class CircleCollider2D final : public Collider2D {

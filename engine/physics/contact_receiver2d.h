@@ -3,6 +3,8 @@
 // collider's contacts after each physics step (never during it), enabled or not.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/vector.h"
 
 namespace engine {
@@ -33,6 +35,17 @@ public:
     virtual void OnCollisionEnter2D(const Collision2D& collision) { (void)collision; }
     virtual void OnCollisionStay2D(const Collision2D& collision) { (void)collision; }
     virtual void OnCollisionExit2D(const Collision2D& collision) { (void)collision; }
+
+    // A group (non-zero) that this receiver has no use for contacts with: it does nothing with
+    // a contact between its collider and a collider in the same group, it does nothing with any
+    // exit, and it treats a contact that begins like one that lasts. A collider is in a group
+    // when its object and, if its body lies on another object, that object carry receivers and
+    // all of them name the group. The contact step leaves out a pair of two colliders in one
+    // group: the pair is not made and nobody is told (a crowd of one side, whose contacts with
+    // each other are turned away, costs nothing). Asked before each step's pairs are found; a
+    // receiver whose answer changes calls Physics2D::ContactGroupsChanged(), and a pair left out
+    // from then on ends with an exit.
+    virtual std::uint32_t ContactGroup() const { return 0; }
 };
 
 } // namespace engine

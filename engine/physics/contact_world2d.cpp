@@ -17,6 +17,9 @@ namespace {
 // Grids larger than this many cells per collider coarsen their cells (sparse or far-flung scenes).
 constexpr std::size_t kMaxCellsPerCollider = 4;
 constexpr std::size_t kMinCellBudget = 1024;
+// Up to this many contact groups (with "none") a cell keeps one list per group, so that a
+// collider never scans the colliders of its own group; past it, one list and the pair test alone.
+constexpr std::size_t kMaxGroupLists = 4;
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) { return (static_cast<std::uint64_t>(a) << 32) | b; }
 
@@ -95,6 +98,8 @@ void ContactWorld2D::Gather()
     m_active.clear();
     m_shapes.clear();
     m_proxies.clear();
+    m_groups.clear();
+    std::uint32_t lastGroup = 0, lastGroupNumber = 0;
     Aabb2D extent{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                   -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
     float sizeSum = 0.0f;
@@ -119,7 +124,21 @@ void ContactWorld2D::Gather()
         const int layer = c->GetGameObject()->Layer() & 31;
         Proxy proxy{};
         proxy.box = m_shapes.back().Bounds();
-        proxy.layerBit = 1u << layer;
+        // Groups get small numbers of this step, so that they fit beside the layer.
+        std::uint32_t groupNumber = 0;
+        if (const std::uint32_t group = GroupOf(c, body); group == 0) {
+            groupNumber = 0;
+        } else if (group == lastGroup) {
+            groupNumber = lastGroupNumber;
+        } else {
+            const auto known = std::find(m_groups.begin(), m_groups.end(), group);
+            groupNumber = static_cast<std::uint32_t>(known - m_groups.begin()) + 1;
+            if (known == m_groups.end())
+                m_groups.push_back(group);
+            lastGroup = group;
+            lastGroupNumber = groupNumber;
+        }
+        proxy.tag = (groupNumber << 5) | static_cast<std::uint32_t>(layer);
         proxy.layerMask = m_layerMasks[static_cast<std::size_t>(layer)];
         proxy.body = body;
         proxy.trigger = c->IsTrigger();
@@ -181,10 +200,14 @@ void ContactWorld2D::BuildGrid()
     };
 
     const std::size_t cells = static_cast<std::size_t>(m_gridW) * static_cast<std::size_t>(m_gridH);
-    m_cellStart.assign(cells + 1, 0);
+    m_groupLists = m_groups.size() + 1 <= kMaxGroupLists ? m_groups.size() + 1 : 1;
+    const std::size_t groupLists = m_groupLists;
+    const std::size_t lists = cells * groupLists;
+    m_cellStart.assign(lists + 1, 0);
     const int gridW = m_gridW, gridH = m_gridH;
     const float originX = m_originX, originY = m_originY;
     std::uint32_t* counts = m_cellStart.data() + 1;
+    auto listOf = [groupLists](const Proxy& p) { return groupLists == 1 ? 0 : p.tag >> 5; };
     for (Proxy& p : m_proxies) {
         const int cx0 = cellOf(p.box.minX, originX, gridW), cx1 = cellOf(p.box.maxX, originX, gridW);
         const int cy0 = cellOf(p.box.minY, originY, gridH), cy1 = cellOf(p.box.maxY, originY, gridH);
@@ -192,24 +215,26 @@ void ContactWorld2D::BuildGrid()
         p.cx1 = cx1;
         p.cy0 = cy0;
         p.cy1 = cy1;
+        const std::size_t list = listOf(p);
         for (int cy = cy0; cy <= cy1; ++cy)
             for (int cx = cx0; cx <= cx1; ++cx)
-                ++counts[static_cast<std::size_t>(cy) * gridW + cx];
+                ++counts[(static_cast<std::size_t>(cy) * gridW + cx) * groupLists + list];
     }
-    for (std::size_t i = 1; i <= cells; ++i)
+    for (std::size_t i = 1; i <= lists; ++i)
         m_cellStart[i] += m_cellStart[i - 1];
-    m_cellEntries.resize(m_cellStart[cells]);
+    m_cellEntries.resize(m_cellStart[lists]);
     m_scratch.assign(m_cellStart.begin(), m_cellStart.end() - 1);
-    // Filled in proxy order, so every cell lists its colliders in creation order.
+    // Filled in proxy order, so every list holds its colliders in creation order.
     std::uint32_t* cursor = m_scratch.data();
     CellEntry* entries = m_cellEntries.data();
     for (std::uint32_t i = 0; i < n; ++i) {
         const Proxy& p = m_proxies[i];
         const int cx0 = p.cx0, cx1 = p.cx1, cy1 = p.cy1;
+        const std::size_t list = listOf(p);
         for (int cy = p.cy0; cy <= cy1; ++cy)
             for (int cx = cx0; cx <= cx1; ++cx) {
-                const std::uint32_t slot = cursor[static_cast<std::size_t>(cy) * gridW + cx]++;
-                entries[slot] = CellEntry{p.box, p.cx0, p.cy0, i, p.layerBit};
+                const std::uint32_t slot = cursor[(static_cast<std::size_t>(cy) * gridW + cx) * groupLists + list]++;
+                entries[slot] = CellEntry{p.box, p.cx0, p.cy0, i, p.tag};
             }
     }
     stats.gridCells = cells;
@@ -224,13 +249,15 @@ void ContactWorld2D::FindPairs()
     // Collider by collider in creation order, each against the later colliders of its cells, so
     // that the pairs come out in the order of their keys (dense order is creation order) and
     // need no sort. A pair that shares several cells is tested only in the first cell of its
-    // overlap. Every cell lists its colliders in creation order, so when a collider takes its
-    // turn it is the next one of each of its cells: m_scratch holds that slot per cell.
+    // overlap. A cell keeps a list per contact group, each in creation order, and a collider of
+    // a group skips its own group's list; m_scratch holds per list the first entry not yet passed
+    // (the colliders take their turns in order, so it only moves on).
     m_scratch.assign(m_cellStart.begin(), m_cellStart.end() - 1);
     m_candidates.resize(m_cellEntries.size());
     const std::uint32_t n = static_cast<std::uint32_t>(m_proxies.size());
     const std::size_t gridW = static_cast<std::size_t>(m_gridW);
-    const std::uint32_t* cellStart = m_cellStart.data();
+    const std::size_t groupLists = m_groupLists;
+    const std::uint32_t* listStart = m_cellStart.data();
     const CellEntry* entries = m_cellEntries.data();
     std::uint32_t* next = m_scratch.data();
     for (std::uint32_t a = 0; a < n; ++a) {
@@ -239,32 +266,48 @@ void ContactWorld2D::FindPairs()
         const Aabb2D boxA = pa.box;
         const int ax0 = pa.cx0, ay0 = pa.cy0;
         const std::uint32_t maskA = pa.layerMask;
+        const std::uint32_t groupA = pa.tag >> 5;
+        const std::size_t ownList = groupLists == 1 || groupA == 0 ? groupLists : groupA;
         m_found.clear();
+        int sources = 0; // lists that gave partners: more than one needs a merge
         for (int cy = pa.cy0; cy <= pa.cy1; ++cy) {
             for (int cx = pa.cx0; cx <= pa.cx1; ++cx) {
                 const std::size_t cell = static_cast<std::size_t>(cy) * gridW + static_cast<std::size_t>(cx);
-                const std::uint32_t end = cellStart[cell + 1];
-                // About half of the bounds in a crowded cell overlap, which no branch predicts:
-                // the cheap tests are folded without branches and the survivors listed.
-                std::uint32_t* candidates = m_candidates.data();
-                std::size_t found = 0;
-                for (std::uint32_t j = next[cell]++ + 1; j < end; ++j) {
-                    const CellEntry& e = entries[j];
-                    const bool keep = (boxA.minX <= e.box.maxX) & (e.box.minX <= boxA.maxX) &
-                        (boxA.minY <= e.box.maxY) & (e.box.minY <= boxA.maxY) & (std::max(ax0, e.cx0) == cx) &
-                        (std::max(ay0, e.cy0) == cy) & ((maskA & e.layerBit) != 0);
-                    candidates[found] = e.index;
-                    found += keep ? 1 : 0;
-                }
-                for (std::size_t k = 0; k < found; ++k) {
-                    const std::uint32_t b = candidates[k];
-                    if (pa.body != m_proxies[b].body && ShapesOverlap(m_shapes[a], m_shapes[b]))
-                        m_found.push_back(b);
+                for (std::size_t q = 0; q < groupLists; ++q) {
+                    if (q == ownList)
+                        continue;
+                    const std::size_t list = cell * groupLists + q;
+                    const std::uint32_t end = listStart[list + 1];
+                    std::uint32_t j = next[list];
+                    while (j < end && entries[j].index <= a)
+                        ++j;
+                    next[list] = j;
+                    // About half of the bounds in a crowded cell overlap, which no branch
+                    // predicts: the cheap tests are folded without branches and the survivors
+                    // listed.
+                    std::uint32_t* candidates = m_candidates.data();
+                    std::size_t found = 0;
+                    for (; j < end; ++j) {
+                        const CellEntry& e = entries[j];
+                        const bool keep = (boxA.minX <= e.box.maxX) & (e.box.minX <= boxA.maxX) &
+                            (boxA.minY <= e.box.maxY) & (e.box.minY <= boxA.maxY) & (std::max(ax0, e.cx0) == cx) &
+                            (std::max(ay0, e.cy0) == cy) & (((maskA >> (e.tag & 31u)) & 1u) != 0) &
+                            ((groupA == 0) | ((e.tag >> 5) != groupA));
+                        candidates[found] = e.index;
+                        found += keep ? 1 : 0;
+                    }
+                    const std::size_t before = m_found.size();
+                    for (std::size_t k = 0; k < found; ++k) {
+                        const std::uint32_t b = candidates[k];
+                        if (pa.body != m_proxies[b].body && ShapesOverlap(m_shapes[a], m_shapes[b]))
+                            m_found.push_back(b);
+                    }
+                    sources += m_found.size() > before ? 1 : 0;
                 }
             }
         }
-        // Partners found in one cell are in order already; those of several cells are merged.
-        if (pa.cx0 != pa.cx1 || pa.cy0 != pa.cy1)
+        // Partners found in one list are in order already; those of several are merged.
+        if (sources > 1)
             std::sort(m_found.begin(), m_found.end());
         const Handle& ha = m_active[a];
         for (const std::uint32_t b : m_found) {
@@ -380,6 +423,39 @@ void ContactWorld2D::CollectReceivers(Collider2D* self) const
         self->m_bodyReceivers.first = {};
         self->m_bodyReceivers.receivers.clear();
     }
+}
+
+std::uint32_t ContactWorld2D::GroupOf(Collider2D* collider, const Rigidbody2D* body) const
+{
+    // Asked of every collider every step: while nothing changed, the stamps of the two objects
+    // answer without the receiver lists.
+    const GameObject* object = collider->GetGameObject();
+    const GameObject* bodyObject = body ? body->GetGameObject() : nullptr;
+    const std::uint64_t bodyStamp = bodyObject && bodyObject != object ? bodyObject->ComponentStamp() : 0;
+    if (collider->m_groupVersion == m_groupVersion && collider->m_groupOwnStamp == object->ComponentStamp() &&
+        collider->m_groupBodyStamp == bodyStamp)
+        return collider->m_contactGroup;
+    CollectReceivers(collider);
+    // Both objects must carry receivers: the other side's handlers may look at either.
+    const bool bodyApart = bodyObject && bodyObject != object;
+    const bool told =
+        !collider->m_ownReceivers.receivers.empty() && (!bodyApart || !collider->m_bodyReceivers.receivers.empty());
+    std::uint32_t group = 0;
+    bool first = true;
+    auto take = [&](const std::vector<std::pair<Component*, IContactReceiver2D*>>& receivers) {
+        for (const auto& entry : receivers) {
+            const std::uint32_t named = entry.second->ContactGroup();
+            group = first || named == group ? named : 0;
+            first = false;
+        }
+    };
+    take(collider->m_ownReceivers.receivers);
+    take(collider->m_bodyReceivers.receivers);
+    collider->m_contactGroup = told ? group : 0;
+    collider->m_groupVersion = m_groupVersion;
+    collider->m_groupOwnStamp = collider->m_ownReceivers.stamp;
+    collider->m_groupBodyStamp = collider->m_bodyReceivers.stamp;
+    return collider->m_contactGroup;
 }
 
 void ContactWorld2D::DeliverSide(Collider2D* self, Collider2D* other, EEvent kind)

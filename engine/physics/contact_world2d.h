@@ -34,6 +34,7 @@ public:
     void Register(Collider2D* collider);
     void Unregister(Collider2D* collider);
     void BodiesChanged() { ++m_bodyVersion; }
+    void GroupsChanged() { ++m_groupVersion; }
     std::uint64_t BodyVersion() const { return m_bodyVersion; }
 
     void FindContacts();
@@ -60,7 +61,7 @@ private:
     struct Proxy {
         Aabb2D box;
         int cx0, cy0, cx1, cy1; // grid cells covered
-        std::uint32_t layerBit;
+        std::uint32_t tag;      // see CellEntry
         std::uint32_t layerMask;
         const Rigidbody2D* body;
         bool trigger;
@@ -87,30 +88,37 @@ private:
     void Deliver(const Event& event);
     void DeliverSide(Collider2D* self, Collider2D* other, EEvent kind);
     void CollectReceivers(Collider2D* self) const;
+    std::uint32_t GroupOf(Collider2D* collider, const Rigidbody2D* body) const;
     static void Dispatch(IContactReceiver2D* receiver, EEvent kind, Collider2D* other, const Collision2D& collision);
 
     std::vector<Collider2D*> m_colliders; // creation order; null for unregistered, compacted each step
     std::uint32_t m_nextSerial = 1;
     std::uint64_t m_bodyVersion = 1;
+    std::uint64_t m_groupVersion = 1;
     std::array<std::uint32_t, 32> m_layerMasks{};
 
     // Per step (reused, so a steady step allocates nothing).
     std::vector<Handle> m_active;
     std::vector<WorldShape2D> m_shapes;
     std::vector<Proxy> m_proxies;
-    std::vector<std::uint32_t> m_cellStart;
+    std::vector<std::uint32_t> m_cellStart; // of each list: cell by cell, a list per group
+    std::size_t m_groupLists = 1;
     // A cell's colliders with what the scan tests first, side by side: the bounds, the first
-    // cell (which tells whether the cell is the one that owns the pair) and the layer.
+    // cell (which tells whether the cell is the one that owns the pair), the layer and the
+    // contact group.
     struct CellEntry {
         Aabb2D box;
         int cx0, cy0;
         std::uint32_t index; // dense
-        std::uint32_t layerBit;
+        // The layer (low 5 bits) and, above it, the step's own number of the collider's contact
+        // group (0: none), so that the entry stays half a cache line.
+        std::uint32_t tag;
     };
     std::vector<CellEntry> m_cellEntries;
     std::vector<std::uint32_t> m_candidates; // of one cell scan
     std::vector<std::uint32_t> m_scratch;
-    std::vector<std::uint32_t> m_found; // the later partners of one collider
+    std::vector<std::uint32_t> m_found;  // the later partners of one collider
+    std::vector<std::uint32_t> m_groups; // the contact groups of this step; the tag holds index + 1
     bool m_registryHoles = false;
     float m_cellSize = 1.0f, m_originX = 0.0f, m_originY = 0.0f;
     Aabb2D m_extent;        // of every proxy, gathered with them

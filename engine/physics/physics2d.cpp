@@ -52,6 +52,8 @@ std::uint32_t Physics2D::GetLayerCollisionMask(int layer)
     return ValidLayer(layer) ? World().LayerMasks()[layer] : 0u;
 }
 
+void Physics2D::ContactGroupsChanged() { World().GroupsChanged(); }
+
 void Physics2D::SetBroadphaseCellSize(float worldUnits)
 {
     World().cellSizeSetting = worldUnits > 0.0f ? worldUnits : 0.0f;

@@ -31,6 +31,9 @@ public:
     // The mask of the layers that `layer` contacts.
     static std::uint32_t GetLayerCollisionMask(int layer);
 
+    // Receivers call it when their ContactGroup answer changes, so that the next step asks again.
+    static void ContactGroupsChanged();
+
     // Broadphase cell size in world units; 0 (the default) picks twice the mean collider size.
     static void SetBroadphaseCellSize(float worldUnits);
 

@@ -6,6 +6,7 @@
 
 #include "engine/log/log.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/routine/waits.h"
 
 namespace korvane {
@@ -170,6 +171,15 @@ engine::Vector3 Actor::PositionTargeted(EBodyPointType point) const
 }
 
 bool Actor::IsValidActor(EActorTag mask) const { return SharesBit(m_actorTag, mask); }
+
+void Actor::ChangeTeam(ETeam team)
+{
+    if (team == m_team)
+        return;
+    ++s_teamVersion;
+    m_team = team;
+    engine::Physics2D::ContactGroupsChanged();
+}
 
 void Actor::SetActorTag(EActorTag tag, bool add)
 {

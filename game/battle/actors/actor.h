@@ -132,6 +132,10 @@ public:
     void OnTriggerStay2D(engine::Collider2D* other) override { OnTriggerContact(other); }
     void OnCollisionEnter2D(const engine::Collision2D& collision) override { OnCollisionContact(collision); }
     void OnCollisionStay2D(const engine::Collision2D& collision) override { OnCollisionContact(collision); }
+    // The handlers above turn away every contact with a body of the actor's own side, so the
+    // contact step leaves pairs of one side out. A body that handles contacts otherwise names no
+    // group.
+    std::uint32_t ContactGroup() const override { return static_cast<std::uint32_t>(m_team) + 1; }
 
 protected:
     void Awake() override;
@@ -146,12 +150,7 @@ protected:
 private:
     friend class ActorCollection;
 
-    void ChangeTeam(ETeam team)
-    {
-        if (team != m_team)
-            ++s_teamVersion;
-        m_team = team;
-    }
+    void ChangeTeam(ETeam team);
     void OnTriggerContact(engine::Collider2D* other);
     void OnCollisionContact(const engine::Collision2D& collision);
     // The actor a contact with that object would damage, or none (checked before the contact

@@ -88,6 +88,9 @@ public:
     void OnTriggerStay2D(engine::Collider2D* other) override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     void OnCollisionStay2D(const engine::Collision2D&) override {}
+    // Its contacts hit actors of any side its targeting names, and a beginning contact differs
+    // from a lasting one, so a projectile leaves no pair out.
+    std::uint32_t ContactGroup() const override { return 0; }
 
     // The target getter of the guided mover: the current target while it is valid, else a new pick.
     Actor* PickTarget();

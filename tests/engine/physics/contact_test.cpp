@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "engine/physics/contact_receiver2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/physics/shape2d.h"
 #include "engine/runtime/headless_runner.h"
 
 namespace engine {
@@ -26,6 +29,9 @@ public:
     explicit Recorder(Log* log) : m_log(log) {}
     std::function<void(Collider2D*)> onTriggerEnter;
     Collision2D lastCollision;
+    std::uint32_t group = 0;
+
+    std::uint32_t ContactGroup() const override { return group; }
 
     void OnTriggerEnter2D(Collider2D* other) override
     {
@@ -238,6 +244,90 @@ TEST_F(ContactTest, DestroyInsideACallbackSkipsTheDestroyedSideAndNewObjectsJoin
               (Log{"hunter trigger-stay bystander", "bystander trigger-stay hunter", "hunter trigger-enter spawned",
                    "spawned trigger-enter hunter", "bystander collision-enter spawned",
                    "spawned collision-enter bystander"}));
+}
+
+// Pairs whose receivers all name one group are left out; a group 0 collider made after grouped
+// ones, a collider with receivers of two groups, and a change announced between steps still pair.
+TEST_F(ContactTest, CollidersWhoseReceiversShareAGroupAreNeverPaired)
+{
+    struct Member {
+        const char* name;
+        std::uint32_t group;
+    };
+    const Member members[] = {{"a", 1}, {"b", 0}, {"c", 1}, {"d", 2}, {"e", 1}};
+    std::vector<Recorder*> recorders;
+    for (const Member& m : members) {
+        auto* collider = Make<CircleCollider2D>(m.name, {0.0f, 0.0f}, true, true);
+        recorders.push_back(collider->GetComponent<Recorder>());
+        recorders.back()->group = m.group;
+    }
+    // e's object also carries a receiver of another group: e is in none.
+    Log spare;
+    recorders[4]->GetGameObject()->AddComponent<Recorder>(&spare)->group = 2;
+    // f names group 1, but its body's object tells nobody: f is in none either.
+    GameObject* holder = GameObject::Create("holder");
+    holder->AddComponent<Rigidbody2D>();
+    GameObject* f = GameObject::Create("f", holder->GetTransform());
+    f->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
+    f->AddComponent<Recorder>(&log)->group = 1;
+    runner->Step();
+    auto enters = [](const Log& log) {
+        Log pairs;
+        for (const std::string& line : log)
+            if (line[0] < line.back() && line.find("exit") == std::string::npos) // once per pair
+                pairs.push_back(line.substr(0, 1) + line.substr(line.size() - 1));
+        return pairs;
+    };
+    EXPECT_EQ(enters(Take()),
+              (Log{"ab", "ad", "ae", "af", "bc", "bd", "be", "bf", "cd", "ce", "cf", "de", "df", "ef"}));
+
+    // c moves to group 2: a-c begins, c-d ends and is left out from then on.
+    recorders[2]->group = 2;
+    runner->Step();
+    const Log before = Take();
+    EXPECT_EQ(enters(before).size(), 14u);
+    Physics2D::ContactGroupsChanged();
+    runner->Step();
+    const Log after = Take();
+    EXPECT_NE(std::find(after.begin(), after.end(), "a trigger-enter c"), after.end());
+    EXPECT_NE(std::find(after.begin(), after.end(), "c trigger-exit d"), after.end());
+    runner->Step();
+    const Log all{"ab", "ac", "ad", "ae", "af", "bc", "bd", "be", "bf", "ce", "cf", "de", "df", "ef"};
+    EXPECT_EQ(enters(Take()), all);
+    EXPECT_EQ(enters(after), all);
+}
+
+// The pairs of a crowd of several groups, layers and sizes, in the order the report gives them,
+// against every pair worked out one by one.
+TEST_F(ContactTest, GroupedCrowdGivesEveryOtherPairInKeyOrder)
+{
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> place(-3.0f, 3.0f), size(0.05f, 0.9f);
+    std::vector<Collider2D*> colliders;
+    for (int i = 0; i < 150; ++i) {
+        auto* c = Make<CircleCollider2D>("o" + std::to_string(i), {place(rng), place(rng)}, true, true);
+        c->SetRadius(size(rng) * (i % 10 == 0 ? 3.0f : 1.0f));
+        c->GetComponent<Recorder>()->group = static_cast<std::uint32_t>(rng() % 4);
+        if (i % 7 == 0)
+            c->GetGameObject()->SetLayer(LayerMask::NameToLayer("Projectile"));
+        colliders.push_back(c);
+    }
+    Physics2D::IgnoreLayerCollision("Projectile", "Projectile");
+    runner->Step();
+    Log expected;
+    for (std::size_t i = 0; i < colliders.size(); ++i)
+        for (std::size_t j = i + 1; j < colliders.size(); ++j) {
+            Collider2D* a = colliders[i];
+            Collider2D* b = colliders[j];
+            const std::uint32_t ga = a->GetComponent<Recorder>()->group, gb = b->GetComponent<Recorder>()->group;
+            const bool bothShots = a->GetGameObject()->Layer() != 0 && b->GetGameObject()->Layer() != 0;
+            if ((ga != 0 && ga == gb) || bothShots || !ShapesOverlap(a->WorldShape(), b->WorldShape()))
+                continue;
+            expected.push_back(a->Name() + " trigger-enter " + b->Name());
+            expected.push_back(b->Name() + " trigger-enter " + a->Name());
+        }
+    ASSERT_GT(expected.size(), 200u);
+    EXPECT_EQ(Take(), expected);
 }
 
 TEST_F(ContactTest, AThrowingCallbackIsLoggedAndTheReportGoesOn)

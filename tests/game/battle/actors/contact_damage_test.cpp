@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/physics2d.h"
 #include "tests/support/battle/battle_fixture.h"
 #include "tests/support/battle/test_actors.h"
 
@@ -175,17 +176,20 @@ TEST_F(ContactDamageTest, VictimFollowsTheActorsOnTheOtherBody)
 }
 
 // The side of the other body is read as it is at the contact, also after contacts have already
-// seen both bodies: allies that turn enemies hit, enemies that turn allies stop.
+// seen both bodies: allies that turn enemies hit, enemies that turn allies stop. Allies are not
+// even paired by the contact step.
 TEST_F(ContactDamageTest, ASideChangeBetweenContactsCountsAtTheNextContact)
 {
     Deals(a, 7);
     b->SetTeam(ETeam::TEAM_ALIEN);
     runner->Step(3);
     ASSERT_EQ(HitsOn("B"), 0);
+    EXPECT_EQ(engine::Physics2D::LastStepStats().pairs, 0u);
 
     b->SetTeam(ETeam::TEAM_PLAYER);
     runner->Step(1);
     EXPECT_EQ(HitsOn("B"), 1);
+    EXPECT_EQ(engine::Physics2D::LastStepStats().pairs, 1u);
 
     a->StopRoutines();
     b->SetTeam(ETeam::TEAM_ALIEN);
