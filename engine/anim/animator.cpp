@@ -21,6 +21,8 @@ std::uint64_t& Removals()
     return removals;
 }
 
+constexpr std::size_t kFetchAhead = 4;
+
 std::vector<Animator*>& Live()
 {
     static auto* animators = new std::vector<Animator*>();
@@ -32,7 +34,12 @@ std::vector<Animator*>& Live()
         std::vector<Animator*>& copy = spare->empty() ? *spare : nested;
         copy.assign(animators->begin(), animators->end());
         const std::uint64_t removals = Removals();
-        for (Animator* animator : copy) {
+        for (std::size_t i = 0; i < copy.size(); ++i) {
+            // The animators sit apart in memory and each is touched once a step: the one a few
+            // places on is fetched ahead (a hint only, never a read).
+            if (i + kFetchAhead < copy.size())
+                __builtin_prefetch(copy[i + kFetchAhead]);
+            Animator* animator = copy[i];
             if (Removals() != removals && std::find(animators->begin(), animators->end(), animator) == animators->end())
                 continue;
             if (animator->IsActiveAndEnabled())
@@ -65,7 +72,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> 
 
 void Animator::Rebind()
 {
-    m_state.clear();
+    m_current = nullptr;
     m_stateTime = 0.0f;
     if (!m_controller) {
         m_values.clear();
@@ -112,15 +119,12 @@ void Animator::CrossFade(std::string_view stateName, float normalizedTransitionD
 
 void Animator::Enter(const AnimatorState& state, float normalizedTime)
 {
-    m_state = state.name;
+    m_current = &state;
     m_stateTime = std::max(0.0f, normalizedTime) * state.length;
     m_freshState = true;
 }
 
-const AnimatorState* Animator::Current() const
-{
-    return m_controller && !m_state.empty() ? m_controller->FindState(m_state) : nullptr;
-}
+const AnimatorState* Animator::Current() const { return m_current; }
 
 float Animator::StateSpeed(const AnimatorState& state) const
 {

@@ -75,7 +75,11 @@ private:
 
     std::shared_ptr<AnimatorController> m_controller;
     std::map<std::string, float, std::less<>> m_values;
-    std::string m_state;
+    // The state playing (null with none), kept as the controller's own entry rather than its name:
+    // a controller's list of states is fixed once loaded (events added later go into a state in
+    // place) and the controller is held here, so the entry stays valid until the next Enter or
+    // Rebind, and a step needs no lookup by name.
+    const AnimatorState* m_current = nullptr;
     float m_stateTime = 0.0f; // seconds of clip time since the state was entered
     float m_speed = 1.0f;
     bool m_freshState = false; // events at the state's very start are still due

@@ -114,7 +114,7 @@ struct CoreAccess {
 
     // The frame passes (see Lifecycle).
     static void RunStart();
-    static void RunUpdatePass(void (Behaviour::*callback)(), std::uint8_t bit, const char* what);
+    template <void (Behaviour::*Callback)()> static void RunUpdatePass(std::uint8_t bit, const char* what);
     static void RunFixedUpdate();
     static void RunUpdate();
     static void RunLateUpdate();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 #include "engine/core/core_internal.h"
 #include "engine/routine/routine_scheduler.h"
@@ -55,10 +56,16 @@ void detail::CoreAccess::RunStart()
     list.clear();
 }
 
-void detail::CoreAccess::RunUpdatePass(void (Behaviour::*callback)(), std::uint8_t bit, const char* what)
+// The callback is a template argument, so each pass calls through the vtable directly instead
+// of decoding a member pointer per call.
+template <void (Behaviour::*Callback)()>
+void detail::CoreAccess::RunUpdatePass(std::uint8_t bit, const char* what)
 {
     CoreState& core = Core();
     const std::vector<std::uint64_t>& slots = core.passSlots[static_cast<std::size_t>(std::countr_zero(bit))];
+    // Every call of the pass runs inside a callback, as far as any code can tell: the loop itself
+    // runs nothing else between two calls, so the depth is raised once for the pass.
+    ++core.callbackDepth;
     // Slot order is creation order. A callback may add behaviours (appended, not yet started) or
     // start, stop and destroy others: the word is read again after each call, so a change to a
     // later slot holds at its turn, as it would walking the list one by one.
@@ -66,10 +73,29 @@ void detail::CoreAccess::RunUpdatePass(void (Behaviour::*callback)(), std::uint8
         std::uint64_t word = slots[w];
         while (word != 0) {
             const int b = std::countr_zero(word);
-            Invoke(core.behaviours[w * 64 + static_cast<std::size_t>(b)], callback, what);
+            // The behaviours sit apart in memory and are each touched once a pass: the first two
+            // lines (the engine's fields, then the first of the behaviour's own) of one a little
+            // further in the word are fetched while this one runs. Only a hint (a slot freed
+            // meanwhile is never read through it).
+            if (std::uint64_t later = word & (word - 1); later != 0) {
+                later &= later - 1; // two ahead: one call is too short to hide a miss
+                if (later != 0) {
+                    const auto ahead = reinterpret_cast<std::uintptr_t>(
+                        core.behaviours[w * 64 + static_cast<std::size_t>(std::countr_zero(later))]);
+                    __builtin_prefetch(reinterpret_cast<const void*>(ahead));
+                    __builtin_prefetch(reinterpret_cast<const void*>(ahead + 64));
+                }
+            }
+            Behaviour* behaviour = core.behaviours[w * 64 + static_cast<std::size_t>(b)];
+            try {
+                (behaviour->*Callback)();
+            } catch (...) {
+                LogCallbackException(behaviour, what);
+            }
             word = b == 63 ? 0 : slots[w] & (~std::uint64_t{0} << (b + 1));
         }
     }
+    --core.callbackDepth;
 }
 
 void detail::CoreAccess::Dispatch(void (Behaviour::*callback)(bool), bool value, const char* what)
@@ -142,9 +168,9 @@ void detail::CoreAccess::EndBatch()
             SyncObject(object);
 }
 
-void detail::CoreAccess::RunFixedUpdate() { RunUpdatePass(&Behaviour::FixedUpdate, kFixedUpdate, "FixedUpdate"); }
-void detail::CoreAccess::RunUpdate() { RunUpdatePass(&Behaviour::Update, kUpdate, "Update"); }
-void detail::CoreAccess::RunLateUpdate() { RunUpdatePass(&Behaviour::LateUpdate, kLateUpdate, "LateUpdate"); }
+void detail::CoreAccess::RunFixedUpdate() { RunUpdatePass<&Behaviour::FixedUpdate>(kFixedUpdate, "FixedUpdate"); }
+void detail::CoreAccess::RunUpdate() { RunUpdatePass<&Behaviour::Update>(kUpdate, "Update"); }
+void detail::CoreAccess::RunLateUpdate() { RunUpdatePass<&Behaviour::LateUpdate>(kLateUpdate, "LateUpdate"); }
 void detail::CoreAccess::DispatchPause(bool paused)
 {
     Dispatch(&Behaviour::OnApplicationPause, paused, "OnApplicationPause");

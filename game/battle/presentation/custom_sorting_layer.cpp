@@ -1,5 +1,6 @@
 #include "game/battle/presentation/custom_sorting_layer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/frame_profile.h"
@@ -13,11 +14,18 @@ void CustomSortingLayer::Initialize()
         return;
     m_init = true;
     m_baseAddLayer = m_addLayer;
-    m_collider = GetComponent<engine::Collider2D>();
-    m_sortingLayerDatas.clear();
+    engine::Collider2D* collider = GetComponent<engine::Collider2D>();
+    m_collider = collider;
+    m_placement = collider ? collider->GetTransform() : nullptr;
+    m_moreDatas.clear();
     for (engine::SpriteRenderer* renderer : GetComponentsInChildren<engine::SpriteRenderer>(true)) {
-        m_sortingLayerDatas.push_back({renderer, renderer->SortingLayerID(), renderer->SortingOrder()});
+        m_moreDatas.push_back({renderer, renderer->SortingLayerID(), renderer->SortingOrder()});
         renderer->SetSortingOrder(m_addLayer + renderer->SortingOrder());
+    }
+    m_dataCount = m_moreDatas.size();
+    if (m_dataCount <= kInlineDatas) {
+        std::copy(m_moreDatas.begin(), m_moreDatas.end(), m_inlineDatas.begin());
+        m_moreDatas.clear();
     }
 }
 
@@ -58,22 +66,32 @@ void CustomSortingLayer::Sort()
     engine::Collider2D* collider = m_collider.Get();
     if (!collider)
         return;
+    // A sort reads the collider, its transform and the renderers, each apart in memory: all are
+    // fetched at once here rather than one after the other as the reads reach them.
+    __builtin_prefetch(collider);
+    __builtin_prefetch(m_placement);
+    const std::span<const SortingLayerData> datas = SortingLayerDatas();
+    engine::SpriteRenderer* renderers[kInlineDatas] = {};
+    for (std::size_t i = 0; i < datas.size() && i < kInlineDatas; ++i)
+        if ((renderers[i] = datas[i].Renderer.Get()))
+            __builtin_prefetch(renderers[i], 1);
     // Bit for bit, so that a -0 or a NaN never passes for another value.
     float shape[6];
     ReadShape(*collider, shape);
-    const engine::Transform* placement = collider->GetTransform();
-    if (!m_boundsPlacement.Matches(placement) || std::memcmp(shape, m_boundsShape, sizeof shape) != 0) {
+    if (!m_boundsPlacement.Matches(m_placement) || std::memcmp(shape, m_boundsShape, sizeof shape) != 0) {
         const engine::Bounds bounds = collider->GetBounds();
         m_boundsMinY = bounds.Min().y;
         m_boundsMaxY = bounds.Max().y;
-        m_boundsPlacement.Read(placement);
+        m_boundsPlacement.Read(m_placement);
         std::memcpy(m_boundsShape, shape, sizeof shape);
     }
     const float y = FlipSortingY ? m_boundsMaxY : m_boundsMinY;
     const int offset = static_cast<int>(y * 1000.0f);
-    for (const SortingLayerData& data : m_sortingLayerDatas) {
-        if (engine::SpriteRenderer* renderer = data.Renderer.Get())
-            renderer->SetSortingOrder(data.Order + m_addLayer - offset);
+    // Nothing above runs other code, so the renderers found alive are alive still.
+    for (std::size_t i = 0; i < datas.size(); ++i) {
+        engine::SpriteRenderer* renderer = i < kInlineDatas ? renderers[i] : datas[i].Renderer.Get();
+        if (renderer)
+            renderer->SetSortingOrder(datas[i].Order + m_addLayer - offset);
     }
 }
 

@@ -4,6 +4,8 @@
 // truncated). A monster body sets AddLayer from its spawn index.
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -35,7 +37,7 @@ public:
     // The sort of one physics step (run by FixedUpdate).
     void Sort();
 
-    const std::vector<SortingLayerData>& SortingLayerDatas() const { return m_sortingLayerDatas; }
+    std::span<const SortingLayerData> SortingLayerDatas() const { return {Datas(), m_dataCount}; }
 
 protected:
     void Awake() override { Initialize(); }
@@ -45,17 +47,30 @@ private:
     // The collider's own values its bounds are made from (with its object's placement).
     static void ReadShape(const engine::Collider2D& collider, float (&out)[6]);
 
-    int m_addLayer = 10;
-    int m_baseAddLayer = 10;
-    std::vector<SortingLayerData> m_sortingLayerDatas;
+    // A body has one or two renderers: they are kept in the object itself, so a sort reads no
+    // storage of its own beside it; more go to m_moreDatas.
+    static constexpr std::size_t kInlineDatas = 2;
+    const SortingLayerData* Datas() const
+    {
+        return m_dataCount <= kInlineDatas ? m_inlineDatas.data() : m_moreDatas.data();
+    }
+
+    // What every sort reads comes first, together.
     engine::Ref<engine::Collider2D> m_collider;
-    bool m_init = false;
-    // The bounds of the last sort and what they were made from: the collider's placement and
-    // shape. A standing body then costs a few compares a step instead of a walk up its parents.
-    PlacementKey m_boundsPlacement;
-    float m_boundsShape[6] = {};
+    // The collider's transform, which is the body's own (kept once: read while the collider lives).
+    const engine::Transform* m_placement = nullptr;
+    int m_addLayer = 10;
     float m_boundsMinY = 0.0f;
     float m_boundsMaxY = 0.0f;
+    float m_boundsShape[6] = {};
+    std::size_t m_dataCount = 0;
+    std::array<SortingLayerData, kInlineDatas> m_inlineDatas{};
+    // The bounds above were made from this placement of the collider and m_boundsShape. A
+    // standing body then costs a few compares a step instead of a walk up its parents.
+    PlacementKey m_boundsPlacement;
+    std::vector<SortingLayerData> m_moreDatas;
+    int m_baseAddLayer = 10;
+    bool m_init = false;
 };
 
 } // namespace korvane

@@ -82,6 +82,8 @@ public:
         const bool raising = bus && bus->Raising();
         m_watchers[slot].removedAt = bus ? bus->RaiseSerial() : 0;
         m_targets[slot] = raising ? &kAnyTarget : nullptr;
+        if (raising)
+            m_anyTargetSlots.push_back(slot);
         ++m_removed;
         CompactIfWorth();
     }
@@ -118,6 +120,7 @@ private:
                 watcher.projectile->m_watchSlot = ProjectileObj::kNoWatchSlot;
         m_watchers.clear();
         m_targets.clear();
+        m_anyTargetSlots.clear();
         m_removed = 0;
         m_bus = bus;
         GameEventHandler::RegisterListener(EGameEvent::ACTOR_DEATH,
@@ -135,15 +138,39 @@ private:
         const std::uint64_t serial = bus->CurrentRaise();
         const void* victim = death.victim;
         // A projectile's answer only clears its own target: nothing joins or leaves meanwhile.
-        for (std::size_t i = 0; i < m_targets.size(); ++i) {
-            if (m_targets[i] != victim && m_targets[i] != &kAnyTarget)
-                continue;
+        const auto answer = [&](std::size_t i) {
             const Watcher& watcher = m_watchers[i];
             if (watcher.addedAt >= serial || watcher.removedAt < serial)
-                continue;
+                return;
             if (ProjectileObj* projectile = watcher.alive.Get())
                 projectile->OnActorDeath(death);
+        };
+        if (m_anyTargetSlots.empty()) {
+            // The usual case (no registration ended inside a raise still running): a plain search
+            // for the victim over the list, every projectile in flight a pointer compare.
+            const auto begin = m_targets.begin();
+            const auto end = m_targets.end();
+            for (auto it = std::find(begin, end, victim); it != end; it = std::find(it + 1, end, victim))
+                answer(static_cast<std::size_t>(it - begin));
+            return;
         }
+        for (std::size_t i = 0; i < m_targets.size(); ++i)
+            if (m_targets[i] == victim || m_targets[i] == &kAnyTarget)
+                answer(i);
+    }
+
+    // A registration ended inside a raise is reached only by the raises running then: once none
+    // runs it is an ended registration like any other, and the death search goes back to its
+    // plain form.
+    void SettleEnded()
+    {
+        if (m_anyTargetSlots.empty())
+            return;
+        if (const GameEventHandler* bus = m_bus.Get(); bus && bus->Raising())
+            return;
+        for (const std::size_t slot : m_anyTargetSlots)
+            m_targets[slot] = nullptr;
+        m_anyTargetSlots.clear();
     }
 
     // Drops ended registrations once they are half the list; between raises only, where they
@@ -152,6 +179,7 @@ private:
     {
         if (const GameEventHandler* bus = m_bus.Get(); bus && bus->Raising())
             return;
+        SettleEnded(); // the slots it lists are about to move
         if (m_removed == 0 || m_removed * 2 < m_watchers.size())
             return;
         std::size_t kept = 0;
@@ -169,6 +197,7 @@ private:
     }
 
     std::vector<const void*> m_targets; // per slot: the actor aimed at (as a damage taker)
+    std::vector<std::size_t> m_anyTargetSlots; // the slots holding kAnyTarget
     std::vector<Watcher> m_watchers;
     engine::Ref<GameEventHandler> m_bus;
     std::size_t m_removed = 0;

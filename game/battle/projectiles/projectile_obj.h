@@ -132,12 +132,20 @@ private:
     std::span<Actor* const> HitActors();
     void DropMover();
 
+    // What every frame's update reads, together, so that a projectile in flight costs one line
+    // of its own there.
+    bool m_armed = false;
+    bool bColliding = false; // a 3D collision entered this frame
+    float m_lifeTime = 0.0f;
+    float m_elapsed = 0.0f;
+    TimeController* m_time = nullptr;
+    const ProjectileParam* m_param = nullptr;
+    IControllableMove* m_mover = nullptr;
+
     engine::Ref<Actor> m_owner;
     Skill* m_skill = nullptr;
-    const ProjectileParam* m_param = nullptr;
     SkillTargetingParam m_targeting;
-    // The mover in use, one of the two kept in place so that a launch or a bounce allocates none.
-    IControllableMove* m_mover = nullptr;
+    // The movers m_mover points into, kept in place so that a launch or a bounce allocates none.
     std::optional<RigidbodyMover> m_straightMover;
     std::optional<TowardTargetMover> m_guidedMover;
     bool m_guided = false;
@@ -145,13 +153,9 @@ private:
     engine::Vector3 m_initialDir{};
     int m_bounceRemain = 0;
     int m_bounceMax = 0;
-    float m_lifeTime = 0.0f;
-    float m_elapsed = 0.0f;
     engine::Vector3 m_initialScale = engine::Vector3::One();
     float m_scaleFactor = 1.0f;
-    bool m_armed = false;
     bool m_deactivating = false;
-    bool bColliding = false; // a 3D collision entered this frame
     bool m_listening = false;
     static constexpr std::size_t kNoWatchSlot = ~std::size_t{0};
     std::size_t m_watchSlot = kNoWatchSlot; // in the death watch, while it listens to deaths
@@ -161,7 +165,6 @@ private:
     // The list of handlers of an earlier report, emptied, handed to the next launch's handlers.
     engine::Signal<ISkillProjectile*> m_spareReport;
     bool m_spareReady = false;
-    TimeController* m_time = nullptr;
     SDamageInfo m_damageInfo;
     engine::Ref<engine::Rigidbody> m_body3D;
     engine::Ref<engine::TrailRenderer> m_trail;

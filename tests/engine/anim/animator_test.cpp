@@ -90,6 +90,7 @@ TEST_F(AnimatorTest, ARebindKeepsOnlyTheParametersOfTheControllerBoundNow)
     animator->SetTrigger("hit");
     animator->SetBool("alive", false);
     animator->SetRuntimeAnimatorController(other);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 1.0f) << "the idle state of this controller";
     EXPECT_FLOAT_EQ(animator->GetFloat("cast_speed"), 3.0f);
     EXPECT_FALSE(animator->GetBool("hit"));
     EXPECT_EQ(animator->GetInteger("rage"), 2);
@@ -102,6 +103,7 @@ TEST_F(AnimatorTest, ARebindKeepsOnlyTheParametersOfTheControllerBoundNow)
     EXPECT_FALSE(animator->GetBool("hit"));
 
     animator->SetRuntimeAnimatorController(controller);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 0.5f);
     EXPECT_EQ(animator->GetInteger("rage"), 0) << "not a parameter of this controller";
     EXPECT_TRUE(animator->GetBool("alive"));
     EXPECT_FLOAT_EQ(animator->GetFloat("cast_speed"), 1.0f);

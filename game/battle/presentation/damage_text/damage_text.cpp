@@ -60,7 +60,10 @@ void DamageText::Update()
         return;
     }
     const float t = AnimDur > 0.0f ? engine::Mathf::Clamp01(_elapse / AnimDur) : 1.0f;
-    engine::Transform* transform = GetTransform();
+    // The object's own transform, kept at wake-up (a read of the object spared each frame).
+    engine::Transform* transform = _transform.Get();
+    if (!transform)
+        transform = GetTransform();
     transform->SetPosition(_startPos + (_endPos - _startPos) * t);
     transform->SetLocalScale(_startScale + (_destScale - _startScale) * t);
     _elapse += engine::Time::DeltaTime();

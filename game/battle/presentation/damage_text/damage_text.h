@@ -37,9 +37,10 @@ public:
     std::vector<engine::Color> StepColor;
     engine::Vector3 AnimScale = engine::Vector3::One(); // not read
     engine::Vector3 AnimPosOffset{};
-    float AnimDur = 1.0f;
     // Runs once, on the first frame after the number's life.
     std::function<void(DamageText*)> onComplete;
+    // Last of the fields, next to what every frame of the number's life reads (below).
+    float AnimDur = 1.0f;
 
     void Show(const std::string& dam, engine::Vector3 pos, int step);
     void SetParent(engine::Transform* parent);
@@ -62,12 +63,13 @@ protected:
 private:
     engine::Color ColorOf(int step) const;
 
-    engine::Ref<engine::Transform> _transform;
-    engine::Vector3 _startScale = engine::Vector3::One();
-    engine::Vector3 _destScale = engine::Vector3::One();
+    // What every frame reads, together, right after AnimDur.
+    float _elapse = 0.0f;
     engine::Vector3 _startPos{};
     engine::Vector3 _endPos{};
-    float _elapse = 0.0f;
+    engine::Vector3 _startScale = engine::Vector3::One();
+    engine::Vector3 _destScale = engine::Vector3::One();
+    engine::Ref<engine::Transform> _transform;
     engine::Color _startColor = engine::Color::White();
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
@@ -80,6 +82,31 @@ TEST_F(SortingLayerTest, AParentsMoveOrScaleAndTheCollidersSizeReachTheOrderOfAS
     sorting->GetTransform()->SetParent(nullptr, false); // back at the root at y 2, box 4 high
     runner->Step(1);
     EXPECT_EQ(renderer->SortingOrder(), 12 - 0);
+}
+
+// A body's renderers are kept in the sorting layer itself up to a few, then in a list of their
+// own: every count orders every renderer, and one destroyed is skipped.
+TEST_F(SortingLayerTest, EveryRendererOfTheBodyIsOrderedWhateverTheirCount)
+{
+    for (int count = 1; count <= 4; ++count) {
+        engine::GameObject* body = engine::GameObject::Create("Body");
+        body->GetTransform()->SetPosition({0.0f, 2.0f, 0.0f});
+        body->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
+        std::vector<engine::SpriteRenderer*> renderers;
+        for (int i = 0; i < count; ++i) {
+            renderers.push_back(engine::GameObject::Create("Sprite", body->GetTransform())
+                                    ->AddComponent<engine::SpriteRenderer>());
+            renderers.back()->SetSortingOrder(i);
+        }
+        CustomSortingLayer* sorting = body->AddComponent<CustomSortingLayer>();
+        ASSERT_EQ(sorting->SortingLayerDatas().size(), static_cast<std::size_t>(count));
+        engine::Object::Destroy(renderers.front()->GetGameObject());
+        runner->Step(1);
+        for (int i = 1; i < count; ++i)
+            EXPECT_EQ(renderers[static_cast<std::size_t>(i)]->SortingOrder(), i + 10 - 1500) << count << " renderers";
+        engine::Object::Destroy(body);
+        runner->Step(1);
+    }
 }
 
 class TestIndicator : public Indicator2D {

@@ -407,6 +407,12 @@ TEST_F(ProjectileDeathsTest, ARaiseReachesWhoListenedWhenItBeganEvenIfTheyLeaveO
     EXPECT_EQ(late->Target(), a.body);
     Die(a.body);
     EXPECT_EQ(late->Target(), nullptr);
+    // Launched between raises, when the registration ended during the first one is settled: the
+    // next raise reaches the newcomer as any other.
+    ProjectileObj* after = Launch();
+    ASSERT_EQ(after->Target(), a.body);
+    Die(a.body);
+    EXPECT_EQ(after->Target(), nullptr);
 }
 
 TEST_F(ProjectileDeathsTest, ProjectilesKeepHearingDeathsAfterOthersLeftAndTheListShrank)
