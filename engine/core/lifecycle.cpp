@@ -58,8 +58,7 @@ void detail::CoreAccess::RunStart()
 
 // The callback is a template argument, so each pass calls through the vtable directly instead
 // of decoding a member pointer per call.
-template <void (Behaviour::*Callback)()>
-void detail::CoreAccess::RunUpdatePass(std::uint8_t bit, const char* what)
+template <void (Behaviour::*Callback)()> void detail::CoreAccess::RunUpdatePass(std::uint8_t bit, const char* what)
 {
     CoreState& core = Core();
     const std::vector<std::uint64_t>& slots = core.passSlots[static_cast<std::size_t>(std::countr_zero(bit))];

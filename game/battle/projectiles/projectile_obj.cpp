@@ -196,7 +196,7 @@ private:
         m_removed = 0;
     }
 
-    std::vector<const void*> m_targets; // per slot: the actor aimed at (as a damage taker)
+    std::vector<const void*> m_targets;        // per slot: the actor aimed at (as a damage taker)
     std::vector<std::size_t> m_anyTargetSlots; // the slots holding kAnyTarget
     std::vector<Watcher> m_watchers;
     engine::Ref<GameEventHandler> m_bus;

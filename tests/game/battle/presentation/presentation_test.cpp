@@ -94,8 +94,8 @@ TEST_F(SortingLayerTest, EveryRendererOfTheBodyIsOrderedWhateverTheirCount)
         body->AddComponent<engine::BoxCollider2D>()->SetSize({1.0f, 1.0f});
         std::vector<engine::SpriteRenderer*> renderers;
         for (int i = 0; i < count; ++i) {
-            renderers.push_back(engine::GameObject::Create("Sprite", body->GetTransform())
-                                    ->AddComponent<engine::SpriteRenderer>());
+            renderers.push_back(
+                engine::GameObject::Create("Sprite", body->GetTransform())->AddComponent<engine::SpriteRenderer>());
             renderers.back()->SetSortingOrder(i);
         }
         CustomSortingLayer* sorting = body->AddComponent<CustomSortingLayer>();
