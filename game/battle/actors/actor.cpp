@@ -3,6 +3,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/log/log.h"
 #include "engine/physics/collider2d.h"
@@ -69,6 +72,66 @@ ContactActor ActorOf(const engine::GameObject* object)
 }
 
 } // namespace
+
+namespace {
+
+// Every tracker name seen in the run, stored once; the nodes never move.
+const std::string* InternedName(std::string_view name)
+{
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    static auto* names = new std::unordered_set<std::string, Hash, std::equal_to<>>();
+    auto found = names->find(name);
+    if (found == names->end())
+        found = names->emplace(name).first;
+    return &*found;
+}
+
+} // namespace
+
+TrackerNames& TrackerNames::operator=(const TrackerNames& other)
+{
+    if (this != &other) {
+        clear();
+        for (const std::string& name : other)
+            push_back(name);
+    }
+    return *this;
+}
+
+TrackerNames& TrackerNames::operator=(std::initializer_list<std::string> names)
+{
+    clear();
+    for (const std::string& name : names)
+        push_back(name);
+    return *this;
+}
+
+void TrackerNames::push_back(std::string_view name)
+{
+    const std::string* interned = InternedName(name);
+    if (!m_spilled && m_count == kInPlace) {
+        m_spill.assign(m_inPlace.begin(), m_inPlace.end());
+        m_spilled = true;
+    }
+    if (m_spilled) {
+        m_spill.resize(m_count);
+        m_spill.push_back(interned);
+    } else {
+        m_inPlace[m_count] = interned;
+    }
+    ++m_count;
+}
+
+void TrackerNames::erase(const_iterator at)
+{
+    const std::string** data = Data();
+    const std::size_t index = static_cast<std::size_t>(at - begin());
+    std::copy(data + index + 1, data + m_count, data + index);
+    --m_count;
+}
 
 Actor* Actor::OnObject(const engine::GameObject* object) { return object ? EntryOf(object).actor : nullptr; }
 

@@ -9,7 +9,12 @@
 // contacts count while they begin and while they last; exits do not.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +37,88 @@ namespace korvane {
 class ActorCollection;
 class ISkillActionPerformable;
 class SkillAction;
+
+// The names of the units that target an actor, in the order they first did. Names are taken and
+// dropped every time a shot picks a target, so they are interned (each distinct name is stored
+// once for the run) and a list holds pointers, the first few in place: a steady game neither
+// copies a name nor grows a list.
+class TrackerNames {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = std::string;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::string*;
+        using reference = const std::string&;
+
+        const_iterator() = default;
+        explicit const_iterator(const std::string* const* at) : m_at(at) {}
+        reference operator*() const { return **m_at; }
+        pointer operator->() const { return *m_at; }
+        const_iterator& operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++m_at;
+            return before;
+        }
+        const_iterator& operator--()
+        {
+            --m_at;
+            return *this;
+        }
+        const_iterator& operator+=(difference_type n)
+        {
+            m_at += n;
+            return *this;
+        }
+        friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
+        friend difference_type operator-(const_iterator a, const_iterator b) { return a.m_at - b.m_at; }
+        friend bool operator==(const_iterator a, const_iterator b) { return a.m_at == b.m_at; }
+        reference operator[](difference_type n) const { return *m_at[n]; }
+
+    private:
+        const std::string* const* m_at = nullptr;
+    };
+    using iterator = const_iterator;
+
+    TrackerNames() = default;
+    TrackerNames(const TrackerNames& other) { *this = other; }
+    TrackerNames& operator=(const TrackerNames& other);
+    TrackerNames& operator=(std::initializer_list<std::string> names);
+
+    const_iterator begin() const { return const_iterator(Data()); }
+    const_iterator end() const { return const_iterator(Data() + m_count); }
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    void push_back(std::string_view name);
+    void erase(const_iterator at);
+    void clear()
+    {
+        m_count = 0;
+        m_spilled = false;
+    }
+
+    friend bool operator==(const TrackerNames& a, const std::vector<std::string>& b)
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    static constexpr std::size_t kInPlace = 4;
+    const std::string* const* Data() const { return m_spilled ? m_spill.data() : m_inPlace.data(); }
+    const std::string** Data() { return m_spilled ? m_spill.data() : m_inPlace.data(); }
+
+    std::array<const std::string*, kInPlace> m_inPlace{};
+    std::vector<const std::string*> m_spill; // the list once it outgrew m_inPlace; kept for the next time
+    std::size_t m_count = 0;
+    bool m_spilled = false;
+};
 
 class Actor : public GameUnit,
               public IDamageTakable,
@@ -104,8 +191,7 @@ public:
     void SetTeamTag(ETeam team) { ChangeTeam(team); }
     // Grows whenever any actor changes side, so that lists sorted by side can tell they are stale.
     static std::uint64_t TeamVersion() { return s_teamVersion; }
-    std::vector<std::string>& Trackers() { return m_trackers; }
-    void SetTrackers(std::vector<std::string> trackers) { m_trackers = std::move(trackers); }
+    TrackerNames& Trackers() { return m_trackers; }
 
     ISkillActionPerformable* ActionPerformer() const { return m_actionPerformer; }
     void SetActionPerformer(ISkillActionPerformable* performer) { m_actionPerformer = performer; }
@@ -168,7 +254,7 @@ private:
     ETeam m_team = ETeam::TEAM_PLAYER;
     static inline std::uint64_t s_teamVersion = 0;
     engine::Ref<engine::Transform> m_bodyRotatable;
-    std::vector<std::string> m_trackers;
+    TrackerNames m_trackers;
     ISkillActionPerformable* m_actionPerformer = nullptr;
 
     // The registry's index of this actor's entries (see ActorCollection).

@@ -205,6 +205,13 @@ private:
 
 ProjectileObj::ProjectileObj() = default;
 
+engine::BlockPool& ProjectileObj::Pool()
+{
+    // Never destroyed: projectiles going away at exit still hand their lists back.
+    static auto* pool = new engine::BlockPool();
+    return *pool;
+}
+
 ProjectileObj::~ProjectileObj()
 {
     StopListening();
@@ -568,7 +575,7 @@ void ProjectileObj::Destruction()
     SetEnabled(false);
     onImpact.DisconnectAll();
     DropMover();
-    m_lastHit.clear();
+    HitList().swap(m_lastHit);
     if (Actor* target = m_target.Get())
         ActorPicker::ActorUnTargeted(target, this);
     SetTarget(nullptr);
@@ -618,7 +625,7 @@ void ProjectileObj::Disarm()
     onImpact.DisconnectAll();
     StopListening();
     DropMover();
-    m_lastHit.clear();
+    HitList().swap(m_lastHit);
     SetTarget(nullptr);
     if (ISkillEffect* effect = std::exchange(m_attachedEffect, nullptr))
         if (ISkillWorld* world = ISkillWorld::Current())

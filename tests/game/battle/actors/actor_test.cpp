@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,33 @@ TEST_F(ActorTest, DisablingForgetsItsTrackers)
     actor->Trackers() = {"Finder"};
     actor->SetEnabled(false);
     EXPECT_TRUE(actor->Trackers().empty());
+}
+
+// Past the names kept in place the list moves to its spill storage and back once cleared; names
+// stay in order through erases, also of the first or the last.
+TEST(TrackerNamesTest, KeepsOrderThroughSpillEraseAndReuse)
+{
+    TrackerNames names;
+    std::vector<std::string> model;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 7; ++i) {
+            const std::string name = "a rather long tracker name " + std::to_string(i);
+            names.push_back(name);
+            model.push_back(name);
+            EXPECT_EQ(names, model);
+        }
+        for (const std::size_t at : {std::size_t{3}, std::size_t{0}, std::size_t{4}}) {
+            names.erase(names.begin() + static_cast<std::ptrdiff_t>(at));
+            model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+            EXPECT_EQ(names, model);
+        }
+        EXPECT_NE(std::find(names.begin(), names.end(), "a rather long tracker name 5"), names.end());
+        const TrackerNames copy = names;
+        EXPECT_EQ(copy, model);
+        names.clear();
+        model.clear();
+        EXPECT_TRUE(names.empty());
+    }
 }
 
 TEST_F(ActorTest, StaticEventsFollowTheBodyLife)
