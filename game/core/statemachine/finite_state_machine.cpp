@@ -12,14 +12,21 @@ void State::Dispose()
     for (auto& transition : transitions)
         transition->Dispose();
     transitions.clear();
+    m_direct.fill({});
 }
 
 bool State::GetNextState(State*& to, ITransition*& via)
 {
-    for (auto& transition : transitions) {
-        if (State* next = transition->GetNextState()) {
+    const std::size_t count = transitions.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        State* next = nullptr;
+        if (i < kDirectSlots && m_direct[i].test)
+            next = m_direct[i].test(m_direct[i].owner) ? m_direct[i].next : nullptr;
+        else
+            next = transitions[i]->GetNextState();
+        if (next) {
             to = next;
-            via = transition.get();
+            via = transitions[i].get();
             return true;
         }
     }
@@ -28,16 +35,25 @@ bool State::GetNextState(State*& to, ITransition*& via)
     return false;
 }
 
+void State::Append(std::unique_ptr<ITransition> transition)
+{
+    if (const std::size_t slot = transitions.size(); slot < kDirectSlots) {
+        DirectTransition direct;
+        m_direct[slot] = transition && transition->Direct(direct) ? direct : DirectTransition{};
+    }
+    transitions.push_back(std::move(transition));
+}
+
 State* State::SetTransition(std::unique_ptr<ITransition> transition)
 {
-    transitions.push_back(std::move(transition));
+    Append(std::move(transition));
     return this;
 }
 
 State* State::SetTransition(std::vector<std::unique_ptr<ITransition>> list)
 {
     for (auto& transition : list)
-        transitions.push_back(std::move(transition));
+        Append(std::move(transition));
     return this;
 }
 

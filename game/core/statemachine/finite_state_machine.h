@@ -8,6 +8,8 @@
 // machine (a controller) owns its states for at least as long as the machine is used. A state owns its
 // transitions.
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,12 +18,29 @@ namespace korvane {
 
 class State;
 
+// A transition whose answer is "next while test(owner)", with a test that has no side effects
+// beyond the transition's own call, can hand that form to its state: the state then asks the test
+// straight from its own storage and never touches the transition object in the frame loop.
+struct DirectTransition {
+    bool (*test)(const void* owner) = nullptr;
+    const void* owner = nullptr;
+    State* next = nullptr;
+};
+
 class ITransition {
 public:
     virtual ~ITransition() = default;
     // The state to move to, or nullptr to stay.
     virtual State* GetNextState() = 0;
+    // A state keeps a copy of a transition's direct form, so a transition is disposed through its
+    // state (State::Dispose), never alone.
     virtual void Dispose() {}
+    // Fills the direct form and answers true when GetNextState is exactly that form.
+    virtual bool Direct(DirectTransition& direct) const
+    {
+        (void)direct;
+        return false;
+    }
 };
 
 class State {
@@ -44,8 +63,15 @@ public:
 
     const std::vector<std::unique_ptr<ITransition>>& Transitions() const { return transitions; }
 
-protected:
+private:
+    // Private, as m_direct mirrors its first entries.
     std::vector<std::unique_ptr<ITransition>> transitions;
+    // The direct forms of the first transitions (test null: ask the transition), kept in the state
+    // so that a machine's update reads its current state and nothing else for a transition that
+    // does not fire. Four cover every machine of a battle unit.
+    static constexpr std::size_t kDirectSlots = 4;
+    void Append(std::unique_ptr<ITransition> transition);
+    std::array<DirectTransition, kDirectSlots> m_direct{};
 };
 
 // Fires towards `next` while the condition holds; built without a condition it never fires.
@@ -72,6 +98,32 @@ private:
     State* from;
     std::function<State*()> getter;
     bool canTransitionToSelf;
+};
+
+// Fires towards `next` while a const member predicate of `owner` holds; with no owner it never
+// fires. The predicate is called directly, and the state asks it without going through this object.
+template <class Owner, bool (Owner::*Predicate)() const> class MemberTransition final : public ITransition {
+public:
+    MemberTransition(State* next, const Owner* owner) : next(next), owner(owner) {}
+    State* GetNextState() override { return owner && Test(owner) ? next : nullptr; }
+    void Dispose() override
+    {
+        next = nullptr;
+        owner = nullptr;
+    }
+    bool Direct(DirectTransition& direct) const override
+    {
+        if (!owner)
+            return false;
+        direct = {&Test, owner, next};
+        return true;
+    }
+
+private:
+    static bool Test(const void* owner) { return (static_cast<const Owner*>(owner)->*Predicate)(); }
+
+    State* next;
+    const Owner* owner;
 };
 
 class FiniteStateMachine {
@@ -123,6 +175,20 @@ template <class TState> TState* SetTransition(TState* state, State* next)
 template <class TState> TState* SetTransition(TState* state, State* next, std::function<bool()> condition)
 {
     state->SetTransition(std::make_unique<ConditionalTransition>(next, std::move(condition)));
+    return state;
+}
+
+template <class T> struct PredicateOwner;
+template <class C> struct PredicateOwner<bool (C::*)() const> {
+    using type = C;
+};
+
+// The transition asks owner->*Predicate(), a const member without side effects.
+template <auto Predicate, class TState>
+TState* SetTransition(TState* state, State* next, const typename PredicateOwner<decltype(Predicate)>::type* owner)
+{
+    using Owner = typename PredicateOwner<decltype(Predicate)>::type;
+    state->SetTransition(std::make_unique<MemberTransition<Owner, Predicate>>(next, owner));
     return state;
 }
 

@@ -100,8 +100,11 @@ void MonsterController::UpdateMovingPathData(const std::string& paths, bool loop
 
 bool MonsterController::CanMove() const
 {
+    // The target first: a monster that has one needs no look at its path object.
+    if (m_target)
+        return true;
     const MovingPath* path = m_movingPath.Get();
-    return (path && path->CanUse()) || static_cast<bool>(m_target);
+    return path && path->CanUse();
 }
 
 void MonsterController::OnPossess(MonsterActor* body)
@@ -138,21 +141,14 @@ void MonsterController::InitializeActorState(MonsterActor* body, ActorFsmModule<
     move->SetMover(m_mover.get());
     attack->SetMover(m_mover.get());
 
-    auto pathUsable = [this] {
-        const MovingPath* p = m_movingPath.Get();
-        return p && p->CanUse();
-    };
-    auto hasTarget = [this] { return static_cast<bool>(m_target); };
-    auto dead = [this] { return IsDeath(); };
-    auto pending = [this] { return m_pendingSkill != nullptr; };
-
-    SetTransition(idle, move, [=] { return pathUsable() || hasTarget(); });
-    SetTransition(idle, death, dead);
-    SetTransition(move, idle, [=] { return !pathUsable() && !hasTarget(); });
-    SetTransition(move, death, dead);
-    SetTransition(move, attack, pending);
-    SetTransition(attack, death, dead);
-    SetTransition(attack, move, [=] { return !pending(); });
+    // Asked every frame for the current state: member predicates that the states call directly.
+    SetTransition<&MonsterController::CanMove>(idle, move, this);
+    SetTransition<&MonsterController::IsDeath>(idle, death, this);
+    SetTransition<&MonsterController::CannotMove>(move, idle, this);
+    SetTransition<&MonsterController::IsDeath>(move, death, this);
+    SetTransition<&MonsterController::HasPendingSkill>(move, attack, this);
+    SetTransition<&MonsterController::IsDeath>(attack, death, this);
+    SetTransition<&MonsterController::HasNoPendingSkill>(attack, move, this);
 }
 
 void MonsterController::OnUpdate(float deltaTime)

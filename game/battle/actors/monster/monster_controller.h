@@ -95,6 +95,10 @@ private:
     void ReleaseSkills();
     void ReleaseBody();
     bool IsAlive() { return !IsDeath(); }
+    // The state machine's conditions.
+    bool CannotMove() const { return !CanMove(); }
+    bool HasPendingSkill() const { return m_pendingSkill != nullptr; }
+    bool HasNoPendingSkill() const { return m_pendingSkill == nullptr; }
     void OnStatUpdated(StatSystem& stats) { (void)stats; }
     void UnsubscribeStats();
 
