@@ -107,18 +107,21 @@ private:
     static engine::Routine ReservedDeathRoutine(engine::Ref<MonsterController> self);
 
     std::unique_ptr<MonsterClass> m_ownedClass;
-    engine::Ref<MovingPath> m_movingPath;
     std::vector<std::shared_ptr<const SkillAsset>> m_skillAssets; // shared with the asset store
-    std::vector<std::unique_ptr<Skill>> m_skills;                 // only OnInitialize fills it, with active skills
+    // What every frame reads (the skill step, the machine's conditions) sits together, so that a
+    // frame touches few of the controller's cache lines. The members that own something keep
+    // their order of destruction.
+    float m_spawnDur = 0.0f;
     ActiveSkill* m_pendingSkill = nullptr;
-    std::vector<ActiveSkill*> m_readySkills;
     engine::Ref<Actor> m_target;
+    engine::Ref<MovingPath> m_movingPath;
+    std::vector<std::unique_ptr<Skill>> m_skills; // only OnInitialize fills it, with active skills
+    std::vector<ActiveSkill*> m_readySkills;
     std::unique_ptr<IControllableMove> m_mover;
     MovingPathMover* m_pathMover = nullptr; // m_mover when the monster walks its path
     engine::RoutineHandle m_reservedDeath;
     bool m_deathReserved = false;
     engine::RoutineHandle m_retarget;
-    float m_spawnDur = 0.0f;
     float m_bumpScale = 1.0f;
     bool m_statsSubscribed = false;
 };
