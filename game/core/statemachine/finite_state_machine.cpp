@@ -12,19 +12,23 @@ void State::Dispose()
     for (auto& transition : transitions)
         transition->Dispose();
     transitions.clear();
-    m_direct.fill({});
+    m_directCount = 0;
 }
 
 bool State::GetNextState(State*& to, ITransition*& via)
 {
-    const std::size_t count = transitions.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        State* next = nullptr;
-        if (i < kDirectSlots && m_direct[i].test)
-            next = m_direct[i].test(m_direct[i].owner) ? m_direct[i].next : nullptr;
-        else
-            next = transitions[i]->GetNextState();
-        if (next) {
+    // The leading run of direct forms is asked from this object, the rest through the transitions.
+    std::size_t i = 0;
+    for (; i < m_directCount; ++i) {
+        const DirectTransition& direct = m_direct[i];
+        if (direct.test(direct.owner) && direct.next) {
+            to = direct.next;
+            via = transitions[i].get();
+            return true;
+        }
+    }
+    for (const std::size_t count = transitions.size(); i < count; ++i) {
+        if (State* next = transitions[i]->GetNextState()) {
             to = next;
             via = transitions[i].get();
             return true;
@@ -37,10 +41,10 @@ bool State::GetNextState(State*& to, ITransition*& via)
 
 void State::Append(std::unique_ptr<ITransition> transition)
 {
-    if (const std::size_t slot = transitions.size(); slot < kDirectSlots) {
-        DirectTransition direct;
-        m_direct[slot] = transition && transition->Direct(direct) ? direct : DirectTransition{};
-    }
+    DirectTransition direct;
+    if (m_directCount == transitions.size() && m_directCount < kDirectSlots && transition &&
+        transition->Direct(direct))
+        m_direct[m_directCount++] = direct;
     transitions.push_back(std::move(transition));
 }
 

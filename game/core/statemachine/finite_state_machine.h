@@ -66,11 +66,12 @@ public:
 private:
     // Private, as m_direct mirrors its first entries.
     std::vector<std::unique_ptr<ITransition>> transitions;
-    // The direct forms of the first transitions (test null: ask the transition), kept in the state
-    // so that a machine's update reads its current state and nothing else for a transition that
-    // does not fire. Four cover every machine of a battle unit.
+    // The direct forms of the leading transitions that have one, kept in the state so that a
+    // machine's update reads its current state and nothing else for a transition that does not
+    // fire. Four cover every machine of a battle unit.
     static constexpr std::size_t kDirectSlots = 4;
     void Append(std::unique_ptr<ITransition> transition);
+    std::size_t m_directCount = 0;
     std::array<DirectTransition, kDirectSlots> m_direct{};
 };
 

@@ -157,30 +157,31 @@ TEST(FiniteStateMachine, HooksCannotNestUpdatesAndDisposeEmptiesStates)
 }
 
 struct Conditions {
-    bool first = false, third = false, fourth = false, fifth = false;
+    bool first = false, second = false, fourth = false, fifth = false;
     bool First() const { return first; }
-    bool Third() const { return third; }
+    bool Second() const { return second; }
     bool Fourth() const { return fourth; }
     bool Fifth() const { return fifth; }
 };
 
-// Member transitions are asked from the state's own copy, the others through the transition: the
-// order of the list and the transition reported as `via` must not depend on which way is taken.
+// Leading member transitions are asked from the state's own copy, the others through the
+// transition: the order of the list and the transition reported as `via` must not depend on
+// which way is taken.
 TEST(FiniteStateMachine, MemberTransitionsKeepListOrderAmongOtherKinds)
 {
     Log log;
     NamedState from("from", log), a("a", log), b("b", log), c("c", log), d("d", log), e("e", log);
     Conditions cond;
-    bool second = false;
-    int secondAsked = 0;
+    bool third = false;
+    int thirdAsked = 0;
     SetTransition<&Conditions::First>(&from, &a, &cond);
-    SetTransition(&from, &b, [&] {
-        ++secondAsked;
-        return second;
+    SetTransition<&Conditions::Second>(&from, &b, &cond);
+    SetTransition(&from, &c, [&] {
+        ++thirdAsked;
+        return third;
     });
-    SetTransition<&Conditions::Third>(&from, &c, &cond);
     SetTransition<&Conditions::Fourth>(&from, &d, &cond);
-    SetTransition<&Conditions::Fifth>(&from, &e, &cond); // past the state's copies
+    SetTransition<&Conditions::Fifth>(&from, &e, &cond);
     SetTransition<&Conditions::First>(&from, &a, static_cast<const Conditions*>(nullptr)); // never fires
     ASSERT_EQ(from.Transitions().size(), 6u);
 
@@ -188,29 +189,30 @@ TEST(FiniteStateMachine, MemberTransitionsKeepListOrderAmongOtherKinds)
         bool first, second, third, fourth, fifth;
         State* to;
         int via;
-        int secondAsked;
+        int thirdAsked;
     };
     const Case cases[] = {
         {false, false, false, false, false, nullptr, -1, 1},
         {true, true, true, true, true, &a, 0, 0},
-        {false, true, true, false, false, &b, 1, 1},
+        {false, true, true, false, false, &b, 1, 0},
         {false, false, true, true, false, &c, 2, 1},
         {false, false, false, true, true, &d, 3, 1},
         {false, false, false, false, true, &e, 4, 1},
     };
     for (const Case& k : cases) {
-        cond = {k.first, k.third, k.fourth, k.fifth};
-        second = k.second;
-        secondAsked = 0;
+        cond = {k.first, k.second, k.fourth, k.fifth};
+        third = k.third;
+        thirdAsked = 0;
         State* to = &from;
         ITransition* via = nullptr;
         EXPECT_EQ(from.GetNextState(to, via), k.to != nullptr);
         EXPECT_EQ(to, k.to);
         EXPECT_EQ(via, k.via < 0 ? nullptr : from.Transitions()[static_cast<std::size_t>(k.via)].get());
-        EXPECT_EQ(secondAsked, k.secondAsked);
+        EXPECT_EQ(thirdAsked, k.thirdAsked);
     }
 
-    // A disposed state fires no more, and a disposed member transition answers nothing.
+    // A disposed state fires no more, and a disposed member transition answers nothing; a state
+    // given transitions again after a dispose asks the new ones.
     MemberTransition<Conditions, &Conditions::First> alone(&a, &cond);
     cond.first = true;
     EXPECT_EQ(alone.GetNextState(), &a);
@@ -224,6 +226,7 @@ TEST(FiniteStateMachine, MemberTransitionsKeepListOrderAmongOtherKinds)
     cond.fifth = true;
     EXPECT_TRUE(from.GetNextState(to, via));
     EXPECT_EQ(to, &e);
+    EXPECT_EQ(via, from.Transitions().front().get());
 }
 
 class Step : public SequenceNode {
