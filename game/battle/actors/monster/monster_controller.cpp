@@ -69,6 +69,15 @@ void MonsterController::OnInitialize(MonsterClass& record)
         skill->ApplyAsset(asset);
         m_skills.push_back(std::move(skill));
     }
+    m_skillCount = m_skills.size();
+    m_inlineSkills.fill(nullptr);
+    m_moreSkills.clear();
+    for (std::size_t i = 0; i < m_skillCount; ++i) {
+        if (m_skillCount <= kInlineSkills)
+            m_inlineSkills[i] = AsActive(*m_skills[i]);
+        else
+            m_moreSkills.push_back(AsActive(*m_skills[i]));
+    }
     // Sized here, at the spawn, so that the frames' skill steps never grow it.
     m_readySkills.clear();
     m_readySkills.reserve(m_skills.size());
@@ -166,8 +175,8 @@ void MonsterController::SkillStep(float deltaTime)
         m_spawnDur -= deltaTime;
         return;
     }
-    for (const auto& skill : m_skills) {
-        ActiveSkill* active = AsActive(*skill);
+    const std::span<ActiveSkill* const> skills = StepSkills();
+    for (ActiveSkill* active : skills) {
         if (SkillTriggerConditional* trigger = active->Trigger(); trigger && trigger->Triggered(Clearer())) {
             m_pendingSkill = active;
             continue;
@@ -179,8 +188,8 @@ void MonsterController::SkillStep(float deltaTime)
         return;
 
     m_readySkills.clear();
-    for (const auto& skill : m_skills) {
-        if (ActiveSkill* active = AsActive(*skill); active->CanPerform())
+    for (ActiveSkill* active : skills) {
+        if (active->CanPerform())
             m_readySkills.push_back(active);
     }
     if (m_readySkills.empty())
