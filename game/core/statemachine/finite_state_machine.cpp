@@ -122,12 +122,6 @@ void FiniteStateMachine::StartFSM()
         StartFSM(states.front());
 }
 
-void FiniteStateMachine::UpdateState()
-{
-    if (started && !updating)
-        UpdateCore();
-}
-
 void FiniteStateMachine::Dispose()
 {
     for (State* state : states)

@@ -140,7 +140,11 @@ public:
     // Starts with the first state; does nothing without states.
     void StartFSM();
     // One update when started and no update is running (a hook calling it from inside an update is ignored).
-    void UpdateState();
+    void UpdateState()
+    {
+        if (started && !updating)
+            UpdateCore();
+    }
     // Disposes every state in list order and empties the list; current, pending and started stay as they are.
     virtual void Dispose();
 
