@@ -13,6 +13,7 @@ void State::Dispose()
         transition->Dispose();
     transitions.clear();
     m_directCount = 0;
+    m_count = 0;
 }
 
 bool State::GetNextState(State*& to, ITransition*& via)
@@ -27,7 +28,7 @@ bool State::GetNextState(State*& to, ITransition*& via)
             return true;
         }
     }
-    for (const std::size_t count = transitions.size(); i < count; ++i) {
+    for (; i < m_count; ++i) {
         if (State* next = transitions[i]->GetNextState()) {
             to = next;
             via = transitions[i].get();
@@ -42,10 +43,10 @@ bool State::GetNextState(State*& to, ITransition*& via)
 void State::Append(std::unique_ptr<ITransition> transition)
 {
     DirectTransition direct;
-    if (m_directCount == transitions.size() && m_directCount < kDirectSlots && transition &&
-        transition->Direct(direct))
+    if (m_directCount == m_count && m_directCount < kDirectSlots && transition && transition->Direct(direct))
         m_direct[m_directCount++] = direct;
     transitions.push_back(std::move(transition));
+    ++m_count;
 }
 
 State* State::SetTransition(std::unique_ptr<ITransition> transition)

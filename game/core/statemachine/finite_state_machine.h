@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -64,15 +65,18 @@ public:
     const std::vector<std::unique_ptr<ITransition>>& Transitions() const { return transitions; }
 
 private:
-    // Private, as m_direct mirrors its first entries.
-    std::vector<std::unique_ptr<ITransition>> transitions;
+    void Append(std::unique_ptr<ITransition> transition);
+
     // The direct forms of the leading transitions that have one, kept in the state so that a
     // machine's update reads its current state and nothing else for a transition that does not
-    // fire. Four cover every machine of a battle unit.
-    static constexpr std::size_t kDirectSlots = 4;
-    void Append(std::unique_ptr<ITransition> transition);
-    std::size_t m_directCount = 0;
+    // fire. Three cover every state of a battle unit; they come first, next to the vtable pointer
+    // that the update reads anyway, and the list is read only when a transition fires.
+    static constexpr std::size_t kDirectSlots = 3;
     std::array<DirectTransition, kDirectSlots> m_direct{};
+    std::uint32_t m_directCount = 0;
+    std::uint32_t m_count = 0; // transitions.size()
+    // Private, as m_direct and the counts mirror it.
+    std::vector<std::unique_ptr<ITransition>> transitions;
 };
 
 // Fires towards `next` while the condition holds; built without a condition it never fires.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/core/statemachine/finite_state_machine.h"
@@ -209,6 +210,21 @@ TEST(FiniteStateMachine, MemberTransitionsKeepListOrderAmongOtherKinds)
         EXPECT_EQ(to, k.to);
         EXPECT_EQ(via, k.via < 0 ? nullptr : from.Transitions()[static_cast<std::size_t>(k.via)].get());
         EXPECT_EQ(thirdAsked, k.thirdAsked);
+    }
+
+    // More member transitions than a state keeps direct forms of: the others are asked in turn.
+    NamedState many("many", log);
+    SetTransition<&Conditions::First>(&many, &a, &cond);
+    SetTransition<&Conditions::Second>(&many, &b, &cond);
+    SetTransition<&Conditions::Fourth>(&many, &d, &cond);
+    SetTransition<&Conditions::Fifth>(&many, &e, &cond);
+    for (const auto& [fourth, to, index] : {std::tuple{true, &d, 2}, {false, &e, 3}}) {
+        cond = {false, false, fourth, true};
+        State* next = nullptr;
+        ITransition* through = nullptr;
+        EXPECT_TRUE(many.GetNextState(next, through));
+        EXPECT_EQ(next, to);
+        EXPECT_EQ(through, many.Transitions()[static_cast<std::size_t>(index)].get());
     }
 
     // A disposed state fires no more, and a disposed member transition answers nothing; a state
