@@ -28,7 +28,8 @@ engine::Quaternion CachedTurn::Of(engine::Vector3 direction)
 
 namespace {
 
-// Translates in world space; returns the step.
+// Translates in world space; returns the step. A translation cannot destroy the owner, so the
+// movers look their owner's handle up once a step and keep the pointer for the turn after it.
 engine::Vector3 Step(engine::Transform* owner, engine::Vector3 step)
 {
     if (owner)
@@ -48,8 +49,9 @@ DirectionalMover::DirectionalMover(engine::Transform* owner, engine::Rigidbody* 
 
 engine::Vector3 DirectionalMover::UpdateMove(float dt)
 {
-    const engine::Vector3 m = Step(m_owner.Get(), m_direction * m_speed * dt);
-    if (engine::Transform* owner = m_owner.Get())
+    engine::Transform* owner = m_owner.Get();
+    const engine::Vector3 m = Step(owner, m_direction * m_speed * dt);
+    if (owner)
         owner->SetRotation(m_turn.Of(m_direction));
     return m;
 }
@@ -64,8 +66,9 @@ TransformMover::TransformMover(engine::Transform* owner, engine::Vector3 directi
 
 engine::Vector3 TransformMover::UpdateMove(float dt)
 {
-    const engine::Vector3 m = Step(m_owner.Get(), m_direction * m_speed * dt);
-    if (engine::Transform* owner = m_owner.Get())
+    engine::Transform* owner = m_owner.Get();
+    const engine::Vector3 m = Step(owner, m_direction * m_speed * dt);
+    if (owner)
         owner->SetRotation(m_turn.Of(m_direction));
     return m;
 }
@@ -85,8 +88,9 @@ engine::Vector3 RigidbodyMover::UpdateMove(float dt)
     float speed = m_speed;
     if (m_speedCurve)
         speed *= m_speedCurve->Evaluate(m_elapsed);
-    const engine::Vector3 m = Step(m_owner.Get(), m_direction * speed * dt);
-    if (engine::Transform* owner = m_owner.Get(); owner && !m_fixedRotation)
+    engine::Transform* owner = m_owner.Get();
+    const engine::Vector3 m = Step(owner, m_direction * speed * dt);
+    if (owner && !m_fixedRotation)
         owner->SetRotation(m_turn.Of(m_direction));
     m_elapsed += dt;
     return m;

@@ -12,14 +12,26 @@ void State::Dispose()
     for (auto& transition : transitions)
         transition->Dispose();
     transitions.clear();
+    m_directCount = 0;
+    m_count = 0;
 }
 
 bool State::GetNextState(State*& to, ITransition*& via)
 {
-    for (auto& transition : transitions) {
-        if (State* next = transition->GetNextState()) {
+    // The leading run of direct forms is asked from this object, the rest through the transitions.
+    std::size_t i = 0;
+    for (; i < m_directCount; ++i) {
+        const DirectTransition& direct = m_direct[i];
+        if (direct.test(direct.owner) && direct.next) {
+            to = direct.next;
+            via = transitions[i].get();
+            return true;
+        }
+    }
+    for (; i < m_count; ++i) {
+        if (State* next = transitions[i]->GetNextState()) {
             to = next;
-            via = transition.get();
+            via = transitions[i].get();
             return true;
         }
     }
@@ -28,16 +40,25 @@ bool State::GetNextState(State*& to, ITransition*& via)
     return false;
 }
 
+void State::Append(std::unique_ptr<ITransition> transition)
+{
+    DirectTransition direct;
+    if (m_directCount == m_count && m_directCount < kDirectSlots && transition && transition->Direct(direct))
+        m_direct[m_directCount++] = direct;
+    transitions.push_back(std::move(transition));
+    ++m_count;
+}
+
 State* State::SetTransition(std::unique_ptr<ITransition> transition)
 {
-    transitions.push_back(std::move(transition));
+    Append(std::move(transition));
     return this;
 }
 
 State* State::SetTransition(std::vector<std::unique_ptr<ITransition>> list)
 {
     for (auto& transition : list)
-        transitions.push_back(std::move(transition));
+        Append(std::move(transition));
     return this;
 }
 
@@ -100,12 +121,6 @@ void FiniteStateMachine::StartFSM()
 {
     if (!states.empty())
         StartFSM(states.front());
-}
-
-void FiniteStateMachine::UpdateState()
-{
-    if (started && !updating)
-        UpdateCore();
 }
 
 void FiniteStateMachine::Dispose()

@@ -8,6 +8,9 @@
 // machine (a controller) owns its states for at least as long as the machine is used. A state owns its
 // transitions.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,12 +19,29 @@ namespace korvane {
 
 class State;
 
+// A transition whose answer is "next while test(owner)", with a test that has no side effects
+// beyond the transition's own call, can hand that form to its state: the state then asks the test
+// straight from its own storage and never touches the transition object in the frame loop.
+struct DirectTransition {
+    bool (*test)(const void* owner) = nullptr;
+    const void* owner = nullptr;
+    State* next = nullptr;
+};
+
 class ITransition {
 public:
     virtual ~ITransition() = default;
     // The state to move to, or nullptr to stay.
     virtual State* GetNextState() = 0;
+    // A state keeps a copy of a transition's direct form, so a transition is disposed through its
+    // state (State::Dispose), never alone.
     virtual void Dispose() {}
+    // Fills the direct form and answers true when GetNextState is exactly that form.
+    virtual bool Direct(DirectTransition& direct) const
+    {
+        (void)direct;
+        return false;
+    }
 };
 
 class State {
@@ -44,7 +64,18 @@ public:
 
     const std::vector<std::unique_ptr<ITransition>>& Transitions() const { return transitions; }
 
-protected:
+private:
+    void Append(std::unique_ptr<ITransition> transition);
+
+    // The direct forms of the leading transitions that have one, kept in the state so that a
+    // machine's update reads its current state and nothing else for a transition that does not
+    // fire. Three cover every state of a battle unit; they come first, next to the vtable pointer
+    // that the update reads anyway, and the list is read only when a transition fires.
+    static constexpr std::size_t kDirectSlots = 3;
+    std::array<DirectTransition, kDirectSlots> m_direct{};
+    std::uint32_t m_directCount = 0;
+    std::uint32_t m_count = 0; // transitions.size()
+    // Private, as m_direct and the counts mirror it.
     std::vector<std::unique_ptr<ITransition>> transitions;
 };
 
@@ -74,6 +105,32 @@ private:
     bool canTransitionToSelf;
 };
 
+// Fires towards `next` while a const member predicate of `owner` holds; with no owner it never
+// fires. The predicate is called directly, and the state asks it without going through this object.
+template <class Owner, bool (Owner::*Predicate)() const> class MemberTransition final : public ITransition {
+public:
+    MemberTransition(State* next, const Owner* owner) : next(next), owner(owner) {}
+    State* GetNextState() override { return owner && Test(owner) ? next : nullptr; }
+    void Dispose() override
+    {
+        next = nullptr;
+        owner = nullptr;
+    }
+    bool Direct(DirectTransition& direct) const override
+    {
+        if (!owner)
+            return false;
+        direct = {&Test, owner, next};
+        return true;
+    }
+
+private:
+    static bool Test(const void* owner) { return (static_cast<const Owner*>(owner)->*Predicate)(); }
+
+    State* next;
+    const Owner* owner;
+};
+
 class FiniteStateMachine {
 public:
     virtual ~FiniteStateMachine() = default;
@@ -87,7 +144,11 @@ public:
     // Starts with the first state; does nothing without states.
     void StartFSM();
     // One update when started and no update is running (a hook calling it from inside an update is ignored).
-    void UpdateState();
+    void UpdateState()
+    {
+        if (started && !updating)
+            UpdateCore();
+    }
     // Disposes every state in list order and empties the list; current, pending and started stay as they are.
     virtual void Dispose();
 
@@ -123,6 +184,20 @@ template <class TState> TState* SetTransition(TState* state, State* next)
 template <class TState> TState* SetTransition(TState* state, State* next, std::function<bool()> condition)
 {
     state->SetTransition(std::make_unique<ConditionalTransition>(next, std::move(condition)));
+    return state;
+}
+
+template <class T> struct PredicateOwner;
+template <class C> struct PredicateOwner<bool (C::*)() const> {
+    using type = C;
+};
+
+// The transition asks owner->*Predicate(), a const member without side effects.
+template <auto Predicate, class TState>
+TState* SetTransition(TState* state, State* next, const typename PredicateOwner<decltype(Predicate)>::type* owner)
+{
+    using Owner = typename PredicateOwner<decltype(Predicate)>::type;
+    state->SetTransition(std::make_unique<MemberTransition<Owner, Predicate>>(next, owner));
     return state;
 }
 

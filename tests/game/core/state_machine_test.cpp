@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/core/statemachine/finite_state_machine.h"
@@ -154,6 +155,94 @@ TEST(FiniteStateMachine, HooksCannotNestUpdatesAndDisposeEmptiesStates)
     EXPECT_TRUE(fsm.States().empty());
     EXPECT_TRUE(a.Transitions().empty());
     EXPECT_TRUE(fsm.Started());
+}
+
+struct Conditions {
+    bool first = false, second = false, fourth = false, fifth = false;
+    bool First() const { return first; }
+    bool Second() const { return second; }
+    bool Fourth() const { return fourth; }
+    bool Fifth() const { return fifth; }
+};
+
+// Leading member transitions are asked from the state's own copy, the others through the
+// transition: the order of the list and the transition reported as `via` must not depend on
+// which way is taken.
+TEST(FiniteStateMachine, MemberTransitionsKeepListOrderAmongOtherKinds)
+{
+    Log log;
+    NamedState from("from", log), a("a", log), b("b", log), c("c", log), d("d", log), e("e", log);
+    Conditions cond;
+    bool third = false;
+    int thirdAsked = 0;
+    SetTransition<&Conditions::First>(&from, &a, &cond);
+    SetTransition<&Conditions::Second>(&from, &b, &cond);
+    SetTransition(&from, &c, [&] {
+        ++thirdAsked;
+        return third;
+    });
+    SetTransition<&Conditions::Fourth>(&from, &d, &cond);
+    SetTransition<&Conditions::Fifth>(&from, &e, &cond);
+    SetTransition<&Conditions::First>(&from, &a, static_cast<const Conditions*>(nullptr)); // never fires
+    ASSERT_EQ(from.Transitions().size(), 6u);
+
+    struct Case {
+        bool first, second, third, fourth, fifth;
+        State* to;
+        int via;
+        int thirdAsked;
+    };
+    const Case cases[] = {
+        {false, false, false, false, false, nullptr, -1, 1},
+        {true, true, true, true, true, &a, 0, 0},
+        {false, true, true, false, false, &b, 1, 0},
+        {false, false, true, true, false, &c, 2, 1},
+        {false, false, false, true, true, &d, 3, 1},
+        {false, false, false, false, true, &e, 4, 1},
+    };
+    for (const Case& k : cases) {
+        cond = {k.first, k.second, k.fourth, k.fifth};
+        third = k.third;
+        thirdAsked = 0;
+        State* to = &from;
+        ITransition* via = nullptr;
+        EXPECT_EQ(from.GetNextState(to, via), k.to != nullptr);
+        EXPECT_EQ(to, k.to);
+        EXPECT_EQ(via, k.via < 0 ? nullptr : from.Transitions()[static_cast<std::size_t>(k.via)].get());
+        EXPECT_EQ(thirdAsked, k.thirdAsked);
+    }
+
+    // More member transitions than a state keeps direct forms of: the others are asked in turn.
+    NamedState many("many", log);
+    SetTransition<&Conditions::First>(&many, &a, &cond);
+    SetTransition<&Conditions::Second>(&many, &b, &cond);
+    SetTransition<&Conditions::Fourth>(&many, &d, &cond);
+    SetTransition<&Conditions::Fifth>(&many, &e, &cond);
+    for (const auto& [fourth, to, index] : {std::tuple{true, &d, 2}, {false, &e, 3}}) {
+        cond = {false, false, fourth, true};
+        State* next = nullptr;
+        ITransition* through = nullptr;
+        EXPECT_TRUE(many.GetNextState(next, through));
+        EXPECT_EQ(next, to);
+        EXPECT_EQ(through, many.Transitions()[static_cast<std::size_t>(index)].get());
+    }
+
+    // A disposed state fires no more, and a disposed member transition answers nothing; a state
+    // given transitions again after a dispose asks the new ones.
+    MemberTransition<Conditions, &Conditions::First> alone(&a, &cond);
+    cond.first = true;
+    EXPECT_EQ(alone.GetNextState(), &a);
+    alone.Dispose();
+    EXPECT_EQ(alone.GetNextState(), nullptr);
+    from.Dispose();
+    State* to = nullptr;
+    ITransition* via = nullptr;
+    EXPECT_FALSE(from.GetNextState(to, via));
+    SetTransition<&Conditions::Fifth>(&from, &e, &cond);
+    cond.fifth = true;
+    EXPECT_TRUE(from.GetNextState(to, via));
+    EXPECT_EQ(to, &e);
+    EXPECT_EQ(via, from.Transitions().front().get());
 }
 
 class Step : public SequenceNode {

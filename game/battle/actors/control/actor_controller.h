@@ -133,8 +133,8 @@ public:
         if (m_fsm)
             m_fsm->UpdateActor(body);
         else
-            m_fsm = std::make_unique<ActorFsmModule<TActor>>(
-                body, [this](TActor* b, ActorFsmModule<TActor>& module) { InitializeActorState(b, module); });
+            m_fsm.emplace(body,
+                          [this](TActor* b, ActorFsmModule<TActor>& module) { InitializeActorState(b, module); });
         m_fsm->StartFsm();
         Actor::onActorPossessed().Invoke(body);
     }
@@ -145,7 +145,8 @@ public:
 
     TActor* OwnActor() const { return static_cast<TActor*>(OwnActorBase()); }
     TActorClass* GetActorClass() const { return m_actorClass; }
-    ActorFsmModule<TActor>* FsmModule() const { return m_fsm.get(); }
+    ActorFsmModule<TActor>* FsmModule() { return m_fsm ? &*m_fsm : nullptr; }
+    const ActorFsmModule<TActor>* FsmModule() const { return m_fsm ? &*m_fsm : nullptr; }
 
 protected:
     virtual void InitializeActorState(TActor* body, ActorFsmModule<TActor>& module) = 0;
@@ -159,7 +160,9 @@ protected:
     }
 
     TActorClass* m_actorClass = nullptr;
-    std::unique_ptr<ActorFsmModule<TActor>> m_fsm;
+    // Held in the controller rather than behind a pointer: it is stepped every frame right after the
+    // controller's own update, which has the controller's memory at hand already.
+    std::optional<ActorFsmModule<TActor>> m_fsm;
 };
 
 } // namespace korvane

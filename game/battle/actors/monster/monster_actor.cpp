@@ -1,5 +1,6 @@
 #include "game/battle/actors/monster/monster_actor.h"
 
+#include <cmath>
 #include <string>
 
 namespace korvane {
@@ -37,7 +38,14 @@ engine::Vector3 MonsterActor::PositionTargeted(EBodyPointType point) const
 void MonsterActor::UpdateDirection(engine::Vector3 direction, EDirection side)
 {
     (void)direction;
-    FaceSide(BodyRoot.Get(), side, "MonsterActor");
+    engine::Transform* root = BodyRoot.Get();
+    // A walking monster is turned to its side every frame and nearly always faces it already. Facing
+    // is the sign of the x scale alone, so a root whose sign matches would get its own scale back;
+    // leaving it alone keeps the cached world values of the whole body below the root.
+    if (root && (side == EDirection::DIR_LEFT || side == EDirection::DIR_RIGHT) &&
+        std::signbit(root->LocalScale().x) == (side == EDirection::DIR_RIGHT))
+        return;
+    FaceSide(root, side, "MonsterActor");
 }
 
 void MonsterActor::SetIndex(int index)

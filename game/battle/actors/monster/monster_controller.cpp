@@ -69,6 +69,15 @@ void MonsterController::OnInitialize(MonsterClass& record)
         skill->ApplyAsset(asset);
         m_skills.push_back(std::move(skill));
     }
+    m_skillCount = m_skills.size();
+    m_inlineSkills.fill(nullptr);
+    m_moreSkills.clear();
+    for (std::size_t i = 0; i < m_skillCount; ++i) {
+        if (m_skillCount <= kInlineSkills)
+            m_inlineSkills[i] = AsActive(*m_skills[i]);
+        else
+            m_moreSkills.push_back(AsActive(*m_skills[i]));
+    }
     // Sized here, at the spawn, so that the frames' skill steps never grow it.
     m_readySkills.clear();
     m_readySkills.reserve(m_skills.size());
@@ -100,8 +109,11 @@ void MonsterController::UpdateMovingPathData(const std::string& paths, bool loop
 
 bool MonsterController::CanMove() const
 {
+    // The target first: a monster that has one needs no look at its path object.
+    if (m_target)
+        return true;
     const MovingPath* path = m_movingPath.Get();
-    return (path && path->CanUse()) || static_cast<bool>(m_target);
+    return path && path->CanUse();
 }
 
 void MonsterController::OnPossess(MonsterActor* body)
@@ -138,21 +150,14 @@ void MonsterController::InitializeActorState(MonsterActor* body, ActorFsmModule<
     move->SetMover(m_mover.get());
     attack->SetMover(m_mover.get());
 
-    auto pathUsable = [this] {
-        const MovingPath* p = m_movingPath.Get();
-        return p && p->CanUse();
-    };
-    auto hasTarget = [this] { return static_cast<bool>(m_target); };
-    auto dead = [this] { return IsDeath(); };
-    auto pending = [this] { return m_pendingSkill != nullptr; };
-
-    SetTransition(idle, move, [=] { return pathUsable() || hasTarget(); });
-    SetTransition(idle, death, dead);
-    SetTransition(move, idle, [=] { return !pathUsable() && !hasTarget(); });
-    SetTransition(move, death, dead);
-    SetTransition(move, attack, pending);
-    SetTransition(attack, death, dead);
-    SetTransition(attack, move, [=] { return !pending(); });
+    // Asked every frame for the current state: member predicates that the states call directly.
+    SetTransition<&MonsterController::CanMove>(idle, move, this);
+    SetTransition<&MonsterController::IsDeath>(idle, death, this);
+    SetTransition<&MonsterController::CannotMove>(move, idle, this);
+    SetTransition<&MonsterController::IsDeath>(move, death, this);
+    SetTransition<&MonsterController::HasPendingSkill>(move, attack, this);
+    SetTransition<&MonsterController::IsDeath>(attack, death, this);
+    SetTransition<&MonsterController::HasNoPendingSkill>(attack, move, this);
 }
 
 void MonsterController::OnUpdate(float deltaTime)
@@ -170,8 +175,8 @@ void MonsterController::SkillStep(float deltaTime)
         m_spawnDur -= deltaTime;
         return;
     }
-    for (const auto& skill : m_skills) {
-        ActiveSkill* active = AsActive(*skill);
+    const std::span<ActiveSkill* const> skills = StepSkills();
+    for (ActiveSkill* active : skills) {
         if (SkillTriggerConditional* trigger = active->Trigger(); trigger && trigger->Triggered(Clearer())) {
             m_pendingSkill = active;
             continue;
@@ -183,8 +188,8 @@ void MonsterController::SkillStep(float deltaTime)
         return;
 
     m_readySkills.clear();
-    for (const auto& skill : m_skills) {
-        if (ActiveSkill* active = AsActive(*skill); active->CanPerform())
+    for (ActiveSkill* active : skills) {
+        if (active->CanPerform())
             m_readySkills.push_back(active);
     }
     if (m_readySkills.empty())

@@ -5,8 +5,11 @@
 // A monster that leaves the screen at the bottom is removed without dying.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,13 @@ private:
     void SkillStep(float deltaTime);
     // Every skill in m_skills was made as an ActiveSkill, so the frame's step needs no checked cast.
     static ActiveSkill* AsActive(Skill& skill) { return static_cast<ActiveSkill*>(&skill); }
+    // m_skills as active skills, in order, for the frame's step.
+    std::span<ActiveSkill* const> StepSkills() const
+    {
+        if (m_skillCount <= kInlineSkills)
+            return {m_inlineSkills.data(), m_skillCount};
+        return m_moreSkills;
+    }
     // The completion callback handed to a skill that starts: it clears the pending skill unless the
     // controller is gone by then. Made only when a skill starts, not at every step.
     Skill::CompletionCallback Clearer();
@@ -95,6 +105,10 @@ private:
     void ReleaseSkills();
     void ReleaseBody();
     bool IsAlive() { return !IsDeath(); }
+    // The state machine's conditions.
+    bool CannotMove() const { return !CanMove(); }
+    bool HasPendingSkill() const { return m_pendingSkill != nullptr; }
+    bool HasNoPendingSkill() const { return m_pendingSkill == nullptr; }
     void OnStatUpdated(StatSystem& stats) { (void)stats; }
     void UnsubscribeStats();
 
@@ -103,18 +117,27 @@ private:
     static engine::Routine ReservedDeathRoutine(engine::Ref<MonsterController> self);
 
     std::unique_ptr<MonsterClass> m_ownedClass;
-    engine::Ref<MovingPath> m_movingPath;
     std::vector<std::shared_ptr<const SkillAsset>> m_skillAssets; // shared with the asset store
-    std::vector<std::unique_ptr<Skill>> m_skills;                 // only OnInitialize fills it, with active skills
+    // What every frame reads (the skill step, the machine's conditions) sits together, so that a
+    // frame touches few of the controller's cache lines. The members that own something keep
+    // their order of destruction.
+    float m_spawnDur = 0.0f;
     ActiveSkill* m_pendingSkill = nullptr;
-    std::vector<ActiveSkill*> m_readySkills;
+    // The step's view of m_skills: a monster has one or two skills, held here so that the step
+    // reads no separate array; past kInlineSkills they are in m_moreSkills. Set with m_skills.
+    static constexpr std::size_t kInlineSkills = 3;
+    std::array<ActiveSkill*, kInlineSkills> m_inlineSkills{};
+    std::size_t m_skillCount = 0;
     engine::Ref<Actor> m_target;
+    engine::Ref<MovingPath> m_movingPath;
+    std::vector<std::unique_ptr<Skill>> m_skills; // only OnInitialize fills it, with active skills
+    std::vector<ActiveSkill*> m_readySkills;
+    std::vector<ActiveSkill*> m_moreSkills;
     std::unique_ptr<IControllableMove> m_mover;
     MovingPathMover* m_pathMover = nullptr; // m_mover when the monster walks its path
     engine::RoutineHandle m_reservedDeath;
     bool m_deathReserved = false;
     engine::RoutineHandle m_retarget;
-    float m_spawnDur = 0.0f;
     float m_bumpScale = 1.0f;
     bool m_statsSubscribed = false;
 };

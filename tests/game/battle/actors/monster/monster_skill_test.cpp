@@ -83,6 +83,24 @@ TEST_F(MonsterSkillTest, ItsSkillIsPendingUntilItsMasterActionEnds)
     EXPECT_NEAR(acts[1] - acts[0], 1.5, 2.5 / 60.0);
 }
 
+// The step reaches every skill however many the monster has (a few are held apart from the rest):
+// the last skill, the only one with a short cool time, is the one that becomes pending.
+TEST_F(MonsterSkillTest, TheStepReachesEverySkillWhateverTheirNumber)
+{
+    for (const std::size_t count : {1u, 3u, 4u, 6u}) {
+        monsterRow.SkillAddrs.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string name = "many" + std::to_string(count) + "_" + std::to_string(i);
+            AddSkill(name, R"({"Key": ")" + name + R"(", "TargetingType": "TT_NONE", "CoolTime": )" +
+                               (i + 1 == count ? "1" : "5") + "}");
+        }
+        MonsterController* monster = Spawn();
+        ASSERT_EQ(monster->Skills().size(), count);
+        StepSeconds(1.5);
+        EXPECT_EQ(monster->PendingSkill(), monster->Skills().back().get()) << count << " skills";
+    }
+}
+
 TEST_F(MonsterSkillTest, ACasterDeathSkillThatExecutesImmediatelyPerformsExactlyOnceAtTheDeath)
 {
     AddSkill("last_words", R"({"Key": "last_words", "TargetingType": "TT_NONE", "CoolTime": 0.5,

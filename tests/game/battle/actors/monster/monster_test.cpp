@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/log/log.h"
@@ -123,6 +124,16 @@ TEST_F(MonsterTest, TheBodyFacesBySideAndIsAimedAtFromItsRoot)
     body->UpdateDirection({}, static_cast<EDirection>(7));
     EXPECT_TRUE(logs.Contains("no side 7"));
     EXPECT_EQ(body->BodyRoot->LocalScale(), (engine::Vector3{2.0f, 3.0f, 1.0f}));
+
+    // Facing the side already faced leaves the root alone; what hangs below it still follows every turn.
+    engine::Transform* tip = engine::GameObject::Create("Tip", body->BodyRoot.Get())->GetTransform();
+    tip->SetLocalPosition({1.0f, 0.0f, 0.0f});
+    const float rootX = body->BodyRoot->Position().x;
+    for (const auto& [side, x] : {std::pair{EDirection::DIR_LEFT, rootX + 2.0f}, {EDirection::DIR_RIGHT, rootX - 2.0f},
+                                  {EDirection::DIR_RIGHT, rootX - 2.0f}, {EDirection::DIR_LEFT, rootX + 2.0f}}) {
+        body->UpdateDirection({}, side);
+        EXPECT_FLOAT_EQ(tip->Position().x, x);
+    }
 
     EXPECT_EQ(body->PointPos(EBodyPointType::WEAPON_TIP), (engine::Vector3{1.0f, 2.2f, 0.0f}));
     EXPECT_EQ(body->GetPositionTargeted(EBodyPointType::BODY), (engine::Vector3{1.0f, 2.0f, 0.0f}));
