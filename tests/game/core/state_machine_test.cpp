@@ -193,12 +193,9 @@ TEST(FiniteStateMachine, MemberTransitionsKeepListOrderAmongOtherKinds)
         int thirdAsked;
     };
     const Case cases[] = {
-        {false, false, false, false, false, nullptr, -1, 1},
-        {true, true, true, true, true, &a, 0, 0},
-        {false, true, true, false, false, &b, 1, 0},
-        {false, false, true, true, false, &c, 2, 1},
-        {false, false, false, true, true, &d, 3, 1},
-        {false, false, false, false, true, &e, 4, 1},
+        {false, false, false, false, false, nullptr, -1, 1}, {true, true, true, true, true, &a, 0, 0},
+        {false, true, true, false, false, &b, 1, 0},         {false, false, true, true, false, &c, 2, 1},
+        {false, false, false, true, true, &d, 3, 1},         {false, false, false, false, true, &e, 4, 1},
     };
     for (const Case& k : cases) {
         cond = {k.first, k.second, k.fourth, k.fifth};

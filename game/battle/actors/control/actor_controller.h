@@ -133,8 +133,7 @@ public:
         if (m_fsm)
             m_fsm->UpdateActor(body);
         else
-            m_fsm.emplace(body,
-                          [this](TActor* b, ActorFsmModule<TActor>& module) { InitializeActorState(b, module); });
+            m_fsm.emplace(body, [this](TActor* b, ActorFsmModule<TActor>& module) { InitializeActorState(b, module); });
         m_fsm->StartFsm();
         Actor::onActorPossessed().Invoke(body);
     }

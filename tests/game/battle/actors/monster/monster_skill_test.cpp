@@ -91,8 +91,9 @@ TEST_F(MonsterSkillTest, TheStepReachesEverySkillWhateverTheirNumber)
         monsterRow.SkillAddrs.clear();
         for (std::size_t i = 0; i < count; ++i) {
             const std::string name = "many" + std::to_string(count) + "_" + std::to_string(i);
-            AddSkill(name, R"({"Key": ")" + name + R"(", "TargetingType": "TT_NONE", "CoolTime": )" +
-                               (i + 1 == count ? "1" : "5") + "}");
+            AddSkill(name,
+                     R"({"Key": ")" + name + R"(", "TargetingType": "TT_NONE", "CoolTime": )" +
+                         (i + 1 == count ? "1" : "5") + "}");
         }
         MonsterController* monster = Spawn();
         ASSERT_EQ(monster->Skills().size(), count);

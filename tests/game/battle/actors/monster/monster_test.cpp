@@ -129,8 +129,10 @@ TEST_F(MonsterTest, TheBodyFacesBySideAndIsAimedAtFromItsRoot)
     engine::Transform* tip = engine::GameObject::Create("Tip", body->BodyRoot.Get())->GetTransform();
     tip->SetLocalPosition({1.0f, 0.0f, 0.0f});
     const float rootX = body->BodyRoot->Position().x;
-    for (const auto& [side, x] : {std::pair{EDirection::DIR_LEFT, rootX + 2.0f}, {EDirection::DIR_RIGHT, rootX - 2.0f},
-                                  {EDirection::DIR_RIGHT, rootX - 2.0f}, {EDirection::DIR_LEFT, rootX + 2.0f}}) {
+    for (const auto& [side, x] : {std::pair{EDirection::DIR_LEFT, rootX + 2.0f},
+                                  {EDirection::DIR_RIGHT, rootX - 2.0f},
+                                  {EDirection::DIR_RIGHT, rootX - 2.0f},
+                                  {EDirection::DIR_LEFT, rootX + 2.0f}}) {
         body->UpdateDirection({}, side);
         EXPECT_FLOAT_EQ(tip->Position().x, x);
     }
