@@ -61,15 +61,21 @@ template <class T> T* ComponentCast(Component* component)
         if (!component)
             return nullptr;
         // The classes met lately, by their type's address, in front of the map: a look-up walks
-        // the same few classes over and over, and a hit costs a compare instead of a hash.
+        // the same few classes over and over, and a hit costs a compare instead of a hash. Type
+        // records lie at regular strides, so the address is mixed (Fibonacci hashing) before it
+        // picks a slot; with its plain low bits, two busy classes could share one and evict each
+        // other on every call, depending on where the linker put them.
         struct Recent {
             const std::type_info* type = nullptr;
             std::ptrdiff_t offset = 0;
         };
-        static std::array<Recent, 16> recent{};
+        constexpr unsigned kSlotBits = 5;
+        static std::array<Recent, std::size_t{1} << kSlotBits> recent{};
         auto* whole = static_cast<char*>(dynamic_cast<void*>(component));
         const std::type_info* type = &typeid(*component);
-        Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+        const std::uint64_t mixed =
+            static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
+        Recent& slot = recent[static_cast<std::size_t>(mixed >> (64 - kSlotBits))];
         if (slot.type != type)
             slot = Recent{type, ComponentCastOffset<T>(component, type, whole)};
         return slot.offset == kNotConvertible ? nullptr : reinterpret_cast<T*>(whole + slot.offset);

@@ -17,15 +17,23 @@ using detail::CoreState;
 Object::Object()
 {
     CoreState& core = Core();
-    std::vector<std::uint32_t>& generations = detail::HandleGenerations();
+    detail::HandleTable& handles = detail::g_handles;
     if (!core.freeHandles.empty()) {
         m_handleIndex = core.freeHandles.back();
         core.freeHandles.pop_back();
     } else {
-        m_handleIndex = static_cast<std::uint32_t>(generations.size());
-        generations.push_back(1);
+        if (handles.size == handles.capacity) {
+            const std::uint32_t capacity = handles.capacity == 0 ? 1024 : handles.capacity * 2;
+            auto* grown = new std::uint32_t[capacity];
+            std::copy(handles.generations, handles.generations + handles.size, grown);
+            delete[] handles.generations;
+            handles.generations = grown;
+            handles.capacity = capacity;
+        }
+        m_handleIndex = handles.size;
+        handles.generations[handles.size++] = 1;
     }
-    m_handleGeneration = generations[m_handleIndex];
+    m_handleGeneration = handles.generations[m_handleIndex];
     m_instanceId = core.nextInstanceId++;
 }
 
@@ -38,7 +46,7 @@ Object::~Object()
 
 void detail::CoreAccess::RetireHandle(Object* object)
 {
-    std::uint32_t& generation = HandleGenerations()[object->m_handleIndex];
+    std::uint32_t& generation = g_handles.generations[object->m_handleIndex];
     generation = generation + 1 == 0 ? 1 : generation + 1;
     object->m_destroyed = true;
 }

@@ -66,17 +66,19 @@ private:
 namespace detail {
 
 // Generation per handle index; an object's handles are alive while the stored generation equals
-// theirs. Destroy bumps it, so every handle of the object reads empty at once.
-inline std::vector<std::uint32_t>& HandleGenerations()
-{
-    static auto* generations = new std::vector<std::uint32_t>();
-    return *generations;
-}
+// theirs. Destroy bumps it, so every handle of the object reads empty at once. Every Ref read
+// checks it, so the table is a plain constant-initialised global (no guard on the way in), grown
+// by Object and never freed (handles may still be read while statics are destroyed at exit).
+struct HandleTable {
+    std::uint32_t* generations = nullptr;
+    std::uint32_t size = 0;
+    std::uint32_t capacity = 0;
+};
+inline constinit HandleTable g_handles{};
 
 inline bool HandleAlive(std::uint32_t index, std::uint32_t generation)
 {
-    const std::vector<std::uint32_t>& generations = HandleGenerations();
-    return index < generations.size() && generations[index] == generation;
+    return index < g_handles.size && g_handles.generations[index] == generation;
 }
 
 } // namespace detail
