@@ -61,10 +61,26 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
 void Transform::ForgetCachedSubtree()
 {
+    const bool watched = m_cached & kWatched;
     m_cached = 0;
+    if (watched)
+        m_watcher->OnWatchedTransformChanged(m_watchToken);
     for (Transform* child : m_children)
         if (child->m_cached)
             child->ForgetCachedSubtree();
+}
+
+// A watch rides on the links of the cached values: the whole chain above a watched transform is
+// linked, so any change up there walks down to it.
+bool Transform::Watch(TransformWatcher* watcher, std::uint32_t token) const
+{
+    const bool replaced = (m_cached & kWatched) && (m_watcher != watcher || m_watchToken != token);
+    m_watcher = watcher;
+    m_watchToken = token;
+    if (m_parent)
+        m_parent->Link();
+    m_cached |= kLinked | kWatched;
+    return !replaced;
 }
 
 void Transform::Link() const
