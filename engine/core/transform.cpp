@@ -17,7 +17,6 @@ float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by;
 
 void Transform::AttachTo(Transform* parent)
 {
-    LocalChanged();
     if (m_parent) {
         std::vector<Transform*>& siblings = m_parent->m_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -25,6 +24,8 @@ void Transform::AttachTo(Transform* parent)
     m_parent = parent;
     if (parent)
         parent->m_children.push_back(this);
+    // After the move, so that a watch below hears of it with the new parent in place.
+    LocalChanged();
     GameObject* object = GetGameObject();
     const bool parentActive = !parent || parent->GetGameObject()->ActiveInHierarchy();
     if (CoreAccess::PropagateActive(object, parentActive))

@@ -22,8 +22,9 @@ class Transform;
 // Transform::Watch).
 class TransformWatcher {
 public:
-    // The watched transform, or one of its ancestors, is changing its local values or parent; the
-    // watch has ended. Called in the middle of that change: read or change no transform here.
+    // The watched transform, or one of its ancestors, changed its local values or parent; the
+    // watch has ended. Called once the change is made, before anything else runs: transforms
+    // read as after it, and the watch may be armed again here. Change no transform here.
     virtual void OnWatchedTransformChanged(std::uint32_t token) = 0;
 
 protected:

@@ -414,6 +414,30 @@ TEST_F(TransformTest, AWatchHearsTheFirstChangeThatCanMoveItOnce)
     EXPECT_FALSE(leaf->Watch(&watcher, 3));
     leaf->SetLocalPosition({1, 0, 0});
     EXPECT_EQ(watcher.heard, std::vector<std::uint32_t>{3});
+
+    // A watcher that reads the leaf and arms again each time it hears: it sees the values after
+    // every change, a new parent included, and its last read is the leaf's place.
+    struct Follower : engine::TransformWatcher {
+        const Transform* leaf = nullptr;
+        Vector3 seen;
+        void OnWatchedTransformChanged(std::uint32_t) override
+        {
+            seen = leaf->Position();
+            leaf->Watch(this, 0);
+        }
+    } follower;
+    follower.leaf = leaf;
+    leaf->Watch(&follower, 0);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.change();
+        mid->SetParent(root, true);
+        leaf->SetParent(mid, false);
+        const Vector3 position = leaf->Position();
+        EXPECT_EQ(follower.seen.x, position.x);
+        EXPECT_EQ(follower.seen.y, position.y);
+        EXPECT_EQ(follower.seen.z, position.z);
+    }
 }
 
 } // namespace
