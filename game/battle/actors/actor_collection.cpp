@@ -346,6 +346,21 @@ void ActorPlaces::Unlink(std::uint32_t slot)
         --m_clamped;
 }
 
+void ActorPlaces::Move(std::uint32_t slot, engine::Vector3 position)
+{
+    Place& place = m_places[slot];
+    if (place.cell != kNone && IsFinite(position)) {
+        bool clamped = false;
+        if (CellOf(position.x, position.y, &clamped) == place.cell && clamped == place.clamped) {
+            place.position = position;
+            return;
+        }
+    }
+    Unlink(slot);
+    place.position = position;
+    Link(slot);
+}
+
 void ActorPlaces::Regrid(const std::vector<std::uint32_t>& linked)
 {
     float minX = INFINITY;
@@ -407,7 +422,6 @@ const ActorPlaces* ActorCollection::PlacesOf(const ActorList& list)
         list.m_places = std::make_unique<ActorPlaces>();
         list.m_places->m_layout = list.m_layout - 1;
     }
-    RefreshStale();
     SyncPlaces(list, *list.m_places);
     return m_placesBroken ? nullptr : list.m_places.get();
 }
@@ -457,53 +471,43 @@ bool ActorCollection::Place(std::uint32_t index)
     const ActorList::Slot& slot = ListAt(entry.team, entry.list).m_slots[entry.slot];
     if (!slot.live || !slot.actor.Get())
         return false;
-    member.transform = slot.transform;
-    member.position = WorldPositionOf(slot.transform);
-    if (!slot.transform->Watch(this, index))
+    Read(index, slot.transform);
+    return true;
+}
+
+void ActorCollection::Read(std::uint32_t index, const engine::Transform* transform)
+{
+    Member& member = m_members[index];
+    member.transform = transform;
+    member.position = WorldPositionOf(transform);
+    if (!transform->Watch(this, index))
         m_placesBroken = true;
     member.place = EPlace::KNOWN;
-    return true;
 }
 
 void ActorCollection::Unplace(Member& member)
 {
-    // A stale member's watch has ended already.
     if (member.place == EPlace::KNOWN)
         member.transform->Unwatch();
     member.place = EPlace::UNKNOWN;
 }
 
+// Read at once, while the mover's transforms are still at hand, rather than at the next search.
 void ActorCollection::OnWatchedTransformChanged(std::uint32_t token)
 {
     if (token >= m_members.size() || m_members[token].place != EPlace::KNOWN)
         return;
-    m_members[token].place = EPlace::STALE;
-    m_stale.push_back(token);
-}
-
-void ActorCollection::RefreshStale()
-{
-    for (const std::uint32_t index : m_stale) {
-        Member& member = m_members[index];
-        if (member.place != EPlace::STALE)
-            continue;
-        member.place = EPlace::UNKNOWN;
-        // A body whose actor is gone keeps its old place: no search accepts it, and its
-        // removal takes it out.
-        if (!Place(index))
-            continue;
-        for (std::size_t i = 0; i < member.entries.size(); ++i) {
-            const Entry entry = member.entries[i];
-            const ActorList& list = ListAt(entry.team, entry.list);
-            ActorPlaces* places = list.m_places.get();
-            if (!places || places->m_layout != list.m_layout || entry.slot >= places->m_placed)
-                continue;
-            places->Unlink(entry.slot);
-            places->m_places[entry.slot].position = member.position;
-            places->Link(entry.slot);
-        }
+    // The body is changing, so its transforms are all still there to read (even when its actor
+    // is gone already: no search accepts that one, and its removal takes it out).
+    Member& member = m_members[token];
+    Read(token, member.transform);
+    for (std::size_t i = 0; i < member.entries.size(); ++i) {
+        const Entry entry = member.entries[i];
+        const ActorList& list = ListAt(entry.team, entry.list);
+        ActorPlaces* places = list.m_places.get();
+        if (places && places->m_layout == list.m_layout && entry.slot < places->m_placed)
+            places->Move(entry.slot, member.position);
     }
-    m_stale.clear();
 }
 
 void ActorCollection::ForgetPlaces()
@@ -518,7 +522,6 @@ void ActorCollection::ForgetPlaces()
             member.transform->Unwatch();
         member.place = EPlace::UNKNOWN;
     }
-    m_stale.clear();
     m_placesBroken = false;
 }
 

@@ -70,14 +70,28 @@ private:
     std::int32_t CellOf(float x, float y, bool* clamped) const;
     void Link(std::uint32_t slot);
     void Unlink(std::uint32_t slot);
+    // A new position for a slot (linked or not), relinked only when it changes cells.
+    void Move(std::uint32_t slot, engine::Vector3 position);
     // Lays out the grid over the box of the finite positions of the linked slots and links them.
     void Regrid(const std::vector<std::uint32_t>& linked);
     // Visits the slots of the cells at ring steps (in the larger of x and y) from cell (cx, cy).
     template <class Visit> void VisitRing(int cx, int cy, int ring, Visit&& visit) const;
-    // No slot of a ring lies nearer to the origin than this: a slot ring steps away is at least
-    // ring - 1 cells off in x or y, one more for the rounding of the cell coordinates, and the
-    // factor covers the rounding of the distances themselves.
-    float RingReach(int ring) const { return ring > 2 ? static_cast<float>(ring - 2) * m_cell * 0.999f : 0.0f; }
+    // No slot of a ring lies nearer to the origin than this. A slot ring steps away lies outside
+    // the block of the nearer rings, so at least as far as the nearest side of that block from
+    // the origin, at (ox, oy) in its cell in cell units. The cell coordinates of origin and slots
+    // round by far less than the slack taken off, and the factor covers the rounding of the
+    // distances themselves. An origin outside the box (clamped into an edge cell) only knows
+    // that a slot ring steps away is ring - 1 cells off, one more for the rounding.
+    float RingReach(int ring, float ox, float oy, bool clamped) const
+    {
+        if (ring == 0)
+            return 0.0f;
+        const float r = static_cast<float>(ring);
+        if (clamped)
+            return ring > 2 ? (r - 2.0f) * m_cell * 0.999f : 0.0f;
+        const float side = std::min(std::min(ox + r - 1.0f, r - ox), std::min(oy + r - 1.0f, r - oy)) - 1e-3f;
+        return side > 0.0f ? side * m_cell * 0.999f : 0.0f;
+    }
 
     float m_minX = 0.0f;
     float m_minY = 0.0f;
@@ -140,9 +154,12 @@ ActorPlaces::Found ActorPlaces::FindNearest(engine::Vector3 origin, float minimu
     // scan takes none of them.
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y))
         return found;
-    const std::int32_t start = CellOf(origin.x, origin.y, nullptr);
+    bool clamped = false;
+    const std::int32_t start = CellOf(origin.x, origin.y, &clamped);
     const int cx = start % m_columns;
     const int cy = start / m_columns;
+    const float ox = (origin.x - m_minX) * m_inverse - static_cast<float>(cx);
+    const float oy = (origin.y - m_minY) * m_inverse - static_cast<float>(cy);
     const int rings = std::max(std::max(cx, m_columns - 1 - cx), std::max(cy, m_rows - 1 - cy));
     const auto distance = [&](std::uint32_t slot) {
         const engine::Vector3 offset = origin - m_places[slot].position;
@@ -151,7 +168,7 @@ ActorPlaces::Found ActorPlaces::FindNearest(engine::Vector3 origin, float minimu
     const float bound = best;
     // The nearest accepted slot, the earliest in slot order among equals, ring by ring until no
     // ring can hold one as near.
-    for (int ring = 0; ring <= rings && !(RingReach(ring) > best); ++ring)
+    for (int ring = 0; ring <= rings && !(RingReach(ring, ox, oy, clamped) > best); ++ring)
         VisitRing(cx, cy, ring, [&](std::uint32_t slot) {
             const float d = distance(slot);
             if (d < minimum || d > maximum)
@@ -172,7 +189,7 @@ ActorPlaces::Found ActorPlaces::FindNearest(engine::Vector3 origin, float minimu
     const float reach = std::abs(minimum + tolerance) * 1.001f + 1e-3f;
     std::int32_t first = found.slot;
     float firstDistance = best;
-    for (int ring = 0; ring <= rings && !(RingReach(ring) > reach); ++ring)
+    for (int ring = 0; ring <= rings && !(RingReach(ring, ox, oy, clamped) > reach); ++ring)
         VisitRing(cx, cy, ring, [&](std::uint32_t slot) {
             if (static_cast<std::int32_t>(slot) >= first)
                 return;
@@ -263,8 +280,8 @@ public:
     void OnDeActivated(Actor* actor) { OnDestroyed(actor); }
 
     // The places of the list's slots, exact for the positions of this moment, or none for a list
-    // too short to be worth them (scan it instead). Every body of a placed list is watched, so
-    // one that moved (or whose ancestors did) is read again here, before the answer.
+    // too short to be worth them (scan it instead). Every body of a placed list is watched and
+    // read again whenever it (or an ancestor) changes.
     const ActorPlaces* PlacesOf(const ActorList& list);
 
 private:
@@ -295,9 +312,9 @@ private:
         std::vector<Entry> m_spill;
         std::size_t m_size = 0;
     };
-    // What the registry knows of a member's position: nothing (not watched), its exact value
-    // (watched), or that it may have changed since it was read (listed in m_stale).
-    enum class EPlace : std::uint8_t { UNKNOWN, KNOWN, STALE };
+    // What the registry knows of a member's position: nothing (not watched, or its actor is
+    // gone), or its exact value (watched, and read again at every change).
+    enum class EPlace : std::uint8_t { UNKNOWN, KNOWN };
     struct Member {
         Actor* actor = nullptr;
         Entries entries;
@@ -320,8 +337,9 @@ private:
     // Reads the member's position and watches its body; false (and nothing read) once its actor
     // is gone.
     bool Place(std::uint32_t member);
+    // Reads the position of the member's body and watches it.
+    void Read(std::uint32_t member, const engine::Transform* transform);
     void Unplace(Member& member);
-    void RefreshStale();
     // Ends every watch (before the lists go).
     void ForgetPlaces();
     // Brings the list's places up to date with its slots (after appends, a compaction, drift).
@@ -335,7 +353,6 @@ private:
     std::uint32_t m_epoch = NextEpoch();
     static std::uint32_t NextEpoch();
     bool m_subscribed = false;
-    std::vector<std::uint32_t> m_stale;  // members whose bodies may have moved since read
     std::vector<std::uint32_t> m_scratch; // slots being laid out
     // Set when two members turned out to share a body (one watch each is all a transform holds):
     // no list is placed any more and every search scans.
