@@ -1,6 +1,7 @@
 // The actor registry under a mass death (every body of a wave leaving in random order), and one
 // nearest-enemy pick over a wave of monsters placed the way the battle places them (a body under
-// its controller's actor root, under the spawn controller).
+// its controller's actor root, under the spawn controller): with nobody moving, and with some or
+// all of the wave walking a step between picks, as monsters do between a frame's picks.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "game/battle/actors/actor.h"
 #include "game/battle/actors/actor_collection.h"
 #include "game/battle/actors/actor_picker.h"
+#include "game/skills/targeting/skill_targeting_param.h"
 
 namespace {
 
@@ -22,6 +24,16 @@ using korvane::Actor;
 double Least(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
 using korvane::ActorCollection;
 using korvane::ActorPicker;
+
+// A new, subscribed registry that the picker reads (instance() makes it once the old one is
+// disposed).
+ActorCollection& FreshRegistry()
+{
+    ActorCollection::instance()->Dispose();
+    ActorCollection& registry = *ActorCollection::instance();
+    registry.Initialize();
+    return registry;
+}
 
 class Body : public Actor {
 public:
@@ -49,9 +61,7 @@ void BM_RemoveActorsInRandomOrder(benchmark::State& state)
 {
     engine::HeadlessRunner runner;
     Actor::Initialize();
-    ActorCollection& registry = *ActorCollection::instance();
-    registry.Dispose();
-    registry.Initialize();
+    ActorCollection& registry = FreshRegistry();
     const auto count = static_cast<std::size_t>(state.range(0));
     engine::Transform* root = engine::GameObject::Create("SpawnController")->GetTransform();
     std::vector<Actor*> bodies;
@@ -89,9 +99,7 @@ void BM_PickNearestOverEnemies(benchmark::State& state)
 {
     engine::HeadlessRunner runner;
     Actor::Initialize();
-    ActorCollection& registry = *ActorCollection::instance();
-    registry.Dispose();
-    registry.Initialize();
+    ActorCollection& registry = FreshRegistry();
     engine::Transform* root = state.range(1) ? engine::GameObject::Create("SpawnController")->GetTransform() : nullptr;
     std::mt19937 random(11);
     std::uniform_real_distribution<float> x(-4.0f, 4.0f), y(-2.0f, 30.0f);
@@ -110,6 +118,50 @@ void BM_PickNearestOverEnemies(benchmark::State& state)
 BENCHMARK(BM_PickNearestOverEnemies)
     ->Args({1000, 1})
     ->Args({1000, 0})
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Least);
+
+// range(0) enemies; range(1) of them take a step between two picks (their actor roots move, as
+// a walking monster's does).
+void BM_PickWhileBodiesMove(benchmark::State& state)
+{
+    engine::HeadlessRunner runner;
+    Actor::Initialize();
+    ActorCollection& registry = FreshRegistry();
+    engine::Transform* root = engine::GameObject::Create("SpawnController")->GetTransform();
+    std::mt19937 random(13);
+    std::uniform_real_distribution<float> x(-4.0f, 4.0f), y(-2.0f, 30.0f), step(-0.02f, 0.02f);
+    std::vector<engine::Transform*> walkers;
+    for (int i = 0; i < state.range(0); ++i) {
+        Body* body = MakeBody(root, {x(random), y(random), 0.0f}, korvane::ETeam::TEAM_ALIEN);
+        Actor::onActorPossessed().Invoke(body);
+        walkers.push_back(body->GetTransform()->Parent());
+    }
+    walkers.resize(static_cast<std::size_t>(state.range(1)));
+    std::vector<engine::Vector3> steps;
+    for (std::size_t i = 0; i < walkers.size(); ++i)
+        steps.push_back({step(random), step(random), 0.0f});
+    Body* dice = MakeBody(nullptr, {0.0f, -8.0f, 0.0f}, korvane::ETeam::TEAM_PLAYER);
+    Actor::onActorPossessed().Invoke(dice);
+    korvane::SkillTargetingParam targeting;
+    targeting.RadiusMax = 100.0f;
+    const engine::Vector3 origins[] = {{0.0f, -8.0f, 0.0f}, {1.0f, 12.0f, 0.0f}, {-3.0f, 25.0f, 0.0f}};
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+            walkers[i]->SetLocalPosition(walkers[i]->LocalPosition() + steps[i]);
+            steps[i] = -steps[i] * ((turn & 63) == 0 ? 1.0f : -1.0f);
+        }
+        Actor* target = ActorPicker::Pick(dice, origins[turn++ % 3], targeting);
+        benchmark::DoNotOptimize(target);
+    }
+    registry.Dispose();
+    Actor::Initialize();
+}
+BENCHMARK(BM_PickWhileBodiesMove)
+    ->Args({1000, 0})
+    ->Args({1000, 10})
+    ->Args({1000, 1000})
     ->Unit(benchmark::kMicrosecond)
     ->ComputeStatistics("min", Least);
 

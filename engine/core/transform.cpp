@@ -17,7 +17,6 @@ float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by;
 
 void Transform::AttachTo(Transform* parent)
 {
-    LocalChanged();
     if (m_parent) {
         std::vector<Transform*>& siblings = m_parent->m_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -25,6 +24,8 @@ void Transform::AttachTo(Transform* parent)
     m_parent = parent;
     if (parent)
         parent->m_children.push_back(this);
+    // After the move, so that a watch below hears of it with the new parent in place.
+    LocalChanged();
     GameObject* object = GetGameObject();
     const bool parentActive = !parent || parent->GetGameObject()->ActiveInHierarchy();
     if (CoreAccess::PropagateActive(object, parentActive))
@@ -61,10 +62,26 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
 void Transform::ForgetCachedSubtree()
 {
+    const bool watched = m_cached & kWatched;
     m_cached = 0;
+    if (watched)
+        m_watcher->OnWatchedTransformChanged(m_watchToken);
     for (Transform* child : m_children)
         if (child->m_cached)
             child->ForgetCachedSubtree();
+}
+
+// A watch rides on the links of the cached values: the whole chain above a watched transform is
+// linked, so any change up there walks down to it.
+bool Transform::Watch(TransformWatcher* watcher, std::uint32_t token) const
+{
+    const bool replaced = (m_cached & kWatched) && (m_watcher != watcher || m_watchToken != token);
+    m_watcher = watcher;
+    m_watchToken = token;
+    if (m_parent)
+        m_parent->Link();
+    m_cached |= kLinked | kWatched;
+    return !replaced;
 }
 
 void Transform::Link() const

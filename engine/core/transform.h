@@ -16,6 +16,21 @@ namespace engine {
 // The frame of reference of Translate and Rotate.
 enum class ESpace { WORLD, SELF };
 
+class Transform;
+
+// Keeps copies of world positions and wants to hear when one may have gone stale (see
+// Transform::Watch).
+class TransformWatcher {
+public:
+    // The watched transform, or one of its ancestors, changed its local values or parent; the
+    // watch has ended. Called once the change is made, before anything else runs: transforms
+    // read as after it, and the watch may be armed again here. Change no transform here.
+    virtual void OnWatchedTransformChanged(std::uint32_t token) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 // Modules may derive a richer transform (a UI rect transform) and create objects with it through
 // GameObject::CreateWithTransform; everything here keeps working on it.
 class Transform : public Component {
@@ -107,6 +122,15 @@ public:
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::Up());
     void LookAt(const Transform* target, Vector3 worldUp = Vector3::Up());
 
+    // --- watches ---
+    // The next change of this transform's or any ancestor's local values or parent reports token
+    // to watcher, once; the watch then ends until armed again. A transform holds one watch (a new
+    // one replaces it); the watcher must end the watch (Unwatch) before it goes away. A
+    // destroyed object has left its parent, so only its own changes still reach its watch.
+    // False when another watch (another watcher or token) was armed and is replaced.
+    bool Watch(TransformWatcher* watcher, std::uint32_t token) const;
+    void Unwatch() const { m_cached &= static_cast<std::uint8_t>(~kWatched); }
+
 protected:
     Transform() = default;
 
@@ -122,6 +146,7 @@ private:
     static constexpr std::uint8_t kPosition = 2;
     static constexpr std::uint8_t kRotation = 4;
     static constexpr std::uint8_t kScale = 8;
+    static constexpr std::uint8_t kWatched = 16; // m_watcher waits for the next change
 
     void LocalChanged()
     {
@@ -146,6 +171,8 @@ private:
     mutable Quaternion m_inverseLocalRotation;
     mutable std::uint8_t m_cached = 0;
     mutable bool m_inverseKept = false; // m_inverseLocalRotation is the inverse of m_localRotation
+    mutable std::uint32_t m_watchToken = 0;
+    mutable TransformWatcher* m_watcher = nullptr;
 };
 
 } // namespace engine

@@ -1,6 +1,9 @@
 #include "game/battle/actors/actor_collection.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "game/battle/actors/world_position.h"
 
 namespace korvane {
 namespace {
@@ -8,6 +11,13 @@ namespace {
 constexpr std::uint32_t kNoMember = 0xFFFFFFFFu;
 // Holes are closed once they outnumber the live entries of a list of at least this many slots.
 constexpr std::size_t kMinSlotsToCompact = 32;
+// Below this many live entries a search scans the list, which costs less than keeping places.
+constexpr std::size_t kMinSlotsToPlace = 64;
+// The grid's side in cells at most, and how many bodies a cell is meant to hold.
+constexpr int kMaxGridSide = 128;
+constexpr float kBodiesPerCell = 2.0f;
+
+bool IsFinite(engine::Vector3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 template <class Key, class Equal>
 std::uint32_t FindKey(const std::vector<std::pair<Key, ActorList>>& lists, Key key, Equal equal)
@@ -26,7 +36,11 @@ std::uint32_t ActorCollection::NextEpoch()
     return next++;
 }
 
-ActorCollection::~ActorCollection() { Unsubscribe(); }
+ActorCollection::~ActorCollection()
+{
+    Unsubscribe();
+    ForgetPlaces();
+}
 
 void ActorCollection::Initialize()
 {
@@ -58,6 +72,7 @@ void ActorCollection::Reset() { Clear(); }
 
 void ActorCollection::Clear()
 {
+    ForgetPlaces();
     m_dic.clear();
     m_teamDic.clear();
     m_members.clear();
@@ -123,6 +138,7 @@ std::uint32_t ActorCollection::MemberOf(Actor* actor)
     }
     m_members[member].actor = actor;
     m_members[member].entries.clear();
+    m_members[member].place = EPlace::UNKNOWN;
     actor->m_registryMember = member;
     actor->m_registryEpoch = m_epoch;
     return member;
@@ -163,6 +179,7 @@ void ActorCollection::OnDestroyed(Actor* actor)
     if (teamIndex != kNoMember)
         RemoveFirst(member, true, teamIndex);
     if (m_members[member].entries.empty()) {
+        Unplace(m_members[member]);
         m_members[member].actor = nullptr;
         m_freeMembers.push_back(member);
         actor->m_registryMember = kNoMember;
@@ -196,6 +213,9 @@ void ActorCollection::RemoveFirst(std::uint32_t member, bool team, std::uint32_t
     if (found == entries.size())
         return;
     ActorList& list = ListAt(team, listIndex);
+    if (ActorPlaces* places = list.m_places.get(); places && places->m_layout == list.m_layout &&
+        entries[found].slot < places->m_placed)
+        places->Unlink(entries[found].slot);
     ActorList::Slot& slot = list.m_slots[entries[found].slot];
     slot.actor.Reset();
     slot.transform = nullptr;
@@ -259,6 +279,250 @@ const std::vector<std::uint32_t>& ActorList::OtherSides(ETeam team) const
             index->slots.push_back(static_cast<std::uint32_t>(index->scanned));
     }
     return index->slots;
+}
+
+// --- places ------------------------------------------------------------------------------------
+
+std::int32_t ActorPlaces::CellOf(float x, float y, bool* clamped) const
+{
+    const float fx = (x - m_minX) * m_inverse;
+    const float fy = (y - m_minY) * m_inverse;
+    bool outside = false;
+    int cx = 0;
+    if (!(fx >= 0.0f))
+        outside = true;
+    else if (fx >= static_cast<float>(m_columns))
+        outside = true, cx = m_columns - 1;
+    else
+        cx = static_cast<int>(fx);
+    int cy = 0;
+    if (!(fy >= 0.0f))
+        outside = true;
+    else if (fy >= static_cast<float>(m_rows))
+        outside = true, cy = m_rows - 1;
+    else
+        cy = static_cast<int>(fy);
+    if (clamped)
+        *clamped = outside;
+    return cy * m_columns + cx;
+}
+
+void ActorPlaces::Link(std::uint32_t slot)
+{
+    Place& place = m_places[slot];
+    // A body off the finite plane is never picked (its distance is infinite or not a number).
+    if (!IsFinite(place.position)) {
+        place.cell = kNone;
+        return;
+    }
+    place.cell = CellOf(place.position.x, place.position.y, &place.clamped);
+    std::int32_t& head = m_heads[static_cast<std::size_t>(place.cell)];
+    place.prev = kNone;
+    place.next = head;
+    if (head != kNone)
+        m_places[static_cast<std::size_t>(head)].prev = static_cast<std::int32_t>(slot);
+    head = static_cast<std::int32_t>(slot);
+    ++m_linked;
+    if (place.clamped && ++m_clamped > m_linked / 4 + 8)
+        m_regrid = true;
+    if (m_linked > 2 * m_linkedAtGrid + 16)
+        m_regrid = true;
+}
+
+void ActorPlaces::Unlink(std::uint32_t slot)
+{
+    Place& place = m_places[slot];
+    if (place.cell == kNone)
+        return;
+    if (place.prev != kNone)
+        m_places[static_cast<std::size_t>(place.prev)].next = place.next;
+    else
+        m_heads[static_cast<std::size_t>(place.cell)] = place.next;
+    if (place.next != kNone)
+        m_places[static_cast<std::size_t>(place.next)].prev = place.prev;
+    place.cell = kNone;
+    --m_linked;
+    if (place.clamped)
+        --m_clamped;
+}
+
+void ActorPlaces::Move(std::uint32_t slot, engine::Vector3 position)
+{
+    Place& place = m_places[slot];
+    if (place.cell != kNone && IsFinite(position)) {
+        bool clamped = false;
+        if (CellOf(position.x, position.y, &clamped) == place.cell && clamped == place.clamped) {
+            place.position = position;
+            return;
+        }
+    }
+    Unlink(slot);
+    place.position = position;
+    Link(slot);
+}
+
+void ActorPlaces::Regrid(const std::vector<std::uint32_t>& linked)
+{
+    float minX = INFINITY;
+    float minY = INFINITY;
+    float maxX = -INFINITY;
+    float maxY = -INFINITY;
+    std::size_t count = 0;
+    for (const std::uint32_t slot : linked) {
+        const engine::Vector3 p = m_places[slot].position;
+        if (!IsFinite(p))
+            continue;
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+        ++count;
+    }
+    if (count == 0) {
+        minX = minY = 0.0f;
+        maxX = maxY = 1.0f;
+    }
+    // Room around the box for the bodies to wander before they pile into the edge cells.
+    const float margin = 0.125f * std::max(maxX - minX, maxY - minY) + 0.5f;
+    m_minX = minX - margin;
+    m_minY = minY - margin;
+    const float width = maxX - minX + 2.0f * margin;
+    const float height = maxY - minY + 2.0f * margin;
+    float cell = std::sqrt(width * height * kBodiesPerCell / static_cast<float>(std::max<std::size_t>(count, 1)));
+    cell = std::max(cell, std::max(width, height) / static_cast<float>(kMaxGridSide));
+    // A box too wide for floats to step through (far-off bodies): one cell, a plain list.
+    if (!std::isfinite(cell) || !(cell > 0.0f)) {
+        cell = 1.0f;
+        m_columns = m_rows = 1;
+    } else {
+        m_columns = std::clamp(static_cast<int>(std::ceil(width / cell)), 1, kMaxGridSide);
+        m_rows = std::clamp(static_cast<int>(std::ceil(height / cell)), 1, kMaxGridSide);
+    }
+    m_cell = cell;
+    m_inverse = 1.0f / cell;
+    m_heads.assign(static_cast<std::size_t>(m_columns * m_rows), kNone);
+    for (Place& place : m_places)
+        place.cell = kNone;
+    m_linked = 0;
+    m_clamped = 0;
+    m_regrid = false;
+    for (const std::uint32_t slot : linked)
+        Link(slot);
+    m_linkedAtGrid = m_linked;
+    m_regrid = false;
+}
+
+const ActorPlaces* ActorCollection::PlacesOf(const ActorList& list)
+{
+    if (m_placesBroken)
+        return nullptr;
+    if (!list.m_places) {
+        if (list.m_live < kMinSlotsToPlace)
+            return nullptr;
+        list.m_places = std::make_unique<ActorPlaces>();
+        list.m_places->m_layout = list.m_layout - 1;
+    }
+    SyncPlaces(list, *list.m_places);
+    return m_placesBroken ? nullptr : list.m_places.get();
+}
+
+void ActorCollection::SyncPlaces(const ActorList& list, ActorPlaces& places)
+{
+    if (places.m_layout != list.m_layout) {
+        places.m_layout = list.m_layout;
+        places.m_placed = 0;
+        places.m_places.clear();
+        places.m_regrid = true;
+    }
+    const std::size_t count = list.m_slots.size();
+    if (places.m_placed < count) {
+        places.m_places.resize(count);
+        for (std::size_t s = places.m_placed; s < count; ++s) {
+            ActorPlaces::Place& place = places.m_places[s];
+            place.cell = ActorPlaces::kNone;
+            const ActorList::Slot& slot = list.m_slots[s];
+            if (!slot.live)
+                continue;
+            Member& member = m_members[slot.member];
+            if (member.place == EPlace::UNKNOWN && !Place(slot.member))
+                continue;
+            place.position = member.position;
+            if (!places.m_regrid)
+                places.Link(static_cast<std::uint32_t>(s));
+        }
+        places.m_placed = count;
+    }
+    if (!places.m_regrid)
+        return;
+    // Every live slot whose body is known, read afresh or kept exact by its watch.
+    m_scratch.clear();
+    for (std::size_t s = 0; s < count; ++s) {
+        const ActorList::Slot& slot = list.m_slots[s];
+        if (slot.live && m_members[slot.member].place == EPlace::KNOWN)
+            m_scratch.push_back(static_cast<std::uint32_t>(s));
+    }
+    places.Regrid(m_scratch);
+}
+
+bool ActorCollection::Place(std::uint32_t index)
+{
+    Member& member = m_members[index];
+    const Entry entry = member.entries[0];
+    const ActorList::Slot& slot = ListAt(entry.team, entry.list).m_slots[entry.slot];
+    if (!slot.live || !slot.actor.Get())
+        return false;
+    Read(index, slot.transform);
+    return true;
+}
+
+void ActorCollection::Read(std::uint32_t index, const engine::Transform* transform)
+{
+    Member& member = m_members[index];
+    member.transform = transform;
+    member.position = WorldPositionOf(transform);
+    if (!transform->Watch(this, index))
+        m_placesBroken = true;
+    member.place = EPlace::KNOWN;
+}
+
+void ActorCollection::Unplace(Member& member)
+{
+    if (member.place == EPlace::KNOWN)
+        member.transform->Unwatch();
+    member.place = EPlace::UNKNOWN;
+}
+
+// Read at once, while the mover's transforms are still at hand, rather than at the next search.
+void ActorCollection::OnWatchedTransformChanged(std::uint32_t token)
+{
+    if (token >= m_members.size() || m_members[token].place != EPlace::KNOWN)
+        return;
+    // The body is changing, so its transforms are all still there to read (even when its actor
+    // is gone already: no search accepts that one, and its removal takes it out).
+    Member& member = m_members[token];
+    Read(token, member.transform);
+    for (std::size_t i = 0; i < member.entries.size(); ++i) {
+        const Entry entry = member.entries[i];
+        const ActorList& list = ListAt(entry.team, entry.list);
+        ActorPlaces* places = list.m_places.get();
+        if (places && places->m_layout == list.m_layout && entry.slot < places->m_placed)
+            places->Move(entry.slot, member.position);
+    }
+}
+
+void ActorCollection::ForgetPlaces()
+{
+    for (Member& member : m_members) {
+        if (member.place != EPlace::KNOWN || member.entries.empty())
+            continue;
+        const Entry entry = member.entries[0];
+        // A body whose actor is gone may be freed already; its own changes are all that could
+        // still reach the watch, and a gone body is not changed any more.
+        if (ListAt(entry.team, entry.list).m_slots[entry.slot].actor.Get())
+            member.transform->Unwatch();
+        member.place = EPlace::UNKNOWN;
+    }
+    m_placesBroken = false;
 }
 
 } // namespace korvane

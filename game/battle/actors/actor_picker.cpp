@@ -119,7 +119,7 @@ Actor* ActorPicker::PickNearest(Actor* finder, ETeam finderTeam, EActorTag targe
                                 float minRadius, float maxRadius, IgnoreList ignore)
 {
     (void)finder;
-    const ActorCollection& registry = *ActorCollection::instance();
+    ActorCollection& registry = *ActorCollection::instance();
     if (!registry.FindTagList(targetTag))
         return nullptr;
     Actor* best = nullptr;
@@ -127,7 +127,18 @@ Actor* ActorPicker::PickNearest(Actor* finder, ETeam finderTeam, EActorTag targe
     for (const auto& [team, list] : registry.TeamDic()) {
         if (team == finderTeam)
             continue;
-        // A stop ends the scan of this side's list only.
+        // A stop ends the search of this side's list only.
+        if (const ActorPlaces* places = registry.PlacesOf(list)) {
+            const std::vector<ActorList::Slot>& slots = list.Slots();
+            const ActorPlaces::Found found = places->FindNearest(
+                origin, minRadius, maxRadius, 0.05f, bestDistance, [&](std::uint32_t index) {
+                    Actor* actor = slots[index].actor.Get();
+                    return actor && !Ignored(ignore, actor) && actor->IsValidTarget();
+                });
+            if (found.slot >= 0)
+                best = slots[static_cast<std::size_t>(found.slot)].actor.Get();
+            continue;
+        }
         ScanLiveSlots(list.Slots(), nullptr, [&](Actor* actor, const ActorList::Slot& slot) {
             const engine::Vector3 offset = WorldPositionOf(slot.transform) - origin;
             const float squared = offset.SqrMagnitude();
@@ -218,20 +229,47 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
                                      IgnoreList ignore)
 {
     // The filter of FillCandidates and the nearest search in one pass over the registry's lists,
-    // in the entry list's order; an enemy search walks only the other sides' slots. The side,
-    // activity and distance tests read nothing but the actor and its transforms, so they are
-    // asked in the order that touches the least memory: the distance first (from the slot's
-    // transform chain), and only an actor that would become the best is asked about its side
-    // and activity. The actors reaching the remaining checks, and the order they reach them in,
-    // are the same as with the tests in any order.
+    // in the entry list's order. A long list answers from its places, nearest first; a short one
+    // is scanned, an enemy search walking only the other sides' slots. The side, activity and
+    // distance tests read nothing but the actor and its transforms, so they are asked in the
+    // order that touches the least memory: the distance first, and only an actor that would
+    // become the best is asked about its side and activity. Every check only reads, so the
+    // answer is the same whichever actors are asked and in whatever order.
     const bool enemies = param.TargetTeam == EUnitTargetTeam::UNIT_TARGET_TEAM_ENEMY && finder;
     const ETeam finderTeam = finder ? finder->Team() : ETeam{};
     Actor* target = nullptr;
     float bestDistance = param.RadiusMax;
-    float rejectAbove = RejectAbove(bestDistance);
-    for (const auto& [tag, actors] : ActorCollection::instance()->Dic()) {
+    // Whether the actor that passed the distance tests is a candidate at all.
+    const auto qualifies = [&](Actor* actor) {
+        if ((enemies && actor->Team() == finderTeam) || !actor->IsActiveAndEnabled())
+            return false;
+        if (Ignored(ignore, actor) || !IsValidTarget(finder, actor, param.TargetTeam, param.TargetActorTagFlags))
+            return false;
+        if (param.ExceptTargeted && finder) {
+            const auto& trackers = actor->Trackers();
+            if (std::find(trackers.begin(), trackers.end(), finder->TrackerType()) != trackers.end())
+                return false;
+        }
+        return actor->IsValidTarget();
+    };
+    ActorCollection& registry = *ActorCollection::instance();
+    for (const auto& [tag, actors] : registry.Dic()) {
         if (!InsideMask(tag, param.TargetActorTagFlags))
             continue;
+        if (const ActorPlaces* places = registry.PlacesOf(actors)) {
+            const std::vector<ActorList::Slot>& slots = actors.Slots();
+            const ActorPlaces::Found found = places->FindNearest(
+                origin, param.RadiusMin, param.RadiusMax, 0.25f, bestDistance, [&](std::uint32_t index) {
+                    Actor* actor = slots[index].actor.Get();
+                    return actor && qualifies(actor);
+                });
+            if (found.slot >= 0)
+                target = slots[static_cast<std::size_t>(found.slot)].actor.Get();
+            if (found.stopped)
+                return target;
+            continue;
+        }
+        float rejectAbove = RejectAbove(bestDistance);
         const std::vector<std::uint32_t>* others = enemies ? &actors.OtherSides(finderTeam) : nullptr;
         const bool stopped = ScanLiveSlots(actors.Slots(), others, [&](Actor* actor, const ActorList::Slot& slot) {
             const engine::Vector3 offset = origin - WorldPositionOf(slot.transform);
@@ -245,14 +283,7 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
             // Plain reads still: nothing else has run yet.
             if ((enemies && actor->Team() == finderTeam) || !actor->IsActiveAndEnabled())
                 return EVisit::REJECTED;
-            if (Ignored(ignore, actor) || !IsValidTarget(finder, actor, param.TargetTeam, param.TargetActorTagFlags))
-                return EVisit::CALLED_OUT;
-            if (param.ExceptTargeted && finder) {
-                const auto& trackers = actor->Trackers();
-                if (std::find(trackers.begin(), trackers.end(), finder->TrackerType()) != trackers.end())
-                    return EVisit::CALLED_OUT;
-            }
-            if (!actor->IsValidTarget())
+            if (!qualifies(actor))
                 return EVisit::CALLED_OUT;
             target = actor;
             bestDistance = d;

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -340,6 +342,102 @@ TEST_F(TransformTest, SiblingOrderAndDetaching)
     EXPECT_EQ(root->ChildCount(), 0u);
     EXPECT_EQ(a->Parent(), nullptr);
     EXPECT_EQ(a->Root(), a);
+}
+
+// A watch must hear every change that can move its transform in the world (its own, any
+// ancestor's, a new parent) whatever the kept values above it hold, once, and nothing else.
+TEST_F(TransformTest, AWatchHearsTheFirstChangeThatCanMoveItOnce)
+{
+    struct Recorder : engine::TransformWatcher {
+        std::vector<std::uint32_t> heard;
+        void OnWatchedTransformChanged(std::uint32_t token) override { heard.push_back(token); }
+    } watcher;
+    Transform* root = Make("Root");
+    Transform* other = Make("Other");
+    Transform* mid = Make("Mid", root);
+    Transform* leaf = Make("Leaf", mid);
+    Transform* sibling = Make("Sibling", mid);
+    Transform* below = Make("Below", leaf);
+
+    struct Change {
+        const char* name;
+        std::function<void()> change;
+        bool reaches; // can move the leaf
+    };
+    const std::vector<Change> changes = {
+        {"leaf position", [&] { leaf->SetLocalPosition({1, 2, 3}); }, true},
+        {"mid rotation", [&] { mid->SetLocalEulerAngles({0, 0, 40}); }, true},
+        {"root scale", [&] { root->SetLocalScale({2, 2, 2}); }, true},
+        {"root world position", [&] { root->SetPosition({-4, 0, 1}); }, true},
+        {"sibling moves", [&] { sibling->SetLocalPosition({5, 5, 5}); }, false},
+        {"a child of the leaf moves", [&] { below->SetLocalPosition({1, 1, 1}); }, false},
+        {"an unrelated object moves", [&] { other->SetLocalPosition({7, 7, 7}); }, false},
+        {"mid under other", [&] { mid->SetParent(other); }, true},
+        {"other turns", [&] { other->SetLocalEulerAngles({0, 90, 0}); }, true},
+        {"leaf under sibling", [&] { leaf->SetParent(sibling, false); }, true},
+        {"mid to the root", [&] { mid->SetParent(nullptr); }, true},
+        {"root moves, no longer above", [&] { root->SetLocalPosition({9, 9, 9}); }, false},
+    };
+    // The kept values around the leaf in each state a frame may leave them in once it is
+    // watched: untouched, filled by reads, or forgotten by a change below it.
+    const std::vector<std::pair<const char*, std::function<void()>>> after = {
+        {"nothing read", [] {}},
+        {"all read", [&] { (void)below->Position(), (void)sibling->Rotation(), (void)leaf->LossyScale(); }},
+        {"below forgotten", [&] { below->SetLocalPosition(below->LocalPosition()); }},
+    };
+    std::uint32_t token = 0;
+    for (const auto& [state, prepare] : after) {
+        mid->SetParent(root);
+        leaf->SetParent(mid);
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(state) + ": " + change.name);
+            leaf->Watch(&watcher, ++token);
+            prepare();
+            watcher.heard.clear();
+            change.change();
+            EXPECT_EQ(watcher.heard, change.reaches ? std::vector<std::uint32_t>{token} : std::vector<std::uint32_t>{});
+            // Ended once heard: a second change goes unheard until the watch is armed again.
+            change.change();
+            leaf->SetLocalPosition(leaf->LocalPosition() + Vector3(0.5f, 0, 0));
+            EXPECT_EQ(watcher.heard.size(), 1u);
+            leaf->Unwatch();
+        }
+    }
+    // An ended watch hears nothing; arming another replaces the first and says so.
+    leaf->Watch(&watcher, 1);
+    leaf->Unwatch();
+    watcher.heard.clear();
+    leaf->SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(watcher.heard.empty());
+    EXPECT_TRUE(leaf->Watch(&watcher, 2));
+    EXPECT_TRUE(leaf->Watch(&watcher, 2));
+    EXPECT_FALSE(leaf->Watch(&watcher, 3));
+    leaf->SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(watcher.heard, std::vector<std::uint32_t>{3});
+
+    // A watcher that reads the leaf and arms again each time it hears: it sees the values after
+    // every change, a new parent included, and its last read is the leaf's place.
+    struct Follower : engine::TransformWatcher {
+        const Transform* leaf = nullptr;
+        Vector3 seen;
+        void OnWatchedTransformChanged(std::uint32_t) override
+        {
+            seen = leaf->Position();
+            leaf->Watch(this, 0);
+        }
+    } follower;
+    follower.leaf = leaf;
+    leaf->Watch(&follower, 0);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.change();
+        mid->SetParent(root, true);
+        leaf->SetParent(mid, false);
+        const Vector3 position = leaf->Position();
+        EXPECT_EQ(follower.seen.x, position.x);
+        EXPECT_EQ(follower.seen.y, position.y);
+        EXPECT_EQ(follower.seen.z, position.z);
+    }
 }
 
 } // namespace

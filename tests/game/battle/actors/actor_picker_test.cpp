@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -336,6 +339,168 @@ TEST_F(WorldPositionTest, IdentityTestsAgreeWithTheFloatComparisons)
             }
         }
     }
+}
+
+// A long list answers from the places the registry keeps of its bodies; they must give what the
+// plain scan in slot order gives at every moment. Bodies and their parents move between picks,
+// entries come and go (compactions included), bodies change side, are destroyed or possessed
+// twice, and lattice positions make equal distances common.
+TEST_F(ActorPickerTest, PlacedListsPickWhatTheScanPicksWhileBodiesMove)
+{
+    std::mt19937 random(20261230);
+    const auto draw = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    const auto lattice = [&] { return static_cast<float>(static_cast<int>(draw(41)) - 20) * 0.25f; };
+    std::vector<engine::Transform*> parents;
+    for (int i = 0; i < 6; ++i)
+        parents.push_back(engine::GameObject::Create("parent")->GetTransform());
+    struct Body {
+        TestActor* actor;
+        bool listed;
+    };
+    std::vector<Body> bodies;
+    const auto spawn = [&] {
+        const EActorTag tags[] = {EActorTag::AT_CHARACTER, EActorTag::AT_CHARACTER, EActorTag::AT_NPC,
+                                  EActorTag::AT_CHARACTER | EActorTag::AT_NPC};
+        const EActorTag tag = tags[draw(4)];
+        const ETeam team = draw(6) == 0 ? ETeam::TEAM_PLAYER : ETeam::TEAM_ALIEN;
+        TestActor* actor = MakeActor("b" + std::to_string(bodies.size()), {lattice(), lattice(), 0.0f}, team, tag);
+        if (draw(2) == 0)
+            actor->GetTransform()->SetParent(parents[draw(parents.size())]);
+        Possess(actor);
+        bodies.push_back({actor, true});
+    };
+    const auto body = [&]() -> Body& { return bodies[draw(bodies.size())]; };
+    const auto leave = [](Body& b) {
+        if (!b.listed)
+            return;
+        Actor::onActorDeActivate().Invoke(b.actor);
+        b.actor->GetGameObject()->SetActive(false);
+        b.listed = false;
+    };
+    for (int i = 0; i < 240; ++i)
+        spawn();
+    const ActorCollection& registry = *ActorCollection::instance();
+    ASSERT_NE(ActorCollection::instance()->PlacesOf(*registry.FindTagList(EActorTag::AT_CHARACTER)), nullptr);
+
+    const std::vector<std::pair<int, std::function<void()>>> changes = {
+        {8, [&] { body().actor->GetTransform()->SetPosition({lattice(), lattice(), 0.0f}); }},
+        {3,
+         [&] {
+             engine::Transform* parent = parents[draw(parents.size())];
+             if (draw(2) == 0)
+                 parent->SetLocalPosition({lattice(), lattice(), 0.0f});
+             else
+                 parent->SetLocalEulerAngles({0.0f, 0.0f, 90.0f * static_cast<float>(draw(4))});
+         }},
+        {2, [&] { body().actor->GetTransform()->SetParent(draw(3) == 0 ? nullptr : parents[draw(parents.size())]); }},
+        {2, [&] { leave(body()); }},
+        {2,
+         [&] {
+             Body& b = body();
+             if (b.listed)
+                 return;
+             b.actor->GetGameObject()->SetActive(true);
+             Possess(b.actor);
+             b.listed = true;
+         }},
+        {1,
+         [&] {
+             Actor* actor = body().actor;
+             actor->SetTeam(actor->Team() == ETeam::TEAM_ALIEN ? ETeam::TEAM_PLAYER : ETeam::TEAM_ALIEN);
+         }},
+        {1,
+         [&] {
+             Body& b = body();
+             if (b.listed)
+                 Possess(b.actor); // a second entry, later in the list
+         }},
+        {1,
+         [&] {
+             const std::size_t at = draw(bodies.size());
+             engine::Object::DestroyImmediate(bodies[at].actor->GetGameObject());
+             bodies.erase(bodies.begin() + static_cast<std::ptrdiff_t>(at));
+         }},
+        {2, spawn},
+        // A wave leaves at once, so that lists close their holes and their slots move.
+        {1,
+         [&] {
+             if (draw(4) != 0)
+                 return;
+             for (std::size_t i = 0; i < bodies.size() / 2; ++i)
+                 leave(body());
+         }},
+    };
+    std::vector<std::size_t> weighted;
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        weighted.insert(weighted.end(), static_cast<std::size_t>(changes[i].first), i);
+
+    // The plain scan over the registry's lists in order, slot by slot.
+    const auto scan = [&](const auto& lists, auto&& takesList, engine::Vector3 origin, float min, float max,
+                          float tolerance, bool stopEndsAll, auto&& qualifies) -> Actor* {
+        Actor* target = nullptr;
+        float best = max;
+        for (const auto& [key, list] : lists) {
+            if (!takesList(key))
+                continue;
+            for (const ActorList::Slot& slot : list.Slots()) {
+                Actor* actor = slot.live ? slot.actor.Get() : nullptr;
+                if (!actor)
+                    continue;
+                const float d = std::sqrt((origin - WorldPositionOf(slot.transform)).SqrMagnitude());
+                if (d < min || d > max || !(d < best) || !qualifies(actor))
+                    continue;
+                target = actor;
+                best = d;
+                if (d - min <= tolerance) {
+                    if (stopEndsAll)
+                        return target;
+                    break;
+                }
+            }
+        }
+        return target;
+    };
+    const float minima[] = {0.0f, 0.0f, 0.5f, 1.25f, 3.0f};
+    const float maxima[] = {0.2f, 2.0f, 4.0f, 100.0f, std::numeric_limits<float>::infinity()};
+    int picked = 0;
+    for (int step = 0; step < 1500; ++step) {
+        changes[weighted[draw(weighted.size())]].second();
+        SkillTargetingParam param = Targeting(minima[draw(5)], maxima[draw(5)]);
+        param.TargetTeam = draw(4) == 0 ? EUnitTargetTeam::UNIT_TARGET_TEAM_BOTH : EUnitTargetTeam::UNIT_TARGET_TEAM_ENEMY;
+        param.TargetActorTagFlags = draw(2) == 0 ? EActorTag::AT_CHARACTER : EActorTag::AT_CHARACTER | EActorTag::AT_NPC;
+        param.ExceptTargeted = draw(3) == 0;
+        std::vector<Actor*> ignore;
+        for (std::size_t i = draw(4); i > 0; --i)
+            ignore.push_back(body().actor);
+        const engine::Vector3 origin{lattice(), lattice(), draw(4) == 0 ? 0.5f : 0.0f};
+        SCOPED_TRACE("step " + std::to_string(step));
+
+        const bool enemies = param.TargetTeam == EUnitTargetTeam::UNIT_TARGET_TEAM_ENEMY;
+        // A search needs a list under exactly its mask, and then walks every list inside it.
+        const Actor* expected = !registry.FindTagList(param.TargetActorTagFlags) ? nullptr : scan(
+            registry.Dic(), [&](EActorTag tag) { return InsideMask(tag, param.TargetActorTagFlags); }, origin,
+            param.RadiusMin, param.RadiusMax, 0.25f, true, [&](Actor* actor) {
+                const auto& trackers = actor->Trackers();
+                return !(enemies && actor->Team() == finder->Team()) && actor->IsActiveAndEnabled() &&
+                    std::find(ignore.begin(), ignore.end(), actor) == ignore.end() &&
+                    ActorPicker::IsValidTarget(finder, actor, param.TargetTeam, param.TargetActorTagFlags) &&
+                    !(param.ExceptTargeted &&
+                      std::find(trackers.begin(), trackers.end(), finder->TrackerType()) != trackers.end()) &&
+                    actor->IsValidTarget();
+            });
+        EXPECT_EQ(ActorPicker::Pick(finder, origin, param, ignore), expected);
+        picked += expected != nullptr;
+
+        const Actor* nearest = scan(
+            registry.TeamDic(), [&](ETeam team) { return team != finder->Team(); }, origin, param.RadiusMin,
+            param.RadiusMax, 0.05f, false, [&](Actor* actor) {
+                return std::find(ignore.begin(), ignore.end(), actor) == ignore.end() && actor->IsValidTarget();
+            });
+        EXPECT_EQ(ActorPicker::PickNearest(finder, finder->Team(), EActorTag::AT_CHARACTER, origin, param.RadiusMin,
+                                           param.RadiusMax, ignore),
+                  nearest);
+    }
+    EXPECT_GT(picked, 500) << "most picks find a target, or the scenes test too little";
 }
 
 } // namespace
