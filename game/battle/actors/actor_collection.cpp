@@ -213,8 +213,8 @@ void ActorCollection::RemoveFirst(std::uint32_t member, bool team, std::uint32_t
     if (found == entries.size())
         return;
     ActorList& list = ListAt(team, listIndex);
-    if (ActorPlaces* places = list.m_places.get(); places && places->m_layout == list.m_layout &&
-        entries[found].slot < places->m_placed)
+    if (ActorPlaces* places = list.m_places.get();
+        places && places->m_layout == list.m_layout && entries[found].slot < places->m_placed)
         places->Unlink(entries[found].slot);
     ActorList::Slot& slot = list.m_slots[entries[found].slot];
     slot.actor.Reset();

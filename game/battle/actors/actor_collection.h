@@ -104,9 +104,9 @@ private:
     std::size_t m_placed = 0;          // slots looked at since the last layout
     std::uint32_t m_layout = 0;        // the list's layout they were looked at under
     std::size_t m_linked = 0;
-    std::size_t m_clamped = 0;       // linked slots outside the grid's box
-    std::size_t m_linkedAtGrid = 0;  // m_linked when the grid was laid out
-    bool m_regrid = false;           // lay the grid out anew at the next look
+    std::size_t m_clamped = 0;      // linked slots outside the grid's box
+    std::size_t m_linkedAtGrid = 0; // m_linked when the grid was laid out
+    bool m_regrid = false;          // lay the grid out anew at the next look
 };
 
 template <class Visit> void ActorPlaces::VisitRing(int cx, int cy, int ring, Visit&& visit) const

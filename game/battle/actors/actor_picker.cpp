@@ -130,8 +130,8 @@ Actor* ActorPicker::PickNearest(Actor* finder, ETeam finderTeam, EActorTag targe
         // A stop ends the search of this side's list only.
         if (const ActorPlaces* places = registry.PlacesOf(list)) {
             const std::vector<ActorList::Slot>& slots = list.Slots();
-            const ActorPlaces::Found found = places->FindNearest(
-                origin, minRadius, maxRadius, 0.05f, bestDistance, [&](std::uint32_t index) {
+            const ActorPlaces::Found found =
+                places->FindNearest(origin, minRadius, maxRadius, 0.05f, bestDistance, [&](std::uint32_t index) {
                     Actor* actor = slots[index].actor.Get();
                     return actor && !Ignored(ignore, actor) && actor->IsValidTarget();
                 });
@@ -258,11 +258,11 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
             continue;
         if (const ActorPlaces* places = registry.PlacesOf(actors)) {
             const std::vector<ActorList::Slot>& slots = actors.Slots();
-            const ActorPlaces::Found found = places->FindNearest(
-                origin, param.RadiusMin, param.RadiusMax, 0.25f, bestDistance, [&](std::uint32_t index) {
-                    Actor* actor = slots[index].actor.Get();
-                    return actor && qualifies(actor);
-                });
+            const ActorPlaces::Found found = places->FindNearest(origin, param.RadiusMin, param.RadiusMax, 0.25f,
+                                                                 bestDistance, [&](std::uint32_t index) {
+                                                                     Actor* actor = slots[index].actor.Get();
+                                                                     return actor && qualifies(actor);
+                                                                 });
             if (found.slot >= 0)
                 target = slots[static_cast<std::size_t>(found.slot)].actor.Get();
             if (found.stopped)

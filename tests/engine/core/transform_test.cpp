@@ -365,18 +365,54 @@ TEST_F(TransformTest, AWatchHearsTheFirstChangeThatCanMoveItOnce)
         bool reaches; // can move the leaf
     };
     const std::vector<Change> changes = {
-        {"leaf position", [&] { leaf->SetLocalPosition({1, 2, 3}); }, true},
-        {"mid rotation", [&] { mid->SetLocalEulerAngles({0, 0, 40}); }, true},
-        {"root scale", [&] { root->SetLocalScale({2, 2, 2}); }, true},
-        {"root world position", [&] { root->SetPosition({-4, 0, 1}); }, true},
-        {"sibling moves", [&] { sibling->SetLocalPosition({5, 5, 5}); }, false},
-        {"a child of the leaf moves", [&] { below->SetLocalPosition({1, 1, 1}); }, false},
-        {"an unrelated object moves", [&] { other->SetLocalPosition({7, 7, 7}); }, false},
+        {"leaf position",
+         [&] {
+             leaf->SetLocalPosition({1, 2, 3});
+         },
+         true},
+        {"mid rotation",
+         [&] {
+             mid->SetLocalEulerAngles({0, 0, 40});
+         },
+         true},
+        {"root scale",
+         [&] {
+             root->SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"root world position",
+         [&] {
+             root->SetPosition({-4, 0, 1});
+         },
+         true},
+        {"sibling moves",
+         [&] {
+             sibling->SetLocalPosition({5, 5, 5});
+         },
+         false},
+        {"a child of the leaf moves",
+         [&] {
+             below->SetLocalPosition({1, 1, 1});
+         },
+         false},
+        {"an unrelated object moves",
+         [&] {
+             other->SetLocalPosition({7, 7, 7});
+         },
+         false},
         {"mid under other", [&] { mid->SetParent(other); }, true},
-        {"other turns", [&] { other->SetLocalEulerAngles({0, 90, 0}); }, true},
+        {"other turns",
+         [&] {
+             other->SetLocalEulerAngles({0, 90, 0});
+         },
+         true},
         {"leaf under sibling", [&] { leaf->SetParent(sibling, false); }, true},
         {"mid to the root", [&] { mid->SetParent(nullptr); }, true},
-        {"root moves, no longer above", [&] { root->SetLocalPosition({9, 9, 9}); }, false},
+        {"root moves, no longer above",
+         [&] {
+             root->SetLocalPosition({9, 9, 9});
+         },
+         false},
     };
     // The kept values around the leaf in each state a frame may leave them in once it is
     // watched: untouched, filled by reads, or forgotten by a change below it.

@@ -383,7 +383,10 @@ TEST_F(ActorPickerTest, PlacedListsPickWhatTheScanPicksWhileBodiesMove)
     ASSERT_NE(ActorCollection::instance()->PlacesOf(*registry.FindTagList(EActorTag::AT_CHARACTER)), nullptr);
 
     const std::vector<std::pair<int, std::function<void()>>> changes = {
-        {8, [&] { body().actor->GetTransform()->SetPosition({lattice(), lattice(), 0.0f}); }},
+        {8,
+         [&] {
+             body().actor->GetTransform()->SetPosition({lattice(), lattice(), 0.0f});
+         }},
         {3,
          [&] {
              engine::Transform* parent = parents[draw(parents.size())];
@@ -466,8 +469,10 @@ TEST_F(ActorPickerTest, PlacedListsPickWhatTheScanPicksWhileBodiesMove)
     for (int step = 0; step < 1500; ++step) {
         changes[weighted[draw(weighted.size())]].second();
         SkillTargetingParam param = Targeting(minima[draw(5)], maxima[draw(5)]);
-        param.TargetTeam = draw(4) == 0 ? EUnitTargetTeam::UNIT_TARGET_TEAM_BOTH : EUnitTargetTeam::UNIT_TARGET_TEAM_ENEMY;
-        param.TargetActorTagFlags = draw(2) == 0 ? EActorTag::AT_CHARACTER : EActorTag::AT_CHARACTER | EActorTag::AT_NPC;
+        param.TargetTeam =
+            draw(4) == 0 ? EUnitTargetTeam::UNIT_TARGET_TEAM_BOTH : EUnitTargetTeam::UNIT_TARGET_TEAM_ENEMY;
+        param.TargetActorTagFlags =
+            draw(2) == 0 ? EActorTag::AT_CHARACTER : EActorTag::AT_CHARACTER | EActorTag::AT_NPC;
         param.ExceptTargeted = draw(3) == 0;
         std::vector<Actor*> ignore;
         for (std::size_t i = draw(4); i > 0; --i)
@@ -477,23 +482,27 @@ TEST_F(ActorPickerTest, PlacedListsPickWhatTheScanPicksWhileBodiesMove)
 
         const bool enemies = param.TargetTeam == EUnitTargetTeam::UNIT_TARGET_TEAM_ENEMY;
         // A search needs a list under exactly its mask, and then walks every list inside it.
-        const Actor* expected = !registry.FindTagList(param.TargetActorTagFlags) ? nullptr : scan(
-            registry.Dic(), [&](EActorTag tag) { return InsideMask(tag, param.TargetActorTagFlags); }, origin,
-            param.RadiusMin, param.RadiusMax, 0.25f, true, [&](Actor* actor) {
-                const auto& trackers = actor->Trackers();
-                return !(enemies && actor->Team() == finder->Team()) && actor->IsActiveAndEnabled() &&
-                    std::find(ignore.begin(), ignore.end(), actor) == ignore.end() &&
-                    ActorPicker::IsValidTarget(finder, actor, param.TargetTeam, param.TargetActorTagFlags) &&
-                    !(param.ExceptTargeted &&
-                      std::find(trackers.begin(), trackers.end(), finder->TrackerType()) != trackers.end()) &&
-                    actor->IsValidTarget();
-            });
+        const Actor* expected = !registry.FindTagList(param.TargetActorTagFlags)
+            ? nullptr
+            : scan(
+                  registry.Dic(), [&](EActorTag tag) { return InsideMask(tag, param.TargetActorTagFlags); }, origin,
+                  param.RadiusMin, param.RadiusMax, 0.25f, true,
+                  [&](Actor* actor) {
+                      const auto& trackers = actor->Trackers();
+                      return !(enemies && actor->Team() == finder->Team()) && actor->IsActiveAndEnabled() &&
+                          std::find(ignore.begin(), ignore.end(), actor) == ignore.end() &&
+                          ActorPicker::IsValidTarget(finder, actor, param.TargetTeam, param.TargetActorTagFlags) &&
+                          !(param.ExceptTargeted &&
+                            std::find(trackers.begin(), trackers.end(), finder->TrackerType()) != trackers.end()) &&
+                          actor->IsValidTarget();
+                  });
         EXPECT_EQ(ActorPicker::Pick(finder, origin, param, ignore), expected);
         picked += expected != nullptr;
 
         const Actor* nearest = scan(
             registry.TeamDic(), [&](ETeam team) { return team != finder->Team(); }, origin, param.RadiusMin,
-            param.RadiusMax, 0.05f, false, [&](Actor* actor) {
+            param.RadiusMax, 0.05f, false,
+            [&](Actor* actor) {
                 return std::find(ignore.begin(), ignore.end(), actor) == ignore.end() && actor->IsValidTarget();
             });
         EXPECT_EQ(ActorPicker::PickNearest(finder, finder->Team(), EActorTag::AT_CHARACTER, origin, param.RadiusMin,
