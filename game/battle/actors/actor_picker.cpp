@@ -11,6 +11,9 @@
 namespace korvane {
 namespace {
 
+// Below this many bodies of the other sides, an enemy search walks them rather than the places.
+constexpr std::size_t kFewOtherSides = 64;
+
 bool Ignored(ActorPicker::IgnoreList ignore, const Actor* actor)
 {
     return std::find(ignore.begin(), ignore.end(), actor) != ignore.end();
@@ -256,7 +259,12 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
     for (const auto& [tag, actors] : registry.Dic()) {
         if (!InsideMask(tag, param.TargetActorTagFlags))
             continue;
-        if (const ActorPlaces* places = registry.PlacesOf(actors)) {
+        const std::vector<std::uint32_t>* others = enemies ? &actors.OtherSides(finderTeam) : nullptr;
+        // The places hold every side, so an enemy search among a few bodies of the other sides
+        // (a crowd looking for the player's few) walks those slots instead: through the places it
+        // would visit the whole crowd of its own side.
+        const bool fewOthers = others && others->size() < kFewOtherSides;
+        if (const ActorPlaces* places = fewOthers ? nullptr : registry.PlacesOf(actors)) {
             const std::vector<ActorList::Slot>& slots = actors.Slots();
             const ActorPlaces::Found found = places->FindNearest(origin, param.RadiusMin, param.RadiusMax, 0.25f,
                                                                  bestDistance, [&](std::uint32_t index) {
@@ -270,7 +278,6 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
             continue;
         }
         float rejectAbove = RejectAbove(bestDistance);
-        const std::vector<std::uint32_t>* others = enemies ? &actors.OtherSides(finderTeam) : nullptr;
         const bool stopped = ScanLiveSlots(actors.Slots(), others, [&](Actor* actor, const ActorList::Slot& slot) {
             const engine::Vector3 offset = origin - WorldPositionOf(slot.transform);
             const float squared = offset.SqrMagnitude();
