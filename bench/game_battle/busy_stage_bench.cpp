@@ -159,7 +159,8 @@ std::string RunSize(int monsters, const Settings& settings)
     std::vector<double> phaseSeconds(static_cast<std::size_t>(slots), 0.0);
     int profiledFrames = 0;
     Live liveMonsters, liveProjectiles, liveEffects, liveNumbers;
-    Live colliders, pairs, enters, stays, exits, cells, cellSize;
+    Live colliders, pairs, enters, stays, exits, cells;
+    double cellSizeSum = 0.0;
     int samples = 0;
     std::size_t allocations = 0;
     for (int frame = 0; frame < settings.frames; ++frame) {
@@ -197,7 +198,7 @@ std::string RunSize(int monsters, const Settings& settings)
             stays.Add(step.stays);
             exits.Add(step.exits);
             cells.Add(step.gridCells);
-            cellSize.Add(static_cast<std::size_t>(step.cellSize * 1000.0f));
+            cellSizeSum += step.cellSize;
             ++samples;
         }
     }
@@ -236,7 +237,7 @@ std::string RunSize(int monsters, const Settings& settings)
     std::printf("  contact step (mean / max): colliders %.0f / %zu  pairs %.0f / %zu  enters %.0f  stays %.0f  "
                 "exits %.0f  grid cells %.0f  cell size %.3f\n",
                 colliders.sum / n, colliders.max, pairs.sum / n, pairs.max, enters.sum / n, stays.sum / n,
-                exits.sum / n, cells.sum / n, cellSize.sum / n / 1000.0);
+                exits.sum / n, cells.sum / n, cellSizeSum / n);
     std::printf("  heap allocations: %.2f per frame (%zu in %d frames)\n", allocsPerFrame, allocations,
                 settings.frames);
     std::printf("  peak resident memory: %.1f MiB\n", peak);

@@ -132,17 +132,15 @@ void ContactWorld2D::Gather()
         proxy.box = m_shapes.back().Bounds();
         // Groups get small numbers of this step, so that they fit beside the layer.
         std::uint32_t groupNumber = 0;
-        if (const std::uint32_t group = GroupOf(c, body); group == 0) {
-            groupNumber = 0;
-        } else if (group == lastGroup) {
+        if (const std::uint32_t group = GroupOf(c, body); group != 0) {
+            if (group != lastGroup) {
+                const auto known = std::find(m_groups.begin(), m_groups.end(), group);
+                lastGroupNumber = static_cast<std::uint32_t>(known - m_groups.begin()) + 1;
+                if (known == m_groups.end())
+                    m_groups.push_back(group);
+                lastGroup = group;
+            }
             groupNumber = lastGroupNumber;
-        } else {
-            const auto known = std::find(m_groups.begin(), m_groups.end(), group);
-            groupNumber = static_cast<std::uint32_t>(known - m_groups.begin()) + 1;
-            if (known == m_groups.end())
-                m_groups.push_back(group);
-            lastGroup = group;
-            lastGroupNumber = groupNumber;
         }
         proxy.tag = (groupNumber << 5) | static_cast<std::uint32_t>(layer);
         proxy.layerMask = m_layerMasks[static_cast<std::size_t>(layer)];
@@ -442,13 +440,13 @@ std::uint32_t ContactWorld2D::GroupOf(Collider2D* collider, const Rigidbody2D* b
     // answer without the receiver lists.
     const GameObject* object = collider->GetGameObject();
     const GameObject* bodyObject = body ? body->GetGameObject() : nullptr;
-    const std::uint64_t bodyStamp = bodyObject && bodyObject != object ? bodyObject->ComponentStamp() : 0;
+    const bool bodyApart = bodyObject && bodyObject != object;
+    const std::uint64_t bodyStamp = bodyApart ? bodyObject->ComponentStamp() : 0;
     if (collider->m_groupVersion == m_groupVersion && collider->m_groupOwnStamp == object->ComponentStamp() &&
         collider->m_groupBodyStamp == bodyStamp)
         return collider->m_contactGroup;
     CollectReceivers(collider);
     // Both objects must carry receivers: the other side's handlers may look at either.
-    const bool bodyApart = bodyObject && bodyObject != object;
     const bool told =
         !collider->m_ownReceivers.receivers.empty() && (!bodyApart || !collider->m_bodyReceivers.receivers.empty());
     std::uint32_t group = 0;

@@ -91,16 +91,6 @@ const std::string* InternedName(std::string_view name)
 
 } // namespace
 
-TrackerNames& TrackerNames::operator=(const TrackerNames& other)
-{
-    if (this != &other) {
-        clear();
-        for (const std::string& name : other)
-            push_back(name);
-    }
-    return *this;
-}
-
 TrackerNames& TrackerNames::operator=(std::initializer_list<std::string> names)
 {
     clear();

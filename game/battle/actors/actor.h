@@ -46,7 +46,7 @@ class TrackerNames {
 public:
     class const_iterator {
     public:
-        using iterator_category = std::random_access_iterator_tag;
+        using iterator_category = std::forward_iterator_tag;
         using value_type = std::string;
         using difference_type = std::ptrdiff_t;
         using pointer = const std::string*;
@@ -67,11 +67,6 @@ public:
             ++m_at;
             return before;
         }
-        const_iterator& operator--()
-        {
-            --m_at;
-            return *this;
-        }
         const_iterator& operator+=(difference_type n)
         {
             m_at += n;
@@ -80,16 +75,12 @@ public:
         friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
         friend difference_type operator-(const_iterator a, const_iterator b) { return a.m_at - b.m_at; }
         friend bool operator==(const_iterator a, const_iterator b) { return a.m_at == b.m_at; }
-        reference operator[](difference_type n) const { return *m_at[n]; }
 
     private:
         const std::string* const* m_at = nullptr;
     };
     using iterator = const_iterator;
 
-    TrackerNames() = default;
-    TrackerNames(const TrackerNames& other) { *this = other; }
-    TrackerNames& operator=(const TrackerNames& other);
     TrackerNames& operator=(std::initializer_list<std::string> names);
 
     const_iterator begin() const { return const_iterator(Data()); }
