@@ -18,21 +18,40 @@ Collider2D::Collider2D(EShape2D type, Vector2 dims) :
 
 Collider2D::~Collider2D() { detail::ContactWorld2D::Get().Unregister(this); }
 
-Rigidbody2D* Collider2D::AttachedRigidbody() const { return ResolveBody(detail::ContactWorld2D::Get().BodyVersion()); }
+Rigidbody2D* Collider2D::AttachedRigidbody() const { return detail::ContactWorld2D::Get().BodyOf(this); }
 
-Rigidbody2D* Collider2D::LookUpBody(std::uint64_t version) const
+void Collider2D::ShapeChanged() { detail::ContactWorld2D::Get().ShapeChanged(this); }
+void Collider2D::OnEnable() { detail::ContactWorld2D::Get().SetLive(this, true); }
+void Collider2D::OnDisable() { detail::ContactWorld2D::Get().SetLive(this, false); }
+
+WorldShape2D Collider2D::WorldShape() const { return ShapeOf(m_transform, m_shapeType, m_offset, m_dims, m_horizontal); }
+
+namespace {
+
+// The shape around a world centre, with the object's x axis and absolute scale.
+WorldShape2D MakeShape(EShape2D type, Vector2 dims, bool horizontal, Vector2 center, Vector2 axisX, Vector2 scale)
 {
-    m_body = GetGameObject()->GetComponentInParent<Rigidbody2D>(true);
-    if (m_body && m_body->IsDestroyed())
-        m_body = nullptr;
-    m_bodyVersion = version;
-    m_bodyParent = m_transform->Parent();
-    return m_body;
+    switch (type) {
+    case EShape2D::CIRCLE:
+        return WorldShape2D::Circle(center, dims.x * std::max(scale.x, scale.y));
+    case EShape2D::BOX:
+        return WorldShape2D::Box(center, Vector2(dims.x * scale.x * 0.5f, dims.y * scale.y * 0.5f), axisX);
+    case EShape2D::CAPSULE:
+    default: {
+        const float w = dims.x * scale.x, h = dims.y * scale.y;
+        const float radius = 0.5f * std::min(w, h);
+        const Vector2 axisY(-axisX.y, axisX.x);
+        const Vector2 along = horizontal ? axisX : axisY;
+        const float halfCore = std::max(0.0f, 0.5f * (horizontal ? w : h) - radius);
+        return WorldShape2D::Capsule(center - along * halfCore, center + along * halfCore, radius);
+    }
+    }
 }
 
-WorldShape2D Collider2D::WorldShape() const
+} // namespace
+
+WorldShape2D Collider2D::ShapeOf(const Transform* t, EShape2D type, Vector2 offset, Vector2 dims, bool horizontal)
 {
-    const Transform* t = m_transform;
     // Root objects (most bodies) read their local values directly.
     const bool root = t->Parent() == nullptr;
     const Vector3 position = root ? t->LocalPosition() : t->Position();
@@ -46,9 +65,9 @@ WorldShape2D Collider2D::WorldShape() const
     else if (std::fabs(len2 - 1.0f) > 1e-6f)
         axisX = axisX / std::sqrt(len2);
     const Vector2 axisY(-axisX.y, axisX.x);
-    const Vector2 local(m_offset.x * scale.x, m_offset.y * scale.y);
+    const Vector2 local(offset.x * scale.x, offset.y * scale.y);
     const Vector2 center = Vector2(position.x, position.y) + axisX * local.x + axisY * local.y;
-    return MakeShape(center, axisX, Vector2(std::fabs(scale.x), std::fabs(scale.y)));
+    return MakeShape(type, dims, horizontal, center, axisX, Vector2(std::fabs(scale.x), std::fabs(scale.y)));
 }
 
 Bounds Collider2D::GetBounds() const
@@ -62,24 +81,5 @@ Bounds Collider2D::GetBounds() const
 Vector2 Collider2D::ClosestPoint(Vector2 position) const { return WorldShape().ClosestPoint(position); }
 
 bool Collider2D::OverlapPoint(Vector2 point) const { return WorldShape().Contains(point); }
-
-WorldShape2D Collider2D::MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const
-{
-    switch (m_shapeType) {
-    case EShape2D::CIRCLE:
-        return WorldShape2D::Circle(center, m_dims.x * std::max(scale.x, scale.y));
-    case EShape2D::BOX:
-        return WorldShape2D::Box(center, Vector2(m_dims.x * scale.x * 0.5f, m_dims.y * scale.y * 0.5f), axisX);
-    case EShape2D::CAPSULE:
-    default: {
-        const float w = m_dims.x * scale.x, h = m_dims.y * scale.y;
-        const float radius = 0.5f * std::min(w, h);
-        const Vector2 axisY(-axisX.y, axisX.x);
-        const Vector2 along = m_horizontal ? axisX : axisY;
-        const float halfCore = std::max(0.0f, 0.5f * (m_horizontal ? w : h) - radius);
-        return WorldShape2D::Capsule(center - along * halfCore, center + along * halfCore, radius);
-    }
-    }
-}
 
 } // namespace engine

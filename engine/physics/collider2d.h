@@ -29,11 +29,19 @@ public:
 
     // In the object's local units, before scale and rotation.
     Vector2 Offset() const { return m_offset; }
-    void SetOffset(Vector2 offset) { m_offset = offset; }
+    void SetOffset(Vector2 offset)
+    {
+        m_offset = offset;
+        ShapeChanged();
+    }
 
     // A trigger reports trigger contacts; a pair of two non-triggers reports collision contacts.
     bool IsTrigger() const { return m_isTrigger; }
-    void SetIsTrigger(bool isTrigger) { m_isTrigger = isTrigger; }
+    void SetIsTrigger(bool isTrigger)
+    {
+        m_isTrigger = isTrigger;
+        ShapeChanged();
+    }
 
     // The body on this object or the nearest ancestor (active or not), or null.
     Rigidbody2D* AttachedRigidbody() const;
@@ -51,26 +59,32 @@ public:
 protected:
     explicit Collider2D(EShape2D type, Vector2 dims);
 
+    void SetDims(Vector2 dims)
+    {
+        m_dims = dims;
+        ShapeChanged();
+    }
+    void SetHorizontal(bool horizontal)
+    {
+        m_horizontal = horizontal;
+        ShapeChanged();
+    }
+
     // The shape's own sizes: the radius (x) of a circle, the full size of a box or a capsule.
     Vector2 m_dims;
     bool m_horizontal = false; // capsule direction
 
 private:
-    // The shape around a world centre, with the object's x axis and absolute scale.
-    WorldShape2D MakeShape(Vector2 center, Vector2 axisX, Vector2 scale) const;
-
     friend class detail::ContactWorld2D;
 
-    // The lookup is cached until a body is added or removed anywhere, this object changes parent
-    // or the body is destroyed; the check runs for every contact delivered, so it stays inline.
-    Rigidbody2D* ResolveBody(std::uint64_t bodyVersion) const
-    {
-        if (bodyVersion == m_bodyVersion && m_transform->Parent() == m_bodyParent &&
-            (!m_body || !m_body->IsDestroyed()))
-            return m_body;
-        return LookUpBody(bodyVersion);
-    }
-    Rigidbody2D* LookUpBody(std::uint64_t bodyVersion) const;
+    // The world shape of a collider of these sizes placed by transform t.
+    static WorldShape2D ShapeOf(const Transform* t, EShape2D type, Vector2 offset, Vector2 dims, bool horizontal);
+
+    // The contact world keeps a copy of what its step reads of the collider, side by side with
+    // the other colliders' (see ContactWorld2D::Record); these keep it current.
+    void ShapeChanged();
+    void OnEnable() override;
+    void OnDisable() override;
 
     struct ReceiverCache {
         // The component stamp of the object the list was taken from (0: none); stamps are never
@@ -87,20 +101,9 @@ private:
     EShape2D m_shapeType;
     bool m_isTrigger = false;
 
-    // Kept by the contact world: registration serial (creation order), the cached body lookup
-    // and the receivers found on the collider's and the body's objects.
-    std::uint32_t m_serial = 0;
+    // Kept by the contact world: the place of the collider's record, and the receivers found on
+    // the collider's and the body's objects.
     std::uint32_t m_worldIndex = 0;
-    mutable Rigidbody2D* m_body = nullptr;
-    mutable const Transform* m_bodyParent = nullptr;
-    mutable std::uint64_t m_bodyVersion = 0;
-    // The group the receivers share (0: none or several), valid while both objects' component
-    // stamps and the world's group version are the ones it was taken with. Read by every step
-    // for every collider, so it lies with the fields above; the receiver lists follow.
-    std::uint32_t m_contactGroup = 0;
-    std::uint64_t m_groupVersion = 0;
-    std::uint64_t m_groupOwnStamp = 0;
-    std::uint64_t m_groupBodyStamp = 0;
     ReceiverCache m_ownReceivers;
     ReceiverCache m_bodyReceivers;
 };
@@ -110,7 +113,7 @@ public:
     CircleCollider2D() : Collider2D(EShape2D::CIRCLE, {0.5f, 0.0f}) {}
     // Local units; scaled by the larger of the x and y scales.
     float Radius() const { return m_dims.x; }
-    void SetRadius(float radius) { m_dims.x = radius < 0.0f ? 0.0f : radius; }
+    void SetRadius(float radius) { SetDims(Vector2(radius < 0.0f ? 0.0f : radius, m_dims.y)); }
 };
 
 class BoxCollider2D final : public Collider2D {
@@ -118,7 +121,7 @@ public:
     BoxCollider2D() : Collider2D(EShape2D::BOX, {1.0f, 1.0f}) {}
     // Full width and height in local units.
     Vector2 Size() const { return m_dims; }
-    void SetSize(Vector2 size) { m_dims = Vector2(size.x < 0 ? 0 : size.x, size.y < 0 ? 0 : size.y); }
+    void SetSize(Vector2 size) { SetDims(Vector2(size.x < 0 ? 0 : size.x, size.y < 0 ? 0 : size.y)); }
 };
 
 enum class ECapsuleDirection2D : std::uint8_t { VERTICAL, HORIZONTAL };
@@ -129,12 +132,12 @@ public:
     // Full width and height in local units; the rounded ends lie along Direction, and the radius
     // is half the smaller of the two scaled sides.
     Vector2 Size() const { return m_dims; }
-    void SetSize(Vector2 size) { m_dims = Vector2(size.x < 0 ? 0 : size.x, size.y < 0 ? 0 : size.y); }
+    void SetSize(Vector2 size) { SetDims(Vector2(size.x < 0 ? 0 : size.x, size.y < 0 ? 0 : size.y)); }
     ECapsuleDirection2D Direction() const
     {
         return m_horizontal ? ECapsuleDirection2D::HORIZONTAL : ECapsuleDirection2D::VERTICAL;
     }
-    void SetDirection(ECapsuleDirection2D direction) { m_horizontal = direction == ECapsuleDirection2D::HORIZONTAL; }
+    void SetDirection(ECapsuleDirection2D direction) { SetHorizontal(direction == ECapsuleDirection2D::HORIZONTAL); }
 };
 
 } // namespace engine

@@ -44,18 +44,52 @@ ContactWorld2D::ContactWorld2D() { m_layerMasks.fill(0xFFFFFFFFu); }
 
 void ContactWorld2D::Register(Collider2D* collider)
 {
-    collider->m_serial = m_nextSerial++;
-    collider->m_worldIndex = static_cast<std::uint32_t>(m_colliders.size());
-    m_colliders.push_back(collider);
+    collider->m_worldIndex = static_cast<std::uint32_t>(m_records.size());
+    Record r{};
+    r.collider = collider;
+    r.transform = collider->m_transform;
+    r.object = collider->GetGameObject();
+    r.serial = m_nextSerial++;
+    r.ref = Ref<Collider2D>(collider);
+    m_records.push_back(r);
+    ShapeChanged(collider);
 }
 
 void ContactWorld2D::Unregister(Collider2D* collider)
 {
     const std::uint32_t index = collider->m_worldIndex;
-    if (index < m_colliders.size() && m_colliders[index] == collider) {
-        m_colliders[index] = nullptr;
+    if (index < m_records.size() && m_records[index].collider == collider) {
+        m_records[index].collider = nullptr;
+        m_records[index].live = false;
         m_registryHoles = true;
     }
+}
+
+void ContactWorld2D::ShapeChanged(const Collider2D* collider)
+{
+    Record& r = m_records[collider->m_worldIndex];
+    r.offset = collider->m_offset;
+    r.dims = collider->m_dims;
+    r.type = collider->m_shapeType;
+    r.horizontal = collider->m_horizontal;
+    r.trigger = collider->m_isTrigger;
+}
+
+void ContactWorld2D::SetLive(const Collider2D* collider, bool live)
+{
+    const std::uint32_t index = collider->m_worldIndex;
+    if (index < m_records.size() && m_records[index].collider == collider)
+        m_records[index].live = live;
+}
+
+Rigidbody2D* ContactWorld2D::LookUpBody(Record& r) const
+{
+    r.body = r.object->GetComponentInParent<Rigidbody2D>(true);
+    if (r.body && r.body->IsDestroyed())
+        r.body = nullptr;
+    r.bodyVersion = m_bodyVersion;
+    r.bodyParent = r.transform->Parent();
+    return r.body;
 }
 
 void ContactWorld2D::Reset()
@@ -86,13 +120,13 @@ void ContactWorld2D::Gather()
     if (m_registryHoles) {
         // Compact the registry, keeping creation order.
         std::size_t kept = 0;
-        for (Collider2D* c : m_colliders) {
-            if (!c)
+        for (const Record& r : m_records) {
+            if (!r.collider)
                 continue;
-            c->m_worldIndex = static_cast<std::uint32_t>(kept);
-            m_colliders[kept++] = c;
+            r.collider->m_worldIndex = static_cast<std::uint32_t>(kept);
+            m_records[kept++] = r;
         }
-        m_colliders.resize(kept);
+        m_records.resize(kept);
         m_registryHoles = false;
     }
 
@@ -104,35 +138,35 @@ void ContactWorld2D::Gather()
     Aabb2D extent{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                   -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
     float sizeSum = 0.0f;
-    const std::size_t count = m_colliders.size();
+    const std::size_t count = m_records.size();
+    Record* records = m_records.data();
     for (std::size_t i = 0; i < count; ++i) {
-        // The colliders, their objects and transforms lie apart in memory: fetch ahead.
-        if (i + 8 < count) {
-            // The fields read here take the collider's first three lines.
-            const char* ahead = reinterpret_cast<const char*>(m_colliders[i + 8]);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-            __builtin_prefetch(ahead + 128);
+        // The transforms, objects and bodies lie apart in memory: the records name them, so they
+        // are fetched well ahead without waiting for anything.
+        if (i + 8 < count && records[i + 8].live) {
+            const Record& ahead = records[i + 8];
+            const char* transform = reinterpret_cast<const char*>(ahead.transform);
+            __builtin_prefetch(transform);
+            __builtin_prefetch(transform + 64);
+            // The component stamp and the layer lie near the object's end.
+            const char* object = reinterpret_cast<const char*>(ahead.object);
+            __builtin_prefetch(object + sizeof(GameObject) - 32);
+            __builtin_prefetch(object + sizeof(GameObject) - 1);
+            __builtin_prefetch(ahead.body);
         }
-        if (i + 4 < count) {
-            const Collider2D* ahead = m_colliders[i + 4];
-            __builtin_prefetch(ahead->GetGameObject());
-            __builtin_prefetch(ahead->m_transform);
-            __builtin_prefetch(ahead->m_body);
-        }
-        Collider2D* c = m_colliders[i];
-        if (c->IsDestroyed() || !c->Enabled() || !c->GetGameObject()->ActiveInHierarchy())
+        Record& r = records[i];
+        if (!r.live)
             continue;
-        const Rigidbody2D* body = c->ResolveBody(m_bodyVersion);
+        const Rigidbody2D* body = BodyOf(r);
         if (body && !body->Simulated())
             continue;
-        m_shapes.push_back(c->WorldShape());
-        const int layer = c->GetGameObject()->Layer() & 31;
+        m_shapes.push_back(Collider2D::ShapeOf(r.transform, r.type, r.offset, r.dims, r.horizontal));
+        const int layer = r.object->Layer() & 31;
         Proxy proxy{};
         proxy.box = m_shapes.back().Bounds();
         // Groups get small numbers of this step, so that they fit beside the layer.
         std::uint32_t groupNumber = 0;
-        if (const std::uint32_t group = GroupOf(c, body); group != 0) {
+        if (const std::uint32_t group = GroupOf(r, body); group != 0) {
             if (group != lastGroup) {
                 const auto known = std::find(m_groups.begin(), m_groups.end(), group);
                 lastGroupNumber = static_cast<std::uint32_t>(known - m_groups.begin()) + 1;
@@ -145,7 +179,7 @@ void ContactWorld2D::Gather()
         proxy.tag = (groupNumber << 5) | static_cast<std::uint32_t>(layer);
         proxy.layerMask = m_layerMasks[static_cast<std::size_t>(layer)];
         proxy.body = body;
-        proxy.trigger = c->IsTrigger();
+        proxy.trigger = r.trigger;
         // A collider at an infinite or NaN place overlaps nothing; it is kept out of the extent
         // so that it cannot stretch the grid (it lands in an edge cell).
         if (std::isfinite(proxy.box.minX) && std::isfinite(proxy.box.minY) && std::isfinite(proxy.box.maxX) &&
@@ -156,7 +190,7 @@ void ContactWorld2D::Gather()
             extent.maxY = std::max(extent.maxY, proxy.box.maxY);
             sizeSum += std::max(proxy.box.maxX - proxy.box.minX, proxy.box.maxY - proxy.box.minY);
         }
-        m_active.push_back(Handle{Ref<Collider2D>(c), c->m_serial});
+        m_active.push_back(Handle{r.ref, r.serial});
         m_proxies.push_back(proxy);
     }
     m_extent = extent;
@@ -408,7 +442,7 @@ void ContactWorld2D::Deliver(const Event& event)
     DeliverSide(b, a, event.kind);
 }
 
-void ContactWorld2D::CollectReceivers(Collider2D* self) const
+void ContactWorld2D::CollectReceivers(Collider2D* self)
 {
     auto refresh = [](Collider2D::ReceiverCache& cache, const GameObject* object) {
         if (cache.stamp == object->ComponentStamp())
@@ -424,7 +458,7 @@ void ContactWorld2D::CollectReceivers(Collider2D* self) const
         cache.first = cache.receivers.empty() ? std::pair<Component*, IContactReceiver2D*>{} : cache.receivers.front();
     };
     refresh(self->m_ownReceivers, self->GetGameObject());
-    const Rigidbody2D* body = self->ResolveBody(m_bodyVersion);
+    const Rigidbody2D* body = BodyOf(self);
     if (body && body->GetGameObject() != self->GetGameObject()) {
         refresh(self->m_bodyReceivers, body->GetGameObject());
     } else if (self->m_bodyReceivers.stamp != 0 || !self->m_bodyReceivers.receivers.empty()) {
@@ -434,17 +468,17 @@ void ContactWorld2D::CollectReceivers(Collider2D* self) const
     }
 }
 
-std::uint32_t ContactWorld2D::GroupOf(Collider2D* collider, const Rigidbody2D* body) const
+std::uint32_t ContactWorld2D::GroupOf(Record& r, const Rigidbody2D* body)
 {
     // Asked of every collider every step: while nothing changed, the stamps of the two objects
     // answer without the receiver lists.
-    const GameObject* object = collider->GetGameObject();
+    const GameObject* object = r.object;
     const GameObject* bodyObject = body ? body->GetGameObject() : nullptr;
     const bool bodyApart = bodyObject && bodyObject != object;
     const std::uint64_t bodyStamp = bodyApart ? bodyObject->ComponentStamp() : 0;
-    if (collider->m_groupVersion == m_groupVersion && collider->m_groupOwnStamp == object->ComponentStamp() &&
-        collider->m_groupBodyStamp == bodyStamp)
-        return collider->m_contactGroup;
+    if (r.groupVersion == m_groupVersion && r.groupOwnStamp == object->ComponentStamp() && r.groupBodyStamp == bodyStamp)
+        return r.group;
+    Collider2D* collider = r.collider;
     CollectReceivers(collider);
     // Both objects must carry receivers: the other side's handlers may look at either.
     const bool told =
@@ -460,11 +494,11 @@ std::uint32_t ContactWorld2D::GroupOf(Collider2D* collider, const Rigidbody2D* b
     };
     take(collider->m_ownReceivers.receivers);
     take(collider->m_bodyReceivers.receivers);
-    collider->m_contactGroup = told ? group : 0;
-    collider->m_groupVersion = m_groupVersion;
-    collider->m_groupOwnStamp = collider->m_ownReceivers.stamp;
-    collider->m_groupBodyStamp = collider->m_bodyReceivers.stamp;
-    return collider->m_contactGroup;
+    r.group = told ? group : 0;
+    r.groupVersion = m_groupVersion;
+    r.groupOwnStamp = collider->m_ownReceivers.stamp;
+    r.groupBodyStamp = collider->m_bodyReceivers.stamp;
+    return r.group;
 }
 
 void ContactWorld2D::DeliverSide(Collider2D* self, Collider2D* other, EEvent kind)
@@ -482,8 +516,8 @@ void ContactWorld2D::DeliverSide(Collider2D* self, Collider2D* other, EEvent kin
     if (isCollision) {
         collision.collider = other;
         collision.otherCollider = self;
-        collision.rigidbody = other->ResolveBody(m_bodyVersion);
-        collision.otherRigidbody = self->ResolveBody(m_bodyVersion);
+        collision.rigidbody = BodyOf(other);
+        collision.otherRigidbody = BodyOf(self);
         collision.gameObject = collision.rigidbody ? collision.rigidbody->GetGameObject() : other->GetGameObject();
         collision.point = other->ClosestPoint(self->WorldShape().center);
     }

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/shape2d.h"
 
@@ -33,9 +36,18 @@ public:
 
     void Register(Collider2D* collider);
     void Unregister(Collider2D* collider);
+    void ShapeChanged(const Collider2D* collider);
+    // Mirrors the collider's enable callbacks: a collider is live from OnEnable to OnDisable,
+    // which is exactly while it is enabled, not destroyed and on an object active in the
+    // hierarchy (destruction runs OnDisable at once), so the step skips the others unread.
+    void SetLive(const Collider2D* collider, bool live);
     void BodiesChanged() { ++m_bodyVersion; }
     void GroupsChanged() { ++m_groupVersion; }
-    std::uint64_t BodyVersion() const { return m_bodyVersion; }
+
+    // The collider's attached body. The lookup is cached until a body is added or removed
+    // anywhere, the collider's object changes parent or the body is destroyed; the check runs
+    // for every collider in a step and every contact delivered, so it stays inline.
+    Rigidbody2D* BodyOf(const Collider2D* collider);
 
     void FindContacts();
     void ReportContacts();
@@ -66,6 +78,33 @@ private:
         const Rigidbody2D* body;
         bool trigger;
     };
+    // What a step reads of a collider, kept apart from it in registration order so that a step
+    // walks one array instead of the colliders, which lie apart in memory. The collider's
+    // setters and enable callbacks keep it current; the step still reads the transform, the
+    // object (layer, component stamp) and the body (destroyed, simulated), which may change
+    // without telling it.
+    struct Record {
+        Collider2D* collider; // null once unregistered
+        const Transform* transform;
+        const GameObject* object;
+        // The cached body lookup.
+        Rigidbody2D* body;
+        const Transform* bodyParent;
+        std::uint64_t bodyVersion;
+        // The group the receivers share (0: none or several), valid while both objects'
+        // component stamps and the world's group version are the ones it was taken with.
+        std::uint64_t groupVersion;
+        std::uint64_t groupOwnStamp;
+        std::uint64_t groupBodyStamp;
+        std::uint32_t group;
+        std::uint32_t serial; // registration order
+        Ref<Collider2D> ref;
+        Vector2 offset, dims;
+        EShape2D type;
+        bool horizontal;
+        bool trigger;
+        bool live;
+    };
     // Taken while gathering, so that the pairs are made without touching the colliders again.
     struct Handle {
         Ref<Collider2D> collider;
@@ -87,11 +126,13 @@ private:
     void Diff();
     void Deliver(const Event& event);
     void DeliverSide(Collider2D* self, Collider2D* other, EEvent kind);
-    void CollectReceivers(Collider2D* self) const;
-    std::uint32_t GroupOf(Collider2D* collider, const Rigidbody2D* body) const;
+    void CollectReceivers(Collider2D* self);
+    std::uint32_t GroupOf(Record& record, const Rigidbody2D* body);
+    Rigidbody2D* BodyOf(Record& record) const;
+    Rigidbody2D* LookUpBody(Record& record) const;
     static void Dispatch(IContactReceiver2D* receiver, EEvent kind, Collider2D* other, const Collision2D& collision);
 
-    std::vector<Collider2D*> m_colliders; // creation order; null for unregistered, compacted each step
+    std::vector<Record> m_records; // creation order; holes for unregistered, compacted each step
     std::uint32_t m_nextSerial = 1;
     std::uint64_t m_bodyVersion = 1;
     std::uint64_t m_groupVersion = 1;
@@ -130,6 +171,16 @@ private:
     std::vector<std::pair<Ref<Component>, IContactReceiver2D*>> m_receiverScratch;
     bool m_reporting = false;
 };
+
+inline Rigidbody2D* ContactWorld2D::BodyOf(const Collider2D* collider) { return BodyOf(m_records[collider->m_worldIndex]); }
+
+inline Rigidbody2D* ContactWorld2D::BodyOf(Record& r) const
+{
+    if (r.bodyVersion == m_bodyVersion && r.transform->Parent() == r.bodyParent &&
+        (!r.body || !r.body->IsDestroyed()))
+        return r.body;
+    return LookUpBody(r);
+}
 
 } // namespace detail
 } // namespace engine
