@@ -82,14 +82,19 @@ void ContactWorld2D::SetLive(const Collider2D* collider, bool live)
         m_records[index].live = live;
 }
 
-Rigidbody2D* ContactWorld2D::LookUpBody(Record& r) const
+Rigidbody2D* ContactWorld2D::LookUpBody(Record& r)
 {
-    r.body = r.object->GetComponentInParent<Rigidbody2D>(true);
-    if (r.body && r.body->IsDestroyed())
-        r.body = nullptr;
-    r.bodyVersion = m_bodyVersion;
-    r.bodyParent = r.transform->Parent();
-    return r.body;
+    // Both copies are written at once, so that every reader sees the answer of one lookup.
+    Collider2D* c = r.collider;
+    c->m_body = r.object->GetComponentInParent<Rigidbody2D>(true);
+    if (c->m_body && c->m_body->IsDestroyed())
+        c->m_body = nullptr;
+    c->m_bodyVersion = m_bodyVersion;
+    c->m_bodyParent = r.transform->Parent();
+    r.body = c->m_body;
+    r.bodyVersion = c->m_bodyVersion;
+    r.bodyParent = c->m_bodyParent;
+    return c->m_body;
 }
 
 void ContactWorld2D::Reset()

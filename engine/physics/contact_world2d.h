@@ -87,7 +87,7 @@ private:
         Collider2D* collider; // null once unregistered
         const Transform* transform;
         const GameObject* object;
-        // The cached body lookup.
+        // A copy of the collider's cached body lookup, written with it.
         Rigidbody2D* body;
         const Transform* bodyParent;
         std::uint64_t bodyVersion;
@@ -128,8 +128,8 @@ private:
     void DeliverSide(Collider2D* self, Collider2D* other, EEvent kind);
     void CollectReceivers(Collider2D* self);
     std::uint32_t GroupOf(Record& record, const Rigidbody2D* body);
-    Rigidbody2D* BodyOf(Record& record) const;
-    Rigidbody2D* LookUpBody(Record& record) const;
+    Rigidbody2D* BodyOf(Record& record);
+    Rigidbody2D* LookUpBody(Record& record);
     static void Dispatch(IContactReceiver2D* receiver, EEvent kind, Collider2D* other, const Collision2D& collision);
 
     std::vector<Record> m_records; // creation order; holes for unregistered, compacted each step
@@ -172,12 +172,17 @@ private:
     bool m_reporting = false;
 };
 
-inline Rigidbody2D* ContactWorld2D::BodyOf(const Collider2D* collider) { return BodyOf(m_records[collider->m_worldIndex]); }
-
-inline Rigidbody2D* ContactWorld2D::BodyOf(Record& r) const
+inline Rigidbody2D* ContactWorld2D::BodyOf(const Collider2D* c)
 {
-    if (r.bodyVersion == m_bodyVersion && r.transform->Parent() == r.bodyParent &&
-        (!r.body || !r.body->IsDestroyed()))
+    if (c->m_bodyVersion == m_bodyVersion && c->m_transform->Parent() == c->m_bodyParent &&
+        (!c->m_body || !c->m_body->IsDestroyed()))
+        return c->m_body;
+    return LookUpBody(m_records[c->m_worldIndex]);
+}
+
+inline Rigidbody2D* ContactWorld2D::BodyOf(Record& r)
+{
+    if (r.bodyVersion == m_bodyVersion && r.transform->Parent() == r.bodyParent && (!r.body || !r.body->IsDestroyed()))
         return r.body;
     return LookUpBody(r);
 }
