@@ -223,6 +223,98 @@ TEST_F(ContactTest, DisablingAColliderOrItsBodyEndsItsContactsWithExit)
     EXPECT_TRUE(a->AttachedRigidbody()->IsSleeping());
 }
 
+// What the step keeps of a collider between steps follows every change made to it, its object,
+// its body or its place in the hierarchy: each change ends the contact at the next step and its
+// undoing begins it again.
+TEST_F(ContactTest, ChangesBetweenStepsReachTheNextStep)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CircleCollider2D* a, CircleCollider2D* b)> change, undo;
+        Log afterChange, afterUndo;
+    };
+    const Log exits{"a trigger-exit b", "b trigger-exit a"}, enters{"a trigger-enter b", "b trigger-enter a"};
+    const Case cases[] = {
+        {"radius", [](auto* a, auto*) { a->SetRadius(0.3f); }, [](auto* a, auto*) { a->SetRadius(0.5f); }, exits,
+         enters},
+        {"offset", [](auto* a, auto*) { a->SetOffset({-1.0f, 0.0f}); }, [](auto* a, auto*) { a->SetOffset({}); },
+         exits, enters},
+        {"trigger flag", [](auto* a, auto*) { a->SetIsTrigger(false); },
+         [](auto* a, auto*) { a->SetIsTrigger(true); },
+         Log{"a trigger-exit b", "b trigger-exit a", "a collision-enter b", "b collision-enter a"},
+         Log{"a collision-exit b", "b collision-exit a", "a trigger-enter b", "b trigger-enter a"}},
+        {"collider disabled", [](auto* a, auto*) { a->SetEnabled(false); },
+         [](auto* a, auto*) { a->SetEnabled(true); }, exits, enters},
+        {"object deactivated", [](auto* a, auto*) { a->GetGameObject()->SetActive(false); },
+         [](auto* a, auto*) { a->GetGameObject()->SetActive(true); }, exits, enters},
+        {"parent deactivated",
+         [](auto* a, auto*) {
+             GameObject* parent = GameObject::Create("parent");
+             a->GetTransform()->SetParent(parent->GetTransform());
+             parent->SetActive(false);
+         },
+         [](auto* a, auto*) { a->GetTransform()->Parent()->GetGameObject()->SetActive(true); }, exits, enters},
+        {"ignored layer",
+         [](auto* a, auto*) {
+             Physics2D::IgnoreLayerCollision(3, 0);
+             a->GetGameObject()->SetLayer(3);
+         },
+         [](auto* a, auto*) { a->GetGameObject()->SetLayer(0); }, exits, enters},
+        {"body not simulated", [](auto* a, auto*) { a->AttachedRigidbody()->SetSimulated(false); },
+         [](auto* a, auto*) { a->AttachedRigidbody()->SetSimulated(true); }, exits, enters},
+        // b has no body of its own: under a it shares a's, and colliders of one body never pair
+        // (a's receiver, on b's body's object now, hears b's side of the exit too).
+        {"reparented onto the other body", [](auto* a, auto* b) { b->GetTransform()->SetParent(a->GetTransform()); },
+         [](auto*, auto* b) { b->GetTransform()->SetParent(nullptr); },
+         Log{"a trigger-exit b", "b trigger-exit a", "a trigger-exit a"}, enters},
+        {"body destroyed",
+         [](auto* a, auto*) { Object::Destroy(a->AttachedRigidbody()); },
+         [](auto* a, auto*) {
+             a->GetGameObject()->template AddComponent<Rigidbody2D>()->SetBodyType(ERigidbodyType2D::KINEMATIC);
+         },
+         exits, enters},
+        {"grouped",
+         [](auto* a, auto* b) {
+             a->template GetComponent<Recorder>()->group = 5;
+             b->template GetComponent<Recorder>()->group = 5;
+             Physics2D::ContactGroupsChanged();
+         },
+         [](auto* a, auto*) {
+             a->template GetComponent<Recorder>()->group = 0;
+             Physics2D::ContactGroupsChanged();
+         },
+         exits, enters},
+        // A destroyed side ends silently; a collider added anew pairs as a later one.
+        {"collider destroyed and added anew", [](auto* a, auto*) { Object::Destroy(a); },
+         [](auto*, auto* b) {
+             GameObject* a = GameObject::Find("a");
+             a->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
+             (void)b;
+         },
+         Log{}, Log{"b trigger-enter a", "a trigger-enter b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        auto* a = Make<CircleCollider2D>("a", {0.0f, 0.0f}, true, true);
+        auto* b = Make<CircleCollider2D>("b", {0.9f, 0.0f}, false, false);
+        runner->Step();
+        EXPECT_EQ(Take(), enters);
+        c.change(a, b);
+        runner->Step();
+        EXPECT_EQ(Take(), c.afterChange);
+        c.undo(a, b);
+        runner->Step();
+        runner->Step();
+        Log undone = Take();
+        // The step after the undo begins the contact; the next one keeps it.
+        ASSERT_GE(undone.size(), 2u);
+        undone.resize(undone.size() - 2);
+        EXPECT_EQ(undone, c.afterUndo);
+    }
+}
+
 TEST_F(ContactTest, DestroyInsideACallbackSkipsTheDestroyedSideAndNewObjectsJoinNextStep)
 {
     auto* hunter = Make<CircleCollider2D>("hunter", {0.0f, 0.0f}, true, true);
