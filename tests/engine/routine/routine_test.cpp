@@ -520,6 +520,27 @@ TEST(BlockPoolTest, BlocksAreReusedWithinTheirSizeClass)
     }
 }
 
+// A class that runs dry again takes twice the blocks of its last chunk, up to a bound: a pool
+// growing to thousands of blocks reaches the heap a few times, and never takes far more than it
+// was asked for.
+TEST(BlockPoolTest, ChunksOfAClassGrowGeometricallyUpToABound)
+{
+    engine::BlockPool pool;
+    std::vector<void*> blocks;
+    std::vector<std::size_t> taken; // blocks each refill brought
+    for (int i = 0; i < 1000; ++i) {
+        const std::size_t before = pool.FreeBlocks();
+        blocks.push_back(pool.Allocate(512));
+        if (before == 0)
+            taken.push_back(pool.FreeBlocks() + 1);
+    }
+    if (taken.size() == 1000)
+        GTEST_SKIP() << "blocks go to the heap in this build";
+    EXPECT_EQ(taken, (std::vector<std::size_t>{2, 4, 8, 16, 32, 64, 128, 128, 128, 128, 128, 128, 128}));
+    for (void* block : blocks)
+        pool.Release(block, 512);
+}
+
 // Blocks carved from shared chunks never overlap, whatever the mix of sizes asked for.
 TEST(BlockPoolTest, BlocksFromChunksAreDistinct)
 {
