@@ -321,6 +321,22 @@ TEST_F(RoutineTest, StopRoutineAndStopAll)
     EXPECT_EQ(Guard::alive, 0);
 }
 
+// A stopped routine's place in the waiting list outlives it; a routine started into its freed
+// slot waits by its own wait, and is resumed once, not also by the entry left behind.
+TEST_F(RoutineTest, ARoutineReusingAStoppedOnesSlotWaitsByItsOwnWait)
+{
+    InNextUpdate([&] {                                                                   // frame 2
+        RoutineHandle soon = host->StartRoutine(WaitThenNote([] { return engine::NextFrame(); }));
+        host->StopRoutine(soon);
+        host->StartRoutine(WaitThenNote([] { return engine::WaitForSeconds(0.5); }));
+        RoutineHandle late = host->StartRoutine(WaitThenNote([] { return engine::WaitForSeconds(1.0); }));
+        host->StopRoutine(late);
+        host->StartRoutine(WaitThenNote([] { return engine::NextFrame(); }));
+    });
+    runner.Step(60);
+    EXPECT_THAT(g_events, ElementsAre("begin@2", "begin@2", "begin@2", "begin@2", "end@3", "end@32"));
+}
+
 TEST_F(RoutineTest, ARoutineStartedFromAnotherIsIndependentANestedOneIsNot)
 {
     RoutineHandle child;
