@@ -224,6 +224,10 @@ void detail::CoreAccess::MarkDestroyed(GameObject* object)
         if (Behaviour* b = AsBehaviour(component.get()))
             Unregister(b);
     }
+    // Destroys come in bursts (a wave's kills): the list, and the one it swaps with at the reap,
+    // start with room for a busy frame's, so their first growth steps fall outside the battle.
+    if (constexpr std::size_t kBurst = 512; core.pendingFree.capacity() < kBurst)
+        core.pendingFree.reserve(kBurst);
     core.pendingFree.push_back(std::move(core.objects[object->m_registryIndex]));
     ++core.objectHoles;
     --core.liveObjects;

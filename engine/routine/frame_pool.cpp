@@ -40,7 +40,9 @@ void* BlockPool::Allocate(std::size_t size)
 void BlockPool::Refill(std::size_t cls)
 {
     const std::size_t bytes = (cls + 1) * kClassBytes;
-    const std::size_t count = std::max<std::size_t>(1, kChunkBytes / bytes);
+    const std::size_t count = std::max<std::size_t>(1, kChunkBytes / bytes) << m_refills[cls];
+    if (m_refills[cls] < kMaxDoublings)
+        ++m_refills[cls];
     auto* chunk = static_cast<Chunk*>(::operator new(sizeof(Chunk) + count * bytes));
     chunk->next = m_chunks;
     m_chunks = chunk;
@@ -79,6 +81,7 @@ void BlockPool::Trim() noexcept
         m_chunks = next;
     }
     m_freeLists.fill(nullptr);
+    m_refills.fill(0);
     m_freeBlocks = 0;
 }
 

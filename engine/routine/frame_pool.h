@@ -5,12 +5,15 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace engine {
 
 // Per-size free lists of blocks up to 4 KiB, in 64-byte classes; larger blocks go straight to the
-// heap. A class that runs dry takes a chunk of about 1 KiB of blocks at once, so a pool still
-// growing toward its high-water mark reaches the heap a fraction as often. Main thread only. Under AddressSanitizer
+// heap. A class that runs dry takes a chunk of blocks at once, about 1 KiB the first time and
+// twice as many blocks each time after (up to 64 times as many), so a pool still growing toward
+// its high-water mark reaches the heap a few times in all rather than once per kilobyte, while
+// what it keeps beyond its peak stays within about as much again. Main thread only. Under AddressSanitizer
 // every block goes to the heap, so a use after the release is still caught. Kept blocks are not freed on destruction: a
 // pool is meant to be a static that records held by other statics may still be released into at exit.
 class BlockPool {
@@ -35,6 +38,7 @@ private:
     static constexpr std::size_t kClassBytes = 64;
     static constexpr std::size_t kClassCount = 64; // up to 4 KiB
     static constexpr std::size_t kChunkBytes = 1024;
+    static constexpr std::uint8_t kMaxDoublings = 6;
 
     struct FreeBlock {
         FreeBlock* next;
@@ -47,6 +51,7 @@ private:
     void Refill(std::size_t cls);
 
     std::array<FreeBlock*, kClassCount> m_freeLists{};
+    std::array<std::uint8_t, kClassCount> m_refills{}; // per class: chunks taken so far, up to kMaxDoublings
     Chunk* m_chunks = nullptr;
     std::size_t m_liveBlocks = 0;
     std::size_t m_freeBlocks = 0;

@@ -31,11 +31,23 @@ struct SlotRef {
     std::uint32_t generation;
 };
 
+// A routine waiting in the frame list, with a copy of what its slot says about a wait on frames
+// or time (set together by Suspend, unchanged until the routine resumes): most waiters of a frame
+// are still waiting, and deciding so from the list alone leaves their slots untouched.
+struct FrameWaiter : SlotRef {
+    EWaitKind kind;
+    std::uint64_t waitFrame;
+    double until;
+};
+
 struct SchedulerState {
     std::vector<Slot> slots;
+    // Per slot: its generation while in use, 0 while free (generations are never 0), so a
+    // handle's validity is one read of a small array instead of a read of the slot.
+    std::vector<std::uint32_t> liveGenerations;
     std::vector<std::uint32_t> freeSlots;
-    std::vector<SlotRef> frameWaiters;
-    std::vector<SlotRef> frameProcessing;
+    std::vector<FrameWaiter> frameWaiters;
+    std::vector<FrameWaiter> frameProcessing;
     std::vector<SlotRef> endOfFrameWaiters;
     std::vector<SlotRef> endOfFrameProcessing;
     std::uint64_t frame = 0;
@@ -54,7 +66,8 @@ SchedulerState& S()
 
 bool Valid(const SchedulerState& s, SlotRef ref)
 {
-    return ref.index < s.slots.size() && s.slots[ref.index].inUse && s.slots[ref.index].generation == ref.generation;
+    return ref.generation != 0 && ref.index < s.liveGenerations.size() &&
+        s.liveGenerations[ref.index] == ref.generation;
 }
 
 std::uint32_t AllocateSlot(SchedulerState& s)
@@ -66,9 +79,11 @@ std::uint32_t AllocateSlot(SchedulerState& s)
     } else {
         index = static_cast<std::uint32_t>(s.slots.size());
         s.slots.emplace_back();
+        s.liveGenerations.push_back(0);
     }
     Slot& slot = s.slots[index];
     slot.inUse = true;
+    s.liveGenerations[index] = slot.generation;
     ++s.runningCount;
     return index;
 }
@@ -118,6 +133,7 @@ void FreeSlot(SchedulerState& s, std::uint32_t index)
     std::uint32_t generation = slot.generation + 1;
     slot = Slot{};
     slot.generation = generation == 0 ? 1 : generation;
+    s.liveGenerations[index] = 0;
     s.freeSlots.push_back(index);
     --s.runningCount;
     // Destroying the frame runs the destructors of its locals (and of nested routines); they
@@ -337,11 +353,10 @@ void RoutineScheduler::Suspend(std::coroutine_handle<> current, std::uint32_t in
         slot.until = s.scaledTime + wait.seconds;
     else if (wait.kind == EWaitKind::REAL_SECONDS)
         slot.until = s.realTime + wait.seconds;
-    SlotRef ref{index, slot.generation};
     if (wait.kind == EWaitKind::END_OF_FRAME)
-        s.endOfFrameWaiters.push_back(ref);
+        s.endOfFrameWaiters.push_back(SlotRef{index, slot.generation});
     else
-        s.frameWaiters.push_back(ref);
+        s.frameWaiters.push_back(FrameWaiter{{index, slot.generation}, wait.kind, slot.waitFrame, slot.until});
 }
 
 void RoutineScheduler::ResumeFrameWaits()
@@ -349,12 +364,26 @@ void RoutineScheduler::ResumeFrameWaits()
     SchedulerState& s = S();
     std::swap(s.frameWaiters, s.frameProcessing);
     for (std::size_t i = 0; i < s.frameProcessing.size(); ++i) {
-        SlotRef ref = s.frameProcessing[i];
+        const FrameWaiter ref = s.frameProcessing[i];
         if (!Valid(s, ref))
             continue;
         bool (*predicate)(void*) = nullptr;
         void* context = nullptr;
-        bool over = IsOver(s, s.slots[ref.index], predicate, context);
+        bool over;
+        switch (ref.kind) {
+        case EWaitKind::NEXT_FRAME:
+            over = s.frame > ref.waitFrame;
+            break;
+        case EWaitKind::SCALED_SECONDS:
+            over = s.frame > ref.waitFrame && s.scaledTime + kWaitTimeSlack >= ref.until;
+            break;
+        case EWaitKind::REAL_SECONDS:
+            over = s.frame > ref.waitFrame && s.realTime + kWaitTimeSlack >= ref.until;
+            break;
+        default:
+            over = IsOver(s, s.slots[ref.index], predicate, context);
+            break;
+        }
         if (predicate) {
             // The condition lives in the routine's frame: while it runs, a stop only marks the
             // routine, and the frame is freed once the condition has returned.

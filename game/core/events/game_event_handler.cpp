@@ -30,6 +30,39 @@ std::size_t GameEvent::ListenerCount() const
         std::count_if(Event.begin(), Event.end(), [](const Entry& entry) { return entry.removedAt == kRegistered; }));
 }
 
+void GameEvent::Append(Entry entry, std::uint64_t digest)
+{
+    Identities.push_back(digest);
+    Event.push_back(std::move(entry));
+    if (Event.size() * 2 > IdentityIndex.size()) {
+        // Grown by doubling, so a steady game whose listeners come and go reindexes rarely and
+        // allocates nothing once the kind has seen its most listeners.
+        IdentityIndex.assign(std::max<std::size_t>(16, IdentityIndex.size() * 2), 0);
+        for (std::size_t i = 0; i < Identities.size(); ++i)
+            IndexEntry(i);
+        return;
+    }
+    IndexEntry(Event.size() - 1);
+}
+
+void GameEvent::IndexEntry(std::size_t i)
+{
+    if (Identities[i] == 0)
+        return;
+    const std::size_t mask = IdentityIndex.size() - 1;
+    std::size_t at = Home(Identities[i]) & mask;
+    while (IdentityIndex[at] != 0)
+        at = (at + 1) & mask;
+    IdentityIndex[at] = static_cast<std::uint32_t>(i + 1);
+}
+
+void GameEvent::Reindex()
+{
+    std::fill(IdentityIndex.begin(), IdentityIndex.end(), 0);
+    for (std::size_t i = 0; i < Identities.size(); ++i)
+        IndexEntry(i);
+}
+
 void GameEventHandler::InternalInit() { SceneSingleton::InternalInit(); }
 
 void GameEventHandler::RegisterListener(EGameEvent type, GameEventCallback callback)
@@ -39,8 +72,8 @@ void GameEventHandler::RegisterListener(EGameEvent type, GameEventCallback callb
         return;
     auto [it, inserted] = bus->events.try_emplace(type, type);
     GameEvent& kind = it->second;
-    kind.Identities.push_back(callback.IdentityDigest());
-    kind.Event.push_back(GameEvent::Entry{std::move(callback), bus->raiseSerial, GameEvent::kRegistered});
+    const std::uint64_t digest = callback.IdentityDigest();
+    kind.Append(GameEvent::Entry{std::move(callback), bus->raiseSerial, GameEvent::kRegistered}, digest);
 }
 
 void GameEventHandler::DeregisterListener(EGameEvent type, const GameEventCallback& callback)
@@ -55,9 +88,7 @@ void GameEventHandler::DeregisterListener(EGameEvent type, const GameEventCallba
     if (digest == 0)
         return; // nothing registered equals a callable without identity
     GameEvent& kind = found->second;
-    for (std::size_t i = 0; i < kind.Identities.size(); ++i) {
-        if (kind.Identities[i] != digest)
-            continue;
+    kind.ForEachWithDigest(digest, [&](std::size_t i) {
         GameEvent::Entry& entry = kind.Event[i];
         if (entry.removedAt == GameEvent::kRegistered && entry.callback.SameAs(callback)) {
             // Marked, not erased: a raise in progress still calls it, later ones do not.
@@ -66,7 +97,7 @@ void GameEventHandler::DeregisterListener(EGameEvent type, const GameEventCallba
             ++kind.Deregistered;
             bus->needsCompaction = true;
         }
-    }
+    });
     if (bus->raiseDepth == 0)
         bus->Compact();
 }
@@ -141,6 +172,7 @@ void GameEventHandler::Compact()
         kind.Event.erase(kind.Event.begin() + static_cast<std::ptrdiff_t>(kept), kind.Event.end());
         kind.Identities.resize(kept);
         kind.Deregistered = 0;
+        kind.Reindex();
     }
 }
 

@@ -101,12 +101,40 @@ public:
     // removal, so that a removal costs no pass over the rest.
     std::deque<Entry> Event;
     // Per entry, its callback's identity digest while registered (0 otherwise): what a
-    // deregistration scans, instead of the entries themselves.
+    // deregistration matches, instead of the entries themselves.
     std::vector<std::uint64_t> Identities;
     std::size_t Deregistered = 0;
 
     // Registered listeners (those not deregistered).
     std::size_t ListenerCount() const;
+
+    // Appends an entry with its identity digest, and indexes it.
+    void Append(Entry entry, std::uint64_t digest);
+    // Calls found(i) for each entry i whose digest is `digest` (none for 0), in no set order.
+    template <class F> void ForEachWithDigest(std::uint64_t digest, F&& found) const
+    {
+        if (digest == 0 || IdentityIndex.empty())
+            return;
+        const std::size_t mask = IdentityIndex.size() - 1;
+        for (std::size_t at = Home(digest) & mask; IdentityIndex[at] != 0; at = (at + 1) & mask) {
+            const std::size_t i = IdentityIndex[at] - 1;
+            if (Identities[i] == digest)
+                found(i);
+        }
+    }
+    // Indexes the entries again after they moved (a compaction).
+    void Reindex();
+
+private:
+    static std::size_t Home(std::uint64_t digest) { return static_cast<std::size_t>((digest * 0x9E3779B97F4A7C15ull) >> 32); }
+    void IndexEntry(std::size_t i);
+
+    // Open addressing over the entries with an identity: each slot holds an entry's position + 1
+    // (0: empty), found by linear probing from its digest's home. An entry that loses its identity
+    // keeps its slot (its digest reads 0, which matches nothing) until the next reindex, so
+    // probing never has to mend a gap; slots stay at most half full, as every entry ever indexed
+    // since the last reindex is still an entry.
+    std::vector<std::uint32_t> IdentityIndex;
 };
 
 class GameEventHandler : public SceneSingleton<GameEventHandler> {

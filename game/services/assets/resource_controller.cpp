@@ -106,7 +106,7 @@ void ResourceController::RebuildFor(engine::Scene next)
 void ResourceController::Initialize()
 {
     m_poolDic.clear();
-    m_spawnedObj.clear();
+    m_spawnedObj.Clear();
     if (!monsterControllerPrefab)
         monsterControllerPrefab = AssetLoader::Load<engine::GameObject>(kMonsterControllerAddress);
     for (const auto& [address, factory] : Registered().fixedPools)
@@ -118,7 +118,7 @@ void ResourceController::Dispose()
     for (auto& [address, pool] : m_poolDic)
         pool->Dispose();
     m_poolDic.clear();
-    m_spawnedObj.clear();
+    m_spawnedObj.Clear();
 }
 
 ObjectPoolClass* ResourceController::AddPool(std::string_view path, std::unique_ptr<ObjectPoolClass> pool)
@@ -144,38 +144,24 @@ std::vector<std::string> ResourceController::PoolAddresses() const
 
 const ResourceController::Spawned* ResourceController::FindSpawned(const engine::GameObject* object) const
 {
-    auto it = m_spawnedObj.find(object);
-    if (it == m_spawnedObj.end() || it->second.object.Get() != object)
+    const Spawned* spawned = m_spawnedObj.Find(object);
+    if (!spawned || spawned->object.Get() != object)
         return nullptr;
-    return &it->second;
+    return spawned;
 }
 
 void ResourceController::RememberSpawned(engine::GameObject* object, ObjectPoolClass* pool)
 {
     // An object already out keeps its entry; one left by a destroyed object at the same address
     // is taken over.
-    if (const auto it = m_spawnedObj.find(object); it != m_spawnedObj.end()) {
-        if (it->second.object.Get() != object)
-            it->second = Spawned{object, pool};
-        return;
-    }
-    if (m_spareNodes.empty()) {
-        m_spawnedObj.emplace(object, Spawned{object, pool});
-        return;
-    }
-    SpawnedMap::node_type node = std::move(m_spareNodes.back());
-    m_spareNodes.pop_back();
-    node.key() = object;
-    node.mapped() = Spawned{object, pool};
-    m_spawnedObj.insert(std::move(node));
+    Spawned& entry = m_spawnedObj[object];
+    if (entry.object.Get() != object)
+        entry = Spawned{object, pool};
 }
 
 void ResourceController::ForgetSpawned(const engine::GameObject* object)
 {
-    if (const auto it = m_spawnedObj.find(object); it != m_spawnedObj.end()) {
-        m_spareNodes.push_back(m_spawnedObj.extract(it));
-        m_spareNodes.back().mapped() = Spawned{};
-    }
+    m_spawnedObj.Erase(object);
 }
 
 bool ResourceController::IsSpawned(const engine::GameObject* object) const { return FindSpawned(object) != nullptr; }
@@ -183,9 +169,7 @@ bool ResourceController::IsSpawned(const engine::GameObject* object) const { ret
 std::size_t ResourceController::SpawnedCount() const
 {
     std::size_t count = 0;
-    for (const auto& [key, spawned] : m_spawnedObj)
-        if (spawned.object)
-            ++count;
+    m_spawnedObj.ForEach([&count](const engine::GameObject*, const Spawned& spawned) { count += spawned.object ? 1 : 0; });
     return count;
 }
 
@@ -241,10 +225,14 @@ void ResourceController::ReleaseObject(engine::GameObject* object, engine::Compo
 
 void ResourceController::ForceReleaseAll()
 {
-    const auto spawned = std::move(m_spawnedObj);
-    m_spawnedObj.clear();
+    // In address order, as the objects were always released here.
+    std::vector<Spawned> spawned;
+    spawned.reserve(m_spawnedObj.Size());
+    for (const engine::GameObject* key : m_spawnedObj.SortedKeys())
+        spawned.push_back(*m_spawnedObj.Find(key));
+    m_spawnedObj.Clear();
     const ObjectRule& exempt = Registered().exemptRule;
-    for (const auto& [key, entry] : spawned) {
+    for (const Spawned& entry : spawned) {
         engine::GameObject* object = entry.object.Get();
         if (!object || (exempt && exempt(object)))
             continue;

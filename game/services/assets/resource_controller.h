@@ -26,6 +26,7 @@
 #include "game/core/singleton/singleton.h"
 #include "game/services/assets/asset_loader.h"
 #include "game/services/assets/object_pool_class.h"
+#include "game/services/assets/pointer_map.h"
 #include "game/services/scenes/i_scene_change_receiver.h"
 #include "game/skills/stats/e_stat.h"
 
@@ -151,11 +152,9 @@ private:
     void RebuildFor(engine::Scene next);
 
     std::map<std::string, std::unique_ptr<ObjectPoolClass>, std::less<>> m_poolDic;
-    using SpawnedMap = std::map<const engine::GameObject*, Spawned>;
-    SpawnedMap m_spawnedObj;
-    // Nodes of objects handed back, kept for the next objects handed out: the pools turn over
-    // every frame in battle, and a fresh node per object would be a heap allocation each time.
-    std::vector<SpawnedMap::node_type> m_spareNodes;
+    // The pools turn over every frame in battle: a flat table keeps a hand-out or a hand-back to
+    // a probe or two, with no node made per object.
+    PointerMap<engine::GameObject, Spawned> m_spawnedObj;
     std::map<EStat, engine::AssetPtr<engine::Sprite>> m_cachedStatIcon;
     int m_sceneListener = 0;
     engine::Scene m_rebuiltFor;

@@ -321,6 +321,22 @@ TEST_F(RoutineTest, StopRoutineAndStopAll)
     EXPECT_EQ(Guard::alive, 0);
 }
 
+// A stopped routine's place in the waiting list outlives it; a routine started into its freed
+// slot waits by its own wait, and is resumed once, not also by the entry left behind.
+TEST_F(RoutineTest, ARoutineReusingAStoppedOnesSlotWaitsByItsOwnWait)
+{
+    InNextUpdate([&] {                                                                   // frame 2
+        RoutineHandle soon = host->StartRoutine(WaitThenNote([] { return engine::NextFrame(); }));
+        host->StopRoutine(soon);
+        host->StartRoutine(WaitThenNote([] { return engine::WaitForSeconds(0.5); }));
+        RoutineHandle late = host->StartRoutine(WaitThenNote([] { return engine::WaitForSeconds(1.0); }));
+        host->StopRoutine(late);
+        host->StartRoutine(WaitThenNote([] { return engine::NextFrame(); }));
+    });
+    runner.Step(60);
+    EXPECT_THAT(g_events, ElementsAre("begin@2", "begin@2", "begin@2", "begin@2", "end@3", "end@32"));
+}
+
 TEST_F(RoutineTest, ARoutineStartedFromAnotherIsIndependentANestedOneIsNot)
 {
     RoutineHandle child;
@@ -518,6 +534,27 @@ TEST(BlockPoolTest, BlocksAreReusedWithinTheirSizeClass)
         pool.Trim();
         EXPECT_EQ(pool.FreeBlocks(), 0u);
     }
+}
+
+// A class that runs dry again takes twice the blocks of its last chunk, up to a bound: a pool
+// growing to thousands of blocks reaches the heap a few times, and never takes far more than it
+// was asked for.
+TEST(BlockPoolTest, ChunksOfAClassGrowGeometricallyUpToABound)
+{
+    engine::BlockPool pool;
+    std::vector<void*> blocks;
+    std::vector<std::size_t> taken; // blocks each refill brought
+    for (int i = 0; i < 1000; ++i) {
+        const std::size_t before = pool.FreeBlocks();
+        blocks.push_back(pool.Allocate(512));
+        if (before == 0)
+            taken.push_back(pool.FreeBlocks() + 1);
+    }
+    if (taken.size() == 1000)
+        GTEST_SKIP() << "blocks go to the heap in this build";
+    EXPECT_EQ(taken, (std::vector<std::size_t>{2, 4, 8, 16, 32, 64, 128, 128, 128, 128, 128, 128, 128}));
+    for (void* block : blocks)
+        pool.Release(block, 512);
 }
 
 // Blocks carved from shared chunks never overlap, whatever the mix of sizes asked for.

@@ -236,6 +236,38 @@ TEST_F(GameEventHandlerTest, ManyDeregistrationsBetweenRaisesKeepTheOrderOfTheRe
     EXPECT_EQ(Listeners(EGameEvent::ACTOR_TAKEDAMAGE), 3u);
 }
 
+TEST_F(GameEventHandlerTest, DeregistrationFindsEveryRegistrationOfAnIdentityAmongMany)
+{
+    // Enough listeners to grow the kind's identity index several times and to compact it on the
+    // way; some identities registered twice. After each removal a raise calls exactly those left.
+    constexpr int kCount = 150;
+    std::deque<Listener> listeners;
+    std::vector<int> expected;
+    for (int i = 0; i < kCount; ++i) {
+        listeners.emplace_back(log, std::to_string(i));
+        GameEventHandler::RegisterListener(EGameEvent::ACTOR_DEATH, {&listeners.back(), &Listener::OnEvent});
+        expected.push_back(i);
+    }
+    for (int i = 0; i < kCount; i += 7) {
+        GameEventHandler::RegisterListener(EGameEvent::ACTOR_DEATH, {&listeners[i], &Listener::OnEvent});
+        expected.push_back(i);
+    }
+    for (int step = 0; step < kCount; ++step) {
+        const int gone = (step * 37) % kCount; // every listener once, scrambled
+        GameEventHandler::DeregisterListener(EGameEvent::ACTOR_DEATH, {&listeners[gone], &Listener::OnEvent});
+        std::erase(expected, gone);
+        if (step % 10 != 0 && step != kCount - 1)
+            continue;
+        log.clear();
+        Raise(EGameEvent::ACTOR_DEATH);
+        std::vector<std::string> names;
+        for (int i : expected)
+            names.push_back(std::to_string(i));
+        ASSERT_EQ(log, names) << "after " << step + 1 << " removals";
+    }
+    EXPECT_EQ(Listeners(EGameEvent::ACTOR_DEATH), 0u);
+}
+
 TEST(EGameEvent, HasEightyTwoStableValues)
 {
     EXPECT_EQ(korvane::kGameEventCount, 82);
