@@ -20,6 +20,7 @@ void ActorControllerBase::InitializeBase(ActorClass* record)
 void ActorControllerBase::BindBody(Actor* body)
 {
     m_ownActor = body;
+    m_ownTransform = body->CachedTransform();
     body->SetActionPerformer(this);
     body->onTakeDamage.Add(this, &ActorControllerBase::TakeDamage);
     body->onTakeHeal.Add(this, &ActorControllerBase::TakeHeal);

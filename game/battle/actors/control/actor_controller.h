@@ -97,6 +97,10 @@ protected:
     void UnbindBody(Actor* body);
     // Hands a held casting indicator back to its pool.
     void ReleaseIndicator();
+    // The transform of the body OwnActorBase() answers, read only while it answers one: held here,
+    // beside the body's handle, so that a frame's check of where the body is reads no line of
+    // the body itself (a component keeps its transform for life).
+    engine::Transform* OwnTransform() const { return m_ownTransform; }
 
     EActorTag m_actorTag = EActorTag::AT_CHARACTER;
     ETeam m_team = ETeam::TEAM_PLAYER;
@@ -109,6 +113,7 @@ private:
                                           std::optional<CastingIndicatorParam> param);
 
     engine::Ref<Actor> m_ownActor;
+    engine::Transform* m_ownTransform = nullptr;
     engine::Ref<Indicator2D> m_indicator;
     TimeController m_time;
 };

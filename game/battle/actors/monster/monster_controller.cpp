@@ -341,14 +341,20 @@ void MonsterController::ForceRelease()
 
 void MonsterController::LateUpdate()
 {
+    // Every test here only reads, so the one that nearly always fails goes first: a crowd of
+    // monsters on screen is turned away on the body's position alone, without a look at the
+    // hit points, the body or its object, which a frame over thousands of monsters would fetch
+    // from memory again.
     MonsterActor* body = OwnActor();
     engine::Camera* camera = GameWorld::MainCam();
-    if (IsDeath() || !body || !body->IsActiveAndEnabled() || !camera)
+    if (!body || !camera)
         return;
-    if (camera->WorldToScreenPoint(body->W_Pos()).y < kScreenBottomLimit) {
-        m_runtimeData->Hp = 0.0;
-        ForceRelease();
-    }
+    if (!(camera->WorldToScreenPoint(OwnTransform()->Position()).y < kScreenBottomLimit))
+        return;
+    if (IsDeath() || !body->IsActiveAndEnabled())
+        return;
+    m_runtimeData->Hp = 0.0;
+    ForceRelease();
 }
 
 std::int64_t MonsterController::OnGetBumpDamage(Actor* victim, engine::Vector3 contactPoint)
