@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -45,7 +46,9 @@ struct Scene {
     float side = 0.0f;
     int frame = 0;
 
-    Scene(int bodies, bool receivers)
+    // scattered: every body is followed by filler objects (as a game's objects lie among its
+    // other objects), and a tenth more bodies wait inactive (as a pool's do).
+    Scene(int bodies, bool receivers, bool scattered = false)
     {
         Lifecycle::Reset();
         Physics2D::ResetSettings();
@@ -68,6 +71,16 @@ struct Scene {
             if (receivers)
                 go->AddComponent<CountingReceiver>();
             movers.push_back({go->GetTransform(), home, turn(rng), speed(rng)});
+            if (scattered) {
+                for (int k = 0; k < 3; ++k)
+                    GameObject::Create("filler", go->GetTransform())->AddComponent<CountingReceiver>();
+                if (i % 10 == 0) {
+                    GameObject* idle = GameObject::Create("idle");
+                    idle->AddComponent<Rigidbody2D>();
+                    idle->AddComponent<CircleCollider2D>();
+                    idle->SetActive(false);
+                }
+            }
         }
     }
     ~Scene() { Lifecycle::Reset(); }
@@ -84,7 +97,18 @@ struct Scene {
     }
 };
 
-void RunSteps(benchmark::State& state, Scene& scene, int bodies)
+// Walks a buffer larger than the caches, so that a step finds its data as it would after the
+// rest of a game's frame.
+void EvictCaches()
+{
+    static std::vector<std::uint64_t> buffer(std::size_t{32} << 17); // 32 MiB
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < buffer.size(); i += 8)
+        sum += ++buffer[i];
+    benchmark::DoNotOptimize(sum);
+}
+
+void RunSteps(benchmark::State& state, Scene& scene, int bodies, bool cold = false)
 {
     for (int i = 0; i < 3; ++i) { // warm: the first steps enter every pair
         scene.Move();
@@ -92,6 +116,8 @@ void RunSteps(benchmark::State& state, Scene& scene, int bodies)
     }
     for (auto _ : state) {
         scene.Move();
+        if (cold)
+            EvictCaches();
         const auto start = std::chrono::steady_clock::now();
         Physics2D::FindContacts();
         Physics2D::ReportContacts();
@@ -141,6 +167,20 @@ void BM_ContactStepWithReceivers(benchmark::State& state)
     RunSteps(state, scene, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_ContactStepWithReceivers)->Arg(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// As in a game: the objects lie among others, some wait inactive, and each step starts with
+// cold caches. This is where the step's memory reads show.
+void BM_ContactStepColdScattered(benchmark::State& state)
+{
+    Scene scene(static_cast<int>(state.range(0)), true, true);
+    RunSteps(state, scene, static_cast<int>(state.range(0)), true);
+}
+BENCHMARK(BM_ContactStepColdScattered)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(9000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Cell size against the automatic choice (twice the mean collider size, here about 0.75).
 void BM_ContactStepCellSize(benchmark::State& state)

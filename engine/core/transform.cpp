@@ -60,10 +60,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
 // --- space -----------------------------------------------------------------------------------
 
+std::uint64_t Transform::s_lastStamp = 0;
+
 void Transform::ForgetCachedSubtree()
 {
     const bool watched = m_cached & kWatched;
     m_cached = 0;
+    m_stamp = NextStamp();
     if (watched)
         m_watcher->OnWatchedTransformChanged(m_watchToken);
     for (Transform* child : m_children)
@@ -91,6 +94,17 @@ void Transform::Link() const
     if (m_parent)
         m_parent->Link();
     m_cached |= kLinked;
+}
+
+// A change above a transform reaches it only while it is linked; the stamp it hands out now is
+// renewed by the next change once it is. A destroyed object is reached by no change above it, so
+// each read is a stamp of its own.
+std::uint64_t Transform::LinkedStamp() const
+{
+    if (IsDestroyed())
+        return NextStamp();
+    Link();
+    return m_stamp;
 }
 
 // A destroyed object has left its parent's children, so no change reaches it: it composes anew.

@@ -131,6 +131,20 @@ public:
     bool Watch(TransformWatcher* watcher, std::uint32_t token) const;
     void Unwatch() const { m_cached &= static_cast<std::uint8_t>(~kWatched); }
 
+    // --- world stamps ---
+    // A number that changes whenever the world position, rotation or scale of this transform may
+    // have changed: a change of its own or an ancestor's local values or parent. It may change
+    // when nothing moved too (a value set again; every read of a destroyed object, whose former
+    // ancestors no longer reach it), never the other way. No two transforms ever share a stamp,
+    // so whatever was made from the world values with a stamp stays right while the stamp reads
+    // the same.
+    std::uint64_t WorldStamp() const
+    {
+        if ((m_cached & kLinked) && !IsDestroyed())
+            return m_stamp;
+        return LinkedStamp();
+    }
+
 protected:
     Transform() = default;
 
@@ -155,6 +169,8 @@ private:
     }
     void ForgetCachedSubtree();
     void Link() const;
+    std::uint64_t LinkedStamp() const;
+    static std::uint64_t NextStamp() { return ++s_lastStamp; }
     Vector3 CachedPosition() const;
     Quaternion CachedRotation() const;
     Vector3 CachedLossyScale() const;
@@ -173,6 +189,12 @@ private:
     mutable bool m_inverseKept = false; // m_inverseLocalRotation is the inverse of m_localRotation
     mutable std::uint32_t m_watchToken = 0;
     mutable TransformWatcher* m_watcher = nullptr;
+    // Renewed by every walk that forgets the cached values (which reaches a transform as long as
+    // it is linked); a read of it links the transform, so a stamp handed out is renewed by the
+    // next change.
+    std::uint64_t m_stamp = NextStamp();
+
+    static std::uint64_t s_lastStamp;
 };
 
 } // namespace engine

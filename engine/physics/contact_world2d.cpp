@@ -135,7 +135,6 @@ void ContactWorld2D::Gather()
         m_registryHoles = false;
     }
 
-    m_active.clear();
     m_shapes.clear();
     m_proxies.clear();
     m_groups.clear();
@@ -185,6 +184,7 @@ void ContactWorld2D::Gather()
         proxy.layerMask = m_layerMasks[static_cast<std::size_t>(layer)];
         proxy.body = body;
         proxy.trigger = r.trigger;
+        proxy.record = static_cast<std::uint32_t>(i);
         // A collider at an infinite or NaN place overlaps nothing; it is kept out of the extent
         // so that it cannot stretch the grid (it lands in an edge cell).
         if (std::isfinite(proxy.box.minX) && std::isfinite(proxy.box.minY) && std::isfinite(proxy.box.maxX) &&
@@ -195,7 +195,6 @@ void ContactWorld2D::Gather()
             extent.maxY = std::max(extent.maxY, proxy.box.maxY);
             sizeSum += std::max(proxy.box.maxX - proxy.box.minX, proxy.box.maxY - proxy.box.minY);
         }
-        m_active.push_back(Handle{r.ref, r.serial});
         m_proxies.push_back(proxy);
     }
     m_extent = extent;
@@ -357,11 +356,13 @@ void ContactWorld2D::FindPairs()
         // Partners found in one list are in order already; those of several are merged.
         if (sources > 1)
             std::sort(m_found.begin(), m_found.end());
-        const Handle& ha = m_active[a];
+        if (m_found.empty())
+            continue;
+        const Record& ra = m_records[pa.record];
         for (const std::uint32_t b : m_found) {
-            const Handle& hb = m_active[b];
-            m_pairs.push_back(
-                Pair{PairKey(ha.serial, hb.serial), ha.collider, hb.collider, pa.trigger || m_proxies[b].trigger});
+            const Proxy& pb = m_proxies[b];
+            const Record& rb = m_records[pb.record];
+            m_pairs.push_back(Pair{PairKey(ra.serial, rb.serial), ra.ref, rb.ref, pa.trigger || pb.trigger});
         }
     }
 }
@@ -400,7 +401,7 @@ void ContactWorld2D::Diff()
         }
     }
     std::swap(m_previous, m_pairs);
-    stats.colliders = m_active.size();
+    stats.colliders = m_proxies.size();
     stats.pairs = m_previous.size();
     stats.enters = enters;
     stats.stays = stays;

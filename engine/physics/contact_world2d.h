@@ -76,6 +76,7 @@ private:
         std::uint32_t tag;      // see CellEntry
         std::uint32_t layerMask;
         const Rigidbody2D* body;
+        std::uint32_t record; // the collider's, which names it and holds its serial
         bool trigger;
     };
     // What a step reads of a collider, kept apart from it in registration order so that a step
@@ -104,11 +105,6 @@ private:
         bool horizontal;
         bool trigger;
         bool live;
-    };
-    // Taken while gathering, so that the pairs are made without touching the colliders again.
-    struct Handle {
-        Ref<Collider2D> collider;
-        std::uint32_t serial;
     };
     struct Pair {
         std::uint64_t key; // (serial of the earlier collider << 32) | serial of the later
@@ -139,7 +135,6 @@ private:
     std::array<std::uint32_t, 32> m_layerMasks{};
 
     // Per step (reused, so a steady step allocates nothing).
-    std::vector<Handle> m_active;
     std::vector<WorldShape2D> m_shapes;
     std::vector<Proxy> m_proxies;
     std::vector<std::uint32_t> m_cellStart; // of each list: cell by cell, a list per group

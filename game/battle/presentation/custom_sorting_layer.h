@@ -66,7 +66,7 @@ private:
     std::size_t m_dataCount = 0;
     std::array<SortingLayerData, kInlineDatas> m_inlineDatas{};
     // The bounds above were made from this placement of the collider and m_boundsShape. A
-    // standing body then costs a few compares a step instead of a walk up its parents.
+    // standing body then costs a few compares a step.
     PlacementKey m_boundsPlacement;
     std::vector<SortingLayerData> m_moreDatas;
     int m_baseAddLayer = 10;

@@ -1,12 +1,11 @@
-// PlacementKey: the local position, rotation and scale of every transform from one object up to
-// its root, kept bit for bit. An object's world position, rotation and scale are computed from
-// these alone, so while the key still matches, anything made from them (a collider's bounds) is
-// what it was: a caller keeps its result and remakes it only when the key no longer matches.
-// Objects deeper than kMaxLevels are never kept.
+// PlacementKey: a mark of where one object stood in the world (its world position, rotation and
+// scale) when read. Anything made from that placement alone (a collider's bounds) is what it was
+// while the key still matches: a caller keeps its result and remakes it only when the key no
+// longer matches. The key holds the transform's world stamp, so a check is one compare however
+// deep the object sits; a key may stop matching when nothing moved, never the other way.
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include <cstdint>
 
 #include "engine/core/transform.h"
 
@@ -14,25 +13,19 @@ namespace korvane {
 
 class PlacementKey {
 public:
-    static constexpr std::size_t kMaxLevels = 4;
-
-    // Takes the placement of t and its parents; false (and nothing kept) when t is null or sits
-    // too deep.
+    // Takes the placement of t; false (and nothing kept) when t is null.
     bool Read(const engine::Transform* t);
-    // Whether t and its parents are placed as when read, bit for bit (a -0 or a NaN never passes
-    // for another value), by the same transforms.
-    bool Matches(const engine::Transform* t) const;
-    void Clear() { m_levels = 0; }
+    // Whether t is the transform read and may not have moved since (itself, a parent, or its place
+    // among them).
+    bool Matches(const engine::Transform* t) const
+    {
+        return t && t == m_transform && t->WorldStamp() == m_stamp;
+    }
+    void Clear() { m_transform = nullptr; }
 
 private:
-    struct Level {
-        const engine::Transform* transform = nullptr;
-        float placement[10] = {}; // local position, rotation, scale
-    };
-    static void Take(const engine::Transform& t, float (&out)[10]);
-
-    std::size_t m_levels = 0; // 0: nothing kept
-    std::array<Level, kMaxLevels> m_level{};
+    const engine::Transform* m_transform = nullptr; // nullptr: nothing kept
+    std::uint64_t m_stamp = 0;
 };
 
 } // namespace korvane

@@ -21,6 +21,27 @@ public:
     static const engine::IReadOnlyReactiveProperty<float>& timeScale();
 };
 
+// One object's own time scale: observable like any property, with its value also held in place.
+// Every unit reads its scale each frame, and the property keeps its value in a cell of its own on
+// the heap; read from here it costs no further cache line in a frame that walks thousands of units.
+class LocalTimeScale {
+public:
+    explicit LocalTimeScale(float initial) : m_value(initial), m_property(initial) {}
+
+    const float& Value() const { return m_value; }
+    void SetValue(float value)
+    {
+        m_value = value;
+        m_property.SetValue(value);
+    }
+    // For those who want to hear of changes.
+    const engine::IReadOnlyReactiveProperty<float>& Property() const { return m_property; }
+
+private:
+    float m_value;
+    engine::ReactiveProperty<float> m_property;
+};
+
 class TimeController {
 public:
     // Follows the global scale from now on, starting with its current value.
@@ -37,7 +58,7 @@ public:
         return isUnscaled ? frameDelta : frameDelta * timeScale.Value();
     }
 
-    engine::ReactiveProperty<float> timeScale{1.0f};
+    LocalTimeScale timeScale{1.0f};
     bool isUnscaled = false;
 
 private:

@@ -477,3 +477,87 @@ TEST_F(TransformTest, AWatchHearsTheFirstChangeThatCanMoveItOnce)
 }
 
 } // namespace
+
+namespace {
+
+// A world stamp is what caches of world-derived values trust: it must change with every change
+// that can move the transform, whatever was read around it since and however many changes came
+// before the next read, and stay put while nothing above it moved.
+TEST_F(TransformTest, AWorldStampChangesWithEveryChangeThatCanMoveIt)
+{
+    Transform* root = Make("Root");
+    Transform* other = Make("Other");
+    Transform* mid = Make("Mid", root);
+    Transform* leaf = Make("Leaf", mid);
+    Transform* sibling = Make("Sibling", mid);
+    Transform* below = Make("Below", leaf);
+
+    struct Change {
+        const char* name;
+        std::function<void()> change;
+        bool reaches; // can move the leaf
+    };
+    const std::vector<Change> changes = {
+        {"leaf position", [&] { leaf->SetLocalPosition({1, 2, 3}); }, true},
+        {"leaf position set again", [&] { leaf->SetLocalPosition(leaf->LocalPosition()); }, true},
+        {"leaf world position", [&] { leaf->SetPosition({-1, 0, 2}); }, true},
+        {"leaf rotation", [&] { leaf->SetLocalEulerAngles({0, 0, 10}); }, true},
+        {"leaf scale", [&] { leaf->SetLocalScale({1, 3, 1}); }, true},
+        {"leaf translate", [&] { leaf->Translate({0.5f, 0, 0}); }, true},
+        {"mid rotation", [&] { mid->SetLocalEulerAngles({0, 0, 40}); }, true},
+        {"root scale", [&] { root->SetLocalScale({2, 2, 2}); }, true},
+        {"root scale set again", [&] { root->SetLocalScale(root->LocalScale()); }, true},
+        {"root world position", [&] { root->SetPosition({-4, 0, 1}); }, true},
+        {"sibling moves", [&] { sibling->SetLocalPosition({5, 5, 5}); }, false},
+        {"a child of the leaf moves", [&] { below->SetLocalPosition({1, 1, 1}); }, false},
+        {"an unrelated object moves", [&] { other->SetLocalPosition({7, 7, 7}); }, false},
+        {"leaf sibling order", [&] { leaf->SetAsFirstSibling(); }, false},
+        {"mid under other", [&] { mid->SetParent(other); }, true},
+        {"other turns", [&] { other->SetLocalEulerAngles({0, 90, 0}); }, true},
+        {"leaf under sibling, local kept", [&] { leaf->SetParent(sibling, false); }, true},
+        {"mid to the root", [&] { mid->SetParent(nullptr); }, true},
+        {"root moves, no longer above", [&] { root->SetLocalPosition({9, 9, 9}); }, false},
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> after = {
+        {"nothing read", [] {}},
+        {"all read", [&] { (void)below->Position(), (void)sibling->Rotation(), (void)leaf->LossyScale(); }},
+        {"below forgotten", [&] { below->SetLocalPosition(below->LocalPosition()); }},
+        {"leaf watched", [&] { leaf->Watch(nullptr, 0), leaf->Unwatch(); }},
+    };
+    for (const auto& [state, prepare] : after) {
+        mid->SetParent(root);
+        leaf->SetParent(mid);
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(state) + ": " + change.name);
+            const std::uint64_t before = leaf->WorldStamp();
+            prepare();
+            EXPECT_EQ(leaf->WorldStamp(), before) << "unmoved";
+            change.change();
+            // A second change before the next read must not bring the old stamp back.
+            change.change();
+            const std::uint64_t now = leaf->WorldStamp();
+            if (change.reaches)
+                EXPECT_NE(now, before);
+            else
+                EXPECT_EQ(now, before);
+            EXPECT_EQ(leaf->WorldStamp(), now) << "read again";
+        }
+    }
+
+    // No two transforms share a stamp, so a stamp kept for one never matches another.
+    EXPECT_NE(leaf->WorldStamp(), sibling->WorldStamp());
+    EXPECT_NE(Make("Fresh")->WorldStamp(), Make("Fresh")->WorldStamp());
+
+    // Destroyed with its parent, the leaf is reached by no change from its former ancestors while
+    // its reads still follow them: its stamp then never stays the same.
+    leaf->SetParent(mid);
+    mid->SetParent(root);
+    const std::uint64_t kept = leaf->WorldStamp();
+    engine::Object::Destroy(mid->GetGameObject());
+    EXPECT_NE(leaf->WorldStamp(), kept);
+    const std::uint64_t destroyed = leaf->WorldStamp();
+    root->SetLocalPosition({1, 1, 1});
+    EXPECT_NE(leaf->WorldStamp(), destroyed);
+}
+
+} // namespace

@@ -20,6 +20,7 @@ void ActorControllerBase::InitializeBase(ActorClass* record)
 void ActorControllerBase::BindBody(Actor* body)
 {
     m_ownActor = body;
+    m_ownTransform = body->CachedTransform();
     body->SetActionPerformer(this);
     body->onTakeDamage.Add(this, &ActorControllerBase::TakeDamage);
     body->onTakeHeal.Add(this, &ActorControllerBase::TakeHeal);
@@ -69,10 +70,82 @@ float ActorControllerBase::LifeRate()
     return static_cast<float>(m_runtimeData->Hp / m_runtimeData->MaxHp);
 }
 
+namespace {
+
+// The unit whose update ran last (held as a handle: it may be gone by the next update).
+engine::Ref<ActorControllerBase>& LastUpdated()
+{
+    static engine::Ref<ActorControllerBase> last;
+    return last;
+}
+
+constexpr std::size_t kLine = 64;
+// Enough lines for the largest controller: its own fields, then its machine and skills.
+constexpr std::size_t kControllerLines = 11;
+
+void FetchLines(const void* at, std::size_t lines)
+{
+    const char* bytes = static_cast<const char*>(at);
+    for (std::size_t i = 0; i < lines; ++i)
+        __builtin_prefetch(bytes + i * kLine);
+}
+
+} // namespace
+
 void ActorControllerBase::Update()
 {
+    FetchAhead();
     OnUpdate(m_time.deltaTime());
     StepMachine();
+}
+
+void ActorControllerBase::FetchAhead()
+{
+    engine::Ref<ActorControllerBase>& last = LastUpdated();
+    if (ActorControllerBase* before = last.Get(); before && before != this)
+        before->m_updatedNext = this;
+    last = this;
+    // Three stages: the third unit's own lines, the second's pointees (its lines came at the last
+    // update), the next unit's second level (its pointees came at the last update).
+    ActorControllerBase* next = m_updatedNext.Get();
+    if (!next || next == this)
+        return;
+    if (ActorControllerBase* second = next->m_updatedNext.Get(); second && second != this) {
+        if (ActorControllerBase* third = second->m_updatedNext.Get())
+            FetchLines(third, kControllerLines);
+        second->FetchFar();
+    }
+    next->FetchNear();
+}
+
+void ActorControllerBase::FetchLateAhead() const
+{
+    const ActorControllerBase* next = m_updatedNext.Get();
+    if (!next || next == this)
+        return;
+    // The next unit's handle lines came at the last call: its transform can be named now.
+    if (next->m_ownActor.Get())
+        FetchLines(next->m_ownTransform, 3);
+    if (const ActorControllerBase* second = next->m_updatedNext.Get()) {
+        const char* bytes = reinterpret_cast<const char*>(&second->m_ownActor);
+        __builtin_prefetch(bytes);
+        __builtin_prefetch(bytes + sizeof second->m_ownActor + sizeof second->m_ownTransform);
+    }
+}
+
+void ActorControllerBase::FetchFar() const
+{
+    __builtin_prefetch(m_runtimeData);
+    if (const Actor* body = m_ownActor.Get()) {
+        FetchLines(body, 2);
+        FetchLines(m_ownTransform, 3);
+    }
+}
+
+void ActorControllerBase::FetchNear() const
+{
+    if (const Actor* body = m_ownActor.Get())
+        FetchLines(body->GetGameObject(), 3);
 }
 
 engine::Transform* ActorControllerBase::PerformerTrans() const

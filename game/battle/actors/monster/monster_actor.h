@@ -49,6 +49,12 @@ public:
     // True: collider on, body awake; false: collider off, body asleep.
     void SetPhysicsState(bool enabled);
 
+    // Fetches (a hint, nothing is read) the lines of the body that a frame of its monster reads:
+    // the engine's fields, the own time, the body root's handle.
+    void FetchFrameLines() const;
+    // The same for the body root, whose lines are at hand once FetchFrameLines' have come.
+    void FetchRootLines() const;
+
     engine::Rigidbody2D* Body2D() const { return m_rigidbody.Get(); }
     engine::Collider2D* Collider() const { return m_collider.Get(); }
     CustomSortingLayer* SortingLayer() const { return m_sortingLayer.Get(); }

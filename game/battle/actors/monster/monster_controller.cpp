@@ -167,6 +167,39 @@ void MonsterController::OnUpdate(float deltaTime)
         SkillStep(deltaTime);
 }
 
+namespace {
+
+void FetchBytes(const void* at, std::size_t bytes)
+{
+    for (std::size_t offset = 0; offset < bytes; offset += 64)
+        __builtin_prefetch(static_cast<const char*>(at) + offset);
+}
+
+} // namespace
+
+void MonsterController::FetchFar() const
+{
+    ActorControllerBase::FetchFar();
+    const MonsterActor* body = OwnActor();
+    if (!body)
+        return;
+    body->FetchFrameLines();
+    // What the step reads of a skill lies in its first lines: the cool time, asset, condition.
+    for (const ActiveSkill* skill : StepSkills())
+        FetchBytes(skill, 192);
+    if (const ActorFsmModule<MonsterActor>* module = FsmModule())
+        if (const State* state = module->Fsm().CurrentState())
+            FetchBytes(state, 192);
+    FetchBytes(m_mover.get(), 192);
+}
+
+void MonsterController::FetchNear() const
+{
+    ActorControllerBase::FetchNear();
+    if (const MonsterActor* body = OwnActor())
+        body->FetchRootLines();
+}
+
 void MonsterController::SkillStep(float deltaTime)
 {
     static const int kSlot = engine::FrameProfile::Slot("skills and actions");
@@ -341,14 +374,21 @@ void MonsterController::ForceRelease()
 
 void MonsterController::LateUpdate()
 {
+    // Every test here only reads, so the one that nearly always fails goes first: a crowd of
+    // monsters on screen is turned away on the body's position alone, without a look at the
+    // hit points, the body or its object, which a frame over thousands of monsters would fetch
+    // from memory again.
+    FetchLateAhead();
     MonsterActor* body = OwnActor();
     engine::Camera* camera = GameWorld::MainCam();
-    if (IsDeath() || !body || !body->IsActiveAndEnabled() || !camera)
+    if (!body || !camera)
         return;
-    if (camera->WorldToScreenPoint(body->W_Pos()).y < kScreenBottomLimit) {
-        m_runtimeData->Hp = 0.0;
-        ForceRelease();
-    }
+    if (!(camera->WorldToScreenPoint(OwnTransform()->Position()).y < kScreenBottomLimit))
+        return;
+    if (IsDeath() || !body->IsActiveAndEnabled())
+        return;
+    m_runtimeData->Hp = 0.0;
+    ForceRelease();
 }
 
 std::int64_t MonsterController::OnGetBumpDamage(Actor* victim, engine::Vector3 contactPoint)

@@ -130,6 +130,34 @@ TEST_F(ActorControllerTest, ADestroyedControllerLeavesItsBody)
     EXPECT_TRUE(body->IsValidTarget());
 }
 
+// Each update fetches ahead along the order the units were updated in the frame before; units
+// that go in between (controller or body, before or after their turn) are passed over, and every
+// unit left keeps being updated once a frame.
+TEST_F(ActorControllerTest, UnitsThatGoBetweenFramesLeaveTheOthersUpdatingOncePerFrame)
+{
+    std::vector<std::unique_ptr<TestClass>> records;
+    std::vector<TestController*> crowd;
+    std::vector<TestActor*> bodies;
+    for (int i = 0; i < 8; ++i) {
+        records.push_back(std::make_unique<TestClass>("unit_" + std::to_string(i), 10.0));
+        auto* unit = engine::GameObject::Create("Unit")->AddComponent<TestController>();
+        unit->Initialize(records.back().get());
+        bodies.push_back(MakeActor("Crowd", {static_cast<float>(i), 0.0f, 0.0f}));
+        unit->Possess(bodies.back());
+        crowd.push_back(unit);
+    }
+    runner->Step(2);
+    engine::Object::Destroy(crowd[2]->GetGameObject());
+    engine::Object::Destroy(crowd[3]->GetGameObject());
+    engine::Object::Destroy(bodies[5]->GetGameObject());
+    runner->Step(1);
+    engine::Object::Destroy(crowd[7]->GetGameObject());
+    engine::Object::Destroy(bodies[0]->GetGameObject());
+    runner->Step(2);
+    for (int i : {0, 1, 4, 5, 6})
+        EXPECT_EQ(crowd[static_cast<std::size_t>(i)]->updates, 5) << "unit " << i;
+}
+
 TEST_F(ActorControllerTest, ConditionsAreBuiltForTheKindWithTheirDatasetWhenItMatches)
 {
     ConditionDatasetLifeRate lifeRate;

@@ -56,6 +56,7 @@ public:
     bool leaveFirst = false; // set by OnUpdate on its frame
     int leaveOnFrame = 2;
     std::int64_t bump = 5;
+    int updates = 0;
 
 protected:
     void InitializeActorState(TestActor* body, ActorFsmModule<TestActor>& module) override
@@ -68,6 +69,7 @@ protected:
     void OnPossess(TestActor* body) override { log.push_back("possess " + body->Name()); }
     void OnUpdate(float) override
     {
+        ++updates;
         if (engine::Time::FrameCount() == leaveOnFrame)
             leaveFirst = true;
     }
