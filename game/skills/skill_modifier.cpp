@@ -47,12 +47,10 @@ void SkillActionEventHandler::Initialize(ISkillActionPerformable* performer, Act
     // Kept to its skill's records: the bus passes over those of every other skill (as
     // OnEventTriggered would), so a raise by one unit's skill does not call every unit's handler.
     GameEventHandler::RegisterListener(TargetEvent,
-                                       GameEventCallback::Keyed(m_relay.get(),
-                                                                [relay = m_relay](GameEventParam& p) {
-                                                                    if (relay->handler)
-                                                                        relay->handler->OnEventTriggered(p);
-                                                                })
-                                           .OnlyAbout(skill));
+                                       GameEventCallback::Keyed(m_relay.get(), [relay = m_relay](GameEventParam& p) {
+                                           if (relay->handler)
+                                               relay->handler->OnEventTriggered(p);
+                                       }).OnlyAbout(skill));
     if (skill)
         skill->OnRegisteredEvent(TargetEvent, m_relay.get());
 

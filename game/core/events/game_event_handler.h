@@ -140,7 +140,10 @@ public:
     void Reindex();
 
 private:
-    static std::size_t Home(std::uint64_t digest) { return static_cast<std::size_t>((digest * 0x9E3779B97F4A7C15ull) >> 32); }
+    static std::size_t Home(std::uint64_t digest)
+    {
+        return static_cast<std::size_t>((digest * 0x9E3779B97F4A7C15ull) >> 32);
+    }
     void IndexEntry(std::size_t i);
 
     // Open addressing over the entries with an identity: each slot holds an entry's position + 1

@@ -325,7 +325,7 @@ TEST_F(RoutineTest, StopRoutineAndStopAll)
 // slot waits by its own wait, and is resumed once, not also by the entry left behind.
 TEST_F(RoutineTest, ARoutineReusingAStoppedOnesSlotWaitsByItsOwnWait)
 {
-    InNextUpdate([&] {                                                                   // frame 2
+    InNextUpdate([&] { // frame 2
         RoutineHandle soon = host->StartRoutine(WaitThenNote([] { return engine::NextFrame(); }));
         host->StopRoutine(soon);
         host->StartRoutine(WaitThenNote([] { return engine::WaitForSeconds(0.5); }));
