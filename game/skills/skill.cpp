@@ -92,7 +92,7 @@ bool Skill::Trigger(SkillTriggerConditional* trigger, CompletionCallback callbac
 void Skill::OnRegisteredEvent(EGameEvent kind, const void* registrant)
 {
     GameEventHandler::RegisterListener(
-        kind, GameEventCallback::Keyed(registrant ? registrant : this, [](GameEventParam&) {}));
+        kind, GameEventCallback::Keyed(registrant ? registrant : this, [](GameEventParam&) {}).OnlyAbout(this));
 }
 
 void Skill::AddModifier(const std::string& address)

@@ -44,11 +44,13 @@ void SkillActionEventHandler::Initialize(ISkillActionPerformable* performer, Act
     m_relay = std::make_shared<Relay>();
     m_relay->handler = this;
     m_registeredEvent = TargetEvent;
+    // Kept to its skill's records: the bus passes over those of every other skill (as
+    // OnEventTriggered would), so a raise by one unit's skill does not call every unit's handler.
     GameEventHandler::RegisterListener(TargetEvent,
                                        GameEventCallback::Keyed(m_relay.get(), [relay = m_relay](GameEventParam& p) {
                                            if (relay->handler)
                                                relay->handler->OnEventTriggered(p);
-                                       }));
+                                       }).OnlyAbout(skill));
     if (skill)
         skill->OnRegisteredEvent(TargetEvent, m_relay.get());
 

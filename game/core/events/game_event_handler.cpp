@@ -33,6 +33,7 @@ std::size_t GameEvent::ListenerCount() const
 void GameEvent::Append(Entry entry, std::uint64_t digest)
 {
     Identities.push_back(digest);
+    Subjects.push_back(entry.callback.OnlyAboutSubject());
     Event.push_back(std::move(entry));
     if (Event.size() * 2 > IdentityIndex.size()) {
         // Grown by doubling, so a steady game whose listeners come and go reindexes rarely and
@@ -123,6 +124,13 @@ void GameEventHandler::Dispatch(GameEventParam& param)
     const std::uint64_t outer = std::exchange(currentRaise, serial);
     ++raiseDepth;
     for (std::size_t i = 0; i < count; ++i) {
+        // A listener kept to one subject is passed over for a record about another, read as the
+        // record stands at its turn.
+        if (const void* only = kind.Subjects[i]; only) {
+            const void* subject = nullptr;
+            if (param.NamesSubject(subject) && subject != only)
+                continue;
+        }
         GameEvent::Entry& entry = kind.Event[i];
         if (entry.addedAt >= serial || entry.removedAt < serial)
             continue;
@@ -166,11 +174,13 @@ void GameEventHandler::Compact()
             if (kept != i) {
                 kind.Event[kept] = std::move(kind.Event[i]);
                 kind.Identities[kept] = kind.Identities[i];
+                kind.Subjects[kept] = kind.Subjects[i];
             }
             ++kept;
         }
         kind.Event.erase(kind.Event.begin() + static_cast<std::ptrdiff_t>(kept), kind.Event.end());
         kind.Identities.resize(kept);
+        kind.Subjects.resize(kept);
         kind.Deregistered = 0;
         kind.Reindex();
     }

@@ -55,6 +55,16 @@ public:
     // A callable that belongs to `owner`: skipped once the owner is destroyed.
     GameEventCallback(engine::Object* owner, Function fn) : function(std::move(fn)) { WatchReceiver(owner); }
 
+    // Leaves the listener out of every raise of a record about another subject than `subject`
+    // (records about none still reach it); for a listener that would ignore those anyway. Null
+    // keeps it for every record.
+    GameEventCallback&& OnlyAbout(const void* subject) &&
+    {
+        onlyAbout = subject;
+        return std::move(*this);
+    }
+    const void* OnlyAboutSubject() const { return onlyAbout; }
+
     bool SameAs(const GameEventCallback& other) const { return key.keyed && key == other.key; }
     // A digest of the identity for a quick first match (never 0 for an identity; 0 without one).
     std::uint64_t IdentityDigest() const;
@@ -80,6 +90,7 @@ private:
     Function function;
     engine::detail::DelegateKey key;
     engine::Ref<engine::Object> receiverObject;
+    const void* onlyAbout = nullptr;
     bool watchesReceiver = false;
 };
 
@@ -103,6 +114,9 @@ public:
     // Per entry, its callback's identity digest while registered (0 otherwise): what a
     // deregistration matches, instead of the entries themselves.
     std::vector<std::uint64_t> Identities;
+    // Per entry, the only subject its listener hears about (null: any), read by a raise before
+    // it touches the entry.
+    std::vector<const void*> Subjects;
     std::size_t Deregistered = 0;
 
     // Registered listeners (those not deregistered).
@@ -126,7 +140,10 @@ public:
     void Reindex();
 
 private:
-    static std::size_t Home(std::uint64_t digest) { return static_cast<std::size_t>((digest * 0x9E3779B97F4A7C15ull) >> 32); }
+    static std::size_t Home(std::uint64_t digest)
+    {
+        return static_cast<std::size_t>((digest * 0x9E3779B97F4A7C15ull) >> 32);
+    }
     void IndexEntry(std::size_t i);
 
     // Open addressing over the entries with an identity: each slot holds an entry's position + 1

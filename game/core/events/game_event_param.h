@@ -39,6 +39,13 @@ public:
 
     // Clears Poster; the bus calls it after every raise.
     virtual void Dispose() { Poster = nullptr; }
+    // Whether the record is about one subject (a skill's records name their skill), and which:
+    // a listener registered for one subject is not called with records about another.
+    virtual bool NamesSubject(const void*& subject) const
+    {
+        (void)subject;
+        return false;
+    }
 
     EGameEvent EventType = EGameEvent::NONE;
     IGameEventPoster* Poster = nullptr;
@@ -153,6 +160,12 @@ public:
           GameEventParam(type, poster),
           Skill(skill)
     {}
+
+    bool NamesSubject(const void*& subject) const override
+    {
+        subject = Skill;
+        return true;
+    }
 
     class Skill* Skill = nullptr;
 };

@@ -159,17 +159,15 @@ void ResourceController::RememberSpawned(engine::GameObject* object, ObjectPoolC
         entry = Spawned{object, pool};
 }
 
-void ResourceController::ForgetSpawned(const engine::GameObject* object)
-{
-    m_spawnedObj.Erase(object);
-}
+void ResourceController::ForgetSpawned(const engine::GameObject* object) { m_spawnedObj.Erase(object); }
 
 bool ResourceController::IsSpawned(const engine::GameObject* object) const { return FindSpawned(object) != nullptr; }
 
 std::size_t ResourceController::SpawnedCount() const
 {
     std::size_t count = 0;
-    m_spawnedObj.ForEach([&count](const engine::GameObject*, const Spawned& spawned) { count += spawned.object ? 1 : 0; });
+    m_spawnedObj.ForEach(
+        [&count](const engine::GameObject*, const Spawned& spawned) { count += spawned.object ? 1 : 0; });
     return count;
 }
 

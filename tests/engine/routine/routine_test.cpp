@@ -325,7 +325,7 @@ TEST_F(RoutineTest, StopRoutineAndStopAll)
 // slot waits by its own wait, and is resumed once, not also by the entry left behind.
 TEST_F(RoutineTest, ARoutineReusingAStoppedOnesSlotWaitsByItsOwnWait)
 {
-    InNextUpdate([&] {                                                                   // frame 2
+    InNextUpdate([&] { // frame 2
         RoutineHandle soon = host->StartRoutine(WaitThenNote([] { return engine::NextFrame(); }));
         host->StopRoutine(soon);
         host->StartRoutine(WaitThenNote([] { return engine::WaitForSeconds(0.5); }));
@@ -550,11 +550,11 @@ TEST(BlockPoolTest, ChunksOfAClassGrowGeometricallyUpToABound)
         if (before == 0)
             taken.push_back(pool.FreeBlocks() + 1);
     }
+    for (void* block : blocks)
+        pool.Release(block, 512);
     if (taken.size() == 1000)
         GTEST_SKIP() << "blocks go to the heap in this build";
     EXPECT_EQ(taken, (std::vector<std::size_t>{2, 4, 8, 16, 32, 64, 128, 128, 128, 128, 128, 128, 128}));
-    for (void* block : blocks)
-        pool.Release(block, 512);
 }
 
 // Blocks carved from shared chunks never overlap, whatever the mix of sizes asked for.

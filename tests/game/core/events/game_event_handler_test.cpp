@@ -268,6 +268,49 @@ TEST_F(GameEventHandlerTest, DeregistrationFindsEveryRegistrationOfAnIdentityAmo
     EXPECT_EQ(Listeners(EGameEvent::ACTOR_DEATH), 0u);
 }
 
+// A record about one subject or another (as a skill's records name their skill).
+struct AboutParam : GameEventParam {
+    AboutParam(EGameEvent type, const void* about) : GameEventParam(type, nullptr), about(about) {}
+    bool NamesSubject(const void*& subject) const override
+    {
+        subject = about;
+        return about != nullptr;
+    }
+    const void* about;
+};
+
+TEST_F(GameEventHandlerTest, AListenerKeptToOneSubjectHearsOnlyItsRecordsAndThoseOfNone)
+{
+    const int a = 0, b = 0;
+    std::deque<Listener> listeners;
+    for (const char* name : {"any", "a", "b", "a again"})
+        listeners.emplace_back(log, name);
+    const auto add = [&](Listener& listener, const void* only) {
+        GameEventHandler::RegisterListener(EGameEvent::SKILL_ATTACK,
+                                           GameEventCallback(&listener, &Listener::OnEvent).OnlyAbout(only));
+    };
+    add(listeners[0], nullptr);
+    add(listeners[1], &a);
+    add(listeners[2], &b);
+    add(listeners[3], &a);
+    const auto raise = [&](const void* about) {
+        log.clear();
+        AboutParam param(EGameEvent::SKILL_ATTACK, about);
+        GameEventHandler::RaiseEvent(param);
+        return log;
+    };
+    EXPECT_EQ(raise(&a), (std::vector<std::string>{"any", "a", "a again"}));
+    EXPECT_EQ(raise(&b), (std::vector<std::string>{"any", "b"}));
+    EXPECT_EQ(raise(nullptr), (std::vector<std::string>{"any", "a", "b", "a again"}));
+    // The subject is read at each listener's turn: a listener that turns the record to another
+    // subject hands it on as it now reads.
+    listeners[1].then = [&](GameEventParam& param) { static_cast<AboutParam&>(param).about = &b; };
+    EXPECT_EQ(raise(&a), (std::vector<std::string>{"any", "a", "b"}));
+    listeners[1].then = nullptr;
+    GameEventHandler::DeregisterListener(EGameEvent::SKILL_ATTACK, {&listeners[1], &Listener::OnEvent});
+    EXPECT_EQ(raise(&a), (std::vector<std::string>{"any", "a again"}));
+}
+
 TEST(EGameEvent, HasEightyTwoStableValues)
 {
     EXPECT_EQ(korvane::kGameEventCount, 82);
