@@ -93,6 +93,15 @@ public:
         std::fill(m_slots.begin(), m_slots.end(), 0);
         m_count = 0;
     }
+    // Room for count keys without growing.
+    void Reserve(std::size_t count)
+    {
+        std::size_t size = 16;
+        while (size < count * 2)
+            size *= 2;
+        if (size > m_slots.size() && m_count == 0)
+            m_slots.assign(size, 0);
+    }
 
 private:
     std::size_t Mask() const { return m_slots.size() - 1; }
@@ -130,8 +139,15 @@ public:
           m_collectionCheck(collectionCheck),
           m_maxSize(maxSize > 0 ? maxSize : 1)
     {
-        if (defaultCapacity > 0)
+        // The stack and, with the check, its keys are sized for the usual count at once rather
+        // than grown one step after another while a battle fills them.
+        if (defaultCapacity > 0) {
             m_stack.reserve(static_cast<std::size_t>(defaultCapacity));
+            if (m_collectionCheck) {
+                m_keys.reserve(static_cast<std::size_t>(defaultCapacity));
+                m_stored.Reserve(static_cast<std::size_t>(defaultCapacity));
+            }
+        }
     }
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;

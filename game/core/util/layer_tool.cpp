@@ -1,6 +1,6 @@
 #include "game/core/util/layer_tool.h"
 
-#include <deque>
+#include <vector>
 
 #include "engine/core/layer_mask.h"
 #include "engine/render/renderer.h"
@@ -55,14 +55,19 @@ void EngineExtensions::ChangeLayerHierarchy(engine::GameObject* object, int laye
 {
     if (object == nullptr)
         return;
-    std::deque<engine::Transform*> queue{object->GetTransform()};
-    while (!queue.empty()) {
-        engine::Transform* node = queue.front();
-        queue.pop_front();
+    // Breadth first, through one queue kept for the program so that a death's layer change does
+    // not reach the heap. A layer change may run code that changes another hierarchy: that call
+    // queues past this one's entries, works through its own only and gives the room back.
+    static std::vector<engine::Transform*> queue;
+    const std::size_t base = queue.size();
+    queue.push_back(object->GetTransform());
+    for (std::size_t head = base; head < queue.size(); ++head) {
+        engine::Transform* node = queue[head];
         node->GetGameObject()->SetLayer(layer);
         for (engine::Transform* child : node->Children())
             queue.push_back(child);
     }
+    queue.resize(base);
 }
 
 } // namespace korvane
