@@ -355,8 +355,13 @@ void ContactWorld2D::FindPairs()
                     const std::size_t before = m_found.size();
                     for (std::size_t k = 0; k < found; ++k) {
                         const std::uint32_t b = candidates[k];
-                        if (pa.body != m_proxies[b].body && ShapesOverlap(m_shapes[a], m_shapes[b]))
+                        const Proxy& pb = m_proxies[b];
+                        if (pa.body != pb.body && ShapesOverlap(m_shapes[a], m_shapes[b])) {
+                            // The partner's record gives the pair its handle once the cells
+                            // are done.
+                            __builtin_prefetch(&m_records[pb.record].serial);
                             m_found.push_back(b);
+                        }
                     }
                     sources += m_found.size() > before ? 1 : 0;
                 }
