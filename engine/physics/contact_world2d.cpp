@@ -275,13 +275,19 @@ void ContactWorld2D::BuildGrid()
     CellEntry* entries = m_cellEntries.data();
     for (std::uint32_t i = 0; i < n; ++i) {
         const Proxy& p = m_proxies[i];
+        // Copied out: the entry stores could otherwise alias them.
+        const Aabb2D box = p.box;
+        const std::uint32_t tag = p.tag;
         const int cx0 = p.cx0, cx1 = p.cx1, cy1 = p.cy1;
         const std::size_t list = listOf(p);
-        for (int cy = p.cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx) {
+        std::uint32_t row = kFirstRow;
+        for (int cy = p.cy0; cy <= cy1; ++cy, row = 0) {
+            std::uint32_t first = i | row | kFirstColumn;
+            for (int cx = cx0; cx <= cx1; ++cx, first = i | row) {
                 const std::uint32_t slot = cursor[(static_cast<std::size_t>(cy) * gridW + cx) * groupLists + list]++;
-                entries[slot] = CellEntry{p.box, p.cx0, p.cy0, i, p.tag};
+                entries[slot] = CellEntry{box, first, tag};
             }
+        }
     }
     stats.gridCells = cells;
     stats.cellSize = m_cellSize;
@@ -326,9 +332,13 @@ void ContactWorld2D::FindPairs()
                     const std::size_t list = cell * groupLists + q;
                     const std::uint32_t end = listStart[list + 1];
                     std::uint32_t j = next[list];
-                    while (j < end && entries[j].index <= a)
+                    while (j < end && (entries[j].index & kIndexBits) <= a)
                         ++j;
                     next[list] = j;
+                    // The pair's first shared cell lies in the first column of one of the two
+                    // (both cover this cell, so the later first column is this one's exactly
+                    // when either is this column), and likewise for rows.
+                    const std::uint32_t owner = (cx == ax0 ? 0u : kFirstColumn) | (cy == ay0 ? 0u : kFirstRow);
                     // About half of the bounds in a crowded cell overlap, which no branch
                     // predicts: the cheap tests are folded without branches and the survivors
                     // listed.
@@ -337,17 +347,21 @@ void ContactWorld2D::FindPairs()
                     for (; j < end; ++j) {
                         const CellEntry& e = entries[j];
                         const bool keep = (boxA.minX <= e.box.maxX) & (e.box.minX <= boxA.maxX) &
-                            (boxA.minY <= e.box.maxY) & (e.box.minY <= boxA.maxY) & (std::max(ax0, e.cx0) == cx) &
-                            (std::max(ay0, e.cy0) == cy) & (((maskA >> (e.tag & 31u)) & 1u) != 0) &
-                            ((groupA == 0) | ((e.tag >> 5) != groupA));
-                        candidates[found] = e.index;
+                            (boxA.minY <= e.box.maxY) & (e.box.minY <= boxA.maxY) & ((e.index & owner) == owner) &
+                            (((maskA >> (e.tag & 31u)) & 1u) != 0) & ((groupA == 0) | ((e.tag >> 5) != groupA));
+                        candidates[found] = e.index & kIndexBits;
                         found += keep ? 1 : 0;
                     }
                     const std::size_t before = m_found.size();
                     for (std::size_t k = 0; k < found; ++k) {
                         const std::uint32_t b = candidates[k];
-                        if (pa.body != m_proxies[b].body && ShapesOverlap(m_shapes[a], m_shapes[b]))
+                        const Proxy& pb = m_proxies[b];
+                        if (pa.body != pb.body && ShapesOverlap(m_shapes[a], m_shapes[b])) {
+                            // The partner's record gives the pair its handle once the cells
+                            // are done.
+                            __builtin_prefetch(&m_records[pb.record].serial);
                             m_found.push_back(b);
+                        }
                     }
                     sources += m_found.size() > before ? 1 : 0;
                 }

@@ -140,17 +140,21 @@ private:
     std::vector<std::uint32_t> m_cellStart; // of each list: cell by cell, a list per group
     std::size_t m_groupLists = 1;
     std::vector<std::uint8_t> m_cellGroups; // per cell: a bit for each group list that is not empty
-    // A cell's colliders with what the scan tests first, side by side: the bounds, the first
-    // cell (which tells whether the cell is the one that owns the pair), the layer and the
-    // contact group.
+    // A cell's colliders with what the scan tests first, side by side: the bounds, whether the
+    // cell is the collider's first column and row (which tells whether it is the cell that owns
+    // a pair), the layer and the contact group.
     struct CellEntry {
         Aabb2D box;
-        int cx0, cy0;
-        std::uint32_t index; // dense
+        // The dense index (a step holds far fewer than 2^30 colliders), with kFirstColumn and
+        // kFirstRow when the cell is in the collider's first column or row.
+        std::uint32_t index;
         // The layer (low 5 bits) and, above it, the step's own number of the collider's contact
-        // group (0: none), so that the entry stays half a cache line.
+        // group (0: none).
         std::uint32_t tag;
     };
+    static constexpr std::uint32_t kFirstColumn = 1u << 31;
+    static constexpr std::uint32_t kFirstRow = 1u << 30;
+    static constexpr std::uint32_t kIndexBits = kFirstRow - 1;
     std::vector<CellEntry> m_cellEntries;
     std::vector<std::uint32_t> m_candidates; // of one cell scan
     std::vector<std::uint32_t> m_scratch;

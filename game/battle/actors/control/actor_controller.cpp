@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/routine/waits.h"
+#include "game/battle/actors/fetch_hint.h"
 #include "game/battle/presentation/indicator_2d.h"
 #include "game/core/events/game_event_handler.h"
 #include "game/core/util/anim_player.h"
@@ -79,16 +80,8 @@ engine::Ref<ActorControllerBase>& LastUpdated()
     return last;
 }
 
-constexpr std::size_t kLine = 64;
-// Enough lines for the largest controller: its own fields, then its machine and skills.
-constexpr std::size_t kControllerLines = 11;
-
-void FetchLines(const void* at, std::size_t lines)
-{
-    const char* bytes = static_cast<const char*>(at);
-    for (std::size_t i = 0; i < lines; ++i)
-        __builtin_prefetch(bytes + i * kLine);
-}
+// Enough for the largest controller: its own fields, then its machine and skills.
+constexpr std::size_t kControllerBytes = 704;
 
 } // namespace
 
@@ -112,7 +105,7 @@ void ActorControllerBase::FetchAhead()
         return;
     if (ActorControllerBase* second = next->m_updatedNext.Get(); second && second != this) {
         if (ActorControllerBase* third = second->m_updatedNext.Get())
-            FetchLines(third, kControllerLines);
+            FetchSpan(third, kControllerBytes);
         second->FetchFar();
     }
     next->FetchNear();
@@ -125,11 +118,10 @@ void ActorControllerBase::FetchLateAhead() const
         return;
     // The next unit's handle lines came at the last call: its transform can be named now.
     if (next->m_ownActor.Get())
-        FetchLines(next->m_ownTransform, 3);
+        FetchObject(next->m_ownTransform);
     if (const ActorControllerBase* second = next->m_updatedNext.Get()) {
-        const char* bytes = reinterpret_cast<const char*>(&second->m_ownActor);
-        __builtin_prefetch(bytes);
-        __builtin_prefetch(bytes + sizeof second->m_ownActor + sizeof second->m_ownTransform);
+        FetchSpan(&second->m_ownActor, sizeof second->m_ownActor + sizeof second->m_ownTransform +
+                                           sizeof second->m_updatedNext);
     }
 }
 
@@ -137,15 +129,15 @@ void ActorControllerBase::FetchFar() const
 {
     __builtin_prefetch(m_runtimeData);
     if (const Actor* body = m_ownActor.Get()) {
-        FetchLines(body, 2);
-        FetchLines(m_ownTransform, 3);
+        body->FetchFrameLines();
+        FetchObject(m_ownTransform);
     }
 }
 
 void ActorControllerBase::FetchNear() const
 {
     if (const Actor* body = m_ownActor.Get())
-        FetchLines(body->GetGameObject(), 3);
+        FetchObject(body->GetGameObject());
 }
 
 engine::Transform* ActorControllerBase::PerformerTrans() const

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "game/battle/actors/fetch_hint.h"
+
 namespace korvane {
 
 void MonsterActor::Awake()
@@ -35,22 +37,9 @@ engine::Vector3 MonsterActor::PositionTargeted(EBodyPointType point) const
     return W_Pos();
 }
 
-void MonsterActor::FetchFrameLines() const
-{
-    const char* bytes = reinterpret_cast<const char*>(this);
-    __builtin_prefetch(bytes);
-    __builtin_prefetch(bytes + 64);
-    __builtin_prefetch(&ActorTime());
-    __builtin_prefetch(&BodyRoot);
-}
-
 void MonsterActor::FetchRootLines() const
 {
-    if (const engine::Transform* root = BodyRoot.Get()) {
-        const char* bytes = reinterpret_cast<const char*>(root);
-        __builtin_prefetch(bytes + 64);
-        __builtin_prefetch(bytes + 128);
-    }
+    FetchObject(BodyRoot.Get());
 }
 
 void MonsterActor::UpdateDirection(engine::Vector3 direction, EDirection side)

@@ -49,10 +49,8 @@ public:
     // True: collider on, body awake; false: collider off, body asleep.
     void SetPhysicsState(bool enabled);
 
-    // Fetches (a hint, nothing is read) the lines of the body that a frame of its monster reads:
-    // the engine's fields, the own time, the body root's handle.
-    void FetchFrameLines() const;
-    // The same for the body root, whose lines are at hand once FetchFrameLines' have come.
+    // Fetches (a hint, nothing is read) the lines of the body root that a frame reads, once the
+    // line of the BodyRoot handle is at hand.
     void FetchRootLines() const;
 
     engine::Rigidbody2D* Body2D() const { return m_rigidbody.Get(); }

@@ -7,6 +7,7 @@
 #include "engine/random/random.h"
 #include "engine/routine/waits.h"
 #include "game/battle/actors/actor_picker.h"
+#include "game/battle/actors/fetch_hint.h"
 #include "game/battle/actors/game_world.h"
 #include "game/battle/actors/monster/character_states.h"
 #include "game/core/events/game_event_handler.h"
@@ -167,30 +168,21 @@ void MonsterController::OnUpdate(float deltaTime)
         SkillStep(deltaTime);
 }
 
-namespace {
-
-void FetchBytes(const void* at, std::size_t bytes)
-{
-    for (std::size_t offset = 0; offset < bytes; offset += 64)
-        __builtin_prefetch(static_cast<const char*>(at) + offset);
-}
-
-} // namespace
-
 void MonsterController::FetchFar() const
 {
     ActorControllerBase::FetchFar();
     const MonsterActor* body = OwnActor();
     if (!body)
         return;
-    body->FetchFrameLines();
+    __builtin_prefetch(&body->BodyRoot);
     // What the step reads of a skill lies in its first lines: the cool time, asset, condition.
     for (const ActiveSkill* skill : StepSkills())
-        FetchBytes(skill, 192);
+        FetchSpan(skill, 192);
+    // The states and movers of a monster are of a few small types; their largest bound them.
     if (const ActorFsmModule<MonsterActor>* module = FsmModule())
         if (const State* state = module->Fsm().CurrentState())
-            FetchBytes(state, 192);
-    FetchBytes(m_mover.get(), 192);
+            FetchSpan(state, sizeof(CharacterStateMove));
+    FetchSpan(m_mover.get(), sizeof(TowardTargetMover));
 }
 
 void MonsterController::FetchNear() const
