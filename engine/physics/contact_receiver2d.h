@@ -36,15 +36,17 @@ public:
     virtual void OnCollisionStay2D(const Collision2D& collision) { (void)collision; }
     virtual void OnCollisionExit2D(const Collision2D& collision) { (void)collision; }
 
-    // A group (non-zero) that this receiver has no use for contacts with: it does nothing with
-    // a contact between its collider and a collider in the same group, it does nothing with any
-    // exit, and it treats a contact that begins like one that lasts. A collider is in a group
-    // when its object and, if its body lies on another object, that object carry receivers and
-    // all of them name the group. The contact step leaves out a pair of two colliders in one
+    // A group (non-zero) that this receiver has no use for contacts with. A collider is in a
+    // group when its object and, if its body lies on another object, that object carry receivers
+    // and all of them name the group. The contact step leaves out a pair of two colliders in one
     // group: the pair is not made and nobody is told (a crowd of one side, whose contacts with
     // each other are turned away, costs nothing). Asked before each step's pairs are found; a
     // receiver whose answer changes calls Physics2D::ContactGroupsChanged(), and a pair left out
-    // from then on ends with an exit.
+    // from then on ends with an exit, while a pair let in while touching begins. So a receiver
+    // that names a group must
+    // - do nothing with a contact between its collider and a collider in the same group, and
+    // - treat a contact with a collider that joined or left the group while touching it like a
+    //   lasting one: do nothing with its exit, and take its beginning as a lasting contact.
     virtual std::uint32_t ContactGroup() const { return 0; }
 };
 

@@ -89,9 +89,12 @@ public:
     void OnTriggerStay2D(engine::Collider2D* other) override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     void OnCollisionStay2D(const engine::Collision2D&) override {}
-    // Its contacts hit actors of any side its targeting names, and a beginning contact differs
-    // from a lasting one, so a projectile leaves no pair out.
-    std::uint32_t ContactGroup() const override { return 0; }
+    // Projectiles form a group of their own: a contact with another projectile never hits (it
+    // is no actor and no static scenery) whether it begins, lasts or ends, and only projectiles
+    // can join or leave the group, so the contact step leaves their pairs out. Actors name their
+    // side plus one, far below this value.
+    static constexpr std::uint32_t kContactGroup = 0x80000000u;
+    std::uint32_t ContactGroup() const override { return kContactGroup; }
 
     // The target getter of the guided mover: the current target while it is valid, else a new pick.
     Actor* PickTarget();

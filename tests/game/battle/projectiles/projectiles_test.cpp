@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/physics/physics2d.h"
 #include "engine/runtime/time.h"
 #include "game/battle/presentation/indicator_parts.h"
 #include "game/battle/projectiles/battle_skill_world.h"
@@ -197,6 +198,21 @@ TEST_F(ProjectilesTest, NothingHitsFromTheDestructionOnAndAForceReleasedProjecti
     again->Hit2D(a.body, {1, 0, 0}, false);
     EXPECT_TRUE(a.damage.empty());
     EXPECT_FALSE(ResourceController::instance()->IsSpawned(again->GetGameObject()));
+}
+
+TEST_F(ProjectilesTest, OverlappingProjectilesMakeNoPairButEachStillHits)
+{
+    engine::Object::Destroy(caster->GetGameObject()); // only the target and the shots touch
+    Target target("Target", {0, 0, 0});
+    Launch();
+    Launch();
+    runner->Step(1);
+    EXPECT_EQ(target.damage.size(), 2u);
+    const engine::ContactStepStats& step = engine::Physics2D::LastStepStats();
+    EXPECT_EQ(step.colliders, 3u);
+    EXPECT_EQ(step.pairs, 2u) << "the two shots, which never hit each other, are not paired";
+    runner->Step(1);
+    EXPECT_EQ(target.damage.size(), 2u) << "a lasting contact does not hit again";
 }
 
 TEST_F(ProjectilesTest, AProjectileWithoutParametersGoesStraightBack)
