@@ -352,6 +352,16 @@ std::optional<std::vector<Actor*>> ActorPicker::PickMultiple(Actor* finder, engi
     return PickedList();
 }
 
+bool ActorPicker::PickMultiple(std::vector<Actor*>& out, Actor* finder, engine::Vector3 origin,
+                               const SkillTargetingParam& param, IgnoreList ignore)
+{
+    out.clear();
+    if (!HasTagKey(param.TargetActorTagFlags) || !FillCandidates(finder, origin, param, ignore))
+        return false;
+    out.assign(PickedList().begin(), PickedList().end());
+    return !out.empty();
+}
+
 bool ActorPicker::IsValidTarget(Actor* instigator, Actor* target, EUnitTargetTeam team, EActorTag mask)
 {
     if (!target)

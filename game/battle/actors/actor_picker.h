@@ -4,7 +4,8 @@
 // to an actor's world position. Answers are none (or an empty set) rather than failures.
 //
 // Main thread only and not re-entrant: two scratch lists are reused between calls, so a steady
-// frame allocates only the arrays that PickMultiple, PickTargetEntry and GetTargets return.
+// frame allocates only the arrays that PickMultiple, PickTargetEntry and GetTargets return (a
+// caller's own list for PickMultiple allocates nothing once grown).
 #pragma once
 
 #include <optional>
@@ -31,6 +32,10 @@ public:
     // Every candidate, or none when there are none.
     static std::optional<std::vector<Actor*>> PickMultiple(Actor* finder, engine::Vector3 origin,
                                                            const SkillTargetingParam& param, IgnoreList ignore = {});
+    // The same candidates into out (cleared first), so that a caller can keep its storage; false
+    // (and out empty) when there are none.
+    static bool PickMultiple(std::vector<Actor*>& out, Actor* finder, engine::Vector3 origin,
+                             const SkillTargetingParam& param, IgnoreList ignore = {});
     // The candidates after the tag, ignore and range tests; none when no entry is left after the
     // ignore list.
     static std::optional<std::vector<Actor*>> PickTargetEntry(Actor* finder, engine::Vector3 origin,

@@ -24,14 +24,40 @@ engine::Routine CastCircle(SkillAction& action, const SkillActionDataset& data, 
     co_await action.Performer()->PerformCastingTime(&param);
 }
 
-// The targets of an area step around the owner, none when the owner is gone.
-std::vector<Actor*> AreaTargets(Actor* owner, engine::Vector3 origin, const SkillTargetingParam& targeting)
-{
-    if (!owner)
-        return {};
-    auto picked = ActorPicker::PickMultiple(owner, origin, targeting);
-    return picked ? std::move(*picked) : std::vector<Actor*>{};
-}
+// The targets of an area step around the owner (none when the owner is gone), in a list lent for
+// the step: its storage goes back to a spare list when the step is done with it, so a battle's
+// area steps stop reaching the heap once the lists have grown. A target's reaction may run
+// another area step before this one is done, which is why the lists are lent, not shared.
+class AreaTargets {
+public:
+    AreaTargets(Actor* owner, engine::Vector3 origin, const SkillTargetingParam& targeting)
+    {
+        std::vector<std::vector<Actor*>>& spare = Spare();
+        if (!spare.empty()) {
+            m_list = std::move(spare.back());
+            spare.pop_back();
+        }
+        if (owner)
+            ActorPicker::PickMultiple(m_list, owner, origin, targeting);
+    }
+    AreaTargets(const AreaTargets&) = delete;
+    AreaTargets& operator=(const AreaTargets&) = delete;
+    ~AreaTargets()
+    {
+        m_list.clear();
+        Spare().push_back(std::move(m_list));
+    }
+    std::vector<Actor*>::const_iterator begin() const { return m_list.begin(); }
+    std::vector<Actor*>::const_iterator end() const { return m_list.end(); }
+
+private:
+    static std::vector<std::vector<Actor*>>& Spare()
+    {
+        static std::vector<std::vector<Actor*>> spare;
+        return spare;
+    }
+    std::vector<Actor*> m_list;
+};
 
 std::unique_ptr<RuntimeActionDataset> AreaRuntime(const SkillTargetingParam& targeting)
 {

@@ -119,8 +119,13 @@ TEST_F(ActorPickerTest, BothSidesAcceptADeadBodyThatIsStillActive)
     EXPECT_FALSE(ActorPicker::PickMultiple(finder, {}, param).has_value());
     param.TargetTeam = EUnitTargetTeam::UNIT_TARGET_TEAM_FRIENDLY;
     EXPECT_EQ(Names(*ActorPicker::PickMultiple(finder, {}, param)), (std::vector<std::string>{"Dice"}));
+    std::vector<Actor*> kept;
+    EXPECT_TRUE(ActorPicker::PickMultiple(kept, finder, {}, param));
+    EXPECT_EQ(Names(kept), (std::vector<std::string>{"Dice"}));
     param.TargetTeam = EUnitTargetTeam::UNIT_TARGET_TEAM_CUSTOM;
     EXPECT_FALSE(ActorPicker::PickMultiple(finder, {}, param).has_value());
+    EXPECT_FALSE(ActorPicker::PickMultiple(kept, finder, {}, param));
+    EXPECT_TRUE(kept.empty()) << "a caller's list holds only this pick's candidates";
 }
 
 TEST_F(ActorPickerTest, ExceptTargetedSkipsTargetsOfASameNamedFinder)
