@@ -166,10 +166,10 @@ private:
     template <class T> void CollectInChildren(const Transform* node, bool includeInactive, std::vector<T*>& out) const;
     template <class T> static T* FirstInChildren(const Transform* node, bool includeInactive);
 
+    // What every contact step and update pass reads of an object (transform, component stamp,
+    // layer, activity) sits ahead of the names, so that it takes one or two cache lines.
     std::vector<std::unique_ptr<Component>> m_components; // [0] is the Transform
     Transform* m_transform = nullptr;
-    std::string m_name;
-    std::string m_tag = "Untagged";
     std::uint64_t m_componentStamp = 0;
     std::uint32_t m_registryIndex = 0;
     int m_layer = 0;
@@ -178,6 +178,8 @@ private:
     bool m_static = false;
     bool m_keptAcrossLoads = false;
     bool m_inBatch = false; // built inside an ActivationBatch that has not ended yet
+    std::string m_name;
+    std::string m_tag = "Untagged";
 };
 
 // --- templates ------------------------------------------------------------------------------
