@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -69,12 +70,14 @@ public:
     {
         m_localRotation = rotation;
         m_inverseKept = false;
+        SetPlain(kUnrotated, SameBits(rotation, Quaternion::Identity()));
         LocalChanged();
     }
     Vector3 LocalScale() const { return m_localScale; }
     void SetLocalScale(Vector3 scale)
     {
         m_localScale = scale;
+        SetPlain(kUnscaled, SameBits(scale, Vector3::One()));
         LocalChanged();
     }
     // Each angle in 0..360, read back from the rotation.
@@ -161,6 +164,35 @@ private:
     static constexpr std::uint8_t kRotation = 4;
     static constexpr std::uint8_t kScale = 8;
     static constexpr std::uint8_t kWatched = 16; // m_watcher waits for the next change
+    static constexpr std::uint8_t kChainKnown = 32;    // kIdentityChain holds for the current values
+    static constexpr std::uint8_t kIdentityChain = 64; // this and every ancestor are placed at identity
+
+    // Bits of m_plain: the local rotation is exactly the identity, the local scale exactly one.
+    // Such a transform only moves points by its local position, which the point maps do in a few
+    // additions instead of a rotation (with the same result, bit for bit).
+    static constexpr std::uint8_t kUnrotated = 1;
+    static constexpr std::uint8_t kUnscaled = 2;
+    static constexpr std::uint8_t kPlain = kUnrotated | kUnscaled;
+    template <class T>
+    static bool SameBits(const T& a, const T& b)
+    {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    void SetPlain(std::uint8_t bit, bool on)
+    {
+        m_plain = static_cast<std::uint8_t>(on ? m_plain | bit : m_plain & ~bit);
+    }
+    bool Plain() const { return m_plain == kPlain; }
+    // Whether this transform and all its ancestors sit at the identity (position +0, no rotation,
+    // scale one, bit for bit): then a point map through them only turns zeros into +0. Never for
+    // a destroyed object, which no change of its former ancestors reaches.
+    bool IdentityChain() const
+    {
+        if ((m_cached & kChainKnown) && !IsDestroyed())
+            return m_cached & kIdentityChain;
+        return FindIdentityChain();
+    }
+    bool FindIdentityChain() const;
 
     void LocalChanged()
     {
@@ -187,6 +219,7 @@ private:
     mutable Quaternion m_inverseLocalRotation;
     mutable std::uint8_t m_cached = 0;
     mutable bool m_inverseKept = false; // m_inverseLocalRotation is the inverse of m_localRotation
+    std::uint8_t m_plain = kPlain;
     mutable std::uint32_t m_watchToken = 0;
     mutable TransformWatcher* m_watcher = nullptr;
     // Renewed by every walk that forgets the cached values (which reaches a transform as long as
