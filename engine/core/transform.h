@@ -86,15 +86,30 @@ public:
 
     // The world values of a child object are composed through its parents at the first read
     // after a change of its own or an ancestor's local values or parent, and kept until the next.
-    Vector3 Position() const { return m_parent ? CachedPosition() : m_localPosition; }
+    Vector3 Position() const
+    {
+        if (!m_parent)
+            return m_localPosition;
+        return (m_cached & kPosition) && !IsDestroyed() ? m_worldPosition : CachedPosition();
+    }
     void SetPosition(Vector3 position);
-    Quaternion Rotation() const { return m_parent ? CachedRotation() : m_localRotation; }
+    Quaternion Rotation() const
+    {
+        if (!m_parent)
+            return m_localRotation;
+        return (m_cached & kRotation) && !IsDestroyed() ? m_worldRotation : CachedRotation();
+    }
     void SetRotation(Quaternion rotation);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 euler) { SetRotation(Quaternion::Euler(euler)); }
     // The world scale, as the product of the local scales (exact without rotated, unevenly scaled parents).
-    Vector3 LossyScale() const { return m_parent ? CachedLossyScale() : m_localScale; }
+    Vector3 LossyScale() const
+    {
+        if (!m_parent)
+            return m_localScale;
+        return (m_cached & kScale) && !IsDestroyed() ? m_lossyScale : CachedLossyScale();
+    }
 
     // Unit axes of the object in world space.
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
@@ -208,6 +223,16 @@ private:
     Vector3 CachedLossyScale() const;
     Quaternion InverseLocalRotation() const;
 
+    // What every read of a world value or stamp checks shares the object's first cache line with
+    // its destroyed flag; the world values share the third.
+    mutable std::uint8_t m_cached = 0;
+    mutable bool m_inverseKept = false; // m_inverseLocalRotation is the inverse of m_localRotation
+    std::uint8_t m_plain = kPlain;
+    mutable std::uint32_t m_watchToken = 0;
+    // Renewed by every walk that forgets the cached values (which reaches a transform as long as
+    // it is linked); a read of it links the transform, so a stamp handed out is renewed by the
+    // next change.
+    std::uint64_t m_stamp = NextStamp();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     Vector3 m_localPosition;
@@ -217,15 +242,7 @@ private:
     mutable Quaternion m_worldRotation;
     mutable Vector3 m_lossyScale;
     mutable Quaternion m_inverseLocalRotation;
-    mutable std::uint8_t m_cached = 0;
-    mutable bool m_inverseKept = false; // m_inverseLocalRotation is the inverse of m_localRotation
-    std::uint8_t m_plain = kPlain;
-    mutable std::uint32_t m_watchToken = 0;
     mutable TransformWatcher* m_watcher = nullptr;
-    // Renewed by every walk that forgets the cached values (which reaches a transform as long as
-    // it is linked); a read of it links the transform, so a stamp handed out is renewed by the
-    // next change.
-    std::uint64_t m_stamp = NextStamp();
 
     static std::uint64_t s_lastStamp;
 };
