@@ -224,7 +224,7 @@ private:
     Quaternion InverseLocalRotation() const;
 
     // What every read of a world value or stamp checks shares the object's first cache line with
-    // its destroyed flag; the world values share the third.
+    // its destroyed flag.
     mutable std::uint8_t m_cached = 0;
     mutable bool m_inverseKept = false; // m_inverseLocalRotation is the inverse of m_localRotation
     std::uint8_t m_plain = kPlain;
