@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/core_internal.h"
 
@@ -12,6 +13,13 @@ namespace {
 
 // A zero scale component maps everything to 0 on that axis; its inverse is taken as 0 too.
 float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// What the identity rotation, or its inverse, makes of a finite vector: each component as it was,
+// except that a zero comes out +0 (its products with the rotation's zeros sum to +0 whatever their
+// signs). A scale of exactly one changes no finite value. Infinities and NaNs go the long way.
+Vector3 Unrotated(Vector3 v) { return {v.x + 0.0f, v.y + 0.0f, v.z + 0.0f}; }
 
 } // namespace
 
@@ -170,29 +178,63 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation)
     SetRotation(rotation);
 }
 
+bool Transform::FindIdentityChain() const
+{
+    if (IsDestroyed())
+        return false;
+    const bool identity =
+        Plain() && SameBits(m_localPosition, Vector3()) && (!m_parent || m_parent->IdentityChain());
+    Link();
+    m_cached |= identity ? kChainKnown | kIdentityChain : kChainKnown;
+    return identity;
+}
+
 Vector3 Transform::TransformPoint(Vector3 point) const
 {
-    const Vector3 inParent = m_localRotation * Vector3::Scale(m_localScale, point) + m_localPosition;
-    return m_parent ? m_parent->TransformPoint(inParent) : inParent;
+    if (IdentityChain() && Finite(point))
+        return Unrotated(point);
+    const Transform* t = this;
+    do {
+        if (t->Plain() && Finite(point))
+            point = Unrotated(point) + t->m_localPosition;
+        else
+            point = t->m_localRotation * Vector3::Scale(t->m_localScale, point) + t->m_localPosition;
+        t = t->m_parent;
+    } while (t);
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const
 {
+    if (IdentityChain() && Finite(point))
+        return Unrotated(point);
     const Vector3 inParent = m_parent ? m_parent->InverseTransformPoint(point) : point;
-    const Vector3 unrotated = InverseLocalRotation() * (inParent - m_localPosition);
+    const Vector3 moved = inParent - m_localPosition;
+    if (Plain() && Finite(moved))
+        return Unrotated(moved);
+    const Vector3 unrotated = InverseLocalRotation() * moved;
     return Vector3(SafeDivide(unrotated.x, m_localScale.x), SafeDivide(unrotated.y, m_localScale.y),
                    SafeDivide(unrotated.z, m_localScale.z));
 }
 
 Vector3 Transform::TransformVector(Vector3 vector) const
 {
-    const Vector3 inParent = m_localRotation * Vector3::Scale(m_localScale, vector);
-    return m_parent ? m_parent->TransformVector(inParent) : inParent;
+    const Transform* t = this;
+    do {
+        if (t->Plain() && Finite(vector))
+            vector = Unrotated(vector);
+        else
+            vector = t->m_localRotation * Vector3::Scale(t->m_localScale, vector);
+        t = t->m_parent;
+    } while (t);
+    return vector;
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 vector) const
 {
     const Vector3 inParent = m_parent ? m_parent->InverseTransformVector(vector) : vector;
+    if (Plain() && Finite(inParent))
+        return Unrotated(inParent);
     const Vector3 unrotated = InverseLocalRotation() * inParent;
     return Vector3(SafeDivide(unrotated.x, m_localScale.x), SafeDivide(unrotated.y, m_localScale.y),
                    SafeDivide(unrotated.z, m_localScale.z));

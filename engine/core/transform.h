@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -69,12 +70,14 @@ public:
     {
         m_localRotation = rotation;
         m_inverseKept = false;
+        SetPlain(kUnrotated, SameBits(rotation, Quaternion::Identity()));
         LocalChanged();
     }
     Vector3 LocalScale() const { return m_localScale; }
     void SetLocalScale(Vector3 scale)
     {
         m_localScale = scale;
+        SetPlain(kUnscaled, SameBits(scale, Vector3::One()));
         LocalChanged();
     }
     // Each angle in 0..360, read back from the rotation.
@@ -83,15 +86,30 @@ public:
 
     // The world values of a child object are composed through its parents at the first read
     // after a change of its own or an ancestor's local values or parent, and kept until the next.
-    Vector3 Position() const { return m_parent ? CachedPosition() : m_localPosition; }
+    Vector3 Position() const
+    {
+        if (!m_parent)
+            return m_localPosition;
+        return (m_cached & kPosition) && !IsDestroyed() ? m_worldPosition : CachedPosition();
+    }
     void SetPosition(Vector3 position);
-    Quaternion Rotation() const { return m_parent ? CachedRotation() : m_localRotation; }
+    Quaternion Rotation() const
+    {
+        if (!m_parent)
+            return m_localRotation;
+        return (m_cached & kRotation) && !IsDestroyed() ? m_worldRotation : CachedRotation();
+    }
     void SetRotation(Quaternion rotation);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 euler) { SetRotation(Quaternion::Euler(euler)); }
     // The world scale, as the product of the local scales (exact without rotated, unevenly scaled parents).
-    Vector3 LossyScale() const { return m_parent ? CachedLossyScale() : m_localScale; }
+    Vector3 LossyScale() const
+    {
+        if (!m_parent)
+            return m_localScale;
+        return (m_cached & kScale) && !IsDestroyed() ? m_lossyScale : CachedLossyScale();
+    }
 
     // Unit axes of the object in world space.
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
@@ -161,6 +179,35 @@ private:
     static constexpr std::uint8_t kRotation = 4;
     static constexpr std::uint8_t kScale = 8;
     static constexpr std::uint8_t kWatched = 16; // m_watcher waits for the next change
+    static constexpr std::uint8_t kChainKnown = 32;    // kIdentityChain holds for the current values
+    static constexpr std::uint8_t kIdentityChain = 64; // this and every ancestor are placed at identity
+
+    // Bits of m_plain: the local rotation is exactly the identity, the local scale exactly one.
+    // Such a transform only moves points by its local position, which the point maps do in a few
+    // additions instead of a rotation (with the same result, bit for bit).
+    static constexpr std::uint8_t kUnrotated = 1;
+    static constexpr std::uint8_t kUnscaled = 2;
+    static constexpr std::uint8_t kPlain = kUnrotated | kUnscaled;
+    template <class T>
+    static bool SameBits(const T& a, const T& b)
+    {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    void SetPlain(std::uint8_t bit, bool on)
+    {
+        m_plain = static_cast<std::uint8_t>(on ? m_plain | bit : m_plain & ~bit);
+    }
+    bool Plain() const { return m_plain == kPlain; }
+    // Whether this transform and all its ancestors sit at the identity (position +0, no rotation,
+    // scale one, bit for bit): then a point map through them only turns zeros into +0. Never for
+    // a destroyed object, which no change of its former ancestors reaches.
+    bool IdentityChain() const
+    {
+        if ((m_cached & kChainKnown) && !IsDestroyed())
+            return m_cached & kIdentityChain;
+        return FindIdentityChain();
+    }
+    bool FindIdentityChain() const;
 
     void LocalChanged()
     {
@@ -176,6 +223,16 @@ private:
     Vector3 CachedLossyScale() const;
     Quaternion InverseLocalRotation() const;
 
+    // What every read of a world value or stamp checks shares the object's first cache line with
+    // its destroyed flag.
+    mutable std::uint8_t m_cached = 0;
+    mutable bool m_inverseKept = false; // m_inverseLocalRotation is the inverse of m_localRotation
+    std::uint8_t m_plain = kPlain;
+    mutable std::uint32_t m_watchToken = 0;
+    // Renewed by every walk that forgets the cached values (which reaches a transform as long as
+    // it is linked); a read of it links the transform, so a stamp handed out is renewed by the
+    // next change.
+    std::uint64_t m_stamp = NextStamp();
     Transform* m_parent = nullptr;
     std::vector<Transform*> m_children;
     Vector3 m_localPosition;
@@ -185,14 +242,7 @@ private:
     mutable Quaternion m_worldRotation;
     mutable Vector3 m_lossyScale;
     mutable Quaternion m_inverseLocalRotation;
-    mutable std::uint8_t m_cached = 0;
-    mutable bool m_inverseKept = false; // m_inverseLocalRotation is the inverse of m_localRotation
-    mutable std::uint32_t m_watchToken = 0;
     mutable TransformWatcher* m_watcher = nullptr;
-    // Renewed by every walk that forgets the cached values (which reaches a transform as long as
-    // it is linked); a read of it links the transform, so a stamp handed out is renewed by the
-    // next change.
-    std::uint64_t m_stamp = NextStamp();
 
     static std::uint64_t s_lastStamp;
 };

@@ -22,7 +22,7 @@ void CustomSortingLayer::Initialize()
         m_moreDatas.push_back({renderer, renderer->SortingLayerID(), renderer->SortingOrder()});
         renderer->SetSortingOrder(m_addLayer + renderer->SortingOrder());
     }
-    m_dataCount = m_moreDatas.size();
+    m_dataCount = static_cast<std::uint32_t>(m_moreDatas.size());
     if (m_dataCount <= kInlineDatas) {
         std::copy(m_moreDatas.begin(), m_moreDatas.end(), m_inlineDatas.begin());
         m_moreDatas.clear();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -37,7 +38,7 @@ public:
     // The sort of one physics step (run by FixedUpdate).
     void Sort();
 
-    std::span<const SortingLayerData> SortingLayerDatas() const { return {Datas(), m_dataCount}; }
+    std::span<const SortingLayerData> SortingLayerDatas() const { return {Datas(), std::size_t{m_dataCount}}; }
 
 protected:
     void Awake() override { Initialize(); }
@@ -55,19 +56,19 @@ private:
         return m_dataCount <= kInlineDatas ? m_inlineDatas.data() : m_moreDatas.data();
     }
 
-    // What every sort reads comes first, together.
+    // What every sort reads comes first, together: with one renderer, in two cache lines.
     engine::Ref<engine::Collider2D> m_collider;
     // The collider's transform, which is the body's own (kept once: read while the collider lives).
     const engine::Transform* m_placement = nullptr;
+    // The bounds below were made from this placement of the collider and m_boundsShape. A
+    // standing body then costs a few compares a step.
+    PlacementKey m_boundsPlacement;
     int m_addLayer = 10;
     float m_boundsMinY = 0.0f;
     float m_boundsMaxY = 0.0f;
     float m_boundsShape[6] = {};
-    std::size_t m_dataCount = 0;
+    std::uint32_t m_dataCount = 0;
     std::array<SortingLayerData, kInlineDatas> m_inlineDatas{};
-    // The bounds above were made from this placement of the collider and m_boundsShape. A
-    // standing body then costs a few compares a step.
-    PlacementKey m_boundsPlacement;
     std::vector<SortingLayerData> m_moreDatas;
     int m_baseAddLayer = 10;
     bool m_init = false;

@@ -4,7 +4,6 @@ namespace korvane {
 
 bool PlacementKey::Read(const engine::Transform* t)
 {
-    m_transform = t;
     m_stamp = t ? t->WorldStamp() : 0;
     return t != nullptr;
 }

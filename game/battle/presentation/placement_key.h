@@ -17,14 +17,11 @@ public:
     bool Read(const engine::Transform* t);
     // Whether t is the transform read and may not have moved since (itself, a parent, or its place
     // among them).
-    bool Matches(const engine::Transform* t) const
-    {
-        return t && t == m_transform && t->WorldStamp() == m_stamp;
-    }
-    void Clear() { m_transform = nullptr; }
+    bool Matches(const engine::Transform* t) const { return t && t->WorldStamp() == m_stamp; }
+    void Clear() { m_stamp = 0; }
 
 private:
-    const engine::Transform* m_transform = nullptr; // nullptr: nothing kept
+    // No two transforms share a stamp, so it names the transform read as well; none is 0.
     std::uint64_t m_stamp = 0;
 };
 

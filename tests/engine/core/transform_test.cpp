@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -558,6 +561,84 @@ TEST_F(TransformTest, AWorldStampChangesWithEveryChangeThatCanMoveIt)
     const std::uint64_t destroyed = leaf->WorldStamp();
     root->SetLocalPosition({1, 1, 1});
     EXPECT_NE(leaf->WorldStamp(), destroyed);
+}
+
+} // namespace
+
+namespace {
+
+float DivideOrZero(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
+
+Vector3 ComposedInversePoint(const Transform* t, Vector3 point)
+{
+    if (!t)
+        return point;
+    const Vector3 inParent = ComposedInversePoint(t->Parent(), point);
+    const Vector3 unrotated = Quaternion::Inverse(t->LocalRotation()) * (inParent - t->LocalPosition());
+    const Vector3 scale = t->LocalScale();
+    return {DivideOrZero(unrotated.x, scale.x), DivideOrZero(unrotated.y, scale.y), DivideOrZero(unrotated.z, scale.z)};
+}
+
+// Bit for bit, except that any NaN stands for any other: which NaN an operation passes on
+// depends on the order the compiler picks for its operands.
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
+bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+
+// Parents placed at the identity or only moved take shortcuts through the point maps: whatever
+// the point (signed zeros, tiny, huge, infinite, NaN) and whatever changed above, every map must
+// give the very bits the full composition gives.
+TEST_F(TransformTest, PointMapsThroughPlainParentsGiveTheFullCompositionsBits)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<float> values = {0.0f, -0.0f, 1.5f, -2.25f, 1e-45f, -3e38f, 3e38f, inf, -inf, nan};
+    std::vector<Vector3> points;
+    for (float x : values)
+        for (float y : values)
+            for (float z : {0.0f, -0.0f, 0.75f, inf, nan})
+                points.push_back({x, y, z});
+
+    Transform* top = Make("Top");
+    Transform* mid = Make("Mid", top);
+    Transform* leaf = Make("Leaf", mid);
+    const auto expectExact = [&] {
+        for (const Transform* t : {top, mid, leaf})
+            for (Vector3 p : points) {
+                ASSERT_TRUE(SameBits(t->TransformPoint(p), ComposedPoint(t, p)))
+                    << t->Name() << " of " << p.x << ", " << p.y << ", " << p.z;
+                ASSERT_TRUE(SameBits(t->InverseTransformPoint(p), ComposedInversePoint(t, p)))
+                    << t->Name() << " inverse of " << p.x << ", " << p.y << ", " << p.z;
+            }
+    };
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"all at the identity", [] {}},
+        {"top moved", [&] { top->SetLocalPosition({3, -0.0f, 1e30f}); }},
+        {"mid at -0", [&] { mid->SetLocalPosition({-0.0f, -0.0f, -0.0f}); }},
+        {"top back at the identity", [&] { top->SetLocalPosition({}); }},
+        {"mid turned", [&] { mid->SetLocalEulerAngles({0, 0, 90}); }},
+        {"mid turned back to the identity", [&] { mid->SetLocalRotation(Quaternion::Identity()); }},
+        {"leaf scaled", [&] { leaf->SetLocalScale({2, 0, -1}); }},
+        {"top scaled", [&] { top->SetLocalScale({1, 1, 0.5f}); }},
+        {"top unscaled", [&] { top->SetLocalScale(Vector3::One()); }},
+        {"mid moved", [&] { mid->SetLocalPosition({-1, 2, -0.0f}); }},
+        {"mid at the identity", [&] { mid->SetLocalPosition({}); }},
+        {"leaf to the root", [&] { leaf->SetParent(nullptr, false); }},
+        {"leaf under mid again", [&] { leaf->SetParent(mid, false); }},
+        {"a rotation with a -0", [&] { top->SetLocalRotation({-0.0f, 0, 0, 1}); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        expectExact();
+    }
+
+    // Destroyed, mid keeps following the top it has left.
+    top->SetLocalRotation(Quaternion::Identity());
+    expectExact();
+    engine::Object::Destroy(mid->GetGameObject());
+    top->SetLocalPosition({5, 5, 5});
+    expectExact();
 }
 
 } // namespace
