@@ -175,12 +175,7 @@ void BM_ContactStepColdScattered(benchmark::State& state)
     Scene scene(static_cast<int>(state.range(0)), true, true);
     RunSteps(state, scene, static_cast<int>(state.range(0)), true);
 }
-BENCHMARK(BM_ContactStepColdScattered)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Arg(9000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ContactStepColdScattered)->Arg(1000)->Arg(3000)->Arg(9000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Cell size against the automatic choice (twice the mean collider size, here about 0.75).
 void BM_ContactStepCellSize(benchmark::State& state)

@@ -182,8 +182,7 @@ bool Transform::FindIdentityChain() const
 {
     if (IsDestroyed())
         return false;
-    const bool identity =
-        Plain() && SameBits(m_localPosition, Vector3()) && (!m_parent || m_parent->IdentityChain());
+    const bool identity = Plain() && SameBits(m_localPosition, Vector3()) && (!m_parent || m_parent->IdentityChain());
     Link();
     m_cached |= identity ? kChainKnown | kIdentityChain : kChainKnown;
     return identity;

@@ -178,7 +178,7 @@ private:
     static constexpr std::uint8_t kPosition = 2;
     static constexpr std::uint8_t kRotation = 4;
     static constexpr std::uint8_t kScale = 8;
-    static constexpr std::uint8_t kWatched = 16; // m_watcher waits for the next change
+    static constexpr std::uint8_t kWatched = 16;       // m_watcher waits for the next change
     static constexpr std::uint8_t kChainKnown = 32;    // kIdentityChain holds for the current values
     static constexpr std::uint8_t kIdentityChain = 64; // this and every ancestor are placed at identity
 
@@ -188,11 +188,7 @@ private:
     static constexpr std::uint8_t kUnrotated = 1;
     static constexpr std::uint8_t kUnscaled = 2;
     static constexpr std::uint8_t kPlain = kUnrotated | kUnscaled;
-    template <class T>
-    static bool SameBits(const T& a, const T& b)
-    {
-        return std::memcmp(&a, &b, sizeof(T)) == 0;
-    }
+    template <class T> static bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
     void SetPlain(std::uint8_t bit, bool on)
     {
         m_plain = static_cast<std::uint8_t>(on ? m_plain | bit : m_plain & ~bit);

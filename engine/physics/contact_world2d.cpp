@@ -496,7 +496,8 @@ std::uint32_t ContactWorld2D::GroupOf(Record& r, const Rigidbody2D* body)
     const GameObject* bodyObject = body ? body->GetGameObject() : nullptr;
     const bool bodyApart = bodyObject && bodyObject != object;
     const std::uint64_t bodyStamp = bodyApart ? bodyObject->ComponentStamp() : 0;
-    if (r.groupVersion == m_groupVersion && r.groupOwnStamp == object->ComponentStamp() && r.groupBodyStamp == bodyStamp)
+    if (r.groupVersion == m_groupVersion && r.groupOwnStamp == object->ComponentStamp() &&
+        r.groupBodyStamp == bodyStamp)
         return r.group;
     Collider2D* collider = r.collider;
     CollectReceivers(collider);

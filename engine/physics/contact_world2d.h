@@ -16,8 +16,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
-#include "engine/physics/rigidbody2d.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/physics/shape2d.h"
 
 namespace engine {

@@ -501,25 +501,77 @@ TEST_F(TransformTest, AWorldStampChangesWithEveryChangeThatCanMoveIt)
         bool reaches; // can move the leaf
     };
     const std::vector<Change> changes = {
-        {"leaf position", [&] { leaf->SetLocalPosition({1, 2, 3}); }, true},
+        {"leaf position",
+         [&] {
+             leaf->SetLocalPosition({1, 2, 3});
+         },
+         true},
         {"leaf position set again", [&] { leaf->SetLocalPosition(leaf->LocalPosition()); }, true},
-        {"leaf world position", [&] { leaf->SetPosition({-1, 0, 2}); }, true},
-        {"leaf rotation", [&] { leaf->SetLocalEulerAngles({0, 0, 10}); }, true},
-        {"leaf scale", [&] { leaf->SetLocalScale({1, 3, 1}); }, true},
-        {"leaf translate", [&] { leaf->Translate({0.5f, 0, 0}); }, true},
-        {"mid rotation", [&] { mid->SetLocalEulerAngles({0, 0, 40}); }, true},
-        {"root scale", [&] { root->SetLocalScale({2, 2, 2}); }, true},
+        {"leaf world position",
+         [&] {
+             leaf->SetPosition({-1, 0, 2});
+         },
+         true},
+        {"leaf rotation",
+         [&] {
+             leaf->SetLocalEulerAngles({0, 0, 10});
+         },
+         true},
+        {"leaf scale",
+         [&] {
+             leaf->SetLocalScale({1, 3, 1});
+         },
+         true},
+        {"leaf translate",
+         [&] {
+             leaf->Translate({0.5f, 0, 0});
+         },
+         true},
+        {"mid rotation",
+         [&] {
+             mid->SetLocalEulerAngles({0, 0, 40});
+         },
+         true},
+        {"root scale",
+         [&] {
+             root->SetLocalScale({2, 2, 2});
+         },
+         true},
         {"root scale set again", [&] { root->SetLocalScale(root->LocalScale()); }, true},
-        {"root world position", [&] { root->SetPosition({-4, 0, 1}); }, true},
-        {"sibling moves", [&] { sibling->SetLocalPosition({5, 5, 5}); }, false},
-        {"a child of the leaf moves", [&] { below->SetLocalPosition({1, 1, 1}); }, false},
-        {"an unrelated object moves", [&] { other->SetLocalPosition({7, 7, 7}); }, false},
+        {"root world position",
+         [&] {
+             root->SetPosition({-4, 0, 1});
+         },
+         true},
+        {"sibling moves",
+         [&] {
+             sibling->SetLocalPosition({5, 5, 5});
+         },
+         false},
+        {"a child of the leaf moves",
+         [&] {
+             below->SetLocalPosition({1, 1, 1});
+         },
+         false},
+        {"an unrelated object moves",
+         [&] {
+             other->SetLocalPosition({7, 7, 7});
+         },
+         false},
         {"leaf sibling order", [&] { leaf->SetAsFirstSibling(); }, false},
         {"mid under other", [&] { mid->SetParent(other); }, true},
-        {"other turns", [&] { other->SetLocalEulerAngles({0, 90, 0}); }, true},
+        {"other turns",
+         [&] {
+             other->SetLocalEulerAngles({0, 90, 0});
+         },
+         true},
         {"leaf under sibling, local kept", [&] { leaf->SetParent(sibling, false); }, true},
         {"mid to the root", [&] { mid->SetParent(nullptr); }, true},
-        {"root moves, no longer above", [&] { root->SetLocalPosition({9, 9, 9}); }, false},
+        {"root moves, no longer above",
+         [&] {
+             root->SetLocalPosition({9, 9, 9});
+         },
+         false},
     };
     const std::vector<std::pair<const char*, std::function<void()>>> after = {
         {"nothing read", [] {}},
@@ -613,19 +665,40 @@ TEST_F(TransformTest, PointMapsThroughPlainParentsGiveTheFullCompositionsBits)
 
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"all at the identity", [] {}},
-        {"top moved", [&] { top->SetLocalPosition({3, -0.0f, 1e30f}); }},
-        {"mid at -0", [&] { mid->SetLocalPosition({-0.0f, -0.0f, -0.0f}); }},
+        {"top moved",
+         [&] {
+             top->SetLocalPosition({3, -0.0f, 1e30f});
+         }},
+        {"mid at -0",
+         [&] {
+             mid->SetLocalPosition({-0.0f, -0.0f, -0.0f});
+         }},
         {"top back at the identity", [&] { top->SetLocalPosition({}); }},
-        {"mid turned", [&] { mid->SetLocalEulerAngles({0, 0, 90}); }},
+        {"mid turned",
+         [&] {
+             mid->SetLocalEulerAngles({0, 0, 90});
+         }},
         {"mid turned back to the identity", [&] { mid->SetLocalRotation(Quaternion::Identity()); }},
-        {"leaf scaled", [&] { leaf->SetLocalScale({2, 0, -1}); }},
-        {"top scaled", [&] { top->SetLocalScale({1, 1, 0.5f}); }},
+        {"leaf scaled",
+         [&] {
+             leaf->SetLocalScale({2, 0, -1});
+         }},
+        {"top scaled",
+         [&] {
+             top->SetLocalScale({1, 1, 0.5f});
+         }},
         {"top unscaled", [&] { top->SetLocalScale(Vector3::One()); }},
-        {"mid moved", [&] { mid->SetLocalPosition({-1, 2, -0.0f}); }},
+        {"mid moved",
+         [&] {
+             mid->SetLocalPosition({-1, 2, -0.0f});
+         }},
         {"mid at the identity", [&] { mid->SetLocalPosition({}); }},
         {"leaf to the root", [&] { leaf->SetParent(nullptr, false); }},
         {"leaf under mid again", [&] { leaf->SetParent(mid, false); }},
-        {"a rotation with a -0", [&] { top->SetLocalRotation({-0.0f, 0, 0, 1}); }},
+        {"a rotation with a -0",
+         [&] {
+             top->SetLocalRotation({-0.0f, 0, 0, 1});
+         }},
     };
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);

@@ -230,21 +230,23 @@ TEST_F(ContactTest, ChangesBetweenStepsReachTheNextStep)
 {
     struct Case {
         const char* what;
-        std::function<void(CircleCollider2D* a, CircleCollider2D* b)> change, undo;
+        std::function<void(CircleCollider2D*a, CircleCollider2D*b)> change, undo;
         Log afterChange, afterUndo;
     };
     const Log exits{"a trigger-exit b", "b trigger-exit a"}, enters{"a trigger-enter b", "b trigger-enter a"};
     const Case cases[] = {
         {"radius", [](auto* a, auto*) { a->SetRadius(0.3f); }, [](auto* a, auto*) { a->SetRadius(0.5f); }, exits,
          enters},
-        {"offset", [](auto* a, auto*) { a->SetOffset({-1.0f, 0.0f}); }, [](auto* a, auto*) { a->SetOffset({}); },
-         exits, enters},
-        {"trigger flag", [](auto* a, auto*) { a->SetIsTrigger(false); },
-         [](auto* a, auto*) { a->SetIsTrigger(true); },
+        {"offset",
+         [](auto* a, auto*) {
+             a->SetOffset({-1.0f, 0.0f});
+         },
+         [](auto* a, auto*) { a->SetOffset({}); }, exits, enters},
+        {"trigger flag", [](auto* a, auto*) { a->SetIsTrigger(false); }, [](auto* a, auto*) { a->SetIsTrigger(true); },
          Log{"a trigger-exit b", "b trigger-exit a", "a collision-enter b", "b collision-enter a"},
          Log{"a collision-exit b", "b collision-exit a", "a trigger-enter b", "b trigger-enter a"}},
-        {"collider disabled", [](auto* a, auto*) { a->SetEnabled(false); },
-         [](auto* a, auto*) { a->SetEnabled(true); }, exits, enters},
+        {"collider disabled", [](auto* a, auto*) { a->SetEnabled(false); }, [](auto* a, auto*) { a->SetEnabled(true); },
+         exits, enters},
         {"object deactivated", [](auto* a, auto*) { a->GetGameObject()->SetActive(false); },
          [](auto* a, auto*) { a->GetGameObject()->SetActive(true); }, exits, enters},
         {"parent deactivated",
@@ -267,8 +269,7 @@ TEST_F(ContactTest, ChangesBetweenStepsReachTheNextStep)
         {"reparented onto the other body", [](auto* a, auto* b) { b->GetTransform()->SetParent(a->GetTransform()); },
          [](auto*, auto* b) { b->GetTransform()->SetParent(nullptr); },
          Log{"a trigger-exit b", "b trigger-exit a", "a trigger-exit a"}, enters},
-        {"body destroyed",
-         [](auto* a, auto*) { Object::Destroy(a->AttachedRigidbody()); },
+        {"body destroyed", [](auto* a, auto*) { Object::Destroy(a->AttachedRigidbody()); },
          [](auto* a, auto*) {
              a->GetGameObject()->template AddComponent<Rigidbody2D>()->SetBodyType(ERigidbodyType2D::KINEMATIC);
          },

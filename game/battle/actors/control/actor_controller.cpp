@@ -120,8 +120,8 @@ void ActorControllerBase::FetchLateAhead() const
     if (next->m_ownActor.Get())
         FetchObject(next->m_ownTransform);
     if (const ActorControllerBase* second = next->m_updatedNext.Get()) {
-        FetchSpan(&second->m_ownActor, sizeof second->m_ownActor + sizeof second->m_ownTransform +
-                                           sizeof second->m_updatedNext);
+        FetchSpan(&second->m_ownActor,
+                  sizeof second->m_ownActor + sizeof second->m_ownTransform + sizeof second->m_updatedNext);
     }
 }
 

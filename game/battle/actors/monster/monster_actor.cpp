@@ -37,10 +37,7 @@ engine::Vector3 MonsterActor::PositionTargeted(EBodyPointType point) const
     return W_Pos();
 }
 
-void MonsterActor::FetchRootLines() const
-{
-    FetchObject(BodyRoot.Get());
-}
+void MonsterActor::FetchRootLines() const { FetchObject(BodyRoot.Get()); }
 
 void MonsterActor::UpdateDirection(engine::Vector3 direction, EDirection side)
 {
