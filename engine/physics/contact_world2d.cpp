@@ -73,6 +73,7 @@ void ContactWorld2D::ShapeChanged(const Collider2D* collider)
     r.type = collider->m_shapeType;
     r.horizontal = collider->m_horizontal;
     r.trigger = collider->m_isTrigger;
+    r.shapeStamp = 0;
 }
 
 void ContactWorld2D::SetLive(const Collider2D* collider, bool live)
@@ -152,10 +153,11 @@ void ContactWorld2D::Gather()
             const char* transform = reinterpret_cast<const char*>(ahead.transform);
             __builtin_prefetch(transform);
             __builtin_prefetch(transform + 64);
-            // The component stamp and the layer lie near the object's end.
+            // The component stamp, the layer and the activity lie within the object's first 80
+            // bytes, which two lines 64 bytes apart cover from any 16-byte aligned start.
             const char* object = reinterpret_cast<const char*>(ahead.object);
-            __builtin_prefetch(object + sizeof(GameObject) - 32);
-            __builtin_prefetch(object + sizeof(GameObject) - 1);
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + 64);
             __builtin_prefetch(ahead.body);
         }
         Record& r = records[i];
@@ -164,7 +166,13 @@ void ContactWorld2D::Gather()
         const Rigidbody2D* body = BodyOf(r);
         if (body && !body->Simulated())
             continue;
-        m_shapes.push_back(Collider2D::ShapeOf(r.transform, r.type, r.offset, r.dims, r.horizontal));
+        // A collider whose transform did not move since the last step keeps its shape: the same
+        // inputs give the same bits.
+        if (const std::uint64_t stamp = r.transform->WorldStamp(); stamp != r.shapeStamp) {
+            r.shape = Collider2D::ShapeOf(r.transform, r.type, r.offset, r.dims, r.horizontal);
+            r.shapeStamp = stamp;
+        }
+        m_shapes.push_back(r.shape);
         const int layer = r.object->Layer() & 31;
         Proxy proxy{};
         proxy.box = m_shapes.back().Bounds();

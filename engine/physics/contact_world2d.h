@@ -100,6 +100,10 @@ private:
         std::uint32_t group;
         std::uint32_t serial; // registration order
         Ref<Collider2D> ref;
+        // The world shape of the last step, valid while the transform's world stamp is the one
+        // it was made with (0: none; a change of the collider's own shape clears it).
+        std::uint64_t shapeStamp;
+        WorldShape2D shape;
         Vector2 offset, dims;
         EShape2D type;
         bool horizontal;
