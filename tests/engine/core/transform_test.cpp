@@ -347,6 +347,104 @@ TEST_F(TransformTest, SiblingOrderAndDetaching)
     EXPECT_EQ(a->Root(), a);
 }
 
+// A leaf two levels under a root, with a sibling, a child of its own and an unrelated transform,
+// and the changes around it in order, each marked with whether it can move the leaf.
+struct LeafChain {
+    struct Change {
+        const char* name;
+        std::function<void()> change;
+        bool reaches; // can move the leaf
+    };
+    Transform* root = Make("Root");
+    Transform* other = Make("Other");
+    Transform* mid = Make("Mid", root);
+    Transform* leaf = Make("Leaf", mid);
+    Transform* sibling = Make("Sibling", mid);
+    Transform* below = Make("Below", leaf);
+
+    static Transform* Make(const char* name, Transform* parent = nullptr)
+    {
+        return GameObject::Create(name, parent)->GetTransform();
+    }
+    // The lambdas name this chain's transforms: the chain outlives them.
+    std::vector<Change> Changes()
+    {
+        return {
+            {"leaf position",
+             [&] {
+                 leaf->SetLocalPosition({1, 2, 3});
+             },
+             true},
+            {"leaf position set again", [&] { leaf->SetLocalPosition(leaf->LocalPosition()); }, true},
+            {"leaf world position",
+             [&] {
+                 leaf->SetPosition({-1, 0, 2});
+             },
+             true},
+            {"leaf rotation",
+             [&] {
+                 leaf->SetLocalEulerAngles({0, 0, 10});
+             },
+             true},
+            {"leaf scale",
+             [&] {
+                 leaf->SetLocalScale({1, 3, 1});
+             },
+             true},
+            {"leaf translate",
+             [&] {
+                 leaf->Translate({0.5f, 0, 0});
+             },
+             true},
+            {"mid rotation",
+             [&] {
+                 mid->SetLocalEulerAngles({0, 0, 40});
+             },
+             true},
+            {"root scale",
+             [&] {
+                 root->SetLocalScale({2, 2, 2});
+             },
+             true},
+            {"root scale set again", [&] { root->SetLocalScale(root->LocalScale()); }, true},
+            {"root world position",
+             [&] {
+                 root->SetPosition({-4, 0, 1});
+             },
+             true},
+            {"sibling moves",
+             [&] {
+                 sibling->SetLocalPosition({5, 5, 5});
+             },
+             false},
+            {"a child of the leaf moves",
+             [&] {
+                 below->SetLocalPosition({1, 1, 1});
+             },
+             false},
+            {"an unrelated object moves",
+             [&] {
+                 other->SetLocalPosition({7, 7, 7});
+             },
+             false},
+            {"leaf sibling order", [&] { leaf->SetAsFirstSibling(); }, false},
+            {"mid under other", [&] { mid->SetParent(other); }, true},
+            {"other turns",
+             [&] {
+                 other->SetLocalEulerAngles({0, 90, 0});
+             },
+             true},
+            {"leaf under sibling, local kept", [&] { leaf->SetParent(sibling, false); }, true},
+            {"mid to the root", [&] { mid->SetParent(nullptr); }, true},
+            {"root moves, no longer above",
+             [&] {
+                 root->SetLocalPosition({9, 9, 9});
+             },
+             false},
+        };
+    }
+};
+
 // A watch must hear every change that can move its transform in the world (its own, any
 // ancestor's, a new parent) whatever the kept values above it hold, once, and nothing else.
 TEST_F(TransformTest, AWatchHearsTheFirstChangeThatCanMoveItOnce)
@@ -355,68 +453,9 @@ TEST_F(TransformTest, AWatchHearsTheFirstChangeThatCanMoveItOnce)
         std::vector<std::uint32_t> heard;
         void OnWatchedTransformChanged(std::uint32_t token) override { heard.push_back(token); }
     } watcher;
-    Transform* root = Make("Root");
-    Transform* other = Make("Other");
-    Transform* mid = Make("Mid", root);
-    Transform* leaf = Make("Leaf", mid);
-    Transform* sibling = Make("Sibling", mid);
-    Transform* below = Make("Below", leaf);
-
-    struct Change {
-        const char* name;
-        std::function<void()> change;
-        bool reaches; // can move the leaf
-    };
-    const std::vector<Change> changes = {
-        {"leaf position",
-         [&] {
-             leaf->SetLocalPosition({1, 2, 3});
-         },
-         true},
-        {"mid rotation",
-         [&] {
-             mid->SetLocalEulerAngles({0, 0, 40});
-         },
-         true},
-        {"root scale",
-         [&] {
-             root->SetLocalScale({2, 2, 2});
-         },
-         true},
-        {"root world position",
-         [&] {
-             root->SetPosition({-4, 0, 1});
-         },
-         true},
-        {"sibling moves",
-         [&] {
-             sibling->SetLocalPosition({5, 5, 5});
-         },
-         false},
-        {"a child of the leaf moves",
-         [&] {
-             below->SetLocalPosition({1, 1, 1});
-         },
-         false},
-        {"an unrelated object moves",
-         [&] {
-             other->SetLocalPosition({7, 7, 7});
-         },
-         false},
-        {"mid under other", [&] { mid->SetParent(other); }, true},
-        {"other turns",
-         [&] {
-             other->SetLocalEulerAngles({0, 90, 0});
-         },
-         true},
-        {"leaf under sibling", [&] { leaf->SetParent(sibling, false); }, true},
-        {"mid to the root", [&] { mid->SetParent(nullptr); }, true},
-        {"root moves, no longer above",
-         [&] {
-             root->SetLocalPosition({9, 9, 9});
-         },
-         false},
-    };
+    LeafChain chain;
+    Transform *root = chain.root, *mid = chain.mid, *leaf = chain.leaf, *sibling = chain.sibling, *below = chain.below;
+    const std::vector<LeafChain::Change> changes = chain.Changes();
     // The kept values around the leaf in each state a frame may leave them in once it is
     // watched: untouched, filled by reads, or forgotten by a change below it.
     const std::vector<std::pair<const char*, std::function<void()>>> after = {
@@ -428,7 +467,7 @@ TEST_F(TransformTest, AWatchHearsTheFirstChangeThatCanMoveItOnce)
     for (const auto& [state, prepare] : after) {
         mid->SetParent(root);
         leaf->SetParent(mid);
-        for (const Change& change : changes) {
+        for (const LeafChain::Change& change : changes) {
             SCOPED_TRACE(std::string(state) + ": " + change.name);
             leaf->Watch(&watcher, ++token);
             prepare();
@@ -467,7 +506,7 @@ TEST_F(TransformTest, AWatchHearsTheFirstChangeThatCanMoveItOnce)
     } follower;
     follower.leaf = leaf;
     leaf->Watch(&follower, 0);
-    for (const Change& change : changes) {
+    for (const LeafChain::Change& change : changes) {
         SCOPED_TRACE(change.name);
         change.change();
         mid->SetParent(root, true);
@@ -488,91 +527,9 @@ namespace {
 // before the next read, and stay put while nothing above it moved.
 TEST_F(TransformTest, AWorldStampChangesWithEveryChangeThatCanMoveIt)
 {
-    Transform* root = Make("Root");
-    Transform* other = Make("Other");
-    Transform* mid = Make("Mid", root);
-    Transform* leaf = Make("Leaf", mid);
-    Transform* sibling = Make("Sibling", mid);
-    Transform* below = Make("Below", leaf);
-
-    struct Change {
-        const char* name;
-        std::function<void()> change;
-        bool reaches; // can move the leaf
-    };
-    const std::vector<Change> changes = {
-        {"leaf position",
-         [&] {
-             leaf->SetLocalPosition({1, 2, 3});
-         },
-         true},
-        {"leaf position set again", [&] { leaf->SetLocalPosition(leaf->LocalPosition()); }, true},
-        {"leaf world position",
-         [&] {
-             leaf->SetPosition({-1, 0, 2});
-         },
-         true},
-        {"leaf rotation",
-         [&] {
-             leaf->SetLocalEulerAngles({0, 0, 10});
-         },
-         true},
-        {"leaf scale",
-         [&] {
-             leaf->SetLocalScale({1, 3, 1});
-         },
-         true},
-        {"leaf translate",
-         [&] {
-             leaf->Translate({0.5f, 0, 0});
-         },
-         true},
-        {"mid rotation",
-         [&] {
-             mid->SetLocalEulerAngles({0, 0, 40});
-         },
-         true},
-        {"root scale",
-         [&] {
-             root->SetLocalScale({2, 2, 2});
-         },
-         true},
-        {"root scale set again", [&] { root->SetLocalScale(root->LocalScale()); }, true},
-        {"root world position",
-         [&] {
-             root->SetPosition({-4, 0, 1});
-         },
-         true},
-        {"sibling moves",
-         [&] {
-             sibling->SetLocalPosition({5, 5, 5});
-         },
-         false},
-        {"a child of the leaf moves",
-         [&] {
-             below->SetLocalPosition({1, 1, 1});
-         },
-         false},
-        {"an unrelated object moves",
-         [&] {
-             other->SetLocalPosition({7, 7, 7});
-         },
-         false},
-        {"leaf sibling order", [&] { leaf->SetAsFirstSibling(); }, false},
-        {"mid under other", [&] { mid->SetParent(other); }, true},
-        {"other turns",
-         [&] {
-             other->SetLocalEulerAngles({0, 90, 0});
-         },
-         true},
-        {"leaf under sibling, local kept", [&] { leaf->SetParent(sibling, false); }, true},
-        {"mid to the root", [&] { mid->SetParent(nullptr); }, true},
-        {"root moves, no longer above",
-         [&] {
-             root->SetLocalPosition({9, 9, 9});
-         },
-         false},
-    };
+    LeafChain chain;
+    Transform *root = chain.root, *mid = chain.mid, *leaf = chain.leaf, *sibling = chain.sibling, *below = chain.below;
+    const std::vector<LeafChain::Change> changes = chain.Changes();
     const std::vector<std::pair<const char*, std::function<void()>>> after = {
         {"nothing read", [] {}},
         {"all read", [&] { (void)below->Position(), (void)sibling->Rotation(), (void)leaf->LossyScale(); }},
@@ -582,7 +539,7 @@ TEST_F(TransformTest, AWorldStampChangesWithEveryChangeThatCanMoveIt)
     for (const auto& [state, prepare] : after) {
         mid->SetParent(root);
         leaf->SetParent(mid);
-        for (const Change& change : changes) {
+        for (const LeafChain::Change& change : changes) {
             SCOPED_TRACE(std::string(state) + ": " + change.name);
             const std::uint64_t before = leaf->WorldStamp();
             prepare();
