@@ -38,9 +38,8 @@ void GameEvent::Append(Entry entry, std::uint64_t digest)
     if (Event.size() * 2 > IdentityIndex.size()) {
         // Grown by doubling, so a steady game whose listeners come and go reindexes rarely and
         // allocates nothing once the kind has seen its most listeners.
-        IdentityIndex.assign(std::max<std::size_t>(16, IdentityIndex.size() * 2), 0);
-        for (std::size_t i = 0; i < Identities.size(); ++i)
-            IndexEntry(i);
+        IdentityIndex.resize(std::max<std::size_t>(16, IdentityIndex.size() * 2));
+        Reindex();
         return;
     }
     IndexEntry(Event.size() - 1);
