@@ -70,16 +70,20 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
 std::uint64_t Transform::s_lastStamp = 0;
 
+// Most moving objects have children that never read their world values (sprites, bars): their
+// parent has no kChildLinked, and the walk ends without touching them.
 void Transform::ForgetCachedSubtree()
 {
-    const bool watched = m_cached & kWatched;
+    const std::uint8_t held = m_cached;
     m_cached = 0;
     m_stamp = NextStamp();
-    if (watched)
+    if (held & kWatched)
         m_watcher->OnWatchedTransformChanged(m_watchToken);
-    for (Transform* child : m_children)
-        if (child->m_cached)
-            child->ForgetCachedSubtree();
+    // A watcher that read a child's values just now linked it anew.
+    if ((held | m_cached) & kChildLinked)
+        for (Transform* child : m_children)
+            if (child->m_cached)
+                child->ForgetCachedSubtree();
 }
 
 // A watch rides on the links of the cached values: the whole chain above a watched transform is
@@ -90,7 +94,7 @@ bool Transform::Watch(TransformWatcher* watcher, std::uint32_t token) const
     m_watcher = watcher;
     m_watchToken = token;
     if (m_parent)
-        m_parent->Link();
+        m_parent->LinkAsParent();
     m_cached |= kLinked | kWatched;
     return !replaced;
 }
@@ -100,7 +104,7 @@ void Transform::Link() const
     if (m_cached & kLinked)
         return;
     if (m_parent)
-        m_parent->Link();
+        m_parent->LinkAsParent();
     m_cached |= kLinked;
 }
 
@@ -121,7 +125,7 @@ Vector3 Transform::CachedPosition() const
     if (IsDestroyed())
         return m_parent->TransformPoint(m_localPosition);
     if (!(m_cached & kPosition)) {
-        m_parent->Link();
+        m_parent->LinkAsParent();
         m_worldPosition = m_parent->TransformPoint(m_localPosition);
         m_cached |= kLinked | kPosition;
     }
@@ -133,7 +137,7 @@ Quaternion Transform::CachedRotation() const
     if (IsDestroyed())
         return m_parent->Rotation() * m_localRotation;
     if (!(m_cached & kRotation)) {
-        m_parent->Link();
+        m_parent->LinkAsParent();
         m_worldRotation = m_parent->Rotation() * m_localRotation;
         m_cached |= kLinked | kRotation;
     }
@@ -145,7 +149,7 @@ Vector3 Transform::CachedLossyScale() const
     if (IsDestroyed())
         return Vector3::Scale(m_parent->LossyScale(), m_localScale);
     if (!(m_cached & kScale)) {
-        m_parent->Link();
+        m_parent->LinkAsParent();
         m_lossyScale = Vector3::Scale(m_parent->LossyScale(), m_localScale);
         m_cached |= kLinked | kScale;
     }

@@ -172,8 +172,9 @@ private:
 
     void AttachTo(Transform* parent);
 
-    // Bits of m_cached. A transform holding any bit has kLinked, and so does its parent: a change
-    // forgets the cached values below it by walking down until it meets a transform with none.
+    // Bits of m_cached. A transform holding any bit has kLinked, and its parent has kLinked and
+    // kChildLinked: a change forgets the cached values below it by walking down through the
+    // transforms that hold bits, and passes over the children of one without kChildLinked unread.
     static constexpr std::uint8_t kLinked = 1;
     static constexpr std::uint8_t kPosition = 2;
     static constexpr std::uint8_t kRotation = 4;
@@ -181,6 +182,7 @@ private:
     static constexpr std::uint8_t kWatched = 16;       // m_watcher waits for the next change
     static constexpr std::uint8_t kChainKnown = 32;    // kIdentityChain holds for the current values
     static constexpr std::uint8_t kIdentityChain = 64; // this and every ancestor are placed at identity
+    static constexpr std::uint8_t kChildLinked = 128;  // some child may hold bits
 
     // Bits of m_plain: the local rotation is exactly the identity, the local scale exactly one.
     // Such a transform only moves points by its local position, which the point maps do in a few
@@ -212,6 +214,14 @@ private:
     }
     void ForgetCachedSubtree();
     void Link() const;
+    // Links this transform as the parent of one that is about to hold bits.
+    void LinkAsParent() const
+    {
+        if (m_cached & kChildLinked)
+            return;
+        Link();
+        m_cached |= kChildLinked;
+    }
     std::uint64_t LinkedStamp() const;
     static std::uint64_t NextStamp() { return ++s_lastStamp; }
     Vector3 CachedPosition() const;

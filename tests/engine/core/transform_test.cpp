@@ -593,6 +593,50 @@ Vector3 ComposedInversePoint(const Transform* t, Vector3 point)
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
 bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
 
+// A change walks down only through children that keep something; a parent whose children never
+// read their world values passes them over. Whichever read made a child keep a value, the parent's
+// next change must still reach it, past siblings that kept nothing.
+TEST_F(TransformTest, AChangeReachesEveryChildThatKeptAValuePastChildrenThatKeptNone)
+{
+    struct Recorder : engine::TransformWatcher {
+        int heard = 0;
+        void OnWatchedTransformChanged(std::uint32_t) override { ++heard; }
+    } watcher;
+    const std::vector<std::pair<const char*, std::function<void(const Transform*)>>> reads = {
+        {"position", [](const Transform* t) { (void)t->Position(); }},
+        {"rotation", [](const Transform* t) { (void)t->Rotation(); }},
+        {"scale", [](const Transform* t) { (void)t->LossyScale(); }},
+        {"stamp", [](const Transform* t) { (void)t->WorldStamp(); }},
+        {"point map",
+         [](const Transform* t) {
+             (void)t->TransformPoint({1, 2, 3});
+         }},
+        {"watch", [&](const Transform* t) { t->Watch(&watcher, 1); }},
+    };
+    for (const auto& [name, read] : reads) {
+        SCOPED_TRACE(name);
+        Transform* root = Make("Root");
+        Transform* parent = Make("Parent", root);
+        Make("Quiet", parent);
+        Transform* reader = Make("Reader", parent);
+        Make("QuietToo", parent);
+        (void)parent->Position(); // the parent keeps values of its own either way
+        read(reader);
+        const std::uint64_t stamp = reader->WorldStamp();
+        watcher.heard = 0;
+        root->Translate({1, 0, 0});
+        parent->Rotate({0, 0, 90});
+        EXPECT_NE(reader->WorldStamp(), stamp);
+        ExpectComposed(reader);
+        const Vector3 mapped = reader->TransformPoint({1, 2, 3});
+        const Vector3 expected = ComposedPosition(parent) + ComposedRotation(parent) * Vector3(1, 2, 3);
+        ExpectNear(mapped, expected);
+        EXPECT_EQ(watcher.heard, std::string(name) == "watch" ? 1 : 0);
+        reader->Unwatch();
+        engine::Object::Destroy(root->GetGameObject());
+    }
+}
+
 // Parents placed at the identity or only moved take shortcuts through the point maps: whatever
 // the point (signed zeros, tiny, huge, infinite, NaN) and whatever changed above, every map must
 // give the very bits the full composition gives.
