@@ -207,10 +207,31 @@ private:
     }
     bool FindIdentityChain() const;
 
+    // Bits of m_above: what this transform knows of its ancestors. Only its parent's walk (or a
+    // new parent) can change that, so its own changes keep it, and a transform that knows
+    // anything stays linked for the walk to reach it.
+    static constexpr std::uint8_t kAboveKnown = 1;
+    static constexpr std::uint8_t kAboveIdentity = 2; // the parent's chain sits at identity
+    // Whether the parent and all its ancestors sit at the identity, without reading the parent
+    // once known. Never for a destroyed object or a root.
+    bool ParentIsIdentity() const
+    {
+        if ((m_above & kAboveKnown) && !IsDestroyed())
+            return m_above & kAboveIdentity;
+        return FindParentIdentity();
+    }
+    bool FindParentIdentity() const;
+
     void LocalChanged()
     {
         if (m_cached)
             ForgetCachedSubtree();
+    }
+    // What a change above this transform does to it on the parent's walk.
+    void ForgetAbove()
+    {
+        m_above = 0;
+        ForgetCachedSubtree();
     }
     void ForgetCachedSubtree();
     void Link() const;
@@ -232,7 +253,7 @@ private:
     // What every read of a world value or stamp checks shares the object's first cache line with
     // its destroyed flag.
     mutable std::uint8_t m_cached = 0;
-    mutable bool m_inverseKept = false; // m_inverseLocalRotation is the inverse of m_localRotation
+    mutable std::uint8_t m_above = 0;
     std::uint8_t m_plain = kPlain;
     mutable std::uint32_t m_watchToken = 0;
     // Renewed by every walk that forgets the cached values (which reaches a transform as long as
@@ -248,6 +269,7 @@ private:
     mutable Quaternion m_worldRotation;
     mutable Vector3 m_lossyScale;
     mutable Quaternion m_inverseLocalRotation;
+    mutable bool m_inverseKept = false; // m_inverseLocalRotation is the inverse of m_localRotation
     mutable TransformWatcher* m_watcher = nullptr;
 
     static std::uint64_t s_lastStamp;

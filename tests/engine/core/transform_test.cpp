@@ -595,7 +595,8 @@ bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y,
 
 // A change walks down only through children that keep something; a parent whose children never
 // read their world values passes them over. Whichever read made a child keep a value, the parent's
-// next change must still reach it, past siblings that kept nothing.
+// next change must still reach it, past siblings that kept nothing, and so must a change of what
+// it knows of its parents (that they sit at identity) once it has moved on its own.
 TEST_F(TransformTest, AChangeReachesEveryChildThatKeptAValuePastChildrenThatKeptNone)
 {
     struct Recorder : engine::TransformWatcher {
@@ -620,6 +621,8 @@ TEST_F(TransformTest, AChangeReachesEveryChildThatKeptAValuePastChildrenThatKept
         Make("Quiet", parent);
         Transform* reader = Make("Reader", parent);
         Make("QuietToo", parent);
+        Transform* elsewhere = Make("Elsewhere");
+        elsewhere->SetLocalPosition({0, 5, 0});
         (void)parent->Position(); // the parent keeps values of its own either way
         read(reader);
         const std::uint64_t stamp = reader->WorldStamp();
@@ -633,7 +636,24 @@ TEST_F(TransformTest, AChangeReachesEveryChildThatKeptAValuePastChildrenThatKept
         ExpectNear(mapped, expected);
         EXPECT_EQ(watcher.heard, std::string(name) == "watch" ? 1 : 0);
         reader->Unwatch();
+
+        // What the reader knew of its parents at identity, its own moves keep and theirs end.
+        for (Transform* above : {root, parent}) {
+            above->SetLocalPosition({});
+            above->SetLocalRotation(Quaternion::Identity());
+        }
+        read(reader);
+        reader->SetPosition({2, 3, 4});
+        ExpectComposed(reader);
+        root->SetLocalPosition({0, 0, 1});
+        reader->SetPosition({5, 6, 7});
+        ExpectComposed(reader);
+        ExpectNear(reader->LocalPosition(), {5, 6, 6});
+        reader->SetParent(elsewhere, false);
+        ExpectComposed(reader);
+        ExpectNear(reader->Position(), {5, 11, 6});
         engine::Object::Destroy(root->GetGameObject());
+        engine::Object::Destroy(elsewhere->GetGameObject());
     }
 }
 
