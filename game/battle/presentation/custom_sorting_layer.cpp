@@ -1,6 +1,8 @@
 #include "game/battle/presentation/custom_sorting_layer.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/frame_profile.h"
@@ -59,15 +61,87 @@ void CustomSortingLayer::ReadShape(const engine::Collider2D& collider, float (&o
     std::memcpy(out, values, sizeof values);
 }
 
+namespace {
+
+// Where one sort of the last step read: the sorter (its fields a sort reads), its collider and
+// its collider's transform.
+struct SortLines {
+    const void* sorter = nullptr;
+    const void* collider = nullptr;
+    const void* placement = nullptr;
+};
+
+struct SortOrder {
+    std::vector<SortLines> lines; // in the order of the last step (and of this one, so far)
+    std::size_t next = 0;         // this step's next place in it
+    std::uint32_t step = 1;
+};
+
+SortOrder& Order()
+{
+    static auto* order = new SortOrder();
+    return *order;
+}
+
+// How many places ahead the sorter's own lines, then what it points to, are fetched: far enough
+// for a miss to come in while the sorts between run.
+constexpr std::size_t kAheadSorter = 8;
+constexpr std::size_t kAheadPointees = 4;
+
+void FetchSpan(const void* at, std::size_t bytes)
+{
+    constexpr std::uintptr_t kLine = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(at) & ~(kLine - 1);
+    const auto last = (reinterpret_cast<std::uintptr_t>(at) + bytes - 1) & ~(kLine - 1);
+    for (std::uintptr_t line = first; line <= last; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+} // namespace
+
+void CustomSortingLayer::FetchAhead(const engine::Collider2D* collider)
+{
+    SortOrder& order = Order();
+    // A sorter sorts once a step: meeting one that sorted in this step already starts the next.
+    if (m_step == order.step) {
+        ++order.step;
+        order.lines.resize(order.next);
+        order.next = 0;
+    }
+    m_step = order.step;
+    const std::size_t at = order.next++;
+    const SortLines mine{&m_collider, collider, m_placement};
+    if (at < order.lines.size())
+        order.lines[at] = mine;
+    else
+        order.lines.push_back(mine);
+    // What a sort reads of the sorter itself lies from its collider's handle to its first
+    // renderer's entry; of its collider, the shape values and the link to its transform; of the
+    // transform, the first line (its world stamp) and, for the bounds, its world values.
+    const auto hot = static_cast<std::size_t>(reinterpret_cast<const char*>(&m_moreDatas) -
+                                              reinterpret_cast<const char*>(&m_collider));
+    if (at + kAheadSorter < order.lines.size())
+        FetchSpan(order.lines[at + kAheadSorter].sorter, hot);
+    if (at + kAheadPointees < order.lines.size()) {
+        const SortLines& ahead = order.lines[at + kAheadPointees];
+        if (ahead.collider) {
+            FetchSpan(ahead.collider, sizeof(engine::Collider2D));
+            FetchSpan(ahead.placement, sizeof(engine::Transform));
+        }
+    }
+}
+
 void CustomSortingLayer::Sort()
 {
     static const int kSlot = engine::FrameProfile::Slot("sorting");
     engine::ProfileScope scope(kSlot);
     engine::Collider2D* collider = m_collider.Get();
+    FetchAhead(collider);
     if (!collider)
         return;
     // A sort reads the collider, its transform and the renderers, each apart in memory: all are
-    // fetched at once here rather than one after the other as the reads reach them.
+    // fetched at once here rather than one after the other as the reads reach them (when the
+    // sorts before did not fetch them already).
     __builtin_prefetch(collider);
     __builtin_prefetch(m_placement);
     const std::span<const SortingLayerData> datas = SortingLayerDatas();
