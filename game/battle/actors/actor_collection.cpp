@@ -187,10 +187,13 @@ void ActorCollection::OnDestroyed(Actor* actor)
 
 void ActorCollection::Entries::push_back(Entry entry)
 {
-    if (m_size < kInline)
+    if (m_size < kInline) {
         m_inline[m_size] = entry;
-    else
-        m_spill.push_back(entry);
+    } else {
+        if (!m_spill)
+            m_spill = std::make_unique<std::vector<Entry>>();
+        m_spill->push_back(entry);
+    }
     ++m_size;
 }
 
@@ -200,7 +203,7 @@ void ActorCollection::Entries::erase(std::size_t index)
         (*this)[i] = (*this)[i + 1];
     --m_size;
     if (m_size >= kInline)
-        m_spill.pop_back();
+        m_spill->pop_back();
 }
 
 void ActorCollection::RemoveFirst(std::uint32_t member, bool team, std::uint32_t listIndex)

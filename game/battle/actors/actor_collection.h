@@ -59,7 +59,8 @@ public:
 private:
     friend class ActorCollection;
     static constexpr std::int32_t kNone = -1;
-    struct Place {
+    // Aligned so that a move reads and writes one cache line per place.
+    struct alignas(32) Place {
         engine::Vector3 position; // the body's world position as last read
         std::int32_t cell = kNone;
         std::int32_t next = kNone;
@@ -287,8 +288,14 @@ public:
 private:
     // Where one entry of an actor lies: the map it is in (tags or teams), the list and the slot.
     struct Entry {
-        bool team = false;
-        std::uint32_t list = 0;
+        Entry() = default;
+        Entry(bool inTeams, std::uint32_t listIndex, std::uint32_t slotIndex) :
+              team(inTeams ? 1u : 0u),
+              list(listIndex),
+              slot(slotIndex)
+        {}
+        std::uint32_t team : 1 = 0;
+        std::uint32_t list : 31 = 0;
         std::uint32_t slot = 0;
     };
     // The entries of one actor in insertion order; the usual two (its tag's and its team's) sit
@@ -297,31 +304,35 @@ private:
     public:
         std::size_t size() const { return m_size; }
         bool empty() const { return m_size == 0; }
-        Entry& operator[](std::size_t i) { return i < kInline ? m_inline[i] : m_spill[i - kInline]; }
+        Entry& operator[](std::size_t i) { return i < kInline ? m_inline[i] : (*m_spill)[i - kInline]; }
         void push_back(Entry entry);
         void erase(std::size_t index);
         void clear()
         {
             m_size = 0;
-            m_spill.clear();
+            if (m_spill)
+                m_spill->clear();
         }
 
     private:
         static constexpr std::size_t kInline = 2;
         std::array<Entry, kInline> m_inline{};
-        std::vector<Entry> m_spill;
-        std::size_t m_size = 0;
+        std::uint32_t m_size = 0;
+        std::unique_ptr<std::vector<Entry>> m_spill; // made for a third entry
     };
     // What the registry knows of a member's position: nothing (not watched, or its actor is
     // gone), or its exact value (watched, and read again at every change).
     enum class EPlace : std::uint8_t { UNKNOWN, KNOWN };
-    struct Member {
-        Actor* actor = nullptr;
-        Entries entries;
+    // A watched body's change reads its member and nothing else of the registry before the
+    // places: one cache line each.
+    struct alignas(64) Member {
         const engine::Transform* transform = nullptr; // the one watched
         engine::Vector3 position;
         EPlace place = EPlace::UNKNOWN;
+        Entries entries;
+        Actor* actor = nullptr;
     };
+    static_assert(sizeof(Member) == 64);
 
     ActorList& TagList(EActorTag tag, std::uint32_t& index);
     ActorList& TeamList(ETeam team, std::uint32_t& index);
