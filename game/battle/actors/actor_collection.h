@@ -166,12 +166,21 @@ ActorPlaces::Found ActorPlaces::FindNearest(engine::Vector3 origin, float minimu
         const engine::Vector3 offset = origin - m_places[slot].position;
         return std::sqrt(offset.SqrMagnitude());
     };
+    // A squared distance above this has a square root above best (the bound lies above
+    // best * best whatever the rounding of the products, and is infinite when the square
+    // overflows), so its slot is turned away without the root: it could neither beat nor tie.
+    const auto rejectAbove = [](float b) { return b * b * 1.0001f + 1e-6f; };
+    float reject = rejectAbove(best);
     const float bound = best;
     // The nearest accepted slot, the earliest in slot order among equals, ring by ring until no
     // ring can hold one as near.
     for (int ring = 0; ring <= rings && !(RingReach(ring, ox, oy, clamped) > best); ++ring)
         VisitRing(cx, cy, ring, [&](std::uint32_t slot) {
-            const float d = distance(slot);
+            const engine::Vector3 offset = origin - m_places[slot].position;
+            const float squared = offset.SqrMagnitude();
+            if (squared > reject)
+                return;
+            const float d = std::sqrt(squared);
             if (d < minimum || d > maximum)
                 return;
             if (!(d < best || (d == best && found.slot >= 0 && slot < static_cast<std::uint32_t>(found.slot))))
@@ -179,6 +188,7 @@ ActorPlaces::Found ActorPlaces::FindNearest(engine::Vector3 origin, float minimu
             if (!accept(slot))
                 return;
             best = d;
+            reject = rejectAbove(best);
             found.slot = static_cast<std::int32_t>(slot);
         });
     if (found.slot < 0 || !(best - minimum <= tolerance))
