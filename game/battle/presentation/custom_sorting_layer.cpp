@@ -63,12 +63,12 @@ void CustomSortingLayer::ReadShape(const engine::Collider2D& collider, float (&o
 
 namespace {
 
-// Where one sort of the last step read: the sorter (its fields a sort reads), its collider and
+// Where one sort of the last step read: the sorter (the fields a sort reads), its collider and
 // its collider's transform.
 struct SortLines {
-    const void* sorter = nullptr;
-    const void* collider = nullptr;
-    const void* placement = nullptr;
+    const char* sorter = nullptr;
+    const char* collider = nullptr;
+    const char* placement = nullptr;
 };
 
 struct SortOrder {
@@ -88,15 +88,6 @@ SortOrder& Order()
 constexpr std::size_t kAheadSorter = 8;
 constexpr std::size_t kAheadPointees = 4;
 
-void FetchSpan(const void* at, std::size_t bytes)
-{
-    constexpr std::uintptr_t kLine = 64;
-    const auto first = reinterpret_cast<std::uintptr_t>(at) & ~(kLine - 1);
-    const auto last = (reinterpret_cast<std::uintptr_t>(at) + bytes - 1) & ~(kLine - 1);
-    for (std::uintptr_t line = first; line <= last; line += kLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
-
 } // namespace
 
 void CustomSortingLayer::FetchAhead(const engine::Collider2D* collider)
@@ -110,23 +101,29 @@ void CustomSortingLayer::FetchAhead(const engine::Collider2D* collider)
     }
     m_step = order.step;
     const std::size_t at = order.next++;
-    const SortLines mine{&m_collider, collider, m_placement};
+    const SortLines mine{reinterpret_cast<const char*>(&m_collider), reinterpret_cast<const char*>(collider),
+                         reinterpret_cast<const char*>(m_placement)};
     if (at < order.lines.size())
         order.lines[at] = mine;
     else
         order.lines.push_back(mine);
-    // What a sort reads of the sorter itself lies from its collider's handle to its first
-    // renderer's entry; of its collider, the shape values and the link to its transform; of the
-    // transform, the first line (its world stamp) and, for the bounds, its world values.
-    const auto hot = static_cast<std::size_t>(reinterpret_cast<const char*>(&m_moreDatas) -
-                                              reinterpret_cast<const char*>(&m_collider));
-    if (at + kAheadSorter < order.lines.size())
-        FetchSpan(order.lines[at + kAheadSorter].sorter, hot);
+    // A few fixed lines rather than whole objects: what a sort reads of the sorter itself lies
+    // from its collider's handle to its first renderer's entry (within 128 bytes); of its
+    // collider, the shape values and the link to its transform, which follow the behaviour part
+    // (its second 64 bytes); of the transform, the first line, which holds its world stamp.
+    if (at + kAheadSorter < order.lines.size()) {
+        const char* sorter = order.lines[at + kAheadSorter].sorter;
+        __builtin_prefetch(sorter);
+        __builtin_prefetch(sorter + 64);
+        __builtin_prefetch(sorter + 127);
+    }
     if (at + kAheadPointees < order.lines.size()) {
         const SortLines& ahead = order.lines[at + kAheadPointees];
         if (ahead.collider) {
-            FetchSpan(ahead.collider, sizeof(engine::Collider2D));
-            FetchSpan(ahead.placement, sizeof(engine::Transform));
+            __builtin_prefetch(ahead.collider + 64);
+            __builtin_prefetch(ahead.collider + 127);
+            __builtin_prefetch(ahead.placement);
+            __builtin_prefetch(ahead.placement + 63);
         }
     }
 }
