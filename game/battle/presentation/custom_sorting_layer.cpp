@@ -77,11 +77,8 @@ struct SortOrder {
     std::uint32_t step = 1;
 };
 
-SortOrder& Order()
-{
-    static auto* order = new SortOrder();
-    return *order;
-}
+// Made at load, so that a sort tests no guard for it.
+SortOrder* const g_order = new SortOrder();
 
 // How many places ahead the sorter's own lines, then what it points to, are fetched: far enough
 // for a miss to come in while the sorts between run.
@@ -90,9 +87,10 @@ constexpr std::size_t kAheadPointees = 4;
 
 } // namespace
 
-void CustomSortingLayer::FetchAhead(const engine::Collider2D* collider)
+// Inlined into the sort: called once a sort, and short.
+[[gnu::always_inline]] inline void CustomSortingLayer::FetchAhead(const engine::Collider2D* collider)
 {
-    SortOrder& order = Order();
+    SortOrder& order = *g_order;
     // A sorter sorts once a step: meeting one that sorted in this step already starts the next.
     if (m_step == order.step) {
         ++order.step;
