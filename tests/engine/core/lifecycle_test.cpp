@@ -256,8 +256,9 @@ TEST_F(LifecycleTest, ABatchOpenedWhileOneEndsWakesItsOwnObjectsAndLaterBatchesS
             Make("Inner2");
         };
     }
-    EXPECT_THAT(TakeEvents(), ElementsAre("A.Awake", "Inner1.Awake", "Inner1.OnEnable", "Inner2.Awake",
-                                          "Inner2.OnEnable", "A.OnEnable", "B.Awake", "B.OnEnable"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("A.Awake", "Inner1.Awake", "Inner1.OnEnable", "Inner2.Awake", "Inner2.OnEnable",
+                            "A.OnEnable", "B.Awake", "B.OnEnable"));
     for (int round = 0; round < 2; ++round) {
         {
             engine::ActivationBatch batch;
