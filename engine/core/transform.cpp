@@ -11,6 +11,8 @@ using detail::CoreAccess;
 
 namespace {
 
+constexpr std::size_t kFirstChildren = 4;
+
 // A zero scale component maps everything to 0 on that axis; its inverse is taken as 0 too.
 float SafeDivide(float value, float by) { return by == 0.0f ? 0.0f : value / by; }
 
@@ -30,8 +32,12 @@ void Transform::AttachTo(Transform* parent)
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     }
     m_parent = parent;
-    if (parent)
+    if (parent) {
+        // Room for a few at the first child: effects come and go under a unit mid-battle.
+        if (parent->m_children.capacity() == 0)
+            parent->m_children.reserve(kFirstChildren);
         parent->m_children.push_back(this);
+    }
     // After the move, so that a watch below hears of it with the new parent in place.
     m_above = 0;
     LocalChanged();

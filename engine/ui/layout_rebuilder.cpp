@@ -110,7 +110,11 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect)
     if (!rect || rect->IsDestroyed())
         return;
     EnsureRegistered();
-    Pending().emplace_back(rect);
+    // A rect marked again before the rebuild (a counter set at every kill) needs no second entry.
+    std::vector<Ref<RectTransform>>& pending = Pending();
+    if (std::none_of(pending.begin(), pending.end(),
+                     [rect](const Ref<RectTransform>& ref) { return ref.Get() == rect; }))
+        pending.emplace_back(rect);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect)
