@@ -7,7 +7,6 @@
 #include "engine/random/random.h"
 #include "engine/routine/waits.h"
 #include "game/battle/actors/actor_picker.h"
-#include "game/battle/actors/fetch_hint.h"
 #include "game/battle/actors/game_world.h"
 #include "game/battle/actors/monster/character_states.h"
 #include "game/core/events/game_event_handler.h"
@@ -166,30 +165,6 @@ void MonsterController::OnUpdate(float deltaTime)
     MonsterActor* body = OwnActor();
     if (body && body->IsActiveAndEnabled() && !IsDeath())
         SkillStep(deltaTime);
-}
-
-void MonsterController::FetchFar() const
-{
-    ActorControllerBase::FetchFar();
-    const MonsterActor* body = OwnActor();
-    if (!body)
-        return;
-    __builtin_prefetch(&body->BodyRoot);
-    // What the step reads of a skill lies in its first lines: the cool time, asset, condition.
-    for (const ActiveSkill* skill : StepSkills())
-        FetchSpan(skill, 192);
-    // The states and movers of a monster are of a few small types; their largest bound them.
-    if (const ActorFsmModule<MonsterActor>* module = FsmModule())
-        if (const State* state = module->Fsm().CurrentState())
-            FetchSpan(state, sizeof(CharacterStateMove));
-    FetchSpan(m_mover.get(), sizeof(TowardTargetMover));
-}
-
-void MonsterController::FetchNear() const
-{
-    ActorControllerBase::FetchNear();
-    if (const MonsterActor* body = OwnActor())
-        body->FetchRootLines();
 }
 
 void MonsterController::SkillStep(float deltaTime)
@@ -370,7 +345,6 @@ void MonsterController::LateUpdate()
     // monsters on screen is turned away on the body's position alone, without a look at the
     // hit points, the body or its object, which a frame over thousands of monsters would fetch
     // from memory again.
-    FetchLateAhead();
     MonsterActor* body = OwnActor();
     engine::Camera* camera = GameWorld::MainCam();
     if (!body || !camera)
