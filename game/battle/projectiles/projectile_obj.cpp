@@ -16,6 +16,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/runtime/time.h"
 #include "game/battle/actors/actor_picker.h"
+#include "game/battle/actors/fetch_hint.h"
 #include "game/battle/motion/movers.h"
 #include "game/core/util/layer_tool.h"
 #include "game/skills/runtime_action_dataset.h"
@@ -223,6 +224,7 @@ void ProjectileObj::Awake()
     // No Actor wake-up: the projectile runs on its caster's time controller.
     GameUnit::Awake();
     engine::GameObject* object = GetGameObject();
+    m_ownTransform = object->GetTransform();
     m_body3D = object->GetComponent<engine::Rigidbody>();
     if (!m_body3D)
         m_body3D = object->GetComponentInChildren<engine::Rigidbody>(true);
@@ -347,8 +349,44 @@ std::span<Actor* const> ProjectileObj::HitActors()
     return m_ignoreBuffer;
 }
 
+namespace {
+
+// The projectile whose update ran last (a handle: it may be gone by the next update).
+engine::Ref<ProjectileObj>& LastUpdated()
+{
+    static engine::Ref<ProjectileObj> last;
+    return last;
+}
+
+// What a flying shot's update reads of its mover, held in the shot itself.
+constexpr std::size_t kMoverBytes = 2 * kCacheLine;
+
+} // namespace
+
+// Hundreds of shots update one after another in the same order every frame, each on lines of its
+// own: the shot two ahead gets its frame fields fetched, the next one (whose fields came at the
+// last update) its mover and transform. Nothing is read through the hints.
+void ProjectileObj::FetchAhead()
+{
+    engine::Ref<ProjectileObj>& last = LastUpdated();
+    if (ProjectileObj* before = last.Get(); before && before != this)
+        before->m_updatedNext = this;
+    last = this;
+    const ProjectileObj* next = m_updatedNext.Get();
+    if (!next || next == this)
+        return;
+    if (const ProjectileObj* second = next->m_updatedNext.Get(); second && second != this) {
+        const auto* from = reinterpret_cast<const char*>(&second->m_armed);
+        const auto* to = reinterpret_cast<const char*>(&second->m_ownTransform + 1);
+        FetchSpan(from, static_cast<std::size_t>(to - from));
+    }
+    FetchSpan(next->m_mover, kMoverBytes);
+    FetchObject(next->m_ownTransform);
+}
+
 void ProjectileObj::Update()
 {
+    FetchAhead();
     bColliding = false;
     if (!m_armed)
         return;

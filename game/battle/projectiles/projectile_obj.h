@@ -135,6 +135,7 @@ private:
     // The hit list's actors still there, for a pick to skip (in a buffer kept between picks).
     std::span<Actor* const> HitActors();
     void DropMover();
+    void FetchAhead();
 
     // What every frame's update reads, together, so that a projectile in flight costs one line
     // of its own there.
@@ -145,6 +146,10 @@ private:
     TimeController* m_time = nullptr;
     const ProjectileParam* m_param = nullptr;
     IControllableMove* m_mover = nullptr;
+    // The projectile that updated after this one last frame, and this one's transform (its
+    // object's for life): what the update fetches ahead for the shots that come next.
+    engine::Ref<ProjectileObj> m_updatedNext;
+    engine::Transform* m_ownTransform = nullptr;
 
     engine::Ref<Actor> m_owner;
     Skill* m_skill = nullptr;
