@@ -11,7 +11,6 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/routine/waits.h"
-#include "game/battle/actors/fetch_hint.h"
 
 namespace korvane {
 
@@ -270,12 +269,6 @@ void Actor::FaceSide(engine::Transform* root, EDirection side, std::string_view 
         return;
     }
     root->SetLocalScale(scale);
-}
-
-void Actor::FetchFrameLines() const
-{
-    FetchSpan(this, 2 * kCacheLine);
-    FetchObject(&m_actorTime);
 }
 
 void Actor::StopRoutines()

@@ -198,10 +198,6 @@ public:
     engine::Transform* BodyRotatable() const { return m_bodyRotatable.Get(); }
     void SetBodyRotatable(engine::Transform* transform) { m_bodyRotatable = transform; }
 
-    // Fetches (a hint, nothing is read) the lines of the body that a unit's frame reads: the
-    // engine's fields and the own time.
-    void FetchFrameLines() const;
-
     // Plays the animator state of that name (skill actions call it when they act).
     void OnActionPerform(SkillAction* action, std::string_view stateName);
 

@@ -137,9 +137,11 @@ engine::Vector3 TowardTargetMover::UpdateMove(float dt)
     m_moveDelta = m_direction * m_speed * dt;
     // A world translation from the position read above (nothing moved the owner since).
     const engine::Vector3 next = position + m_moveDelta;
-    owner->SetPosition(next);
-    if (!m_fixedRotation)
-        owner->SetRotation(m_turn.Of(m_direction));
+    // Position and turn in one call, so that the transform can take them as one change.
+    if (m_fixedRotation)
+        owner->SetPosition(next);
+    else
+        owner->SetPositionAndRotation(next, m_turn.Of(m_direction));
     // A root object's position is what was set; under a parent it is read back through the parent.
     m_lastPosition = owner->Parent() ? owner->Position() : next;
     m_stepEnded = true;

@@ -16,28 +16,16 @@ void State::Dispose()
     m_count = 0;
 }
 
-bool State::GetNextState(State*& to, ITransition*& via)
+bool State::AskTransitions(State*& to, ITransition*& via)
 {
-    // The leading run of direct forms is asked from this object, the rest through the transitions.
-    std::size_t i = 0;
-    for (; i < m_directCount; ++i) {
-        const DirectTransition& direct = m_direct[i];
-        if (direct.test(direct.owner) && direct.next) {
-            to = direct.next;
-            via = transitions[i].get();
-            return true;
-        }
-    }
-    for (; i < m_count; ++i) {
+    for (std::size_t i = m_directCount; i < m_count; ++i) {
         if (State* next = transitions[i]->GetNextState()) {
             to = next;
             via = transitions[i].get();
             return true;
         }
     }
-    to = nullptr;
-    via = nullptr;
-    return false;
+    return None(to, via);
 }
 
 void State::Append(std::unique_ptr<ITransition> transition)

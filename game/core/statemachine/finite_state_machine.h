@@ -57,7 +57,20 @@ public:
     virtual void Dispose();
 
     // Asks the transitions in the order they were added; the first one that yields a state wins.
-    bool GetNextState(State*& to, ITransition*& via);
+    // The leading run of direct forms is asked here, inline in the machine's update; the rest
+    // through the transitions.
+    bool GetNextState(State*& to, ITransition*& via)
+    {
+        for (std::uint32_t i = 0; i < m_directCount; ++i) {
+            const DirectTransition& direct = m_direct[i];
+            if (direct.test(direct.owner) && direct.next) {
+                to = direct.next;
+                via = transitions[i].get();
+                return true;
+            }
+        }
+        return m_directCount < m_count ? AskTransitions(to, via) : None(to, via);
+    }
 
     State* SetTransition(std::unique_ptr<ITransition> transition);
     State* SetTransition(std::vector<std::unique_ptr<ITransition>> transitions);
@@ -66,6 +79,14 @@ public:
 
 private:
     void Append(std::unique_ptr<ITransition> transition);
+    // The transitions past the direct forms.
+    bool AskTransitions(State*& to, ITransition*& via);
+    static bool None(State*& to, ITransition*& via)
+    {
+        to = nullptr;
+        via = nullptr;
+        return false;
+    }
 
     // The direct forms of the leading transitions that have one, kept in the state so that a
     // machine's update reads its current state and nothing else for a transition that does not

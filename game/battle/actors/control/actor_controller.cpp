@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/routine/waits.h"
-#include "game/battle/actors/fetch_hint.h"
 #include "game/battle/presentation/indicator_2d.h"
 #include "game/core/events/game_event_handler.h"
 #include "game/core/util/anim_player.h"
@@ -71,73 +70,10 @@ float ActorControllerBase::LifeRate()
     return static_cast<float>(m_runtimeData->Hp / m_runtimeData->MaxHp);
 }
 
-namespace {
-
-// The unit whose update ran last (held as a handle: it may be gone by the next update).
-engine::Ref<ActorControllerBase>& LastUpdated()
-{
-    static engine::Ref<ActorControllerBase> last;
-    return last;
-}
-
-// Enough for the largest controller: its own fields, then its machine and skills.
-constexpr std::size_t kControllerBytes = 704;
-
-} // namespace
-
 void ActorControllerBase::Update()
 {
-    FetchAhead();
     OnUpdate(m_time.deltaTime());
     StepMachine();
-}
-
-void ActorControllerBase::FetchAhead()
-{
-    engine::Ref<ActorControllerBase>& last = LastUpdated();
-    if (ActorControllerBase* before = last.Get(); before && before != this)
-        before->m_updatedNext = this;
-    last = this;
-    // Three stages: the third unit's own lines, the second's pointees (its lines came at the last
-    // update), the next unit's second level (its pointees came at the last update).
-    ActorControllerBase* next = m_updatedNext.Get();
-    if (!next || next == this)
-        return;
-    if (ActorControllerBase* second = next->m_updatedNext.Get(); second && second != this) {
-        if (ActorControllerBase* third = second->m_updatedNext.Get())
-            FetchSpan(third, kControllerBytes);
-        second->FetchFar();
-    }
-    next->FetchNear();
-}
-
-void ActorControllerBase::FetchLateAhead() const
-{
-    const ActorControllerBase* next = m_updatedNext.Get();
-    if (!next || next == this)
-        return;
-    // The next unit's handle lines came at the last call: its transform can be named now.
-    if (next->m_ownActor.Get())
-        FetchObject(next->m_ownTransform);
-    if (const ActorControllerBase* second = next->m_updatedNext.Get()) {
-        FetchSpan(&second->m_ownActor,
-                  sizeof second->m_ownActor + sizeof second->m_ownTransform + sizeof second->m_updatedNext);
-    }
-}
-
-void ActorControllerBase::FetchFar() const
-{
-    __builtin_prefetch(m_runtimeData);
-    if (const Actor* body = m_ownActor.Get()) {
-        body->FetchFrameLines();
-        FetchObject(m_ownTransform);
-    }
-}
-
-void ActorControllerBase::FetchNear() const
-{
-    if (const Actor* body = m_ownActor.Get())
-        FetchObject(body->GetGameObject());
 }
 
 engine::Transform* ActorControllerBase::PerformerTrans() const

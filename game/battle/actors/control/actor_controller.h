@@ -97,15 +97,6 @@ protected:
     void UnbindBody(Actor* body);
     // Hands a held casting indicator back to its pool.
     void ReleaseIndicator();
-    // The frame's update fetches ahead what the units after it will read (see FetchAhead). Far:
-    // this unit is two ahead and its own lines are fetched already; it names what it points to.
-    // Near: it is next, and what Far named is at hand; it names what that points to. Only hints:
-    // nothing is read through them, and what they name must be read from live objects only.
-    virtual void FetchFar() const;
-    virtual void FetchNear() const;
-    // For a late pass that reads the body's position: fetches the transform of the unit updated
-    // after this one and the handle lines of the unit after that.
-    void FetchLateAhead() const;
     // The transform of the body OwnActorBase() answers, read only while it answers one: held here,
     // beside the body's handle, so that a frame's check of where the body is reads no line of
     // the body itself (a component keeps its transform for life).
@@ -118,19 +109,11 @@ protected:
     bool m_pendingCasting = false;
 
 private:
-    // Every unit of a crowd sits apart in memory, and its update reaches from the controller into
-    // its body, hit points, state and skills, each a miss of the cache when it comes. The units
-    // are updated in the same order every frame, so each one learns which unit followed it, and
-    // while a unit runs, the lines of the units one, two and three behind it in that order are
-    // fetched, a level of pointers at a time.
-    void FetchAhead();
-
     static engine::Routine CastingRoutine(engine::Ref<ActorControllerBase> self,
                                           std::optional<CastingIndicatorParam> param);
 
     engine::Ref<Actor> m_ownActor;
     engine::Transform* m_ownTransform = nullptr;
-    engine::Ref<ActorControllerBase> m_updatedNext; // the unit updated after this one last time
     engine::Ref<Indicator2D> m_indicator;
     TimeController m_time;
 };

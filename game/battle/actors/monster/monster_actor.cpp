@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "game/battle/actors/fetch_hint.h"
 
 namespace korvane {
 
@@ -36,8 +35,6 @@ engine::Vector3 MonsterActor::PositionTargeted(EBodyPointType point) const
         return BodyRoot->Position() + BodyRootOffset;
     return W_Pos();
 }
-
-void MonsterActor::FetchRootLines() const { FetchObject(BodyRoot.Get()); }
 
 void MonsterActor::UpdateDirection(engine::Vector3 direction, EDirection side)
 {

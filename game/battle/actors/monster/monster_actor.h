@@ -49,10 +49,6 @@ public:
     // True: collider on, body awake; false: collider off, body asleep.
     void SetPhysicsState(bool enabled);
 
-    // Fetches (a hint, nothing is read) the lines of the body root that a frame reads, once the
-    // line of the BodyRoot handle is at hand.
-    void FetchRootLines() const;
-
     engine::Rigidbody2D* Body2D() const { return m_rigidbody.Get(); }
     engine::Collider2D* Collider() const { return m_collider.Get(); }
     CustomSortingLayer* SortingLayer() const { return m_sortingLayer.Get(); }

@@ -1,13 +1,16 @@
 #include "game/battle/actors/monster/monster_controller.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/codec/json_record.h"
 #include "engine/core/frame_profile.h"
 #include "engine/random/random.h"
+#include "engine/render/screen.h"
 #include "engine/routine/waits.h"
 #include "game/battle/actors/actor_picker.h"
-#include "game/battle/actors/fetch_hint.h"
 #include "game/battle/actors/game_world.h"
 #include "game/battle/actors/monster/character_states.h"
 #include "game/core/events/game_event_handler.h"
@@ -25,6 +28,72 @@ constexpr float kRetargetFirstDelayMax = 0.5f;
 constexpr float kPickRadiusMin = 2.0f;
 constexpr float kPickRadiusMax = 100.0f;
 constexpr float kScreenBottomLimit = -200.0f; // screen pixels below the bottom edge
+
+// The late pass asks, for every monster, whether the camera shows it more than the limit below
+// the screen. Under an orthographic camera that is not turned, the screen height of a point is its
+// world height less the camera's, divided by the positive half height, halved, shifted and scaled
+// by the non-negative pixel height: it depends on the world height alone and never falls as that
+// rises, as each of those steps keeps the order of its inputs. So once a point was projected to a
+// finite height at or above the limit, any point as high or higher is above it too and needs no
+// projection, for as long as the camera's transform (by its world stamp), size, viewport and the
+// screen stay as they were. Every other case is projected as before.
+class BottomEdgeTest {
+public:
+    bool Below(const engine::Camera& camera, engine::Vector3 position)
+    {
+        Refresh(camera);
+        if (m_ordered && position.y >= m_clearFrom)
+            return false;
+        const float screenY = camera.WorldToScreenPoint(position).y;
+        if (m_ordered && screenY >= kScreenBottomLimit && position.y < m_clearFrom)
+            m_clearFrom = position.y;
+        return screenY < kScreenBottomLimit;
+    }
+
+private:
+    void Refresh(const engine::Camera& camera)
+    {
+        const engine::Transform* transform = camera.GetTransform();
+        const std::uint64_t stamp = transform->WorldStamp();
+        const float size = camera.OrthographicSize();
+        const engine::Rect viewport = camera.ViewportRect();
+        const int width = engine::Screen::Width();
+        const int height = engine::Screen::Height();
+        if (m_known && stamp == m_stamp && camera.Orthographic() == m_orthographic && SameBits(size, m_size) &&
+            SameBits(viewport.x, m_viewport.x) && SameBits(viewport.y, m_viewport.y) &&
+            SameBits(viewport.width, m_viewport.width) && SameBits(viewport.height, m_viewport.height) &&
+            width == m_width && height == m_height)
+            return;
+        m_known = true;
+        m_stamp = stamp;
+        m_orthographic = camera.Orthographic();
+        m_size = size;
+        m_viewport = viewport;
+        m_width = width;
+        m_height = height;
+        const engine::Quaternion rotation = transform->Rotation();
+        m_ordered = m_orthographic && size > 0.0f && rotation.x == 0.0f && rotation.y == 0.0f &&
+            rotation.z == 0.0f && camera.PixelRect().height >= 0.0f;
+        m_clearFrom = std::numeric_limits<float>::infinity();
+    }
+    static bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
+    bool m_known = false;
+    bool m_ordered = false;
+    bool m_orthographic = false;
+    std::uint64_t m_stamp = 0;
+    float m_size = 0.0f;
+    engine::Rect m_viewport;
+    int m_width = 0;
+    int m_height = 0;
+    float m_clearFrom = std::numeric_limits<float>::infinity(); // world heights known to be above
+};
+
+BottomEdgeTest& BottomEdge()
+{
+    static BottomEdgeTest test;
+    return test;
+}
 
 } // namespace
 
@@ -166,30 +235,6 @@ void MonsterController::OnUpdate(float deltaTime)
     MonsterActor* body = OwnActor();
     if (body && body->IsActiveAndEnabled() && !IsDeath())
         SkillStep(deltaTime);
-}
-
-void MonsterController::FetchFar() const
-{
-    ActorControllerBase::FetchFar();
-    const MonsterActor* body = OwnActor();
-    if (!body)
-        return;
-    __builtin_prefetch(&body->BodyRoot);
-    // What the step reads of a skill lies in its first lines: the cool time, asset, condition.
-    for (const ActiveSkill* skill : StepSkills())
-        FetchSpan(skill, 192);
-    // The states and movers of a monster are of a few small types; their largest bound them.
-    if (const ActorFsmModule<MonsterActor>* module = FsmModule())
-        if (const State* state = module->Fsm().CurrentState())
-            FetchSpan(state, sizeof(CharacterStateMove));
-    FetchSpan(m_mover.get(), sizeof(TowardTargetMover));
-}
-
-void MonsterController::FetchNear() const
-{
-    ActorControllerBase::FetchNear();
-    if (const MonsterActor* body = OwnActor())
-        body->FetchRootLines();
 }
 
 void MonsterController::SkillStep(float deltaTime)
@@ -370,12 +415,11 @@ void MonsterController::LateUpdate()
     // monsters on screen is turned away on the body's position alone, without a look at the
     // hit points, the body or its object, which a frame over thousands of monsters would fetch
     // from memory again.
-    FetchLateAhead();
     MonsterActor* body = OwnActor();
     engine::Camera* camera = GameWorld::MainCam();
     if (!body || !camera)
         return;
-    if (!(camera->WorldToScreenPoint(OwnTransform()->Position()).y < kScreenBottomLimit))
+    if (!BottomEdge().Below(*camera, OwnTransform()->Position()))
         return;
     if (IsDeath() || !body->IsActiveAndEnabled())
         return;

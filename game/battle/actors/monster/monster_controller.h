@@ -79,8 +79,6 @@ protected:
     void OnPossess(MonsterActor* body) override;
     void InitializeActorState(MonsterActor* body, ActorFsmModule<MonsterActor>& module) override;
     void OnUpdate(float deltaTime) override;
-    void FetchFar() const override;
-    void FetchNear() const override;
     void OnTakeDamage(SDamageInfo info) override;
     void OnTakeHeal(SHealInfo info) override { (void)info; }
     void OnTakeControlCoolTime(SControlCoolTimeInfo info) override { (void)info; }

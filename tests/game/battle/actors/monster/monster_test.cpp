@@ -310,6 +310,40 @@ TEST_F(MonsterTest, AStandingMonsterLeavesTheScreenWhenTheCameraOrItsParentsMove
     EXPECT_TRUE(deaths.empty());
 }
 
+// A monster seen on screen lets the pass skip the projection of monsters at least as high; one
+// lower down, or any monster under a turned camera, is still projected.
+TEST_F(MonsterTest, AMonsterBelowTheScreenIsReleasedAfterOthersHigherUpWereSeenOnIt)
+{
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag(engine::Camera::kMainCameraTag);
+    cameraObject->AddComponent<engine::Camera>();
+    GameWorld::Initialize({});
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned camera" : "straight camera");
+        cameraObject->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+        cameraObject->GetTransform()->SetRotation(turned ? engine::Quaternion::Euler({0.0f, 0.0f, 180.0f})
+                                                         : engine::Quaternion::Identity());
+        const float sign = turned ? -1.0f : 1.0f;
+        engine::Ref<MonsterController> high(Spawn({0.0f, sign * 2.0f, 0.0f}));
+        engine::Ref<MonsterController> edge(Spawn({0.0f, sign * -5.0f, 0.0f}));
+        engine::Ref<MonsterController> low(Spawn({0.0f, sign * -7.0f, 0.0f}));
+        runner->Step(1);
+        EXPECT_TRUE(high);
+        EXPECT_TRUE(edge);
+        EXPECT_FALSE(low);
+        // The camera rises: the monster at the edge is below the screen now, although one higher up
+        // was seen on it before.
+        cameraObject->GetTransform()->SetPosition({0.0f, sign * 3.0f, -10.0f});
+        runner->Step(1);
+        EXPECT_TRUE(high);
+        EXPECT_FALSE(edge);
+        if (high)
+            high->ReleaseFromSpawn();
+        runner->Step(1);
+    }
+    EXPECT_TRUE(deaths.empty());
+}
+
 TEST_F(MonsterTest, AttackProbabilityThirtyPerformsAboutThirtyPercentOfTheChoices)
 {
     AddSkill("swing", R"({"Key": "swing", "TargetingType": "TT_NONE", "CoolTime": 0})");
