@@ -72,11 +72,14 @@ private:
         m_width = width;
         m_height = height;
         const engine::Quaternion rotation = transform->Rotation();
-        m_ordered = m_orthographic && size > 0.0f && rotation.x == 0.0f && rotation.y == 0.0f &&
-            rotation.z == 0.0f && camera.PixelRect().height >= 0.0f;
+        m_ordered = m_orthographic && size > 0.0f && rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f &&
+            camera.PixelRect().height >= 0.0f;
         m_clearFrom = std::numeric_limits<float>::infinity();
     }
-    static bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+    static bool SameBits(float a, float b)
+    {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    }
 
     bool m_known = false;
     bool m_ordered = false;
