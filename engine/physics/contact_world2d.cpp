@@ -85,17 +85,15 @@ void ContactWorld2D::SetLive(const Collider2D* collider, bool live)
 
 Rigidbody2D* ContactWorld2D::LookUpBody(Record& r)
 {
-    // Both copies are written at once, so that every reader sees the answer of one lookup.
-    Collider2D* c = r.collider;
-    c->m_body = r.object->GetComponentInParent<Rigidbody2D>(true);
-    if (c->m_body && c->m_body->IsDestroyed())
-        c->m_body = nullptr;
-    c->m_bodyVersion = m_bodyVersion;
-    c->m_bodyParent = r.transform->Parent();
-    r.body = c->m_body;
-    r.bodyVersion = c->m_bodyVersion;
-    r.bodyParent = c->m_bodyParent;
-    return c->m_body;
+    Rigidbody2D* body = r.object->GetComponentInParent<Rigidbody2D>(true);
+    if (body && body->IsDestroyed())
+        body = nullptr;
+    r.body = body;
+    r.bodyStamp = body && body->GetGameObject() == r.object ? r.object->ComponentStamp() : 0;
+    r.bodyVersion = m_bodyVersion;
+    r.bodyParent = r.transform->Parent();
+    r.simulationVersion = 0;
+    return body;
 }
 
 void ContactWorld2D::Reset()
@@ -158,13 +156,19 @@ void ContactWorld2D::Gather()
             const char* object = reinterpret_cast<const char*>(ahead.object);
             __builtin_prefetch(object);
             __builtin_prefetch(object + 64);
-            __builtin_prefetch(ahead.body);
+            // A body on the collider's own object is seldom read (see LiveBodyOf).
+            if (ahead.bodyStamp == 0)
+                __builtin_prefetch(ahead.body);
         }
         Record& r = records[i];
         if (!r.live)
             continue;
-        const Rigidbody2D* body = BodyOf(r);
-        if (body && !body->Simulated())
+        const Rigidbody2D* body = LiveBodyOf(r);
+        if (r.simulationVersion != m_simulationVersion) {
+            r.simulated = !body || body->Simulated();
+            r.simulationVersion = m_simulationVersion;
+        }
+        if (!r.simulated)
             continue;
         // A collider whose transform did not move since the last step keeps its shape: the same
         // inputs give the same bits.
@@ -501,7 +505,7 @@ std::uint32_t ContactWorld2D::GroupOf(Record& r, const Rigidbody2D* body)
     // Asked of every collider every step: while nothing changed, the stamps of the two objects
     // answer without the receiver lists.
     const GameObject* object = r.object;
-    const GameObject* bodyObject = body ? body->GetGameObject() : nullptr;
+    const GameObject* bodyObject = r.bodyStamp != 0 ? object : body ? body->GetGameObject() : nullptr;
     const bool bodyApart = bodyObject && bodyObject != object;
     const std::uint64_t bodyStamp = bodyApart ? bodyObject->ComponentStamp() : 0;
     if (r.groupVersion == m_groupVersion && r.groupOwnStamp == object->ComponentStamp() &&

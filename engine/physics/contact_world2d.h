@@ -43,10 +43,10 @@ public:
     void SetLive(const Collider2D* collider, bool live);
     void BodiesChanged() { ++m_bodyVersion; }
     void GroupsChanged() { ++m_groupVersion; }
+    void SimulationChanged() { ++m_simulationVersion; }
 
-    // The collider's attached body. The lookup is cached until a body is added or removed
-    // anywhere, the collider's object changes parent or the body is destroyed; the check runs
-    // for every collider in a step and every contact delivered, so it stays inline.
+    // The collider's attached body. The check runs for every collider in a step and every
+    // contact delivered, so it stays inline (see Record for how long a lookup holds).
     Rigidbody2D* BodyOf(const Collider2D* collider);
 
     void FindContacts();
@@ -88,10 +88,17 @@ private:
         Collider2D* collider; // null once unregistered
         const Transform* transform;
         const GameObject* object;
-        // A copy of the collider's cached body lookup, written with it.
+        // The cached body lookup. A body on the collider's own object is the nearest whatever
+        // the hierarchy does, so it holds while the object's component stamp is the one it was
+        // found with (bodyStamp; the body leaves the list, and so changes the stamp, when it is
+        // destroyed on its own). Any other answer holds until a body is added or removed
+        // anywhere, the object changes parent or the body is destroyed.
         Rigidbody2D* body;
+        std::uint64_t bodyStamp; // 0: the body is not on the collider's object
         const Transform* bodyParent;
         std::uint64_t bodyVersion;
+        // The body's Simulated while simulationVersion is the world's.
+        std::uint64_t simulationVersion;
         // The group the receivers share (0: none or several), valid while both objects'
         // component stamps and the world's group version are the ones it was taken with.
         std::uint64_t groupVersion;
@@ -109,6 +116,7 @@ private:
         bool horizontal;
         bool trigger;
         bool live;
+        bool simulated;
     };
     struct Pair {
         std::uint64_t key; // (serial of the earlier collider << 32) | serial of the later
@@ -129,6 +137,7 @@ private:
     void CollectReceivers(Collider2D* self);
     std::uint32_t GroupOf(Record& record, const Rigidbody2D* body);
     Rigidbody2D* BodyOf(Record& record);
+    Rigidbody2D* LiveBodyOf(Record& record);
     Rigidbody2D* LookUpBody(Record& record);
     static void Dispatch(IContactReceiver2D* receiver, EEvent kind, Collider2D* other, const Collision2D& collision);
 
@@ -136,6 +145,7 @@ private:
     std::uint32_t m_nextSerial = 1;
     std::uint64_t m_bodyVersion = 1;
     std::uint64_t m_groupVersion = 1;
+    std::uint64_t m_simulationVersion = 1;
     std::array<std::uint32_t, 32> m_layerMasks{};
 
     // Per step (reused, so a steady step allocates nothing).
@@ -175,19 +185,28 @@ private:
     bool m_reporting = false;
 };
 
-inline Rigidbody2D* ContactWorld2D::BodyOf(const Collider2D* c)
-{
-    if (c->m_bodyVersion == m_bodyVersion && c->m_transform->Parent() == c->m_bodyParent &&
-        (!c->m_body || !c->m_body->IsDestroyed()))
-        return c->m_body;
-    return LookUpBody(m_records[c->m_worldIndex]);
-}
+inline Rigidbody2D* ContactWorld2D::BodyOf(const Collider2D* c) { return BodyOf(m_records[c->m_worldIndex]); }
 
 inline Rigidbody2D* ContactWorld2D::BodyOf(Record& r)
 {
-    if (r.bodyVersion == m_bodyVersion && r.transform->Parent() == r.bodyParent && (!r.body || !r.body->IsDestroyed()))
+    if (r.bodyStamp != 0) {
+        // Within the object's list the body is not freed; it is destroyed with the object.
+        if (r.bodyStamp == r.object->ComponentStamp() && !r.body->IsDestroyed())
+            return r.body;
+    } else if (r.bodyVersion == m_bodyVersion && r.transform->Parent() == r.bodyParent &&
+               (!r.body || !r.body->IsDestroyed())) {
         return r.body;
+    }
     return LookUpBody(r);
+}
+
+// For a live collider, whose object is not destroyed: a body still in the object's list is not
+// destroyed either, so the step need not read it.
+inline Rigidbody2D* ContactWorld2D::LiveBodyOf(Record& r)
+{
+    if (r.bodyStamp != 0 && r.bodyStamp == r.object->ComponentStamp())
+        return r.body;
+    return BodyOf(r);
 }
 
 } // namespace detail
