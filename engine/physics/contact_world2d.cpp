@@ -52,6 +52,7 @@ void ContactWorld2D::Register(Collider2D* collider)
     r.serial = m_nextSerial++;
     r.ref = Ref<Collider2D>(collider);
     m_records.push_back(r);
+    m_shapes.emplace_back();
     ShapeChanged(collider);
 }
 
@@ -119,6 +120,20 @@ void ContactWorld2D::FindContacts()
     Diff();
 }
 
+inline std::uint32_t ContactWorld2D::GroupOf(Record& r, const Rigidbody2D* body)
+{
+    // Asked of every collider every step: while nothing changed, the stamps of the two objects
+    // answer without the receiver lists.
+    const GameObject* object = r.object;
+    const GameObject* bodyObject = r.bodyStamp != 0 ? object : body ? body->GetGameObject() : nullptr;
+    const bool bodyApart = bodyObject && bodyObject != object;
+    const std::uint64_t bodyStamp = bodyApart ? bodyObject->ComponentStamp() : 0;
+    if (r.groupVersion == m_groupVersion && r.groupOwnStamp == object->ComponentStamp() &&
+        r.groupBodyStamp == bodyStamp)
+        return r.group;
+    return FindGroup(r, bodyApart);
+}
+
 void ContactWorld2D::Gather()
 {
     if (m_registryHoles) {
@@ -127,14 +142,16 @@ void ContactWorld2D::Gather()
         for (const Record& r : m_records) {
             if (!r.collider)
                 continue;
+            const std::size_t from = static_cast<std::size_t>(&r - m_records.data());
             r.collider->m_worldIndex = static_cast<std::uint32_t>(kept);
+            m_shapes[kept] = m_shapes[from];
             m_records[kept++] = r;
         }
         m_records.resize(kept);
+        m_shapes.resize(kept);
         m_registryHoles = false;
     }
 
-    m_shapes.clear();
     m_proxies.clear();
     m_groups.clear();
     std::uint32_t lastGroup = 0, lastGroupNumber = 0;
@@ -143,6 +160,7 @@ void ContactWorld2D::Gather()
     float sizeSum = 0.0f;
     const std::size_t count = m_records.size();
     Record* records = m_records.data();
+    WorldShape2D* shapes = m_shapes.data();
     for (std::size_t i = 0; i < count; ++i) {
         // The transforms, objects and bodies lie apart in memory: the records name them, so they
         // are fetched well ahead without waiting for anything.
@@ -173,13 +191,12 @@ void ContactWorld2D::Gather()
         // A collider whose transform did not move since the last step keeps its shape: the same
         // inputs give the same bits.
         if (const std::uint64_t stamp = r.transform->WorldStamp(); stamp != r.shapeStamp) {
-            r.shape = Collider2D::ShapeOf(r.transform, r.type, r.offset, r.dims, r.horizontal);
+            shapes[i] = Collider2D::ShapeOf(r.transform, r.type, r.offset, r.dims, r.horizontal);
             r.shapeStamp = stamp;
         }
-        m_shapes.push_back(r.shape);
         const int layer = r.object->Layer() & 31;
         Proxy proxy{};
-        proxy.box = m_shapes.back().Bounds();
+        proxy.box = shapes[i].Bounds();
         // Groups get small numbers of this step, so that they fit beside the layer.
         std::uint32_t groupNumber = 0;
         if (const std::uint32_t group = GroupOf(r, body); group != 0) {
@@ -323,6 +340,7 @@ void ContactWorld2D::FindPairs()
     const std::size_t groupLists = m_groupLists;
     const std::uint32_t* listStart = m_cellStart.data();
     const CellEntry* entries = m_cellEntries.data();
+    const WorldShape2D* shapes = m_shapes.data();
     std::uint32_t* next = m_scratch.data();
     for (std::uint32_t a = 0; a < n; ++a) {
         const Proxy& pa = m_proxies[a];
@@ -368,7 +386,7 @@ void ContactWorld2D::FindPairs()
                     for (std::size_t k = 0; k < found; ++k) {
                         const std::uint32_t b = candidates[k];
                         const Proxy& pb = m_proxies[b];
-                        if (pa.body != pb.body && ShapesOverlap(m_shapes[a], m_shapes[b])) {
+                        if (pa.body != pb.body && ShapesOverlap(shapes[pa.record], shapes[pb.record])) {
                             // The partner's record gives the pair its handle once the cells
                             // are done.
                             __builtin_prefetch(&m_records[pb.record].serial);
@@ -500,17 +518,8 @@ void ContactWorld2D::CollectReceivers(Collider2D* self)
     }
 }
 
-std::uint32_t ContactWorld2D::GroupOf(Record& r, const Rigidbody2D* body)
+std::uint32_t ContactWorld2D::FindGroup(Record& r, bool bodyApart)
 {
-    // Asked of every collider every step: while nothing changed, the stamps of the two objects
-    // answer without the receiver lists.
-    const GameObject* object = r.object;
-    const GameObject* bodyObject = r.bodyStamp != 0 ? object : body ? body->GetGameObject() : nullptr;
-    const bool bodyApart = bodyObject && bodyObject != object;
-    const std::uint64_t bodyStamp = bodyApart ? bodyObject->ComponentStamp() : 0;
-    if (r.groupVersion == m_groupVersion && r.groupOwnStamp == object->ComponentStamp() &&
-        r.groupBodyStamp == bodyStamp)
-        return r.group;
     Collider2D* collider = r.collider;
     CollectReceivers(collider);
     // Both objects must carry receivers: the other side's handlers may look at either.

@@ -107,10 +107,10 @@ private:
         std::uint32_t group;
         std::uint32_t serial; // registration order
         Ref<Collider2D> ref;
-        // The world shape of the last step, valid while the transform's world stamp is the one
-        // it was made with (0: none; a change of the collider's own shape clears it).
+        // The world shape of the last step (m_shapes, beside the record) is valid while the
+        // transform's world stamp is the one it was made with (0: none; a change of the
+        // collider's own shape clears it).
         std::uint64_t shapeStamp;
-        WorldShape2D shape;
         Vector2 offset, dims;
         EShape2D type;
         bool horizontal;
@@ -136,6 +136,7 @@ private:
     void DeliverSide(Collider2D* self, Collider2D* other, EEvent kind);
     void CollectReceivers(Collider2D* self);
     std::uint32_t GroupOf(Record& record, const Rigidbody2D* body);
+    std::uint32_t FindGroup(Record& record, bool bodyApart);
     Rigidbody2D* BodyOf(Record& record);
     Rigidbody2D* LiveBodyOf(Record& record);
     Rigidbody2D* LookUpBody(Record& record);
@@ -148,8 +149,11 @@ private:
     std::uint64_t m_simulationVersion = 1;
     std::array<std::uint32_t, 32> m_layerMasks{};
 
-    // Per step (reused, so a steady step allocates nothing).
+    // The world shape of each record, at its index: kept apart so that the records stay small and
+    // the pair tests read shapes only.
     std::vector<WorldShape2D> m_shapes;
+
+    // Per step (reused, so a steady step allocates nothing).
     std::vector<Proxy> m_proxies;
     std::vector<std::uint32_t> m_cellStart; // of each list: cell by cell, a list per group
     std::size_t m_groupLists = 1;
