@@ -261,13 +261,11 @@ void ContactWorld2D::BuildGrid()
     m_gridW = static_cast<int>(w);
     m_gridH = static_cast<int>(h);
     const float inv = static_cast<float>(1.0 / cell);
+    // Without branches (a crowd's boxes straddle cell edges at random): NaN and everything below
+    // the origin go to the first cell, everything past the last cell to it.
     auto cellOf = [inv](float v, float origin, int count) {
-        const float f = (v - origin) * inv;
-        if (!(f > 0.0f))
-            return 0; // also NaN
-        if (f >= static_cast<float>(count - 1))
-            return count - 1;
-        return static_cast<int>(f);
+        const float f = std::max(0.0f, (v - origin) * inv);
+        return static_cast<int>(std::min(f, static_cast<float>(count - 1)));
     };
 
     const std::size_t cells = static_cast<std::size_t>(m_gridW) * static_cast<std::size_t>(m_gridH);
