@@ -162,8 +162,18 @@ void ContactWorld2D::Gather()
     Record* records = m_records.data();
     WorldShape2D* shapes = m_shapes.data();
     for (std::size_t i = 0; i < count; ++i) {
-        // The transforms, objects and bodies lie apart in memory: the records name them, so they
-        // are fetched well ahead without waiting for anything.
+        // The records and shapes are fetched ahead of the transforms, objects and bodies, which
+        // lie apart in memory: the records name them, so they are fetched well ahead without
+        // waiting for anything.
+        if (i + 16 < count) {
+            // What a step reads of a record lies within its first kHotRecordBytes.
+            const char* record = reinterpret_cast<const char*>(records + i + 16);
+            __builtin_prefetch(record);
+            __builtin_prefetch(record + 64);
+            __builtin_prefetch(record + kHotRecordBytes - 1);
+        }
+        if (i + 8 < count)
+            __builtin_prefetch(shapes + i + 8, 1);
         if (i + 8 < count && records[i + 8].live) {
             const Record& ahead = records[i + 8];
             const char* transform = reinterpret_cast<const char*>(ahead.transform);
@@ -273,48 +283,72 @@ void ContactWorld2D::BuildGrid()
     const std::size_t groupLists = m_groupLists;
     const std::size_t lists = cells * groupLists;
     m_cellStart.assign(lists + 1, 0);
-    m_cellGroups.assign(cells, 0);
-    const int gridW = m_gridW, gridH = m_gridH;
+    m_cellGroups.resize(cells);
+    const std::size_t gridW = static_cast<std::size_t>(m_gridW);
+    const int gridWidth = m_gridW, gridH = m_gridH;
     const float originX = m_originX, originY = m_originY;
-    std::uint32_t* counts = m_cellStart.data() + 1;
+    std::uint32_t* counts = m_cellStart.data();
     auto listOf = [groupLists](const Proxy& p) { return groupLists == 1 ? 0 : p.tag >> 5; };
-    for (Proxy& p : m_proxies) {
-        const int cx0 = cellOf(p.box.minX, originX, gridW), cx1 = cellOf(p.box.maxX, originX, gridW);
-        const int cy0 = cellOf(p.box.minY, originY, gridH), cy1 = cellOf(p.box.maxY, originY, gridH);
-        p.cx0 = cx0;
-        p.cx1 = cx1;
-        p.cy0 = cy0;
-        p.cy1 = cy1;
-        const std::size_t list = listOf(p);
-        for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx) {
-                const std::size_t cell = static_cast<std::size_t>(cy) * gridW + cx;
-                ++counts[cell * groupLists + list];
-                m_cellGroups[cell] |= static_cast<std::uint8_t>(1u << list);
+    const std::size_t rowStride = gridW * groupLists;
+    // Calls visit(list index, first column and row marks) for each cell the proxy covers. Most
+    // boxes are smaller than a cell and so cover one to four cells, which take no loop.
+    auto forEachCell = [rowStride, groupLists, gridW, listOf](const Proxy& p, auto&& visit) {
+        const std::size_t base =
+            (static_cast<std::size_t>(p.cy0) * gridW + static_cast<std::size_t>(p.cx0)) * groupLists + listOf(p);
+        const int w = p.cx1 - p.cx0, h = p.cy1 - p.cy0;
+        if (w <= 1 && h <= 1) {
+            visit(base, kFirstColumn | kFirstRow);
+            if (w != 0)
+                visit(base + groupLists, kFirstRow);
+            if (h != 0) {
+                visit(base + rowStride, kFirstColumn);
+                if (w != 0)
+                    visit(base + rowStride + groupLists, 0u);
             }
+            return;
+        }
+        std::uint32_t row = kFirstRow;
+        for (int y = 0; y <= h; ++y, row = 0) {
+            std::uint32_t marks = row | kFirstColumn;
+            for (int x = 0; x <= w; ++x, marks = row)
+                visit(base + static_cast<std::size_t>(y) * rowStride + static_cast<std::size_t>(x) * groupLists, marks);
+        }
+    };
+    for (Proxy& p : m_proxies) {
+        p.cx0 = cellOf(p.box.minX, originX, gridWidth);
+        p.cx1 = cellOf(p.box.maxX, originX, gridWidth);
+        p.cy0 = cellOf(p.box.minY, originY, gridH);
+        p.cy1 = cellOf(p.box.maxY, originY, gridH);
+        forEachCell(p, [counts](std::size_t list, std::uint32_t) { ++counts[list]; });
     }
-    for (std::size_t i = 1; i <= lists; ++i)
-        m_cellStart[i] += m_cellStart[i - 1];
-    m_cellEntries.resize(m_cellStart[lists]);
-    m_scratch.assign(m_cellStart.begin(), m_cellStart.end() - 1);
-    // Filled in proxy order, so every list holds its colliders in creation order.
-    std::uint32_t* cursor = m_scratch.data();
+    // The counts become the lists' ends, and each cell notes which of its lists hold anything
+    // (here rather than in the count loop, whose byte stores would make the compiler reload
+    // everything after each one).
+    std::uint8_t* cellGroups = m_cellGroups.data();
+    std::uint32_t end = 0;
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        unsigned present = 0;
+        for (std::size_t q = 0; q < groupLists; ++q) {
+            const std::uint32_t count = counts[cell * groupLists + q];
+            end += count;
+            counts[cell * groupLists + q] = end;
+            present |= (count != 0 ? 1u : 0u) << q;
+        }
+        cellGroups[cell] = static_cast<std::uint8_t>(present);
+    }
+    counts[lists] = end;
+    m_cellEntries.resize(end);
+    // Filled from the last proxy back, each list from its end: every list then holds its
+    // colliders in creation order, and its end has moved back to its start.
     CellEntry* entries = m_cellEntries.data();
-    for (std::uint32_t i = 0; i < n; ++i) {
+    for (std::uint32_t i = n; i-- > 0;) {
         const Proxy& p = m_proxies[i];
         // Copied out: the entry stores could otherwise alias them.
         const Aabb2D box = p.box;
         const std::uint32_t tag = p.tag;
-        const int cx0 = p.cx0, cx1 = p.cx1, cy1 = p.cy1;
-        const std::size_t list = listOf(p);
-        std::uint32_t row = kFirstRow;
-        for (int cy = p.cy0; cy <= cy1; ++cy, row = 0) {
-            std::uint32_t first = i | row | kFirstColumn;
-            for (int cx = cx0; cx <= cx1; ++cx, first = i | row) {
-                const std::uint32_t slot = cursor[(static_cast<std::size_t>(cy) * gridW + cx) * groupLists + list]++;
-                entries[slot] = CellEntry{box, first, tag};
-            }
-        }
+        forEachCell(p, [counts, entries, box, i, tag](std::size_t list, std::uint32_t marks) {
+            entries[--counts[list]] = CellEntry{box, i | marks, tag};
+        });
     }
     stats.gridCells = cells;
     stats.cellSize = m_cellSize;

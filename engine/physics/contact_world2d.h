@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -85,18 +86,20 @@ private:
     // object (layer, component stamp) and the body (destroyed, simulated), which may change
     // without telling it.
     struct Record {
-        Collider2D* collider; // null once unregistered
+        // What every step reads comes first.
         const Transform* transform;
         const GameObject* object;
         // The cached body lookup. A body on the collider's own object is the nearest whatever
         // the hierarchy does, so it holds while the object's component stamp is the one it was
         // found with (bodyStamp; the body leaves the list, and so changes the stamp, when it is
         // destroyed on its own). Any other answer holds until a body is added or removed
-        // anywhere, the object changes parent or the body is destroyed.
+        // anywhere, the object changes parent or the body is destroyed (bodyVersion, bodyParent).
         Rigidbody2D* body;
         std::uint64_t bodyStamp; // 0: the body is not on the collider's object
-        const Transform* bodyParent;
-        std::uint64_t bodyVersion;
+        // The world shape of the last step (m_shapes, beside the record) is valid while the
+        // transform's world stamp is the one it was made with (0: none; a change of the
+        // collider's own shape clears it).
+        std::uint64_t shapeStamp;
         // The body's Simulated while simulationVersion is the world's.
         std::uint64_t simulationVersion;
         // The group the receivers share (0: none or several), valid while both objects'
@@ -105,19 +108,20 @@ private:
         std::uint64_t groupOwnStamp;
         std::uint64_t groupBodyStamp;
         std::uint32_t group;
-        std::uint32_t serial; // registration order
-        Ref<Collider2D> ref;
-        // The world shape of the last step (m_shapes, beside the record) is valid while the
-        // transform's world stamp is the one it was made with (0: none; a change of the
-        // collider's own shape clears it).
-        std::uint64_t shapeStamp;
-        Vector2 offset, dims;
-        EShape2D type;
-        bool horizontal;
-        bool trigger;
         bool live;
         bool simulated;
+        bool trigger;
+        bool horizontal;
+        Vector2 offset, dims;
+        EShape2D type;
+        std::uint32_t serial; // registration order
+        Collider2D* collider; // null once unregistered
+        const Transform* bodyParent;
+        std::uint64_t bodyVersion;
+        Ref<Collider2D> ref;
     };
+    static constexpr std::size_t kHotRecordBytes = offsetof(Record, serial);
+    static_assert(kHotRecordBytes <= 128, "a step's reads of a record span at most three cache lines");
     struct Pair {
         std::uint64_t key; // (serial of the earlier collider << 32) | serial of the later
         Ref<Collider2D> a, b;
