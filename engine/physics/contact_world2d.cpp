@@ -253,7 +253,9 @@ void ContactWorld2D::BuildGrid()
         minX = minY = 0.0;
         maxX = maxY = 0.0;
     }
-    double cell = cellSizeSetting > 0.0f ? cellSizeSetting : 2.0 * sizeSum / static_cast<double>(n);
+    // Four times the mean size: measured on a busy crowd, smaller cells cost more in entries
+    // (a box then often covers four cells) than they save in the scan, larger ones the reverse.
+    double cell = cellSizeSetting > 0.0f ? cellSizeSetting : 4.0 * sizeSum / static_cast<double>(n);
     if (!std::isfinite(cell))
         cell = 1.0;
     if (!(cell > 1e-4))
