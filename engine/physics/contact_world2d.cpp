@@ -160,7 +160,7 @@ void ContactWorld2D::Gather()
     float sizeSum = 0.0f;
     const std::size_t count = m_records.size();
     Record* records = m_records.data();
-    WorldShape2D* shapes = m_shapes.data();
+    ShapeSlot* shapes = m_shapes.data();
     for (std::size_t i = 0; i < count; ++i) {
         // The records and shapes are fetched ahead of the transforms, objects and bodies, which
         // lie apart in memory: the records name them, so they are fetched well ahead without
@@ -201,12 +201,12 @@ void ContactWorld2D::Gather()
         // A collider whose transform did not move since the last step keeps its shape: the same
         // inputs give the same bits.
         if (const std::uint64_t stamp = r.transform->WorldStamp(); stamp != r.shapeStamp) {
-            shapes[i] = Collider2D::ShapeOf(r.transform, r.type, r.offset, r.dims, r.horizontal);
+            shapes[i].shape = Collider2D::ShapeOf(r.transform, r.type, r.offset, r.dims, r.horizontal);
             r.shapeStamp = stamp;
         }
         const int layer = r.object->Layer() & 31;
         Proxy proxy{};
-        proxy.box = shapes[i].Bounds();
+        proxy.box = shapes[i].shape.Bounds();
         // Groups get small numbers of this step, so that they fit beside the layer.
         std::uint32_t groupNumber = 0;
         if (const std::uint32_t group = GroupOf(r, body); group != 0) {
@@ -374,7 +374,7 @@ void ContactWorld2D::FindPairs()
     const std::size_t groupLists = m_groupLists;
     const std::uint32_t* listStart = m_cellStart.data();
     const CellEntry* entries = m_cellEntries.data();
-    const WorldShape2D* shapes = m_shapes.data();
+    const ShapeSlot* shapes = m_shapes.data();
     std::uint32_t* next = m_scratch.data();
     for (std::uint32_t a = 0; a < n; ++a) {
         const Proxy& pa = m_proxies[a];
@@ -420,7 +420,7 @@ void ContactWorld2D::FindPairs()
                     for (std::size_t k = 0; k < found; ++k) {
                         const std::uint32_t b = candidates[k];
                         const Proxy& pb = m_proxies[b];
-                        if (pa.body != pb.body && ShapesOverlap(shapes[pa.record], shapes[pb.record])) {
+                        if (pa.body != pb.body && ShapesOverlap(shapes[pa.record].shape, shapes[pb.record].shape)) {
                             // The partner's record gives the pair its handle once the cells
                             // are done.
                             __builtin_prefetch(&m_records[pb.record].serial);

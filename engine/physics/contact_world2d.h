@@ -155,7 +155,11 @@ private:
 
     // The world shape of each record, at its index: kept apart so that the records stay small and
     // the pair tests read shapes only.
-    std::vector<WorldShape2D> m_shapes;
+    // One cache line each, so that a step writes and a pair test reads one line per shape.
+    struct alignas(64) ShapeSlot {
+        WorldShape2D shape;
+    };
+    std::vector<ShapeSlot> m_shapes;
 
     // Per step (reused, so a steady step allocates nothing).
     std::vector<Proxy> m_proxies;
