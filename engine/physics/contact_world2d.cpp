@@ -46,12 +46,14 @@ void ContactWorld2D::Register(Collider2D* collider)
 {
     collider->m_worldIndex = static_cast<std::uint32_t>(m_records.size());
     Record r{};
-    r.collider = collider;
     r.transform = collider->m_transform;
     r.object = collider->GetGameObject();
-    r.serial = m_nextSerial++;
-    r.ref = Ref<Collider2D>(collider);
     m_records.push_back(r);
+    RecordInfo info{};
+    info.collider = collider;
+    info.serial = m_nextSerial++;
+    info.ref = Ref<Collider2D>(collider);
+    m_info.push_back(info);
     m_shapes.emplace_back();
     ShapeChanged(collider);
 }
@@ -59,8 +61,8 @@ void ContactWorld2D::Register(Collider2D* collider)
 void ContactWorld2D::Unregister(Collider2D* collider)
 {
     const std::uint32_t index = collider->m_worldIndex;
-    if (index < m_records.size() && m_records[index].collider == collider) {
-        m_records[index].collider = nullptr;
+    if (index < m_records.size() && m_info[index].collider == collider) {
+        m_info[index].collider = nullptr;
         m_records[index].live = false;
         m_registryHoles = true;
     }
@@ -74,13 +76,13 @@ void ContactWorld2D::ShapeChanged(const Collider2D* collider)
     r.type = collider->m_shapeType;
     r.horizontal = collider->m_horizontal;
     r.trigger = collider->m_isTrigger;
-    r.shapeStamp = 0;
+    m_shapes[collider->m_worldIndex].stamp = 0;
 }
 
 void ContactWorld2D::SetLive(const Collider2D* collider, bool live)
 {
     const std::uint32_t index = collider->m_worldIndex;
-    if (index < m_records.size() && m_records[index].collider == collider)
+    if (index < m_records.size() && m_info[index].collider == collider)
         m_records[index].live = live;
 }
 
@@ -89,11 +91,16 @@ Rigidbody2D* ContactWorld2D::LookUpBody(Record& r)
     Rigidbody2D* body = r.object->GetComponentInParent<Rigidbody2D>(true);
     if (body && body->IsDestroyed())
         body = nullptr;
+    Restamp(r);
     r.body = body;
-    r.bodyStamp = body && body->GetGameObject() == r.object ? r.object->ComponentStamp() : 0;
-    r.bodyVersion = m_bodyVersion;
-    r.bodyParent = r.transform->Parent();
-    r.simulationVersion = 0;
+    r.ownBody = body && body->GetGameObject() == r.object;
+    r.farBody = !r.ownBody;
+    r.simulatedKnown = false;
+    // The group may hang on the body's object.
+    r.groupKnown = false;
+    RecordInfo& info = InfoOf(r);
+    info.bodyVersion = m_bodyVersion;
+    info.bodyParent = r.transform->Parent();
     return body;
 }
 
@@ -124,14 +131,16 @@ inline std::uint32_t ContactWorld2D::GroupOf(Record& r, const Rigidbody2D* body)
 {
     // Asked of every collider every step: while nothing changed, the stamps of the two objects
     // answer without the receiver lists.
-    const GameObject* object = r.object;
-    const GameObject* bodyObject = r.bodyStamp != 0 ? object : body ? body->GetGameObject() : nullptr;
-    const bool bodyApart = bodyObject && bodyObject != object;
-    const std::uint64_t bodyStamp = bodyApart ? bodyObject->ComponentStamp() : 0;
-    if (r.groupVersion == m_groupVersion && r.groupOwnStamp == object->ComponentStamp() &&
-        r.groupBodyStamp == bodyStamp)
+    if (r.ownBody || !body) {
+        if (r.groupKnown)
+            return r.group;
+        return FindGroup(r, nullptr);
+    }
+    const GameObject* bodyObject = body->GetGameObject();
+    const GameObject* apart = bodyObject != r.object ? bodyObject : nullptr;
+    if (r.groupKnown && InfoOf(r).groupBodyStamp == (apart ? apart->ComponentStamp() : 0))
         return r.group;
-    return FindGroup(r, bodyApart);
+    return FindGroup(r, apart);
 }
 
 void ContactWorld2D::Gather()
@@ -139,15 +148,16 @@ void ContactWorld2D::Gather()
     if (m_registryHoles) {
         // Compact the registry, keeping creation order.
         std::size_t kept = 0;
-        for (const Record& r : m_records) {
-            if (!r.collider)
+        for (std::size_t from = 0; from < m_records.size(); ++from) {
+            if (!m_info[from].collider)
                 continue;
-            const std::size_t from = static_cast<std::size_t>(&r - m_records.data());
-            r.collider->m_worldIndex = static_cast<std::uint32_t>(kept);
+            m_info[from].collider->m_worldIndex = static_cast<std::uint32_t>(kept);
             m_shapes[kept] = m_shapes[from];
-            m_records[kept++] = r;
+            m_records[kept] = m_records[from];
+            m_info[kept++] = std::move(m_info[from]);
         }
         m_records.resize(kept);
+        m_info.resize(kept);
         m_shapes.resize(kept);
         m_registryHoles = false;
     }
@@ -166,11 +176,7 @@ void ContactWorld2D::Gather()
         // lie apart in memory: the records name them, so they are fetched well ahead without
         // waiting for anything.
         if (i + 16 < count) {
-            // What a step reads of a record lies within its first kHotRecordBytes.
-            const char* record = reinterpret_cast<const char*>(records + i + 16);
-            __builtin_prefetch(record);
-            __builtin_prefetch(record + 64);
-            __builtin_prefetch(record + kHotRecordBytes - 1);
+            __builtin_prefetch(records + i + 16);
         }
         if (i + 8 < count)
             __builtin_prefetch(shapes + i + 8, 1);
@@ -185,24 +191,30 @@ void ContactWorld2D::Gather()
             __builtin_prefetch(object);
             __builtin_prefetch(object + 64);
             // A body on the collider's own object is seldom read (see LiveBodyOf).
-            if (ahead.bodyStamp == 0)
+            if (!ahead.ownBody)
                 __builtin_prefetch(ahead.body);
         }
         Record& r = records[i];
         if (!r.live)
             continue;
+        Restamp(r);
+        if (r.settingsVersion != m_settingsVersion) {
+            r.settingsVersion = m_settingsVersion;
+            r.simulatedKnown = false;
+            r.groupKnown = false;
+        }
         const Rigidbody2D* body = LiveBodyOf(r);
-        if (r.simulationVersion != m_simulationVersion) {
+        if (!r.simulatedKnown) {
             r.simulated = !body || body->Simulated();
-            r.simulationVersion = m_simulationVersion;
+            r.simulatedKnown = true;
         }
         if (!r.simulated)
             continue;
         // A collider whose transform did not move since the last step keeps its shape: the same
         // inputs give the same bits.
-        if (const std::uint64_t stamp = r.transform->WorldStamp(); stamp != r.shapeStamp) {
+        if (const std::uint64_t stamp = r.transform->WorldStamp(); stamp != shapes[i].stamp) {
             shapes[i].shape = Collider2D::ShapeOf(r.transform, r.type, r.offset, r.dims, r.horizontal);
-            r.shapeStamp = stamp;
+            shapes[i].stamp = stamp;
         }
         const int layer = r.object->Layer() & 31;
         Proxy proxy{};
@@ -423,7 +435,7 @@ void ContactWorld2D::FindPairs()
                         if (pa.body != pb.body && ShapesOverlap(shapes[pa.record].shape, shapes[pb.record].shape)) {
                             // The partner's record gives the pair its handle once the cells
                             // are done.
-                            __builtin_prefetch(&m_records[pb.record].serial);
+                            __builtin_prefetch(&m_info[pb.record].serial);
                             m_found.push_back(b);
                         }
                     }
@@ -436,10 +448,10 @@ void ContactWorld2D::FindPairs()
             std::sort(m_found.begin(), m_found.end());
         if (m_found.empty())
             continue;
-        const Record& ra = m_records[pa.record];
+        const RecordInfo& ra = m_info[pa.record];
         for (const std::uint32_t b : m_found) {
             const Proxy& pb = m_proxies[b];
-            const Record& rb = m_records[pb.record];
+            const RecordInfo& rb = m_info[pb.record];
             m_pairs.push_back(Pair{PairKey(ra.serial, rb.serial), ra.ref, rb.ref, pa.trigger || pb.trigger});
         }
     }
@@ -552,9 +564,10 @@ void ContactWorld2D::CollectReceivers(Collider2D* self)
     }
 }
 
-std::uint32_t ContactWorld2D::FindGroup(Record& r, bool bodyApart)
+std::uint32_t ContactWorld2D::FindGroup(Record& r, const GameObject* bodyObject)
 {
-    Collider2D* collider = r.collider;
+    const bool bodyApart = bodyObject != nullptr;
+    Collider2D* collider = InfoOf(r).collider;
     CollectReceivers(collider);
     // Both objects must carry receivers: the other side's handlers may look at either.
     const bool told =
@@ -570,10 +583,11 @@ std::uint32_t ContactWorld2D::FindGroup(Record& r, bool bodyApart)
     };
     take(collider->m_ownReceivers.receivers);
     take(collider->m_bodyReceivers.receivers);
+    // The receiver lists were refreshed with the stamps of the two objects as they are now.
+    Restamp(r);
     r.group = told ? group : 0;
-    r.groupVersion = m_groupVersion;
-    r.groupOwnStamp = collider->m_ownReceivers.stamp;
-    r.groupBodyStamp = collider->m_bodyReceivers.stamp;
+    r.groupKnown = true;
+    InfoOf(r).groupBodyStamp = bodyApart ? bodyObject->ComponentStamp() : 0;
     return r.group;
 }
 
