@@ -152,9 +152,12 @@ void ContactWorld2D::Gather()
             if (!m_info[from].collider)
                 continue;
             m_info[from].collider->m_worldIndex = static_cast<std::uint32_t>(kept);
-            m_shapes[kept] = m_shapes[from];
-            m_records[kept] = m_records[from];
-            m_info[kept++] = std::move(m_info[from]);
+            if (kept != from) {
+                m_shapes[kept] = m_shapes[from];
+                m_records[kept] = m_records[from];
+                m_info[kept] = std::move(m_info[from]);
+            }
+            ++kept;
         }
         m_records.resize(kept);
         m_info.resize(kept);
@@ -175,9 +178,8 @@ void ContactWorld2D::Gather()
         // The records and shapes are fetched ahead of the transforms, objects and bodies, which
         // lie apart in memory: the records name them, so they are fetched well ahead without
         // waiting for anything.
-        if (i + 16 < count) {
+        if (i + 16 < count)
             __builtin_prefetch(records + i + 16);
-        }
         if (i + 8 < count)
             __builtin_prefetch(shapes + i + 8, 1);
         if (i + 8 < count && records[i + 8].live) {

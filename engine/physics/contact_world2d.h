@@ -157,11 +157,10 @@ private:
     std::uint64_t m_settingsVersion = 1;
     std::array<std::uint32_t, 32> m_layerMasks{};
 
-    // The world shape of each record, at its index: kept apart so that the records stay small and
-    // the pair tests read shapes only.
-    // One cache line each, so that a step writes and a pair test reads one line per shape.
-    // The shape is valid while the transform's world stamp is the one it was made with (0: none;
-    // a change of the collider's own shape clears it).
+    // The world shape of each record, at its index, a cache line each: kept apart so that the
+    // records stay small, and a step writes and a pair test reads one line per shape. A shape is
+    // valid while the transform's world stamp is the one it was made with (0: none; a change of
+    // the collider's own shape clears it).
     struct alignas(64) ShapeSlot {
         WorldShape2D shape;
         std::uint64_t stamp;
