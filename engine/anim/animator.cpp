@@ -22,31 +22,74 @@ std::uint64_t& Removals()
 }
 
 constexpr std::size_t kFetchAhead = 4;
+constexpr std::size_t kLine = 64;
 
-std::vector<Animator*>& Live()
+// A live animator and, once it has been stepped, where its game object keeps its activity: the
+// step reads both, and the object sits elsewhere in memory, so its line is fetched ahead too
+// (a hint only: never read through it).
+struct LiveAnimator {
+    Animator* animator;
+    const void* activity;
+};
+
+std::vector<LiveAnimator>& Live();
+
+// Every line of [from, to] when the span is at most two lines long: its first byte, the byte a
+// line later and its last byte.
+void FetchShortSpan(const void* from, const void* to)
 {
-    static auto* animators = new std::vector<Animator*>();
-    // Registered once for the program; after the tweens (order 0) of the same phase.
-    static const int step = FrameSystems::Register(EFramePhase::ANIMATION, 10, "animators", [] {
+    __builtin_prefetch(from);
+    __builtin_prefetch(static_cast<const char*>(from) + kLine);
+    __builtin_prefetch(to);
+}
+
+} // namespace
+
+// The animation step: a plain walk over a snapshot of the live list, in creation order.
+struct AnimatorStep {
+    static void Run()
+    {
+        std::vector<LiveAnimator>& live = Live();
         // The snapshot buffer is kept between steps; a nested step (none today) gets its own.
-        static auto* spare = new std::vector<Animator*>();
-        std::vector<Animator*> nested;
-        std::vector<Animator*>& copy = spare->empty() ? *spare : nested;
-        copy.assign(animators->begin(), animators->end());
+        static auto* spare = new std::vector<LiveAnimator>();
+        std::vector<LiveAnimator> nested;
+        std::vector<LiveAnimator>& copy = spare->empty() ? *spare : nested;
+        copy.assign(live.begin(), live.end());
         const std::uint64_t removals = Removals();
         for (std::size_t i = 0; i < copy.size(); ++i) {
-            // The animators sit apart in memory and each is touched once a step: the one a few
-            // places on is fetched ahead (a hint only, never a read).
-            if (i + kFetchAhead < copy.size())
-                __builtin_prefetch(copy[i + kFetchAhead]);
-            Animator* animator = copy[i];
-            if (Removals() != removals && std::find(animators->begin(), animators->end(), animator) == animators->end())
-                continue;
+            // The animators sit apart in memory and each is touched once a step: the lines a
+            // step reads of the one a few places on (the engine's fields up to the state it
+            // plays) and of its object are fetched ahead. Its address is only trusted while
+            // nothing has left the list since the snapshot.
+            if (i + kFetchAhead < copy.size() && Removals() == removals) {
+                const Animator* ahead = copy[i + kFetchAhead].animator;
+                FetchShortSpan(ahead, &ahead->m_freshState);
+                __builtin_prefetch(copy[i + kFetchAhead].activity);
+            }
+            Animator* animator = copy[i].animator;
+            if (Removals() != removals) {
+                if (std::find_if(live.begin(), live.end(), [animator](const LiveAnimator& entry) {
+                        return entry.animator == animator;
+                    }) == live.end())
+                    continue;
+            } else if (!copy[i].activity && animator->GetGameObject()) {
+                // Nothing left the list, so the live entry of this animator is still at i.
+                live[i].activity = animator->GetGameObject()->ActivityAddress();
+            }
             if (animator->IsActiveAndEnabled())
                 animator->Advance(Time::DeltaTime());
         }
         copy.clear();
-    });
+    }
+};
+
+namespace {
+
+std::vector<LiveAnimator>& Live()
+{
+    static auto* animators = new std::vector<LiveAnimator>();
+    // Registered once for the program; after the tweens (order 0) of the same phase.
+    static const int step = FrameSystems::Register(EFramePhase::ANIMATION, 10, "animators", &AnimatorStep::Run);
     (void)step;
     return *animators;
 }
@@ -55,12 +98,12 @@ constexpr int kMaxLoopsPerStep = 64; // bounds the event walk of a tiny looping 
 
 } // namespace
 
-Animator::Animator() { Live().push_back(this); }
+Animator::Animator() { Live().push_back(LiveAnimator{this, nullptr}); }
 
 Animator::~Animator()
 {
     auto& live = Live();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    std::erase_if(live, [this](const LiveAnimator& entry) { return entry.animator == this; });
     ++Removals();
 }
 

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+struct AnimatorStep;
+
 class IAnimationEventReceiver {
 public:
     virtual ~IAnimationEventReceiver() = default;
@@ -73,8 +75,10 @@ private:
     void FireEvents(const AnimatorState& state, float from, float to, bool includeFrom);
     bool CheckParameter(std::string_view name, EAnimatorParameterType type) const;
 
-    std::shared_ptr<AnimatorController> m_controller;
-    std::map<std::string, float, std::less<>> m_values;
+    friend struct AnimatorStep;
+
+    // What every step reads comes first, next to the engine's fields the step checks, so a step
+    // touches as few lines of the animator as it can (m_freshState ends that span).
     // The state playing (null with none), kept as the controller's own entry rather than its name:
     // a controller's list of states is fixed once loaded (events added later go into a state in
     // place) and the controller is held here, so the entry stays valid until the next Enter or
@@ -83,6 +87,8 @@ private:
     float m_stateTime = 0.0f; // seconds of clip time since the state was entered
     float m_speed = 1.0f;
     bool m_freshState = false; // events at the state's very start are still due
+    std::shared_ptr<AnimatorController> m_controller;
+    std::map<std::string, float, std::less<>> m_values;
 };
 
 } // namespace engine

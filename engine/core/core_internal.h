@@ -34,6 +34,7 @@ struct CoreState {
     std::vector<std::unique_ptr<Component>> freeingComponents;
     std::vector<std::uint32_t> freeHandles;
     std::vector<GameObject*> batchObjects;
+    std::vector<GameObject*> batchSpare; // an emptied batch list kept for reuse (see EndBatch)
     std::vector<Ref<Object>> endOfFrameDestroys;
     std::vector<Ref<Object>> destroying;
     GameObject* constructingFor = nullptr;

@@ -26,6 +26,10 @@ GameObject* GameObject::Create(std::string name, Transform* parent)
     return CreateImpl(std::move(name), parent, []() { return new Transform(); });
 }
 
+namespace {
+constexpr std::size_t kComponentsReserved = 4;
+} // namespace
+
 GameObject* GameObject::CreateImpl(std::string name, Transform* parent, Transform* (*makeTransform)())
 {
     CoreState& core = Core();
@@ -34,6 +38,9 @@ GameObject* GameObject::CreateImpl(std::string name, Transform* parent, Transfor
     {
         detail::ConstructingScope scope(object);
         object->m_transform = makeTransform();
+        // Room for the few components an object usually gets: one allocation instead of a
+        // regrowth at the second and third AddComponent (pooled objects are built mid-battle).
+        object->m_components.reserve(kComponentsReserved);
         object->m_components.emplace_back(object->m_transform);
         CoreAccess::StampComponents(object);
     }

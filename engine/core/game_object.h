@@ -110,6 +110,8 @@ public:
 
     bool ActiveSelf() const { return m_activeSelf; }
     bool ActiveInHierarchy() const { return m_activeInHierarchy; }
+    // Where ActiveInHierarchy reads from, for walks that fetch its line ahead (an address only).
+    const void* ActivityAddress() const { return &m_activeInHierarchy; }
     // Activating runs Awake (the first time) and OnEnable of the hierarchy's behaviours, parents
     // first; deactivating runs OnDisable and stops their routines.
     void SetActive(bool active);

@@ -158,13 +158,20 @@ void detail::CoreAccess::Compact()
 void detail::CoreAccess::EndBatch()
 {
     CoreState& core = Core();
+    // The batch's list is taken and the kept spare goes in its place, so a batch opened by the
+    // callbacks below starts its own list; the larger buffer is kept for the next batch, and
+    // batches of pooled objects made mid-battle allocate nothing for their lists.
     std::vector<GameObject*> objects;
     objects.swap(core.batchObjects);
+    core.batchObjects.swap(core.batchSpare);
     for (GameObject* object : objects)
         object->m_inBatch = false;
     for (GameObject* object : objects)
         if (!object->IsDestroyed())
             SyncObject(object);
+    objects.clear();
+    if (objects.capacity() > core.batchSpare.capacity())
+        core.batchSpare.swap(objects);
 }
 
 void detail::CoreAccess::RunFixedUpdate() { RunUpdatePass<&Behaviour::FixedUpdate>(kFixedUpdate, "FixedUpdate"); }

@@ -33,6 +33,7 @@ void Transform::AttachTo(Transform* parent)
     if (parent)
         parent->m_children.push_back(this);
     // After the move, so that a watch below hears of it with the new parent in place.
+    m_above = 0;
     LocalChanged();
     GameObject* object = GetGameObject();
     const bool parentActive = !parent || parent->GetGameObject()->ActiveInHierarchy();
@@ -70,16 +71,20 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
 std::uint64_t Transform::s_lastStamp = 0;
 
+// Most moving objects have children that never read their world values (sprites, bars): their
+// parent has no kChildLinked, and the walk ends without touching them.
 void Transform::ForgetCachedSubtree()
 {
-    const bool watched = m_cached & kWatched;
-    m_cached = 0;
+    const std::uint8_t held = m_cached;
+    m_cached = m_above ? kLinked : 0;
     m_stamp = NextStamp();
-    if (watched)
+    if (held & kWatched)
         m_watcher->OnWatchedTransformChanged(m_watchToken);
-    for (Transform* child : m_children)
-        if (child->m_cached)
-            child->ForgetCachedSubtree();
+    // A watcher that read a child's values just now linked it anew.
+    if ((held | m_cached) & kChildLinked)
+        for (Transform* child : m_children)
+            if (child->m_cached)
+                child->ForgetAbove();
 }
 
 // A watch rides on the links of the cached values: the whole chain above a watched transform is
@@ -90,7 +95,7 @@ bool Transform::Watch(TransformWatcher* watcher, std::uint32_t token) const
     m_watcher = watcher;
     m_watchToken = token;
     if (m_parent)
-        m_parent->Link();
+        m_parent->LinkAsParent();
     m_cached |= kLinked | kWatched;
     return !replaced;
 }
@@ -100,7 +105,7 @@ void Transform::Link() const
     if (m_cached & kLinked)
         return;
     if (m_parent)
-        m_parent->Link();
+        m_parent->LinkAsParent();
     m_cached |= kLinked;
 }
 
@@ -121,8 +126,13 @@ Vector3 Transform::CachedPosition() const
     if (IsDestroyed())
         return m_parent->TransformPoint(m_localPosition);
     if (!(m_cached & kPosition)) {
-        m_parent->Link();
-        m_worldPosition = m_parent->TransformPoint(m_localPosition);
+        // What the parent's map makes of the point when its chain sits at identity.
+        if (ParentIsIdentity() && Finite(m_localPosition)) {
+            m_worldPosition = Unrotated(m_localPosition);
+        } else {
+            m_parent->LinkAsParent();
+            m_worldPosition = m_parent->TransformPoint(m_localPosition);
+        }
         m_cached |= kLinked | kPosition;
     }
     return m_worldPosition;
@@ -133,8 +143,13 @@ Quaternion Transform::CachedRotation() const
     if (IsDestroyed())
         return m_parent->Rotation() * m_localRotation;
     if (!(m_cached & kRotation)) {
-        m_parent->Link();
-        m_worldRotation = m_parent->Rotation() * m_localRotation;
+        // A chain at identity composes to the identity, bit for bit.
+        if (ParentIsIdentity()) {
+            m_worldRotation = Quaternion::Identity() * m_localRotation;
+        } else {
+            m_parent->LinkAsParent();
+            m_worldRotation = m_parent->Rotation() * m_localRotation;
+        }
         m_cached |= kLinked | kRotation;
     }
     return m_worldRotation;
@@ -145,8 +160,12 @@ Vector3 Transform::CachedLossyScale() const
     if (IsDestroyed())
         return Vector3::Scale(m_parent->LossyScale(), m_localScale);
     if (!(m_cached & kScale)) {
-        m_parent->Link();
-        m_lossyScale = Vector3::Scale(m_parent->LossyScale(), m_localScale);
+        if (ParentIsIdentity()) {
+            m_lossyScale = Vector3::Scale(Vector3::One(), m_localScale);
+        } else {
+            m_parent->LinkAsParent();
+            m_lossyScale = Vector3::Scale(m_parent->LossyScale(), m_localScale);
+        }
         m_cached |= kLinked | kScale;
     }
     return m_lossyScale;
@@ -164,7 +183,12 @@ Quaternion Transform::InverseLocalRotation() const
 
 void Transform::SetPosition(Vector3 position)
 {
-    SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
+    if (!m_parent)
+        SetLocalPosition(position);
+    else if (ParentIsIdentity() && Finite(position))
+        SetLocalPosition(Unrotated(position)); // what the parent's inverse map gives
+    else
+        SetLocalPosition(m_parent->InverseTransformPoint(position));
 }
 
 void Transform::SetRotation(Quaternion rotation)
@@ -178,11 +202,22 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation)
     SetRotation(rotation);
 }
 
+bool Transform::FindParentIdentity() const
+{
+    if (!m_parent || IsDestroyed())
+        return false;
+    const bool identity = m_parent->IdentityChain();
+    m_parent->LinkAsParent();
+    m_cached |= kLinked;
+    m_above = identity ? kAboveKnown | kAboveIdentity : kAboveKnown;
+    return identity;
+}
+
 bool Transform::FindIdentityChain() const
 {
     if (IsDestroyed())
         return false;
-    const bool identity = Plain() && SameBits(m_localPosition, Vector3()) && (!m_parent || m_parent->IdentityChain());
+    const bool identity = Plain() && SameBits(m_localPosition, Vector3()) && (!m_parent || ParentIsIdentity());
     Link();
     m_cached |= identity ? kChainKnown | kIdentityChain : kChainKnown;
     return identity;

@@ -172,8 +172,9 @@ private:
 
     void AttachTo(Transform* parent);
 
-    // Bits of m_cached. A transform holding any bit has kLinked, and so does its parent: a change
-    // forgets the cached values below it by walking down until it meets a transform with none.
+    // Bits of m_cached. A transform holding any bit has kLinked, and its parent has kLinked and
+    // kChildLinked: a change forgets the cached values below it by walking down through the
+    // transforms that hold bits, and passes over the children of one without kChildLinked unread.
     static constexpr std::uint8_t kLinked = 1;
     static constexpr std::uint8_t kPosition = 2;
     static constexpr std::uint8_t kRotation = 4;
@@ -181,6 +182,7 @@ private:
     static constexpr std::uint8_t kWatched = 16;       // m_watcher waits for the next change
     static constexpr std::uint8_t kChainKnown = 32;    // kIdentityChain holds for the current values
     static constexpr std::uint8_t kIdentityChain = 64; // this and every ancestor are placed at identity
+    static constexpr std::uint8_t kChildLinked = 128;  // some child may hold bits
 
     // Bits of m_plain: the local rotation is exactly the identity, the local scale exactly one.
     // Such a transform only moves points by its local position, which the point maps do in a few
@@ -205,13 +207,42 @@ private:
     }
     bool FindIdentityChain() const;
 
+    // Bits of m_above: what this transform knows of its ancestors. Only its parent's walk (or a
+    // new parent) can change that, so its own changes keep it, and a transform that knows
+    // anything stays linked for the walk to reach it.
+    static constexpr std::uint8_t kAboveKnown = 1;
+    static constexpr std::uint8_t kAboveIdentity = 2; // the parent's chain sits at identity
+    // Whether the parent and all its ancestors sit at the identity, without reading the parent
+    // once known. Never for a destroyed object or a root.
+    bool ParentIsIdentity() const
+    {
+        if ((m_above & kAboveKnown) && !IsDestroyed())
+            return m_above & kAboveIdentity;
+        return FindParentIdentity();
+    }
+    bool FindParentIdentity() const;
+
     void LocalChanged()
     {
         if (m_cached)
             ForgetCachedSubtree();
     }
+    // What a change above this transform does to it on the parent's walk.
+    void ForgetAbove()
+    {
+        m_above = 0;
+        ForgetCachedSubtree();
+    }
     void ForgetCachedSubtree();
     void Link() const;
+    // Links this transform as the parent of one that is about to hold bits.
+    void LinkAsParent() const
+    {
+        if (m_cached & kChildLinked)
+            return;
+        Link();
+        m_cached |= kChildLinked;
+    }
     std::uint64_t LinkedStamp() const;
     static std::uint64_t NextStamp() { return ++s_lastStamp; }
     Vector3 CachedPosition() const;
@@ -222,7 +253,7 @@ private:
     // What every read of a world value or stamp checks shares the object's first cache line with
     // its destroyed flag.
     mutable std::uint8_t m_cached = 0;
-    mutable bool m_inverseKept = false; // m_inverseLocalRotation is the inverse of m_localRotation
+    mutable std::uint8_t m_above = 0;
     std::uint8_t m_plain = kPlain;
     mutable std::uint32_t m_watchToken = 0;
     // Renewed by every walk that forgets the cached values (which reaches a transform as long as
@@ -238,6 +269,7 @@ private:
     mutable Quaternion m_worldRotation;
     mutable Vector3 m_lossyScale;
     mutable Quaternion m_inverseLocalRotation;
+    mutable bool m_inverseKept = false; // m_inverseLocalRotation is the inverse of m_localRotation
     mutable TransformWatcher* m_watcher = nullptr;
 
     static std::uint64_t s_lastStamp;

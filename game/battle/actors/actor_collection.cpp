@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/battle/actors/world_position.h"
-
 namespace korvane {
 namespace {
 
@@ -188,10 +186,13 @@ void ActorCollection::OnDestroyed(Actor* actor)
 
 void ActorCollection::Entries::push_back(Entry entry)
 {
-    if (m_size < kInline)
+    if (m_size < kInline) {
         m_inline[m_size] = entry;
-    else
-        m_spill.push_back(entry);
+    } else {
+        if (!m_spill)
+            m_spill = std::make_unique<std::vector<Entry>>();
+        m_spill->push_back(entry);
+    }
     ++m_size;
 }
 
@@ -201,7 +202,7 @@ void ActorCollection::Entries::erase(std::size_t index)
         (*this)[i] = (*this)[i + 1];
     --m_size;
     if (m_size >= kInline)
-        m_spill.pop_back();
+        m_spill->pop_back();
 }
 
 void ActorCollection::RemoveFirst(std::uint32_t member, bool team, std::uint32_t listIndex)
@@ -475,11 +476,17 @@ bool ActorCollection::Place(std::uint32_t index)
     return true;
 }
 
+// The transform's own world position rather than a walk up its parents: the transform keeps it,
+// so the mover that made the change reads it back without composing it again. It is composed by
+// the same steps as WorldPositionOf, the identity rotations and unit scales that one skips
+// excepted, which turn a finite value into itself or, for a zero, into +0. So the two differ at
+// most in the sign of a zero component (and are finite together), which no distance, cell or
+// grid bound made from them tells apart: the places pick what a scan of WorldPositionOf picks.
 void ActorCollection::Read(std::uint32_t index, const engine::Transform* transform)
 {
     Member& member = m_members[index];
     member.transform = transform;
-    member.position = WorldPositionOf(transform);
+    member.position = transform->Position();
     if (!transform->Watch(this, index))
         m_placesBroken = true;
     member.place = EPlace::KNOWN;
@@ -492,7 +499,8 @@ void ActorCollection::Unplace(Member& member)
     member.place = EPlace::UNKNOWN;
 }
 
-// Read at once, while the mover's transforms are still at hand, rather than at the next search.
+// Read at once, while the mover's transforms are still at hand, rather than at the next search
+// (and the mover mostly reads the position back right after the change).
 void ActorCollection::OnWatchedTransformChanged(std::uint32_t token)
 {
     if (token >= m_members.size() || m_members[token].place != EPlace::KNOWN)

@@ -59,7 +59,8 @@ public:
 private:
     friend class ActorCollection;
     static constexpr std::int32_t kNone = -1;
-    struct Place {
+    // Aligned so that a move reads and writes one cache line per place.
+    struct alignas(32) Place {
         engine::Vector3 position; // the body's world position as last read
         std::int32_t cell = kNone;
         std::int32_t next = kNone;
@@ -165,12 +166,21 @@ ActorPlaces::Found ActorPlaces::FindNearest(engine::Vector3 origin, float minimu
         const engine::Vector3 offset = origin - m_places[slot].position;
         return std::sqrt(offset.SqrMagnitude());
     };
+    // A squared distance above this has a square root above best (the bound lies above
+    // best * best whatever the rounding of the products, and is infinite when the square
+    // overflows), so its slot is turned away without the root: it could neither beat nor tie.
+    const auto rejectAbove = [](float b) { return b * b * 1.0001f + 1e-6f; };
+    float reject = rejectAbove(best);
     const float bound = best;
     // The nearest accepted slot, the earliest in slot order among equals, ring by ring until no
     // ring can hold one as near.
     for (int ring = 0; ring <= rings && !(RingReach(ring, ox, oy, clamped) > best); ++ring)
         VisitRing(cx, cy, ring, [&](std::uint32_t slot) {
-            const float d = distance(slot);
+            const engine::Vector3 offset = origin - m_places[slot].position;
+            const float squared = offset.SqrMagnitude();
+            if (squared > reject)
+                return;
+            const float d = std::sqrt(squared);
             if (d < minimum || d > maximum)
                 return;
             if (!(d < best || (d == best && found.slot >= 0 && slot < static_cast<std::uint32_t>(found.slot))))
@@ -178,6 +188,7 @@ ActorPlaces::Found ActorPlaces::FindNearest(engine::Vector3 origin, float minimu
             if (!accept(slot))
                 return;
             best = d;
+            reject = rejectAbove(best);
             found.slot = static_cast<std::int32_t>(slot);
         });
     if (found.slot < 0 || !(best - minimum <= tolerance))
@@ -287,8 +298,14 @@ public:
 private:
     // Where one entry of an actor lies: the map it is in (tags or teams), the list and the slot.
     struct Entry {
-        bool team = false;
-        std::uint32_t list = 0;
+        Entry() = default;
+        Entry(bool inTeams, std::uint32_t listIndex, std::uint32_t slotIndex) :
+              team(inTeams ? 1u : 0u),
+              list(listIndex),
+              slot(slotIndex)
+        {}
+        std::uint32_t team : 1 = 0;
+        std::uint32_t list : 31 = 0;
         std::uint32_t slot = 0;
     };
     // The entries of one actor in insertion order; the usual two (its tag's and its team's) sit
@@ -297,31 +314,35 @@ private:
     public:
         std::size_t size() const { return m_size; }
         bool empty() const { return m_size == 0; }
-        Entry& operator[](std::size_t i) { return i < kInline ? m_inline[i] : m_spill[i - kInline]; }
+        Entry& operator[](std::size_t i) { return i < kInline ? m_inline[i] : (*m_spill)[i - kInline]; }
         void push_back(Entry entry);
         void erase(std::size_t index);
         void clear()
         {
             m_size = 0;
-            m_spill.clear();
+            if (m_spill)
+                m_spill->clear();
         }
 
     private:
         static constexpr std::size_t kInline = 2;
         std::array<Entry, kInline> m_inline{};
-        std::vector<Entry> m_spill;
-        std::size_t m_size = 0;
+        std::uint32_t m_size = 0;
+        std::unique_ptr<std::vector<Entry>> m_spill; // made for a third entry
     };
     // What the registry knows of a member's position: nothing (not watched, or its actor is
     // gone), or its exact value (watched, and read again at every change).
     enum class EPlace : std::uint8_t { UNKNOWN, KNOWN };
-    struct Member {
-        Actor* actor = nullptr;
-        Entries entries;
+    // A watched body's change reads its member and nothing else of the registry before the
+    // places: one cache line each.
+    struct alignas(64) Member {
         const engine::Transform* transform = nullptr; // the one watched
         engine::Vector3 position;
         EPlace place = EPlace::UNKNOWN;
+        Entries entries;
+        Actor* actor = nullptr;
     };
+    static_assert(sizeof(Member) == 64);
 
     ActorList& TagList(EActorTag tag, std::uint32_t& index);
     ActorList& TeamList(ETeam team, std::uint32_t& index);

@@ -242,7 +242,11 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
     const ETeam finderTeam = finder ? finder->Team() : ETeam{};
     Actor* target = nullptr;
     float bestDistance = param.RadiusMax;
-    // Whether the actor that passed the distance tests is a candidate at all.
+    // Whether the actor that passed the distance tests is a candidate at all. The team tests of
+    // an enemy or friendly search end on the actor's own validity check; only a search of both
+    // sides still has to ask it (it only reads, so asking it once answers for both).
+    const bool validityAsked = param.TargetTeam == EUnitTargetTeam::UNIT_TARGET_TEAM_ENEMY ||
+        param.TargetTeam == EUnitTargetTeam::UNIT_TARGET_TEAM_FRIENDLY;
     const auto qualifies = [&](Actor* actor) {
         if ((enemies && actor->Team() == finderTeam) || !actor->IsActiveAndEnabled())
             return false;
@@ -253,7 +257,7 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
             if (std::find(trackers.begin(), trackers.end(), finder->TrackerType()) != trackers.end())
                 return false;
         }
-        return actor->IsValidTarget();
+        return validityAsked || actor->IsValidTarget();
     };
     ActorCollection& registry = *ActorCollection::instance();
     for (const auto& [tag, actors] : registry.Dic()) {

@@ -1,6 +1,8 @@
 #include "game/battle/presentation/custom_sorting_layer.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/frame_profile.h"
@@ -59,15 +61,82 @@ void CustomSortingLayer::ReadShape(const engine::Collider2D& collider, float (&o
     std::memcpy(out, values, sizeof values);
 }
 
+namespace {
+
+// Where one sort of the last step read: the sorter (the fields a sort reads), its collider and
+// its collider's transform.
+struct SortLines {
+    const char* sorter = nullptr;
+    const char* collider = nullptr;
+    const char* placement = nullptr;
+};
+
+struct SortOrder {
+    std::vector<SortLines> lines; // in the order of the last step (and of this one, so far)
+    std::size_t next = 0;         // this step's next place in it
+    std::uint32_t step = 1;
+};
+
+// Made at load, so that a sort tests no guard for it.
+SortOrder* const g_order = new SortOrder();
+
+// How many places ahead the sorter's own lines, then what it points to, are fetched: far enough
+// for a miss to come in while the sorts between run.
+constexpr std::size_t kAheadSorter = 8;
+constexpr std::size_t kAheadPointees = 4;
+
+} // namespace
+
+// Inlined into the sort: called once a sort, and short.
+[[gnu::always_inline]] inline void CustomSortingLayer::FetchAhead(const engine::Collider2D* collider)
+{
+    SortOrder& order = *g_order;
+    // A sorter sorts once a step: meeting one that sorted in this step already starts the next.
+    if (m_step == order.step) {
+        ++order.step;
+        order.lines.resize(order.next);
+        order.next = 0;
+    }
+    m_step = order.step;
+    const std::size_t at = order.next++;
+    const SortLines mine{reinterpret_cast<const char*>(&m_collider), reinterpret_cast<const char*>(collider),
+                         reinterpret_cast<const char*>(m_placement)};
+    if (at < order.lines.size())
+        order.lines[at] = mine;
+    else
+        order.lines.push_back(mine);
+    // A few fixed lines rather than whole objects: what a sort reads of the sorter itself lies
+    // from its collider's handle to its first renderer's entry (within 128 bytes); of its
+    // collider, the shape values and the link to its transform, which follow the behaviour part
+    // (its second 64 bytes); of the transform, the first line, which holds its world stamp.
+    if (at + kAheadSorter < order.lines.size()) {
+        const char* sorter = order.lines[at + kAheadSorter].sorter;
+        __builtin_prefetch(sorter);
+        __builtin_prefetch(sorter + 64);
+        __builtin_prefetch(sorter + 127);
+    }
+    if (at + kAheadPointees < order.lines.size()) {
+        const SortLines& ahead = order.lines[at + kAheadPointees];
+        if (ahead.collider) {
+            __builtin_prefetch(ahead.collider + 64);
+            __builtin_prefetch(ahead.collider + 127);
+            __builtin_prefetch(ahead.placement);
+            __builtin_prefetch(ahead.placement + 63);
+        }
+    }
+}
+
 void CustomSortingLayer::Sort()
 {
     static const int kSlot = engine::FrameProfile::Slot("sorting");
     engine::ProfileScope scope(kSlot);
     engine::Collider2D* collider = m_collider.Get();
+    FetchAhead(collider);
     if (!collider)
         return;
     // A sort reads the collider, its transform and the renderers, each apart in memory: all are
-    // fetched at once here rather than one after the other as the reads reach them.
+    // fetched at once here rather than one after the other as the reads reach them (when the
+    // sorts before did not fetch them already).
     __builtin_prefetch(collider);
     __builtin_prefetch(m_placement);
     const std::span<const SortingLayerData> datas = SortingLayerDatas();

@@ -47,6 +47,13 @@ protected:
 private:
     // The collider's own values its bounds are made from (with its object's placement).
     static void ReadShape(const engine::Collider2D& collider, float (&out)[6]);
+    // Every body of a crowd sits apart in memory, and a sort reads the sorter, then its collider
+    // and its transform, each a miss of the cache when it comes. The sorters run in the same
+    // order every physics step, so each step notes, in that order, where each sorter and what it
+    // reads lie, and a sort fetches the lines of the sorters a few places after it as the step
+    // before noted them. Only hints (a hint never faults, so a stale address is harmless):
+    // nothing is read through the notes.
+    void FetchAhead(const engine::Collider2D* collider);
 
     // A body has one or two renderers: they are kept in the object itself, so a sort reads no
     // storage of its own beside it; more go to m_moreDatas.
@@ -68,6 +75,7 @@ private:
     float m_boundsMaxY = 0.0f;
     float m_boundsShape[6] = {};
     std::uint32_t m_dataCount = 0;
+    std::uint32_t m_step = 0; // the step (as FetchAhead counts them) this sorter last sorted in
     std::array<SortingLayerData, kInlineDatas> m_inlineDatas{};
     std::vector<SortingLayerData> m_moreDatas;
     int m_baseAddLayer = 10;

@@ -242,6 +242,34 @@ TEST_F(LifecycleTest, AnExceptionInACallbackIsLoggedAndTheFrameGoesOn)
                             "Thrower.LateUpdate", "Next.LateUpdate"));
 }
 
+// The end of a batch hands its list's buffer on to later batches: a batch opened by a callback
+// the end runs keeps its own objects, and every batch after it still wakes exactly its own.
+TEST_F(LifecycleTest, ABatchOpenedWhileOneEndsWakesItsOwnObjectsAndLaterBatchesStillDo)
+{
+    {
+        engine::ActivationBatch batch;
+        Recorder* first = Make("A");
+        Make("B");
+        first->onAwake = [] {
+            engine::ActivationBatch inner;
+            Make("Inner1");
+            Make("Inner2");
+        };
+    }
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("A.Awake", "Inner1.Awake", "Inner1.OnEnable", "Inner2.Awake", "Inner2.OnEnable",
+                            "A.OnEnable", "B.Awake", "B.OnEnable"));
+    for (int round = 0; round < 2; ++round) {
+        {
+            engine::ActivationBatch batch;
+            Make("C");
+            Make("D");
+            EXPECT_THAT(TakeEvents(), IsEmpty());
+        }
+        EXPECT_THAT(TakeEvents(), ElementsAre("C.Awake", "C.OnEnable", "D.Awake", "D.OnEnable"));
+    }
+}
+
 TEST_F(LifecycleTest, AwakeCanDisableOrDeactivateBeforeOnEnable)
 {
     engine::GameObject* object = engine::GameObject::Create("Self");

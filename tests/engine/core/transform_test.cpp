@@ -593,6 +593,70 @@ Vector3 ComposedInversePoint(const Transform* t, Vector3 point)
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
 bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
 
+// A change walks down only through children that keep something; a parent whose children never
+// read their world values passes them over. Whichever read made a child keep a value, the parent's
+// next change must still reach it, past siblings that kept nothing, and so must a change of what
+// it knows of its parents (that they sit at identity) once it has moved on its own.
+TEST_F(TransformTest, AChangeReachesEveryChildThatKeptAValuePastChildrenThatKeptNone)
+{
+    struct Recorder : engine::TransformWatcher {
+        int heard = 0;
+        void OnWatchedTransformChanged(std::uint32_t) override { ++heard; }
+    } watcher;
+    const std::vector<std::pair<const char*, std::function<void(const Transform*)>>> reads = {
+        {"position", [](const Transform* t) { (void)t->Position(); }},
+        {"rotation", [](const Transform* t) { (void)t->Rotation(); }},
+        {"scale", [](const Transform* t) { (void)t->LossyScale(); }},
+        {"stamp", [](const Transform* t) { (void)t->WorldStamp(); }},
+        {"point map",
+         [](const Transform* t) {
+             (void)t->TransformPoint({1, 2, 3});
+         }},
+        {"watch", [&](const Transform* t) { t->Watch(&watcher, 1); }},
+    };
+    for (const auto& [name, read] : reads) {
+        SCOPED_TRACE(name);
+        Transform* root = Make("Root");
+        Transform* parent = Make("Parent", root);
+        Make("Quiet", parent);
+        Transform* reader = Make("Reader", parent);
+        Make("QuietToo", parent);
+        Transform* elsewhere = Make("Elsewhere");
+        elsewhere->SetLocalPosition({0, 5, 0});
+        (void)parent->Position(); // the parent keeps values of its own either way
+        read(reader);
+        const std::uint64_t stamp = reader->WorldStamp();
+        watcher.heard = 0;
+        root->Translate({1, 0, 0});
+        parent->Rotate({0, 0, 90});
+        EXPECT_NE(reader->WorldStamp(), stamp);
+        ExpectComposed(reader);
+        const Vector3 mapped = reader->TransformPoint({1, 2, 3});
+        const Vector3 expected = ComposedPosition(parent) + ComposedRotation(parent) * Vector3(1, 2, 3);
+        ExpectNear(mapped, expected);
+        EXPECT_EQ(watcher.heard, std::string(name) == "watch" ? 1 : 0);
+        reader->Unwatch();
+
+        // What the reader knew of its parents at identity, its own moves keep and theirs end.
+        for (Transform* above : {root, parent}) {
+            above->SetLocalPosition({});
+            above->SetLocalRotation(Quaternion::Identity());
+        }
+        read(reader);
+        reader->SetPosition({2, 3, 4});
+        ExpectComposed(reader);
+        root->SetLocalPosition({0, 0, 1});
+        reader->SetPosition({5, 6, 7});
+        ExpectComposed(reader);
+        ExpectNear(reader->LocalPosition(), {5, 6, 6});
+        reader->SetParent(elsewhere, false);
+        ExpectComposed(reader);
+        ExpectNear(reader->Position(), {5, 11, 6});
+        engine::Object::Destroy(root->GetGameObject());
+        engine::Object::Destroy(elsewhere->GetGameObject());
+    }
+}
+
 // Parents placed at the identity or only moved take shortcuts through the point maps: whatever
 // the point (signed zeros, tiny, huge, infinite, NaN) and whatever changed above, every map must
 // give the very bits the full composition gives.

@@ -401,6 +401,14 @@ TEST_F(ActorPickerTest, PlacedListsPickWhatTheScanPicksWhileBodiesMove)
                  parent->SetLocalEulerAngles({0.0f, 0.0f, 90.0f * static_cast<float>(draw(4))});
          }},
         {2, [&] { body().actor->GetTransform()->SetParent(draw(3) == 0 ? nullptr : parents[draw(parents.size())]); }},
+        // Off the finite plane (or near its edge, where a turn under a parent may overflow): such a
+        // body is never picked, however its position is read.
+        {1,
+         [&] {
+             const float odd[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                                  std::numeric_limits<float>::quiet_NaN(), 3e38f};
+             body().actor->GetTransform()->SetPosition({odd[draw(4)], lattice(), 0.0f});
+         }},
         {2, [&] { leave(body()); }},
         {2,
          [&] {
