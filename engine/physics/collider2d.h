@@ -101,13 +101,9 @@ private:
     EShape2D m_shapeType;
     bool m_isTrigger = false;
 
-    // Kept by the contact world: the place of the collider's record, the cached body lookup (the
-    // record holds a copy, written with it) and the receivers found on the collider's and the
-    // body's objects.
+    // Kept by the contact world: the place of the collider's record (which holds the cached body
+    // lookup) and the receivers found on the collider's and the body's objects.
     std::uint32_t m_worldIndex = 0;
-    mutable Rigidbody2D* m_body = nullptr;
-    mutable const Transform* m_bodyParent = nullptr;
-    mutable std::uint64_t m_bodyVersion = 0;
     ReceiverCache m_ownReceivers;
     ReceiverCache m_bodyReceivers;
 };

@@ -46,20 +46,23 @@ void ContactWorld2D::Register(Collider2D* collider)
 {
     collider->m_worldIndex = static_cast<std::uint32_t>(m_records.size());
     Record r{};
-    r.collider = collider;
     r.transform = collider->m_transform;
     r.object = collider->GetGameObject();
-    r.serial = m_nextSerial++;
-    r.ref = Ref<Collider2D>(collider);
     m_records.push_back(r);
+    RecordInfo info{};
+    info.collider = collider;
+    info.serial = m_nextSerial++;
+    info.ref = Ref<Collider2D>(collider);
+    m_info.push_back(info);
+    m_shapes.emplace_back();
     ShapeChanged(collider);
 }
 
 void ContactWorld2D::Unregister(Collider2D* collider)
 {
     const std::uint32_t index = collider->m_worldIndex;
-    if (index < m_records.size() && m_records[index].collider == collider) {
-        m_records[index].collider = nullptr;
+    if (index < m_records.size() && m_info[index].collider == collider) {
+        m_info[index].collider = nullptr;
         m_records[index].live = false;
         m_registryHoles = true;
     }
@@ -73,29 +76,32 @@ void ContactWorld2D::ShapeChanged(const Collider2D* collider)
     r.type = collider->m_shapeType;
     r.horizontal = collider->m_horizontal;
     r.trigger = collider->m_isTrigger;
-    r.shapeStamp = 0;
+    m_shapes[collider->m_worldIndex].stamp = 0;
 }
 
 void ContactWorld2D::SetLive(const Collider2D* collider, bool live)
 {
     const std::uint32_t index = collider->m_worldIndex;
-    if (index < m_records.size() && m_records[index].collider == collider)
+    if (index < m_records.size() && m_info[index].collider == collider)
         m_records[index].live = live;
 }
 
 Rigidbody2D* ContactWorld2D::LookUpBody(Record& r)
 {
-    // Both copies are written at once, so that every reader sees the answer of one lookup.
-    Collider2D* c = r.collider;
-    c->m_body = r.object->GetComponentInParent<Rigidbody2D>(true);
-    if (c->m_body && c->m_body->IsDestroyed())
-        c->m_body = nullptr;
-    c->m_bodyVersion = m_bodyVersion;
-    c->m_bodyParent = r.transform->Parent();
-    r.body = c->m_body;
-    r.bodyVersion = c->m_bodyVersion;
-    r.bodyParent = c->m_bodyParent;
-    return c->m_body;
+    Rigidbody2D* body = r.object->GetComponentInParent<Rigidbody2D>(true);
+    if (body && body->IsDestroyed())
+        body = nullptr;
+    Restamp(r);
+    r.body = body;
+    r.ownBody = body && body->GetGameObject() == r.object;
+    r.farBody = !r.ownBody;
+    r.simulatedKnown = false;
+    // The group may hang on the body's object.
+    r.groupKnown = false;
+    RecordInfo& info = InfoOf(r);
+    info.bodyVersion = m_bodyVersion;
+    info.bodyParent = r.transform->Parent();
+    return body;
 }
 
 void ContactWorld2D::Reset()
@@ -121,22 +127,44 @@ void ContactWorld2D::FindContacts()
     Diff();
 }
 
+inline std::uint32_t ContactWorld2D::GroupOf(Record& r, const Rigidbody2D* body)
+{
+    // Asked of every collider every step: while nothing changed, the stamps of the two objects
+    // answer without the receiver lists.
+    if (r.ownBody || !body) {
+        if (r.groupKnown)
+            return r.group;
+        return FindGroup(r, nullptr);
+    }
+    const GameObject* bodyObject = body->GetGameObject();
+    const GameObject* apart = bodyObject != r.object ? bodyObject : nullptr;
+    if (r.groupKnown && InfoOf(r).groupBodyStamp == (apart ? apart->ComponentStamp() : 0))
+        return r.group;
+    return FindGroup(r, apart);
+}
+
 void ContactWorld2D::Gather()
 {
     if (m_registryHoles) {
         // Compact the registry, keeping creation order.
         std::size_t kept = 0;
-        for (const Record& r : m_records) {
-            if (!r.collider)
+        for (std::size_t from = 0; from < m_records.size(); ++from) {
+            if (!m_info[from].collider)
                 continue;
-            r.collider->m_worldIndex = static_cast<std::uint32_t>(kept);
-            m_records[kept++] = r;
+            m_info[from].collider->m_worldIndex = static_cast<std::uint32_t>(kept);
+            if (kept != from) {
+                m_shapes[kept] = m_shapes[from];
+                m_records[kept] = m_records[from];
+                m_info[kept] = std::move(m_info[from]);
+            }
+            ++kept;
         }
         m_records.resize(kept);
+        m_info.resize(kept);
+        m_shapes.resize(kept);
         m_registryHoles = false;
     }
 
-    m_shapes.clear();
     m_proxies.clear();
     m_groups.clear();
     std::uint32_t lastGroup = 0, lastGroupNumber = 0;
@@ -145,9 +173,15 @@ void ContactWorld2D::Gather()
     float sizeSum = 0.0f;
     const std::size_t count = m_records.size();
     Record* records = m_records.data();
+    ShapeSlot* shapes = m_shapes.data();
     for (std::size_t i = 0; i < count; ++i) {
-        // The transforms, objects and bodies lie apart in memory: the records name them, so they
-        // are fetched well ahead without waiting for anything.
+        // The records and shapes are fetched ahead of the transforms, objects and bodies, which
+        // lie apart in memory: the records name them, so they are fetched well ahead without
+        // waiting for anything.
+        if (i + 16 < count)
+            __builtin_prefetch(records + i + 16);
+        if (i + 8 < count)
+            __builtin_prefetch(shapes + i + 8, 1);
         if (i + 8 < count && records[i + 8].live) {
             const Record& ahead = records[i + 8];
             const char* transform = reinterpret_cast<const char*>(ahead.transform);
@@ -158,24 +192,35 @@ void ContactWorld2D::Gather()
             const char* object = reinterpret_cast<const char*>(ahead.object);
             __builtin_prefetch(object);
             __builtin_prefetch(object + 64);
-            __builtin_prefetch(ahead.body);
+            // A body on the collider's own object is seldom read (see LiveBodyOf).
+            if (!ahead.ownBody)
+                __builtin_prefetch(ahead.body);
         }
         Record& r = records[i];
         if (!r.live)
             continue;
-        const Rigidbody2D* body = BodyOf(r);
-        if (body && !body->Simulated())
+        Restamp(r);
+        if (r.settingsVersion != m_settingsVersion) {
+            r.settingsVersion = m_settingsVersion;
+            r.simulatedKnown = false;
+            r.groupKnown = false;
+        }
+        const Rigidbody2D* body = LiveBodyOf(r);
+        if (!r.simulatedKnown) {
+            r.simulated = !body || body->Simulated();
+            r.simulatedKnown = true;
+        }
+        if (!r.simulated)
             continue;
         // A collider whose transform did not move since the last step keeps its shape: the same
         // inputs give the same bits.
-        if (const std::uint64_t stamp = r.transform->WorldStamp(); stamp != r.shapeStamp) {
-            r.shape = Collider2D::ShapeOf(r.transform, r.type, r.offset, r.dims, r.horizontal);
-            r.shapeStamp = stamp;
+        if (const std::uint64_t stamp = r.transform->WorldStamp(); stamp != shapes[i].stamp) {
+            shapes[i].shape = Collider2D::ShapeOf(r.transform, r.type, r.offset, r.dims, r.horizontal);
+            shapes[i].stamp = stamp;
         }
-        m_shapes.push_back(r.shape);
         const int layer = r.object->Layer() & 31;
         Proxy proxy{};
-        proxy.box = m_shapes.back().Bounds();
+        proxy.box = shapes[i].shape.Bounds();
         // Groups get small numbers of this step, so that they fit beside the layer.
         std::uint32_t groupNumber = 0;
         if (const std::uint32_t group = GroupOf(r, body); group != 0) {
@@ -222,7 +267,9 @@ void ContactWorld2D::BuildGrid()
         minX = minY = 0.0;
         maxX = maxY = 0.0;
     }
-    double cell = cellSizeSetting > 0.0f ? cellSizeSetting : 2.0 * sizeSum / static_cast<double>(n);
+    // Four times the mean size: measured on a busy crowd, smaller cells cost more in entries
+    // (a box then often covers four cells) than they save in the scan, larger ones the reverse.
+    double cell = cellSizeSetting > 0.0f ? cellSizeSetting : 4.0 * sizeSum / static_cast<double>(n);
     if (!std::isfinite(cell))
         cell = 1.0;
     if (!(cell > 1e-4))
@@ -240,13 +287,11 @@ void ContactWorld2D::BuildGrid()
     m_gridW = static_cast<int>(w);
     m_gridH = static_cast<int>(h);
     const float inv = static_cast<float>(1.0 / cell);
+    // Without branches (a crowd's boxes straddle cell edges at random): NaN and everything below
+    // the origin go to the first cell, everything past the last cell to it.
     auto cellOf = [inv](float v, float origin, int count) {
-        const float f = (v - origin) * inv;
-        if (!(f > 0.0f))
-            return 0; // also NaN
-        if (f >= static_cast<float>(count - 1))
-            return count - 1;
-        return static_cast<int>(f);
+        const float f = std::max(0.0f, (v - origin) * inv);
+        return static_cast<int>(std::min(f, static_cast<float>(count - 1)));
     };
 
     const std::size_t cells = static_cast<std::size_t>(m_gridW) * static_cast<std::size_t>(m_gridH);
@@ -254,48 +299,72 @@ void ContactWorld2D::BuildGrid()
     const std::size_t groupLists = m_groupLists;
     const std::size_t lists = cells * groupLists;
     m_cellStart.assign(lists + 1, 0);
-    m_cellGroups.assign(cells, 0);
-    const int gridW = m_gridW, gridH = m_gridH;
+    m_cellGroups.resize(cells);
+    const std::size_t gridW = static_cast<std::size_t>(m_gridW);
+    const int gridWidth = m_gridW, gridH = m_gridH;
     const float originX = m_originX, originY = m_originY;
-    std::uint32_t* counts = m_cellStart.data() + 1;
+    std::uint32_t* counts = m_cellStart.data();
     auto listOf = [groupLists](const Proxy& p) { return groupLists == 1 ? 0 : p.tag >> 5; };
-    for (Proxy& p : m_proxies) {
-        const int cx0 = cellOf(p.box.minX, originX, gridW), cx1 = cellOf(p.box.maxX, originX, gridW);
-        const int cy0 = cellOf(p.box.minY, originY, gridH), cy1 = cellOf(p.box.maxY, originY, gridH);
-        p.cx0 = cx0;
-        p.cx1 = cx1;
-        p.cy0 = cy0;
-        p.cy1 = cy1;
-        const std::size_t list = listOf(p);
-        for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx) {
-                const std::size_t cell = static_cast<std::size_t>(cy) * gridW + cx;
-                ++counts[cell * groupLists + list];
-                m_cellGroups[cell] |= static_cast<std::uint8_t>(1u << list);
+    const std::size_t rowStride = gridW * groupLists;
+    // Calls visit(list index, first column and row marks) for each cell the proxy covers. Most
+    // boxes are smaller than a cell and so cover one to four cells, which take no loop.
+    auto forEachCell = [rowStride, groupLists, gridW, listOf](const Proxy& p, auto&& visit) {
+        const std::size_t base =
+            (static_cast<std::size_t>(p.cy0) * gridW + static_cast<std::size_t>(p.cx0)) * groupLists + listOf(p);
+        const int w = p.cx1 - p.cx0, h = p.cy1 - p.cy0;
+        if (w <= 1 && h <= 1) {
+            visit(base, kFirstColumn | kFirstRow);
+            if (w != 0)
+                visit(base + groupLists, kFirstRow);
+            if (h != 0) {
+                visit(base + rowStride, kFirstColumn);
+                if (w != 0)
+                    visit(base + rowStride + groupLists, 0u);
             }
+            return;
+        }
+        std::uint32_t row = kFirstRow;
+        for (int y = 0; y <= h; ++y, row = 0) {
+            std::uint32_t marks = row | kFirstColumn;
+            for (int x = 0; x <= w; ++x, marks = row)
+                visit(base + static_cast<std::size_t>(y) * rowStride + static_cast<std::size_t>(x) * groupLists, marks);
+        }
+    };
+    for (Proxy& p : m_proxies) {
+        p.cx0 = cellOf(p.box.minX, originX, gridWidth);
+        p.cx1 = cellOf(p.box.maxX, originX, gridWidth);
+        p.cy0 = cellOf(p.box.minY, originY, gridH);
+        p.cy1 = cellOf(p.box.maxY, originY, gridH);
+        forEachCell(p, [counts](std::size_t list, std::uint32_t) { ++counts[list]; });
     }
-    for (std::size_t i = 1; i <= lists; ++i)
-        m_cellStart[i] += m_cellStart[i - 1];
-    m_cellEntries.resize(m_cellStart[lists]);
-    m_scratch.assign(m_cellStart.begin(), m_cellStart.end() - 1);
-    // Filled in proxy order, so every list holds its colliders in creation order.
-    std::uint32_t* cursor = m_scratch.data();
+    // The counts become the lists' ends, and each cell notes which of its lists hold anything
+    // (here rather than in the count loop, whose byte stores would make the compiler reload
+    // everything after each one).
+    std::uint8_t* cellGroups = m_cellGroups.data();
+    std::uint32_t end = 0;
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        unsigned present = 0;
+        for (std::size_t q = 0; q < groupLists; ++q) {
+            const std::uint32_t count = counts[cell * groupLists + q];
+            end += count;
+            counts[cell * groupLists + q] = end;
+            present |= (count != 0 ? 1u : 0u) << q;
+        }
+        cellGroups[cell] = static_cast<std::uint8_t>(present);
+    }
+    counts[lists] = end;
+    m_cellEntries.resize(end);
+    // Filled from the last proxy back, each list from its end: every list then holds its
+    // colliders in creation order, and its end has moved back to its start.
     CellEntry* entries = m_cellEntries.data();
-    for (std::uint32_t i = 0; i < n; ++i) {
+    for (std::uint32_t i = n; i-- > 0;) {
         const Proxy& p = m_proxies[i];
         // Copied out: the entry stores could otherwise alias them.
         const Aabb2D box = p.box;
         const std::uint32_t tag = p.tag;
-        const int cx0 = p.cx0, cx1 = p.cx1, cy1 = p.cy1;
-        const std::size_t list = listOf(p);
-        std::uint32_t row = kFirstRow;
-        for (int cy = p.cy0; cy <= cy1; ++cy, row = 0) {
-            std::uint32_t first = i | row | kFirstColumn;
-            for (int cx = cx0; cx <= cx1; ++cx, first = i | row) {
-                const std::uint32_t slot = cursor[(static_cast<std::size_t>(cy) * gridW + cx) * groupLists + list]++;
-                entries[slot] = CellEntry{box, first, tag};
-            }
-        }
+        forEachCell(p, [counts, entries, box, i, tag](std::size_t list, std::uint32_t marks) {
+            entries[--counts[list]] = CellEntry{box, i | marks, tag};
+        });
     }
     stats.gridCells = cells;
     stats.cellSize = m_cellSize;
@@ -319,6 +388,7 @@ void ContactWorld2D::FindPairs()
     const std::size_t groupLists = m_groupLists;
     const std::uint32_t* listStart = m_cellStart.data();
     const CellEntry* entries = m_cellEntries.data();
+    const ShapeSlot* shapes = m_shapes.data();
     std::uint32_t* next = m_scratch.data();
     for (std::uint32_t a = 0; a < n; ++a) {
         const Proxy& pa = m_proxies[a];
@@ -364,10 +434,10 @@ void ContactWorld2D::FindPairs()
                     for (std::size_t k = 0; k < found; ++k) {
                         const std::uint32_t b = candidates[k];
                         const Proxy& pb = m_proxies[b];
-                        if (pa.body != pb.body && ShapesOverlap(m_shapes[a], m_shapes[b])) {
+                        if (pa.body != pb.body && ShapesOverlap(shapes[pa.record].shape, shapes[pb.record].shape)) {
                             // The partner's record gives the pair its handle once the cells
                             // are done.
-                            __builtin_prefetch(&m_records[pb.record].serial);
+                            __builtin_prefetch(&m_info[pb.record].serial);
                             m_found.push_back(b);
                         }
                     }
@@ -380,10 +450,10 @@ void ContactWorld2D::FindPairs()
             std::sort(m_found.begin(), m_found.end());
         if (m_found.empty())
             continue;
-        const Record& ra = m_records[pa.record];
+        const RecordInfo& ra = m_info[pa.record];
         for (const std::uint32_t b : m_found) {
             const Proxy& pb = m_proxies[b];
-            const Record& rb = m_records[pb.record];
+            const RecordInfo& rb = m_info[pb.record];
             m_pairs.push_back(Pair{PairKey(ra.serial, rb.serial), ra.ref, rb.ref, pa.trigger || pb.trigger});
         }
     }
@@ -496,18 +566,10 @@ void ContactWorld2D::CollectReceivers(Collider2D* self)
     }
 }
 
-std::uint32_t ContactWorld2D::GroupOf(Record& r, const Rigidbody2D* body)
+std::uint32_t ContactWorld2D::FindGroup(Record& r, const GameObject* bodyObject)
 {
-    // Asked of every collider every step: while nothing changed, the stamps of the two objects
-    // answer without the receiver lists.
-    const GameObject* object = r.object;
-    const GameObject* bodyObject = body ? body->GetGameObject() : nullptr;
-    const bool bodyApart = bodyObject && bodyObject != object;
-    const std::uint64_t bodyStamp = bodyApart ? bodyObject->ComponentStamp() : 0;
-    if (r.groupVersion == m_groupVersion && r.groupOwnStamp == object->ComponentStamp() &&
-        r.groupBodyStamp == bodyStamp)
-        return r.group;
-    Collider2D* collider = r.collider;
+    const bool bodyApart = bodyObject != nullptr;
+    Collider2D* collider = InfoOf(r).collider;
     CollectReceivers(collider);
     // Both objects must carry receivers: the other side's handlers may look at either.
     const bool told =
@@ -523,10 +585,11 @@ std::uint32_t ContactWorld2D::GroupOf(Record& r, const Rigidbody2D* body)
     };
     take(collider->m_ownReceivers.receivers);
     take(collider->m_bodyReceivers.receivers);
+    // The receiver lists were refreshed with the stamps of the two objects as they are now.
+    Restamp(r);
     r.group = told ? group : 0;
-    r.groupVersion = m_groupVersion;
-    r.groupOwnStamp = collider->m_ownReceivers.stamp;
-    r.groupBodyStamp = collider->m_bodyReceivers.stamp;
+    r.groupKnown = true;
+    InfoOf(r).groupBodyStamp = bodyApart ? bodyObject->ComponentStamp() : 0;
     return r.group;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,11 +43,11 @@ public:
     // hierarchy (destruction runs OnDisable at once), so the step skips the others unread.
     void SetLive(const Collider2D* collider, bool live);
     void BodiesChanged() { ++m_bodyVersion; }
-    void GroupsChanged() { ++m_groupVersion; }
+    void GroupsChanged() { ++m_settingsVersion; }
+    void SimulationChanged() { ++m_settingsVersion; }
 
-    // The collider's attached body. The lookup is cached until a body is added or removed
-    // anywhere, the collider's object changes parent or the body is destroyed; the check runs
-    // for every collider in a step and every contact delivered, so it stays inline.
+    // The collider's attached body. The check runs for every collider in a step and every
+    // contact delivered, so it stays inline (see Record for how long a lookup holds).
     Rigidbody2D* BodyOf(const Collider2D* collider);
 
     void FindContacts();
@@ -80,35 +81,47 @@ private:
         bool trigger;
     };
     // What a step reads of a collider, kept apart from it in registration order so that a step
-    // walks one array instead of the colliders, which lie apart in memory. The collider's
-    // setters and enable callbacks keep it current; the step still reads the transform, the
-    // object (layer, component stamp) and the body (destroyed, simulated), which may change
+    // walks one array instead of the colliders, which lie apart in memory: one cache line each,
+    // with what only lookups and pairs need in a second array (RecordInfo) at the same index.
+    // The collider's setters and enable callbacks keep it current; the step still reads the
+    // transform, the object (layer, component stamp) and at times the body, which may change
     // without telling it.
-    struct Record {
-        Collider2D* collider; // null once unregistered
+    struct alignas(64) Record {
         const Transform* transform;
         const GameObject* object;
-        // A copy of the collider's cached body lookup, written with it.
+        // The cached body lookup (see BodyOf). A body on the collider's own object is the nearest
+        // whatever the hierarchy does, so it holds while the object's component stamp is the one
+        // it was found with (the body leaves the list, and so changes the stamp, when it is
+        // destroyed on its own). Any other answer holds until a body is added or removed
+        // anywhere, the object changes parent or the body is destroyed (RecordInfo).
         Rigidbody2D* body;
-        const Transform* bodyParent;
-        std::uint64_t bodyVersion;
-        // The group the receivers share (0: none or several), valid while both objects'
-        // component stamps and the world's group version are the ones it was taken with.
-        std::uint64_t groupVersion;
-        std::uint64_t groupOwnStamp;
-        std::uint64_t groupBodyStamp;
+        // The object's component stamp that ownBody and groupKnown were found with.
+        std::uint64_t stamp;
+        // The world's settings version that simulatedKnown and groupKnown were found with.
+        std::uint64_t settingsVersion;
+        Vector2 offset, dims;
+        // The group the receivers share (0: none or several).
         std::uint32_t group;
+        EShape2D type;
+        bool live : 1;
+        bool trigger : 1;
+        bool horizontal : 1;
+        bool ownBody : 1;   // body is the first on the collider's own object, found with stamp
+        bool farBody : 1;   // body (or none) is an ancestor's answer, held by the version check
+        bool simulated : 1; // the body's Simulated, while simulatedKnown
+        bool simulatedKnown : 1;
+        bool groupKnown : 1;
+    };
+    static_assert(sizeof(Record) == 64, "a record takes one cache line");
+    struct RecordInfo {
+        Collider2D* collider; // null once unregistered
         std::uint32_t serial; // registration order
         Ref<Collider2D> ref;
-        // The world shape of the last step, valid while the transform's world stamp is the one
-        // it was made with (0: none; a change of the collider's own shape clears it).
-        std::uint64_t shapeStamp;
-        WorldShape2D shape;
-        Vector2 offset, dims;
-        EShape2D type;
-        bool horizontal;
-        bool trigger;
-        bool live;
+        const Transform* bodyParent;
+        std::uint64_t bodyVersion;
+        // The component stamp of the body's object when the group was found, if that object is
+        // not the collider's own (0: it is, or there is no body).
+        std::uint64_t groupBodyStamp;
     };
     struct Pair {
         std::uint64_t key; // (serial of the earlier collider << 32) | serial of the later
@@ -128,18 +141,34 @@ private:
     void DeliverSide(Collider2D* self, Collider2D* other, EEvent kind);
     void CollectReceivers(Collider2D* self);
     std::uint32_t GroupOf(Record& record, const Rigidbody2D* body);
+    std::uint32_t FindGroup(Record& record, const GameObject* bodyObject);
+    void Restamp(Record& record);
+    RecordInfo& InfoOf(const Record& record) { return m_info[static_cast<std::size_t>(&record - m_records.data())]; }
     Rigidbody2D* BodyOf(Record& record);
+    Rigidbody2D* LiveBodyOf(Record& record);
     Rigidbody2D* LookUpBody(Record& record);
     static void Dispatch(IContactReceiver2D* receiver, EEvent kind, Collider2D* other, const Collision2D& collision);
 
     std::vector<Record> m_records; // creation order; holes for unregistered, compacted each step
+    std::vector<RecordInfo> m_info; // beside m_records
     std::uint32_t m_nextSerial = 1;
     std::uint64_t m_bodyVersion = 1;
-    std::uint64_t m_groupVersion = 1;
+    // Moves on with every change of a contact group or of a body's simulated flag.
+    std::uint64_t m_settingsVersion = 1;
     std::array<std::uint32_t, 32> m_layerMasks{};
 
+    // The world shape of each record, at its index, a cache line each: kept apart so that the
+    // records stay small, and a step writes and a pair test reads one line per shape. A shape is
+    // valid while the transform's world stamp is the one it was made with (0: none; a change of
+    // the collider's own shape clears it).
+    struct alignas(64) ShapeSlot {
+        WorldShape2D shape;
+        std::uint64_t stamp;
+    };
+    static_assert(sizeof(ShapeSlot) == 64, "a shape takes one cache line");
+    std::vector<ShapeSlot> m_shapes;
+
     // Per step (reused, so a steady step allocates nothing).
-    std::vector<WorldShape2D> m_shapes;
     std::vector<Proxy> m_proxies;
     std::vector<std::uint32_t> m_cellStart; // of each list: cell by cell, a list per group
     std::size_t m_groupLists = 1;
@@ -175,20 +204,36 @@ private:
     bool m_reporting = false;
 };
 
-inline Rigidbody2D* ContactWorld2D::BodyOf(const Collider2D* c)
+inline Rigidbody2D* ContactWorld2D::BodyOf(const Collider2D* c) { return BodyOf(m_records[c->m_worldIndex]); }
+
+// What was found with an older component stamp of the object is forgotten.
+inline void ContactWorld2D::Restamp(Record& r)
 {
-    if (c->m_bodyVersion == m_bodyVersion && c->m_transform->Parent() == c->m_bodyParent &&
-        (!c->m_body || !c->m_body->IsDestroyed()))
-        return c->m_body;
-    return LookUpBody(m_records[c->m_worldIndex]);
+    if (const std::uint64_t stamp = r.object->ComponentStamp(); stamp != r.stamp) {
+        r.stamp = stamp;
+        r.ownBody = false;
+        r.groupKnown = false;
+    }
 }
 
 inline Rigidbody2D* ContactWorld2D::BodyOf(Record& r)
 {
-    if (r.bodyVersion == m_bodyVersion && r.transform->Parent() == r.bodyParent && (!r.body || !r.body->IsDestroyed()))
-        return r.body;
+    if (r.ownBody && r.stamp == r.object->ComponentStamp()) {
+        // Within the object's list the body is not freed; it is destroyed with the object.
+        if (!r.body->IsDestroyed())
+            return r.body;
+    } else if (r.farBody) {
+        const RecordInfo& info = InfoOf(r);
+        if (info.bodyVersion == m_bodyVersion && r.transform->Parent() == info.bodyParent &&
+            (!r.body || !r.body->IsDestroyed()))
+            return r.body;
+    }
     return LookUpBody(r);
 }
+
+// For a live collider, whose object is not destroyed, and restamped: a body still in the
+// object's list is not destroyed either, so the step need not read it.
+inline Rigidbody2D* ContactWorld2D::LiveBodyOf(Record& r) { return r.ownBody ? r.body : BodyOf(r); }
 
 } // namespace detail
 } // namespace engine

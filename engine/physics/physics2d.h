@@ -34,7 +34,7 @@ public:
     // Receivers call it when their ContactGroup answer changes, so that the next step asks again.
     static void ContactGroupsChanged();
 
-    // Broadphase cell size in world units; 0 (the default) picks twice the mean collider size.
+    // Broadphase cell size in world units; 0 (the default) picks four times the mean collider size.
     static void SetBroadphaseCellSize(float worldUnits);
 
     // Whether the frame loop runs the step after each FixedUpdate (default true).

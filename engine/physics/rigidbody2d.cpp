@@ -11,6 +11,14 @@ Rigidbody2D::Rigidbody2D() { detail::ContactWorld2D::Get().BodiesChanged(); }
 
 Rigidbody2D::~Rigidbody2D() { detail::ContactWorld2D::Get().BodiesChanged(); }
 
+void Rigidbody2D::SetSimulated(bool simulated)
+{
+    if (simulated == m_simulated)
+        return;
+    m_simulated = simulated;
+    detail::ContactWorld2D::Get().SimulationChanged();
+}
+
 Vector2 Rigidbody2D::Position() const { return GetTransform()->Position(); }
 
 void Rigidbody2D::SetMass(float mass) { m_mass = std::max(mass, 0.0001f); }

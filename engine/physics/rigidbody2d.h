@@ -38,7 +38,7 @@ public:
     // A body that is not simulated takes its colliders out of the contact step: their contacts
     // end (with exit) and no new ones begin until it is simulated again.
     bool Simulated() const { return m_simulated; }
-    void SetSimulated(bool simulated) { m_simulated = simulated; }
+    void SetSimulated(bool simulated);
 
     // Sleep state. With transform-driven bodies there is nothing to integrate, so a sleeping
     // body's colliders still take part in contacts; the flag is what the game reads back.

@@ -316,6 +316,80 @@ TEST_F(ContactTest, ChangesBetweenStepsReachTheNextStep)
     }
 }
 
+// The attached body is looked up once and kept: whatever is added, destroyed or moved in the
+// hierarchy afterwards, it must read as a fresh lookup would, before and after the frees.
+TEST_F(ContactTest, AttachedBodyFollowsBodiesAddedDestroyedAndMoved)
+{
+    struct Case {
+        const char* what;
+        // Makes the change; answers the body the collider must report afterwards.
+        std::function<Rigidbody2D*(GameObject* parent, GameObject* child, CircleCollider2D* collider)> change;
+    };
+    const Case cases[] = {
+        {"own body destroyed: the parent's",
+         [](GameObject* parent, GameObject* child, CircleCollider2D*) {
+             Object::Destroy(child->GetComponent<Rigidbody2D>());
+             return parent->GetComponent<Rigidbody2D>();
+         }},
+        {"second own body added: still the first",
+         [](GameObject*, GameObject* child, CircleCollider2D*) {
+             Rigidbody2D* first = child->GetComponent<Rigidbody2D>();
+             child->AddComponent<Rigidbody2D>();
+             return first;
+         }},
+        {"first of two own bodies destroyed: the second",
+         [](GameObject*, GameObject* child, CircleCollider2D*) {
+             Rigidbody2D* second = child->AddComponent<Rigidbody2D>();
+             Object::Destroy(child->GetComponent<Rigidbody2D>());
+             return second;
+         }},
+        {"moved to the root: still its own",
+         [](GameObject*, GameObject* child, CircleCollider2D*) {
+             child->GetTransform()->SetParent(nullptr);
+             return child->GetComponent<Rigidbody2D>();
+         }},
+        {"own body destroyed at the root: none",
+         [](GameObject*, GameObject* child, CircleCollider2D*) {
+             child->GetTransform()->SetParent(nullptr);
+             Object::Destroy(child->GetComponent<Rigidbody2D>());
+             return static_cast<Rigidbody2D*>(nullptr);
+         }},
+        {"own body destroyed, then one added again",
+         [](GameObject*, GameObject* child, CircleCollider2D*) {
+             Object::Destroy(child->GetComponent<Rigidbody2D>());
+             return child->AddComponent<Rigidbody2D>();
+         }},
+        {"object destroyed: none",
+         [](GameObject*, GameObject* child, CircleCollider2D*) {
+             Object::Destroy(child);
+             return static_cast<Rigidbody2D*>(nullptr);
+         }},
+    };
+    // Asked at once, or first by the next step (which frees what was destroyed).
+    for (const bool askAtOnce : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (askAtOnce ? ", asked at once" : ", asked after a step"));
+            TearDown();
+            SetUp();
+            GameObject* parent = GameObject::Create("parent");
+            parent->AddComponent<Rigidbody2D>();
+            GameObject* child = GameObject::Create("child", parent->GetTransform());
+            child->AddComponent<Rigidbody2D>();
+            auto* collider = child->AddComponent<CircleCollider2D>();
+            runner->Step();
+            ASSERT_EQ(collider->AttachedRigidbody(), child->GetComponent<Rigidbody2D>());
+            Rigidbody2D* expected = c.change(parent, child, collider);
+            if (askAtOnce) {
+                EXPECT_EQ(collider->AttachedRigidbody(), expected);
+            }
+            if (child->IsDestroyed())
+                continue;
+            runner->Step();
+            EXPECT_EQ(collider->AttachedRigidbody(), expected);
+        }
+    }
+}
+
 TEST_F(ContactTest, DestroyInsideACallbackSkipsTheDestroyedSideAndNewObjectsJoinNextStep)
 {
     auto* hunter = Make<CircleCollider2D>("hunter", {0.0f, 0.0f}, true, true);
