@@ -149,7 +149,7 @@ private:
     Rigidbody2D* LookUpBody(Record& record);
     static void Dispatch(IContactReceiver2D* receiver, EEvent kind, Collider2D* other, const Collision2D& collision);
 
-    std::vector<Record> m_records; // creation order; holes for unregistered, compacted each step
+    std::vector<Record> m_records;  // creation order; holes for unregistered, compacted each step
     std::vector<RecordInfo> m_info; // beside m_records
     std::uint32_t m_nextSerial = 1;
     std::uint64_t m_bodyVersion = 1;
