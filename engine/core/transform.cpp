@@ -100,7 +100,9 @@ bool Transform::Watch(TransformWatcher* watcher, std::uint32_t token) const
     const bool replaced = (m_cached & kWatched) && (m_watcher != watcher || m_watchToken != token);
     m_watcher = watcher;
     m_watchToken = token;
-    if (m_parent)
+    // A linked transform's parent is linked for it already (a body re-armed after each move
+    // stays linked by what it knows of its parents, and need not read them).
+    if (m_parent && !(m_cached & kLinked))
         m_parent->LinkAsParent();
     m_cached |= kLinked | kWatched;
     return !replaced;
