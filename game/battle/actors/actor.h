@@ -189,7 +189,6 @@ public:
     engine::Animator* Anim() const { return m_anim.Get(); }
     void SetAnim(engine::Animator* animator) { m_anim = animator; }
     TimeController& ActorTime() { return m_actorTime; }
-    const TimeController& ActorTime() const { return m_actorTime; }
     float AvoidBumpDur() const { return m_avoidBumpDur; }
     void SetAvoidBumpDur(float seconds) { m_avoidBumpDur = seconds; }
     // Remaining contact lock-out, seconds of the actor's time.

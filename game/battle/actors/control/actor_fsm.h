@@ -131,7 +131,6 @@ public:
     }
 
     ActorFsm& Fsm() { return m_fsm; }
-    const ActorFsm& Fsm() const { return m_fsm; }
     T* Body() const { return m_body.Get(); }
 
 private:
