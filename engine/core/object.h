@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/pooled.h"
+
 namespace engine {
 
 namespace detail {
 struct CoreAccess;
 }
 
-class Object {
+class Object : public Pooled {
 public:
     virtual ~Object();
     Object(const Object&) = delete;

@@ -22,6 +22,7 @@
 #include "game/skills/skill_modifier.h"
 #include "game/skills/skill_trigger_conditional.h"
 #include "game/skills/targeting/skill_targeting_param.h"
+#include "engine/core/pooled.h"
 
 namespace korvane {
 
@@ -31,7 +32,7 @@ class ISkillActionPerformable;
 class SkillAbilitySystem;
 struct SDamageInfo;
 
-class Skill : public IGameEventPoster {
+class Skill : public IGameEventPoster, public engine::Pooled {
 public:
     using CompletionCallback = std::function<void(Skill&)>;
 

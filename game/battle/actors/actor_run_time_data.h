@@ -5,12 +5,13 @@
 
 #include <memory>
 #include <string>
+#include "engine/core/pooled.h"
 
 namespace korvane {
 
 class StatSystem;
 
-class ActorRunTimeData {
+class ActorRunTimeData : public engine::Pooled {
 public:
     ActorRunTimeData() = default;
     explicit ActorRunTimeData(const StatSystem& stats) { UpdateData(stats); }
@@ -29,7 +30,7 @@ public:
 };
 
 // Marker of the class records.
-class IDataClass {
+class IDataClass : public engine::Pooled {
 public:
     virtual ~IDataClass() = default;
 };

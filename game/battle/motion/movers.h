@@ -14,10 +14,11 @@
 #include "engine/render/camera.h"
 #include "game/battle/actors/actor_interfaces.h"
 #include "game/battle/motion/formation_records.h"
+#include "engine/core/pooled.h"
 
 namespace korvane {
 
-class IControllableMove {
+class IControllableMove : public engine::Pooled {
 public:
     virtual ~IControllableMove() = default;
     // Moves the owner for a step of dt seconds; returns the displacement of that step.

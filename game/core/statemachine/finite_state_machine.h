@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "engine/core/pooled.h"
 
 namespace korvane {
 
@@ -28,7 +29,7 @@ struct DirectTransition {
     State* next = nullptr;
 };
 
-class ITransition {
+class ITransition : public engine::Pooled {
 public:
     virtual ~ITransition() = default;
     // The state to move to, or nullptr to stay.
@@ -44,7 +45,7 @@ public:
     }
 };
 
-class State {
+class State : public engine::Pooled {
 public:
     virtual ~State();
 
@@ -152,7 +153,7 @@ private:
     const Owner* owner;
 };
 
-class FiniteStateMachine {
+class FiniteStateMachine : public engine::Pooled {
 public:
     virtual ~FiniteStateMachine() = default;
 

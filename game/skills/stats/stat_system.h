@@ -9,10 +9,11 @@
 #include "engine/reactive/signal.h"
 #include "game/skills/stats/i_stats.h"
 #include "game/skills/stats/stat.h"
+#include "engine/core/pooled.h"
 
 namespace korvane {
 
-class StatSystem {
+class StatSystem : public engine::Pooled {
 public:
     using OnStatSystemUpdated = engine::Delegate<void(StatSystem&)>;
 

@@ -1,0 +1,29 @@
+#include "engine/core/pooled.h"
+
+#include "engine/routine/frame_pool.h"
+
+namespace engine {
+namespace {
+
+// Never freed: parts held by statics may still be dropped into it at exit.
+BlockPool& Parts()
+{
+    static auto* pool = new BlockPool();
+    return *pool;
+}
+
+} // namespace
+
+void* Pooled::operator new(std::size_t size) { return Parts().Allocate(size); }
+
+// Over-aligned parts are rare and go to the heap, which honours the alignment.
+void* Pooled::operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+
+void Pooled::operator delete(void* block, std::size_t size) noexcept { Parts().Release(block, size); }
+
+void Pooled::operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept
+{
+    ::operator delete(block, alignment);
+}
+
+} // namespace engine

@@ -1,0 +1,24 @@
+// Pooled: a base that gives a class, and every class derived from it, its memory from one shared
+// pool of per-size blocks instead of the general heap. Game objects, components and the parts a
+// unit keeps beside them (its states, mover, skills and records) are made and dropped all through
+// a battle; from the pool, parts of one size sit together in chunks taken in creation order, and
+// making one once the pool has warmed up reaches the heap only when its size has run dry. Main
+// thread only, like the scene. Under AddressSanitizer every block goes to the heap.
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+namespace engine {
+
+class Pooled {
+public:
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    // size is the size of the dynamic type, so a class deleted through its base needs a virtual
+    // destructor (as it does anyway).
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
+};
+
+} // namespace engine

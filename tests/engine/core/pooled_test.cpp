@@ -1,0 +1,51 @@
+#include "engine/core/pooled.h"
+
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Part : engine::Pooled {
+    virtual ~Part() = default;
+    int value = 0;
+};
+
+struct LargePart : Part {
+    char payload[200] = {};
+};
+
+struct alignas(128) WidePart : Part {
+    char payload[8] = {};
+};
+
+// A part dropped through its base gives back a block of its own size: the next part of that size
+// takes it, and a smaller one does not.
+TEST(PooledTest, APartDroppedThroughItsBaseReturnsABlockOfItsOwnSize)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "parts go to the heap in this build";
+#endif
+    Part* large = new LargePart();
+    void* block = large;
+    delete large;
+    Part* small = new Part();
+    EXPECT_NE(static_cast<void*>(small), block);
+    Part* again = new LargePart();
+    EXPECT_EQ(static_cast<void*>(again), block);
+    delete again;
+    delete small;
+}
+
+TEST(PooledTest, OverAlignedPartsKeepTheirAlignment)
+{
+    Part* parts[4];
+    for (Part*& part : parts) {
+        part = new WidePart();
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(part) % alignof(WidePart), 0u);
+    }
+    for (Part* part : parts)
+        delete part;
+}
+
+} // namespace
