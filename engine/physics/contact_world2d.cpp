@@ -373,6 +373,14 @@ void ContactWorld2D::BuildGrid()
 void ContactWorld2D::FindPairs()
 {
     m_pairs.clear();
+    // Both lists (this step's and the last, which trade places each step) keep room for at least
+    // twice as many pairs as there are shapes, taken when the shapes reach a new high: a crowd of
+    // overlaps does not reach the heap in the middle of a battle.
+    const std::size_t room = 2 * m_proxies.size();
+    if (m_pairs.capacity() < room) {
+        m_pairs.reserve(2 * room);
+        m_previous.reserve(2 * room);
+    }
     if (m_gridW == 0)
         return;
     // Collider by collider in creation order, each against the later colliders of its cells, so

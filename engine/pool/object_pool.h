@@ -11,6 +11,7 @@
 // valid (destroyed meanwhile) are dropped by Get and Clear without any hook.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -93,14 +94,20 @@ public:
         std::fill(m_slots.begin(), m_slots.end(), 0);
         m_count = 0;
     }
-    // Room for count keys without growing.
+    // Room for count keys without growing; the keys held stay.
     void Reserve(std::size_t count)
     {
         std::size_t size = 16;
         while (size < count * 2)
             size *= 2;
-        if (size > m_slots.size() && m_count == 0)
+        if (size <= m_slots.size())
+            return;
+        if (m_count == 0) {
             m_slots.assign(size, 0);
+            return;
+        }
+        while (m_slots.size() < size)
+            Grow();
     }
 
 private:
@@ -169,8 +176,10 @@ public:
         if (!found && m_hooks.create) {
             object = m_hooks.create();
             found = static_cast<bool>(object);
-            if (found)
+            if (found) {
                 ++m_countAll;
+                MakeRoomForAll();
+            }
         }
         if (!found)
             return T{};
@@ -236,6 +245,21 @@ public:
     }
 
 private:
+    // The stack never holds more than the pool has made (nor more than its maximum), so it and
+    // the keys grow as the pool makes objects, twice over: a release never reaches the heap.
+    void MakeRoomForAll()
+    {
+        const auto all = static_cast<std::size_t>(std::min(m_countAll, m_maxSize));
+        if (all <= m_stack.capacity())
+            return;
+        const std::size_t room = std::min(std::max(all, m_stack.capacity() * 2), static_cast<std::size_t>(m_maxSize));
+        m_stack.reserve(room);
+        if (m_collectionCheck) {
+            m_keys.reserve(room);
+            m_stored.Reserve(room);
+        }
+    }
+
     // The key of the entry just taken off the stack leaves the index with it.
     void ForgetTop()
     {

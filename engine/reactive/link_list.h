@@ -5,6 +5,7 @@
 // list outlives an emit even when a receiver destroys the owner.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,8 +19,13 @@ namespace engine::detail {
 
 // Hands out the blocks of one size (a node with its shared count) from a free list of the
 // thread's own. Connections and subscriptions are made and ended all the time (every launch,
-// every spawn), and once warm this keeps them off the heap. A block freed on another thread than
-// the one that made it just joins that thread's list; a thread's list is freed when it ends.
+// every spawn), and once warm this keeps them off the heap. A list that runs dry takes a chunk of
+// blocks at once, 16 the first time and twice as many each time after (up to 1,024), so a list
+// growing toward its high-water mark reaches the heap a few times in all, and what it keeps
+// beyond its peak stays within about as much again. A block freed on another thread than the one
+// that made it just joins that thread's list. Chunks are never given back: blocks may be on any
+// thread's list, and a thread's list is simply left behind when the thread ends. Under
+// AddressSanitizer every block goes to the heap, so a use after the free is still caught.
 template <class T> class NodeAllocator {
 public:
     using value_type = T;
@@ -29,17 +35,18 @@ public:
 
     T* allocate(std::size_t n)
     {
+        if (n != 1 || !kPooling)
+            return static_cast<T*>(New(n * sizeof(T)));
         Block*& head = Head();
-        if (n == 1 && head) {
-            Block* block = head;
-            head = block->next;
-            return reinterpret_cast<T*>(block);
-        }
-        return static_cast<T*>(New(n * sizeof(T)));
+        if (!head)
+            Refill();
+        Block* block = head;
+        head = block->next;
+        return reinterpret_cast<T*>(block);
     }
     void deallocate(T* p, std::size_t n) noexcept
     {
-        if (n != 1 || !KeepFreed()) {
+        if (n != 1 || !kPooling) {
             Delete(p);
             return;
         }
@@ -51,11 +58,24 @@ public:
     template <class U> bool operator==(const NodeAllocator<U>&) const noexcept { return true; }
 
 private:
-    struct Block {
+    union Block {
         Block* next;
+        alignas(T) unsigned char bytes[sizeof(T)];
     };
-    static_assert(sizeof(T) >= sizeof(Block) && alignof(T) >= alignof(Block));
+    // Heads each chunk and links it into the list of every chunk taken, which keeps them
+    // reachable to leak checkers.
+    struct Chunk {
+        Chunk* next;
+    };
     static constexpr bool kOverAligned = alignof(T) > __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kPooling = false;
+#else
+    static constexpr bool kPooling = true;
+#endif
+    static constexpr std::size_t kFirstChunk = 16;
+    static constexpr std::uint8_t kMaxDoublings = 6;
+    static constexpr std::size_t kHeader = (sizeof(Chunk) + alignof(Block) - 1) / alignof(Block) * alignof(Block);
 
     static void* New(std::size_t size)
     {
@@ -72,36 +92,40 @@ private:
             ::operator delete(p);
     }
 
-    // Plain thread-locals (valid for the whole life of the thread), and one object whose end
-    // frees the list when the thread ends; after that, freed blocks go straight back.
+    static void Refill()
+    {
+        std::uint8_t& doublings = Doublings();
+        const std::size_t count = kFirstChunk << doublings;
+        if (doublings < kMaxDoublings)
+            ++doublings;
+        auto* memory = static_cast<unsigned char*>(New(kHeader + count * sizeof(Block)));
+        auto* chunk = reinterpret_cast<Chunk*>(memory);
+        chunk->next = Chunks().load(std::memory_order_relaxed);
+        while (!Chunks().compare_exchange_weak(chunk->next, chunk, std::memory_order_release, std::memory_order_relaxed)) {
+        }
+        auto* blocks = reinterpret_cast<Block*>(memory + kHeader);
+        Block*& head = Head();
+        for (std::size_t i = count; i-- > 0;) {
+            blocks[i].next = head;
+            head = &blocks[i];
+        }
+    }
+
+    // Plain thread-locals, valid for the whole life of the thread.
     static Block*& Head()
     {
         thread_local Block* head = nullptr;
         return head;
     }
-    static bool& Ended()
+    static std::uint8_t& Doublings()
     {
-        thread_local bool ended = false;
-        return ended;
+        thread_local std::uint8_t doublings = 0;
+        return doublings;
     }
-    struct Reaper {
-        ~Reaper()
-        {
-            Ended() = true;
-            for (Block* block = std::exchange(Head(), nullptr); block;) {
-                Block* next = block->next;
-                Delete(block);
-                block = next;
-            }
-        }
-    };
-    static bool KeepFreed() noexcept
+    static std::atomic<Chunk*>& Chunks()
     {
-        if (Ended())
-            return false;
-        thread_local Reaper reaper;
-        (void)reaper;
-        return true;
+        static constinit std::atomic<Chunk*> chunks{nullptr};
+        return chunks;
     }
 };
 

@@ -133,6 +133,10 @@ std::uint32_t ActorCollection::MemberOf(Actor* actor)
     } else {
         member = static_cast<std::uint32_t>(m_members.size());
         m_members.emplace_back();
+        // Every member may come free at once; the free list grows with the members, so giving
+        // one back never reaches the heap.
+        if (m_freeMembers.capacity() < m_members.capacity())
+            m_freeMembers.reserve(m_members.capacity());
     }
     m_members[member].actor = actor;
     m_members[member].entries.clear();

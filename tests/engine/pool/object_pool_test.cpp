@@ -117,7 +117,8 @@ namespace engine {
 namespace {
 
 // The double-release index against a plain model: keys that collide on their home slot and leave
-// in every order must stay findable (the removal shifts later keys of a run back).
+// in every order must stay findable (the removal shifts later keys of a run back), and so must
+// the keys held when it is made roomier.
 TEST(PoolKeySetTest, AgreesWithAPlainSetThroughInsertsAndRemovals)
 {
     detail::PoolKeySet set;
@@ -129,6 +130,8 @@ TEST(PoolKeySetTest, AgreesWithAPlainSetThroughInsertsAndRemovals)
         const std::uint64_t key = ((state >> 33) % 300 + 1) << ((state >> 20) % 3 * 16);
         const bool present = std::find(model.begin(), model.end(), key) != model.end();
         ASSERT_EQ(set.Contains(key), present) << "step " << step;
+        if (step % 4000 == 3999)
+            set.Reserve(std::size_t{64} << (step / 4000));
         if ((state >> 40) % 3 == 0 || present) {
             set.Erase(key);
             model.erase(std::remove(model.begin(), model.end(), key), model.end());
