@@ -158,7 +158,7 @@ private:
     GameObject* Build(const TemplateEntry& entry, std::string_view address, Transform* parent);
     Transform* Holder();
     // The stored template whose hierarchy holds object, with the object's place in it.
-    const TemplateEntry* TemplateOf(const GameObject* object, std::vector<std::size_t>& path, std::string& address);
+    const TemplateEntry* TemplateOf(const GameObject* object, std::vector<std::size_t>& path, std::string_view& address);
     static Component* ComponentAtPath(GameObject* root, const std::vector<std::size_t>& path, std::size_t index);
     static std::size_t IndexOf(const Component* component);
 
@@ -238,7 +238,7 @@ requires(std::is_class_v<T> && !std::is_same_v<T, GameObject>) T* AssetStore::In
     if (!component)
         return nullptr;
     std::vector<std::size_t> path;
-    std::string address;
+    std::string_view address; // the template's own key
     const TemplateEntry* entry = TemplateOf(component->GetGameObject(), path, address);
     if (!entry) {
         Log("cannot instantiate a component that is not part of a stored template");
@@ -249,7 +249,7 @@ requires(std::is_class_v<T> && !std::is_same_v<T, GameObject>) T* AssetStore::In
         return nullptr;
     T* match = dynamic_cast<T*>(ComponentAtPath(copy, path, IndexOf(component)));
     if (!match)
-        Log("template \"" + address + "\" built a different hierarchy for its copy");
+        Log("template \"" + std::string(address) + "\" built a different hierarchy for its copy");
     return match;
 }
 

@@ -136,7 +136,7 @@ GameObject* AssetStore::Instantiate(std::string_view address, Vector3 position, 
 GameObject* AssetStore::Instantiate(const GameObject* templateObject, Transform* parent)
 {
     std::vector<std::size_t> path;
-    std::string address;
+    std::string_view address; // the template's own key
     const TemplateEntry* entry = TemplateOf(templateObject, path, address);
     if (!entry || !path.empty()) {
         Log("cannot instantiate an object that is not the root of a stored template");
@@ -146,7 +146,7 @@ GameObject* AssetStore::Instantiate(const GameObject* templateObject, Transform*
 }
 
 const AssetStore::TemplateEntry* AssetStore::TemplateOf(const GameObject* object, std::vector<std::size_t>& path,
-                                                        std::string& address)
+                                                        std::string_view& address)
 {
     path.clear();
     if (!object || object->IsDestroyed() || !m_holder)

@@ -137,7 +137,7 @@ struct CoreAccess {
 
     // Field access for the source files.
     static GameObject*& OwnerOf(Component* component) { return component->m_gameObject; }
-    static std::vector<std::unique_ptr<Component>>& Components(GameObject* object) { return object->m_components; }
+    static ComponentList& Components(GameObject* object) { return object->m_components; }
     // A fresh stamp for an object whose component list changed (or was just made).
     static void StampComponents(GameObject* object)
     {

@@ -16,11 +16,15 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/pooled.h"
 #include "engine/core/transform.h"
 
 namespace engine {
 
 class Behaviour;
+
+// A game object's components, its Transform first; the storage comes from the pool of scene parts.
+using ComponentList = std::vector<std::unique_ptr<Component>, PooledAllocator<std::unique_ptr<Component>>>;
 
 namespace detail {
 // Internals the templates below need; not for game code.
@@ -170,7 +174,7 @@ private:
 
     // What every contact step and update pass reads of an object (transform, component stamp,
     // layer, activity) sits ahead of the names, so that it takes one or two cache lines.
-    std::vector<std::unique_ptr<Component>> m_components; // [0] is the Transform
+    ComponentList m_components; // [0] is the Transform
     Transform* m_transform = nullptr;
     std::uint64_t m_componentStamp = 0;
     std::uint32_t m_registryIndex = 0;

@@ -176,7 +176,7 @@ void detail::CoreAccess::SyncObject(GameObject* object)
 {
     // Index loop: callbacks may add components to this object. When one removes components, the
     // walk starts again so none is skipped (syncing a component twice changes nothing).
-    std::vector<std::unique_ptr<Component>>& components = object->m_components;
+    ComponentList& components = object->m_components;
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].get();
         if (Behaviour* b = AsBehaviour(component)) {

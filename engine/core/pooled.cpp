@@ -14,6 +14,9 @@ BlockPool& Parts()
 
 } // namespace
 
+void* detail::AllocatePooled(std::size_t size) { return Parts().Allocate(size); }
+void detail::ReleasePooled(void* block, std::size_t size) noexcept { Parts().Release(block, size); }
+
 void* Pooled::operator new(std::size_t size) { return Parts().Allocate(size); }
 
 // Over-aligned parts are rare and go to the heap, which honours the alignment.

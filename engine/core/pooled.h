@@ -21,4 +21,27 @@ public:
     static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
 };
 
+namespace detail {
+void* AllocatePooled(std::size_t size);
+void ReleasePooled(void* block, std::size_t size) noexcept;
+} // namespace detail
+
+// The same pool for a container's storage (a game object's component list).
+template <class T> class PooledAllocator {
+public:
+    using value_type = T;
+
+    PooledAllocator() = default;
+    template <class U> PooledAllocator(const PooledAllocator<U>&) noexcept {} // NOLINT: rebinding
+
+    T* allocate(std::size_t n)
+    {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "over-aligned elements are not pooled");
+        return static_cast<T*>(detail::AllocatePooled(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { detail::ReleasePooled(p, n * sizeof(T)); }
+
+    template <class U> bool operator==(const PooledAllocator<U>&) const noexcept { return true; }
+};
+
 } // namespace engine

@@ -129,6 +129,40 @@ private:
     }
 };
 
+// The storage of a short array (a list's receivers: most lists have one to four) from the same
+// kind of per-thread free list, in blocks of four elements; longer arrays go to the heap. A list
+// made or regrown mid-battle then needs no heap either.
+template <class T> class ShortArrayAllocator {
+public:
+    using value_type = T;
+
+    ShortArrayAllocator() = default;
+    template <class U> ShortArrayAllocator(const ShortArrayAllocator<U>&) noexcept {} // NOLINT: rebinding
+
+    T* allocate(std::size_t n)
+    {
+        if (n <= kShort)
+            return reinterpret_cast<T*>(Blocks().allocate(1));
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, std::size_t n) noexcept
+    {
+        if (n <= kShort)
+            Blocks().deallocate(reinterpret_cast<Block*>(p), 1);
+        else
+            std::allocator<T>().deallocate(p, n);
+    }
+
+    template <class U> bool operator==(const ShortArrayAllocator<U>&) const noexcept { return true; }
+
+private:
+    static constexpr std::size_t kShort = 4;
+    struct Block {
+        alignas(T) unsigned char bytes[kShort * sizeof(T)];
+    };
+    static NodeAllocator<Block> Blocks() { return {}; }
+};
+
 template <class Payload> class LinkList {
 public:
     class Node final : public Link {
@@ -350,7 +384,7 @@ private:
     {
         m_pendingHead = m_pendingTail = nullptr;
         m_released = 0;
-        std::vector<std::shared_ptr<Node>> nodes;
+        NodeList nodes;
         nodes.swap(m_nodes);
         for (auto& node : nodes)
             ReleasePayload(*node);
@@ -363,7 +397,8 @@ private:
         (void)released; // destroyed here, after the list is consistent
     }
 
-    std::vector<std::shared_ptr<Node>> m_nodes;
+    using NodeList = std::vector<std::shared_ptr<Node>, ShortArrayAllocator<std::shared_ptr<Node>>>;
+    NodeList m_nodes;
     // Disposed, payload not yet released, in list order; all still in m_nodes.
     Node* m_pendingHead = nullptr;
     Node* m_pendingTail = nullptr;
