@@ -151,7 +151,8 @@ private:
     static void Log(const std::string& message) { engine::Log::Warning("[assets] " + message); }
 
     struct TemplateEntry {
-        TemplateBuilder builder;
+        // Shared so that a build can hold the builder it runs without copying it (see Build).
+        std::shared_ptr<const TemplateBuilder> builder;
         Ref<GameObject> stored;
     };
     const TemplateEntry* FindTemplate(std::string_view address, const char* what);

@@ -18,7 +18,7 @@ void AssetStore::RegisterTemplate(std::string address, TemplateBuilder builder)
     auto& entry = m_templates[std::move(address)];
     if (entry.stored)
         Object::Destroy(entry.stored.Get()); // built from the old builder
-    entry = TemplateEntry{std::move(builder), {}};
+    entry = TemplateEntry{builder ? std::make_shared<const TemplateBuilder>(std::move(builder)) : nullptr, {}};
 }
 
 bool AssetStore::IsTemplateRegistered(std::string_view address) const
@@ -59,10 +59,10 @@ GameObject* AssetStore::Build(const TemplateEntry& entry, std::string_view addre
     // Creation callbacks wait for the batch's end, when the copy is in place.
     ActivationBatch batch;
     GameObject* root = nullptr;
-    // A copy of the builder runs: it may register templates itself (replacing its own entry).
-    const TemplateBuilder builder = entry.builder;
+    // The builder is held while it runs: it may register templates itself (replacing its own entry).
+    const std::shared_ptr<const TemplateBuilder> builder = entry.builder;
     try {
-        root = builder();
+        root = (*builder)();
     } catch (...) {
         engine::Log::CurrentException("the builder of template \"" + std::string(address) + "\"");
         return nullptr;
