@@ -205,13 +205,6 @@ private:
 
 ProjectileObj::ProjectileObj() = default;
 
-engine::BlockPool& ProjectileObj::Pool()
-{
-    // Never destroyed: projectiles going away at exit still hand their lists back.
-    static auto* pool = new engine::BlockPool();
-    return *pool;
-}
-
 ProjectileObj::~ProjectileObj()
 {
     StopListening();
@@ -279,9 +272,9 @@ void ProjectileObj::Initialize(const ProjectileLaunch& launch)
     SetW_Pos(launch.position + m_param->SpawnOffset);
     SetW_Rot(m_param->UseFixedRotation ? engine::Quaternion::Euler(m_param->FixedRotEuler) : launch.rotation);
     SetL_Scale(m_param->InitScale * m_scaleFactor);
-    m_lastHit.clear();
+    m_lastHit.Clear();
     if (launch.target)
-        m_lastHit.emplace_back(launch.target);
+        m_lastHit.Append(launch.target);
     const std::span<Actor* const> ignore = HitActors();
     SetTarget(ActorPicker::Pick(this, W_Pos(), m_targeting,
                                 m_param->BounceMax >= 1 ? ActorPicker::IgnoreList(ignore) : ActorPicker::IgnoreList()));
@@ -341,9 +334,10 @@ void ProjectileObj::DropMover()
 std::span<Actor* const> ProjectileObj::HitActors()
 {
     m_ignoreBuffer.clear();
-    for (const auto& hit : m_lastHit)
+    m_lastHit.ForEach([this](const engine::Ref<Actor>& hit) {
         if (Actor* actor = hit.Get())
             m_ignoreBuffer.push_back(actor);
+    });
     return m_ignoreBuffer;
 }
 
@@ -387,7 +381,7 @@ Actor* ProjectileObj::PickTarget()
 
 bool ProjectileObj::InHitList(const Actor* actor) const
 {
-    return std::any_of(m_lastHit.begin(), m_lastHit.end(), [actor](const auto& hit) { return hit.Get() == actor; });
+    return m_lastHit.AnyOf([actor](const engine::Ref<Actor>& hit) { return hit.Get() == actor; });
 }
 
 void ProjectileObj::Contact(engine::Collider2D* other, bool onlyScenery)
@@ -477,8 +471,8 @@ void ProjectileObj::HitActor(Actor* actor, engine::Vector3 detected)
                 effect->Initialize(nullptr, at, engine::Vector3::One(), engine::Quaternion::Identity(), 1.0f);
     }
     if (!m_targeting.IgnoreBounceTargeted)
-        m_lastHit.clear();
-    m_lastHit.emplace_back(actor);
+        m_lastHit.Clear();
+    m_lastHit.Append(actor);
     if (m_param->TriggerHitEvent) {
         EventParamSkillProjectileOnHit hit(EGameEvent::SKILL_PROJECTILE_HIT_UNIT, this, m_skill, actor);
         GameEventHandler::RaiseEvent(hit);
@@ -575,7 +569,7 @@ void ProjectileObj::Destruction()
     SetEnabled(false);
     onImpact.DisconnectAll();
     DropMover();
-    HitList().swap(m_lastHit);
+    m_lastHit.Clear();
     if (Actor* target = m_target.Get())
         ActorPicker::ActorUnTargeted(target, this);
     SetTarget(nullptr);
@@ -625,7 +619,7 @@ void ProjectileObj::Disarm()
     onImpact.DisconnectAll();
     StopListening();
     DropMover();
-    HitList().swap(m_lastHit);
+    m_lastHit.Clear();
     SetTarget(nullptr);
     if (ISkillEffect* effect = std::exchange(m_attachedEffect, nullptr))
         if (ISkillWorld* world = ISkillWorld::Current())

@@ -20,10 +20,10 @@
 
 #include "engine/core/ref.h"
 #include "engine/physics/physics3d.h"
-#include "engine/routine/frame_pool.h"
 #include "game/battle/actors/actor.h"
 #include "game/battle/actors/damage_info.h"
 #include "game/battle/motion/movers.h"
+#include "game/battle/projectiles/hit_list.h"
 #include "game/battle/presentation/anim/custom_animation.h"
 #include "game/core/events/game_event_handler.h"
 #include "game/services/assets/i_pool_object.h"
@@ -163,19 +163,7 @@ private:
     bool m_listening = false;
     static constexpr std::size_t kNoWatchSlot = ~std::size_t{0};
     std::size_t m_watchSlot = kNoWatchSlot; // in the death watch, while it listens to deaths
-    // The actors hit in this flight. Piercing shots may keep hundreds, so the lists come from one
-    // pool shared by every shot and go back to it when the shot ends: a list grows on memory that
-    // another shot gave back, not on the heap.
-    template <class T> struct HitListAllocator {
-        using value_type = T;
-        HitListAllocator() = default;
-        template <class U> HitListAllocator(const HitListAllocator<U>&) {}
-        T* allocate(std::size_t n) { return static_cast<T*>(Pool().Allocate(n * sizeof(T))); }
-        void deallocate(T* block, std::size_t n) noexcept { Pool().Release(block, n * sizeof(T)); }
-        friend bool operator==(const HitListAllocator&, const HitListAllocator&) { return true; }
-    };
-    static engine::BlockPool& Pool();
-    using HitList = std::vector<engine::Ref<Actor>, HitListAllocator<engine::Ref<Actor>>>;
+    // The actors hit in this flight.
     HitList m_lastHit;
     std::vector<Actor*> m_ignoreBuffer;
     ISkillEffect* m_attachedEffect = nullptr;

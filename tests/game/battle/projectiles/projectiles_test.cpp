@@ -147,6 +147,38 @@ TEST_F(ProjectilesTest, BouncesPiercingAndTheHitListDecideWhoIsHit)
     }
 }
 
+// A list longer than a segment keeps hit order across segments, reads a destroyed actor as
+// empty, and gives every segment back when cleared.
+TEST_F(ProjectilesTest, AHitListKeepsHitOrderAcrossSegmentsAndGivesThemBack)
+{
+    const std::size_t before = HitList::LiveSegments();
+    std::vector<Actor*> actors;
+    HitList list;
+    for (int i = 0; i < 20; ++i) {
+        actors.push_back(testing::MakeActor("Hit" + std::to_string(i), {static_cast<float>(i), 0, 0}));
+        list.Append(actors.back());
+    }
+    EXPECT_EQ(list.Size(), 20u);
+    EXPECT_GT(HitList::LiveSegments(), before + 1);
+    engine::Object::DestroyImmediate(actors[15]->GetGameObject());
+    std::vector<Actor*> seen;
+    list.ForEach([&](const engine::Ref<Actor>& hit) { seen.push_back(hit.Get()); });
+    std::vector<Actor*> expected = actors;
+    expected[15] = nullptr;
+    EXPECT_EQ(seen, expected);
+    int visits = 0;
+    EXPECT_TRUE(list.AnyOf([&](const engine::Ref<Actor>& hit) {
+        ++visits;
+        return hit.Get() == actors[9];
+    }));
+    EXPECT_EQ(visits, 10); // stops at the match, in the second segment
+    list.Clear();
+    EXPECT_EQ(list.Size(), 0u);
+    EXPECT_EQ(HitList::LiveSegments(), before);
+    list.Append(actors[0]);
+    EXPECT_TRUE(list.AnyOf([&](const engine::Ref<Actor>& hit) { return hit.Get() == actors[0]; }));
+}
+
 TEST_F(ProjectilesTest, TheLaunchingTargetOwnSideAndNonStaticSceneryAreNotHit)
 {
     Target launcher("Launcher", {1, 0, 0});
