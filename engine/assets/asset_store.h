@@ -159,7 +159,8 @@ private:
     GameObject* Build(const TemplateEntry& entry, std::string_view address, Transform* parent);
     Transform* Holder();
     // The stored template whose hierarchy holds object, with the object's place in it.
-    const TemplateEntry* TemplateOf(const GameObject* object, std::vector<std::size_t>& path, std::string_view& address);
+    const TemplateEntry* TemplateOf(const GameObject* object, std::vector<std::size_t>& path,
+                                    std::string_view& address);
     static Component* ComponentAtPath(GameObject* root, const std::vector<std::size_t>& path, std::size_t index);
     static std::size_t IndexOf(const Component* component);
 

@@ -101,8 +101,8 @@ private:
         auto* memory = static_cast<unsigned char*>(New(kHeader + count * sizeof(Block)));
         auto* chunk = reinterpret_cast<Chunk*>(memory);
         chunk->next = Chunks().load(std::memory_order_relaxed);
-        while (!Chunks().compare_exchange_weak(chunk->next, chunk, std::memory_order_release, std::memory_order_relaxed)) {
-        }
+        while (!Chunks().compare_exchange_weak(chunk->next, chunk, std::memory_order_release,
+                                               std::memory_order_relaxed)) {}
         auto* blocks = reinterpret_cast<Block*>(memory + kHeader);
         Block*& head = Head();
         for (std::size_t i = count; i-- > 0;) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/pooled.h"
 #include "engine/core/ref.h"
 #include "game/core/events/e_game_event.h"
 #include "game/core/events/game_event_param.h"
@@ -22,7 +23,6 @@
 #include "game/skills/skill_modifier.h"
 #include "game/skills/skill_trigger_conditional.h"
 #include "game/skills/targeting/skill_targeting_param.h"
-#include "engine/core/pooled.h"
 
 namespace korvane {
 

@@ -3,9 +3,9 @@
 // carry the unit's table key and one run-time data object.
 #pragma once
 
+#include "engine/core/pooled.h"
 #include <memory>
 #include <string>
-#include "engine/core/pooled.h"
 
 namespace korvane {
 

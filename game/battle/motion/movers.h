@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "engine/core/pooled.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/curve.h"
@@ -14,7 +15,6 @@
 #include "engine/render/camera.h"
 #include "game/battle/actors/actor_interfaces.h"
 #include "game/battle/motion/formation_records.h"
-#include "engine/core/pooled.h"
 
 namespace korvane {
 

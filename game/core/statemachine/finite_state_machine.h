@@ -8,13 +8,13 @@
 // machine (a controller) owns its states for at least as long as the machine is used. A state owns its
 // transitions.
 
+#include "engine/core/pooled.h"
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
-#include "engine/core/pooled.h"
 
 namespace korvane {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/pooled.h"
 #include "engine/reactive/signal.h"
 #include "game/skills/stats/i_stats.h"
 #include "game/skills/stats/stat.h"
-#include "engine/core/pooled.h"
 
 namespace korvane {
 
