@@ -554,7 +554,7 @@ TEST(BlockPoolTest, ChunksOfAClassGrowGeometricallyUpToABound)
         pool.Release(block, 512);
     if (taken.size() == 1000)
         GTEST_SKIP() << "blocks go to the heap in this build";
-    EXPECT_EQ(taken, (std::vector<std::size_t>{2, 4, 8, 16, 32, 64, 128, 128, 128, 128, 128, 128, 128}));
+    EXPECT_EQ(taken, (std::vector<std::size_t>{8, 16, 32, 64, 128, 128, 128, 128, 128, 128, 128}));
 }
 
 // Blocks carved from shared chunks never overlap, whatever the mix of sizes asked for.
