@@ -23,6 +23,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "game/battle/actors/actor.h"
+#include "game/battle/actors/world_position.h"
 #include "game/core/singleton/singleton.h"
 
 namespace korvane {
@@ -241,9 +242,31 @@ public:
     // instead of the whole list; the index is brought up to date on the call, after appends
     // cheaply, after a compaction or any side change by a rescan.
     const std::vector<std::uint32_t>& OtherSides(ETeam team) const;
+    // The world position of a live slot's transform, exactly as WorldPositionOf gives it, kept
+    // while the transform's world stamp reads the same: a search of the player's few bodies by
+    // each of a crowd walks their parents once per move, not once per searcher.
+    engine::Vector3 PositionOf(std::size_t slot) const
+    {
+        if (slot >= m_positions.size())
+            m_positions.resize(m_slots.size());
+        const engine::Transform* transform = m_slots[slot].transform;
+        PositionMemo& memo = m_positions[slot];
+        // Stamps are never shared by two transforms, so a memo left by a slot's earlier
+        // transform never matches.
+        if (const std::uint64_t stamp = transform->WorldStamp(); memo.stamp != stamp) {
+            memo.position = WorldPositionOf(transform);
+            memo.stamp = stamp;
+        }
+        return memo.position;
+    }
 
 private:
     friend class ActorCollection;
+    struct PositionMemo {
+        std::uint64_t stamp = 0; // 0: none
+        engine::Vector3 position;
+    };
+    mutable std::vector<PositionMemo> m_positions;
     struct SideIndex {
         ETeam excluded{};
         std::uint64_t teamVersion = 0;

@@ -282,8 +282,8 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
             continue;
         }
         float rejectAbove = RejectAbove(bestDistance);
-        const bool stopped = ScanLiveSlots(actors.Slots(), others, [&](Actor* actor, const ActorList::Slot& slot) {
-            const engine::Vector3 offset = origin - WorldPositionOf(slot.transform);
+        const auto visit = [&](Actor* actor, engine::Vector3 position) {
+            const engine::Vector3 offset = origin - position;
             const float squared = offset.SqrMagnitude();
             if (squared > rejectAbove)
                 return EVisit::REJECTED;
@@ -302,7 +302,22 @@ Actor* ActorPicker::NearestCandidate(Actor* finder, engine::Vector3 origin, cons
                 return EVisit::STOP;
             rejectAbove = RejectAbove(bestDistance);
             return EVisit::CALLED_OUT;
-        });
+        };
+        bool stopped = false;
+        if (fewOthers) {
+            // A few bodies, seldom moving: their kept positions, in the same order as the scan.
+            const std::vector<ActorList::Slot>& slots = actors.Slots();
+            for (std::size_t k = 0; k < others->size() && !stopped; ++k) {
+                const std::uint32_t index = (*others)[k];
+                const ActorList::Slot& slot = slots[index];
+                if (Actor* actor = slot.live ? slot.actor.Get() : nullptr)
+                    stopped = visit(actor, actors.PositionOf(index)) == EVisit::STOP;
+            }
+        } else {
+            stopped = ScanLiveSlots(actors.Slots(), others, [&](Actor* actor, const ActorList::Slot& slot) {
+                return visit(actor, WorldPositionOf(slot.transform));
+            });
+        }
         if (stopped)
             return target;
     }

@@ -81,6 +81,7 @@ private:
     void OnReleased(MonsterActor* body);
 
     std::vector<engine::Ref<Actor>> m_spawned;
+    std::uint64_t m_sweptAt = 0; // Actor::DestroyedCount() at the last sweep of m_spawned
     engine::Vector3 m_controlPoint{};
     TimeController m_time;
     std::set<std::string> m_reportedKeys;

@@ -130,6 +130,24 @@ TEST_F(SpawnerTest, AtTheCapTheNextMonsterComesInTheFrameAfterOneIsReleased)
     EXPECT_EQ(spawner->AliveCount(), 3);
 }
 
+// A release drops the released body alone, keeping the others in spawn order; a body destroyed
+// instead of released still counts until the next release, which drops it too.
+TEST_F(SpawnerTest, ABodyDestroyedInsteadOfReleasedLeavesAtTheNextRelease)
+{
+    Spawner* spawner = MakeSpawner(5, 100);
+    StepSeconds(1);
+    ASSERT_EQ(spawner->AliveCount(), 5);
+    spawner->MaxActor = 0; // no refills
+    const std::vector<engine::Ref<Actor>> bodies = spawner->SpawnedActors();
+    ControllerOf(bodies[1])->ForceRelease();
+    ControllerOf(bodies[3])->ForceRelease();
+    EXPECT_EQ(spawner->SpawnedActors(), (std::vector{bodies[0], bodies[2], bodies[4]}));
+    engine::Object::Destroy(bodies[2]->GetGameObject());
+    EXPECT_EQ(spawner->AliveCount(), 3);
+    ControllerOf(bodies[4])->ForceRelease();
+    EXPECT_EQ(spawner->SpawnedActors(), (std::vector{bodies[0]}));
+}
+
 TEST_F(SpawnerTest, ADeadMonstersBodyGoesBackToItsPoolOnceAndStaysAway)
 {
     engine::ScopedLogCapture logs;
