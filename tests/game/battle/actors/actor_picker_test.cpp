@@ -167,6 +167,25 @@ TEST_F(ActorPickerTest, OriginFallsBackToTheFinderWithoutAnEnemyInRange)
     EXPECT_EQ(ActorPicker::GetOriginPos(finder, nullptr, param), (engine::Vector3{1, 1, 0}));
 }
 
+// An enemy search among a few bodies reads the positions it keeps for them: each pick must
+// follow a body's own move and a move of its new parent.
+TEST_F(ActorPickerTest, AFewEnemiesSearchFollowsTheirMovesAndTheirParents)
+{
+    const SkillTargetingParam param = Targeting(0.0f, 100.0f);
+    TestActor* a = Enemy("a", 3.0f);
+    TestActor* b = Enemy("b", 5.0f);
+    EXPECT_EQ(ActorPicker::Pick(finder, {}, param), a);
+    a->GetTransform()->SetPosition({6.0f, 0.0f, 0.0f});
+    EXPECT_EQ(ActorPicker::Pick(finder, {}, param), b);
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    b->GetTransform()->SetParent(holder->GetTransform(), true);
+    EXPECT_EQ(ActorPicker::Pick(finder, {}, param), b);
+    holder->GetTransform()->SetPosition({4.0f, 0.0f, 0.0f}); // b at 9
+    EXPECT_EQ(ActorPicker::Pick(finder, {}, param), a);
+    holder->GetTransform()->SetPosition({-1.0f, 0.0f, 0.0f}); // b at 4
+    EXPECT_EQ(ActorPicker::Pick(finder, {}, param), b);
+}
+
 TEST_F(ActorPickerTest, NearestEnemyFollowsSideChangesAppendsAndCompaction)
 {
     // A mixed list (the finder's side and the enemy's under one tag); each pick is made after
