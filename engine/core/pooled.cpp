@@ -8,7 +8,7 @@ namespace {
 // Never freed: parts held by statics may still be dropped into it at exit.
 BlockPool& Parts()
 {
-    static auto* pool = new BlockPool();
+    static auto* pool = new BlockPool(BlockPool::EChunks::SLABS);
     return *pool;
 }
 

@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -15,8 +19,35 @@ constexpr bool kPooling = true;
 
 BlockPool& Frames()
 {
-    static BlockPool pool;
+    static BlockPool pool(BlockPool::EChunks::SLABS);
     return pool;
+}
+
+constexpr std::size_t kSlabBytes = std::size_t{2} << 20; // one huge page
+constexpr std::size_t kSlabAlign = 64;                   // chunks start on a cache line
+
+// Carves a chunk from the current slab, taking a new slab when it runs short (the rest of the old
+// one stays unused). A chunk too large to share a slab comes from the heap on its own. Main
+// thread only, like the pools.
+void* SlabChunk(std::size_t bytes)
+{
+    bytes = (bytes + kSlabAlign - 1) / kSlabAlign * kSlabAlign;
+    if (bytes > kSlabBytes / 4)
+        return ::operator new (bytes, std::align_val_t{kSlabAlign});
+    static std::byte* next = nullptr;
+    static std::size_t left = 0;
+    if (left < bytes) {
+        next = static_cast<std::byte*>(::operator new (kSlabBytes, std::align_val_t{kSlabBytes}));
+        left = kSlabBytes;
+#if defined(MADV_HUGEPAGE)
+        // A hint: without huge pages the slab works the same on ordinary ones.
+        (void)madvise(next, kSlabBytes, MADV_HUGEPAGE);
+#endif
+    }
+    void* chunk = next;
+    next += bytes;
+    left -= bytes;
+    return chunk;
 }
 
 } // namespace
@@ -43,10 +74,15 @@ void BlockPool::Refill(std::size_t cls)
     const std::size_t count = std::max<std::size_t>(1, kChunkBytes / bytes) << m_refills[cls];
     if (m_refills[cls] < kMaxDoublings)
         ++m_refills[cls];
-    auto* chunk = static_cast<Chunk*>(::operator new(sizeof(Chunk) + count * bytes));
-    chunk->next = m_chunks;
-    m_chunks = chunk;
-    auto* first = reinterpret_cast<std::byte*>(chunk + 1);
+    std::byte* first = nullptr;
+    if (m_slabs) {
+        first = static_cast<std::byte*>(SlabChunk(count * bytes));
+    } else {
+        auto* chunk = static_cast<Chunk*>(::operator new(sizeof(Chunk) + count * bytes));
+        chunk->next = m_chunks;
+        m_chunks = chunk;
+        first = reinterpret_cast<std::byte*>(chunk + 1);
+    }
     for (std::size_t i = count; i-- > 0;) {
         auto* block = reinterpret_cast<FreeBlock*>(first + i * bytes);
         block->next = m_freeLists[cls];
@@ -73,7 +109,7 @@ void BlockPool::Release(void* block, std::size_t size) noexcept
 
 void BlockPool::Trim() noexcept
 {
-    if (m_liveBlocks != 0)
+    if (m_liveBlocks != 0 || m_slabs)
         return;
     while (m_chunks) {
         Chunk* next = m_chunks->next;

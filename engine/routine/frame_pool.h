@@ -19,7 +19,15 @@ namespace engine {
 // pool is meant to be a static that records held by other statics may still be released into at exit.
 class BlockPool {
 public:
+    // Where a pool's chunks come from. SLABS carves them out of 2 MiB slabs shared by every such
+    // pool, which the system is asked to back with huge pages: the scattered records a frame
+    // visits then lie on a few pages rather than on thousands, and each block starts on a cache
+    // line. Slab memory is never given back (Trim keeps it), which suits the pools that live for
+    // the run.
+    enum class EChunks { HEAP, SLABS };
+
     BlockPool() = default;
+    explicit BlockPool(EChunks chunks) : m_slabs(chunks == EChunks::SLABS) {}
     BlockPool(const BlockPool&) = delete;
     BlockPool& operator=(const BlockPool&) = delete;
 
@@ -32,7 +40,7 @@ public:
     // Blocks kept for reuse.
     std::size_t FreeBlocks() const { return m_freeBlocks; }
     // Returns the kept memory to the heap; does nothing while a block is handed out (blocks share
-    // their chunks).
+    // their chunks), nor for a pool of slabs.
     void Trim() noexcept;
 
 private:
@@ -54,6 +62,7 @@ private:
     std::array<FreeBlock*, kClassCount> m_freeLists{};
     std::array<std::uint8_t, kClassCount> m_refills{}; // per class: chunks taken so far, up to kMaxDoublings
     Chunk* m_chunks = nullptr;
+    bool m_slabs = false;
     std::size_t m_liveBlocks = 0;
     std::size_t m_freeBlocks = 0;
 };

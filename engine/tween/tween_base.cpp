@@ -11,7 +11,7 @@ namespace {
 
 BlockPool& Records()
 {
-    static BlockPool pool;
+    static BlockPool pool(BlockPool::EChunks::SLABS);
     return pool;
 }
 

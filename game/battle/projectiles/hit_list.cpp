@@ -11,7 +11,7 @@ namespace {
 // Never destroyed: shots going away at exit still give their segments back.
 engine::BlockPool& Segments()
 {
-    static auto* pool = new engine::BlockPool();
+    static auto* pool = new engine::BlockPool(engine::BlockPool::EChunks::SLABS);
     return *pool;
 }
 

@@ -557,15 +557,24 @@ TEST(BlockPoolTest, ChunksOfAClassGrowGeometricallyUpToABound)
     EXPECT_EQ(taken, (std::vector<std::size_t>{8, 16, 32, 64, 128, 128, 128, 128, 128, 128, 128}));
 }
 
-// Blocks carved from shared chunks never overlap, whatever the mix of sizes asked for.
-TEST(BlockPoolTest, BlocksFromChunksAreDistinct)
+// Blocks carved from shared chunks never overlap, whatever the mix of sizes asked for, from
+// chunks of the heap or of slabs (whose blocks start on a cache line).
+class BlockPoolChunksTest : public ::testing::TestWithParam<engine::BlockPool::EChunks> {};
+
+TEST_P(BlockPoolChunksTest, BlocksFromChunksAreDistinct)
 {
-    engine::BlockPool pool;
+    const bool slabs = GetParam() == engine::BlockPool::EChunks::SLABS;
+    engine::BlockPool pool(GetParam());
     std::vector<std::pair<unsigned char*, std::size_t>> blocks;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         const std::size_t size = 1 + static_cast<std::size_t>(i * 37 % 1500);
         auto* block = static_cast<unsigned char*>(pool.Allocate(size));
         ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
+#if !defined(__SANITIZE_ADDRESS__)
+        if (slabs) {
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % 64, 0u);
+        }
+#endif
         std::fill(block, block + size, static_cast<unsigned char>(i));
         blocks.emplace_back(block, size);
     }
@@ -577,6 +586,10 @@ TEST(BlockPoolTest, BlocksFromChunksAreDistinct)
     for (const auto& [block, size] : blocks)
         pool.Release(block, size);
     EXPECT_EQ(pool.LiveBlocks(), 0u);
+    const std::size_t kept = pool.FreeBlocks();
     pool.Trim();
-    EXPECT_EQ(pool.FreeBlocks(), 0u);
+    EXPECT_EQ(pool.FreeBlocks(), slabs ? kept : 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Chunks, BlockPoolChunksTest,
+                         ::testing::Values(engine::BlockPool::EChunks::HEAP, engine::BlockPool::EChunks::SLABS));
