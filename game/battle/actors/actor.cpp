@@ -181,11 +181,7 @@ void Actor::OnDisable()
         ResetAvoidBump();
 }
 
-void Actor::OnDestroy()
-{
-    ++s_destroyed;
-    onActorDestroyed().Invoke(this);
-}
+void Actor::OnDestroy() { onActorDestroyed().Invoke(this); }
 
 void Actor::TakeDamage(SDamageInfo info) { onTakeDamage.Invoke(info); }
 void Actor::TakeHeal(SHealInfo info) { onTakeHeal.Invoke(info); }

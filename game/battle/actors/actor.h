@@ -125,9 +125,6 @@ public:
     // They live for the whole run (never destroyed, so listeners may leave them at exit).
     static ActorEvent& onActorInstanced();
     static ActorEvent& onActorDestroyed();
-    // How many actors that had woken have been destroyed so far in the run, counted with
-    // onActorDestroyed: while it reads the same, no handle to a woken actor has gone empty.
-    static std::uint64_t DestroyedCount() { return s_destroyed; }
     static ActorEvent& onActorPossessed();
     static ActorEvent& onActorActivate();
     static ActorEvent& onActorDeActivate();
@@ -228,7 +225,6 @@ protected:
     static void FaceSide(engine::Transform* root, EDirection side, std::string_view who);
 
 private:
-    static inline std::uint64_t s_destroyed = 0;
     friend class ActorCollection;
 
     void ChangeTeam(ETeam team);

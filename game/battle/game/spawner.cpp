@@ -147,16 +147,16 @@ Actor* Spawner::SpawnMonster(const std::string& key)
 void Spawner::OnReleased(MonsterActor* body)
 {
     // A release also drops the spawned bodies that were destroyed instead (their handles read
-    // empty). Spawned bodies have all woken, so while no woken actor was destroyed since the last
+    // empty). Spawned bodies have all woken, so while no woken body was destroyed since the last
     // sweep there are none, and only the released body is looked for.
-    if (Actor::DestroyedCount() == m_sweptAt) {
+    if (MonsterActor::DestroyedCount() == m_sweptAt) {
         const auto held = std::find_if(m_spawned.begin(), m_spawned.end(),
                                        [body](const engine::Ref<Actor>& entry) { return entry.Get() == body; });
         if (held != m_spawned.end())
             m_spawned.erase(held);
     } else {
         std::erase_if(m_spawned, [body](const engine::Ref<Actor>& held) { return !held || held.Get() == body; });
-        m_sweptAt = Actor::DestroyedCount();
+        m_sweptAt = MonsterActor::DestroyedCount();
     }
     // The monster's own release has handed the body back already; this one only deactivates it.
     if (ResourceController* pools = ResourceController::instance())

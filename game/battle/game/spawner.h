@@ -9,6 +9,7 @@
 // Code that builds a scene can also size the ring for a wanted density (KeepAround) and fill the
 // spawner up at once (Fill), so a benchmark starts from a full field instead of a ramp.
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -81,7 +82,7 @@ private:
     void OnReleased(MonsterActor* body);
 
     std::vector<engine::Ref<Actor>> m_spawned;
-    std::uint64_t m_sweptAt = 0; // Actor::DestroyedCount() at the last sweep of m_spawned
+    std::uint64_t m_sweptAt = 0; // MonsterActor::DestroyedCount() at the last sweep of m_spawned
     engine::Vector3 m_controlPoint{};
     TimeController m_time;
     std::set<std::string> m_reportedKeys;

@@ -75,6 +75,12 @@ void MonsterActor::SetRagDoll()
 
 void MonsterActor::ForceRelease() { onRelease.Invoke(this); }
 
+void MonsterActor::OnDestroy()
+{
+    ++s_destroyed;
+    Actor::OnDestroy();
+}
+
 void MonsterActor::SetPhysicsState(bool enabled)
 {
     if (engine::Collider2D* collider = m_collider.Get())

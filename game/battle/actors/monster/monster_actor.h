@@ -3,6 +3,7 @@
 // return to the pool (to its spawn and to the actor registry).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/ref.h"
@@ -58,10 +59,18 @@ public:
     void ClearWhenHide() override { StopRoutines(); }
     void OnDestroyFromPool() override;
 
+    // How many monster bodies that had woken have been destroyed so far in the run (bodies go
+    // back to their pools, so in a battle hardly any): while it reads the same, no handle to a
+    // woken body has gone empty.
+    static std::uint64_t DestroyedCount() { return s_destroyed; }
+
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    static inline std::uint64_t s_destroyed = 0;
+
     engine::Ref<engine::Rigidbody2D> m_rigidbody;
     engine::Ref<engine::Collider2D> m_collider;
     engine::Ref<CustomSortingLayer> m_sortingLayer;
