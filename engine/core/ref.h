@@ -31,7 +31,11 @@ public:
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
-    friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+    // As a.Get() == b, with the liveness asked only of the object the handle was made for.
+    friend bool operator==(const Ref& a, const T* b)
+    {
+        return b ? a.m_object == b && detail::HandleAlive(a.m_index, a.m_generation) : a.Get() == nullptr;
+    }
 
 private:
     void Assign(T* object)

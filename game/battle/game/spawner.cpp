@@ -151,7 +151,7 @@ void Spawner::OnReleased(MonsterActor* body)
     // sweep there are none, and only the released body is looked for.
     if (MonsterActor::DestroyedCount() == m_sweptAt) {
         const auto held = std::find_if(m_spawned.begin(), m_spawned.end(),
-                                       [body](const engine::Ref<Actor>& entry) { return entry.Get() == body; });
+                                       [body](const engine::Ref<Actor>& entry) { return entry == body; });
         if (held != m_spawned.end())
             m_spawned.erase(held);
     } else {

@@ -52,6 +52,7 @@ TEST_F(HandlesAndFinds, HandlesReadEmptyOnceDestroyedAndStayEmptyWhenTheSlotIsRe
     ASSERT_TRUE(objectRef && receiverRef && interfaceRef && baseRef && transformRef);
     EXPECT_EQ(interfaceRef->Code(), 7);
     EXPECT_EQ(baseRef, engine::Ref<engine::Behaviour>(receiver));
+    EXPECT_TRUE(receiverRef == receiver);
 
     engine::Object::Destroy(object);
     EXPECT_FALSE(objectRef);
@@ -63,9 +64,12 @@ TEST_F(HandlesAndFinds, HandlesReadEmptyOnceDestroyedAndStayEmptyWhenTheSlotIsRe
     EXPECT_TRUE(receiverRef == nullptr);
     runner.Step(1);
 
-    // New objects take the freed handle slots; the old handles must not see them.
-    for (int i = 0; i < 4; ++i)
-        engine::GameObject::Create("New")->AddComponent<Receiver>();
+    // New objects take the freed handle slots (and, from the pool, the freed memory); the old
+    // handles must not see them, nor compare equal to them.
+    for (int i = 0; i < 4; ++i) {
+        Receiver* made = engine::GameObject::Create("New")->AddComponent<Receiver>();
+        EXPECT_FALSE(receiverRef == made);
+    }
     EXPECT_FALSE(objectRef);
     EXPECT_FALSE(receiverRef);
     EXPECT_FALSE(engine::Ref<Receiver>(nullptr));
