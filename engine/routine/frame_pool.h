@@ -10,13 +10,13 @@
 namespace engine {
 
 // Per-size free lists of blocks up to 4 KiB, in 64-byte classes; larger blocks go straight to the
-// heap. A class that runs dry takes a chunk of blocks at once, about 4 KiB the first time (so
-// that a size seldom used has room for a burst) and twice as many blocks each time
-// after (up to 16 times as many), so a pool still growing toward its high-water mark reaches the
-// heap a few times in all rather than once per kilobyte, while what it keeps beyond its peak stays
-// within about as much again. Main thread only. Under AddressSanitizer
-// every block goes to the heap, so a use after the release is still caught. Kept blocks are not freed on destruction: a
-// pool is meant to be a static that records held by other statics may still be released into at exit.
+// heap. A class that runs dry takes a chunk of blocks at once, about 4 KiB the first time (so that
+// a size seldom used has room for a burst) and twice as many blocks each time after (up to 16
+// times as many), so a pool still growing toward its high-water mark reaches the heap a few times
+// in all rather than once per kilobyte, while what it keeps beyond its peak stays within about as
+// much again. Main thread only. Under AddressSanitizer every block goes to the heap, so a use
+// after the release is still caught. Kept blocks are not freed on destruction: a pool is meant to
+// be a static that records held by other statics may still be released into at exit.
 class BlockPool {
 public:
     // Where a pool's chunks come from. SLABS carves them out of 2 MiB slabs shared by every such

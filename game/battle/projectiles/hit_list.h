@@ -25,14 +25,8 @@ public:
     void Append(Actor* actor);
     std::size_t Size() const { return m_size; }
 
-    // Calls visit(const engine::Ref<Actor>&) for each entry in hit order.
-    template <class F> void ForEach(F&& visit) const
-    {
-        for (const Segment* segment = m_head; segment; segment = segment->next)
-            for (std::uint32_t i = 0; i < segment->count; ++i)
-                visit(segment->hits[i]);
-    }
-    // As ForEach, stopping at the first entry for which visit returns true; true when one did.
+    // Calls visit(const engine::Ref<Actor>&) for each entry in hit order, until it returns true;
+    // true when one did.
     template <class F> bool AnyOf(F&& visit) const
     {
         for (const Segment* segment = m_head; segment; segment = segment->next)
@@ -40,6 +34,14 @@ public:
                 if (visit(segment->hits[i]))
                     return true;
         return false;
+    }
+    // Calls visit(const engine::Ref<Actor>&) for each entry in hit order.
+    template <class F> void ForEach(F&& visit) const
+    {
+        AnyOf([&visit](const engine::Ref<Actor>& hit) {
+            visit(hit);
+            return false;
+        });
     }
 
     // Segments handed out and not yet given back, over every list.
