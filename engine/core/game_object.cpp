@@ -26,15 +26,23 @@ GameObject* GameObject::Create(std::string name, Transform* parent)
     return CreateImpl(std::move(name), parent, []() { return new Transform(); });
 }
 
+GameObject* GameObject::Create(KeptName name, Transform* parent)
+{
+    return CreateImpl(
+        std::string(), parent, []() { return new Transform(); }, &name.Text());
+}
+
 namespace {
 constexpr std::size_t kComponentsReserved = 4;
 } // namespace
 
-GameObject* GameObject::CreateImpl(std::string name, Transform* parent, Transform* (*makeTransform)())
+GameObject* GameObject::CreateImpl(std::string name, Transform* parent, Transform* (*makeTransform)(),
+                                   const std::string* keptName)
 {
     CoreState& core = Core();
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* object = owned.get();
+    object->m_keptName = keptName;
     {
         detail::ConstructingScope scope(object);
         object->m_transform = makeTransform();
@@ -70,7 +78,7 @@ void GameObject::SetActive(bool active)
 void GameObject::SetLayer(int layer)
 {
     if (layer < 0 || layer >= LayerMask::kLayerCount) {
-        Log::Error("layer " + std::to_string(layer) + " is outside 0..31 ('" + m_name + "')");
+        Log::Error("layer " + std::to_string(layer) + " is outside 0..31 ('" + Name() + "')");
         return;
     }
     m_layer = layer;

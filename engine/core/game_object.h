@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/kept_name.h"
 #include "engine/core/pooled.h"
 #include "engine/core/transform.h"
 
@@ -107,10 +108,16 @@ public:
     static GameObject* Create(std::string name, Transform* parent);
     // As Create, with a transform of a class derived from Transform (default-constructible).
     template <class TTransform> static GameObject* CreateWithTransform(std::string name, Transform* parent = nullptr);
+    // As Create, sharing a kept name's text: builders of pooled copies use it.
+    static GameObject* Create(KeptName name, Transform* parent = nullptr);
     ~GameObject() override;
 
-    const std::string& Name() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    const std::string& Name() const { return m_keptName ? *m_keptName : m_name; }
+    void SetName(std::string name)
+    {
+        m_name = std::move(name);
+        m_keptName = nullptr;
+    }
 
     bool ActiveSelf() const { return m_activeSelf; }
     bool ActiveInHierarchy() const { return m_activeInHierarchy; }
@@ -167,7 +174,8 @@ public:
 private:
     friend struct detail::CoreAccess;
     explicit GameObject(std::string name);
-    static GameObject* CreateImpl(std::string name, Transform* parent, Transform* (*makeTransform)());
+    static GameObject* CreateImpl(std::string name, Transform* parent, Transform* (*makeTransform)(),
+                                  const std::string* keptName = nullptr);
 
     template <class T> void CollectInChildren(const Transform* node, bool includeInactive, std::vector<T*>& out) const;
     template <class T> static T* FirstInChildren(const Transform* node, bool includeInactive);
@@ -185,6 +193,7 @@ private:
     bool m_keptAcrossLoads = false;
     bool m_inBatch = false; // built inside an ActivationBatch that has not ended yet
     std::string m_name;
+    const std::string* m_keptName = nullptr; // the name when created with a KeptName
     std::string m_tag = "Untagged";
 };
 

@@ -62,23 +62,24 @@ constexpr std::array<std::string_view, 3> kIndicators = {
     "Effect/indicator_circle.prefab",
 };
 
-std::string NameOf(std::string_view address)
+// The file name without its extension, kept: pools build these copies mid-battle.
+engine::KeptName NameOf(std::string_view address)
 {
     const auto slash = address.rfind('/');
     std::string_view file = slash == std::string_view::npos ? address : address.substr(slash + 1);
-    return std::string(file.substr(0, file.rfind('.')));
+    return engine::KeptName(file.substr(0, file.rfind('.')));
 }
 
 // A projectile: "body" (its sprite) and "trail" children, a trigger circle on a kinematic body,
 // and for some a shrink played when it ends.
-engine::GameObject* BuildProjectile(const std::string& name, bool shrinks)
+engine::GameObject* BuildProjectile(engine::KeptName name, bool shrinks)
 {
     engine::GameObject* root = engine::GameObject::Create(name);
     engine::GameObject* body = engine::GameObject::Create("body", root->GetTransform());
     auto* sprite = body->AddComponent<engine::SpriteRenderer>();
     sprite->SetSortingLayerName("Actor");
     sprite->SetSortingOrder(kProjectileSortingOrder);
-    AssetLoader::ShowSprite(*sprite, "Atlas/projectile.spriteatlas[" + name + "]");
+    AssetLoader::ShowSprite(*sprite, "Atlas/projectile.spriteatlas[" + name.Text() + "]");
     engine::GameObject::Create("trail", root->GetTransform());
     root->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::ERigidbodyType2D::KINEMATIC);
     auto* collider = root->AddComponent<engine::CircleCollider2D>();
@@ -94,14 +95,14 @@ engine::GameObject* BuildProjectile(const std::string& name, bool shrinks)
     return root;
 }
 
-engine::GameObject* BuildEffect(const std::string& name)
+engine::GameObject* BuildEffect(engine::KeptName name)
 {
     engine::GameObject* root = engine::GameObject::Create(name);
     root->AddComponent<Effect>();
     return root;
 }
 
-engine::GameObject* BuildIndicator(std::size_t shape, const std::string& name, engine::AssetStore& store)
+engine::GameObject* BuildIndicator(std::size_t shape, engine::KeptName name, engine::AssetStore& store)
 {
     engine::GameObject* root = engine::GameObject::Create(name);
     switch (shape) {

@@ -140,6 +140,24 @@ TEST_F(HandlesAndFinds, FindByNamePathAndTagSeesOnlyActiveObjects)
     EXPECT_EQ(canvas->GetTransform()->Find("Popup/Title"), title->GetTransform()); // includes inactive
 }
 
+TEST_F(HandlesAndFinds, ObjectsMadeWithAKeptNameShareItsTextAndAreFoundByIt)
+{
+    const std::string text = "a name longer than the inline room";
+    const engine::KeptName name{text};
+    EXPECT_EQ(&engine::KeptName(std::string(text)).Text(), &name.Text()); // one text per spelling
+
+    engine::GameObject* root = engine::GameObject::Create(name);
+    engine::GameObject* child = engine::GameObject::Create(name, root->GetTransform());
+    EXPECT_EQ(&root->Name(), &name.Text());
+    EXPECT_EQ(child->GetTransform()->Parent(), root->GetTransform());
+    EXPECT_EQ(engine::GameObject::Find(text), root);
+    EXPECT_EQ(engine::GameObject::Find(text + "/" + text), child);
+
+    child->SetName("renamed");
+    EXPECT_EQ(child->Name(), "renamed");
+    EXPECT_EQ(root->Name(), text);
+}
+
 TEST_F(HandlesAndFinds, ComponentLookupsInChildrenAndParents)
 {
     engine::GameObject* root = engine::GameObject::Create("Root");

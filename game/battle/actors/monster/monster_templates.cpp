@@ -45,7 +45,7 @@ constexpr std::array<std::string_view, kBodies.size()> kBodyAddresses = [] {
 
 engine::GameObject* BuildBody(const BodyKind& kind, engine::AssetStore& store)
 {
-    engine::GameObject* root = engine::GameObject::Create(std::string(kind.name));
+    engine::GameObject* root = engine::GameObject::Create(engine::KeptName(kind.name));
     auto* rigidbody = root->AddComponent<engine::Rigidbody2D>();
     rigidbody->SetBodyType(engine::ERigidbodyType2D::KINEMATIC);
     auto* collider = root->AddComponent<engine::CircleCollider2D>();
