@@ -24,10 +24,7 @@ void Collider2D::ShapeChanged() { detail::ContactWorld2D::Get().ShapeChanged(thi
 void Collider2D::OnEnable() { detail::ContactWorld2D::Get().SetLive(this, true); }
 void Collider2D::OnDisable() { detail::ContactWorld2D::Get().SetLive(this, false); }
 
-WorldShape2D Collider2D::WorldShape() const
-{
-    return ShapeOf(m_transform, m_shapeType, m_offset, m_dims, m_horizontal);
-}
+WorldShape2D Collider2D::WorldShape() const { return detail::ContactWorld2D::Get().ShapeOf(this); }
 
 namespace {
 

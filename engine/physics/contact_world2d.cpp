@@ -79,6 +79,17 @@ void ContactWorld2D::ShapeChanged(const Collider2D* collider)
     m_shapes[collider->m_worldIndex].stamp = 0;
 }
 
+const WorldShape2D& ContactWorld2D::ShapeOf(const Collider2D* collider)
+{
+    ShapeSlot& slot = m_shapes[collider->m_worldIndex];
+    if (const std::uint64_t stamp = collider->m_transform->WorldStamp(); stamp != slot.stamp) {
+        slot.shape = Collider2D::ShapeOf(collider->m_transform, collider->m_shapeType, collider->m_offset,
+                                         collider->m_dims, collider->m_horizontal);
+        slot.stamp = stamp;
+    }
+    return slot.shape;
+}
+
 void ContactWorld2D::SetLive(const Collider2D* collider, bool live)
 {
     const std::uint32_t index = collider->m_worldIndex;

@@ -46,6 +46,11 @@ public:
     void GroupsChanged() { ++m_settingsVersion; }
     void SimulationChanged() { ++m_settingsVersion; }
 
+    // The collider's world shape, as Collider2D::ShapeOf makes it from the collider's values: the
+    // kept one while its transform has not moved since it was made, else made and kept (the next
+    // step then reuses it).
+    const WorldShape2D& ShapeOf(const Collider2D* collider);
+
     // The collider's attached body. The check runs for every collider in a step and every
     // contact delivered, so it stays inline (see Record for how long a lookup holds).
     Rigidbody2D* BodyOf(const Collider2D* collider);

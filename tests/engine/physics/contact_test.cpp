@@ -638,6 +638,30 @@ TEST_F(ContactTest, BoundsFollowOffsetScaleAndRotation)
     EXPECT_EQ(box->GetBounds().Size(), Vector3(1, 2, 0));
 }
 
+TEST_F(ContactTest, BoundsAndStepsShareOneShapeThatFollowsEveryChange)
+{
+    // A bounds query and a step each keep the shape they make for the other: whichever comes
+    // first, a move of the object or of its parent, or a change of the shape, is seen by both.
+    GameObject* parent = GameObject::Create("parent");
+    auto* a = Make<BoxCollider2D>("a", {0, 0}, true, true);
+    a->GetTransform()->SetParent(parent->GetTransform(), false);
+    auto* b = Make<CircleCollider2D>("b", {2.8f, 0}, false, false);
+    runner->Step();
+    EXPECT_EQ(a->GetBounds().Center(), Vector3(0, 0, 0));
+    parent->GetTransform()->SetPosition(Vector3(1, 0, 0));
+    EXPECT_EQ(a->GetBounds().Center(), Vector3(1, 0, 0));
+    runner->Step();
+    EXPECT_TRUE(Take().empty()); // the box ends at 1.5, the circle starts at 2.3
+    a->SetSize({3, 1});
+    EXPECT_EQ(a->GetBounds().Size(), Vector3(3, 1, 0));
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"a trigger-enter b", "b trigger-enter a"})); // the box ends at 2.5
+    b->GetTransform()->SetPosition(Vector3(5, 0, 0));
+    runner->Step();
+    EXPECT_EQ(Take(), (Log{"a trigger-exit b", "b trigger-exit a"}));
+    EXPECT_EQ(b->GetBounds().Center(), Vector3(5, 0, 0));
+}
+
 TEST_F(ContactTest, RotatedBoxesAndCapsulesOverlapByTheirTrueShape)
 {
     auto* a = Make<BoxCollider2D>("a", {0, 0}, true, true);
