@@ -144,7 +144,6 @@ struct CoreAccess {
         static std::uint64_t last = 0;
         object->m_componentStamp = ++last;
     }
-    static std::vector<Transform*>& Children(Transform* transform) { return transform->m_children; }
     static Transform*& ParentOf(Transform* transform) { return transform->m_parent; }
 };
 

@@ -193,7 +193,7 @@ void detail::CoreAccess::SyncSubtree(GameObject* object)
         return;
     SyncObject(object);
     // A callback may destroy or move a child: then the walk starts again so no sibling is skipped.
-    std::vector<Transform*>& children = object->m_transform->m_children;
+    ChildList& children = object->m_transform->m_children;
     for (std::size_t i = 0; i < children.size(); ++i) {
         Transform* child = children[i];
         SyncSubtree(child->GetGameObject());
@@ -244,7 +244,7 @@ void detail::CoreAccess::RunDisable(GameObject* object)
         b->m_routines.StopAll();
         EndEnabled(b);
     }
-    std::vector<Transform*>& children = object->m_transform->m_children;
+    ChildList& children = object->m_transform->m_children;
     for (std::size_t i = 0; i < children.size(); ++i)
         RunDisable(children[i]->GetGameObject());
 }
@@ -258,7 +258,7 @@ void detail::CoreAccess::RunOnDestroy(GameObject* object)
             Invoke(b, &Behaviour::OnDestroy, "OnDestroy");
         }
     }
-    std::vector<Transform*>& children = object->m_transform->m_children;
+    ChildList& children = object->m_transform->m_children;
     for (std::size_t i = 0; i < children.size(); ++i)
         RunOnDestroy(children[i]->GetGameObject());
 }
@@ -269,8 +269,7 @@ void detail::CoreAccess::DestroyGameObject(GameObject* object)
         return;
     // Out of the parent's children at once; the object keeps its parent pointer for reads.
     if (Transform* parent = object->m_transform->m_parent) {
-        std::vector<Transform*>& siblings = parent->m_children;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), object->m_transform));
+        parent->m_children.Remove(object->m_transform);
     }
     MarkDestroyed(object);
     RunDisable(object);

@@ -28,8 +28,7 @@ Vector3 Unrotated(Vector3 v) { return {v.x + 0.0f, v.y + 0.0f, v.z + 0.0f}; }
 void Transform::AttachTo(Transform* parent)
 {
     if (m_parent) {
-        std::vector<Transform*>& siblings = m_parent->m_children;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+        m_parent->m_children.Remove(this);
     }
     m_parent = parent;
     if (parent) {
@@ -343,18 +342,17 @@ int Transform::GetSiblingIndex() const
 {
     if (!m_parent || IsDestroyed())
         return IsDestroyed() ? -1 : 0; // roots: order among roots is creation order
-    const std::vector<Transform*>& siblings = m_parent->m_children;
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    return static_cast<int>(m_parent->m_children.IndexOf(this));
 }
 
 void Transform::SetSiblingIndex(int index)
 {
     if (!m_parent || IsDestroyed())
         return;
-    std::vector<Transform*>& siblings = m_parent->m_children;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    ChildList& siblings = m_parent->m_children;
+    siblings.Remove(this);
     const auto clamped = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(clamped), this);
+    siblings.Insert(clamped, this);
 }
 
 void Transform::SetAsLastSibling()

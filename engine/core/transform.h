@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/child_list.h"
 #include "engine/core/component.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
@@ -48,7 +50,7 @@ public:
 
     std::size_t ChildCount() const { return m_children.size(); }
     Transform* GetChild(std::size_t index) const { return index < m_children.size() ? m_children[index] : nullptr; }
-    const std::vector<Transform*>& Children() const { return m_children; }
+    std::span<Transform* const> Children() const { return {m_children.begin(), m_children.end()}; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -261,7 +263,7 @@ private:
     // next change.
     std::uint64_t m_stamp = NextStamp();
     Transform* m_parent = nullptr;
-    std::vector<Transform*> m_children;
+    ChildList m_children;
     Vector3 m_localPosition;
     Quaternion m_localRotation = Quaternion::Identity();
     Vector3 m_localScale = Vector3::One();

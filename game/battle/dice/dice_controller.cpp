@@ -1,6 +1,8 @@
 #include "game/battle/dice/dice_controller.h"
 
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "engine/log/log.h"
 #include "engine/routine/waits.h"
@@ -561,7 +563,8 @@ void DiceController::Dispose()
     StopAllRoutines();
     ReleaseSkills();
     DiceActor* body = m_bodyReleased ? nullptr : OwnActor();
-    const std::vector<engine::Transform*> children = GetTransform()->Children();
+    const std::span<engine::Transform* const> current = GetTransform()->Children();
+    const std::vector<engine::Transform*> children(current.begin(), current.end());
     for (engine::Transform* child : children)
         child->SetParent(nullptr, true);
     if (engine::GameObject* indicator = m_effectMaster.Get()) {
