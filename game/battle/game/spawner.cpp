@@ -140,8 +140,33 @@ Actor* Spawner::SpawnMonster(const std::string& key)
             spawner->OnReleased(released);
     });
     controller->Possess(body);
+    body->SetSpawnSlot(static_cast<std::uint32_t>(m_spawned.size()));
     m_spawned.emplace_back(body);
+    m_hole.push_back(0);
     return body;
+}
+
+void Spawner::CloseHoles(bool sweep) const
+{
+    if (m_holes == 0 && !sweep)
+        return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_spawned.size(); ++i) {
+        if (m_hole[i])
+            continue;
+        Actor* actor = m_spawned[i].Get();
+        if (sweep && !actor)
+            continue;
+        if (actor)
+            static_cast<MonsterActor*>(actor)->SetSpawnSlot(static_cast<std::uint32_t>(kept));
+        if (kept != i)
+            m_spawned[kept] = m_spawned[i];
+        m_hole[kept] = 0;
+        ++kept;
+    }
+    m_spawned.resize(kept);
+    m_hole.resize(kept);
+    m_holes = 0;
 }
 
 void Spawner::OnReleased(MonsterActor* body)
@@ -149,14 +174,23 @@ void Spawner::OnReleased(MonsterActor* body)
     // A release also drops the spawned bodies that were destroyed instead (their handles read
     // empty). Spawned bodies have all woken, so while no woken body was destroyed since the last
     // sweep there are none, and only the released body is looked for.
-    if (MonsterActor::DestroyedCount() == m_sweptAt) {
-        const auto held = std::find_if(m_spawned.begin(), m_spawned.end(),
-                                       [body](const engine::Ref<Actor>& entry) { return entry == body; });
-        if (held != m_spawned.end())
-            m_spawned.erase(held);
-    } else {
-        std::erase_if(m_spawned, [body](const engine::Ref<Actor>& held) { return !held || held.Get() == body; });
+    std::size_t at = body->SpawnSlot();
+    if (at >= m_spawned.size() || m_hole[at] || !(m_spawned[at] == body)) {
+        // Not where it says (sent out by another spawner, say): looked for.
+        at = 0;
+        while (at < m_spawned.size() && (m_hole[at] || !(m_spawned[at] == body)))
+            ++at;
+    }
+    if (at < m_spawned.size()) {
+        m_spawned[at] = nullptr;
+        m_hole[at] = 1;
+        ++m_holes;
+    }
+    if (MonsterActor::DestroyedCount() != m_sweptAt) {
+        CloseHoles(true);
         m_sweptAt = MonsterActor::DestroyedCount();
+    } else if (2 * m_holes > m_spawned.size()) {
+        CloseHoles();
     }
     // The monster's own release has handed the body back already; this one only deactivates it.
     if (ResourceController* pools = ResourceController::instance())

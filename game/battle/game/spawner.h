@@ -64,8 +64,13 @@ public:
     int Fill();
 
     // The monsters it spawned that are still out.
-    int AliveCount() const { return static_cast<int>(m_spawned.size()); }
-    const std::vector<engine::Ref<Actor>>& SpawnedActors() const { return m_spawned; }
+    int AliveCount() const { return static_cast<int>(m_spawned.size() - m_holes); }
+    // In spawn order.
+    const std::vector<engine::Ref<Actor>>& SpawnedActors() const
+    {
+        CloseHoles();
+        return m_spawned;
+    }
     // The player's position as of this frame's update (the origin without a player).
     engine::Vector3 ControlPoint() const { return m_controlPoint; }
     TimeController& Time() { return m_time; }
@@ -80,8 +85,16 @@ private:
     void UpdateControlPoint();
     engine::Vector3 NextPoint() const;
     void OnReleased(MonsterActor* body);
+    // Drops the holes (and, when sweeping, the bodies destroyed instead of released), keeping
+    // spawn order, and tells the bodies their new places.
+    void CloseHoles(bool sweep = false) const;
 
-    std::vector<engine::Ref<Actor>> m_spawned;
+    // Spawn order (every entry is a monster body). A release leaves a hole, an empty handle
+    // marked in m_hole, closed when the list is read or holds as many holes as bodies: a release
+    // costs no move of the bodies after it, and finds its body by the body's SpawnSlot.
+    mutable std::vector<engine::Ref<Actor>> m_spawned;
+    mutable std::vector<std::uint8_t> m_hole;
+    mutable std::size_t m_holes = 0;
     std::uint64_t m_sweptAt = 0; // MonsterActor::DestroyedCount() at the last sweep of m_spawned
     engine::Vector3 m_controlPoint{};
     TimeController m_time;

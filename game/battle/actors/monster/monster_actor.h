@@ -64,6 +64,11 @@ public:
     // woken body has gone empty.
     static std::uint64_t DestroyedCount() { return s_destroyed; }
 
+    // Where the spawner that sent the body out keeps it in its list (only that spawner reads it,
+    // and checks it).
+    std::uint32_t SpawnSlot() const { return m_spawnSlot; }
+    void SetSpawnSlot(std::uint32_t slot) { m_spawnSlot = slot; }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -75,6 +80,7 @@ private:
     engine::Ref<engine::Collider2D> m_collider;
     engine::Ref<CustomSortingLayer> m_sortingLayer;
     int m_spawnIndex = 0;
+    std::uint32_t m_spawnSlot = 0;
 };
 
 } // namespace korvane

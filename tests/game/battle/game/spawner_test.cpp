@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,37 @@ TEST_F(SpawnerTest, ABodyDestroyedInsteadOfReleasedLeavesAtTheNextRelease)
     EXPECT_EQ(spawner->AliveCount(), 3);
     ControllerOf(bodies[4])->ForceRelease();
     EXPECT_EQ(spawner->SpawnedActors(), (std::vector{bodies[0]}));
+}
+
+// Releases in any order, with refills between and the list read only now and then, keep the
+// count and the spawn order of what is left (released bodies are found wherever earlier releases
+// moved them).
+TEST_F(SpawnerTest, ManyReleasesInAnyOrderKeepTheCountAndTheSpawnOrder)
+{
+    Spawner* spawner = MakeSpawner(40, 0);
+    ASSERT_EQ(spawner->Fill(), 40);
+    std::vector<engine::Ref<Actor>> model = spawner->SpawnedActors();
+    std::uint32_t seed = 3;
+    auto next = [&seed](std::size_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<std::size_t>(seed >> 8) % below;
+    };
+    for (int round = 0; round < 200; ++round) {
+        const std::size_t at = next(model.size());
+        ControllerOf(model[at])->ForceRelease();
+        model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+        ASSERT_EQ(spawner->AliveCount(), static_cast<int>(model.size()));
+        if (round % 3 == 2) {
+            spawner->MaxActor = static_cast<int>(model.size()) + 3;
+            ASSERT_EQ(spawner->Fill(), 3);
+            const std::vector<engine::Ref<Actor>>& now = spawner->SpawnedActors();
+            model.insert(model.end(), now.end() - 3, now.end());
+        }
+        if (round % 5 == 4) {
+            ASSERT_EQ(spawner->SpawnedActors(), model) << "round " << round;
+        }
+    }
+    EXPECT_EQ(spawner->SpawnedActors(), model);
 }
 
 TEST_F(SpawnerTest, ADeadMonstersBodyGoesBackToItsPoolOnceAndStaysAway)
