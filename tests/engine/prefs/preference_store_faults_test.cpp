@@ -201,9 +201,15 @@ TEST(PreferenceStoreText, InvalidUtf8IsRefusedAndNeverMergesKeys)
         EXPECT_FALSE(store.SetFloat("key" + text, 1.0f)) << text;
         EXPECT_FALSE(store.SetString(text, "value")) << text;
         EXPECT_FALSE(store.HasKey("key" + text));
+        // Within long ASCII runs, at every offset from an eight-byte boundary.
+        for (std::size_t before = 0; before < 9; ++before)
+            EXPECT_FALSE(store.SetString("key", std::string(8 + before, 'a') + text + std::string(17, 'b'))) << before;
     }
     PreferenceStore store;
     EXPECT_TRUE(store.SetString("\xea\xb0\x80\xf0\x9f\x8e\xb2", "\xc3\xa9"));
+    const std::string mixed = std::string(21, 'a') + "\xc3\xa9" + std::string(9, 'b') + "\xf0\x9f\x8e\xb2" + "c";
+    EXPECT_TRUE(store.SetString("mixed", mixed));
+    EXPECT_EQ(store.GetString("mixed"), mixed);
     EXPECT_TRUE(store.SetInt("plain", 1));
     EXPECT_EQ(store.GetString("\xea\xb0\x80\xf0\x9f\x8e\xb2"), "\xc3\xa9");
 }
