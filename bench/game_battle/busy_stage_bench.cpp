@@ -1,7 +1,8 @@
 // The busy stage: the game entered headless on a shipped stage with a fixed seed, monsters kept
 // at N on the field, the player's 21 dice units firing bouncing and piercing shots. For each N it
 // prints the frame time (mean, p99, max), the split by phase, the live counts, the heap allocations per frame
-// after the warm-up and the peak resident memory, and at the end one comparable line per N:
+// after the warm-up and the peak resident memory, and at the end one comparable line per N. A
+// frame is the refill of the field up to N (the spawns) and the game's frame:
 //
 //   busy-stage monsters=1000 frames=3600 mean_ms=1.23 p99_ms=2.34 max_ms=3.45 allocs_per_frame=0 peak_mib=41.2 hash=…
 //
@@ -164,7 +165,6 @@ std::string RunSize(int monsters, const Settings& settings)
     int samples = 0;
     std::size_t allocations = 0;
     for (int frame = 0; frame < settings.frames; ++frame) {
-        stage.TopUp();
         const bool profiled = frame % 2 == 1;
         if (profiled) {
             engine::FrameProfile::Clear();
@@ -172,7 +172,10 @@ std::string RunSize(int monsters, const Settings& settings)
         }
         g_allocations = 0;
         g_counting = true;
+        // The refill is the frame's too: in a stage, the spawner sends its monsters out within
+        // the frame.
         const auto begin = std::chrono::steady_clock::now();
+        stage.TopUp();
         stage.GameFrame();
         const auto end = std::chrono::steady_clock::now();
         g_counting = false;
