@@ -152,6 +152,7 @@ std::string RunSize(int monsters, const Settings& settings)
     for (int i = 0; i < settings.warmup; ++i)
         stage.StepFrame();
 
+    static const int kRefillSlot = engine::FrameProfile::Slot("refill (spawns)");
     // Frames alternate: even ones are timed whole with the phase timers off, odd ones run with
     // the timers on and give the split (so the timers' own cost stays out of the frame figures).
     const int slots = engine::FrameProfile::kMaxSlots;
@@ -173,9 +174,17 @@ std::string RunSize(int monsters, const Settings& settings)
         g_allocations = 0;
         g_counting = true;
         // The refill is the frame's too: in a stage, the spawner sends its monsters out within
-        // the frame.
+        // the frame. The cool times put back after it are the benchmark's setting, not counted.
         const auto begin = std::chrono::steady_clock::now();
-        stage.TopUp();
+        {
+            const engine::ProfileScope scope(kRefillSlot);
+            stage.Refill();
+        }
+        const auto refilled = std::chrono::steady_clock::now();
+        g_counting = false;
+        stage.KeepCoolTimes();
+        g_counting = true;
+        const auto resumed = std::chrono::steady_clock::now();
         stage.GameFrame();
         const auto end = std::chrono::steady_clock::now();
         g_counting = false;
@@ -186,7 +195,7 @@ std::string RunSize(int monsters, const Settings& settings)
                 phaseSeconds[static_cast<std::size_t>(s)] += engine::FrameProfile::Seconds(s);
             ++profiledFrames;
         } else {
-            frameMs.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+            frameMs.push_back(std::chrono::duration<double, std::milli>((refilled - begin) + (end - resumed)).count());
         }
         if (frame % 60 == 0) {
             const BusyStageCounts counts = stage.Counts();

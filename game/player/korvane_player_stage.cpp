@@ -40,6 +40,7 @@ double KorvanePlayer::diceHp() const
 std::vector<IDiceController*> KorvanePlayer::DiceControllers() const
 {
     std::vector<IDiceController*> units;
+    units.reserve(m_controllers.size());
     for (const DiceUnit& unit : m_controllers)
         if (IDiceController* controller = unit.Get())
             units.push_back(controller);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/pooled.h"
 #include "engine/reactive/signal.h"
 #include "game/skills/stats/i_stat_row.h"
 #include "game/skills/stats/stat_operation.h"
@@ -16,7 +17,8 @@ namespace korvane {
 
 class StatSystem;
 
-class Stat {
+// Pooled: a unit brings sixteen of them along at every spawn.
+class Stat : public engine::Pooled {
 public:
     // Multiply and Percentage start at 1; Min and Max are parsed once; then a recomputation with the
     // system event. The row must outlive the stat.

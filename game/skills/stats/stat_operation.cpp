@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/pooled.h"
 #include "game/skills/stats/stat.h"
 
 namespace korvane {
@@ -20,7 +21,9 @@ StatOperation::StatOperation(EStat type, EStatOperate operate, double value, std
 StatOperationPtr StatOperation::Make(EStat type, EStatOperate operate, double value, std::string description,
                                      bool isBuffStat)
 {
-    return std::make_shared<StatOperation>(type, operate, value, std::move(description), isBuffStat);
+    // Made at every spawn (a row's operations): from the shared pool, with its count.
+    return std::allocate_shared<StatOperation>(engine::PooledAllocator<StatOperation>(), type, operate, value,
+                                               std::move(description), isBuffStat);
 }
 
 double StatOperation::RoundValue(double value) { return std::nearbyint(value * 100.0) / 100.0; }

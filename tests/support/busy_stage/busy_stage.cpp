@@ -232,10 +232,20 @@ std::size_t BusyStage::DiceUnits() const
 
 void BusyStage::TopUp()
 {
+    Refill();
+    KeepCoolTimes();
+}
+
+void BusyStage::Refill()
+{
     // The spawner brings at most one monster a frame of its own accord; a busy field loses more,
     // so it is filled up before every frame.
     if (Spawner* spawner = m_field->spawner.Get(); spawner && m_field->deployed)
         spawner->Fill();
+}
+
+void BusyStage::KeepCoolTimes()
+{
     // A unit's skills are bound afresh when its body reaches its cell, so the cool time is kept
     // on them before every frame (setting the same cool time again changes nothing).
     if (m_config.coolTime > 0.0f && m_field->deployed)

@@ -59,10 +59,16 @@ public:
     // formation on the way, then starts the spawner and fills the field; false when the stage
     // never started.
     bool Start(int maxFrames = 900);
-    // One frame: the field topped up to the set number, then the game's frame.
+    // One frame: TopUp, then the game's frame.
     void StepFrame();
-    // Only the game's frame (what a benchmark times); TopUp must come first.
+    // Refill, then KeepCoolTimes.
     void TopUp();
+    // The field filled up to the set number: the spawns, a stage's own work (a benchmark times it
+    // with the frame).
+    void Refill();
+    // The set cool time put back on the units' skills: the benchmark's setting, not the game's work.
+    void KeepCoolTimes();
+    // Only the game's frame; TopUp must come first.
     void GameFrame();
 
     // Positions and hit points of every monster, positions of every projectile in flight, the
