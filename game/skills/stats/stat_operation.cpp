@@ -9,29 +9,30 @@
 
 namespace korvane {
 
-StatOperation::StatOperation(EStat type, EStatOperate operate, double value, std::string description, bool isBuffStat) :
+StatOperation::StatOperation(EStat type, EStatOperate operate, double value, std::string_view description,
+                             bool isBuffStat) :
       m_type(type),
       m_operate(operate),
       m_value(RoundValue(value)),
-      m_description(std::move(description)),
+      m_description(description),
       m_isBuffStat(isBuffStat),
       m_rowStat(StatRows::Get(type))
 {}
 
-StatOperationPtr StatOperation::Make(EStat type, EStatOperate operate, double value, std::string description,
+StatOperationPtr StatOperation::Make(EStat type, EStatOperate operate, double value, std::string_view description,
                                      bool isBuffStat)
 {
     // Made at every spawn (a row's operations): from the shared pool, with its count.
     return std::allocate_shared<StatOperation>(engine::PooledAllocator<StatOperation>(), type, operate, value,
-                                               std::move(description), isBuffStat);
+                                               description, isBuffStat);
 }
 
 double StatOperation::RoundValue(double value) { return std::nearbyint(value * 100.0) / 100.0; }
 
-void StatOperation::Update(double value, std::string description)
+void StatOperation::Update(double value, std::string_view description)
 {
     m_value = value;
-    m_description = std::move(description);
+    m_description = description;
     if (m_owner != nullptr)
         m_owner->Update();
 }

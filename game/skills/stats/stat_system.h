@@ -34,7 +34,8 @@ public:
     const Stat* GetStat(EStat type) const;
 
     int Count() const { return static_cast<int>(m_list.size()); }
-    const std::vector<std::unique_ptr<Stat>>& List() const { return m_list; }
+    using StatList = std::vector<std::unique_ptr<Stat>, engine::PooledAllocator<std::unique_ptr<Stat>>>;
+    const StatList& List() const { return m_list; }
     // A copy of every operation handed to this system, in the order received.
     StatOperationList Operations() const { return m_operations; }
 
@@ -62,7 +63,7 @@ private:
     void Build(const IStatRowSource& rows);
     void EraseFirst(const StatOperation* operation);
 
-    std::vector<std::unique_ptr<Stat>> m_list;
+    StatList m_list;
     StatOperationList m_operations;
     OnStatSystemUpdated m_onUpdated;
 };

@@ -21,7 +21,7 @@ std::vector<std::string> LevelOps(const DiceClass& dice)
     std::vector<std::string> ops;
     for (const StatOperationPtr& op : dice.StatOpsByLevel())
         if (op->Type() == EStat::HP)
-            ops.push_back(op->Description() + ":" + std::to_string(op->Value()));
+            ops.push_back(std::string(op->Description()) + ":" + std::to_string(op->Value()));
     return ops;
 }
 
