@@ -7,7 +7,10 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <new>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -43,5 +46,12 @@ public:
 
     template <class U> bool operator==(const PooledAllocator<U>&) const noexcept { return true; }
 };
+
+// std::make_shared from the same pool: the object and its counts in one block. For what a spawn
+// or a shot makes afresh each time.
+template <class T, class... Args> std::shared_ptr<T> MakePooledShared(Args&&... args)
+{
+    return std::allocate_shared<T>(PooledAllocator<std::remove_cv_t<T>>(), std::forward<Args>(args)...);
+}
 
 } // namespace engine

@@ -180,10 +180,12 @@ public:
         }
     }
 
+    // Called through the key, which holds the object and the member function already: a unit's
+    // body takes several such handlers at every spawn, and a bound member in a Handler would not
+    // fit its inline room.
     template <class C> Connection Add(C* object, R (C::*method)(Args...))
     {
-        return AddEntry(Entry{[object, method](Args... args) -> R { return (object->*method)(args...); },
-                              detail::DelegateKey::Of(object, method)});
+        return AddEntry(Entry{{}, detail::DelegateKey::Of(object, method), &CallMember<C>});
     }
 
     // Removes the last-added matching handler; false when none matches.
@@ -213,7 +215,9 @@ public:
                 return;
             auto keep = m_list;
             keep->Emit([&](Entry& entry, detail::Link&) {
-                if (entry.handler)
+                if (entry.member)
+                    entry.member(entry.key, args...);
+                else if (entry.handler)
                     entry.handler(args...);
             });
         } else {
@@ -222,7 +226,9 @@ public:
                 return result;
             auto keep = m_list;
             keep->Emit([&](Entry& entry, detail::Link&) {
-                if (entry.handler)
+                if (entry.member)
+                    result = entry.member(entry.key, args...);
+                else if (entry.handler)
                     result = entry.handler(args...);
             });
             return result;
@@ -236,7 +242,15 @@ private:
     struct Entry {
         Handler handler;
         detail::DelegateKey key;
+        // Set for a member function added with its object (key names both); handler is empty then.
+        R (*member)(const detail::DelegateKey& key, Args... args) = nullptr;
     };
+    template <class C> static R CallMember(const detail::DelegateKey& key, Args... args)
+    {
+        R (C::*method)(Args...) = nullptr;
+        std::memcpy(&method, key.function.data(), sizeof method);
+        return (static_cast<C*>(const_cast<void*>(key.object))->*method)(args...);
+    }
     using List = detail::LinkList<Entry>;
 
     Connection AddEntry(Entry entry)

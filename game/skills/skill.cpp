@@ -1,6 +1,7 @@
 #include "game/skills/skill.h"
 
 #include "engine/codec/json_record.h"
+#include "engine/core/pooled.h"
 #include "engine/log/log.h"
 #include "game/battle/actors/actor.h"
 #include "game/core/events/game_event_handler.h"
@@ -10,7 +11,7 @@
 
 namespace korvane {
 
-Skill::Skill() : m_alive(std::make_shared<const bool>(true)) {}
+Skill::Skill() : m_alive(engine::MakePooledShared<const bool>(true)) {}
 
 // A skill that goes unreleased still leaves the bus, so nothing calls into it afterwards.
 Skill::~Skill() { DisposeModifiers(); }
@@ -109,7 +110,7 @@ void Skill::AddCloneModifier(std::shared_ptr<const SkillModifierAsset> asset)
 {
     if (!asset)
         return;
-    auto copy = std::make_shared<SkillModifier>(asset->Context);
+    auto copy = engine::MakePooledShared<SkillModifier>(asset->Context);
     copy->KeepSource(asset);
     copy->Initialize(m_performer, Owner(), this, asset->Context);
     m_modifiers.push_back(std::move(copy));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/codec/json_fields.h"
+#include "engine/core/pooled.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
 #include "engine/routine/routine.h"
@@ -143,7 +144,7 @@ private:
 // The authored dataset of a kind: shared by the action read from an asset and all its clones.
 template <class T> class DatasetPtr {
 public:
-    DatasetPtr() : m_data(std::make_shared<T>()) {}
+    DatasetPtr() : m_data(engine::MakePooledShared<T>()) {}
     explicit DatasetPtr(std::shared_ptr<const T> data) : m_data(std::move(data)) {}
 
     const T& operator*() const { return *m_data; }
@@ -171,7 +172,7 @@ public:
 protected:
     std::shared_ptr<SkillAction> OnClone() const override
     {
-        auto clone = std::make_shared<TSelf>();
+        auto clone = engine::MakePooledShared<TSelf>();
         clone->Dataset = Dataset;
         return clone;
     }
@@ -188,7 +189,7 @@ template <class T> struct JsonCodec<korvane::DatasetPtr<T>> {
     static void Write(Json& out, const korvane::DatasetPtr<T>& value) { JsonCodec<T>::Write(out, *value); }
     static bool Read(const Json& in, korvane::DatasetPtr<T>& value, JsonReadError& error)
     {
-        auto fresh = std::make_shared<T>(*value);
+        auto fresh = engine::MakePooledShared<T>(*value);
         if (!JsonCodec<T>::Read(in, *fresh, error))
             return false;
         value = korvane::DatasetPtr<T>(std::move(fresh));

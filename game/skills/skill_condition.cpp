@@ -1,6 +1,7 @@
 #include "game/skills/skill_condition.h"
 
 #include "engine/codec/json_record.h"
+#include "engine/core/pooled.h"
 #include "game/core/events/game_event_handler.h"
 
 namespace korvane {
@@ -17,7 +18,7 @@ const engine::codec::JsonFamily<ConditionDataset>& ConditionDataset::JsonTypes()
 
 ConditionExecutiveSpecificDeath::ConditionExecutiveSpecificDeath(const ConditionDatasetSpecificDeath* dataset) :
       ConditionExecutive(dataset),
-      m_relay(std::make_shared<Relay>())
+      m_relay(engine::MakePooledShared<Relay>())
 {
     m_relay->condition = this;
     GameEventHandler::RegisterListener(EGameEvent::ACTOR_DEATH,

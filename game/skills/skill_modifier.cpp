@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/pooled.h"
 #include "engine/log/log.h"
 #include "game/battle/actors/actor.h"
 #include "game/core/events/game_event_handler.h"
@@ -41,7 +42,7 @@ void SkillActionEventHandler::Initialize(ISkillActionPerformable* performer, Act
     m_modifier = modifier;
     m_master = nullptr;
 
-    m_relay = std::make_shared<Relay>();
+    m_relay = engine::MakePooledShared<Relay>();
     m_relay->handler = this;
     m_registeredEvent = TargetEvent;
     // Kept to its skill's records: the bus passes over those of every other skill (as

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/core/game_object.h"
+#include "engine/core/pooled.h"
 #include "engine/log/log.h"
 #include "engine/routine/waits.h"
 #include "game/battle/actors/game_world.h"
@@ -131,7 +132,7 @@ Actor* Spawner::SpawnMonster(const std::string& key)
     GameWorld::PlaceActor(body, NextPoint());
     body->SetActorTag(actorTag, false);
     body->SetTeamTag(actorTeam);
-    auto link = std::make_shared<engine::Connection>();
+    auto link = engine::MakePooledShared<engine::Connection>();
     engine::Ref<Spawner> self(this);
     *link = body->onRelease.Add([self, link](MonsterActor* released) {
         std::shared_ptr<engine::Connection> own = link; // the handler goes with the disconnect

@@ -76,7 +76,10 @@ public:
     State* SetTransition(std::unique_ptr<ITransition> transition);
     State* SetTransition(std::vector<std::unique_ptr<ITransition>> transitions);
 
-    const std::vector<std::unique_ptr<ITransition>>& Transitions() const { return transitions; }
+    // From the shared pool: every spawn gives its unit's states a few transitions each.
+    using TransitionList =
+        std::vector<std::unique_ptr<ITransition>, engine::PooledAllocator<std::unique_ptr<ITransition>>>;
+    const TransitionList& Transitions() const { return transitions; }
 
 private:
     void Append(std::unique_ptr<ITransition> transition);
@@ -98,7 +101,7 @@ private:
     std::uint32_t m_directCount = 0;
     std::uint32_t m_count = 0; // transitions.size()
     // Private, as m_direct and the counts mirror it.
-    std::vector<std::unique_ptr<ITransition>> transitions;
+    TransitionList transitions;
 };
 
 // Fires towards `next` while the condition holds; built without a condition it never fires.
@@ -177,7 +180,9 @@ public:
     State* CurrentState() const { return currentState; }
     State* NextState() const { return nextState; }
     bool Started() const { return started; }
-    const std::vector<State*>& States() const { return states; }
+    // From the shared pool, as the transitions.
+    using StateList = std::vector<State*, engine::PooledAllocator<State*>>;
+    const StateList& States() const { return states; }
 
 protected:
     // Observation hooks for subclasses; empty here.
@@ -191,7 +196,7 @@ private:
     State* currentState = nullptr;
     State* nextState = nullptr;
     ITransition* transitionToNextState = nullptr;
-    std::vector<State*> states;
+    StateList states;
     bool started = false;
     bool updating = false;
 };

@@ -23,8 +23,7 @@ StatOperationPtr StatOperation::Make(EStat type, EStatOperate operate, double va
                                      bool isBuffStat)
 {
     // Made at every spawn (a row's operations): from the shared pool, with its count.
-    return std::allocate_shared<StatOperation>(engine::PooledAllocator<StatOperation>(), type, operate, value,
-                                               description, isBuffStat);
+    return engine::MakePooledShared<StatOperation>(type, operate, value, description, isBuffStat);
 }
 
 double StatOperation::RoundValue(double value) { return std::nearbyint(value * 100.0) / 100.0; }
