@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/pooled.h"
+
 namespace engine {
 
 class Transform;
@@ -75,7 +77,8 @@ public:
     }
 
 private:
-    std::vector<Transform*> m_slots; // the children from m_first on
+    // From the shared pool: a unit's controller, made at every spawn, takes its body as a child.
+    std::vector<Transform*, PooledAllocator<Transform*>> m_slots; // the children from m_first on
     std::size_t m_first = 0;
 };
 

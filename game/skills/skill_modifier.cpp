@@ -94,9 +94,9 @@ void SkillActionEventHandler::Perform(GameEventParam* param)
     // the handler goes, so a steady game copies into kept storage; a performance started from
     // within one (rare) copies into its own.
     const std::shared_ptr<Relay> relay = m_relay;
-    SkillActionList nested;
+    RuntimeActionList nested;
     const bool outermost = !relay->busy;
-    SkillActionList& clones = outermost ? relay->performing : nested;
+    RuntimeActionList& clones = outermost ? relay->performing : nested;
     clones.assign(m_runtimeActions.begin(), m_runtimeActions.end());
     struct Release {
         Relay& relay;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/codec/json_fields.h"
+#include "engine/core/pooled.h"
 #include "engine/core/ref.h"
 #include "game/core/events/e_game_event.h"
 #include "game/skills/skill_action_types.h"
@@ -29,6 +30,9 @@ class SkillModifier;
 struct SkillModifierAsset;
 
 using SkillActionList = std::vector<std::shared_ptr<ISkillActionable>>;
+// The clones a unit's handlers run, from the shared pool: every spawn fills a few.
+using RuntimeActionList =
+    std::vector<std::shared_ptr<ISkillActionable>, engine::PooledAllocator<std::shared_ptr<ISkillActionable>>>;
 
 // The base of the handlers: the authored actions and, once initialised, their clones.
 class SkillActionHandler {
@@ -42,9 +46,9 @@ public:
     // The first authored action that is a master, or none: the clone of it completes the skill.
     const ISkillActionable* AuthoredMaster() const;
 
-    const SkillActionList& RuntimeActions() const { return m_runtimeActions; }
+    const RuntimeActionList& RuntimeActions() const { return m_runtimeActions; }
     // Performed clones that have not reported completion, once per performance.
-    const SkillActionList& ActiveActions() const { return m_activeActions; }
+    const RuntimeActionList& ActiveActions() const { return m_activeActions; }
     ISkillActionable* MasterAction() const { return m_master; }
     Actor* Caster() const;
     Skill* GetSkill() const { return m_skill; }
@@ -54,8 +58,8 @@ public:
     SkillActionList Actions;
 
 protected:
-    SkillActionList m_runtimeActions;
-    SkillActionList m_activeActions;
+    RuntimeActionList m_runtimeActions;
+    RuntimeActionList m_activeActions;
     ISkillActionable* m_master = nullptr;
     engine::Ref<Actor> m_caster;
     Skill* m_skill = nullptr;
@@ -95,7 +99,7 @@ private:
     struct Relay {
         SkillActionEventHandler* handler = nullptr;
         // The clones a performance goes over, kept from one performance to the next.
-        SkillActionList performing;
+        RuntimeActionList performing;
         bool busy = false; // a performance is going over `performing`
     };
 

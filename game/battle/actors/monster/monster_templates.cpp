@@ -70,7 +70,9 @@ engine::GameObject* BuildBody(const BodyKind& kind, engine::AssetStore& store)
 
 engine::GameObject* BuildController()
 {
-    engine::GameObject* root = engine::GameObject::Create("monstercontroller");
+    // Built at every spawn: a kept name, longer than a string's inline room.
+    static const engine::KeptName kName("monstercontroller");
+    engine::GameObject* root = engine::GameObject::Create(kName);
     auto* path = root->AddComponent<MovingPath>();
     engine::GameObject* actorRoot = engine::GameObject::Create("ActorRoot", root->GetTransform());
     auto* controller = root->AddComponent<MonsterController>();
