@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "engine/core/game_object.h"
-#include "engine/core/pooled.h"
 #include "engine/log/log.h"
 #include "engine/routine/waits.h"
 #include "game/battle/actors/game_world.h"
@@ -57,7 +56,19 @@ void Spawner::Start() { StartRoutine(SpawnRoutine(engine::Ref<Spawner>(this))); 
 
 void Spawner::Update() { UpdateControlPoint(); }
 
-void Spawner::OnDestroy() { StopAllRoutines(); }
+void Spawner::OnDestroy()
+{
+    StopAllRoutines();
+    for (std::size_t i = 0; i < m_spawned.size(); ++i)
+        if (Actor* actor = m_hole[i] ? nullptr : m_spawned[i].Get())
+            static_cast<MonsterActor*>(actor)->onRelease.Remove(this, &Spawner::OnBodyReleased);
+}
+
+void Spawner::OnBodyReleased(MonsterActor* body)
+{
+    body->onRelease.Remove(this, &Spawner::OnBodyReleased);
+    OnReleased(body);
+}
 
 void Spawner::UpdateControlPoint()
 {
@@ -132,14 +143,9 @@ Actor* Spawner::SpawnMonster(const std::string& key)
     GameWorld::PlaceActor(body, NextPoint());
     body->SetActorTag(actorTag, false);
     body->SetTeamTag(actorTeam);
-    auto link = engine::MakePooledShared<engine::Connection>();
-    engine::Ref<Spawner> self(this);
-    *link = body->onRelease.Add([self, link](MonsterActor* released) {
-        std::shared_ptr<engine::Connection> own = link; // the handler goes with the disconnect
-        own->Disconnect();
-        if (Spawner* spawner = self.Get())
-            spawner->OnReleased(released);
-    });
+    // Told once: the handler leaves at the release, and the spawner takes its handlers off the
+    // bodies still out when it goes.
+    body->onRelease.Add(this, &Spawner::OnBodyReleased);
     controller->Possess(body);
     body->SetSpawnSlot(static_cast<std::uint32_t>(m_spawned.size()));
     m_spawned.emplace_back(body);

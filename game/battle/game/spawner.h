@@ -84,6 +84,7 @@ private:
     static engine::Routine SpawnRoutine(engine::Ref<Spawner> self);
     void UpdateControlPoint();
     engine::Vector3 NextPoint() const;
+    void OnBodyReleased(MonsterActor* body);
     void OnReleased(MonsterActor* body);
     // Drops the holes (and, when sweeping, the bodies destroyed instead of released), keeping
     // spawn order, and tells the bodies their new places.

@@ -180,6 +180,26 @@ TEST_F(SpawnerTest, ManyReleasesInAnyOrderKeepTheCountAndTheSpawnOrder)
     EXPECT_EQ(spawner->SpawnedActors(), model);
 }
 
+// A spawner destroyed with monsters out takes them along (they hang under it), and the pooled
+// bodies serve the next spawner, whose releases reach it alone.
+TEST_F(SpawnerTest, ASpawnerDestroyedWithMonstersOutLeavesTheNextOneWorking)
+{
+    Spawner* spawner = MakeSpawner(3, 0);
+    ASSERT_EQ(spawner->Fill(), 3);
+    const std::vector<engine::Ref<Actor>> bodies = spawner->SpawnedActors();
+    ControllerOf(bodies[0])->ForceRelease();
+    EXPECT_EQ(spawner->AliveCount(), 2);
+    engine::Object::DestroyImmediate(spawner->GetGameObject());
+    runner->Step(1);
+    Spawner* next = MakeSpawner(2, 0);
+    ASSERT_EQ(next->Fill(), 2);
+    const std::vector<engine::Ref<Actor>> nextBodies = next->SpawnedActors();
+    ControllerOf(nextBodies[1])->ForceRelease();
+    EXPECT_EQ(next->SpawnedActors(), (std::vector{nextBodies[0]}));
+    ControllerOf(nextBodies[0])->ForceRelease();
+    EXPECT_EQ(next->AliveCount(), 0);
+}
+
 TEST_F(SpawnerTest, ADeadMonstersBodyGoesBackToItsPoolOnceAndStaysAway)
 {
     engine::ScopedLogCapture logs;
