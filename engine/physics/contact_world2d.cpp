@@ -81,13 +81,8 @@ void ContactWorld2D::ShapeChanged(const Collider2D* collider)
 
 const WorldShape2D& ContactWorld2D::ShapeOf(const Collider2D* collider)
 {
-    ShapeSlot& slot = m_shapes[collider->m_worldIndex];
-    if (const std::uint64_t stamp = collider->m_transform->WorldStamp(); stamp != slot.stamp) {
-        slot.shape = Collider2D::ShapeOf(collider->m_transform, collider->m_shapeType, collider->m_offset,
-                                         collider->m_dims, collider->m_horizontal);
-        slot.stamp = stamp;
-    }
-    return slot.shape;
+    return KeepShape(m_shapes[collider->m_worldIndex], collider->m_transform, collider->m_shapeType, collider->m_offset,
+                     collider->m_dims, collider->m_horizontal);
 }
 
 void ContactWorld2D::SetLive(const Collider2D* collider, bool live)
@@ -225,10 +220,7 @@ void ContactWorld2D::Gather()
             continue;
         // A collider whose transform did not move since the last step keeps its shape: the same
         // inputs give the same bits.
-        if (const std::uint64_t stamp = r.transform->WorldStamp(); stamp != shapes[i].stamp) {
-            shapes[i].shape = Collider2D::ShapeOf(r.transform, r.type, r.offset, r.dims, r.horizontal);
-            shapes[i].stamp = stamp;
-        }
+        KeepShape(shapes[i], r.transform, r.type, r.offset, r.dims, r.horizontal);
         const int layer = r.object->Layer() & 31;
         Proxy proxy{};
         proxy.box = shapes[i].shape.Bounds();

@@ -171,6 +171,16 @@ private:
         std::uint64_t stamp;
     };
     static_assert(sizeof(ShapeSlot) == 64, "a shape takes one cache line");
+    // The slot's shape, made anew from these values when the transform's world stamp moved on.
+    static const WorldShape2D& KeepShape(ShapeSlot& slot, const Transform* transform, EShape2D type, Vector2 offset,
+                                         Vector2 dims, bool horizontal)
+    {
+        if (const std::uint64_t stamp = transform->WorldStamp(); stamp != slot.stamp) {
+            slot.shape = Collider2D::ShapeOf(transform, type, offset, dims, horizontal);
+            slot.stamp = stamp;
+        }
+        return slot.shape;
+    }
     std::vector<ShapeSlot> m_shapes;
 
     // Per step (reused, so a steady step allocates nothing).

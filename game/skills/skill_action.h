@@ -144,7 +144,9 @@ private:
 // The authored dataset of a kind: shared by the action read from an asset and all its clones.
 template <class T> class DatasetPtr {
 public:
-    DatasetPtr() : m_data(engine::MakePooledShared<T>()) {}
+    // The one default dataset: a clone takes its source's at once, so a dataset of its own would
+    // be made and dropped at every clone.
+    DatasetPtr() : m_data(Default()) {}
     explicit DatasetPtr(std::shared_ptr<const T> data) : m_data(std::move(data)) {}
 
     const T& operator*() const { return *m_data; }
@@ -153,6 +155,13 @@ public:
     const std::shared_ptr<const T>& Shared() const { return m_data; }
 
 private:
+    static const std::shared_ptr<const T>& Default()
+    {
+        // Never freed: actions held by statics may still drop theirs at exit.
+        static const auto* data = new std::shared_ptr<const T>(std::make_shared<const T>());
+        return *data;
+    }
+
     std::shared_ptr<const T> m_data;
 };
 
@@ -189,7 +198,7 @@ template <class T> struct JsonCodec<korvane::DatasetPtr<T>> {
     static void Write(Json& out, const korvane::DatasetPtr<T>& value) { JsonCodec<T>::Write(out, *value); }
     static bool Read(const Json& in, korvane::DatasetPtr<T>& value, JsonReadError& error)
     {
-        auto fresh = engine::MakePooledShared<T>(*value);
+        auto fresh = std::make_shared<T>(*value);
         if (!JsonCodec<T>::Read(in, *fresh, error))
             return false;
         value = korvane::DatasetPtr<T>(std::move(fresh));

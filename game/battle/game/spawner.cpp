@@ -178,9 +178,9 @@ void Spawner::CloseHoles(bool sweep) const
 
 void Spawner::OnReleased(MonsterActor* body)
 {
-    // A release also drops the spawned bodies that were destroyed instead (their handles read
-    // empty). Spawned bodies have all woken, so while no woken body was destroyed since the last
-    // sweep there are none, and only the released body is looked for.
+    // The released body leaves a hole at its slot. A release also drops the spawned bodies that
+    // were destroyed instead (their handles read empty): spawned bodies have all woken, so only a
+    // monster body destroyed since the last sweep calls for one.
     std::size_t at = body->SpawnSlot();
     if (at >= m_spawned.size() || m_hole[at] || !(m_spawned[at] == body)) {
         // Not where it says (sent out by another spawner, say): looked for.
