@@ -27,7 +27,7 @@
 //
 // Field types: bool, integers (range-checked on reading), float, double, std::string, Json (kept
 // as it is), enumerations (by member name when declared with ENGINE_ENUM / ENGINE_ENUM_NAMES, names
-// joined by "|" for a flag set, a number also read; else as their number), std::vector<T>,
+// joined by "|" for a flag set, a number also read; else as their number), std::vector<T> (any allocator),
 // std::optional<T>, std::map<K, T> (an object; K a text, an enumeration or an integer), other
 // records, std::unique_ptr / std::shared_ptr of a family base, and any type with its own JsonCodec
 // specialisation. A record derived from another lists the base's fields too, in the order they
@@ -254,8 +254,8 @@ template <> struct JsonCodec<Json> {
     }
 };
 
-template <class T> struct JsonCodec<std::vector<T>> {
-    static void Write(Json& out, const std::vector<T>& values)
+template <class T, class A> struct JsonCodec<std::vector<T, A>> {
+    static void Write(Json& out, const std::vector<T, A>& values)
     {
         out = Json::array();
         auto& array = out.get_ref<Json::array_t&>();
@@ -264,13 +264,13 @@ template <class T> struct JsonCodec<std::vector<T>> {
             JsonCodec<T>::Write(array.emplace_back(), v);
         }
     }
-    static bool Read(const Json& in, std::vector<T>& values, JsonReadError& error)
+    static bool Read(const Json& in, std::vector<T, A>& values, JsonReadError& error)
     {
         if (!in.is_array()) {
             return detail::FailKind("array", in, error);
         }
         const auto& array = in.get_ref<const Json::array_t&>();
-        std::vector<T> result;
+        std::vector<T, A> result;
         result.reserve(array.size());
         for (std::size_t i = 0; i < array.size(); ++i) {
             T item{}; // read into a T rather than result[i], which std::vector<bool> cannot lend

@@ -78,7 +78,7 @@ public:
 
 private:
     // From the shared pool: a unit's controller, made at every spawn, takes its body as a child.
-    std::vector<Transform*, PooledAllocator<Transform*>> m_slots; // the children from m_first on
+    PooledVector<Transform*> m_slots; // the children from m_first on
     std::size_t m_first = 0;
 };
 

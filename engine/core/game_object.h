@@ -25,7 +25,7 @@ namespace engine {
 class Behaviour;
 
 // A game object's components, its Transform first; the storage comes from the pool of scene parts.
-using ComponentList = std::vector<std::unique_ptr<Component>, PooledAllocator<std::unique_ptr<Component>>>;
+using ComponentList = PooledVector<std::unique_ptr<Component>>;
 
 namespace detail {
 // Internals the templates below need; not for game code.

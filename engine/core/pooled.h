@@ -11,6 +11,7 @@
 #include <new>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -47,11 +48,33 @@ public:
     template <class U> bool operator==(const PooledAllocator<U>&) const noexcept { return true; }
 };
 
+// A vector whose storage comes from the same pool.
+template <class T> using PooledVector = std::vector<T, PooledAllocator<T>>;
+
 // std::make_shared from the same pool: the object and its counts in one block. For what a spawn
 // or a shot makes afresh each time.
 template <class T, class... Args> std::shared_ptr<T> MakePooledShared(Args&&... args)
 {
     return std::allocate_shared<T>(PooledAllocator<std::remove_cv_t<T>>(), std::forward<Args>(args)...);
+}
+
+// A callable handed to a std::function that keeps its copy in the same pool. A capture that owns
+// something (a shared pointer) does not fit a function's own room, and the function then makes its
+// copy with a new-expression, which finds this class's allocation functions. Where a library
+// makes its copies otherwise, they come from the heap as before; the call is the same.
+template <class F> struct PooledCallable : Pooled {
+    F call;
+
+    template <class... Args> decltype(auto) operator()(Args&&... args) { return call(std::forward<Args>(args)...); }
+    template <class... Args> decltype(auto) operator()(Args&&... args) const
+    {
+        return call(std::forward<Args>(args)...);
+    }
+};
+
+template <class F> PooledCallable<std::decay_t<F>> InPool(F&& call)
+{
+    return PooledCallable<std::decay_t<F>>{{}, std::forward<F>(call)};
 }
 
 } // namespace engine

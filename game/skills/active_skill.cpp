@@ -1,8 +1,10 @@
 #include "game/skills/active_skill.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
+#include <span>
 #include <string>
 
 #include "engine/codec/json_record.h"
@@ -75,9 +77,18 @@ void ActiveSkill::Initialize()
     if (m_asset) {
         for (const std::string& address : m_asset->modifierAsset)
             AddModifier(address);
-        std::vector<const SkillModifier*> modifiers;
-        for (const auto& modifier : m_modifiers)
-            modifiers.push_back(modifier.get());
+        // A skill has a modifier or two: their list sits on the stack.
+        std::array<const SkillModifier*, 4> few{};
+        std::vector<const SkillModifier*> many;
+        std::span<const SkillModifier* const> modifiers;
+        if (m_modifiers.size() <= few.size()) {
+            std::transform(m_modifiers.begin(), m_modifiers.end(), few.begin(), [](const auto& m) { return m.get(); });
+            modifiers = {few.data(), m_modifiers.size()};
+        } else {
+            for (const auto& modifier : m_modifiers)
+                many.push_back(modifier.get());
+            modifiers = many;
+        }
         const std::string fault = CompletionFault(modifiers, EGameEvent::SKILL_ATTACK);
         if (!fault.empty())
             engine::Log::Warning("Skill \"" + Key() + "\": " + fault + "; once performed it stays pending");
@@ -157,7 +168,7 @@ void ActiveSkill::PerformTriggered(SkillTriggerConditional* trigger, CompletionC
     // An action may complete the skill at once, and its callback may release the skill: go over a
     // copy and stop at a release.
     const unsigned serial = ReleaseSerial();
-    const std::vector<std::shared_ptr<SkillModifier>> modifiers = m_modifiers;
+    const ModifierList modifiers = m_modifiers;
     for (const auto& modifier : modifiers) {
         if (ReleaseSerial() != serial)
             return;

@@ -137,7 +137,7 @@ void Skill::DisposeModifiers()
 {
     ++m_releaseSerial;
     // Taken out first: a disposal that reaches back into this skill finds the list empty.
-    std::vector<std::shared_ptr<SkillModifier>> modifiers = std::move(m_modifiers);
+    ModifierList modifiers = std::move(m_modifiers);
     m_modifiers.clear();
     for (const auto& modifier : modifiers)
         modifier->Dispose();

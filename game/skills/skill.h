@@ -79,7 +79,9 @@ public:
     virtual bool CanPerform() = 0;
 
     // The skill's own modifier copies, in the order added.
-    const std::vector<std::shared_ptr<SkillModifier>>& Modifiers() const { return m_modifiers; }
+    // From the shared pool: every spawn's skills copy their modifiers.
+    using ModifierList = engine::PooledVector<std::shared_ptr<SkillModifier>>;
+    const ModifierList& Modifiers() const { return m_modifiers; }
     // The asset's key, or "" without an asset (for messages).
     const std::string& Key() const;
 
@@ -118,7 +120,7 @@ protected:
     float m_coolTime = 0.0f;     // remaining, seconds
     float m_performDelay = 0.0f; // seconds
     CompletionCallback m_callback;
-    std::vector<std::shared_ptr<SkillModifier>> m_modifiers;
+    ModifierList m_modifiers;
 
 private:
     // Logs what the bind leaves the skill without: a condition, or its dataset.

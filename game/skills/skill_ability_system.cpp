@@ -58,7 +58,7 @@ void SkillAbilitySystem::Regroup()
 void SkillAbilitySystem::ApplyTo(Skill& skill) const
 {
     // Copied first: an added modifier joins the skill's list below.
-    const std::vector<std::shared_ptr<SkillModifier>> modifiers = skill.Modifiers();
+    const Skill::ModifierList modifiers = skill.Modifiers();
     for (const auto& modifier : modifiers) {
         for (const auto& action : modifier->GetActions()) {
             auto* target = dynamic_cast<ISkillAbilityTarget*>(action.get());

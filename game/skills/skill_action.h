@@ -130,9 +130,10 @@ private:
     ISkillActionPerformable* m_performer = nullptr;
     engine::Ref<Actor> m_owner;
     Skill* m_skill = nullptr;
-    std::vector<CompletionCallback> m_onComplete;
+    using CompletionList = engine::PooledVector<CompletionCallback>;
+    CompletionList m_onComplete;
     // The callbacks a Dispose dropped while a report was calling them, kept until it ends.
-    std::vector<CompletionCallback> m_parked;
+    CompletionList m_parked;
     int m_reporting = 0;                        // reports under way
     int m_disposals = 0;                        // Dispose calls so far
     const ISkillActionable* m_source = nullptr; // kept, not read

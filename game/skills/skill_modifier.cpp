@@ -47,11 +47,14 @@ void SkillActionEventHandler::Initialize(ISkillActionPerformable* performer, Act
     m_registeredEvent = TargetEvent;
     // Kept to its skill's records: the bus passes over those of every other skill (as
     // OnEventTriggered would), so a raise by one unit's skill does not call every unit's handler.
-    GameEventHandler::RegisterListener(TargetEvent,
-                                       GameEventCallback::Keyed(m_relay.get(), [relay = m_relay](GameEventParam& p) {
-                                           if (relay->handler)
-                                               relay->handler->OnEventTriggered(p);
-                                       }).OnlyAbout(skill));
+    // The callbacks own the relay, so their copies live in the pool.
+    GameEventHandler::RegisterListener(
+        TargetEvent,
+        GameEventCallback::Keyed(m_relay.get(), engine::InPool([relay = m_relay](GameEventParam& p) {
+                                     if (relay->handler)
+                                         relay->handler->OnEventTriggered(p);
+                                 }))
+            .OnlyAbout(skill));
     if (skill)
         skill->OnRegisteredEvent(TargetEvent, m_relay.get());
 
@@ -64,13 +67,11 @@ void SkillActionEventHandler::Initialize(ISkillActionPerformable* performer, Act
             continue;
         }
         const ISkillActionable* sourceAction = i < source.Actions.size() ? source.Actions[i].get() : nullptr;
-        clone->Initialize(
-            performer, caster, skill,
-            [relay = m_relay](ISkillActionable& action) {
-                if (relay->handler)
-                    relay->handler->OnActionComplete(action);
-            },
-            sourceAction);
+        clone->Initialize(performer, caster, skill, engine::InPool([relay = m_relay](ISkillActionable& action) {
+                              if (relay->handler)
+                                  relay->handler->OnActionComplete(action);
+                          }),
+                          sourceAction);
         if (!m_master && authored->IsMasterAction())
             m_master = clone.get();
         m_runtimeActions.push_back(std::move(clone));
@@ -181,7 +182,7 @@ void SkillModifier::Dispose()
 
 // --- completion ---
 
-std::string CompletionFault(const std::vector<const SkillModifier*>& modifiers, EGameEvent performEvent)
+std::string CompletionFault(std::span<const SkillModifier* const> modifiers, EGameEvent performEvent)
 {
     const std::string eventName(ToString(performEvent));
     std::string fault;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,11 @@ class Skill;
 class SkillModifier;
 struct SkillModifierAsset;
 
-using SkillActionList = std::vector<std::shared_ptr<ISkillActionable>>;
-// The clones a unit's handlers run, from the shared pool: every spawn fills a few.
-using RuntimeActionList =
-    std::vector<std::shared_ptr<ISkillActionable>, engine::PooledAllocator<std::shared_ptr<ISkillActionable>>>;
+// Lists of actions, from the shared pool: every spawn copies a few authored lists and fills a few
+// lists of clones.
+using SkillActionList = engine::PooledVector<std::shared_ptr<ISkillActionable>>;
+// The clones a unit's handlers run.
+using RuntimeActionList = SkillActionList;
 
 // The base of the handlers: the authored actions and, once initialised, their clones.
 class SkillActionHandler {
@@ -133,7 +135,8 @@ public:
     bool IsHidden = false;
     bool IsPurgable = false;
     float TimerInterval = 0.0f;
-    std::vector<SkillActionEventHandler> EventHandledAction;
+    // From the shared pool: each skill of a spawn copies its modifiers.
+    engine::PooledVector<SkillActionEventHandler> EventHandledAction;
 
     ENGINE_JSON_FIELDS(Identifier, Order, Duration, IsPassive, IsHidden, IsPurgable, TimerInterval, EventHandledAction)
 
@@ -154,6 +157,6 @@ struct SkillModifierAsset {
 
 // Why a skill with these modifiers would stay pending for good once performed by `performEvent`:
 // no handler of that event has a master that can report completion. Empty when one has.
-std::string CompletionFault(const std::vector<const SkillModifier*>& modifiers, EGameEvent performEvent);
+std::string CompletionFault(std::span<const SkillModifier* const> modifiers, EGameEvent performEvent);
 
 } // namespace korvane

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/pooled.h"
 #include "engine/core/ref.h"
 #include "engine/reactive/signal.h"
 #include "game/core/events/e_game_event.h"
@@ -109,8 +110,9 @@ public:
     EGameEvent EventType;
     // Kept stable while raises run (a deque: appending keeps references to running entries).
     // Deregistered entries stay until they are half of it, reaching no raise begun after their
-    // removal, so that a removal costs no pass over the rest.
-    std::deque<Entry> Event;
+    // removal, so that a removal costs no pass over the rest. Its blocks come from the shared pool:
+    // a kind whose listeners come and go takes and drops its last block again and again.
+    std::deque<Entry, engine::PooledAllocator<Entry>> Event;
     // Per entry, its callback's identity digest while registered (0 otherwise): what a
     // deregistration matches, instead of the entries themselves.
     std::vector<std::uint64_t> Identities;

@@ -77,8 +77,7 @@ public:
     State* SetTransition(std::vector<std::unique_ptr<ITransition>> transitions);
 
     // From the shared pool: every spawn gives its unit's states a few transitions each.
-    using TransitionList =
-        std::vector<std::unique_ptr<ITransition>, engine::PooledAllocator<std::unique_ptr<ITransition>>>;
+    using TransitionList = engine::PooledVector<std::unique_ptr<ITransition>>;
     const TransitionList& Transitions() const { return transitions; }
 
 private:
@@ -181,7 +180,7 @@ public:
     State* NextState() const { return nextState; }
     bool Started() const { return started; }
     // From the shared pool, as the transitions.
-    using StateList = std::vector<State*, engine::PooledAllocator<State*>>;
+    using StateList = engine::PooledVector<State*>;
     const StateList& States() const { return states; }
 
 protected:

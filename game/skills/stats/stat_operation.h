@@ -19,7 +19,7 @@ class StatOperation;
 // stat system's list and the stat's list refer to the same object. The stat model never copies them.
 using StatOperationPtr = std::shared_ptr<StatOperation>;
 // From the shared pool: every spawn fills a few (the row's, the system's, each stat's).
-using StatOperationList = std::vector<StatOperationPtr, engine::PooledAllocator<StatOperationPtr>>;
+using StatOperationList = engine::PooledVector<StatOperationPtr>;
 
 class StatOperation {
 public:

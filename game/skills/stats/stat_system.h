@@ -34,7 +34,7 @@ public:
     const Stat* GetStat(EStat type) const;
 
     int Count() const { return static_cast<int>(m_list.size()); }
-    using StatList = std::vector<std::unique_ptr<Stat>, engine::PooledAllocator<std::unique_ptr<Stat>>>;
+    using StatList = engine::PooledVector<std::unique_ptr<Stat>>;
     const StatList& List() const { return m_list; }
     // A copy of every operation handed to this system, in the order received.
     StatOperationList Operations() const { return m_operations; }

@@ -39,13 +39,19 @@ const engine::codec::JsonFamily<Effect>& Effect::JsonTypes()
     return family;
 }
 
+// A list with an allocator of its own is read and written as any list.
+template <class T> struct OwnAllocator : std::allocator<T> {
+    OwnAllocator() = default;
+    template <class U> OwnAllocator(const OwnAllocator<U>&) noexcept {} // NOLINT: rebinding
+};
+
 struct Skill {
     EGrade Grade = EGrade::NONE;
     ETag Tags = ETag::TARGETING;
     std::map<std::string, int> Costs;
     std::map<EGrade, float> Chances;
     std::map<int, std::string> Levels;
-    std::vector<std::unique_ptr<Effect>> Effects;
+    std::vector<std::unique_ptr<Effect>, OwnAllocator<std::unique_ptr<Effect>>> Effects;
     std::shared_ptr<Effect> Finisher;
     ENGINE_JSON_FIELDS(Grade, Tags, Costs, Chances, Levels, Effects, Finisher)
 };

@@ -1,6 +1,8 @@
 #include "engine/core/pooled.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,29 @@ TEST(PooledTest, OverAlignedPartsKeepTheirAlignment)
     }
     for (Part* part : parts)
         delete part;
+}
+
+// A function keeps a callable that owns a capture in the pool: the block it took is the next one
+// of that size, and the capture goes with the function.
+TEST(PooledTest, AFunctionKeepsAnOwningCallableInThePool)
+{
+    auto kept = std::make_shared<int>(41);
+    auto call = engine::InPool([kept](int add) { return *kept + add; });
+    using Callable = decltype(call);
+    std::function<int(int)> function(std::move(call));
+    ASSERT_NE(function.target<Callable>(), nullptr);
+    EXPECT_EQ(function(1), 42);
+    EXPECT_EQ(kept.use_count(), 2);
+    void* block = function.target<Callable>();
+    function = nullptr;
+    EXPECT_EQ(kept.use_count(), 1);
+#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBCXX__)
+    void* next = engine::detail::AllocatePooled(sizeof(Callable));
+    EXPECT_EQ(next, block);
+    engine::detail::ReleasePooled(next, sizeof(Callable));
+#else
+    (void)block;
+#endif
 }
 
 } // namespace

@@ -307,7 +307,7 @@ TEST_F(SkillFrameworkTest, ASkillThatCanNeverCompleteIsToldApartAndLoggedAtBind)
 {
     struct Case {
         const char* name;
-        std::vector<SkillActionEventHandler> handlers;
+        engine::PooledVector<SkillActionEventHandler> handlers;
         bool fault;
     };
     auto master = [] { return MakeTestAction(true); };
@@ -321,7 +321,8 @@ TEST_F(SkillFrameworkTest, ASkillThatCanNeverCompleteIsToldApartAndLoggedAtBind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto modifier = MakeModifierAsset(c.handlers);
-        EXPECT_EQ(CompletionFault({&modifier->Context}, EGameEvent::SKILL_ATTACK).empty(), !c.fault);
+        const SkillModifier* const modifiers[] = {&modifier->Context};
+        EXPECT_EQ(CompletionFault(modifiers, EGameEvent::SKILL_ATTACK).empty(), !c.fault);
     }
     engine::ScopedLogCapture logs;
     Unit unit("Unit", asset); // an asset without modifiers

@@ -111,7 +111,7 @@ inline SkillActionEventHandler MakeHandler(EGameEvent event, SkillActionList act
     return handler;
 }
 
-inline std::shared_ptr<SkillModifierAsset> MakeModifierAsset(std::vector<SkillActionEventHandler> handlers)
+inline std::shared_ptr<SkillModifierAsset> MakeModifierAsset(engine::PooledVector<SkillActionEventHandler> handlers)
 {
     auto asset = std::make_shared<SkillModifierAsset>();
     asset->Key = "test_modifier";

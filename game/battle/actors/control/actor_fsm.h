@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/pooled.h"
 #include "engine/core/ref.h"
 #include "engine/log/log.h"
 #include "game/battle/motion/movers.h"
@@ -140,8 +141,9 @@ private:
 
     engine::Ref<T> m_body;
     ActorFsm m_fsm;
-    // Owned here; kept after Dispose so that the machine never points at freed states.
-    std::vector<std::pair<std::type_index, std::unique_ptr<ActorState<T>>>> m_states;
+    // Owned here; kept after Dispose so that the machine never points at freed states. From the
+    // shared pool: every spawn makes a machine.
+    engine::PooledVector<std::pair<std::type_index, std::unique_ptr<ActorState<T>>>> m_states;
     bool m_disposed = false;
 };
 

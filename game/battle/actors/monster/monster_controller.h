@@ -63,7 +63,7 @@ public:
     engine::Ref<engine::Transform> ActorRoot;
     EActorTag TargetActorTag = EActorTag::AT_CHARACTER;
 
-    const std::vector<std::unique_ptr<Skill>>& Skills() const { return m_skills; }
+    const engine::PooledVector<std::unique_ptr<Skill>>& Skills() const { return m_skills; }
     ActiveSkill* PendingSkill() const { return m_pendingSkill; }
     Actor* Target() const { return m_target.Get(); }
     float SpawnDur() const { return m_spawnDur; }
@@ -117,7 +117,8 @@ private:
     static engine::Routine ReservedDeathRoutine(engine::Ref<MonsterController> self);
 
     std::unique_ptr<MonsterClass> m_ownedClass;
-    std::vector<std::shared_ptr<const SkillAsset>> m_skillAssets; // shared with the asset store
+    // The lists a spawn fills come from the shared pool.
+    engine::PooledVector<std::shared_ptr<const SkillAsset>> m_skillAssets; // shared with the asset store
     // What every frame reads (the skill step, the machine's conditions) sits together, so that a
     // frame touches few of the controller's cache lines. The members that own something keep
     // their order of destruction.
@@ -130,9 +131,9 @@ private:
     std::size_t m_skillCount = 0;
     engine::Ref<Actor> m_target;
     engine::Ref<MovingPath> m_movingPath;
-    std::vector<std::unique_ptr<Skill>> m_skills; // only OnInitialize fills it, with active skills
-    std::vector<ActiveSkill*> m_readySkills;
-    std::vector<ActiveSkill*> m_moreSkills;
+    engine::PooledVector<std::unique_ptr<Skill>> m_skills; // only OnInitialize fills it, with active skills
+    engine::PooledVector<ActiveSkill*> m_readySkills;
+    engine::PooledVector<ActiveSkill*> m_moreSkills;
     std::unique_ptr<IControllableMove> m_mover;
     MovingPathMover* m_pathMover = nullptr; // m_mover when the monster walks its path
     engine::RoutineHandle m_reservedDeath;
