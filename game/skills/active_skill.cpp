@@ -1,10 +1,8 @@
 #include "game/skills/active_skill.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <set>
-#include <span>
 #include <string>
 
 #include "engine/codec/json_record.h"
@@ -77,19 +75,7 @@ void ActiveSkill::Initialize()
     if (m_asset) {
         for (const std::string& address : m_asset->modifierAsset)
             AddModifier(address);
-        // A skill has a modifier or two: their list sits on the stack.
-        std::array<const SkillModifier*, 4> few{};
-        std::vector<const SkillModifier*> many;
-        std::span<const SkillModifier* const> modifiers;
-        if (m_modifiers.size() <= few.size()) {
-            std::transform(m_modifiers.begin(), m_modifiers.end(), few.begin(), [](const auto& m) { return m.get(); });
-            modifiers = {few.data(), m_modifiers.size()};
-        } else {
-            for (const auto& modifier : m_modifiers)
-                many.push_back(modifier.get());
-            modifiers = many;
-        }
-        const std::string fault = CompletionFault(modifiers, EGameEvent::SKILL_ATTACK);
+        const std::string fault = CompletionFault(m_modifiers, EGameEvent::SKILL_ATTACK);
         if (!fault.empty())
             engine::Log::Warning("Skill \"" + Key() + "\": " + fault + "; once performed it stays pending");
     }

@@ -182,12 +182,18 @@ void SkillModifier::Dispose()
 
 // --- completion ---
 
-std::string CompletionFault(std::span<const SkillModifier* const> modifiers, EGameEvent performEvent)
+namespace {
+
+const SkillModifier* Pointed(const SkillModifier* modifier) { return modifier; }
+const SkillModifier* Pointed(const std::shared_ptr<SkillModifier>& modifier) { return modifier.get(); }
+
+template <class Modifiers> std::string FindCompletionFault(const Modifiers& modifiers, EGameEvent performEvent)
 {
     const std::string eventName(ToString(performEvent));
     std::string fault;
     bool listens = false;
-    for (const SkillModifier* modifier : modifiers) {
+    for (const auto& pointer : modifiers) {
+        const SkillModifier* modifier = Pointed(pointer);
         if (!modifier)
             continue;
         for (const SkillActionEventHandler& handler : modifier->EventHandledAction) {
@@ -213,6 +219,18 @@ std::string CompletionFault(std::span<const SkillModifier* const> modifiers, EGa
     if (!listens)
         return "no handler listens to " + eventName + ", the event that performs the skill";
     return fault;
+}
+
+} // namespace
+
+std::string CompletionFault(std::span<const SkillModifier* const> modifiers, EGameEvent performEvent)
+{
+    return FindCompletionFault(modifiers, performEvent);
+}
+
+std::string CompletionFault(std::span<const std::shared_ptr<SkillModifier>> modifiers, EGameEvent performEvent)
+{
+    return FindCompletionFault(modifiers, performEvent);
 }
 
 } // namespace korvane

@@ -158,5 +158,7 @@ struct SkillModifierAsset {
 // Why a skill with these modifiers would stay pending for good once performed by `performEvent`:
 // no handler of that event has a master that can report completion. Empty when one has.
 std::string CompletionFault(std::span<const SkillModifier* const> modifiers, EGameEvent performEvent);
+// The same for a skill's own copies.
+std::string CompletionFault(std::span<const std::shared_ptr<SkillModifier>> modifiers, EGameEvent performEvent);
 
 } // namespace korvane
