@@ -66,10 +66,6 @@ template <class F> struct PooledCallable : Pooled {
     F call;
 
     template <class... Args> decltype(auto) operator()(Args&&... args) { return call(std::forward<Args>(args)...); }
-    template <class... Args> decltype(auto) operator()(Args&&... args) const
-    {
-        return call(std::forward<Args>(args)...);
-    }
 };
 
 template <class F> PooledCallable<std::decay_t<F>> InPool(F&& call)

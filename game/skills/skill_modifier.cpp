@@ -95,9 +95,9 @@ void SkillActionEventHandler::Perform(GameEventParam* param)
     // the handler goes, so a steady game copies into kept storage; a performance started from
     // within one (rare) copies into its own.
     const std::shared_ptr<Relay> relay = m_relay;
-    RuntimeActionList nested;
+    SkillActionList nested;
     const bool outermost = !relay->busy;
-    RuntimeActionList& clones = outermost ? relay->performing : nested;
+    SkillActionList& clones = outermost ? relay->performing : nested;
     clones.assign(m_runtimeActions.begin(), m_runtimeActions.end());
     struct Release {
         Relay& relay;

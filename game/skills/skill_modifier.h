@@ -33,8 +33,6 @@ struct SkillModifierAsset;
 // Lists of actions, from the shared pool: every spawn copies a few authored lists and fills a few
 // lists of clones.
 using SkillActionList = engine::PooledVector<std::shared_ptr<ISkillActionable>>;
-// The clones a unit's handlers run.
-using RuntimeActionList = SkillActionList;
 
 // The base of the handlers: the authored actions and, once initialised, their clones.
 class SkillActionHandler {
@@ -48,9 +46,9 @@ public:
     // The first authored action that is a master, or none: the clone of it completes the skill.
     const ISkillActionable* AuthoredMaster() const;
 
-    const RuntimeActionList& RuntimeActions() const { return m_runtimeActions; }
+    const SkillActionList& RuntimeActions() const { return m_runtimeActions; }
     // Performed clones that have not reported completion, once per performance.
-    const RuntimeActionList& ActiveActions() const { return m_activeActions; }
+    const SkillActionList& ActiveActions() const { return m_activeActions; }
     ISkillActionable* MasterAction() const { return m_master; }
     Actor* Caster() const;
     Skill* GetSkill() const { return m_skill; }
@@ -60,8 +58,8 @@ public:
     SkillActionList Actions;
 
 protected:
-    RuntimeActionList m_runtimeActions;
-    RuntimeActionList m_activeActions;
+    SkillActionList m_runtimeActions;
+    SkillActionList m_activeActions;
     ISkillActionable* m_master = nullptr;
     engine::Ref<Actor> m_caster;
     Skill* m_skill = nullptr;
@@ -101,7 +99,7 @@ private:
     struct Relay {
         SkillActionEventHandler* handler = nullptr;
         // The clones a performance goes over, kept from one performance to the next.
-        RuntimeActionList performing;
+        SkillActionList performing;
         bool busy = false; // a performance is going over `performing`
     };
 

@@ -60,7 +60,7 @@ void Spawner::OnDestroy()
 {
     StopAllRoutines();
     for (std::size_t i = 0; i < m_spawned.size(); ++i)
-        if (Actor* actor = m_hole[i] ? nullptr : m_spawned[i].Get())
+        if (Actor* actor = m_spawned[i].Get()) // a hole reads empty
             static_cast<MonsterActor*>(actor)->onRelease.Remove(this, &Spawner::OnBodyReleased);
 }
 
