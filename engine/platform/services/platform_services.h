@@ -5,7 +5,11 @@
 //   {"account": {"anonymousSignIn": "CANCEL"},
 //    "games": {"statuses": ["CANCELED"]},
 //    "ads": {"events": ["PAID", "REWARD", "CLOSED"], "showSeconds": 1.0},
-//    "store": {"purchase": "SUCCESS", "unavailable": ["com.example.item"]}}
+//    "store": {"purchase": "SUCCESS", "unavailable": ["com.example.item"],
+//              "unfinished": [{"productId": "com.example.pack", "transactionId": "GPA.1"}]}}
+//
+// (every member of each script is in its header: scripted_account.h, scripted_ads.h,
+// scripted_store.h; a member left out keeps its default)
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/platform/services/service_queue.h"
+#include "engine/prefs/preference_store.h"
 
 namespace engine::platform {
 
@@ -38,7 +39,13 @@ void ScriptedStore::Initialize(std::vector<ProductDefinition> products, IStoreLi
             again.push_back(purchase);
         for (const std::string& productId : script.startupDeliveries)
             again.push_back(NewPurchase(productId));
+        for (const UnfinishedPurchase& earlier : script.unfinished) {
+            PurchaseEvent purchase = NewPurchase(earlier.productId, earlier.transactionId);
+            if (!unconfirmed.contains(purchase.transactionId))
+                again.push_back(std::move(purchase));
+        }
         script.startupDeliveries.clear();
+        script.unfinished.clear();
         for (const PurchaseEvent& purchase : again)
             Deliver(purchase, 0.0);
     });
@@ -56,9 +63,16 @@ const StoreProduct* ScriptedStore::WithID(const std::string& id) const
     return it == m_products.end() ? nullptr : &it->second;
 }
 
-PurchaseEvent ScriptedStore::NewPurchase(const std::string& productId)
+PurchaseEvent ScriptedStore::NewPurchase(const std::string& productId, std::string transactionId)
 {
-    PurchaseEvent purchase{productId, "T" + std::to_string(m_nextTransaction++), {}};
+    if (transactionId.empty()) {
+        // Saved at once, so that no later run numbers from here again, whatever the game saves.
+        const int number = Prefs::GetInt(kNextTransactionKey, 1);
+        Prefs::SetInt(kNextTransactionKey, number + 1);
+        Prefs::Save();
+        transactionId = "T" + std::to_string(number);
+    }
+    PurchaseEvent purchase{productId, std::move(transactionId), {}};
     purchase.receipt = R"({"Store":"fake","TransactionID":")" + purchase.transactionId + "\"}";
     return purchase;
 }

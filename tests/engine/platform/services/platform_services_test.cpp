@@ -1,5 +1,6 @@
-// Answers reach the game in a later frame in posting order once their real-time delay passed, and
-// a services file scripts the stand-ins or is refused naming the place that does not read.
+// Answers reach the game in a later frame in posting order once their real-time delay passed, a
+// services file scripts the stand-ins or is refused naming the place that does not read, and the
+// store stand-in never hands out a transaction id twice on one device.
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "engine/platform/services/platform_services.h"
 #include "engine/platform/services/service_queue.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/runtime/headless_runner.h"
 
 namespace engine::platform {
@@ -37,6 +39,20 @@ protected:
     }
 
     std::vector<std::filesystem::path> files;
+};
+
+// Takes every delivery and leaves it unconfirmed.
+struct DeliveryRecorder : IStoreListener {
+    std::vector<PurchaseEvent> deliveries;
+    void OnInitialized() override {}
+    void OnInitializeFailed(EStoreInitFailure, const std::string&) override {}
+    void OnPurchaseFailed(const std::string&, EPurchaseFailure) override {}
+    void OnPurchaseDeferred(const std::string&) override {}
+    bool ProcessPurchase(const PurchaseEvent& purchase) override
+    {
+        deliveries.push_back(purchase);
+        return false;
+    }
 };
 
 TEST_F(PlatformServicesTest, AnswersComeInALaterFrameInOrderOnceDue)
@@ -110,6 +126,40 @@ TEST_F(PlatformServicesTest, AServicesFileThatDoesNotReadChangesNothing)
     std::string error;
     EXPECT_FALSE(PlatformServices::LoadScript("/nonexistent/services.json", &error));
     EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
+
+// Each process has a fresh stand-in, while the game keeps the ids it granted in the preference
+// store: the numbering goes on from there. An unfinished purchase of the script keeps its id and
+// comes in every process scripted with it.
+TEST_F(PlatformServicesTest, TheStoresTransactionIdsGoOnAcrossProcessesAndUnfinishedOnesKeepTheirs)
+{
+    Prefs::Reset();
+    HeadlessRunner runner;
+    std::vector<std::string> ids;
+    for (int process = 0; process < 2; ++process) {
+        SCOPED_TRACE(process);
+        PlatformServices::Reset();
+        std::string error;
+        ASSERT_TRUE(PlatformServices::LoadScript(
+            Write("unfinished.json", R"({"store": {"unfinished": [{"productId": "a", "transactionId": "GPA.1"}]}})")
+                .string(),
+            &error))
+            << error;
+        DeliveryRecorder listener;
+        IStoreService& store = PlatformServices::Store();
+        store.Initialize({ProductDefinition{"a", {}, EStoreProductType::CONSUMABLE}}, &listener);
+        runner.Step(2);
+        store.InitiatePurchase("a");
+        store.InitiatePurchase("a");
+        runner.Step(2);
+        ASSERT_EQ(listener.deliveries.size(), 3u);
+        EXPECT_EQ(listener.deliveries[0].transactionId, "GPA.1");
+        for (std::size_t i = 1; i < 3; ++i)
+            ids.push_back(listener.deliveries[i].transactionId);
+        store.RemoveListener(&listener);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"T1", "T2", "T3", "T4"}));
+    Prefs::Reset();
 }
 
 } // namespace
