@@ -235,6 +235,9 @@ void KorvanePlayer::OnPostLoad()
     if (m_dungeons)
         m_dungeons->ApplyDueRefills();
     m_initialized = true;
+    // Last: a purchase the store hands over during the start-up is granted into loaded systems.
+    if (m_shop)
+        m_shop->ListenToDeliveries();
 }
 
 void KorvanePlayer::DeployNewPlayerFormation()

@@ -1,6 +1,8 @@
 #include "game/online/platform/iap_manager.h"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
@@ -8,6 +10,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/routine/waits.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/time.h"
 #include "game/online/platform/online_ui.h"
 #include "game/online/platform/service_answer.h"
 #include "game/tables/tables.h"
@@ -20,6 +23,14 @@ engine::Signal<const InAppPurchaseEvent&>& IAPManager::onInAppPurchase()
 {
     static engine::Signal<const InAppPurchaseEvent&> signal;
     return signal;
+}
+
+engine::Connection IAPManager::ListenToDeliveries(std::function<void(const InAppPurchaseEvent&)> handler)
+{
+    engine::Connection connection = onInAppPurchase().Connect(std::move(handler));
+    if (HasInstance())
+        instance()->HandOverKept();
+    return connection;
 }
 
 std::vector<engine::platform::ProductDefinition> IAPManager::Catalogue()
@@ -105,11 +116,20 @@ engine::Routine IAPManager::PurchaseRoutine(std::string productId, Callback call
     const engine::platform::StoreProduct* product = WithID(productId);
     if (m_isReady && product && product->availableToPurchase) {
         co_await engine::NextFrame();
-        PlatformServices::Store().InitiatePurchase(productId);
+        // Unless a delivery granted before has answered the request meanwhile.
+        if (m_processing && productId == m_waitingProduct)
+            PlatformServices::Store().InitiatePurchase(productId);
     } else {
         EndWaiting(productId, false);
     }
-    co_await engine::WaitWhile([this] { return m_processing; });
+    const double deadline = engine::Time::RealtimeSinceStartup() + kPurchaseTimeLimitSeconds;
+    co_await engine::WaitWhile(
+        [this, deadline] { return m_processing && engine::Time::RealtimeSinceStartup() < deadline; });
+    if (m_processing) {
+        // A delivery after this is one no request waits for: announced and granted as such.
+        engine::Log::Warning("IAPManager: the store did not answer the purchase of " + productId + " in time");
+        EndWaiting(productId, false);
+    }
     online_ui::SetBusy(false);
 }
 
@@ -161,17 +181,48 @@ void IAPManager::MarkGranted(const std::string& transactionId)
 
 bool IAPManager::ProcessPurchase(const engine::platform::PurchaseEvent& purchase)
 {
-    if (IsGranted(purchase.transactionId))
-        return true; // granted before: confirmed, nothing granted again
+    if (IsGranted(purchase.transactionId)) {
+        // Granted before: confirmed, nothing granted again. It is no new purchase, so a request
+        // for that product hears false rather than waiting for good.
+        EndWaiting(purchase.productId, false);
+        return true;
+    }
     if (m_processing && m_waitingCallback && purchase.productId == m_waitingProduct) {
         EndWaiting(purchase.productId, true); // the caller grants it
         MarkGranted(purchase.transactionId);
         StartRoutine(ConfirmAfterSave(purchase.transactionId));
         return false;
     }
-    if (m_announced.insert(purchase.transactionId).second)
-        onInAppPurchase().Emit(InAppPurchaseEvent{purchase.productId, purchase.transactionId});
+    const InAppPurchaseEvent delivery{purchase.productId, purchase.transactionId};
+    const bool kept = std::ranges::any_of(
+        m_kept, [&](const InAppPurchaseEvent& earlier) { return earlier.transactionId == delivery.transactionId; });
+    if (kept || m_announced.contains(delivery.transactionId))
+        return false;
+    if (onInAppPurchase().Empty())
+        m_kept.push_back(delivery);
+    else
+        Announce(delivery);
     return false;
+}
+
+void IAPManager::Announce(const InAppPurchaseEvent& delivery)
+{
+    m_announced.insert(delivery.transactionId);
+    onInAppPurchase().Emit(delivery);
+}
+
+void IAPManager::HandOverKept()
+{
+    // A handler may leave while it takes them: the rest are kept again.
+    std::vector<InAppPurchaseEvent> kept = std::exchange(m_kept, {});
+    for (const InAppPurchaseEvent& delivery : kept) {
+        if (IsGranted(delivery.transactionId))
+            continue;
+        if (onInAppPurchase().Empty())
+            m_kept.push_back(delivery);
+        else
+            Announce(delivery);
+    }
 }
 
 void IAPManager::ReportGranted(const std::string& transactionId)

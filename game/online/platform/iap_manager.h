@@ -2,11 +2,16 @@
 // In-app purchases: registers every store-bought product of the Product table with the store and
 // runs one purchase at a time behind the network-busy indicator. Every purchase request is
 // answered once: true when its own product was delivered, false when it could not start, failed,
-// was cancelled or deferred. A delivery no request waits for (an earlier run's, a deferred one, a
-// duplicate) is announced on onInAppPurchase and stays unconfirmed with the store until a handler
-// reports it granted; granted transactions are kept in the preference store, so one delivered
-// again is confirmed without a second grant. There is no receipt check (no endpoint for it).
+// was cancelled or deferred, when the delivery that came was one granted before, or when no answer
+// came within kPurchaseTimeLimitSeconds. A delivery no request waits for (an earlier run's, a
+// deferred or late one, a duplicate) is announced on onInAppPurchase and stays unconfirmed with
+// the store until a handler reports it granted. One that comes while nothing listens (the store
+// hands over unfinished purchases during the start-up, before the shop can grant) is kept and
+// handed to the handler that connects through ListenToDeliveries. Granted transactions are kept
+// in the preference store, so one delivered again is confirmed without a second grant. There is
+// no receipt check (no endpoint for it).
 
+#include <cstddef>
 #include <functional>
 #include <set>
 #include <string>
@@ -31,8 +36,14 @@ public:
     static constexpr const char* kEnvironment = "production";
     static constexpr const char* kProductTableAddress = "Table/TableProduct.bytes";
     static constexpr const char* kGrantedKey = "iapGrantedTransactions";
+    // Real seconds a purchase waits for the store's answer: far longer than the store's own
+    // purchase sheet takes, short enough that the busy indicator cannot hold the game for good.
+    static constexpr double kPurchaseTimeLimitSeconds = 120.0;
 
     static engine::Signal<const InAppPurchaseEvent&>& onInAppPurchase();
+    // Connects handler to onInAppPurchase and hands it at once the deliveries kept while nothing
+    // listened, in the order they came.
+    static engine::Connection ListenToDeliveries(std::function<void(const InAppPurchaseEvent&)> handler);
 
     // Starts the set-up once (the player's pre-load step calls it).
     void Initialize();
@@ -45,6 +56,8 @@ public:
     bool IsInitialized() const { return m_isInitialized; }
     bool IsProcessing() const { return m_processing; }
     bool IsGranted(const std::string& transactionId) const { return m_granted.contains(transactionId); }
+    // Deliveries that came while nothing listened, not yet handed over.
+    std::size_t KeptCount() const { return m_kept.size(); }
     // The catalogue registered with the store (the INAPP rows, in table order).
     static std::vector<engine::platform::ProductDefinition> Catalogue();
 
@@ -65,6 +78,8 @@ private:
     // The waiting request of that product gets its answer and the purchase ends.
     void EndWaiting(const std::string& productId, bool purchased);
     void MarkGranted(const std::string& transactionId);
+    void Announce(const InAppPurchaseEvent& delivery);
+    void HandOverKept();
 
     bool m_setUpStarted = false;
     bool m_isReady = false;
@@ -73,7 +88,8 @@ private:
     std::string m_waitingProduct;
     Callback m_waitingCallback;
     std::set<std::string> m_granted;
-    std::set<std::string> m_announced; // announced in this run, not yet granted
+    std::set<std::string> m_announced;      // announced in this run, not yet granted
+    std::vector<InAppPurchaseEvent> m_kept; // came while nothing listened, in arrival order
 };
 
 } // namespace korvane

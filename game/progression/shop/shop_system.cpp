@@ -95,8 +95,12 @@ void ShopSystem::Initialize(ShopServices services)
     if (ProductGroup* daily = Group(EProductCategory::RANDOM_DAILY); daily && _config)
         daily->InitChangeDisplayInfo(_config->DailyRandomResetMax, _config->DailyRandomCostKey,
                                      _config->DailyRandomCost, _config->DailyRandomChargeTime);
+}
+
+void ShopSystem::ListenToDeliveries()
+{
     std::weak_ptr<ShopSystem*> self = _self;
-    _deliveries = IAPManager::onInAppPurchase().Connect([self](const InAppPurchaseEvent& event) {
+    _deliveries = IAPManager::ListenToDeliveries([self](const InAppPurchaseEvent& event) {
         if (auto shop = self.lock(); shop && *shop)
             (*shop)->OnDelivery(event.productId, event.transactionId);
     });

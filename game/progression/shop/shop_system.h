@@ -67,8 +67,12 @@ public:
     static engine::Signal<const PurchaseInfo&>& onPurchaseSuccess();
 
     // Builds the products, the groups and the daily rerolls anew (the player's shop step, before
-    // the record is loaded), and listens to the store's deliveries.
+    // the record is loaded); the store's deliveries wait until ListenToDeliveries.
     void Initialize(ShopServices services = ShopServices::Platform());
+    // Grants the store's deliveries from now on, first those that came before (the player calls it
+    // once every system is loaded: a grant before then would be overwritten by the record, or save
+    // a shop at its defaults over the stored one).
+    void ListenToDeliveries();
     void Dispose() override;
 
     // The callback may be empty. A request while another is pending first answers

@@ -1,5 +1,7 @@
 // In-app purchases over the scripted store: the catalogue of the Product table, one purchase at a
-// time answered once, and deliveries no request waits for, granted once across runs.
+// time answered once (also when the store answers with a granted delivery or not at all), and
+// deliveries no request waits for, kept until a handler listens and granted once across runs.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,15 +41,28 @@ protected:
     }
 
     // Announced deliveries; the handler grants each and reports it when `grant` is set.
-    void Listen(bool grant)
+    void Listen(bool grant) { m_listening = IAPManager::onInAppPurchase().Connect(Handler(grant)); }
+    // The same through the manager, which also hands over what it kept while nothing listened.
+    void ListenLate(bool grant) { m_listening = IAPManager::ListenToDeliveries(Handler(grant)); }
+
+    std::function<void(const InAppPurchaseEvent&)> Handler(bool grant)
     {
-        m_listening = IAPManager::onInAppPurchase().Connect([this, grant](const InAppPurchaseEvent& event) {
+        return [this, grant](const InAppPurchaseEvent& event) {
             announced.push_back(event.productId + "/" + event.transactionId);
             if (grant) {
                 ++grants;
                 IAPManager::instance()->ReportGranted(event.transactionId);
             }
-        });
+        };
+    }
+
+    // A new process on the same device whose store stand-in starts afresh, as the desktop's does:
+    // only the preference store is kept.
+    void NewProcess()
+    {
+        m_listening.Disconnect();
+        engine::platform::PlatformServices::Reset();
+        Restart();
     }
 
     static bool Busy() { return UiController::HasInstance() && UiController::instance()->IsNetWorking(); }
@@ -224,6 +239,134 @@ TEST_F(IAPManagerTest, AnUngrantedDeliveryComesAgainAndAGrantedOneIsOnlyConfirme
     EXPECT_TRUE(announced.empty());
     EXPECT_EQ(grants, 0);
     EXPECT_EQ(Store().confirmed, std::vector<std::string>{transaction});
+}
+
+// The store hands over unfinished purchases right after its set-up, while the start-up is still
+// loading and nothing can grant them: they are kept, not announced to nobody, and the handler
+// that connects later gets each once.
+TEST_F(IAPManagerTest, DeliveriesWhileNothingListensAreKeptForTheHandlerThatConnects)
+{
+    Store().script.startupDeliveries = {kSmall, kNewbie};
+    Store().script.duplicateDelivery = true;
+    IAPManager* manager = Ready();
+    Step(5);
+    EXPECT_EQ(manager->KeptCount(), 2u);
+    EXPECT_EQ(Store().unconfirmed.size(), 2u);
+    EXPECT_TRUE(Store().confirmed.empty());
+
+    ListenLate(true);
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced[0].rfind(kSmall + "/", 0), 0u);
+    EXPECT_EQ(announced[1].rfind(kNewbie + "/", 0), 0u);
+    EXPECT_EQ(grants, 2);
+    EXPECT_EQ(manager->KeptCount(), 0u);
+    Step(3);
+    EXPECT_EQ(Store().confirmed.size(), 2u);
+    EXPECT_TRUE(Store().unconfirmed.empty());
+
+    // Nothing is handed over twice, to this handler or the next.
+    m_listening.Disconnect();
+    ListenLate(true);
+    Step(3);
+    EXPECT_EQ(grants, 2);
+}
+
+TEST_F(IAPManagerTest, AHandlerThatLeavesWhileTakingTheKeptOnesLeavesTheRestKept)
+{
+    Store().script.startupDeliveries = {kSmall, kNewbie};
+    IAPManager* manager = Ready();
+    Step(3);
+    ASSERT_EQ(manager->KeptCount(), 2u);
+    int taken = 0;
+    engine::ScopedConnection once = IAPManager::ListenToDeliveries([&](const InAppPurchaseEvent& event) {
+        ++taken;
+        IAPManager::onInAppPurchase().DisconnectAll();
+        IAPManager::instance()->ReportGranted(event.transactionId);
+    });
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(manager->KeptCount(), 1u);
+
+    ListenLate(true);
+    EXPECT_EQ(grants, 1);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced.front().rfind(kNewbie + "/", 0), 0u);
+}
+
+// The desktop stand-in starts afresh in every process while the granted transactions stay in the
+// preference store: a new purchase must not come under the id of one granted in an earlier run,
+// or it is confirmed as a repeat and its request never answered.
+TEST_F(IAPManagerTest, APurchaseInALaterProcessIsAnsweredAndGrantedUnderANewTransaction)
+{
+    Ready();
+    auto first = Buy(kNewbie);
+    Step(3);
+    ASSERT_EQ(*first, std::vector<bool>{true});
+    ASSERT_EQ(Store().confirmed.size(), 1u);
+    const std::string granted = Store().confirmed.front();
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        NewProcess();
+        IAPManager* manager = Ready();
+        auto answers = Buy(kSmall);
+        Step(3);
+        EXPECT_EQ(*answers, std::vector<bool>{true});
+        EXPECT_FALSE(manager->IsProcessing());
+        EXPECT_FALSE(Busy());
+        ASSERT_EQ(Store().confirmed.size(), 1u);
+        EXPECT_NE(Store().confirmed.front(), granted);
+        EXPECT_TRUE(manager->IsGranted(Store().confirmed.front()));
+        EXPECT_TRUE(manager->IsGranted(granted));
+    }
+}
+
+// A request whose delivery turns out to be one granted before hears false at once: the store has
+// nothing new for it. The purchase's own delivery, when it still comes, is granted once.
+TEST_F(IAPManagerTest, ARequestAnsweredByAGrantedDeliveryHearsFalseAndTheLaterOneIsGranted)
+{
+    engine::Prefs::SetString(IAPManager::kGrantedKey, R"(["GPA.7"])");
+    Store().script.deliverySeconds = 2.0;
+    Listen(true);
+    IAPManager* manager = Ready();
+    auto answers = Buy(kNewbie);
+    Step(3);
+    ASSERT_EQ(Store().purchases, std::vector<std::string>{kNewbie});
+    EXPECT_TRUE(manager->ProcessPurchase({kNewbie, "GPA.7", {}}));
+    EXPECT_EQ(*answers, std::vector<bool>{false});
+    Step();
+    EXPECT_FALSE(manager->IsProcessing());
+    EXPECT_FALSE(Busy());
+
+    StepSeconds(2.5);
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(*answers, std::vector<bool>{false});
+    EXPECT_EQ(Store().confirmed.size(), 1u);
+    EXPECT_TRUE(Store().unconfirmed.empty());
+}
+
+// A store that never answers holds the busy indicator and the purchase slot only for the time
+// limit; its delivery after that is granted as one no request waits for.
+TEST_F(IAPManagerTest, APurchaseTheStoreDoesNotAnswerInTimeAnswersFalse)
+{
+    Store().script.deliverySeconds = IAPManager::kPurchaseTimeLimitSeconds + 10.0;
+    Listen(true);
+    IAPManager* manager = Ready();
+    auto answers = Buy(kNewbie);
+    StepSeconds(IAPManager::kPurchaseTimeLimitSeconds - 1.0);
+    EXPECT_TRUE(answers->empty());
+    EXPECT_TRUE(Busy());
+    StepSeconds(2.0);
+    EXPECT_EQ(*answers, std::vector<bool>{false});
+    EXPECT_FALSE(manager->IsProcessing());
+    EXPECT_FALSE(Busy());
+
+    StepSeconds(10.0);
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(*answers, std::vector<bool>{false});
+    EXPECT_EQ(Store().confirmed.size(), 1u);
+    auto next = Buy(kSmall);
+    EXPECT_TRUE(next->empty()) << "the purchase slot is free again";
+    EXPECT_TRUE(manager->IsProcessing());
 }
 
 } // namespace

@@ -164,6 +164,7 @@ protected:
         shop.Initialize(std::move(services));
         std::string error;
         EXPECT_TRUE(shop.LoadJson(stored, &error)) << error;
+        shop.ListenToDeliveries();
         return shop;
     }
     void AnswerAd(bool rewarded)
