@@ -133,13 +133,18 @@ std::vector<StoredMail> BackendStore::Mails(const std::string& user)
 EDeleteMail BackendStore::DeleteMail(const std::string& user, const std::string& mailId)
 {
     std::lock_guard lock(m_mutex);
-    Statement find(m_db, "SELECT user_id FROM mails WHERE mail_id = ?1");
-    if (find.Bind(1, mailId).Step() != SQLITE_ROW) {
+    std::optional<std::string> owner;
+    {
+        Statement find(m_db, "SELECT user_id FROM mails WHERE mail_id = ?1");
+        if (find.Bind(1, mailId).Step() == SQLITE_ROW)
+            owner = find.Text(0);
+    }
+    if (!owner) {
         Statement deleted(m_db, "SELECT 1 FROM deleted_mails WHERE mail_id = ?1 AND user_id = ?2");
         return deleted.Bind(1, mailId).Bind(2, user).Step() == SQLITE_ROW ? EDeleteMail::ALREADY_DELETED
                                                                            : EDeleteMail::NOT_FOUND;
     }
-    if (find.Text(0) != user)
+    if (*owner != user)
         return EDeleteMail::FOREIGN;
     // The mark and the removal together: a delete is remembered exactly when it happened.
     if (!Execute("BEGIN IMMEDIATE"))

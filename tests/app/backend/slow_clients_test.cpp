@@ -140,6 +140,7 @@ TEST_F(SlowClientsTest, ALateRequestIsClosedAndAConnectionBeyondTheLimitAtOnce)
     EXPECT_TRUE(beyond.ClosedWithin(1s));
     for (auto& client : slow)
         EXPECT_TRUE(client->ClosedWithin(limits.requestReadTimeout + 3s));
+    std::this_thread::sleep_for(200ms); // their threads are free again
     EXPECT_EQ(Normal().first, 200);
 }
 
