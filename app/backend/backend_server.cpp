@@ -131,8 +131,8 @@ BackendServer::~BackendServer() = default;
 
 int BackendServer::Bind(int port)
 {
-    const int bound = port == 0 ? m_server->bind_to_any_port("127.0.0.1")
-                                : (m_server->bind_to_port("127.0.0.1", port) ? port : -1);
+    const int bound =
+        port == 0 ? m_server->bind_to_any_port("127.0.0.1") : (m_server->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound > 0)
         m_server->WidenBacklog();
     return bound;

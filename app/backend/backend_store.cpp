@@ -142,7 +142,7 @@ EDeleteMail BackendStore::DeleteMail(const std::string& user, const std::string&
     if (!owner) {
         Statement deleted(m_db, "SELECT 1 FROM deleted_mails WHERE mail_id = ?1 AND user_id = ?2");
         return deleted.Bind(1, mailId).Bind(2, user).Step() == SQLITE_ROW ? EDeleteMail::ALREADY_DELETED
-                                                                           : EDeleteMail::NOT_FOUND;
+                                                                          : EDeleteMail::NOT_FOUND;
     }
     if (*owner != user)
         return EDeleteMail::FOREIGN;

@@ -212,8 +212,8 @@ public:
     ProxyEnvironment& operator=(const ProxyEnvironment&) = delete;
 
 private:
-    static constexpr const char* kVariables[] = {"http_proxy", "HTTP_PROXY", "ALL_PROXY", "all_proxy",
-                                                 "no_proxy",   "NO_PROXY"};
+    static constexpr const char* kVariables[] = {"http_proxy", "HTTP_PROXY", "ALL_PROXY",
+                                                 "all_proxy",  "no_proxy",   "NO_PROXY"};
     std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
 };
 

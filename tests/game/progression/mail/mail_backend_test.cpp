@@ -117,8 +117,7 @@ TEST_F(MailBackendTest, ADeleteWhoseReplyWasLostIsSettledByTheMailList)
         ASSERT_EQ(mailbox->List().size(), c.stillListed ? 1u : 0u);
         if (c.stillListed) {
             // Not deleted: it is taken normally, and granted once.
-            transport->SetResponder(
-                [](const engine::net::HttpRequest&) { return ScriptedReply::Reply(200, Reply()); });
+            transport->SetResponder([](const engine::net::HttpRequest&) { return ScriptedReply::Reply(200, Reply()); });
             TakeFirst();
             EXPECT_EQ(InventorySystem::Stock("gold"), gold + 500);
         }

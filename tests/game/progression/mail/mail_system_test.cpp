@@ -82,12 +82,11 @@ protected:
         ASSERT_TRUE(inventory->LoadJson("", &error));
         mailbox = MailSystem::instance();
         ASSERT_NE(mailbox, nullptr);
-        mailbox->SetService({[this](auto callback) { return ScriptedMailBackend::Poll(backend, std::move(callback)); },
-                             [this](korvane::Mail mail, std::function<void()> confirm,
-                                    std::function<void()> unsettled) {
-                                 return ScriptedMailBackend::Remove(backend, std::move(mail), std::move(confirm),
-                                                                    std::move(unsettled));
-                             }});
+        mailbox->SetService(
+            {[this](auto callback) { return ScriptedMailBackend::Poll(backend, std::move(callback)); },
+             [this](korvane::Mail mail, std::function<void()> confirm, std::function<void()> unsettled) {
+                 return ScriptedMailBackend::Remove(backend, std::move(mail), std::move(confirm), std::move(unsettled));
+             }});
         updates = mailbox->onUpdate.Connect([this] { ++updated; });
         host = engine::GameObject::Create("host")->AddComponent<Host>();
     }
