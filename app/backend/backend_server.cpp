@@ -8,6 +8,7 @@
 #include <ctime>
 #include <regex>
 
+#include "app/backend/guarded_server.h"
 #include "engine/codec/json.h"
 
 namespace korvane::backend {
@@ -43,6 +44,8 @@ enum EStatus {
     SYSTEM_MAINTENANCE = 250,
     TABLE_NOT_FOUND = 251,
     MISSING_DATA_INFORMATION = 270,
+    UNKNOWN_ERROR = 273,
+    NOT_REGISTERED_USERS = 290,
     NOT_UUID = 310,
 };
 
@@ -118,7 +121,7 @@ std::string ServerTimeNow()
 BackendServer::BackendServer(BackendStore& store, bool maintenance) :
       m_store(store),
       m_maintenance(maintenance),
-      m_server(std::make_unique<httplib::Server>())
+      m_server(std::make_unique<GuardedServer>(ConnectionLimits{}))
 {
     m_server->set_payload_max_length(kMaxBodyBytes);
     Route();
@@ -128,9 +131,11 @@ BackendServer::~BackendServer() = default;
 
 int BackendServer::Bind(int port)
 {
-    if (port == 0)
-        return m_server->bind_to_any_port("127.0.0.1");
-    return m_server->bind_to_port("127.0.0.1", port) ? port : -1;
+    const int bound =
+        port == 0 ? m_server->bind_to_any_port("127.0.0.1") : (m_server->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound > 0)
+        m_server->WidenBacklog();
+    return bound;
 }
 
 bool BackendServer::Listen() { return m_server->listen_after_bind(); }
@@ -166,14 +171,16 @@ void BackendServer::Route()
                    }));
     m_server->Post("/api/login",
                    user([this](const std::string& id, const httplib::Request&, httplib::Response& response) {
-                       Answer(response, m_store.SetLoggedIn(id, true) ? OK : 273);
+                       Answer(response, m_store.SetLoggedIn(id, true) ? OK : UNKNOWN_ERROR);
                    }));
     m_server->Post("/api/logout",
                    user([this](const std::string& id, const httplib::Request&, httplib::Response& response) {
-                       Answer(response, m_store.SetLoggedIn(id, false) ? OK : 273);
+                       Answer(response, m_store.SetLoggedIn(id, false) ? OK : UNKNOWN_ERROR);
                    }));
     m_server->Get("/api/loadData",
                   user([this](const std::string& id, const httplib::Request& request, httplib::Response& response) {
+                      if (!m_store.IsLoggedIn(id).has_value())
+                          return Answer(response, NOT_REGISTERED_USERS);
                       const std::string table = request.get_param_value("tableName");
                       if (!IsSaveTable(table))
                           return Answer(response, TABLE_NOT_FOUND);
@@ -184,13 +191,15 @@ void BackendServer::Route()
                   }));
     m_server->Put("/api/saveData",
                   user([this](const std::string& id, const httplib::Request& request, httplib::Response& response) {
+                      if (!m_store.IsLoggedIn(id).has_value())
+                          return Answer(response, NOT_REGISTERED_USERS);
                       bool badTable = false;
                       const auto records = ReadSaveBody(request.body, badTable);
                       if (!records)
                           return Answer(response, BAD_REQUEST);
                       if (badTable)
                           return Answer(response, TABLE_NOT_FOUND);
-                      Answer(response, m_store.Save(id, *records) ? OK : 273);
+                      Answer(response, m_store.Save(id, *records) ? OK : UNKNOWN_ERROR);
                   }));
     m_server->Get("/api/getMailList",
                   user([this](const std::string& id, const httplib::Request&, httplib::Response& response) {
@@ -204,9 +213,17 @@ void BackendServer::Route()
                        const std::string mailId = request.get_param_value("mailId");
                        if (mailId.empty())
                            return Answer(response, BAD_REQUEST);
-                       if (m_store.DeleteMail(id, mailId) != EDeleteMail::DELETED)
+                       switch (m_store.DeleteMail(id, mailId)) {
+                       case EDeleteMail::DELETED:
+                       case EDeleteMail::ALREADY_DELETED:
+                           return Answer(response, OK);
+                       case EDeleteMail::NOT_FOUND:
+                       case EDeleteMail::FOREIGN:
                            return Answer(response, MISSING_DATA_INFORMATION);
-                       Answer(response, OK);
+                       case EDeleteMail::FAILED:
+                           break;
+                       }
+                       Answer(response, UNKNOWN_ERROR);
                    }));
 }
 

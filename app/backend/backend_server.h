@@ -2,21 +2,27 @@
 // 127.0.0.1 (never another address). Each request is checked before it touches the store: the
 // user id ([A-Za-z0-9_-]{1,128}, else 310), the table name (one of the game's save tables, else
 // 251), the body (a save is a JSON array of {tableName, data} texts, else 249) and the owner of a
-// mail (a mail of another user, or none, 270). Bodies over 1 MiB are refused unread (413). Every
+// mail (a mail of another user, or none, 270; a mail its owner deleted already answers 200 again,
+// so a delete retried after its reply was lost is still done), and that a load or a save comes from
+// a user who logged in at least once (else 290). Bodies over 1 MiB are refused unread (413). Every
 // reply carries serverTime in ISO-8601 UTC ("Z"); a table without a record answers 201 with a null
 // data. In maintenance every endpoint but the server status answers 250.
+//
+// Slow clients cannot hold the server (ConnectionLimits): at most 32 connections are served at
+// once, each on a thread that is ready for it (one beyond them is closed at once rather than
+// queued behind the others), and a request must arrive whole, headers and body, within 2 s of the
+// moment the server began to wait for it (an idle kept-alive connection is closed then too).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "app/backend/backend_store.h"
 
-namespace httplib {
-class Server;
-} // namespace httplib
-
 namespace korvane::backend {
+
+class GuardedServer;
 
 inline constexpr std::size_t kMaxBodyBytes = std::size_t{1} << 20;
 
@@ -46,7 +52,7 @@ private:
 
     BackendStore& m_store;
     bool m_maintenance = false;
-    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<GuardedServer> m_server;
 };
 
 } // namespace korvane::backend

@@ -43,6 +43,7 @@ CREATE TABLE IF NOT EXISTS records (
 CREATE TABLE IF NOT EXISTS mails (
   mail_id TEXT PRIMARY KEY, user_id TEXT NOT NULL, mail_title TEXT NOT NULL, mail_body TEXT NOT NULL,
   expiration_date INTEGER NOT NULL, mail_items TEXT NOT NULL, added INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS deleted_mails (mail_id TEXT PRIMARY KEY, user_id TEXT NOT NULL);
 )";
 
 } // namespace
@@ -132,13 +133,29 @@ std::vector<StoredMail> BackendStore::Mails(const std::string& user)
 EDeleteMail BackendStore::DeleteMail(const std::string& user, const std::string& mailId)
 {
     std::lock_guard lock(m_mutex);
-    Statement find(m_db, "SELECT user_id FROM mails WHERE mail_id = ?1");
-    if (find.Bind(1, mailId).Step() != SQLITE_ROW)
-        return EDeleteMail::NOT_FOUND;
-    if (find.Text(0) != user)
+    std::optional<std::string> owner;
+    {
+        Statement find(m_db, "SELECT user_id FROM mails WHERE mail_id = ?1");
+        if (find.Bind(1, mailId).Step() == SQLITE_ROW)
+            owner = find.Text(0);
+    }
+    if (!owner) {
+        Statement deleted(m_db, "SELECT 1 FROM deleted_mails WHERE mail_id = ?1 AND user_id = ?2");
+        return deleted.Bind(1, mailId).Bind(2, user).Step() == SQLITE_ROW ? EDeleteMail::ALREADY_DELETED
+                                                                          : EDeleteMail::NOT_FOUND;
+    }
+    if (*owner != user)
         return EDeleteMail::FOREIGN;
+    // The mark and the removal together: a delete is remembered exactly when it happened.
+    if (!Execute("BEGIN IMMEDIATE"))
+        return EDeleteMail::FAILED;
+    Statement mark(m_db, "INSERT OR REPLACE INTO deleted_mails (mail_id, user_id) VALUES (?1, ?2)");
     Statement remove(m_db, "DELETE FROM mails WHERE mail_id = ?1 AND user_id = ?2");
-    remove.Bind(1, mailId).Bind(2, user).Step();
+    if (mark.Bind(1, mailId).Bind(2, user).Step() != SQLITE_DONE ||
+        remove.Bind(1, mailId).Bind(2, user).Step() != SQLITE_DONE || !Execute("COMMIT")) {
+        Execute("ROLLBACK");
+        return EDeleteMail::FAILED;
+    }
     return EDeleteMail::DELETED;
 }
 

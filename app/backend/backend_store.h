@@ -1,5 +1,6 @@
 // The stand-in backend's storage: one SQLite file with the players (login state), their saved
-// records (one per user and table, the encoded text exactly as a save sent it) and their mails.
+// records (one per user and table, the encoded text exactly as a save sent it), their mails and
+// the ids of the mails they deleted.
 // Every statement is prepared with bound values; nothing from a request becomes SQL text. Calls
 // are serialised, so the server's worker threads may share one store.
 #pragma once
@@ -25,7 +26,9 @@ struct StoredMail {
     std::string mail_items = "[]"; // the items as a JSON array
 };
 
-enum class EDeleteMail { DELETED, NOT_FOUND, FOREIGN };
+// ALREADY_DELETED: the user's own mail, deleted by an earlier request (kept for good, so that a
+// delete sent again after its reply was lost reads as done); FAILED: the store did not change.
+enum class EDeleteMail { DELETED, ALREADY_DELETED, NOT_FOUND, FOREIGN, FAILED };
 
 class BackendStore {
 public:

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <string>
+#include <string_view>
 
 #include "engine/log/log.h"
 #include "engine/net/url.h"
@@ -32,6 +34,18 @@ ETransferResult ResultForCode(CURLcode code, long status)
     default:
         return ETransferResult::CONNECTION_ERROR;
     }
+}
+
+// Whether the address names https; anything else that was let through is plain http.
+bool IsHttps(std::string_view url)
+{
+    constexpr std::string_view kScheme = "https://";
+    if (url.size() < kScheme.size())
+        return false;
+    for (std::size_t i = 0; i < kScheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i])
+            return false;
+    return true;
 }
 
 } // namespace
@@ -99,6 +113,11 @@ std::shared_ptr<HttpTransfer> CurlTransport::Start(HttpRequest request)
     }
     CURL* easy = entry->easy;
     curl_easy_setopt(easy, CURLOPT_URL, req.url.c_str());
+    // The loopback rule checks the address's own host, so plain http must not go through a proxy
+    // the environment names (http_proxy, ALL_PROXY): the empty text turns those off. https may,
+    // since its peer is verified end to end.
+    if (!IsHttps(req.url))
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -5,7 +5,8 @@
 //
 // What leaves the device is limited the same way for every transport: no redirect is followed
 // (a 3xx reply is delivered as it is), https is verified, plain http goes only to a loopback
-// address, and a reply body over kMaxReplyBytes ends the transfer as a data-processing error.
+// address and never through a proxy, and a reply body over kMaxReplyBytes ends the transfer as a
+// data-processing error.
 #pragma once
 
 #include <cstddef>

@@ -223,13 +223,22 @@ engine::Routine NetworkController::RequestMail(std::function<void(std::vector<Ma
         callback(*process->Response()->data);
 }
 
-engine::Routine NetworkController::RequestDelMail(Mail mail, std::function<void()> callback)
+engine::Routine NetworkController::RequestDelMail(Mail mail, std::function<void()> callback,
+                                                  std::function<void()> onUnsettled)
 {
     auto process = GameNetwork::DelMail().Send(korvane::RequestDelMail(mail), nullptr, true);
+    if (onUnsettled)
+        process->LeaveToCallerOnRetry(static_cast<int>(EErrorCode::MissingDataInformation));
     co_await process;
+    if (!process->IsSuccess())
+        co_return;
     // Only a 200 confirms the delete: the mailbox grants the mail's rewards on this callback.
-    if (process->IsSuccess() && process->HttpStatus() == 200 && callback)
-        callback();
+    if (process->HttpStatus() == 200) {
+        if (callback)
+            callback();
+    } else if (process->IsLeftToCaller()) {
+        onUnsettled();
+    }
 }
 
 // The quit waits for this frame's flush, the batches before it and the logout after them.

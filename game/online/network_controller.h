@@ -78,8 +78,11 @@ public:
     static engine::Routine RequestSave(std::vector<RequestSaveContainer> dataList);
     static engine::Routine RequestLogOut();
     static engine::Routine RequestMail(std::function<void(std::vector<Mail> mails)> callback);
-    // Calls back only when the backend answered the delete with 200.
-    static engine::Routine RequestDelMail(Mail mail, std::function<void()> callback);
+    // Calls back only when the backend answered the delete with 200. With onUnsettled, a 270 (no
+    // such mail) that answers a retry goes to onUnsettled instead of the error popup: the try
+    // before it may have deleted the mail, its reply lost, so only the mail list can tell.
+    static engine::Routine RequestDelMail(Mail mail, std::function<void()> callback,
+                                          std::function<void()> onUnsettled = {});
 
     // The text a load reply's data stands for: an object as its JSON, a string decoded (none when
     // it does not decode), anything else the empty text.

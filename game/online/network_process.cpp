@@ -103,6 +103,7 @@ engine::Routine NetworkProcessCore::Run(std::shared_ptr<NetworkProcessCore> self
             request->SetHeader("Content-Type", "application/json");
         self->m_lastRequest = *request;
         self->m_transfer = engine::net::HttpClient::Send(std::move(*request));
+        ++self->m_triesSent;
         const double deadline = engine::Time::UnscaledTime() + limits.tryTimeoutSeconds;
         while (!self->m_transfer->IsDone() && !self->m_dropped &&
                (self->m_isOnlyOneRequest || !(deadline < engine::Time::UnscaledTime())))
@@ -163,7 +164,8 @@ void NetworkProcessCore::Route()
             return;
         if (m_status != 200) {
             m_parseFailCode = static_cast<int>(m_status);
-            ErrorHandler::Process(*this);
+            if (!IsLeftToCaller())
+                ErrorHandler::Process(*this);
         }
         CorrectClock();
         return;

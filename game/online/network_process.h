@@ -73,6 +73,18 @@ public:
     long HttpStatus() const override { return m_status; }
     bool IsOnlyOneRequest() const { return m_isOnlyOneRequest; }
     bool IsHandleError() const { return m_isHandleError; }
+    // Tries sent so far.
+    int TriesSent() const { return m_triesSent; }
+    // A reply with this status to a try that follows a failed one is the caller's to settle, not
+    // the error handler's: the failed try may have reached the backend although its reply was
+    // lost, so the status may tell what that try already did (a delete that finds nothing left).
+    // Set before the first retry (right after Send does).
+    void LeaveToCallerOnRetry(int status) { m_leftToCallerOnRetry = status; }
+    // The reply that counted is such a reply.
+    bool IsLeftToCaller() const
+    {
+        return m_success && m_leftToCallerOnRetry != 0 && m_status == m_leftToCallerOnRetry && m_triesSent > 1;
+    }
 
     engine::Routine RoutineProcess() override;
     engine::Routine RoutineProcessWithoutResponse() override;
@@ -109,6 +121,8 @@ private:
     bool m_isOnlyOneRequest = false;
     bool m_isHandleError = true;
     OnComplete m_onComplete;
+    int m_leftToCallerOnRetry = 0;
+    int m_triesSent = 0;
 
     bool m_running = true;
     bool m_started = false;

@@ -29,7 +29,8 @@ public:
     // Asks the backend to delete the mail and, once it confirms, grants the rewards (then
     // onReceived when notify is set). The request runs on the mail system's object, so the grant
     // happens also when the caller's screen closed meanwhile. Nothing when the mail is taken or
-    // being taken already, or the backend does not confirm.
+    // being taken already, or the backend does not confirm. A retried delete that finds the mail
+    // gone (its first reply lost) waits for the mail list, which settles it (MailSystem).
     engine::Routine TryNetworkDelete(bool notify);
 
     bool bReceived = false;

@@ -72,6 +72,7 @@ void MailSystem::RequestMailInterval()
 
 void MailSystem::MailUpdateCallback(std::vector<korvane::Mail> mails)
 {
+    const Settled deleted = Settle(mails);
     _list.clear();
     _connections.clear();
     for (korvane::Mail& record : mails) {
@@ -89,7 +90,38 @@ void MailSystem::MailUpdateCallback(std::vector<korvane::Mail> mails)
     for (const auto& mail : _list)
         _connections.emplace_back(
             mail->onReceived.Connect([this](mailbox::Mail& received) { OnMailReceived(received); }));
+    for (const auto& [mail, notify] : deleted)
+        mail->Confirm(notify);
     onUpdate.Emit();
+}
+
+MailSystem::Settled MailSystem::Settle(const std::vector<korvane::Mail>& mails)
+{
+    Settled deleted;
+    for (auto taking = _taken.begin(); taking != _taken.end();) {
+        if (taking->second.state != ETake::UNSETTLED) {
+            ++taking;
+            continue;
+        }
+        const bool listed = std::any_of(mails.begin(), mails.end(),
+                                        [&](const korvane::Mail& mail) { return mail.mail_id == taking->first; });
+        if (!listed) {
+            deleted.emplace_back(taking->second.unsettled, taking->second.notify);
+            ++taking;
+        } else {
+            taking = _taken.erase(taking); // not deleted: a new take may try again
+        }
+    }
+    return deleted;
+}
+
+void MailSystem::LeaveUnsettled(const std::shared_ptr<mailbox::Mail>& mail, bool notify)
+{
+    Taking& taking = _taken[mail->mail_id];
+    taking.state = ETake::UNSETTLED;
+    taking.mail = mail;
+    taking.unsettled = mail;
+    taking.notify = notify;
 }
 
 void MailSystem::OnMailReceived(mailbox::Mail& mail)
@@ -139,14 +171,14 @@ bool MailSystem::BeginTake(const std::shared_ptr<mailbox::Mail>& mail)
 {
     if (_taken.contains(mail->mail_id))
         return false;
-    _taken[mail->mail_id] = Taking{ETake::IN_FLIGHT, mail};
+    _taken[mail->mail_id] = Taking{ETake::IN_FLIGHT, mail, nullptr, false};
     return true;
 }
 
 void MailSystem::EndTake(const std::string& mailId, bool confirmed)
 {
     if (confirmed)
-        _taken[mailId] = Taking{ETake::CONFIRMED, {}};
+        _taken[mailId] = Taking{ETake::CONFIRMED, {}, nullptr, false};
     else if (const auto found = _taken.find(mailId); found != _taken.end() && found->second.state == ETake::IN_FLIGHT)
         _taken.erase(found);
 }
@@ -159,6 +191,7 @@ engine::Routine MailSystem::Delete(std::shared_ptr<mailbox::Mail> mail, bool not
         co_return;
     }
     const auto confirmed = std::make_shared<bool>(false);
+    const auto unsettled = std::make_shared<bool>(false);
     // A second confirmation of the same delete grants nothing more.
     std::function<void()> onConfirmed = [mail, notify, confirmed] {
         if (*confirmed)
@@ -166,11 +199,25 @@ engine::Routine MailSystem::Delete(std::shared_ptr<mailbox::Mail> mail, bool not
         *confirmed = true;
         mail->Confirm(notify);
     };
-    engine::Routine request = owner->_service.remove(static_cast<const korvane::Mail&>(*mail), std::move(onConfirmed));
+    std::function<void()> onUnsettled = [unsettled] { *unsettled = true; };
+    engine::Routine request = owner->_service.remove(static_cast<const korvane::Mail&>(*mail), std::move(onConfirmed),
+                                                     std::move(onUnsettled));
     co_await std::move(request);
-    if (!*confirmed)
-        if (MailSystem* system = mail->_owner.Get())
-            system->EndTake(mail->mail_id, false);
+    MailSystem* system = mail->_owner.Get();
+    if (system && *unsettled && !*confirmed && system->_service.request) {
+        // The list settles it, this one or the next poll's when this one brings no answer; the
+        // take waits for it, so that a take-all hands over what it granted.
+        system->LeaveUnsettled(mail, notify);
+        const engine::Ref<MailSystem> self(system);
+        engine::Routine list = system->_service.request([self](std::vector<korvane::Mail> mails) {
+            if (MailSystem* answered = self.Get())
+                answered->MailUpdateCallback(std::move(mails));
+        });
+        co_await std::move(list);
+        system = mail->_owner.Get();
+    }
+    if (system && !*confirmed)
+        system->EndTake(mail->mail_id, false);
     *done = true;
 }
 

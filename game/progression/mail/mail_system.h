@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/reactive/signal.h"
@@ -22,8 +23,10 @@ namespace korvane {
 struct MailService {
     // Calls back once with the list when the reply carries one; nothing on failure.
     std::function<engine::Routine(std::function<void(std::vector<korvane::Mail>)>)> request;
-    // Calls back only when the backend confirmed the delete.
-    std::function<engine::Routine(korvane::Mail, std::function<void()>)> remove;
+    // Calls back confirmed only when the backend confirmed the delete; unsettled when a retry of
+    // the delete found no such mail (the try before it may have deleted it, its reply lost).
+    std::function<engine::Routine(korvane::Mail, std::function<void()> confirmed, std::function<void()> unsettled)>
+        remove;
 };
 
 class MailSystem : public SceneSingleton<MailSystem>, public IRedDotDelegator {
@@ -37,7 +40,9 @@ public:
     // One mail-list request.
     void RequestMailInterval();
     // Replaces the list with the answer. A mail taken already is left out; one whose delete is in
-    // flight stays listed as itself (the answer's copy is dropped), so it is taken only once.
+    // flight stays listed as itself (the answer's copy is dropped), so it is taken only once. The
+    // answer also settles the deletes left unsettled: a mail it no longer lists was deleted and is
+    // granted now; one it still lists was not, and may be taken again.
     void MailUpdateCallback(std::vector<korvane::Mail> mails);
     // Takes every mail listed now, one after another; callback receives the rewards of those the
     // backend confirmed. The list keeps the others.
@@ -59,16 +64,26 @@ protected:
 
 private:
     friend class mailbox::Mail;
-    enum class ETake { IN_FLIGHT, CONFIRMED };
+    // UNSETTLED: a retry of the delete found no such mail; the first mail list that answers after
+    // it tells whether an earlier try deleted it. The runner sends one request at a time in queue
+    // order, so any list answered after the delete ended was made after the backend handled it.
+    enum class ETake { IN_FLIGHT, UNSETTLED, CONFIRMED };
     struct Taking {
         ETake state = ETake::IN_FLIGHT;
         std::weak_ptr<mailbox::Mail> mail;
+        std::shared_ptr<mailbox::Mail> unsettled; // held until a list settles it
+        bool notify = false;
     };
 
     // Whether the mail may be taken now (no delete of its id in flight or confirmed); it is
     // marked in flight when so.
     bool BeginTake(const std::shared_ptr<mailbox::Mail>& mail);
     void EndTake(const std::string& mailId, bool confirmed);
+    void LeaveUnsettled(const std::shared_ptr<mailbox::Mail>& mail, bool notify);
+    // The mails an answer found deleted, each with whether its take notifies.
+    using Settled = std::vector<std::pair<std::shared_ptr<mailbox::Mail>, bool>>;
+    // Settles the unsettled deletes by the answer (those it still lists may be taken again).
+    Settled Settle(const std::vector<korvane::Mail>& mails);
     bool IsConfirmed(const std::string& mailId) const;
     void OnMailReceived(mailbox::Mail& mail);
     static engine::Routine Delete(std::shared_ptr<mailbox::Mail> mail, bool notify, std::shared_ptr<bool> done);

@@ -37,6 +37,8 @@ protected:
 
 TEST_F(BackendServerTest, ARecordComesBackExactlyAsItWasSavedAndEveryReplyCarriesTheTime)
 {
+    ASSERT_EQ(Call("POST", "/api/login?userId=u-1").status, 200);
+    ASSERT_EQ(Call("POST", "/api/login?userId=u-2").status, 200);
     Answer none = Call("GET", "/api/loadData?userId=u-1&tableName=Dice");
     EXPECT_EQ(none.status, 201);
     ASSERT_TRUE(none.body.contains("data"));
@@ -64,6 +66,7 @@ TEST_F(BackendServerTest, ARecordComesBackExactlyAsItWasSavedAndEveryReplyCarrie
 
 TEST_F(BackendServerTest, RefusesWhatItMustNotStore)
 {
+    ASSERT_EQ(Call("POST", "/api/login?userId=keep").status, 200);
     EXPECT_EQ(Call("PUT", "/api/saveData?userId=keep", SaveBody("Dice", "first")).status, 200);
     struct Case {
         const char* name;
@@ -117,9 +120,38 @@ TEST_F(BackendServerTest, MailsAreListedAndDeletedOnlyByTheirOwner)
     EXPECT_EQ(Call("POST", "/api/delMail?userId=u2&mailId=m1").status, 270); // another user's mail
     EXPECT_EQ(Call("GET", "/api/getMailList?userId=u1").body["data"].size(), 2u);
     EXPECT_EQ(Call("POST", "/api/delMail?userId=u1&mailId=m1").status, 200);
-    EXPECT_EQ(Call("POST", "/api/delMail?userId=u1&mailId=m1").status, 270); // gone
     EXPECT_EQ(Call("GET", "/api/getMailList?userId=u1").body["data"].size(), 1u);
     EXPECT_EQ(Call("GET", "/api/getMailList?userId=u2").body["data"].size(), 1u);
+}
+
+// A delete whose reply was lost is sent again: the second answer must say done, or the client
+// cannot tell a mail it took from one it never had.
+TEST_F(BackendServerTest, ADeleteRepeatedByTheMailsOwnerIsDoneAgainAndNobodyElsesIs)
+{
+    ASSERT_TRUE(store->AddMail({"m1", "u1", "t", "b", 0, "[]"}));
+    ASSERT_TRUE(store->AddMail({"m2", "u1", "t", "b", 0, "[]"}));
+    EXPECT_EQ(Call("POST", "/api/delMail?userId=u1&mailId=m1").status, 200);
+    EXPECT_EQ(Call("POST", "/api/delMail?userId=u1&mailId=m1").status, 200);
+    EXPECT_EQ(Call("POST", "/api/delMail?userId=u1&mailId=m1").status, 200);
+    EXPECT_EQ(Call("POST", "/api/delMail?userId=u2&mailId=m1").status, 270); // not u2's to delete
+    EXPECT_EQ(Call("POST", "/api/delMail?userId=u1&mailId=never").status, 270);
+    const Answer list = Call("GET", "/api/getMailList?userId=u1");
+    ASSERT_EQ(list.body["data"].size(), 1u);
+    EXPECT_EQ(list.body["data"][0]["mail_id"], "m2");
+    EXPECT_EQ(store->DeleteMail("u1", "m1"), EDeleteMail::ALREADY_DELETED);
+}
+
+TEST_F(BackendServerTest, LoadsAndSavesOfAUserWithNoLoginOnRecordAreRefused)
+{
+    const std::string save = SaveBody("Dice", "stolen");
+    EXPECT_EQ(Call("PUT", "/api/saveData?userId=stranger", save).status, 290);
+    EXPECT_EQ(Call("GET", "/api/loadData?userId=stranger&tableName=Dice").status, 290);
+    EXPECT_FALSE(store->Load("stranger", "Dice"));
+    EXPECT_FALSE(store->IsLoggedIn("stranger")); // a refused request registers nobody
+
+    ASSERT_EQ(Call("POST", "/api/login?userId=stranger").status, 200);
+    EXPECT_EQ(Call("PUT", "/api/saveData?userId=stranger", save).status, 200);
+    EXPECT_EQ(Call("GET", "/api/loadData?userId=stranger&tableName=Dice").body["data"], "stolen");
 }
 
 TEST_F(BackendServerTest, InMaintenanceOnlyTheServerStatusAnswers)

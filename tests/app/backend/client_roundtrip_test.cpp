@@ -73,6 +73,14 @@ public:
         return condition();
     }
 
+    // The backend serves records only to a user who logged in.
+    bool LogIn()
+    {
+        const auto loggedIn = std::make_shared<bool>(false);
+        host->StartRoutine(NetworkController::RequestLogIn([loggedIn] { *loggedIn = true; }));
+        return StepUntil([loggedIn] { return *loggedIn; });
+    }
+
     std::unique_ptr<engine::HeadlessRunner> runner;
     UiController* ui = nullptr;
     NetworkController* network = nullptr;
@@ -90,12 +98,14 @@ TEST_F(ClientRoundTripTest, SavedRecordsComeBackByteIdenticalInAFreshClientsLoad
     };
     {
         Client first(BaseUrl());
+        ASSERT_TRUE(first.LogIn());
         for (const PassThroughRecord& record : records)
             first.network->Save(record);
         ASSERT_TRUE(first.StepUntil([] { return NetworkController::SaveBatches().stored == 1; }));
         EXPECT_TRUE(first.ui->ActivePopups().empty());
     }
     Client fresh(BaseUrl());
+    ASSERT_TRUE(fresh.LogIn());
     std::map<std::string, std::string> loaded;
     int done = 0;
     for (const std::string table : {"KorvanePlayer", "Dice", "Formation", "Shop"}) {

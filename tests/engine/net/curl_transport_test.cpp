@@ -1,7 +1,15 @@
 // libcurl's transport over real sockets, against the scripted loopback server.
 #include "engine/net/curl_transport.h"
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
 
 #include "tests/support/net/loopback_server.h"
 
@@ -133,6 +141,108 @@ TEST_F(CurlTransportTest, PlainHttpElsewhereNeverLeaves)
         EXPECT_NE(transfer->Error().find("refused"), std::string::npos) << url;
     }
     EXPECT_FALSE(transport.HasTransfersInFlight());
+}
+
+// A listener on a free loopback port that never accepts: a client that connects stays in its
+// backlog, where Connections() finds it.
+class ProxyTrap {
+public:
+    ProxyTrap()
+    {
+        m_fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (m_fd < 0 || bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(m_fd, 16) != 0 || getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+    }
+    ~ProxyTrap()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    int Port() const { return m_port; }
+    // The connections made to it so far.
+    int Connections()
+    {
+        pollfd fd{m_fd, POLLIN, 0};
+        while (poll(&fd, 1, 0) > 0) {
+            const int client = accept(m_fd, nullptr, nullptr);
+            if (client < 0)
+                break;
+            close(client);
+            ++m_connections;
+        }
+        return m_connections;
+    }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+    int m_connections = 0;
+};
+
+// Sets one environment variable for its lifetime and clears the other proxy variables.
+class ProxyEnvironment {
+public:
+    ProxyEnvironment(const char* name, const std::string& value)
+    {
+        for (const char* variable : kVariables) {
+            if (const char* old = std::getenv(variable))
+                m_saved.emplace_back(variable, std::string(old));
+            else
+                m_saved.emplace_back(variable, std::nullopt);
+            unsetenv(variable);
+        }
+        setenv(name, value.c_str(), 1);
+    }
+    ~ProxyEnvironment()
+    {
+        for (const auto& [variable, value] : m_saved) {
+            if (value)
+                setenv(variable, value->c_str(), 1);
+            else
+                unsetenv(variable);
+        }
+    }
+    ProxyEnvironment(const ProxyEnvironment&) = delete;
+    ProxyEnvironment& operator=(const ProxyEnvironment&) = delete;
+
+private:
+    static constexpr const char* kVariables[] = {"http_proxy", "HTTP_PROXY", "ALL_PROXY",
+                                                 "all_proxy",  "no_proxy",   "NO_PROXY"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
+};
+
+TEST_F(CurlTransportTest, PlainHttpGoesToItsServerAndNeverToAProxyTheEnvironmentNames)
+{
+    ProxyTrap proxy;
+    ASSERT_GT(proxy.Port(), 0);
+    const std::string proxyUrl = "http://127.0.0.1:" + std::to_string(proxy.Port());
+    const std::pair<const char*, std::string> cases[] = {
+        {"http_proxy", proxyUrl},
+        {"HTTP_PROXY", proxyUrl},
+        {"ALL_PROXY", proxyUrl},
+        {"all_proxy", "socks5h://127.0.0.1:" + std::to_string(proxy.Port())},
+    };
+    std::size_t served = 0;
+    for (const auto& [variable, value] : cases) {
+        const ProxyEnvironment environment(variable, value);
+        server.Push(ServedReply::Reply(200, "direct"));
+        auto transfer = Send(EHttpMethod::GET, "/api/ping");
+        // The loopback server answers within milliseconds; a proxy that never answers would hold
+        // the transfer to the end of these steps (about 2 s).
+        StepUntilDone(*transfer, 120);
+        EXPECT_EQ(proxy.Connections(), 0) << variable;
+        EXPECT_EQ(transfer->Result(), ETransferResult::SUCCESS) << variable;
+        EXPECT_EQ(transfer->Body(), "direct") << variable;
+        EXPECT_EQ(server.Requests().size(), ++served) << variable;
+        transfer->Abort();
+        transport.Step();
+    }
 }
 
 TEST_F(CurlTransportTest, AnAbortedOrDroppedTransferIsLetGo)

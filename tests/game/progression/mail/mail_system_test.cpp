@@ -24,12 +24,13 @@ using namespace std::chrono;
 // The backend's mail requests as the test answers them: polls answer at once with `answer`;
 // deletes wait until the test answers them.
 struct ScriptedMailBackend {
+    enum class EAnswer { NONE, CONFIRMED, REFUSED, UNSETTLED };
     struct Delete {
         std::string mailId;
-        bool answered = false;
-        bool confirmed = false;
+        EAnswer answer = EAnswer::NONE;
     };
     std::vector<korvane::Mail> answer;
+    bool pollsAnswer = true; // false: a poll fails and calls nothing
     int polls = 0;
     std::vector<std::shared_ptr<Delete>> deletes;
 
@@ -37,20 +38,22 @@ struct ScriptedMailBackend {
                                 std::function<void(std::vector<korvane::Mail>)> callback)
     {
         ++backend->polls;
-        if (callback)
+        if (callback && backend->pollsAnswer)
             callback(backend->answer);
         co_return;
     }
     static engine::Routine Remove(std::shared_ptr<ScriptedMailBackend> backend, korvane::Mail mail,
-                                  std::function<void()> confirm)
+                                  std::function<void()> confirm, std::function<void()> unsettled)
     {
         auto pending = std::make_shared<Delete>();
         pending->mailId = mail.mail_id;
         backend->deletes.push_back(pending);
-        const auto answered = [pending] { return pending->answered; };
+        const auto answered = [pending] { return pending->answer != EAnswer::NONE; };
         co_await engine::WaitUntil(answered);
-        if (pending->confirmed && confirm)
+        if (pending->answer == EAnswer::CONFIRMED && confirm)
             confirm();
+        if (pending->answer == EAnswer::UNSETTLED && unsettled)
+            unsettled();
     }
 };
 
@@ -79,10 +82,11 @@ protected:
         ASSERT_TRUE(inventory->LoadJson("", &error));
         mailbox = MailSystem::instance();
         ASSERT_NE(mailbox, nullptr);
-        mailbox->SetService({[this](auto callback) { return ScriptedMailBackend::Poll(backend, std::move(callback)); },
-                             [this](korvane::Mail mail, std::function<void()> confirm) {
-                                 return ScriptedMailBackend::Remove(backend, std::move(mail), std::move(confirm));
-                             }});
+        mailbox->SetService(
+            {[this](auto callback) { return ScriptedMailBackend::Poll(backend, std::move(callback)); },
+             [this](korvane::Mail mail, std::function<void()> confirm, std::function<void()> unsettled) {
+                 return ScriptedMailBackend::Remove(backend, std::move(mail), std::move(confirm), std::move(unsettled));
+             }});
         updates = mailbox->onUpdate.Connect([this] { ++updated; });
         host = engine::GameObject::Create("host")->AddComponent<Host>();
     }
@@ -106,9 +110,12 @@ protected:
     // Answers the delete request of index i.
     void AnswerDelete(std::size_t i, bool confirmed)
     {
+        AnswerDelete(i, confirmed ? ScriptedMailBackend::EAnswer::CONFIRMED : ScriptedMailBackend::EAnswer::REFUSED);
+    }
+    void AnswerDelete(std::size_t i, ScriptedMailBackend::EAnswer answer)
+    {
         ASSERT_LT(i, backend->deletes.size());
-        backend->deletes[i]->confirmed = confirmed;
-        backend->deletes[i]->answered = true;
+        backend->deletes[i]->answer = answer;
         for (int frame = 0; frame < 3; ++frame)
             runner->Step();
     }
@@ -260,6 +267,86 @@ TEST_F(MailTest, TakingEveryMailGrantsTheConfirmedOnesAndKeepsTheRest)
     EXPECT_EQ(InventorySystem::Stock("gold"), 100);
     EXPECT_EQ(InventorySystem::Stock("dia"), 300);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"b"}));
+}
+
+// A retry of a delete that found no such mail: the delete before it may have taken effect with
+// its reply lost. The mailbox asks for the list at once; what it says decides, and the mail is
+// granted exactly once either way.
+TEST_F(MailTest, AnUnsettledDeleteIsSettledByTheNextMailList)
+{
+    using EAnswer = ScriptedMailBackend::EAnswer;
+    struct Case {
+        const char* name;
+        bool listAnswers;   // the settling list request brings an answer
+        bool stillListed;   // the backend lists the mail from then on
+        bool grantedAtOnce; // the settling list grants it
+    };
+    const Case cases[] = {
+        {"the list no longer has it: it was deleted", true, false, true},
+        {"the list still has it: it was not", true, true, false},
+        {"no answer: the next poll settles it", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = std::string("mail ") + c.name;
+        const int gold = InventorySystem::Stock("gold");
+        backend->deletes.clear();
+        backend->pollsAnswer = true;
+        Answer({MailRecord(id), MailRecord("b")});
+        const auto mail = Listed(0);
+        int received = 0;
+        auto counted = mail->onReceived.Connect([&](mailbox::Mail&) { ++received; });
+        Take(mail);
+        backend->answer = c.stillListed ? std::vector{MailRecord(id), MailRecord("b")} : std::vector{MailRecord("b")};
+        backend->pollsAnswer = c.listAnswers;
+        const int polls = backend->polls;
+        AnswerDelete(0, EAnswer::UNSETTLED);
+        EXPECT_EQ(backend->polls, polls + 1);
+        EXPECT_EQ(InventorySystem::Stock("gold"), gold + (c.grantedAtOnce ? 500 : 0));
+        EXPECT_EQ(received, c.grantedAtOnce ? 1 : 0);
+
+        if (!c.listAnswers) {
+            Take(mail); // still unsettled: no second delete
+            EXPECT_EQ(backend->deletes.size(), 1u);
+            backend->pollsAnswer = true;
+            mailbox->RequestMailInterval();
+            EXPECT_EQ(received, 1);
+        } else if (c.stillListed) {
+            EXPECT_EQ(Listed(), (std::vector<std::string>{id, "b"}));
+            Take(Listed(0)); // not deleted: it can be taken again
+            ASSERT_EQ(backend->deletes.size(), 2u);
+            AnswerDelete(1, true);
+        }
+        EXPECT_EQ(InventorySystem::Stock("gold"), gold + 500);
+        // Granted once: later answers and takes change nothing.
+        backend->answer = {MailRecord("b")};
+        mailbox->RequestMailInterval();
+        Take(mail);
+        runner->Step();
+        EXPECT_EQ(InventorySystem::Stock("gold"), gold + 500);
+        EXPECT_EQ(Listed(), (std::vector<std::string>{"b"}));
+    }
+}
+
+TEST_F(MailTest, TakingEveryMailHandsOverTheRewardsOfADeleteTheListSettled)
+{
+    Answer({MailRecord("a", {{"gold", "CURRENCY", "100"}}), MailRecord("b", {{"gold", "CURRENCY", "200"}})});
+    std::vector<std::string> granted;
+    bool called = false;
+    host->StartRoutine(mailbox->ReadMailAll([&](const RewardList& rewards) {
+        called = true;
+        for (const auto& reward : rewards)
+            granted.push_back(reward->Key() + " " + std::to_string(reward->Value));
+    }));
+    backend->answer = {MailRecord("b", {{"gold", "CURRENCY", "200"}})};
+    AnswerDelete(0, ScriptedMailBackend::EAnswer::UNSETTLED);
+    ASSERT_EQ(backend->deletes.size(), 2u);
+    AnswerDelete(1, true);
+    runner->Step();
+    ASSERT_TRUE(called);
+    EXPECT_EQ(granted, (std::vector<std::string>{"gold 100", "gold 200"}));
+    EXPECT_EQ(InventorySystem::Stock("gold"), 300);
+    EXPECT_TRUE(Listed().empty());
 }
 
 } // namespace
