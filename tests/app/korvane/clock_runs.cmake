@@ -16,7 +16,10 @@ function(write_store folder)
   string(TIMESTAMP now "%s" UTC)
   math(EXPR ticks "621355968000000000 + (${now} - 3600) * 10000000")
   file(MAKE_DIRECTORY "${folder}")
-  file(WRITE "${folder}/prefs.json" "{\"terms_agreement\": 1, \"Boost\": \"{\\\"BoostDatas\\\":[{\\\"Key\\\":\\\"boost_gold_per_kill\\\",\\\"ValueCharged\\\":0,\\\"ChargeMax\\\":100,\\\"LastChargeTimeTicks\\\":${ticks}}]}\"}")
+  set(boost "{\"BoostDatas\":[{\"Key\":\"boost_gold_per_kill\",\"ValueCharged\":0,\"ChargeMax\":100,")
+  string(APPEND boost "\"LastChargeTimeTicks\":${ticks}}]}")
+  string(REPLACE "\"" "\\\"" boost "${boost}") # a record is stored as a JSON string
+  file(WRITE "${folder}/prefs.json" "{\"terms_agreement\": 1, \"Boost\": \"${boost}\"}")
 endfunction()
 
 file(REMOVE_RECURSE "${WORK}")

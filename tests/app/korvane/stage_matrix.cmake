@@ -34,7 +34,7 @@ else()
 endif()
 execute_process(
   COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --data-dir "${WORK}/store" ${run} --seed ${SEED} --seconds ${SECONDS}
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 600)
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
 last_lines("${out}" 12 tail)
 last_lines("${err}" 30 errTail)
 set(what "the ${MODE} run of ${STAGE} with seed ${SEED}")
