@@ -84,16 +84,26 @@ engine::Rect GameViewport(int width, int height)
     return ViewportController::LetterboxRect(width, height, aspect, aspect);
 }
 
+// A run given --clock starts the runner's device clock there; it then moves with the frames.
+engine::RunnerOptions RunnerOptionsFor(const Options& options)
+{
+    engine::RunnerOptions runner;
+    if (options.clock)
+        runner.clockStart = *options.clock;
+    return runner;
+}
+
 } // namespace
 
 GameSession::GameSession(Options options, SessionSetup setup) :
       m_options(std::move(options)),
       m_setup(std::move(setup)),
-      m_sink(m_setup.sink ? m_setup.sink : engine::TextPresenter::Sink(PrintLine))
+      m_sink(m_setup.sink ? m_setup.sink : engine::TextPresenter::Sink(PrintLine)),
+      m_runner(RunnerOptionsFor(m_options))
 {
-    // A run against a backend keeps the device's real clock, which the game clock checks the
-    // server's time against; other runs keep the runner's clock, so they print the same every time.
-    if (m_options.backend)
+    // The device's own clock, as on the phone (daily resets, refills and charges come with real
+    // time), unless --clock asked for the runner's manual one.
+    if (!m_options.clock)
         engine::DeviceClock::Set(&m_systemClock);
     InstallContentRoot(m_options);
     InstallPreferences(m_options);

@@ -1,6 +1,8 @@
 #include "app/korvane/options.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -33,6 +35,20 @@ template <class T> void SortByTime(std::vector<T>& list)
     std::stable_sort(list.begin(), list.end(), [](const T& a, const T& b) { return a.seconds < b.seconds; });
 }
 
+// The number in text[at, at + count), all digits; -1 otherwise.
+int Digits(std::string_view text, std::size_t at, std::size_t count)
+{
+    if (at + count > text.size())
+        return -1;
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
 EParse Bad(const char* format, std::string_view arg)
 {
     std::fprintf(stderr, format, std::string(arg).c_str());
@@ -40,6 +56,43 @@ EParse Bad(const char* format, std::string_view arg)
 }
 
 } // namespace
+
+std::optional<engine::UtcTime> ParseUtcTime(std::string_view text)
+{
+    // YYYY-MM-DDTHH:MM:SS, then an optional fraction and the Z of UTC.
+    constexpr std::size_t kSecondsEnd = 19;
+    if (text.size() < kSecondsEnd + 1 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':' || text.back() != 'Z')
+        return std::nullopt;
+    const int year = Digits(text, 0, 4);
+    const int month = Digits(text, 5, 2);
+    const int day = Digits(text, 8, 2);
+    const int hour = Digits(text, 11, 2);
+    const int minute = Digits(text, 14, 2);
+    const int second = Digits(text, 17, 2);
+    if (year < 1970 || month < 1 || day < 1 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
+        second > 59)
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                           std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok())
+        return std::nullopt;
+    std::int64_t nanoseconds = 0;
+    const std::size_t fractionEnd = text.size() - 1;
+    if (fractionEnd > kSecondsEnd) {
+        const std::size_t digits = fractionEnd - kSecondsEnd - 1;
+        if (text[kSecondsEnd] != '.' || digits < 1 || digits > 9)
+            return std::nullopt;
+        for (std::size_t i = 0; i < 9; ++i) {
+            const int digit = i < digits ? Digits(text, kSecondsEnd + 1 + i, 1) : 0;
+            if (digit < 0)
+                return std::nullopt;
+            nanoseconds = nanoseconds * 10 + digit;
+        }
+    }
+    return engine::UtcTime(std::chrono::sys_days(date)) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+        std::chrono::seconds(second) + std::chrono::nanoseconds(nanoseconds);
+}
 
 void PrintUsage()
 {
@@ -60,6 +113,8 @@ void PrintUsage()
               "  --seed N                 seed the game's random draws with N\n"
               "  --edit KEY               play that Stage row's waves against one dice, without save data\n"
               "  --dice KEY               the dice of --edit (default: the first royal dice)\n"
+              "  --clock UTC-TIME         run on a clock that starts at that UTC time (e.g. 2026-01-01T00:00:00Z)\n"
+              "                           and moves with the frames, so that runs repeat; else the device's clock\n"
               "  --help                   show this text\n"
               "With a display the game opens a window: the mouse is the finger, Escape the back key, and the\n"
               "run lasts until the window is closed (or --seconds / --frames / the inputs are done).\n"
@@ -113,6 +168,13 @@ EParse ParseOptions(int argc, const char* const* argv, Options& options)
             options.seed = value;
             continue;
         }
+        if (arg == "--clock" && hasValue) {
+            const std::string_view text = argv[++i];
+            options.clock = ParseUtcTime(text);
+            if (!options.clock)
+                return Bad("korvane: --clock needs a UTC time such as 2026-01-01T00:00:00Z, not '%s'\n", text);
+            continue;
+        }
         if (arg == "--screenshot" && hasValue) {
             ScheduledScreenshot shot;
             std::string file;
@@ -150,6 +212,11 @@ EParse ParseOptions(int argc, const char* const* argv, Options& options)
     }
     if (options.edit && options.stage) {
         std::fprintf(stderr, "korvane: --edit and --stage cannot be given together\n");
+        return EParse::BAD_USAGE;
+    }
+    if (options.clock && options.backend) {
+        // The backend's replies set the game clock to the server's time whatever the device says.
+        std::fprintf(stderr, "korvane: --clock cannot be given with --backend\n");
         return EParse::BAD_USAGE;
     }
     if (options.dice && !options.edit) {

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/runtime/application.h"
+#include "engine/runtime/device_clock.h"
 
 namespace korvane::app {
 
@@ -44,6 +46,9 @@ struct Options {
     // the first royal dice), no save data. Without --seconds or --frames it ends at the clear.
     std::optional<std::string> edit;
     std::optional<std::string> dice;
+    // A manual device clock from this UTC time that moves with the frames, for runs that print the
+    // same every time; without it the run keeps the device's own clock.
+    std::optional<engine::UtcTime> clock;
 };
 
 enum class EParse { RUN, HELP, BAD_USAGE };
@@ -51,5 +56,7 @@ enum class EParse { RUN, HELP, BAD_USAGE };
 // Reads argv into options; the reason of a bad usage goes to stderr.
 EParse ParseOptions(int argc, const char* const* argv, Options& options);
 void PrintUsage();
+// "YYYY-MM-DDTHH:MM:SS[.fraction]Z" (ISO 8601 in UTC, from 1970 on); nothing for anything else.
+std::optional<engine::UtcTime> ParseUtcTime(std::string_view text);
 
 } // namespace korvane::app

@@ -1,6 +1,6 @@
 #include "game/player/formation/slot_content.h"
 
-#include "game/core/util/error_route.h"
+#include "game/online/error_handler.h"
 #include "game/player/dice/dice_class.h"
 #include "game/tables/tables.h"
 
@@ -57,7 +57,7 @@ bool DiceSlotContent::TryMerge(const SlotContent& other)
     if (!dynamic_cast<const DiceSlotContent*>(&other) || !m_dice)
         return false;
     if (m_dice->IsLevelMax()) {
-        ErrorRoute::Process(static_cast<int>(EResult::FAIL_MERGE_DICE_LEVEL_MAX));
+        ErrorHandler::GameError(EResult::FAIL_MERGE_DICE_LEVEL_MAX);
         return false;
     }
     m_dice->UpdateLevel(m_dice->Level() + 1, true);

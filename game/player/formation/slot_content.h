@@ -71,8 +71,9 @@ public:
     // Same kind, type and level, and not the very same dice: dropping a dice on itself would raise
     // it and then remove it.
     bool CanMerge(const SlotContent& other) const;
-    // Raises this content's dice one level; at its maximum FAIL_MERGE_DICE_LEVEL_MAX goes to the
-    // error route and nothing changes. The editor then clears and removes the dragged dice.
+    // Raises this content's dice one level; at its maximum nothing changes and the player sees the
+    // toast of FAIL_MERGE_DICE_LEVEL_MAX (a game result, never the network error popup). The
+    // editor then clears and removes the dragged dice.
     bool TryMerge(const SlotContent& other);
 
 private:

@@ -8,7 +8,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/run_checks.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
 execute_process(
-  COMMAND "${KORVANE}" --headless --data-dir "${WORK}/store" --edit stage_00 --seed 1
+  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --data-dir "${WORK}/store" --edit stage_00 --seed 1
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 180)
 if(NOT code EQUAL 0)
   fail("the edit run ended with ${code}:\n${out}\n${err}")
@@ -25,7 +25,7 @@ if(NOT count EQUAL 0)
 endif()
 
 execute_process(
-  COMMAND "${KORVANE}" --headless --data-dir "${WORK}/store" --edit stage_00 --dice dice_none --seconds 3
+  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --data-dir "${WORK}/store" --edit stage_00 --dice dice_none --seconds 3
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 60)
 if(NOT code EQUAL 0 OR NOT out MATCHES "wave wave_intro" OR NOT err MATCHES "No Dice row \"dice_none\"")
   fail("the edit run of an unknown dice ended with ${code}:\n${out}\n${err}")

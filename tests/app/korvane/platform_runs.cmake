@@ -9,8 +9,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/run_checks.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
-  COMMAND "${KORVANE}" --headless --fresh --data-dir "${WORK}/cancel" --platform android --services "${SERVICES}"
-          --press 3:uiPanelTerms/btnOk --press 5:popup_notice/btnOk --press 8:goTouchScreen
+  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --fresh --data-dir "${WORK}/cancel" --platform android
+          --services "${SERVICES}" --press 3:uiPanelTerms/btnOk --press 5:popup_notice/btnOk --press 8:goTouchScreen
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 180)
 if(NOT code EQUAL 0)
   fail("the android run ended with ${code}:\n${out}\n${err}")
@@ -26,7 +26,8 @@ endif()
 
 file(WRITE "${WORK}/broken.json" "{\"store\": {\"purchase\": \"MAYBE\"}}")
 execute_process(
-  COMMAND "${KORVANE}" --headless --fresh --data-dir "${WORK}/broken" --services "${WORK}/broken.json" --seconds 1
+  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --fresh --data-dir "${WORK}/broken" --services "${WORK}/broken.json"
+          --seconds 1
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 60)
 string(FIND "${err}" "broken.json: $.store.purchase" reported)
 if(NOT code EQUAL 0 OR reported EQUAL -1)

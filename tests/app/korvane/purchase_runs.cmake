@@ -62,7 +62,7 @@ endfunction()
 
 foreach(start 1 2 3)
   execute_process(
-    COMMAND "${KORVANE}" --headless --data-dir "${WORK}/data" --services "${WORK}/services.json"
+    COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --data-dir "${WORK}/data" --services "${WORK}/services.json"
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 180)
   if(NOT code EQUAL 0)
     fail("start ${start} ended with ${code}:\n${out}\n${err}")

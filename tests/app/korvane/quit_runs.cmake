@@ -13,7 +13,7 @@ endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
 execute_process(
-  COMMAND "${KORVANE}" --headless --fresh --data-dir "${WORK}/twice" --press 3:uiPanelTerms/btnOk
+  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --fresh --data-dir "${WORK}/twice" --press 3:uiPanelTerms/btnOk
           --key 7:escape --key 8:escape --seconds 10
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 120)
 if(NOT code EQUAL 0)
@@ -26,7 +26,7 @@ if(NOT shown EQUAL 1 OR NOT hidden EQUAL 1)
 endif()
 
 execute_process(
-  COMMAND "${KORVANE}" --headless --fresh --data-dir "${WORK}/ok" --press 3:uiPanelTerms/btnOk
+  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --fresh --data-dir "${WORK}/ok" --press 3:uiPanelTerms/btnOk
           --key 7:escape --press 8:popup_quit/btnOk --seconds 60
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 120)
 if(NOT code EQUAL 0)

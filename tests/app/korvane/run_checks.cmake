@@ -11,3 +11,7 @@ function(expect_line output text)
     fail("the run did not print ${text}:\n${output}")
   endif()
 endfunction()
+
+# The clock of runs whose output is compared: a manual one from this moment, so that a run prints
+# the same on any day (without it the game runs on the device's clock).
+set(FIXED_CLOCK --clock 2026-01-01T00:00:00Z)

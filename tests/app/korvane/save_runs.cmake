@@ -11,7 +11,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/run_checks.cmake")
 # Runs the game headless over folder; its printed lines go to out_var.
 function(run_game folder out_var)
   execute_process(
-    COMMAND "${KORVANE}" --headless --data-dir "${folder}" ${ARGN}
+    COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --data-dir "${folder}" ${ARGN}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 180)
   if(NOT code EQUAL 0)
     fail("korvane ${ARGN} over ${folder} ended with ${code}:\n${out}\n${err}")

@@ -9,8 +9,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/run_checks.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
-  COMMAND "${KORVANE}" --headless --fresh --data-dir "${WORK}/store" --stage stage_00 --seed 1 --press 3:btnVantle
-          --press 40:popupResult/btnHome --seconds 45
+  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --fresh --data-dir "${WORK}/store" --stage stage_00 --seed 1
+          --press 3:btnVantle --press 40:popupResult/btnHome --seconds 45
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 180)
 if(NOT code EQUAL 0)
   fail("the stage run ended with ${code}:\n${out}\n${err}")

@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime/device_clock.h"
+#include "engine/runtime/headless_runner.h"
+#include "game/core/time/time_manager.h"
 #include "game/core/util/error_route.h"
+#include "game/online/error_handler.h"
+#include "game/online/network_manager.h"
+#include "game/tables/rows/row_localize.h"
+#include "game/tables/tables.h"
+#include "game/ui/ui_controller.h"
+#include "game/ui/ui_toast.h"
 #include "tests/game/player/formation/formation_fixture.h"
 #include "tests/game/player/formation/slot_effect_fixture.h"
 
@@ -37,18 +46,72 @@ TEST_F(SlotContentTest, OnlyTwoEqualDiceMerge)
     EXPECT_TRUE(DiceSlotContent(Own(kRoyal)).FitsMask(SlotContent::kRoyalDiceFlag));
 }
 
-TEST_F(SlotContentTest, AMergeRaisesTheTargetUnlessItIsAtItsMaximum)
+// The game's error handler over a screen controller, with the game clock and a backend's request
+// runner running, and the text of "level_max".
+class MergeErrorTest : public testing::FormationFixture {
+protected:
+    void SetUp() override
+    {
+        FormationFixture::SetUp();
+        runner = std::make_unique<engine::HeadlessRunner>();
+        UiController::RegisterTemplates(engine::AssetStore::Main());
+        ASSERT_NE(UiController::instance(), nullptr);
+        ErrorHandler::Install();
+        TimeManager::Initialize(engine::DateTime(engine::DeviceClock::UtcNowTicks(), engine::EDateTimeKind::UTC));
+        // A runner that can be stopped: local data has none.
+        ASSERT_TRUE(NetworkManager::SetBackendOverride("http://127.0.0.1:3355"));
+        NetworkManager::SetRunning(true);
+        Vessa::RowLocalize text;
+        text.Key = "level_max";
+        for (std::string* column : {&text.Korean, &text.English, &text.Japanese, &text.French, &text.Vietnamese,
+                                    &text.Spanish, &text.Indonesian, &text.Chinese, &text.Thai, &text.Russian})
+            *column = "This dice is at its highest level";
+        ASSERT_TRUE(Vessa::Tables::Localize().Load({text}).ok);
+    }
+
+    void TearDown() override
+    {
+        runner.reset();
+        ErrorHandler::Reset();
+        ErrorRoute::SetHandler({});
+        TimeManager::ResetForTests();
+        NetworkManager::Reset();
+        EXPECT_TRUE(Vessa::Tables::Localize().Load({}).ok);
+        FormationFixture::TearDown();
+    }
+
+    static std::vector<std::string> Toasts()
+    {
+        std::vector<std::string> messages;
+        for (UiToastPopup* toast : UiController::instance()->ToastCanvas()->Toasts())
+            messages.push_back(toast->Message());
+        return messages;
+    }
+
+    std::unique_ptr<engine::HeadlessRunner> runner;
+};
+
+TEST_F(MergeErrorTest, AMergeRaisesTheTargetAndAtItsMaximumOnlyShowsTheToast)
 {
-    std::vector<int> errors;
-    ErrorRoute::SetHandler([&](int code) { errors.push_back(code); });
+    std::vector<int> routed;
+    const ErrorRoute::Handler game = ErrorRoute::SetHandler({});
+    ErrorRoute::SetHandler([&](int code) {
+        routed.push_back(code);
+        game(code);
+    });
     DiceSlotContent target(Own(kNormal, 2));
     const DiceSlotContent dragged(Own(kNormal, 2));
     EXPECT_TRUE(target.TryMerge(dragged));
     EXPECT_EQ(target.Dice()->Level(), 3);
     EXPECT_FALSE(target.TryMerge(dragged)) << "level 3 is the kind's maximum";
     EXPECT_EQ(target.Dice()->Level(), 3);
-    EXPECT_EQ(errors, (std::vector<int>{1020}));
-    ErrorRoute::SetHandler({});
+    runner->Step();
+
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"This dice is at its highest level"}));
+    EXPECT_TRUE(routed.empty()) << "a game result is no network error";
+    EXPECT_TRUE(UiController::instance()->ActivePopups().empty()) << "no error popup, whose confirmation quits";
+    EXPECT_TRUE(TimeManager::IsRunning());
+    EXPECT_TRUE(NetworkManager::IsRunning());
 }
 
 TEST_F(SlotContentTest, ADiceDrawsEachChangeOfStateOnce)
