@@ -5,7 +5,10 @@
 // was cancelled or deferred. A delivery no request waits for (an earlier run's, a deferred one, a
 // duplicate) is announced on onInAppPurchase and stays unconfirmed with the store until a handler
 // reports it granted; granted transactions are kept in the preference store, so one delivered
-// again is confirmed without a second grant. There is no receipt check (no endpoint for it).
+// again is confirmed without a second grant. A delivery is confirmed only once its grant is saved
+// (in the store file, or by the backend); one whose save failed stays unconfirmed and is no longer
+// counted as granted, so the store's next delivery grants it. There is no receipt check (no
+// endpoint for it).
 
 #include <functional>
 #include <set>
@@ -65,6 +68,8 @@ private:
     // The waiting request of that product gets its answer and the purchase ends.
     void EndWaiting(const std::string& productId, bool purchased);
     void MarkGranted(const std::string& transactionId);
+    // The granted transactions into the preference store, under kGrantedKey.
+    void StoreGranted() const;
 
     bool m_setUpStarted = false;
     bool m_isReady = false;

@@ -172,19 +172,30 @@ TEST_F(LocalSaveTargetTest, FailedWriteIsLoggedOnceAndTriedAgainWithTheRecordsKe
     options.beforeRename = [&fail](const std::filesystem::path&) { return !fail; };
     engine::Prefs::Install(engine::PreferenceStore::Open(store.Folder(), std::move(options)));
     LocalSaveTarget target(LocalSaveTarget::Options{0.0, [this] { return now; }});
+    std::vector<bool> notices;
+    target.SetOnFailingChanged([&notices](bool failing) { notices.push_back(failing); });
     engine::ScopedLogCapture log;
     for (int i = 1; i <= 2; ++i) {
         dice.count = i;
         target.SaveBatch(Batch({&dice}));
         target.WriteIfDue();
+        engine::Prefs::Store().WaitForWrites(); // the replace runs on the store's writer
     }
+    target.WriteIfDue();
+    engine::Prefs::Store().WaitForWrites();
     EXPECT_TRUE(target.HasPendingWrite());
+    EXPECT_TRUE(target.IsFailing());
     EXPECT_EQ(log.Count(engine::ELogLevel::ERROR), 1);
+    EXPECT_EQ(notices, std::vector<bool>{true}); // once, however many writes fail
     EXPECT_EQ(store.OnDisk("Dice"), std::nullopt);
     fail = false;
     target.WriteIfDue();
+    engine::Prefs::Store().WaitForWrites();
     EXPECT_FALSE(target.HasPendingWrite());
     EXPECT_EQ(store.OnDisk("Dice"), R"({"Count":2})");
+    target.WriteIfDue();
+    EXPECT_FALSE(target.IsFailing());
+    EXPECT_EQ(notices, (std::vector<bool>{true, false})); // and again once it is written
 }
 
 class NetworkControllerSaveTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 // A preference store kept in a fresh folder of its own for one test, installed as the process-wide
-// store, that counts its file replaces and reads back what the file on disk holds.
+// store, that counts its file replaces and reads back what the file on disk holds. The replaces
+// run on the store's writer thread: what this reports waits for the ones handed over before.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ public:
     // counts its writes from 0.
     void Seed(const std::map<std::string, std::string>& texts, const std::map<std::string, int>& ints = {})
     {
+        engine::Prefs::Reset(); // the store of an earlier Seed finishes its writes first
         engine::Json file = engine::Json::object();
         for (const auto& [key, text] : texts)
             file[key] = text;
@@ -64,13 +66,18 @@ public:
         engine::Prefs::Install(engine::PreferenceStore::Open(m_folder, std::move(options)));
     }
 
-    int Writes() const { return m_writes; }
+    int Writes() const
+    {
+        engine::Prefs::Store().WaitForWrites();
+        return m_writes;
+    }
     const std::filesystem::path& Folder() const { return m_folder; }
     std::filesystem::path StoreFile() const { return m_folder / "prefs.json"; }
 
     // The texts of the file on disk, by key (ints and floats as their JSON text).
     std::map<std::string, std::string> OnDisk() const
     {
+        engine::Prefs::Store().WaitForWrites();
         std::map<std::string, std::string> values;
         const std::optional<engine::Json> file = engine::codec::ParseJson(ReadFile(StoreFile()));
         if (!file || !file->is_object())
@@ -89,6 +96,7 @@ public:
     // The files of the folder other than the store and its lock, by name.
     std::vector<std::string> OtherFiles() const
     {
+        engine::Prefs::Store().WaitForWrites();
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
             const std::string name = entry.path().filename().string();
