@@ -1,0 +1,102 @@
+# Stage runs killed with SIGKILL at pseudo-random moments (seeded, so every run of the test kills
+# at the same moments), one data folder for all of them as a player's phone would have: after each
+# kill the store file reads whole (a JSON object, every saved record in it JSON too), and a plain
+# start over it reaches the lobby.
+#
+#   cmake -DKORVANE=<game> -DWORK=<scratch folder> [-DKILLS=8] [-DSEED=1] -P kill_runs.cmake
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/run_checks.cmake")
+
+if(NOT DEFINED KILLS)
+  set(KILLS 8)
+endif()
+if(NOT DEFINED SEED)
+  set(SEED 1)
+endif()
+# Stages that play to their result today, in turn.
+set(stages ch_1_1 ch_1_2 stage_00)
+# The kill comes this many milliseconds of real time after the start (a headless stage run plays
+# its minute in about half a second): from the start-up through the saves of the stage.
+set(earliest_ms 20)
+set(latest_ms 600)
+
+# The next number of a linear congruential sequence (the C library's constants), in state_var.
+function(next_random state_var)
+  math(EXPR next "(${${state_var}} * 1103515245 + 12345) % 2147483648")
+  set(${state_var} ${next} PARENT_SCOPE)
+endfunction()
+
+# The store file of folder is a JSON object whose saved records (texts under the table names)
+# are JSON objects too.
+function(expect_whole_store folder what)
+  if(NOT EXISTS "${folder}/prefs.json")
+    return() # killed before the first save: the next start is a first start
+  endif()
+  file(READ "${folder}/prefs.json" text)
+  string(JSON kind ERROR_VARIABLE error TYPE "${text}")
+  if(error OR NOT kind STREQUAL "OBJECT")
+    fail("after ${what} the store file does not read (${error}):\n${text}")
+  endif()
+  string(JSON count LENGTH "${text}")
+  if(count EQUAL 0)
+    return()
+  endif()
+  math(EXPR last "${count} - 1")
+  set(tables KorvanePlayer Formation Feature SlotEffectGacha Chapter Challenge GradeChallenge AccountLevelReward
+             SpecialAbility CoordLock Dungeon Tutorial Mission Boost DiceInfo Inventory Shop Dice Ads)
+  foreach(i RANGE ${last})
+    string(JSON key MEMBER "${text}" ${i})
+    if(NOT key IN_LIST tables)
+      continue()
+    endif()
+    string(JSON record GET "${text}" "${key}")
+    string(JSON record_kind ERROR_VARIABLE record_error TYPE "${record}")
+    if(record_error OR NOT record_kind STREQUAL "OBJECT")
+      fail("after ${what} the stored record ${key} does not read (${record_error}):\n${record}")
+    endif()
+  endforeach()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+set(data "${WORK}/data")
+file(MAKE_DIRECTORY "${data}")
+set(state ${SEED})
+list(LENGTH stages stage_count)
+set(killed 0)
+math(EXPR last_kill "${KILLS} - 1")
+foreach(n RANGE ${last_kill})
+  next_random(state)
+  math(EXPR ms "${earliest_ms} + ${state} % (${latest_ms} - ${earliest_ms})")
+  math(EXPR at_index "${n} % ${stage_count}")
+  list(GET stages ${at_index} stage)
+  if(ms LESS 100)
+    set(seconds "0.0${ms}")
+  else()
+    set(seconds "0.${ms}")
+  endif()
+  set(what "the kill of a ${stage} run at ${seconds} s")
+  execute_process(
+    COMMAND timeout --signal=KILL ${seconds} "${KORVANE}" --headless --data-dir "${data}" --stage ${stage} --seed 1
+            --press 3:btnVantle --seconds 60
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 60)
+  # timeout passes the kill on as the game's own end (CMake reports it in words).
+  if(code EQUAL 137 OR code MATCHES "killed")
+    math(EXPR killed "${killed} + 1")
+  elseif(NOT code EQUAL 0)
+    fail("the ${stage} run before ${what} ended with ${code}:\n${out}\n${err}")
+  endif()
+  expect_whole_store("${data}" "${what}")
+  execute_process(
+    COMMAND "${KORVANE}" --headless --data-dir "${data}"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 60)
+  if(NOT code EQUAL 0)
+    fail("the start after ${what} ended with ${code}:\n${out}\n${err}")
+  endif()
+  expect_line("${out}" "scene Lobby")
+  expect_whole_store("${data}" "the start after ${what}")
+endforeach()
+if(killed EQUAL 0)
+  fail("no run was killed: every one ended before its moment")
+endif()
+message(STATUS "${killed} of ${KILLS} stage runs killed; each store read whole and the next start reached the lobby")
+file(REMOVE_RECURSE "${WORK}")
