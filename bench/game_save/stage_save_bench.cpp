@@ -3,9 +3,9 @@
 // player's 21 dice units firing) kills monsters every frame, so the mission counts change every
 // frame and the store file is replaced once a second. The store also holds late-game records
 // (about 0.1 MB), so each snapshot is as large as a late player's. The slow disk holds every
-// replace 200 ms before its rename (busy phone storage was measured at 20 to 600 ms). The replace runs on the store's writer thread, so the frame pays only for its snapshot:
-// the p99 of the frames with saving on should be within 1 ms of the p99 with saving off. It
-// reports; it does not fail.
+// replace 200 ms before its rename (busy phone storage was measured at 20 to 600 ms). The replace runs on the store's
+// writer thread, so the frame pays only for its snapshot: the p99 of the frames with saving on should be within 1 ms of
+// the p99 with saving off. It reports; it does not fail.
 //
 //   game_save_bench --benchmark_filter=StageFrames   (taskset -c 2 for steady numbers)
 #include <benchmark/benchmark.h>

@@ -180,8 +180,7 @@ public:
           m_file(target),
           m_hook(std::move(hook)),
           m_thread([this] { Run(); })
-    {
-    }
+    {}
     // Writes what still waits, then ends the thread.
     ~Writer()
     {
@@ -582,10 +581,7 @@ std::uint64_t PreferenceStore::SavedVersion() const
     return m_writer ? m_writer->Saved() : 0;
 }
 
-std::optional<std::string> PreferenceStore::WriteError() const
-{
-    return m_writer ? m_writer->Error() : std::nullopt;
-}
+std::optional<std::string> PreferenceStore::WriteError() const { return m_writer ? m_writer->Error() : std::nullopt; }
 
 bool PreferenceStore::WriteFailed() const { return WriteError().has_value(); }
 

@@ -26,7 +26,8 @@ void ShowSaveNotice(bool failing)
 {
     if (UiController* ui = UiController::instance())
         ui->ShowToast(LocalizeController::ToLocalize(failing ? NetworkController::kSaveFailedKey
-                                                                  : NetworkController::kSaveRecoveredKey), true);
+                                                             : NetworkController::kSaveRecoveredKey),
+                      true);
 }
 } // namespace
 

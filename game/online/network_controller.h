@@ -154,8 +154,8 @@ private:
     // The batches' outcomes by number (1 for the first), which arrive as their requests end.
     struct Ledger {
         std::uint64_t handed = 0;
-        std::uint64_t settled = 0;     // batches 1..settled have their outcome
-        std::uint64_t firstFailed = 0; // 0: none failed
+        std::uint64_t settled = 0;           // batches 1..settled have their outcome
+        std::uint64_t firstFailed = 0;       // 0: none failed
         std::map<std::uint64_t, bool> early; // outcomes that came before an earlier batch's
         SaveReceiptLedger receipts;
 

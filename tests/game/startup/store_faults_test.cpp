@@ -29,7 +29,8 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / ("korvane-store-faults-" + std::to_string(::getpid()) + "-" + info->name());
+        folder =
+            fs::temp_directory_path() / ("korvane-store-faults-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         StartupFixture::SetUp();

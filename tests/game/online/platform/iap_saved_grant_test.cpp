@@ -147,7 +147,7 @@ TEST_F(IAPConfirmTest, WithTheBackendAPurchaseIsConfirmedOnceTheBackendStoredIts
         ASSERT_EQ(backend.receipts.size(), 1u);
         ASSERT_EQ(Store().unconfirmed.size(), 1u);
         const std::string transaction = Store().unconfirmed.begin()->first;
-        EXPECT_EQ(Store().confirmed.size(), confirmedBefore); // the backend has not answered
+        EXPECT_EQ(Store().confirmed.size(), confirmedBefore);         // the backend has not answered
         EXPECT_FALSE(engine::Prefs::HasKey(IAPManager::kGrantedKey)); // nor is it kept as granted
 
         backend.receipts.front().Settle(c.outcome);
