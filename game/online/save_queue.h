@@ -56,8 +56,6 @@ public:
     void Add(std::uint64_t mark, const SaveReceipt& receipt) { m_waiting.push_back({mark, receipt}); }
     // Settles the receipts whose mark is at most upTo.
     void Settle(std::uint64_t upTo, ESaveOutcome outcome);
-    void SettleAll(ESaveOutcome outcome) { Settle(UINT64_MAX, outcome); }
-    bool Empty() const { return m_waiting.empty(); }
 
 private:
     struct Waiting {
