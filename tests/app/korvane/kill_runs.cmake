@@ -1,7 +1,7 @@
-# Stage runs killed with SIGKILL at pseudo-random moments (seeded, so every run of the test kills
-# at the same moments), one data folder for all of them as a player's phone would have: after each
-# kill the store file reads whole (a JSON object, every saved record in it JSON too), and a plain
-# start over it reaches the lobby.
+# Stage runs killed with SIGKILL at pseudo-random moments (seeded: every run of the test kills at
+# the same points of the runs), one data folder for all of them as a player's phone would have:
+# after each kill the store file reads whole (a JSON object, every saved record in it JSON too),
+# and a plain start over it reaches the lobby.
 #
 #   cmake -DKORVANE=<game> -DWORK=<scratch folder> [-DKILLS=8] [-DSEED=1] -P kill_runs.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -15,10 +15,19 @@ if(NOT DEFINED SEED)
 endif()
 # Stages that play to their result today, in turn.
 set(stages ch_1_1 ch_1_2 stage_00)
-# The kill comes this many milliseconds of real time after the start (a headless stage run plays
-# its minute in about half a second): from the start-up through the saves of the stage.
-set(earliest_ms 20)
-set(latest_ms 600)
+set(stage_args --seed 1 --press 3:btnVantle --seconds 60)
+# A headless run plays its minute in well under a second, at a pace that depends on the machine:
+# each stage is timed once, and its kills come between these per cent of that time.
+set(earliest_percent 5)
+set(latest_percent 95)
+
+# Microseconds since the epoch, in out_var.
+function(now_us out_var)
+  string(TIMESTAMP seconds "%s" UTC)
+  string(TIMESTAMP micro "%f" UTC)
+  math(EXPR us "${seconds} * 1000000 + ${micro}")
+  set(${out_var} ${us} PARENT_SCOPE)
+endfunction()
 
 # The next number of a linear congruential sequence (the C library's constants), in state_var.
 function(next_random state_var)
@@ -58,6 +67,21 @@ function(expect_whole_store folder what)
 endfunction()
 
 file(REMOVE_RECURSE "${WORK}")
+# Each stage's run time without a kill, from a store of its own.
+foreach(stage IN LISTS stages)
+  set(scratch "${WORK}/timing_${stage}")
+  file(MAKE_DIRECTORY "${scratch}")
+  now_us(start)
+  execute_process(
+    COMMAND "${KORVANE}" --headless --data-dir "${scratch}" --stage ${stage} ${stage_args}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 60)
+  now_us(end)
+  if(NOT code EQUAL 0)
+    fail("the ${stage} run ended with ${code}:\n${out}\n${err}")
+  endif()
+  math(EXPR run_us_${stage} "${end} - ${start}")
+endforeach()
+
 set(data "${WORK}/data")
 file(MAKE_DIRECTORY "${data}")
 set(state ${SEED})
@@ -66,20 +90,20 @@ set(killed 0)
 math(EXPR last_kill "${KILLS} - 1")
 foreach(n RANGE ${last_kill})
   next_random(state)
-  math(EXPR ms "${earliest_ms} + ${state} % (${latest_ms} - ${earliest_ms})")
   math(EXPR at_index "${n} % ${stage_count}")
   list(GET stages ${at_index} stage)
-  if(ms LESS 100)
-    set(seconds "0.0${ms}")
-  else()
-    set(seconds "0.${ms}")
-  endif()
-  set(what "the kill of a ${stage} run at ${seconds} s")
+  math(EXPR percent "${earliest_percent} + ${state} % (${latest_percent} - ${earliest_percent})")
+  math(EXPR us "${run_us_${stage}} * ${percent} / 100")
+  math(EXPR whole "${us} / 1000000")
+  math(EXPR fraction "${us} % 1000000 + 1000000") # the extra digit keeps the leading zeros
+  string(SUBSTRING "${fraction}" 1 6 fraction)
+  set(seconds "${whole}.${fraction}")
+  set(what "the kill of a ${stage} run at ${seconds} s (${percent} per cent of its time)")
   execute_process(
-    COMMAND timeout --signal=KILL ${seconds} "${KORVANE}" --headless --data-dir "${data}" --stage ${stage} --seed 1
-            --press 3:btnVantle --seconds 60
+    COMMAND timeout --signal=KILL ${seconds} "${KORVANE}" --headless --data-dir "${data}" --stage ${stage}
+            ${stage_args}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 60)
-  # timeout passes the kill on as the game's own end (CMake reports it in words).
+  # timeout kills its process group, itself too (CMake reports that in words), or ends with 137.
   if(code EQUAL 137 OR code MATCHES "killed")
     math(EXPR killed "${killed} + 1")
   elseif(NOT code EQUAL 0)

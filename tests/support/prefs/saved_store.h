@@ -1,6 +1,9 @@
 // A preference store kept in a fresh folder of its own for one test, installed as the process-wide
 // store, that counts its file replaces and reads back what the file on disk holds. The replaces
-// run on the store's writer thread: what this reports waits for the ones handed over before.
+// run on the store's writer thread: what this reports waits for the ones handed over before, and
+// every frame a runner steps ends waiting for them (a frame on the device lasts some 16 ms, time
+// for a replace, while a stepped frame lasts a moment), so that what the writer reports reaches
+// the next frame as it would on the device.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "engine/codec/json.h"
+#include "engine/core/frame_systems.h"
 #include "engine/prefs/preference_store.h"
 
 namespace korvane::testing {
@@ -29,6 +33,8 @@ public:
         std::replace(name.begin(), name.end(), '/', '_');
         m_folder = std::filesystem::temp_directory_path() / ("korvane-save-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(m_folder);
+        m_pace = engine::ScopedFrameSystem(engine::EFramePhase::END_OF_FRAME, kPaceOrder, "saved store pace",
+                                           [] { engine::Prefs::Store().WaitForWrites(); });
     }
     ~SavedStore()
     {
@@ -116,7 +122,10 @@ public:
     }
 
 private:
+    static constexpr int kPaceOrder = 1 << 30; // after every other end-of-frame step
+
     std::filesystem::path m_folder;
+    engine::ScopedFrameSystem m_pace;
     int m_writes = 0;
 };
 
