@@ -175,7 +175,8 @@ void BM_ReplaceStoreFile(benchmark::State& state)
 }
 BENCHMARK(BM_ReplaceStoreFile)->Unit(benchmark::kMillisecond);
 
-// A whole frame's flush: every system queued, handed over, written and the file replaced.
+// A whole frame's flush on the frame thread: every system queued, handed over and written into
+// the store, and the store's snapshot handed to its writer (the replace runs there, off the frame).
 void BM_FlushFrame(benchmark::State& state)
 {
     LateGameStore store;
@@ -190,7 +191,8 @@ void BM_FlushFrame(benchmark::State& state)
 }
 BENCHMARK(BM_FlushFrame)->Unit(benchmark::kMillisecond);
 
-// The usual frame: a purchase changes the player, the inventory, the missions and the shop.
+// The usual frame: a purchase changes the player, the inventory, the missions and the shop (the
+// frame thread's part, as above).
 void BM_FlushTypicalFrame(benchmark::State& state)
 {
     LateGameStore store;

@@ -3,15 +3,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/log/log.h"
 
@@ -167,14 +171,119 @@ std::string UtcStamp(std::chrono::system_clock::time_point when)
 
 } // namespace
 
+// One thread that replaces the store file with the snapshots the store hands it, newest first: a
+// snapshot that still waits when a newer one comes is dropped. Everything the two threads share is
+// behind m_mutex; the file writer, the hook and the text being written belong to the writer thread.
+class PreferenceStore::Writer {
+public:
+    Writer(const std::filesystem::path& target, BeforeRenameHook hook) :
+          m_file(target),
+          m_hook(std::move(hook)),
+          m_thread([this] { Run(); })
+    {}
+    // Writes what still waits, then ends the thread.
+    ~Writer()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    // The snapshot of version goes in the waiting place; text gets back the storage of the one
+    // it replaces (or of an earlier written one), so that a steady save allocates nothing.
+    void Hand(std::string& text, std::uint64_t version)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            std::swap(m_waiting, text);
+            m_waitingVersion = version;
+            m_hasWaiting = true;
+        }
+        m_wake.notify_one();
+    }
+    void Wait() const
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_idle.wait(lock, [this] { return !m_hasWaiting && !m_busy; });
+    }
+    bool Busy() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_hasWaiting || m_busy;
+    }
+    std::uint64_t Saved() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_saved;
+    }
+    std::optional<std::string> Error() const
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_failed ? std::optional<std::string>(m_error) : std::nullopt;
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_hasWaiting || m_stop; });
+            if (!m_hasWaiting)
+                return;
+            std::swap(m_writing, m_waiting);
+            const std::uint64_t version = m_waitingVersion;
+            m_hasWaiting = false;
+            m_busy = true;
+            lock.unlock();
+            std::string error;
+            const bool written = m_file.Write(m_writing, &error, m_hook);
+            lock.lock();
+            m_busy = false;
+            m_failed = !written;
+            if (written) {
+                m_saved = std::max(m_saved, version);
+                m_error.clear();
+            } else {
+                m_error = "preferences not saved: " + error;
+            }
+            m_idle.notify_all();
+        }
+    }
+
+    AtomicFileWriter m_file;
+    BeforeRenameHook m_hook;
+    std::string m_writing;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;         // a snapshot waits, or the writer is to stop
+    mutable std::condition_variable m_idle; // nothing waits and nothing is being written
+    std::string m_waiting;
+    std::uint64_t m_waitingVersion = 0;
+    bool m_hasWaiting = false;
+    bool m_busy = false;
+    bool m_stop = false;
+    std::uint64_t m_saved = 0;
+    bool m_failed = false;
+    std::string m_error;
+
+    std::thread m_thread; // last: it starts once the members above are made
+};
+
 PreferenceStore::PreferenceStore() = default;
+PreferenceStore::~PreferenceStore() { m_writer.reset(); }
+PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
+PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = default;
 
 PreferenceStore PreferenceStore::Open(const std::filesystem::path& folder, PreferenceStoreOptions options)
 {
     PreferenceStore store;
     store.m_options = std::move(options);
     store.m_path = folder / store.m_options.fileName;
-    store.m_writer = AtomicFileWriter(store.m_path);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder, ec)) {
@@ -240,6 +349,7 @@ void PreferenceStore::LoadFile(bool writer)
     }
     if (read == EFileRead::FAILED) {
         // Says nothing about the contents, which may well be the player's good file: keep it.
+        m_fileUnreadable = true;
         RefuseSaving("The preference file " + m_path.string() + " could not be read (" + problem +
                      "); it is left as it is, preferences start empty and will not be saved.");
         return;
@@ -249,10 +359,12 @@ void PreferenceStore::LoadFile(bool writer)
         const std::string reason = !json
             ? "it is not valid JSON: " + problem
             : std::string("it holds a JSON ") + codec::JsonKindName(*json) + " instead of an object";
-        if (writer)
+        if (writer) {
             MoveAside(reason);
-        else
-            RefuseSaving("The preference file " + m_path.string() + " cannot be used (" + reason + ").");
+            return;
+        }
+        m_fileUnreadable = true;
+        RefuseSaving("The preference file " + m_path.string() + " cannot be used (" + reason + ").");
         return;
     }
     for (const auto& [key, value] : json->items()) {
@@ -273,6 +385,7 @@ void PreferenceStore::MoveAside(const std::string& reason)
         target = base + "-" + std::to_string(n);
     }
     if (std::filesystem::exists(target, ec) || std::rename(m_path.c_str(), target.c_str()) != 0) {
+        m_fileUnreadable = true;
         RefuseSaving("The preference file " + m_path.string() + " could not be read (" + reason +
                      ") and could not be moved aside; preferences start empty and will not be saved "
                      "until the file is repaired or removed.");
@@ -282,7 +395,7 @@ void PreferenceStore::MoveAside(const std::string& reason)
     m_status = EPrefsStatus::RECOVERED;
     m_statusMessage = "The preference file " + m_path.string() + " could not be read (" + reason +
         "); it was moved to " + target.string() + " and preferences start empty.";
-    m_dirty = true; // the next save writes a fresh, readable file
+    ++m_version; // the next save writes a fresh, readable file
 }
 
 const Json* PreferenceStore::Find(std::string_view key) const
@@ -343,7 +456,7 @@ bool PreferenceStore::Set(std::string_view key, Json value)
     } else {
         it->second = std::move(value);
     }
-    m_dirty = true;
+    ++m_version;
     return true;
 }
 
@@ -362,7 +475,7 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value)
     if (it == m_values.end() || !it->second.is_string() || !IsValidUtf8(key) || !IsValidUtf8(value))
         return Set(key, Json(std::string(value)));
     it->second.get_ref<std::string&>().assign(value);
-    m_dirty = true;
+    ++m_version;
     return true;
 }
 
@@ -371,7 +484,7 @@ void PreferenceStore::DeleteKey(std::string_view key)
     const auto it = m_values.find(key);
     if (it != m_values.end()) {
         m_values.erase(it);
-        m_dirty = true;
+        ++m_version;
     }
 }
 
@@ -379,7 +492,7 @@ void PreferenceStore::DeleteAll()
 {
     if (!m_values.empty()) {
         m_values.clear();
-        m_dirty = true;
+        ++m_version;
     }
 }
 
@@ -415,11 +528,11 @@ std::string_view PreferenceStore::Serialise()
     return out;
 }
 
-bool PreferenceStore::Save()
+bool PreferenceStore::SaveInBackground()
 {
     switch (m_status) {
     case EPrefsStatus::IN_MEMORY:
-        m_dirty = false;
+        m_handedVersion = m_version;
         return true;
     case EPrefsStatus::READ_ONLY:
         m_lastError = "saving is refused: " + m_statusMessage;
@@ -427,18 +540,58 @@ bool PreferenceStore::Save()
     default:
         break;
     }
-    std::error_code ec;
-    if (!m_dirty && std::filesystem::exists(m_path, ec)) {
-        return true;
+    if (m_version == m_handedVersion) {
+        // Unchanged since the last snapshot: it is on its way, or in the file, unless it failed or
+        // the file has gone since.
+        if (m_writer && m_writer->Busy())
+            return true;
+        std::error_code ec;
+        if (!WriteError() && std::filesystem::exists(m_path, ec))
+            return true;
     }
-    std::string error;
-    if (!m_writer.Write(Serialise(), &error, m_options.beforeRename)) {
-        m_lastError = "preferences not saved: " + error;
-        return false;
-    }
-    m_lastError.clear();
-    m_dirty = false;
+    if (!m_writer)
+        m_writer = std::make_unique<Writer>(m_path, m_options.beforeRename);
+    Serialise();
+    m_writer->Hand(m_fileText->text, m_version);
+    m_handedVersion = m_version;
     return true;
+}
+
+bool PreferenceStore::Save()
+{
+    if (!SaveInBackground())
+        return false;
+    WaitForWrites();
+    if (SavedVersion() < m_version)
+        return false;
+    m_lastError.clear();
+    return true;
+}
+
+void PreferenceStore::WaitForWrites() const
+{
+    if (m_writer)
+        m_writer->Wait();
+}
+
+std::uint64_t PreferenceStore::SavedVersion() const
+{
+    if (m_status == EPrefsStatus::IN_MEMORY)
+        return m_version;
+    return m_writer ? m_writer->Saved() : 0;
+}
+
+std::optional<std::string> PreferenceStore::WriteError() const { return m_writer ? m_writer->Error() : std::nullopt; }
+
+bool PreferenceStore::WriteFailed() const { return WriteError().has_value(); }
+
+bool PreferenceStore::Writing() const { return m_writer && m_writer->Busy(); }
+
+std::string PreferenceStore::LastError() const
+{
+    if (std::optional<std::string> error = WriteError())
+        return *error;
+    return m_lastError;
 }
 
 namespace {

@@ -3,9 +3,14 @@
 // The file is only ever replaced whole (see atomic_file.h); a file whose contents cannot be used is
 // moved aside and reported, never overwritten. One store writes a folder at a time (see
 // folder_lock.h); any other store opened on it reads it and refuses to save.
+//
+// The file replace (write, sync, rename) runs on a writer thread of the store's own, so that the
+// frame never waits for the disk: SaveInBackground hands a snapshot of the values over and returns.
+// Everything else, the values included, belongs to the thread that uses the store (the main thread).
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -42,11 +47,14 @@ class PreferenceStore {
 public:
     // A store that lives only in memory; Save succeeds without writing anything.
     PreferenceStore();
+    // Waits for the writer to finish what it was handed: a closing store loses no save.
+    ~PreferenceStore();
     // One store per file: a copy would be a second writer of it.
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
-    PreferenceStore(PreferenceStore&&) = default;
-    PreferenceStore& operator=(PreferenceStore&&) = default;
+    PreferenceStore(PreferenceStore&&) noexcept;
+    // The store assigned over finishes its writes before it lets go of its folder.
+    PreferenceStore& operator=(PreferenceStore&&) noexcept;
 
     // The store kept in folder/<fileName>. Creates the folder when missing, takes the folder's lock and
     // removes temporary files left by an interrupted save (the store file itself is whole either way).
@@ -69,15 +77,38 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the store to its file when anything changed since the last save (or the file is missing).
-    // The runtime calls it on application pause and quit. False when the write failed or saving is
-    // refused (READ_ONLY); LastError() says why, and the values stay in memory for a later attempt.
+    // Writes the store to its file when anything changed since the last save (or the file is missing,
+    // or the last write failed) and waits for it, with the writes handed over before it. The runtime
+    // calls it on application pause and quit. False when the write failed or saving is refused
+    // (READ_ONLY); LastError() says why, and the values stay in memory for a later attempt.
     bool Save();
+    // Save without the wait: a snapshot of the values goes to the writer thread, which replaces the
+    // file with it. A snapshot still waiting there when a newer one comes is dropped (the newer holds
+    // all it held). Nothing is handed over when Save would write nothing. False only when saving is
+    // refused (READ_ONLY).
+    bool SaveInBackground();
+    // Waits until every snapshot handed over is written or has failed.
+    void WaitForWrites() const;
+
+    // Counts the changes of the values since the store was opened.
+    std::uint64_t Version() const { return m_version; }
+    // The newest Version() the file is known to hold: every one for an in-memory store, 0 for a
+    // store whose values were never written (a store that read its file starts holding version 0).
+    std::uint64_t SavedVersion() const;
+    // The newest finished write failed (LastError() says why); false again once one succeeds.
+    bool WriteFailed() const;
+    // A snapshot waits for the writer or is being written.
+    bool Writing() const;
 
     EPrefsStatus Status() const { return m_status; }
+    // The store file exists but its values could not be taken: it could not be opened or read (it
+    // is left as it is), or its unusable contents could not be moved aside. The store starts empty
+    // and refuses to save (READ_ONLY); what looks like a first run is not one.
+    bool FileUnreadable() const { return m_fileUnreadable; }
     // A sentence for the log or the player when Status() is RECOVERED or READ_ONLY; empty otherwise.
     const std::string& StatusMessage() const { return m_statusMessage; }
-    const std::string& LastError() const { return m_lastError; }
+    // Why the last save, write or change was refused or failed; empty after a save that succeeded.
+    std::string LastError() const;
     // The store file; empty for an in-memory store.
     const std::filesystem::path& FilePath() const { return m_path; }
     // Where a store file with unusable contents was moved; empty unless Status() is RECOVERED.
@@ -93,6 +124,10 @@ private:
     bool Set(std::string_view key, Json value);
     // The file text of the values, in storage kept from save to save.
     std::string_view Serialise();
+    // The writer's error when its newest finished write failed.
+    std::optional<std::string> WriteError() const;
+
+    class Writer; // the writer thread and what it shares with the store's thread
 
     // The serializer writes straight into text; it cannot move, so it lives behind a pointer.
     struct FileText {
@@ -104,15 +139,19 @@ private:
 
     std::map<std::string, Json, std::less<>> m_values;
     std::filesystem::path m_path;
-    AtomicFileWriter m_writer;            // replaces m_path
     std::unique_ptr<FileText> m_fileText; // made at the first save to a file
+    // Made at the first save to a file. Declared before the lock, so that a store assigned over
+    // finishes its writes before it lets go of the folder.
+    std::unique_ptr<Writer> m_writer;
     std::filesystem::path m_movedAside;
     PreferenceStoreOptions m_options;
     EPrefsStatus m_status = EPrefsStatus::IN_MEMORY;
     std::string m_statusMessage;
     std::string m_lastError;
     FolderLock m_lock; // held by the folder's writer
-    bool m_dirty = false;
+    std::uint64_t m_version = 0;
+    std::uint64_t m_handedVersion = 0; // the newest version handed to the writer
+    bool m_fileUnreadable = false;
 };
 
 // The process-wide preference store (main thread only). Until the runtime installs the file store

@@ -13,31 +13,60 @@ void LocalSaveTarget::SaveBatch(std::span<const IJsonSerializable<>* const> syst
 {
     for (const IJsonSerializable<>* system : systems)
         GamePlayerPref::Save(system);
-    m_pending = true;
+    m_wanted = engine::Prefs::Store().Version();
+}
+
+bool LocalSaveTarget::HasPendingWrite() const { return engine::Prefs::Store().SavedVersion() < m_wanted; }
+
+void LocalSaveTarget::Track(const SaveReceipt& receipt)
+{
+    const engine::PreferenceStore& store = engine::Prefs::Store();
+    if (store.SavedVersion() >= store.Version()) {
+        receipt.Settle(ESaveOutcome::SAVED);
+        return;
+    }
+    // The store may hold more than the batches (a mark set beside them): the file must hold it all.
+    if (m_wanted < store.Version())
+        m_wanted = store.Version();
+    m_receipts.Add(store.Version(), receipt);
 }
 
 void LocalSaveTarget::WriteIfDue()
 {
-    if (m_pending && Now() - m_lastWrite >= m_options.MinSecondsBetweenWrites)
-        WriteFile();
+    Observe();
+    if (HasPendingWrite() && Now() - m_lastWrite >= m_options.MinSecondsBetweenWrites)
+        HandOver();
 }
 
-void LocalSaveTarget::Commit() { WriteFile(); }
-
-void LocalSaveTarget::WriteFile()
+void LocalSaveTarget::Commit()
 {
     m_lastWrite = Now();
-    if (!engine::Prefs::Save()) {
-        // Logged once per run of failures; the store keeps the records for the next try.
-        if (!m_failing)
-            engine::Log::Error("the saved records were not written: " + engine::Prefs::Store().LastError());
-        m_failing = true;
+    engine::Prefs::Save();
+    m_refused = engine::Prefs::Store().Status() == engine::EPrefsStatus::READ_ONLY;
+    Observe();
+}
+
+void LocalSaveTarget::HandOver()
+{
+    m_lastWrite = Now();
+    m_refused = !engine::Prefs::Store().SaveInBackground();
+}
+
+void LocalSaveTarget::Observe()
+{
+    const engine::PreferenceStore& store = engine::Prefs::Store();
+    m_receipts.Settle(store.SavedVersion(), ESaveOutcome::SAVED);
+    const bool failing = m_refused || store.WriteFailed();
+    if (failing == m_failing)
         return;
-    }
-    if (m_failing)
+    m_failing = failing;
+    // Logged once per run of failures; the store keeps the records for the next try.
+    if (failing)
+        engine::Log::Error("the saved records were not written: " + store.LastError());
+    else
         engine::Log::Info("the saved records are written again");
-    m_failing = false;
-    m_pending = false;
+    if (m_onFailingChanged)
+        m_onFailingChanged(failing);
 }
 
 } // namespace korvane

@@ -11,6 +11,8 @@
 #include "game/online/game_network.h"
 #include "game/online/load_data.h"
 #include "game/online/network_manager.h"
+#include "game/services/media/localize_controller.h"
+#include "game/ui/ui_controller.h"
 
 namespace korvane {
 ServerStatusData NetworkController::ServerStatus;
@@ -18,6 +20,15 @@ ServerStatusData NetworkController::ServerStatus;
 namespace {
 // After the camera placement, so that every change made in the late updates is in the flush.
 constexpr int kFlushOrder = 1000;
+
+// The player's notice of records that stop reaching the store file, and reach it again.
+void ShowSaveNotice(bool failing)
+{
+    if (UiController* ui = UiController::instance())
+        ui->ShowToast(LocalizeController::ToLocalize(failing ? NetworkController::kSaveFailedKey
+                                                             : NetworkController::kSaveRecoveredKey),
+                      true);
+}
 } // namespace
 
 void NetworkController::Awake()
@@ -31,6 +42,7 @@ void NetworkController::Awake()
     GameNetwork::Initialize();
     ServerStatus = ServerStatusData{};
     m_backendTarget = std::make_unique<BackendSaveTarget>(*this);
+    m_localTarget.SetOnFailingChanged(ShowSaveNotice);
     engine::Ref<NetworkController> self(this);
     m_flushStep = engine::ScopedFrameSystem(engine::EFramePhase::AFTER_LATE_UPDATE, kFlushOrder, "save queue", [self] {
         if (NetworkController* controller = self.Get())
@@ -78,8 +90,32 @@ void NetworkController::FlushSaves()
 {
     if (ISaveTarget* target = FlushTarget()) {
         m_saveQueue.FlushTo(*target);
+        for (const SaveReceipt& receipt : m_flushReceipts)
+            target->Track(receipt);
+        m_flushReceipts.clear();
         target->AfterFlush();
     }
+}
+
+void NetworkController::StopSaving()
+{
+    m_saveQueue.Close();
+    for (const SaveReceipt& receipt : m_flushReceipts)
+        receipt.Settle(ESaveOutcome::FAILED);
+    m_flushReceipts.clear();
+}
+
+SaveReceipt NetworkController::ReceiptForQueued()
+{
+    if (m_saveQueue.IsClosed())
+        return SaveReceipt::Settled(ESaveOutcome::FAILED);
+    SaveReceipt receipt;
+    ISaveTarget* target = BatchTarget();
+    if (m_saveQueue.Count() == 0 && target)
+        target->Track(receipt);
+    else
+        m_flushReceipts.push_back(receipt);
+    return receipt;
 }
 
 void NetworkController::SaveAndCommit()
@@ -119,7 +155,40 @@ void BackendSaveTarget::SaveBatch(std::span<const IJsonSerializable<>* const> sy
     if (containers.empty())
         return;
     ++NetworkController::s_batches.flushed;
-    controller->StartRoutine(NetworkController::RequestSave(std::move(containers)));
+    const std::uint64_t batch = ++m_ledger->handed;
+    std::weak_ptr<Ledger> ledger = m_ledger;
+    controller->StartRoutine(NetworkController::RequestSave(std::move(containers), [ledger, batch](bool stored) {
+        if (const std::shared_ptr<Ledger> kept = ledger.lock())
+            kept->Settle(batch, stored);
+    }));
+}
+
+void BackendSaveTarget::Track(const SaveReceipt& receipt)
+{
+    m_ledger->receipts.Add(m_ledger->handed, receipt);
+    m_ledger->SettleReceipts();
+}
+
+void BackendSaveTarget::Ledger::Settle(std::uint64_t batch, bool stored)
+{
+    early[batch] = stored;
+    for (auto next = early.find(settled + 1); next != early.end(); next = early.find(settled + 1)) {
+        ++settled;
+        if (!next->second && firstFailed == 0)
+            firstFailed = settled;
+        early.erase(next);
+    }
+    SettleReceipts();
+}
+
+void BackendSaveTarget::Ledger::SettleReceipts()
+{
+    if (firstFailed == 0) {
+        receipts.Settle(settled, ESaveOutcome::SAVED);
+        return;
+    }
+    receipts.Settle(std::min(settled, firstFailed - 1), ESaveOutcome::SAVED);
+    receipts.Settle(settled, ESaveOutcome::FAILED);
 }
 
 void NetworkController::InitializeFromAuth(const std::string& userId)
@@ -186,7 +255,8 @@ engine::Routine NetworkController::RequestLoad(std::string tableName, LoadRecord
         onFailure();
 }
 
-engine::Routine NetworkController::RequestSave(std::vector<RequestSaveContainer> dataList)
+engine::Routine NetworkController::RequestSave(std::vector<RequestSaveContainer> dataList,
+                                               std::function<void(bool stored)> onSettled)
 {
     const std::uint64_t ticket = s_nextBatch++;
     const double delay = engine::Random::Range(0.0f, static_cast<float>(kMaxSaveDelaySeconds));
@@ -196,10 +266,13 @@ engine::Routine NetworkController::RequestSave(std::vector<RequestSaveContainer>
     auto process = GameNetwork::Save().Send(korvane::RequestSave(std::move(dataList)), nullptr, true);
     ++s_enqueuedBatch;
     co_await process;
-    if (process->IsSuccess() && process->HttpStatus() == 200)
+    const bool stored = process->IsSuccess() && process->HttpStatus() == 200;
+    if (stored)
         ++s_batches.stored;
     else
         ++s_batches.failed;
+    if (onSettled)
+        onSettled(stored);
 }
 
 engine::Routine NetworkController::RequestLogOut()

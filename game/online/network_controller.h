@@ -14,9 +14,14 @@
 // the queue over and commit the target. When the application quits after a login, the quit waits
 // (up to the engine's quit-hold limit) until the batches flushed so far and then the logout have
 // been through the runner.
+//
+// A receipt (ReceiptForQueued) tells when what is queued now is durable: written to the store
+// file with local data, stored by the backend otherwise. With local data a failing write is shown
+// to the player once, and again when the records are written again.
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -44,6 +49,9 @@ struct SaveBatchCounts {
 class NetworkController : public SceneSingleton<NetworkController> {
 public:
     static constexpr double kMaxSaveDelaySeconds = 0.5;
+    // The toasts of local saves that stop reaching the store file, and that reach it again.
+    static constexpr const char* kSaveFailedKey = "toast_save_failed";
+    static constexpr const char* kSaveRecoveredKey = "toast_save_recovered";
 
     // Class-wide; the default record (not in maintenance) is set when the controller is created.
     static ServerStatusData ServerStatus;
@@ -57,8 +65,13 @@ public:
     // Replaces where batches go with the backend (BackendSaveTarget from creation on).
     void SetBackendSaveTarget(std::unique_ptr<ISaveTarget> target) { m_backendTarget = std::move(target); }
     // Nothing is saved from now on: a load failed, and a system's defaults must not replace its
-    // stored record.
-    void StopSaving() { m_saveQueue.Close(); }
+    // stored record. Receipts waiting for a flush settle FAILED.
+    void StopSaving();
+    // The outcome of saving every change queued so far: SAVED once the batch of the next flush
+    // (or, with nothing queued, every batch handed over) and every one before it are durable,
+    // FAILED when one of them failed with the backend or saving stopped; a failing local write
+    // leaves it pending, as the next write carries the same records.
+    SaveReceipt ReceiptForQueued();
     const SaveQueue& Queue() const { return m_saveQueue; }
     LocalSaveTarget& LocalTarget() { return m_localTarget; }
 
@@ -74,8 +87,10 @@ public:
     // cannot be decoded (TransZipFaile) or does not read (JsonParseFail) goes to the error popup;
     // onFailure runs for those and for a failed request.
     static engine::Routine RequestLoad(std::string tableName, LoadRecord load, std::function<void()> onFailure = {});
-    // Waits for its delay and for the batches flushed before it, then sends the batch.
-    static engine::Routine RequestSave(std::vector<RequestSaveContainer> dataList);
+    // Waits for its delay and for the batches flushed before it, then sends the batch; onSettled
+    // hears whether the backend stored it (answered 200).
+    static engine::Routine RequestSave(std::vector<RequestSaveContainer> dataList,
+                                       std::function<void(bool stored)> onSettled = {});
     static engine::Routine RequestLogOut();
     static engine::Routine RequestMail(std::function<void(std::vector<Mail> mails)> callback);
     // Calls back only when the backend answered the delete with 200. With onUnsettled, a 270 (no
@@ -116,6 +131,7 @@ private:
     SaveQueue m_saveQueue;
     LocalSaveTarget m_localTarget;
     std::unique_ptr<ISaveTarget> m_backendTarget;
+    std::vector<SaveReceipt> m_flushReceipts; // taken by the next flush
     engine::ScopedFrameSystem m_flushStep;
     int m_quitListener = 0;
 
@@ -133,9 +149,25 @@ public:
     void SaveBatch(std::span<const IJsonSerializable<>* const> systems) override;
     // The request layer holds what is on its way; nothing else is pending.
     void Commit() override {}
+    // SAVED once every batch handed over so far was stored, FAILED once one of them was not (a
+    // batch is never sent again).
+    void Track(const SaveReceipt& receipt) override;
 
 private:
+    // The batches' outcomes by number (1 for the first), which arrive as their requests end.
+    struct Ledger {
+        std::uint64_t handed = 0;
+        std::uint64_t settled = 0;           // batches 1..settled have their outcome
+        std::uint64_t firstFailed = 0;       // 0: none failed
+        std::map<std::uint64_t, bool> early; // outcomes that came before an earlier batch's
+        SaveReceiptLedger receipts;
+
+        void Settle(std::uint64_t batch, bool stored);
+        void SettleReceipts();
+    };
+
     engine::Ref<NetworkController> m_controller;
+    std::shared_ptr<Ledger> m_ledger = std::make_shared<Ledger>();
 };
 
 } // namespace korvane

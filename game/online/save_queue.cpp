@@ -4,6 +4,16 @@
 
 namespace korvane {
 
+void SaveReceiptLedger::Settle(std::uint64_t upTo, ESaveOutcome outcome)
+{
+    std::erase_if(m_waiting, [&](const Waiting& waiting) {
+        if (waiting.mark > upTo)
+            return false;
+        waiting.receipt.Settle(outcome);
+        return true;
+    });
+}
+
 void SaveQueue::Add(const IJsonSerializable<>& system)
 {
     if (m_closed || Contains(system.Table()))

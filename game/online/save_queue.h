@@ -9,12 +9,61 @@
 // (the request runner is not running) is simply not given one, and the queue keeps collecting.
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "game/player/records/i_json_serializable.h"
 
 namespace korvane {
+
+enum class ESaveOutcome {
+    PENDING,
+    SAVED,  // durable: in the store file, or stored by the backend
+    FAILED, // it will not be: the batch that held it failed, or saving stopped
+};
+
+// The outcome of saving what a target was handed up to one moment, settled on the main thread
+// when the target learns of it. Copies share the outcome.
+class SaveReceipt {
+public:
+    // A receipt that never settles (a target that cannot tell).
+    SaveReceipt() : m_outcome(std::make_shared<ESaveOutcome>(ESaveOutcome::PENDING)) {}
+    static SaveReceipt Settled(ESaveOutcome outcome)
+    {
+        SaveReceipt receipt;
+        receipt.Settle(outcome);
+        return receipt;
+    }
+
+    ESaveOutcome Outcome() const { return *m_outcome; }
+    bool IsSettled() const { return Outcome() != ESaveOutcome::PENDING; }
+    // The first settlement holds.
+    void Settle(ESaveOutcome outcome) const
+    {
+        if (*m_outcome == ESaveOutcome::PENDING)
+            *m_outcome = outcome;
+    }
+
+private:
+    std::shared_ptr<ESaveOutcome> m_outcome;
+};
+
+// Receipts waiting for a count to reach their mark: a store version, a batch number.
+class SaveReceiptLedger {
+public:
+    void Add(std::uint64_t mark, const SaveReceipt& receipt) { m_waiting.push_back({mark, receipt}); }
+    // Settles the receipts whose mark is at most upTo.
+    void Settle(std::uint64_t upTo, ESaveOutcome outcome);
+
+private:
+    struct Waiting {
+        std::uint64_t mark;
+        SaveReceipt receipt;
+    };
+    std::vector<Waiting> m_waiting;
+};
 
 class ISaveTarget {
 public:
@@ -25,6 +74,9 @@ public:
     virtual void AfterFlush() {}
     // Pause and quit: what earlier batches left pending is made durable now.
     virtual void Commit() = 0;
+    // Settles receipt with the outcome of saving every batch handed over so far (a target that
+    // cannot tell leaves it pending).
+    virtual void Track(const SaveReceipt& receipt) { (void)receipt; }
 };
 
 class SaveQueue {

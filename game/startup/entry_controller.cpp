@@ -4,6 +4,7 @@
 
 #include "engine/input/input_driver.h"
 #include "engine/log/log.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/routine/waits.h"
 #include "engine/runtime/application.h"
 #include "game/core/util/anim_player.h"
@@ -43,6 +44,19 @@ bool ErrorPopupShown(const UiController* ui)
 }
 
 } // namespace
+
+bool StopOnUnreadableStore()
+{
+    const engine::PreferenceStore& store = engine::Prefs::Store();
+    if (!store.FileUnreadable())
+        return false;
+    engine::Log::Error("the start-up stops: " + store.StatusMessage());
+    if (UiController* ui = UiController::instance())
+        ui->ShowNoticePopup(std::string(kStoreUnreadableKey), [] { QuitApplication(); });
+    else
+        QuitApplication();
+    return true;
+}
 
 void EntryController::SetFields(const Fields& fields)
 {
@@ -100,6 +114,8 @@ engine::Routine EntryController::Initialize()
     AnimPlayer::Play(m_entryCanvasAnim.Get(), "intro");
     co_await engine::WaitForSeconds(kIntroSeconds);
     LocalizeController::Initialize();
+    if (StopOnUnreadableStore())
+        co_return;
     if (GamePlayerPref::LoadTermsAgreement()) {
         co_await StartGame();
         co_await engine::NextFrame();

@@ -10,6 +10,7 @@
 // reports Fail_Auth (-1009) to the error route.
 
 #include <string>
+#include <string_view>
 
 #include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
@@ -36,6 +37,14 @@ enum class EEntryState {
     INTRO = 0,
     IDLE = 1,
 };
+
+// Names the notice of a store file that is there but cannot be read.
+inline constexpr std::string_view kStoreUnreadableKey = "notice_store_unreadable";
+
+// A store file that is there but cannot be read (permissions, an I/O error) holds the player's
+// progress: the start-up stops with the notice, whose confirmation quits, rather than start over
+// it as a new player who could save nothing. True when it stopped.
+bool StopOnUnreadableStore();
 
 class EntryController : public engine::Behaviour, public IDataLoadDelegate {
 public:

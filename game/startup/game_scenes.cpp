@@ -174,6 +174,8 @@ public:
 protected:
     void Start() override
     {
+        if (StopOnUnreadableStore())
+            return;
         KorvanePlayer* player = KorvanePlayer::Player();
         if (!player || player->LocalLoad() != EResult::SUCCESS || !StartStage(StageForKey(stageKey)))
             engine::Log::Error("The stage \"" + stageKey + "\" cannot be started");

@@ -11,6 +11,8 @@
 #include "engine/routine/waits.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/time.h"
+#include "game/online/network_controller.h"
+#include "game/online/network_manager.h"
 #include "game/online/platform/online_ui.h"
 #include "game/online/platform/service_answer.h"
 #include "game/tables/tables.h"
@@ -174,9 +176,16 @@ void IAPManager::MarkGranted(const std::string& transactionId)
 {
     m_granted.insert(transactionId);
     m_announced.erase(transactionId);
+    // With local data the mark goes into the store file with the grant's records, in the same
+    // replace; with the backend it is kept once the backend holds the grant (ConfirmAfterSave).
+    if (NetworkManager::Settings().isLocalData)
+        StoreGranted();
+}
+
+void IAPManager::StoreGranted() const
+{
     engine::Prefs::SetString(kGrantedKey,
                              engine::codec::WriteJson(std::vector<std::string>(m_granted.begin(), m_granted.end())));
-    engine::Prefs::Save();
 }
 
 bool IAPManager::ProcessPurchase(const engine::platform::PurchaseEvent& purchase)
@@ -235,8 +244,29 @@ void IAPManager::ReportGranted(const std::string& transactionId)
 
 engine::Routine IAPManager::ConfirmAfterSave(std::string transactionId)
 {
-    // The grant's records are handed to the save in the frame's late update.
+    // The grant's records are queued for the save by now; the receipt covers the flush that takes them.
     co_await engine::WaitForEndOfFrame();
+    NetworkController* network = NetworkController::instance();
+    if (!network) {
+        engine::Log::Error("IAPManager: " + transactionId + " is left unconfirmed: nothing saves its grant");
+        co_return;
+    }
+    const SaveReceipt receipt = network->ReceiptForQueued();
+    const auto settled = [receipt] { return receipt.IsSettled(); };
+    co_await engine::WaitUntil(settled);
+    if (receipt.Outcome() != ESaveOutcome::SAVED) {
+        // Unconfirmed, the store delivers it again; no longer counted as granted, so that delivery
+        // grants it (the saved records do not hold this grant).
+        engine::Log::Error("IAPManager: the grant of " + transactionId +
+                           " was not saved; it is left unconfirmed for the store to deliver again");
+        m_granted.erase(transactionId);
+        StoreGranted();
+        co_return;
+    }
+    if (!NetworkManager::Settings().isLocalData) {
+        StoreGranted();
+        engine::Prefs::Store().SaveInBackground();
+    }
     PlatformServices::Store().ConfirmPendingPurchase(transactionId);
 }
 

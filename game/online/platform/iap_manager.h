@@ -8,8 +8,10 @@
 // the store until a handler reports it granted. One that comes while nothing listens (the store
 // hands over unfinished purchases during the start-up, before the shop can grant) is kept and
 // handed to the handler that connects through ListenToDeliveries. Granted transactions are kept
-// in the preference store, so one delivered again is confirmed without a second grant. There is
-// no receipt check (no endpoint for it).
+// in the preference store, so one delivered again is confirmed without a second grant. A delivery
+// is confirmed only once its grant is saved (in the store file, or by the backend); one whose save
+// failed stays unconfirmed and is no longer counted as granted, so the store's next delivery
+// grants it. There is no receipt check (no endpoint for it).
 
 #include <cstddef>
 #include <functional>
@@ -80,6 +82,8 @@ private:
     void MarkGranted(const std::string& transactionId);
     void Announce(const InAppPurchaseEvent& delivery);
     void HandOverKept();
+    // The granted transactions into the preference store, under kGrantedKey.
+    void StoreGranted() const;
 
     bool m_setUpStarted = false;
     bool m_isReady = false;

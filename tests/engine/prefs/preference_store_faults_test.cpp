@@ -78,6 +78,8 @@ TEST_F(PreferenceStoreFile, ASecondStoreOnTheFolderIsReadOnlyAndSaysSo)
     EXPECT_NE(second.StatusMessage().find("in use"), std::string::npos) << second.StatusMessage();
     EXPECT_TRUE(log.Contains(second.StatusMessage()));
     EXPECT_EQ(second.GetInt("kept"), 1); // it still reads what is there
+    EXPECT_FALSE(second.FileUnreadable());
+    EXPECT_FALSE(writer.FileUnreadable());
 
     writer.SetInt("writer", 2);
     second.SetInt("second", 3);
@@ -171,6 +173,7 @@ TEST_F(PreferenceStoreFile, AFileThatCannotBeReadIsKeptAndNeverSavedOver)
             store.emplace(PreferenceStore::Open(m_folder, Options()));
         }
         EXPECT_EQ(store->Status(), EPrefsStatus::READ_ONLY) << c.name;
+        EXPECT_TRUE(store->FileUnreadable()) << c.name; // not a first run: the start-up stops on it
         EXPECT_TRUE(store->MovedAsidePath().empty()) << c.name;
         EXPECT_FALSE(store->StatusMessage().empty()) << c.name;
         store->SetInt("level", 1);

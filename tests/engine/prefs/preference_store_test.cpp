@@ -243,6 +243,7 @@ TEST_F(PreferenceStoreFile, UnreadableFileIsMovedAsideAndReported)
         WriteFile(StoreFile(), contents);
         PreferenceStore store = PreferenceStore::Open(m_folder, Options());
         EXPECT_EQ(store.Status(), EPrefsStatus::RECOVERED) << contents;
+        EXPECT_FALSE(store.FileUnreadable()) << contents; // moved aside: the store starts afresh
         const fs::path aside = m_folder / "prefs.json.corrupt-20251230T064000Z";
         EXPECT_EQ(store.MovedAsidePath(), aside);
         EXPECT_EQ(ReadFile(aside), contents);
@@ -283,6 +284,7 @@ TEST_F(PreferenceStoreFile, FileThatCannotBeMovedAsideIsNeverOverwritten)
     PreferenceStore store = PreferenceStore::Open(m_folder, Options());
     EXPECT_EQ(store.Status(), EPrefsStatus::READ_ONLY);
     EXPECT_NE(store.StatusMessage().find("could not be moved aside"), std::string::npos) << store.StatusMessage();
+    EXPECT_TRUE(store.FileUnreadable());
     store.SetInt("a", 1);
     EXPECT_FALSE(store.Save());
     EXPECT_NE(store.LastError().find("saving is refused"), std::string::npos);

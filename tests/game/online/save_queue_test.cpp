@@ -4,9 +4,13 @@
 // after a failed load.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -172,19 +176,65 @@ TEST_F(LocalSaveTargetTest, FailedWriteIsLoggedOnceAndTriedAgainWithTheRecordsKe
     options.beforeRename = [&fail](const std::filesystem::path&) { return !fail; };
     engine::Prefs::Install(engine::PreferenceStore::Open(store.Folder(), std::move(options)));
     LocalSaveTarget target(LocalSaveTarget::Options{0.0, [this] { return now; }});
+    std::vector<bool> notices;
+    target.SetOnFailingChanged([&notices](bool failing) { notices.push_back(failing); });
     engine::ScopedLogCapture log;
     for (int i = 1; i <= 2; ++i) {
         dice.count = i;
         target.SaveBatch(Batch({&dice}));
         target.WriteIfDue();
+        engine::Prefs::Store().WaitForWrites(); // the replace runs on the store's writer
     }
+    target.WriteIfDue();
+    engine::Prefs::Store().WaitForWrites();
     EXPECT_TRUE(target.HasPendingWrite());
+    EXPECT_TRUE(target.IsFailing());
     EXPECT_EQ(log.Count(engine::ELogLevel::ERROR), 1);
+    EXPECT_EQ(notices, std::vector<bool>{true}); // once, however many writes fail
     EXPECT_EQ(store.OnDisk("Dice"), std::nullopt);
     fail = false;
     target.WriteIfDue();
+    engine::Prefs::Store().WaitForWrites();
     EXPECT_FALSE(target.HasPendingWrite());
     EXPECT_EQ(store.OnDisk("Dice"), R"({"Count":2})");
+    target.WriteIfDue();
+    EXPECT_FALSE(target.IsFailing());
+    EXPECT_EQ(notices, (std::vector<bool>{true, false})); // and again once it is written
+}
+
+// The frame hands the replace over and goes on: a disk that takes seconds holds no frame.
+TEST_F(LocalSaveTargetTest, AWriteOnASlowDiskLeavesTheFrameAtOnce)
+{
+    struct SlowDisk {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        std::thread::id writer;
+    };
+    auto disk = std::make_shared<SlowDisk>();
+    engine::Prefs::Reset();
+    engine::PreferenceStoreOptions options;
+    options.beforeRename = [disk](const std::filesystem::path&) {
+        std::unique_lock<std::mutex> lock(disk->mutex);
+        disk->writer = std::this_thread::get_id();
+        disk->opened.wait_for(lock, std::chrono::seconds(3), [&] { return disk->open; });
+        return true;
+    };
+    engine::Prefs::Install(engine::PreferenceStore::Open(store.Folder(), std::move(options)));
+    LocalSaveTarget target(LocalSaveTarget::Options{0.0, [this] { return now; }});
+    dice.count = 4;
+    target.SaveBatch(Batch({&dice}));
+    const auto frame = std::chrono::steady_clock::now();
+    target.WriteIfDue();
+    EXPECT_LT(std::chrono::steady_clock::now() - frame, std::chrono::seconds(1));
+    {
+        const std::lock_guard<std::mutex> lock(disk->mutex);
+        disk->open = true;
+    }
+    disk->opened.notify_all();
+    EXPECT_EQ(store.OnDisk("Dice"), R"({"Count":4})");
+    const std::lock_guard<std::mutex> lock(disk->mutex);
+    EXPECT_NE(disk->writer, std::this_thread::get_id());
 }
 
 class NetworkControllerSaveTest : public ::testing::Test {

@@ -1,5 +1,9 @@
 // A preference store kept in a fresh folder of its own for one test, installed as the process-wide
-// store, that counts its file replaces and reads back what the file on disk holds.
+// store, that counts its file replaces and reads back what the file on disk holds. The replaces
+// run on the store's writer thread: what this reports waits for the ones handed over before, and
+// every frame a runner steps ends waiting for them (a frame on the device lasts some 16 ms, time
+// for a replace, while a stepped frame lasts a moment), so that what the writer reports reaches
+// the next frame as it would on the device.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "engine/codec/json.h"
+#include "engine/core/frame_systems.h"
 #include "engine/prefs/preference_store.h"
 
 namespace korvane::testing {
@@ -28,6 +33,8 @@ public:
         std::replace(name.begin(), name.end(), '/', '_');
         m_folder = std::filesystem::temp_directory_path() / ("korvane-save-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(m_folder);
+        m_pace = engine::ScopedFrameSystem(engine::EFramePhase::END_OF_FRAME, kPaceOrder, "saved store pace",
+                                           [] { engine::Prefs::Store().WaitForWrites(); });
     }
     ~SavedStore()
     {
@@ -41,6 +48,7 @@ public:
     // counts its writes from 0.
     void Seed(const std::map<std::string, std::string>& texts, const std::map<std::string, int>& ints = {})
     {
+        engine::Prefs::Reset(); // the store of an earlier Seed finishes its writes first
         engine::Json file = engine::Json::object();
         for (const auto& [key, text] : texts)
             file[key] = text;
@@ -64,13 +72,18 @@ public:
         engine::Prefs::Install(engine::PreferenceStore::Open(m_folder, std::move(options)));
     }
 
-    int Writes() const { return m_writes; }
+    int Writes() const
+    {
+        engine::Prefs::Store().WaitForWrites();
+        return m_writes;
+    }
     const std::filesystem::path& Folder() const { return m_folder; }
     std::filesystem::path StoreFile() const { return m_folder / "prefs.json"; }
 
     // The texts of the file on disk, by key (ints and floats as their JSON text).
     std::map<std::string, std::string> OnDisk() const
     {
+        engine::Prefs::Store().WaitForWrites();
         std::map<std::string, std::string> values;
         const std::optional<engine::Json> file = engine::codec::ParseJson(ReadFile(StoreFile()));
         if (!file || !file->is_object())
@@ -89,6 +102,7 @@ public:
     // The files of the folder other than the store and its lock, by name.
     std::vector<std::string> OtherFiles() const
     {
+        engine::Prefs::Store().WaitForWrites();
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
             const std::string name = entry.path().filename().string();
@@ -108,7 +122,10 @@ public:
     }
 
 private:
+    static constexpr int kPaceOrder = 1 << 30; // after every other end-of-frame step
+
     std::filesystem::path m_folder;
+    engine::ScopedFrameSystem m_pace;
     int m_writes = 0;
 };
 
