@@ -14,8 +14,8 @@ namespace engine {
 // a size seldom used has room for a burst) and twice as many blocks each time after (up to 16
 // times as many), so a pool still growing toward its high-water mark reaches the heap a few times
 // in all rather than once per kilobyte, while what it keeps beyond its peak stays within about as
-// much again. Main thread only. Under AddressSanitizer every block goes to the heap, so a use
-// after the release is still caught. Kept blocks are not freed on destruction: a pool is meant to
+// much again. Main thread only. Under AddressSanitizer the free blocks are poisoned and wait their
+// turn first in, first out, so a use after the release is still caught. Kept blocks are not freed on destruction: a pool is meant to
 // be a static that records held by other statics may still be released into at exit.
 class BlockPool {
 public:
@@ -60,6 +60,7 @@ private:
     void Refill(std::size_t cls);
 
     std::array<FreeBlock*, kClassCount> m_freeLists{};
+    std::array<FreeBlock*, kClassCount> m_freeTails{}; // the last of each list, under AddressSanitizer
     std::array<std::uint8_t, kClassCount> m_refills{}; // per class: chunks taken so far, up to kMaxDoublings
     Chunk* m_chunks = nullptr;
     bool m_slabs = false;
