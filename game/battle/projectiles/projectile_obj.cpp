@@ -424,6 +424,14 @@ void ProjectileObj::Destruction()
             world->ReleaseEffect(effect);
 }
 
+void ProjectileObj::Explosion(engine::Vector3 position)
+{
+    if (!m_armed)
+        return;
+    SpawnHitEffect(position);
+    Destruction();
+}
+
 void ProjectileObj::ReportDestruction()
 {
     m_deactivating = false;

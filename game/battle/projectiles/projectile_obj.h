@@ -67,6 +67,8 @@ public:
 
     // Ends the travel: disarms, reports the destruction once and drops its effect.
     void Destruction();
+    // Ends the travel with the ability's hit effect at the position (nothing once it has ended).
+    void Explosion(engine::Vector3 position);
 
     // IPoolObject
     void OnGetFromPool() override;

@@ -20,6 +20,7 @@
 #include "game/services/assets/resource_controller.h"
 #include "game/skills/runtime_action_dataset.h"
 #include "game/skills/skill.h"
+#include "game/skills/skill_ability_system.h"
 #include "tests/support/battle/battle_fixture.h"
 #include "tests/support/battle/fake_performer.h"
 #include "tests/support/battle/test_actors.h"
@@ -235,8 +236,9 @@ TEST_F(ProjectilesTest, NothingHitsFromTheDestructionOnAndAForceReleasedProjecti
     EXPECT_FALSE(ResourceController::instance()->IsSpawned(again->GetGameObject()));
 }
 
-// A skill whose every hit deals 7.
+// A skill whose every hit deals 7, with the given abilities.
 struct SevenDamageSkill final : Skill {
+    explicit SevenDamageSkill(SkillAbilitySystem* abilities = nullptr) { m_abilitySys = abilities; }
     void Initialize() override {}
     std::int64_t GetDamage(SDamageInfo& info) override
     {
@@ -274,6 +276,36 @@ TEST_F(ProjectilesTest, AShotWhoseSkillIsGoneStillHitsWithItsOwnDamageAndNamesNo
     EXPECT_EQ(a.damage, std::vector<std::int64_t>{7});
     EXPECT_EQ(b.damage, std::vector<std::int64_t>{100});
     EXPECT_EQ(named, (std::vector<const Skill*>{launchedBy, nullptr}));
+}
+
+// An explosion ends the travel with the ability's hit effect where it goes off; a shot whose
+// skill is gone ends without one, and one that has ended does not go off.
+TEST_F(ProjectilesTest, AnExplosionShowsTheAbilitysHitEffectWhereItGoesOffAndEndsTheShot)
+{
+    SkillAbilitySystem abilities;
+    Vessa::RowSkillAbility row;
+    row.HitEffectAddr = kBurst;
+    abilities.Add(SkillAbility(row));
+    const auto shown = [] {
+        std::vector<engine::Vector3> at;
+        for (const Effect* effect : engine::Object::FindObjectsOfType<Effect>())
+            at.push_back(effect->W_Pos());
+        return at;
+    };
+    auto skill = std::make_unique<SevenDamageSkill>(&abilities);
+    ProjectileObj* shot = Launch(nullptr, nullptr, kBolt, skill.get());
+    shot->Explosion({4, 5, 0});
+    EXPECT_EQ(destructions.size(), 1u);
+    EXPECT_EQ(shown(), std::vector<engine::Vector3>{engine::Vector3(4, 5, 0)});
+    shot->Explosion({6, 5, 0});
+    EXPECT_EQ(destructions.size(), 1u);
+    EXPECT_EQ(shown().size(), 1u);
+
+    ProjectileObj* orphan = Launch(nullptr, nullptr, kBolt, skill.get());
+    skill.reset();
+    orphan->Explosion({8, 5, 0});
+    EXPECT_EQ(destructions.size(), 2u);
+    EXPECT_EQ(shown().size(), 1u) << "no ability without its skill";
 }
 
 TEST_F(ProjectilesTest, OverlappingProjectilesMakeNoPairButEachStillHits)
