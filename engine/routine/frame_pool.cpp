@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <new>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -58,6 +59,10 @@ void* SlabChunk(std::size_t bytes)
     if (left < bytes) {
         next = static_cast<std::byte*>(::operator new (kSlabBytes, std::align_val_t{kSlabBytes}));
         left = kSlabBytes;
+        // Every slab stays listed, so that a leak check sees the ones a pool gone meanwhile (a
+        // test's own) carved chunks from as held, as they are for the run.
+        static auto* slabs = new std::vector<void*>();
+        slabs->push_back(next);
 #if defined(MADV_HUGEPAGE)
         // A hint: without huge pages the slab works the same on ordinary ones.
         (void)madvise(next, kSlabBytes, MADV_HUGEPAGE);

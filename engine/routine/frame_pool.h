@@ -15,8 +15,9 @@ namespace engine {
 // times as many), so a pool still growing toward its high-water mark reaches the heap a few times
 // in all rather than once per kilobyte, while what it keeps beyond its peak stays within about as
 // much again. Main thread only. Under AddressSanitizer the free blocks are poisoned and wait their
-// turn first in, first out, so a use after the release is still caught. Kept blocks are not freed on destruction: a pool is meant to
-// be a static that records held by other statics may still be released into at exit.
+// turn first in, first out, so a use after the release is still caught. Kept blocks are freed on
+// destruction only when no block is out: a pool is meant to be a static that records held by
+// other statics may still be released into at exit.
 class BlockPool {
 public:
     // Where a pool's chunks come from. SLABS carves them out of 2 MiB slabs shared by every such
@@ -28,6 +29,9 @@ public:
 
     BlockPool() = default;
     explicit BlockPool(EChunks chunks) : m_slabs(chunks == EChunks::SLABS) {}
+    // A pool with no block out gives its heap chunks back (a test's or a tool's own pool); one
+    // with blocks still out, or of slabs, keeps them.
+    ~BlockPool() { Trim(); }
     BlockPool(const BlockPool&) = delete;
     BlockPool& operator=(const BlockPool&) = delete;
 
