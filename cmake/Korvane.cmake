@@ -40,6 +40,16 @@ endif()
 if(KORVANE_SANITIZE)
   target_compile_options(korvane_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(korvane_options INTERFACE -fsanitize=address,undefined)
+  # Conversions of doubles to integers (damage, armour, counts) that do not fit: not part of
+  # "undefined" on every compiler, so asked for on its own where the compiler has it.
+  include(CheckCXXCompilerFlag)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=float-cast-overflow)
+  check_cxx_compiler_flag(-fsanitize=float-cast-overflow KORVANE_HAS_FLOAT_CAST_OVERFLOW)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  if(KORVANE_HAS_FLOAT_CAST_OVERFLOW)
+    target_compile_options(korvane_options INTERFACE -fsanitize=float-cast-overflow)
+    target_link_options(korvane_options INTERFACE -fsanitize=float-cast-overflow)
+  endif()
 endif()
 
 # Adds every folder under <dir> that holds a CMakeLists.txt, outer folders before inner ones.

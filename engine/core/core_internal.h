@@ -35,8 +35,8 @@ struct CoreState {
     std::vector<std::uint32_t> freeHandles;
     std::vector<GameObject*> batchObjects;
     std::vector<GameObject*> batchSpare; // an emptied batch list kept for reuse (see EndBatch)
-    std::vector<Ref<Object>> endOfFrameDestroys;
-    std::vector<Ref<Object>> destroying;
+    std::vector<LifeRef<Object>> endOfFrameDestroys; // a change of owner meanwhile keeps the request
+    std::vector<LifeRef<Object>> destroying;
     GameObject* constructingFor = nullptr;
     std::uint64_t nextSerial = 1;
     std::size_t liveObjects = 0;

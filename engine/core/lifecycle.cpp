@@ -201,7 +201,7 @@ void Lifecycle::ReapDestroyed()
     core.reaping = true;
     while (!core.endOfFrameDestroys.empty()) {
         std::swap(core.endOfFrameDestroys, core.destroying);
-        for (Ref<Object>& object : core.destroying)
+        for (LifeRef<Object>& object : core.destroying)
             Object::Destroy(object.Get());
         core.destroying.clear();
     }

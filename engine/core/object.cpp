@@ -28,12 +28,18 @@ Object::Object()
             std::copy(handles.generations, handles.generations + handles.size, grown);
             delete[] handles.generations;
             handles.generations = grown;
+            auto* grownLives = new std::uint32_t[capacity];
+            std::copy(handles.lives, handles.lives + handles.size, grownLives);
+            delete[] handles.lives;
+            handles.lives = grownLives;
             handles.capacity = capacity;
         }
         m_handleIndex = handles.size;
-        handles.generations[handles.size++] = 1;
+        handles.generations[handles.size] = 1;
+        handles.lives[handles.size++] = 1;
     }
     m_handleGeneration = handles.generations[m_handleIndex];
+    m_handleLife = handles.lives[m_handleIndex];
     m_instanceId = core.nextInstanceId++;
 }
 
@@ -44,11 +50,28 @@ Object::~Object()
     Core().freeHandles.push_back(m_handleIndex);
 }
 
+namespace {
+
+std::uint32_t Next(std::uint32_t& counter)
+{
+    counter = counter + 1 == 0 ? 1 : counter + 1;
+    return counter;
+}
+
+} // namespace
+
 void detail::CoreAccess::RetireHandle(Object* object)
 {
-    std::uint32_t& generation = g_handles.generations[object->m_handleIndex];
-    generation = generation + 1 == 0 ? 1 : generation + 1;
+    Next(g_handles.generations[object->m_handleIndex]);
+    Next(g_handles.lives[object->m_handleIndex]);
     object->m_destroyed = true;
+}
+
+void Object::EndHandles(Object* object)
+{
+    if (!object || object->m_destroyed)
+        return;
+    object->m_handleGeneration = Next(detail::g_handles.generations[object->m_handleIndex]);
 }
 
 void Object::Destroy(Object* object)

@@ -27,6 +27,14 @@ public:
 
     std::uint32_t HandleIndex() const { return m_handleIndex; }
     std::uint32_t HandleGeneration() const { return m_handleGeneration; }
+    // Changes only when the object is destroyed (what a LifeRef compares).
+    std::uint32_t HandleLife() const { return m_handleLife; }
+
+    // Ends the object's handles without destroying it: every Ref made to it so far reads empty,
+    // as for a destroyed object, and Refs made from here on read it again. For an object that
+    // passes to another owner (a pool's release and take), so that no holder from an earlier
+    // use reaches the next one. LifeRefs to it keep reading it.
+    static void EndHandles(Object* object);
 
     // Runs the disable and destroy callbacks at once; the object (a game object with its
     // children, or one component) is invisible to finds and every handle to it reads empty from
@@ -61,6 +69,7 @@ private:
 
     std::uint32_t m_handleIndex = 0;
     std::uint32_t m_handleGeneration = 0;
+    std::uint32_t m_handleLife = 0;
     int m_instanceId = 0;
     bool m_destroyed = false;
 };
@@ -68,11 +77,13 @@ private:
 namespace detail {
 
 // Generation per handle index; an object's handles are alive while the stored generation equals
-// theirs. Destroy bumps it, so every handle of the object reads empty at once. Every Ref read
+// theirs. Destroy bumps it, so every handle of the object reads empty at once; EndHandles bumps
+// it too. Beside it the life per index, bumped by Destroy only, for LifeRefs. Every Ref read
 // checks it, so the table is a plain constant-initialised global (no guard on the way in), grown
 // by Object and never freed (handles may still be read while statics are destroyed at exit).
 struct HandleTable {
     std::uint32_t* generations = nullptr;
+    std::uint32_t* lives = nullptr;
     std::uint32_t size = 0;
     std::uint32_t capacity = 0;
 };
@@ -81,6 +92,11 @@ inline constinit HandleTable g_handles{};
 inline bool HandleAlive(std::uint32_t index, std::uint32_t generation)
 {
     return index < g_handles.size && g_handles.generations[index] == generation;
+}
+
+inline bool HandleLiving(std::uint32_t index, std::uint32_t life)
+{
+    return index < g_handles.size && g_handles.lives[index] == life;
 }
 
 } // namespace detail

@@ -3,7 +3,8 @@
 // unit keeps beside them (its states, mover, skills and records) are made and dropped all through
 // a battle; from the pool, parts of one size sit together in chunks taken in creation order, and
 // making one once the pool has warmed up reaches the heap only when its size has run dry. Main
-// thread only, like the scene. Under AddressSanitizer every block goes to the heap.
+// thread only, like the scene. Under AddressSanitizer a released block is poisoned until the pool
+// hands it out again, so a use after release is reported as the heap's is.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,11 @@
 // Ref<T>: a handle to an engine object (or to an interface a component implements) that reads as
-// empty once the object is destroyed. This is how code tests "the object still exists" across
+// empty once the object is destroyed, or once it passed to another owner (Object::EndHandles: a
+// pool's release and take). This is how code tests "the object is still the one I meant" across
 // frames; raw pointers are for the duration of a call.
+//
+// LifeRef<T>: the same over the object's whole life, through every change of owner; empty only
+// once the object is destroyed. For the references a pooled template keeps to its own parts (which
+// pass to the next owner with it) and for the engine's registries of what exists.
 #pragma once
 
 #include <cstddef>
@@ -55,6 +60,51 @@ private:
     T* m_object = nullptr;
     std::uint32_t m_index = 0;
     std::uint32_t m_generation = 0;
+};
+
+namespace detail {
+template <class T> const Object* AsObject(const T* object)
+{
+    if constexpr (std::is_base_of_v<Object, T>)
+        return object;
+    else
+        return dynamic_cast<const Object*>(object);
+}
+} // namespace detail
+
+template <class T> class LifeRef {
+public:
+    LifeRef() = default;
+    LifeRef(std::nullptr_t) {}
+    LifeRef(T* object)
+    {
+        const Object* base = object ? detail::AsObject(object) : nullptr;
+        if (!base || base->IsDestroyed())
+            return;
+        m_object = object;
+        m_index = base->HandleIndex();
+        m_life = base->HandleLife();
+    }
+
+    // The object, or nullptr once it was destroyed.
+    T* Get() const { return m_object && detail::HandleLiving(m_index, m_life) ? m_object : nullptr; }
+    bool IsEmpty() const { return Get() == nullptr; }
+    explicit operator bool() const { return Get() != nullptr; }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    void Reset() { *this = LifeRef(); }
+
+    friend bool operator==(const LifeRef& a, const LifeRef& b) { return a.Get() == b.Get(); }
+    friend bool operator==(const LifeRef& a, std::nullptr_t) { return a.Get() == nullptr; }
+    friend bool operator==(const LifeRef& a, const T* b)
+    {
+        return b ? a.m_object == b && detail::HandleLiving(a.m_index, a.m_life) : a.Get() == nullptr;
+    }
+
+private:
+    T* m_object = nullptr;
+    std::uint32_t m_index = 0;
+    std::uint32_t m_life = 0;
 };
 
 } // namespace engine

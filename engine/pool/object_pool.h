@@ -9,6 +9,12 @@
 // T is what the pool stores: a pointer (ObjectPool<Item*>) or a handle that can read empty
 // (ObjectPool<engine::Ref<Bullet>>); with an `isValid` hook, stored entries that are no longer
 // valid (destroyed meanwhile) are dropped by Get and Clear without any hook.
+//
+// A release ends a use: for engine objects, the stored object's handles end when it is stored
+// (after the release hook) and again when it is handed out (before the get hook), so that a Ref
+// kept from one use, or made while the object was stored, never reaches the next user. What ends
+// is the object itself and, for a component, its game object: what others hold of a pooled
+// object. Its other components and its children keep their handles, being the template's parts.
 #pragma once
 
 #include <algorithm>
@@ -25,6 +31,25 @@ namespace engine {
 
 namespace detail {
 void LogPoolDoubleRelease();
+// Ends the handles of a pooled engine object and, for a component, of its game object.
+void EndPooledHandles(Object* object);
+
+template <class T> void EndUse(T*& object)
+{
+    if constexpr (std::is_base_of_v<Object, T>)
+        EndPooledHandles(object);
+    else if constexpr (std::is_polymorphic_v<T>)
+        EndPooledHandles(dynamic_cast<Object*>(object));
+}
+template <class T> void EndUse(Ref<T>& handle)
+{
+    T* object = handle.Get();
+    if (!object)
+        return;
+    EndUse(object);
+    handle = Ref<T>(object);
+}
+template <class T> void EndUse(T&) {}
 
 // The identity of a stored object, as the double-release check compares them: a pointer by its
 // value; a handle by its object's handle slot and generation, so a stored handle whose object was
@@ -173,6 +198,7 @@ public:
             if (!found)
                 --m_countAll;
         }
+        const bool stored = found; // a new object had no earlier user
         if (!found && m_hooks.create) {
             object = m_hooks.create();
             found = static_cast<bool>(object);
@@ -183,6 +209,8 @@ public:
         }
         if (!found)
             return T{};
+        if (stored)
+            detail::EndUse(object);
         if (m_hooks.onGet)
             m_hooks.onGet(object);
         return object;
@@ -199,6 +227,7 @@ public:
         if (m_hooks.onRelease)
             m_hooks.onRelease(object);
         if (static_cast<int>(m_stack.size()) < m_maxSize) {
+            detail::EndUse(object);
             if (m_collectionCheck) {
                 const std::uint64_t key = detail::PoolKey(object);
                 m_keys.push_back(key);

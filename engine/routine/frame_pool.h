@@ -14,9 +14,10 @@ namespace engine {
 // a size seldom used has room for a burst) and twice as many blocks each time after (up to 16
 // times as many), so a pool still growing toward its high-water mark reaches the heap a few times
 // in all rather than once per kilobyte, while what it keeps beyond its peak stays within about as
-// much again. Main thread only. Under AddressSanitizer every block goes to the heap, so a use
-// after the release is still caught. Kept blocks are not freed on destruction: a pool is meant to
-// be a static that records held by other statics may still be released into at exit.
+// much again. Main thread only. Under AddressSanitizer the free blocks are poisoned and wait their
+// turn first in, first out, so a use after the release is still caught. Kept blocks are freed on
+// destruction only when no block is out: a pool is meant to be a static that records held by
+// other statics may still be released into at exit.
 class BlockPool {
 public:
     // Where a pool's chunks come from. SLABS carves them out of 2 MiB slabs shared by every such
@@ -28,6 +29,9 @@ public:
 
     BlockPool() = default;
     explicit BlockPool(EChunks chunks) : m_slabs(chunks == EChunks::SLABS) {}
+    // A pool with no block out gives its heap chunks back (a test's or a tool's own pool); one
+    // with blocks still out, or of slabs, keeps them.
+    ~BlockPool() { Trim(); }
     BlockPool(const BlockPool&) = delete;
     BlockPool& operator=(const BlockPool&) = delete;
 
@@ -60,6 +64,7 @@ private:
     void Refill(std::size_t cls);
 
     std::array<FreeBlock*, kClassCount> m_freeLists{};
+    std::array<FreeBlock*, kClassCount> m_freeTails{}; // the last of each list, under AddressSanitizer
     std::array<std::uint8_t, kClassCount> m_refills{}; // per class: chunks taken so far, up to kMaxDoublings
     Chunk* m_chunks = nullptr;
     bool m_slabs = false;

@@ -33,6 +33,8 @@ class SkillAbilitySystem;
 struct SDamageInfo;
 
 class Skill : public IGameEventPoster, public engine::Pooled {
+    friend class SkillRef;
+
 public:
     using CompletionCallback = std::function<void(Skill&)>;
 
@@ -129,6 +131,23 @@ private:
     unsigned m_releaseSerial = 0;
     engine::Ref<Actor> m_owner;
     std::shared_ptr<const bool> m_alive;
+};
+
+// A skill as kept by what may outlive it (a projectile in flight, whose caster's controller
+// destroys its skills when the unit ends): empty once the skill is gone.
+class SkillRef {
+public:
+    SkillRef() = default;
+    SkillRef(std::nullptr_t) {}
+    SkillRef(Skill* skill) : m_skill(skill), m_alive(skill ? skill->m_alive : nullptr) {}
+
+    Skill* Get() const { return m_alive.expired() ? nullptr : m_skill; }
+    Skill* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+
+private:
+    Skill* m_skill = nullptr;
+    std::weak_ptr<const bool> m_alive;
 };
 
 } // namespace korvane

@@ -81,9 +81,9 @@ void UiPopup::PopupLayer::PopupActivated(UiPopup* popup)
     CurPopup = popup;
 }
 
-void UiPopup::PopupLayer::PopupHided(UiPopup* popup)
+void UiPopup::PopupLayer::PopupHided(UiPopup* popup, bool current)
 {
-    if (CurPopup.Get() != popup) {
+    if (!current) {
         std::erase_if(Stack, [popup](const engine::Ref<UiPopup>& stacked) { return stacked.Get() == popup; });
         return;
     }
@@ -182,11 +182,15 @@ UiPopup* UiPopup::HidePopup(UiPopup* popup)
         state.pausePopup.Reset();
     }
     engine::Ref<UiPopup> alive(popup);
+    // Asked before the handlers run: one may send the popup back to its pool (a toast), which
+    // ends the layer's handle to it.
+    const PopupLayer* before = LayerOf(popup);
+    const bool current = before && before->CurPopup.Get() == popup;
     popup->Hide();
     state.keptOnHided.Emit(popup);
     state.onHided.Emit(popup);
     if (PopupLayer* layer = LayerOf(popup)) {
-        layer->PopupHided(popup);
+        layer->PopupHided(popup, current && layer == before);
         const PopupLayer* first = GetLayer(EPopupLayer::DEFAULT);
         if (!layer->CurPopup && first && !first->CurPopup)
             state.onHideAll.Emit();

@@ -47,7 +47,8 @@ public:
         engine::Ref<UiPopup> CurPopup;
 
         void PopupActivated(UiPopup* popup);
-        void PopupHided(UiPopup* popup);
+        // current: whether the popup was the layer's current one when its closing began.
+        void PopupHided(UiPopup* popup, bool current);
         // Hides the current and every stacked popup that still exists (kept ones stay in place)
         // and forgets them; no event is raised and the time scale is not restored.
         void HideAll(const std::function<bool(const UiPopup*)>& keep = {});

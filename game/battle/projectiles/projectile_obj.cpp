@@ -35,181 +35,9 @@ engine::Vector3 Normalised(engine::Vector3 v)
 
 } // namespace
 
-// Every launched projectile listens to actor deaths, yet a death matters only to the guided ones
-// aiming at the dead actor (they drop their target), and a projectile's answer to a death changes
-// nothing but its own target, which no other death listener reads. So the projectiles share one
-// bus listener, and each keeps the actor it aims at in a flat list a death is matched against;
-// the others are never called.
-//
-// Each projectile keeps its own registration on the bus's rules: it is heard from the raise
-// after its launch, and one that stops listening during a raise is still called by the raises
-// running then (reading its state at that time, whatever it aims at, hence kAnyTarget). The
-// registrations belong to one bus; when that bus is gone (and its listeners with it), they go too.
-class ProjectileDeathWatch {
-public:
-    static ProjectileDeathWatch& Instance()
-    {
-        static auto* watch = new ProjectileDeathWatch();
-        return *watch;
-    }
-
-    // The slot of the projectile's registration, or none when there is no bus to listen on.
-    std::size_t Join(ProjectileObj& projectile)
-    {
-        GameEventHandler* bus = GameEventHandler::instance();
-        if (!bus)
-            return ProjectileObj::kNoWatchSlot;
-        if (m_bus.Get() != bus)
-            Rebind(bus);
-        else
-            CompactIfWorth();
-        const std::size_t slot = m_watchers.size();
-        m_targets.push_back(Key(projectile.m_target.Get()));
-        m_watchers.push_back(
-            Watcher{&projectile, engine::Ref<ProjectileObj>(&projectile), bus->RaiseSerial(), kStillListening});
-        return slot;
-    }
-
-    void Leave(ProjectileObj& projectile)
-    {
-        // Looked up (and made when missing) as a deregistration from the bus does.
-        GameEventHandler::instance();
-        const std::size_t slot = std::exchange(projectile.m_watchSlot, ProjectileObj::kNoWatchSlot);
-        if (slot == ProjectileObj::kNoWatchSlot || slot >= m_watchers.size() ||
-            m_watchers[slot].projectile != &projectile)
-            return;
-        GameEventHandler* bus = m_bus.Get();
-        const bool raising = bus && bus->Raising();
-        m_watchers[slot].removedAt = bus ? bus->RaiseSerial() : 0;
-        m_targets[slot] = raising ? &kAnyTarget : nullptr;
-        if (raising)
-            m_anyTargetSlots.push_back(slot);
-        ++m_removed;
-        CompactIfWorth();
-    }
-
-    // A projectile going away is not called again, even by a raise still running.
-    void Forget(const ProjectileObj& projectile)
-    {
-        const GameEventHandler* bus = m_bus.Get();
-        if (!bus || !bus->Raising())
-            return; // only raises running reach registrations already ended
-        for (Watcher& watcher : m_watchers)
-            if (watcher.projectile == &projectile)
-                watcher.alive.Reset();
-    }
-
-    void Aim(std::size_t slot, const Actor* target) { m_targets[slot] = Key(target); }
-
-private:
-    struct Watcher {
-        ProjectileObj* projectile;
-        engine::Ref<ProjectileObj> alive; // empty once the projectile is destroyed
-        std::uint64_t addedAt;
-        std::uint64_t removedAt; // kStillListening while registered
-    };
-    static constexpr std::uint64_t kStillListening = ~std::uint64_t{0};
-    static inline const char kAnyTarget = 0;
-
-    static const void* Key(const Actor* target) { return static_cast<const IDamageTakable*>(target); }
-
-    void Rebind(GameEventHandler* bus)
-    {
-        for (const Watcher& watcher : m_watchers)
-            if (watcher.removedAt == kStillListening)
-                watcher.projectile->m_watchSlot = ProjectileObj::kNoWatchSlot;
-        m_watchers.clear();
-        m_targets.clear();
-        m_anyTargetSlots.clear();
-        m_removed = 0;
-        m_bus = bus;
-        GameEventHandler::RegisterListener(EGameEvent::ACTOR_DEATH,
-                                           GameEventCallback::Keyed(this, [](GameEventParam& param) {
-                                               if (const auto* death = dynamic_cast<const EventActorDeath*>(&param))
-                                                   Instance().OnActorDeath(*death);
-                                           }));
-    }
-
-    void OnActorDeath(const EventActorDeath& death)
-    {
-        const GameEventHandler* bus = m_bus.Get();
-        if (!bus)
-            return;
-        const std::uint64_t serial = bus->CurrentRaise();
-        const void* victim = death.victim;
-        // A projectile's answer only clears its own target: nothing joins or leaves meanwhile.
-        const auto answer = [&](std::size_t i) {
-            const Watcher& watcher = m_watchers[i];
-            if (watcher.addedAt >= serial || watcher.removedAt < serial)
-                return;
-            if (ProjectileObj* projectile = watcher.alive.Get())
-                projectile->OnActorDeath(death);
-        };
-        if (m_anyTargetSlots.empty()) {
-            // The usual case (no registration ended inside a raise still running): a plain search
-            // for the victim over the list, every projectile in flight a pointer compare.
-            const auto begin = m_targets.begin();
-            const auto end = m_targets.end();
-            for (auto it = std::find(begin, end, victim); it != end; it = std::find(it + 1, end, victim))
-                answer(static_cast<std::size_t>(it - begin));
-            return;
-        }
-        for (std::size_t i = 0; i < m_targets.size(); ++i)
-            if (m_targets[i] == victim || m_targets[i] == &kAnyTarget)
-                answer(i);
-    }
-
-    // A registration ended inside a raise is reached only by the raises running then: once none
-    // runs it is an ended registration like any other, and the death search goes back to its
-    // plain form.
-    void SettleEnded()
-    {
-        if (m_anyTargetSlots.empty())
-            return;
-        if (const GameEventHandler* bus = m_bus.Get(); bus && bus->Raising())
-            return;
-        for (const std::size_t slot : m_anyTargetSlots)
-            m_targets[slot] = nullptr;
-        m_anyTargetSlots.clear();
-    }
-
-    // Drops ended registrations once they are half the list; between raises only, where they
-    // can no longer be called.
-    void CompactIfWorth()
-    {
-        if (const GameEventHandler* bus = m_bus.Get(); bus && bus->Raising())
-            return;
-        SettleEnded(); // the slots it lists are about to move
-        if (m_removed == 0 || m_removed * 2 < m_watchers.size())
-            return;
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < m_watchers.size(); ++i) {
-            if (m_watchers[i].removedAt != kStillListening)
-                continue;
-            m_watchers[kept] = m_watchers[i];
-            m_targets[kept] = m_targets[i];
-            m_watchers[kept].projectile->m_watchSlot = kept;
-            ++kept;
-        }
-        m_watchers.resize(kept);
-        m_targets.resize(kept);
-        m_removed = 0;
-    }
-
-    std::vector<const void*> m_targets;        // per slot: the actor aimed at (as a damage taker)
-    std::vector<std::size_t> m_anyTargetSlots; // the slots holding kAnyTarget
-    std::vector<Watcher> m_watchers;
-    engine::Ref<GameEventHandler> m_bus;
-    std::size_t m_removed = 0;
-};
-
 ProjectileObj::ProjectileObj() = default;
 
-ProjectileObj::~ProjectileObj()
-{
-    StopListening();
-    ProjectileDeathWatch::Instance().Forget(*this);
-}
+ProjectileObj::~ProjectileObj() { StopListening(); }
 
 void ProjectileObj::Awake()
 {
@@ -241,10 +69,10 @@ void ProjectileObj::Awake()
 
 void ProjectileObj::Initialize(const ProjectileLaunch& launch)
 {
-    // The effect attached just before the launch stays; the pool paths drop it.
-    ISkillEffect* effect = std::exchange(m_attachedEffect, nullptr);
-    Disarm();
-    m_attachedEffect = effect;
+    // The effect attached just before the launch stays; the way back to the pool drops it. What
+    // an earlier launch held of others (caster, target, hit actors) are handles, which ended with
+    // its release; what this launch reads is set here.
+    StopListening();
     SetEnabled(true);
     SetActorTag(EActorTag::AT_PROJECTILE, false);
     m_owner = launch.caster;
@@ -278,7 +106,12 @@ void ProjectileObj::Initialize(const ProjectileLaunch& launch)
     const std::span<Actor* const> ignore = HitActors();
     SetTarget(ActorPicker::Pick(this, W_Pos(), m_targeting,
                                 m_param->BounceMax >= 1 ? ActorPicker::IgnoreList(ignore) : ActorPicker::IgnoreList()));
-    m_watchSlot = ProjectileDeathWatch::Instance().Join(*this);
+    // Keyed for the deregistration at the end of the travel; a release before then ends it too.
+    GameEventHandler::RegisterListener(EGameEvent::ACTOR_DEATH,
+                                       GameEventCallback::Keyed(this, this, [this](GameEventParam& param) {
+                                           if (const auto* death = dynamic_cast<const EventActorDeath*>(&param))
+                                               OnActorDeath(*death);
+                                       }));
     m_listening = true;
     m_armed = true;
     CreateMover();
@@ -474,7 +307,7 @@ void ProjectileObj::HitActor(Actor* actor, engine::Vector3 detected)
         m_lastHit.Clear();
     m_lastHit.Append(actor);
     if (m_param->TriggerHitEvent) {
-        EventParamSkillProjectileOnHit hit(EGameEvent::SKILL_PROJECTILE_HIT_UNIT, this, m_skill, actor);
+        EventParamSkillProjectileOnHit hit(EGameEvent::SKILL_PROJECTILE_HIT_UNIT, this, m_skill.Get(), actor);
         GameEventHandler::RaiseEvent(hit);
         if (!m_armed)
             return; // a listener ended the projectile
@@ -486,7 +319,8 @@ void ProjectileObj::Impact(Actor* actor, engine::Vector3 targeted, engine::Vecto
 {
     m_damageInfo = SDamageInfo{};
     m_damageInfo.Initialize(this, targeted, detected);
-    const std::int64_t damage = m_skill ? m_skill->GetDamage(m_damageInfo) : 0;
+    Skill* skill = m_skill.Get();
+    const std::int64_t damage = skill ? skill->GetDamage(m_damageInfo) : 0;
     if (damage == 0)
         m_damageInfo.SetDamage(m_param->DamagePerProjectile, false);
     actor->TakeDamage(m_damageInfo);
@@ -519,7 +353,8 @@ void ProjectileObj::BounceOrEnd(engine::Vector3 detected)
 
 void ProjectileObj::SpawnHitEffect(engine::Vector3 position)
 {
-    SkillAbilitySystem* abilities = m_skill ? m_skill->AbilitySys() : nullptr;
+    const Skill* skill = m_skill.Get();
+    SkillAbilitySystem* abilities = skill ? skill->AbilitySys() : nullptr;
     if (!abilities)
         return;
     if (ISkillEffect* effect = abilities->GetHitEffect())
@@ -548,18 +383,12 @@ void ProjectileObj::OnActorDeath(const EventActorDeath& death)
 
 void ProjectileObj::StopListening()
 {
-    if (!m_listening)
+    if (!std::exchange(m_listening, false))
         return;
-    ProjectileDeathWatch::Instance().Leave(*this);
-    m_listening = false;
+    GameEventHandler::DeregisterListener(EGameEvent::ACTOR_DEATH, GameEventCallback::Keyed(this, [](GameEventParam&) {}));
 }
 
-void ProjectileObj::SetTarget(Actor* target)
-{
-    m_target = target;
-    if (m_watchSlot != kNoWatchSlot)
-        ProjectileDeathWatch::Instance().Aim(m_watchSlot, m_target.Get());
-}
+void ProjectileObj::SetTarget(Actor* target) { m_target = target; }
 
 void ProjectileObj::Destruction()
 {
@@ -595,6 +424,14 @@ void ProjectileObj::Destruction()
             world->ReleaseEffect(effect);
 }
 
+void ProjectileObj::Explosion(engine::Vector3 position)
+{
+    if (!m_armed)
+        return;
+    SpawnHitEffect(position);
+    Destruction();
+}
+
 void ProjectileObj::ReportDestruction()
 {
     m_deactivating = false;
@@ -602,7 +439,8 @@ void ProjectileObj::ReportDestruction()
     engine::Signal<ISkillProjectile*> report = std::move(onDestruction);
     if (std::exchange(m_spareReady, false))
         onDestruction = std::move(m_spareReport);
-    const engine::Ref<ProjectileObj> self(this);
+    // Its own life, not its launch: a handler sends it back to its pool as a rule.
+    const engine::LifeRef<ProjectileObj> self(this);
     report.Emit(this);
     // Ended once they ran, as they would be with the list; the list is kept (when no report
     // inside this one kept its own already, and the projectile is still there).
@@ -611,19 +449,6 @@ void ProjectileObj::ReportDestruction()
     report.DisconnectAll();
     m_spareReport = std::move(report);
     m_spareReady = true;
-}
-
-void ProjectileObj::Disarm()
-{
-    m_armed = false;
-    onImpact.DisconnectAll();
-    StopListening();
-    DropMover();
-    m_lastHit.Clear();
-    SetTarget(nullptr);
-    if (ISkillEffect* effect = std::exchange(m_attachedEffect, nullptr))
-        if (ISkillWorld* world = ISkillWorld::Current())
-            world->ReleaseEffect(effect);
 }
 
 void ProjectileObj::OnGetFromPool()
@@ -635,9 +460,6 @@ void ProjectileObj::OnGetFromPool()
 
 void ProjectileObj::OnReleaseFromPool()
 {
-    Disarm();
-    onDestruction.DisconnectAll();
-    m_deactivating = false;
     if (engine::Rigidbody* body = m_body3D.Get())
         body->Sleep();
     GetGameObject()->SetActive(false);
@@ -645,10 +467,16 @@ void ProjectileObj::OnReleaseFromPool()
 
 void ProjectileObj::ClearWhenHide()
 {
+    // Whatever way it comes back (its destruction, a force release in mid-flight), it hits
+    // nothing more and reports to no one of this launch; its effect goes back to its own pool.
     StopAllRoutines();
-    Disarm();
-    onDestruction.DisconnectAll();
+    m_armed = false;
     m_deactivating = false;
+    onImpact.DisconnectAll();
+    onDestruction.DisconnectAll();
+    if (ISkillEffect* effect = std::exchange(m_attachedEffect, nullptr))
+        if (ISkillWorld* world = ISkillWorld::Current())
+            world->ReleaseEffect(effect);
 }
 
 } // namespace korvane

@@ -3,10 +3,12 @@
 // waits its spawn time in place, picks a target, flies by a mover, hits actors of the other side on
 // 2D contact, deals its skill's damage, then bounces to the next target, flies on, or ends.
 //
-// Pool hygiene: whatever path sends a projectile back to its pool (its destruction, the pool's
-// force release between stages), it drops its destruction and impact handlers, its death listener
-// and its attached effect, so a reused projectile never reports to an earlier launch. Contacts are
-// ignored from its destruction until its next launch.
+// Whatever path sends a projectile back to its pool (its destruction, the pool's force release
+// between stages), it drops its destruction and impact handlers and its attached effect, so a
+// reused projectile never reports to an earlier launch; the release ends its handles, and with
+// them its death listener. Contacts are ignored from its destruction until its next launch. Its
+// skill is reached through a SkillRef: a shot outlives a caster whose skills go with it, and then
+// still hits with its parameter set's damage.
 //
 // A template may give it a deactivation animation (DeactiveAnim): the projectile then plays it on
 // itself when it ends and reports its destruction once the animation completes. It also takes 3D
@@ -28,6 +30,7 @@
 #include "game/core/events/game_event_handler.h"
 #include "game/services/assets/i_pool_object.h"
 #include "game/skills/actions/projectile_param.h"
+#include "game/skills/skill.h"
 #include "game/skills/skill_world.h"
 #include "game/skills/targeting/skill_targeting_param.h"
 
@@ -38,7 +41,6 @@ class TrailRenderer;
 namespace korvane {
 
 class Effect;
-class ProjectileDeathWatch;
 
 class ProjectileObj : public Actor,
                       public IPoolObject,
@@ -52,9 +54,10 @@ public:
 
     engine::Signal<Actor*, ProjectileObj*, engine::Vector3, engine::Vector3> onImpact;
     engine::Signal<ISkillProjectile*> onDestruction;
-    engine::Ref<engine::Transform> Body;        // where attached effects sit
-    engine::Ref<engine::Transform> EffectTrail; // where TRAIL effects sit
-    engine::Ref<CustomAnimation> DeactiveAnim;  // played when the projectile ends; optional
+    // The template's own parts: they pass to each next launch with the projectile.
+    engine::LifeRef<engine::Transform> Body;        // where attached effects sit
+    engine::LifeRef<engine::Transform> EffectTrail; // where TRAIL effects sit
+    engine::LifeRef<CustomAnimation> DeactiveAnim;  // played when the projectile ends; optional
 
     // ISkillProjectile
     void Initialize(const ProjectileLaunch& launch) override;
@@ -64,6 +67,8 @@ public:
 
     // Ends the travel: disarms, reports the destruction once and drops its effect.
     void Destruction();
+    // Ends the travel with the ability's hit effect at the position (nothing once it has ended).
+    void Explosion(engine::Vector3 position);
 
     // IPoolObject
     void OnGetFromPool() override;
@@ -115,8 +120,6 @@ protected:
     void Update() override;
 
 private:
-    friend class ProjectileDeathWatch;
-
     void CreateMover();
     void Impact(Actor* actor, engine::Vector3 targeted, engine::Vector3 detected);
     void BounceOrEnd(engine::Vector3 detected);
@@ -127,10 +130,7 @@ private:
     void ReportDestruction();
     void OnActorDeath(const EventActorDeath& death);
     void StopListening();
-    // Every change of the target goes through here, so the death watch knows whom it aims at.
     void SetTarget(Actor* target);
-    // Drops every tie to the launch: handlers, listener, effect, target (every way to the pool).
-    void Disarm();
     bool InHitList(const Actor* actor) const;
     // The hit list's actors still there, for a pick to skip (in a buffer kept between picks).
     std::span<Actor* const> HitActors();
@@ -147,7 +147,7 @@ private:
     IControllableMove* m_mover = nullptr;
 
     engine::Ref<Actor> m_owner;
-    Skill* m_skill = nullptr;
+    SkillRef m_skill; // empty once the caster's skill is gone; the shot still hits
     SkillTargetingParam m_targeting;
     // The movers m_mover points into, kept in place so that a launch or a bounce allocates none.
     std::optional<RigidbodyMover> m_straightMover;
@@ -161,8 +161,6 @@ private:
     float m_scaleFactor = 1.0f;
     bool m_deactivating = false;
     bool m_listening = false;
-    static constexpr std::size_t kNoWatchSlot = ~std::size_t{0};
-    std::size_t m_watchSlot = kNoWatchSlot; // in the death watch, while it listens to deaths
     // The actors hit in this flight.
     HitList m_lastHit;
     std::vector<Actor*> m_ignoreBuffer;
@@ -171,8 +169,8 @@ private:
     engine::Signal<ISkillProjectile*> m_spareReport;
     bool m_spareReady = false;
     SDamageInfo m_damageInfo;
-    engine::Ref<engine::Rigidbody> m_body3D;
-    engine::Ref<engine::TrailRenderer> m_trail;
+    engine::LifeRef<engine::Rigidbody> m_body3D;
+    engine::LifeRef<engine::TrailRenderer> m_trail;
 };
 
 } // namespace korvane

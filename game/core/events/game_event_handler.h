@@ -53,8 +53,16 @@ public:
         callback.key = engine::detail::DelegateKey::Of(identity, &KeyedTag);
         return callback;
     }
-    // A callable that belongs to `owner`: skipped once the owner is destroyed.
+    // A callable that belongs to `owner`: skipped once the owner is destroyed (or released to its pool).
     GameEventCallback(engine::Object* owner, Function fn) : function(std::move(fn)) { WatchReceiver(owner); }
+    // Both: deregistered by its identity, and skipped once the owner is destroyed or has passed
+    // to another owner (a pooled object's release).
+    static GameEventCallback Keyed(const void* identity, engine::Object* owner, Function fn)
+    {
+        GameEventCallback callback = Keyed(identity, std::move(fn));
+        callback.WatchReceiver(owner);
+        return callback;
+    }
 
     // Leaves the listener out of every raise of a record about another subject than `subject`
     // (records about none still reach it); for a listener that would ignore those anyway. Null

@@ -26,7 +26,7 @@ struct alignas(128) WidePart : Part {
 TEST(PooledTest, APartDroppedThroughItsBaseReturnsABlockOfItsOwnSize)
 {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "parts go to the heap in this build";
+    GTEST_SKIP() << "a released block waits behind the other free blocks in this build";
 #endif
     Part* large = new LargePart();
     void* block = large;
@@ -38,6 +38,19 @@ TEST(PooledTest, APartDroppedThroughItsBaseReturnsABlockOfItsOwnSize)
     delete again;
     delete small;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The shared pool's free blocks are poisoned: a part used after its delete is reported as a heap
+// object would be.
+TEST(PooledDeathTest, APartUsedAfterItsDeleteIsReported)
+{
+    Part* part = new Part();
+    part->value = 3;
+    volatile int* value = &part->value;
+    delete part;
+    EXPECT_DEATH((void)*value, "use-after-poison");
+}
+#endif
 
 TEST(PooledTest, OverAlignedPartsKeepTheirAlignment)
 {

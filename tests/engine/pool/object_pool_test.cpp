@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/pool/object_pool.h"
@@ -152,9 +153,9 @@ TEST(PoolHandleTest, ANewObjectInADestroyedStoredObjectsSlotIsNotTakenForIt)
     hooks.create = [] { return Ref<GameObject>(GameObject::Create("Pooled")); };
     hooks.isValid = [](const Ref<GameObject>& handle) { return static_cast<bool>(handle); };
     ObjectPool<Ref<GameObject>> pool(hooks);
-    Ref<GameObject> first = pool.Get();
-    pool.Release(first);
-    Object::DestroyImmediate(first.Get());
+    GameObject* first = pool.Get().Get();
+    pool.Release(Ref<GameObject>(first));
+    Object::DestroyImmediate(first);
     runner.Step(1);
     GameObject* second = GameObject::Create("Other");
     {
@@ -167,6 +168,79 @@ TEST(PoolHandleTest, ANewObjectInADestroyedStoredObjectsSlotIsNotTakenForIt)
     EXPECT_EQ(pool.CountInactive(), 2);
     EXPECT_EQ(pool.Get().Get(), second);
     EXPECT_FALSE(pool.Contains(Ref<GameObject>(second)));
+}
+
+struct Part : Behaviour {};
+
+// What a pooled object is built of: a root with a part of its own and a child.
+Ref<Part> MakeTemplate()
+{
+    GameObject* root = GameObject::Create("Pooled");
+    root->AddComponent<Part>();
+    GameObject::Create("child", root->GetTransform());
+    return Ref<Part>(root->AddComponent<Part>());
+}
+
+// A release ends a use: a handle kept from it, or made while the object was stored, reads empty
+// and stays so when the pool hands the object to its next taker, whose own handles read it. The
+// handles the object keeps to its other parts (its other components, its children) and LifeRefs
+// still read them; the object's destruction ends those too.
+TEST(PoolHandleTest, AHandleKeptAcrossAReleaseNeverSeesTheNextTakerWhileTheTemplatesOwnPartsStay)
+{
+    HeadlessRunner runner;
+    ObjectPool<Ref<Part>>::Hooks hooks;
+    hooks.create = [] { return MakeTemplate(); };
+    hooks.isValid = [](const Ref<Part>& handle) { return static_cast<bool>(handle); };
+    ObjectPool<Ref<Part>> pool(hooks);
+
+    Ref<Part> taken = pool.Get();
+    Part* part = taken.Get();
+    GameObject* object = part->GetGameObject();
+    const Ref<Part> keptPart = taken;
+    const Ref<GameObject> keptObject(object);
+    const Ref<Object> keptAsBase(part);
+    const Ref<Part> otherPart(object->GetComponents<Part>().front());
+    ASSERT_NE(otherPart.Get(), part);
+    const Ref<Transform> child(object->GetTransform()->GetChild(0));
+    const Ref<Transform> ownTransform(object->GetTransform());
+    const LifeRef<Part> ownPart(part);
+    const LifeRef<GameObject> ownObject(object);
+
+    pool.Release(taken);
+    EXPECT_FALSE(keptPart);
+    EXPECT_FALSE(keptObject);
+    EXPECT_FALSE(keptAsBase);
+    EXPECT_FALSE(keptPart == part) << "compared with the object it was made for, it reads empty too";
+    const Ref<Part> whileStored(part);
+    EXPECT_TRUE(whileStored);
+
+    const Ref<Part> next = pool.Get();
+    ASSERT_EQ(next.Get(), part) << "the same object is handed out again";
+    EXPECT_EQ(Ref<GameObject>(object).Get(), object);
+    for (const bool stale : {keptPart.IsEmpty(), keptObject.IsEmpty(), keptAsBase.IsEmpty(), whileStored.IsEmpty()})
+        EXPECT_TRUE(stale);
+    EXPECT_EQ(otherPart.Get(), object->GetComponents<Part>().front());
+    EXPECT_EQ(child.Get(), object->GetTransform()->GetChild(0));
+    EXPECT_EQ(ownTransform.Get(), object->GetTransform());
+    EXPECT_EQ(ownPart.Get(), part);
+    EXPECT_EQ(ownObject.Get(), object);
+
+    // The double-release check knows the object by its handle of the moment.
+    pool.Release(next);
+    {
+        ScopedLogCapture capture;
+        pool.Release(Ref<Part>(part));
+        EXPECT_TRUE(capture.Contains("already stored"));
+    }
+    EXPECT_EQ(pool.CountInactive(), 1);
+    Object::DestroyImmediate(object);
+    EXPECT_FALSE(ownPart);
+    EXPECT_FALSE(ownObject);
+    EXPECT_FALSE(otherPart);
+    EXPECT_FALSE(child);
+    runner.Step(1);
+    EXPECT_TRUE(pool.Get()) << "a destroyed stored object is dropped for a new one";
+    EXPECT_FALSE(ownPart) << "nor is the new one, made in its place, taken for it";
 }
 
 } // namespace

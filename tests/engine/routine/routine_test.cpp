@@ -521,12 +521,13 @@ TEST(BlockPoolTest, BlocksAreReusedWithinTheirSizeClass)
     const Case cases[] = {
         {1, 64, true}, {64, 1, true}, {64, 65, false}, {65, 128, true}, {128, 129, false}, {4096, 4033, true},
     };
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a released block waits behind the other free blocks in this build";
+#endif
     for (const Case& c : cases) {
         engine::BlockPool pool;
         void* block = pool.Allocate(c.released);
         pool.Release(block, c.released);
-        if (pool.FreeBlocks() == 0)
-            GTEST_SKIP() << "blocks go to the heap in this build";
         void* again = pool.Allocate(c.asked);
         EXPECT_EQ(again == block, c.reused) << c.released << " then " << c.asked;
         EXPECT_EQ(pool.LiveBlocks(), 1u);
@@ -535,6 +536,32 @@ TEST(BlockPoolTest, BlocksAreReusedWithinTheirSizeClass)
         EXPECT_EQ(pool.FreeBlocks(), 0u);
     }
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer a free block of the pool is poisoned, as the heap's freed memory is: a
+// read of a released block is reported, and so is a read past the size a block was asked for.
+TEST(BlockPoolDeathTest, AReadOfAReleasedBlockOrPastTheSizeAskedIsReported)
+{
+    for (const auto chunks : {engine::BlockPool::EChunks::HEAP, engine::BlockPool::EChunks::SLABS}) {
+        engine::BlockPool pool(chunks);
+        auto* block = static_cast<volatile unsigned char*>(pool.Allocate(40));
+        block[39] = 1;
+        EXPECT_DEATH((void)block[40], "use-after-poison");
+        pool.Release(const_cast<unsigned char*>(block), 40);
+        EXPECT_DEATH((void)block[0], "use-after-poison");
+        // Taken again (after every other free block of its class), it is whole once more.
+        std::vector<void*> taken;
+        void* again = nullptr;
+        while (again != block) {
+            again = pool.Allocate(40);
+            taken.push_back(again);
+        }
+        static_cast<volatile unsigned char*>(again)[0] = 2;
+        for (void* t : taken)
+            pool.Release(t, 40);
+    }
+}
+#endif
 
 // A class that runs dry again takes twice the blocks of its last chunk, up to a bound: a pool
 // growing to thousands of blocks reaches the heap a few times, and never takes far more than it

@@ -209,15 +209,16 @@ TEST_F(SpawnerTest, ADeadMonstersBodyGoesBackToItsPoolOnceAndStaysAway)
     spawner->RateOverSec = 0; // read at start only: the cap alone holds the next one back
     spawner->MaxActor = 0;
     engine::Ref<Actor> body = spawner->SpawnedActors().front();
+    engine::GameObject* object = body->GetGameObject();
     SDamageInfo hit;
     hit.SetDamage(1000000, false);
     body->TakeDamage(hit);
     StepSeconds(2);
     EXPECT_EQ(spawner->AliveCount(), 0);
-    ASSERT_TRUE(body);
-    EXPECT_FALSE(body->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(body) << "the handles of its life in the spawn ended with the release";
+    EXPECT_FALSE(object->ActiveSelf());
     EXPECT_EQ(ResourceController::instance()->FindPool("Monster/mon_slime.prefab")->CountInactive(), 1);
-    EXPECT_FALSE(ResourceController::instance()->IsSpawned(body->GetGameObject()));
+    EXPECT_FALSE(ResourceController::instance()->IsSpawned(object));
     EXPECT_EQ(logs.Count(engine::ELogLevel::ERROR), 0);
 }
 

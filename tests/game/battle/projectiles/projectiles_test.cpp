@@ -19,6 +19,8 @@
 #include "game/core/events/game_event_handler.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/skills/runtime_action_dataset.h"
+#include "game/skills/skill.h"
+#include "game/skills/skill_ability_system.h"
 #include "tests/support/battle/battle_fixture.h"
 #include "tests/support/battle/fake_performer.h"
 #include "tests/support/battle/test_actors.h"
@@ -62,7 +64,8 @@ protected:
     }
 
     // A pooled projectile launched from the caster; its destructions are counted.
-    ProjectileObj* Launch(Actor* target = nullptr, ISkillEffect* effect = nullptr, const char* address = kBolt)
+    ProjectileObj* Launch(Actor* target = nullptr, ISkillEffect* effect = nullptr, const char* address = kBolt,
+                          Skill* skill = nullptr)
     {
         auto* projectile = dynamic_cast<ProjectileObj*>(ISkillWorld::Current()->TakeProjectile(address));
         EXPECT_NE(projectile, nullptr);
@@ -74,6 +77,7 @@ protected:
         ProjectileLaunch launch;
         launch.caster = caster;
         launch.target = target;
+        launch.skill = skill;
         launch.param = &param;
         launch.runtime = &runtime;
         launch.targeting = &targeting;
@@ -230,6 +234,78 @@ TEST_F(ProjectilesTest, NothingHitsFromTheDestructionOnAndAForceReleasedProjecti
     again->Hit2D(a.body, {1, 0, 0}, false);
     EXPECT_TRUE(a.damage.empty());
     EXPECT_FALSE(ResourceController::instance()->IsSpawned(again->GetGameObject()));
+}
+
+// A skill whose every hit deals 7, with the given abilities.
+struct SevenDamageSkill final : Skill {
+    explicit SevenDamageSkill(SkillAbilitySystem* abilities = nullptr) { m_abilitySys = abilities; }
+    void Initialize() override {}
+    std::int64_t GetDamage(SDamageInfo& info) override
+    {
+        info.SetDamage(7, false);
+        return 7;
+    }
+    void Perform(CompletionCallback) override {}
+    void PerformTriggered(SkillTriggerConditional*, CompletionCallback) override {}
+    void OnCompletePerform() override {}
+    void OnDispose() override {}
+    bool CanPerform() override { return true; }
+};
+
+// A shot outlives its caster's skill (a monster's controller drops its skills with the unit, the
+// shot still in flight): it still hits, with the damage of its parameters, and its hit record
+// names no skill.
+TEST_F(ProjectilesTest, AShotWhoseSkillIsGoneStillHitsWithItsOwnDamageAndNamesNoSkill)
+{
+    Target a("A", {1, 0, 0});
+    Target b("B", {2, 0, 0});
+    param.DamagePerProjectile = 100;
+    std::vector<const Skill*> named;
+    GameEventHandler::RegisterListener(EGameEvent::SKILL_PROJECTILE_HIT_UNIT,
+                                       GameEventCallback([&](GameEventParam& hit) {
+                                           named.push_back(dynamic_cast<EventSkillParam&>(hit).Skill);
+                                       }));
+    auto skill = std::make_unique<SevenDamageSkill>();
+    const Skill* launchedBy = skill.get();
+    ProjectileObj* shot = Launch(nullptr, nullptr, kBolt, skill.get());
+    shot->Hit2D(a.body, a.body->W_Pos(), false);
+    skill.reset();
+    // What the pool gives the skill's block to next must not be taken for it.
+    auto heir = std::make_unique<SevenDamageSkill>();
+    shot->Hit2D(b.body, b.body->W_Pos(), false);
+    EXPECT_EQ(a.damage, std::vector<std::int64_t>{7});
+    EXPECT_EQ(b.damage, std::vector<std::int64_t>{100});
+    EXPECT_EQ(named, (std::vector<const Skill*>{launchedBy, nullptr}));
+}
+
+// An explosion ends the travel with the ability's hit effect where it goes off; a shot whose
+// skill is gone ends without one, and one that has ended does not go off.
+TEST_F(ProjectilesTest, AnExplosionShowsTheAbilitysHitEffectWhereItGoesOffAndEndsTheShot)
+{
+    SkillAbilitySystem abilities;
+    Vessa::RowSkillAbility row;
+    row.HitEffectAddr = kBurst;
+    abilities.Add(SkillAbility(row));
+    const auto shown = [] {
+        std::vector<engine::Vector3> at;
+        for (const Effect* effect : engine::Object::FindObjectsOfType<Effect>())
+            at.push_back(effect->W_Pos());
+        return at;
+    };
+    auto skill = std::make_unique<SevenDamageSkill>(&abilities);
+    ProjectileObj* shot = Launch(nullptr, nullptr, kBolt, skill.get());
+    shot->Explosion({4, 5, 0});
+    EXPECT_EQ(destructions.size(), 1u);
+    EXPECT_EQ(shown(), std::vector<engine::Vector3>{engine::Vector3(4, 5, 0)});
+    shot->Explosion({6, 5, 0});
+    EXPECT_EQ(destructions.size(), 1u);
+    EXPECT_EQ(shown().size(), 1u);
+
+    ProjectileObj* orphan = Launch(nullptr, nullptr, kBolt, skill.get());
+    skill.reset();
+    orphan->Explosion({8, 5, 0});
+    EXPECT_EQ(destructions.size(), 2u);
+    EXPECT_EQ(shown().size(), 1u) << "no ability without its skill";
 }
 
 TEST_F(ProjectilesTest, OverlappingProjectilesMakeNoPairButEachStillHits)
@@ -431,7 +507,9 @@ TEST_F(ProjectileDeathsTest, OnlyGuidedProjectilesAimingAtTheVictimDropIt)
     EXPECT_EQ(atB->Target(), nullptr);
 }
 
-TEST_F(ProjectileDeathsTest, ARaiseReachesWhoListenedWhenItBeganEvenIfTheyLeaveOrComeBackDuringIt)
+// A raise reaches who listened when it began; a projectile sent back to its pool during it and
+// launched again is another launch, which the registration of the first never reaches.
+TEST_F(ProjectileDeathsTest, ARaiseReachesWhoListenedWhenItBeganButNeverTheNextLaunchOfAReleasedProjectile)
 {
     Target a("A", {1, 0, 0});
     ProjectileObj* reused = nullptr;
@@ -448,12 +526,12 @@ TEST_F(ProjectileDeathsTest, ARaiseReachesWhoListenedWhenItBeganEvenIfTheyLeaveO
     reused = Launch();
     Die(a.body);
     ASSERT_EQ(again, reused); // the pool handed the same projectile out again
-    // Its registration from before the raise still hears it and finds it aiming at the victim
-    // again; the one launched during the raise hears from the next raise on.
-    EXPECT_EQ(again->Target(), nullptr);
+    // Both launched during the raise hear from the next raise on.
+    EXPECT_EQ(again->Target(), a.body);
     ASSERT_NE(late, again);
     EXPECT_EQ(late->Target(), a.body);
     Die(a.body);
+    EXPECT_EQ(again->Target(), nullptr);
     EXPECT_EQ(late->Target(), nullptr);
     // Launched between raises, when the registration ended during the first one is settled: the
     // next raise reaches the newcomer as any other.

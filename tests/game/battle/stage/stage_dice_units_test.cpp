@@ -87,6 +87,7 @@ TEST_F(StageDiceUnitsTest, TheMastersDeathLosesTheStageAndARetryBuildsFreshUnits
     ASSERT_EQ(player->DiceControllers().size(), 2u);
     auto* master = dynamic_cast<DiceController*>(player->MasterController());
     ASSERT_NE(master, nullptr);
+    const engine::Ref<DiceController> firstMaster(master);
     EXPECT_EQ(master->OriginCoord(), (GridCoordinate{3, 1}));
     EXPECT_EQ(master->ActorTransform(), nullptr) << "possessed once the tween ends";
     StepSeconds(kTween + 0.1);
@@ -119,7 +120,8 @@ TEST_F(StageDiceUnitsTest, TheMastersDeathLosesTheStageAndARetryBuildsFreshUnits
     Start();
     StepSeconds(kTween + 0.1);
     ASSERT_NE(player->MasterController(), nullptr);
-    EXPECT_NE(player->MasterController(), master);
+    // A new unit may take the old one's memory: its handle tells them apart.
+    EXPECT_FALSE(firstMaster) << "the first attempt's master is gone";
     EXPECT_EQ(player->diceHp(), 100.0) << "the dice start the new attempt whole";
 }
 

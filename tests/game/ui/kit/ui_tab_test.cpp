@@ -152,12 +152,14 @@ TEST_F(TabTest, PooledTabsMakeUpForMissingChildrenAndGoBackWhenNotNeeded)
     EXPECT_EQ(group->IndexSelected(), 2);
     ResourceController* pool = ResourceController::instance();
     const engine::Ref<UiTab> pooled(group->List()[3]);
-    EXPECT_TRUE(pool->IsSpawned(pooled->GetGameObject()));
+    engine::GameObject* pooledObject = pooled->GetGameObject();
+    EXPECT_TRUE(pool->IsSpawned(pooledObject));
 
     group->Initialize(Records({"x"}), kTabTemplate, Recorder(), "", false, true);
     EXPECT_EQ(group->List().size(), 1u);
     EXPECT_EQ(group->InstanceCount(), 0u) << "pooled tabs past the records go back to the pool";
-    EXPECT_FALSE(pool->IsSpawned(pooled->GetGameObject()));
+    EXPECT_FALSE(pool->IsSpawned(pooledObject));
+    EXPECT_FALSE(pooled) << "a handle from before its release reads empty";
     EXPECT_FALSE(tabs[1]->GetGameObject()->ActiveSelf()) << "child tabs past the records are hidden";
 
     group->Initialize(Records({"a", "b", "c"}), kTabTemplate, Recorder(), "", false, true);
