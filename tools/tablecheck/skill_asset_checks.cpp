@@ -14,6 +14,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
+#include "game/skills/actions/projectile_actions.h"
 #include "game/skills/skill_asset.h"
 #include "game/skills/skill_modifier.h"
 #include "tools/tablecheck/checker.h"
@@ -172,13 +173,44 @@ private:
                        Quoted(modifier) + " has a MOVING_PATH action, which only monster skills can perform");
     }
 
+    // A dice unit's attack direction is its movement since the last frame, zero while it stands
+    // (most of a stage): a straight projectile aimed by it then flies along the x axis, off the
+    // board. Dice skills give such projectiles a FixedDirection.
+    void CheckAimedAtStandstill(const std::string& modifier)
+    {
+        const std::shared_ptr<const SkillModifierAsset> loaded = Modifier(modifier).asset;
+        if (!loaded || !m_aimCheckedModifiers.insert(modifier).second)
+            return;
+        const auto& handlers = loaded->Context.EventHandledAction;
+        for (std::size_t h = 0; h < handlers.size(); ++h) {
+            for (std::size_t a = 0; a < handlers[h].Actions.size(); ++a) {
+                const ISkillActionable* action = handlers[h].Actions[a].get();
+                const ProjectileParam* param = nullptr;
+                if (const auto* spawn = dynamic_cast<const ActionSpawnProjectile*>(action))
+                    param = &spawn->Data().ProjectileParam;
+                else if (const auto* spread = dynamic_cast<const ActionSpreadProjectile*>(action))
+                    param = &spread->Data().ProjectileParam;
+                if (!param || param->MovingType != EProjectileMovingType::DIRECTIONAL ||
+                    param->FixedDirection.SqrMagnitude() >= 1e-10f)
+                    continue;
+                ReportFile(modifier,
+                           "$.Context.EventHandledAction[" + std::to_string(h) + "].Actions[" + std::to_string(a) +
+                               "].Dataset.ProjectileParam.FixedDirection",
+                           "missing on a DIRECTIONAL projectile of a dice skill: a dice unit standing still has no "
+                           "attack direction, and the shots fly along the x axis off the board");
+            }
+        }
+    }
+
     void CheckDiceSkill(const std::string& address)
     {
         const std::shared_ptr<const SkillAsset> skill = Skill(address).asset;
         if (!skill)
             return;
-        for (std::size_t i = 0; i < skill->modifierAsset.size(); ++i)
+        for (std::size_t i = 0; i < skill->modifierAsset.size(); ++i) {
             CheckNoMovingPath(address, Element("$.modifierAsset", i), skill->modifierAsset[i]);
+            CheckAimedAtStandstill(skill->modifierAsset[i]);
+        }
     }
 
     // A skill asset's modifiers, completion and condition, once per address (also for an address
@@ -291,6 +323,7 @@ private:
     std::map<std::string, Loaded<SkillModifierAsset>> m_modifiers;
     std::set<std::string> m_checkedSkills;
     std::set<std::string> m_checkedModifiers;
+    std::set<std::string> m_aimCheckedModifiers; // every level row of a dice skill names its asset
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/ref.h"
+#include "engine/math/gradient.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/routine/routine.h"
@@ -26,6 +27,7 @@ public:
     float RippleRadiusDefault = -1.0f; // at rest
     float RippleEffectRadius = -0.6f;  // at the moment of a hit
     float EffectDur = 1.0f;            // seconds of the owner's time
+    engine::Gradient ColorOverLife;    // an editor setting; the game does not read it
 
     // Owner's time paces the ripple; parented to parent at offSet with scale.
     void Initialize(Actor* owner, engine::Transform* parent, double amount, engine::Vector3 offSet,

@@ -6,6 +6,7 @@
 #include "game/battle/editor/editor_game_player.h"
 #include "game/battle/game/game_manager.h"
 #include "game/battle/stage/stage_scene.h"
+#include "game/player/formation/formation_controller.h"
 #include "game/services/assets/asset_loader.h"
 #include "game/skills/active_skill.h"
 #include "game/tables/rows/row_dice.h"
@@ -45,6 +46,7 @@ EditorGamePlayer* BuildEditSceneObjects(const EditSceneSettings& settings)
 
     engine::GameObject* object = engine::GameObject::Create("EditorGamePlayer");
     auto* player = object->AddComponent<EditorGamePlayer>();
+    player->FormationController = object->AddComponent<FormationController>();
     const std::string diceKey = settings.diceKey.empty() ? DefaultEditDiceKey() : settings.diceKey;
     if (!Vessa::Tables::Dice().Get(diceKey))
         engine::Log::Error("No Dice row \"" + diceKey + "\"; the dice plays with the default body");

@@ -50,6 +50,8 @@ void EditorGamePlayer::Initialize()
         items.push_back(dice.get());
     }
     FormationSys->Initialize(items);
+    if (korvane::FormationController* formation = FormationController.Get())
+        formation->Initialize(*FormationSys, controller);
     m_curGold = engine::ReactiveProperty<std::int64_t>(0);
 }
 

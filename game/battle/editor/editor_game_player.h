@@ -3,7 +3,9 @@
 // save data. It makes the dice's body at initialisation and has the controller possess it; with a
 // default skill set, every active skill of the dice row performs that skill asset (without one
 // the dice has no skills). The unit is the stage's own dice unit: it takes hits, heals and dies as
-// in a stage. Gold picked up in the scene is counted here and kept nowhere.
+// in a stage. The dice offered to the formation (DiceItems) set up the formation system, which
+// goes with the unit to the formation controller. Gold picked up in the scene is counted here and
+// kept nowhere.
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +21,7 @@
 #include "game/battle/game/game_player.h"
 #include "game/battle/pickups/i_attractor.h"
 #include "game/player/dice/dice_class.h"
+#include "game/player/formation/formation_controller.h"
 #include "game/player/formation/formation_system.h"
 
 namespace korvane {
@@ -32,6 +35,7 @@ public:
     engine::Ref<DiceController> Controller;
     std::vector<std::unique_ptr<DiceClass>> DiceItems;
     std::unique_ptr<FormationSystem> FormationSys = std::make_unique<FormationSystem>();
+    engine::Ref<korvane::FormationController> FormationController; // given FormationSys and Controller
     std::shared_ptr<const SkillAsset> PlayerDefaultSkill;
     std::vector<std::shared_ptr<const SkillAsset>> SkillAssets; // not read
     float attractRadius = 0.0f;

@@ -4,26 +4,22 @@
 // are not counted. The counts stay readable after StopLog, and a retry starts from 0.
 
 #include "engine/reactive/signal.h"
+#include "game/battle/logging/game_log.h"
 
 namespace korvane {
 
 class Actor;
 
-enum class LogType { LogStage = 1 };
-
-class StageLogger {
+class StageLogger final : public GameLogger {
 public:
-    explicit StageLogger(LogType type = LogType::LogStage) : Type(type) {}
-    StageLogger(const StageLogger&) = delete;
-    StageLogger& operator=(const StageLogger&) = delete;
+    explicit StageLogger(const LogType& type = LogType::LogStage) : GameLogger(type) {}
 
     // Both counts to 0, then listening to the actors' death event.
-    void StartLog();
+    void StartLog() override;
     // Stops listening (nothing when not listening).
-    void StopLog();
+    void StopLog() override;
     bool IsLogging() const { return m_listening.Connected(); }
 
-    const LogType Type;
     int NormalKillCount = 0;
     int BossKillCount = 0;
     // Raised after each counted kill.

@@ -112,9 +112,22 @@ void Effect::Detach()
         own->SetParent(nullptr, true);
 }
 
+void Effect::ResetVisuals()
+{
+    if (engine::TrailRenderer* trail = Trail.Get())
+        trail->Clear();
+    if (engine::VisualEffect* vf = VF.Get())
+        vf->Stop();
+}
+
 void Effect::OnGetFromPool()
 {
     m_remaining = 0.0f;
+    ResetVisuals();
+    // A GPU effect that is awake already (a new copy is made active) is not woken by the
+    // activation, so it starts again here as its waking would start it.
+    if (engine::VisualEffect* vf = VF.Get(); vf && vf->IsActiveAndEnabled())
+        vf->Reinit();
     GetGameObject()->SetActive(true);
 }
 
@@ -125,6 +138,7 @@ void Effect::ClearWhenHide()
     // A force release in mid-life must not call the owner that placed it.
     Detach();
     m_remaining = 0.0f;
+    ResetVisuals();
 }
 
 } // namespace korvane

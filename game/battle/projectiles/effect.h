@@ -2,11 +2,16 @@
 // a body. It lives its life time times the life scale of its placement, then calls its end
 // callbacks once and goes back to its pool; a life of 0 or less lasts until its owner releases it.
 // Whatever path sends an effect back (its own end, a release, the pool hiding it), it leaves its
-// parent and drops its end callbacks, so a reused effect never calls an earlier owner.
+// parent and drops its end callbacks, so a reused effect never calls an earlier owner. Taken from
+// its pool or hidden by it, an effect is reset: its trail loses its points and its GPU effect
+// stops, so a reused one draws nothing of its last placement.
 #pragma once
 
 #include <string_view>
 
+#include "engine/core/ref.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/render/visual_effect.h"
 #include "game/battle/actors/game_unit.h"
 #include "game/core/time/time_system.h"
 #include "game/services/assets/i_pool_object.h"
@@ -50,8 +55,10 @@ public:
     float RemainingLife() const { return m_remaining; }
     TimeController& Time() { return m_time; }
 
+    engine::Ref<engine::TrailRenderer> Trail; // optional
     engine::Signal<ISkillEffect*> onEffectEnd;
-    float lifeTime = 1.0f; // seconds, the template's own
+    engine::Ref<engine::VisualEffect> VF; // optional
+    float lifeTime = 1.0f;                // seconds, the template's own
     EBodyPointType AttachTargetPointType = EBodyPointType::NONE;
     bool randomRot = false; // each placement turns the effect to a random whole angle about z
 
@@ -60,6 +67,8 @@ protected:
 
 private:
     void Place(engine::Vector3 scale, engine::Quaternion rotation, float lifeScale);
+    // Clears the trail and stops the GPU effect.
+    void ResetVisuals();
     // Forgets the parent and the end callbacks (every way back to the pool runs it).
     void Detach();
 

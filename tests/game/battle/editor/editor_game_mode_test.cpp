@@ -6,12 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider2d.h"
 #include "game/battle/game/game_manager.h"
 #include "game/battle/game/spawn_controller.h"
 #include "game/battle/game/stage_controller.h"
+#include "game/player/formation/formation_controller.h"
+#include "game/player/formation/formation_system.h"
 #include "game/skills/active_skill.h"
 #include "game/skills/skill_asset.h"
 #include "game/tables/rows/row_dice.h"
@@ -23,6 +29,16 @@
 
 namespace korvane {
 namespace {
+
+// Records what the edit player hands its formation controller.
+class RecordingFormationController final : public FormationController {
+public:
+    void Initialize(FormationSystem& formations, IDiceController* master) override
+    {
+        calls.push_back({&formations, master});
+    }
+    std::vector<std::pair<FormationSystem*, IDiceController*>> calls;
+};
 
 class EditorGameModeTest : public testing::DiceFixture {
 protected:
@@ -47,8 +63,10 @@ protected:
         DiceFixture::TearDown();
     }
 
-    // The scene of an edit run of a stage with these waves (each a 1-second wave of no spawns).
-    void Run(std::vector<std::string> seqKeys, bool defaultSkill)
+    // The scene of an edit run of a stage with these waves (each a 1-second wave of no spawns);
+    // prepare sets the player up further before the mode initialises it.
+    void Run(std::vector<std::string> seqKeys, bool defaultSkill,
+             const std::function<void(EditorGamePlayer&)>& prepare = {})
     {
         std::vector<Vessa::RowSpawnSeq> seqs;
         for (const std::string& key : seqKeys) {
@@ -76,6 +94,8 @@ protected:
                          .Instantiate(IDiceController::kTemplateAddress, object->GetTransform())
                          ->GetComponent<DiceController>();
         player->Controller = controller;
+        if (prepare)
+            prepare(*player);
         auto* managerObject = engine::GameObject::Create("GameManager");
         managerObject->SetActive(false);
         auto* manager = managerObject->AddComponent<GameManager>();
@@ -161,6 +181,20 @@ TEST_F(EditorGameModeTest, TheDefaultSkillGoesOnEveryRowSkillAndWithoutOneTheDic
         engine::Object::Destroy(SpawnController::instance()->GetGameObject());
         runner->Step(1);
     }
+}
+
+TEST_F(EditorGameModeTest, TheFormationSystemGoesWithTheUnitToTheFormationControllerOnce)
+{
+    RecordingFormationController* formation = nullptr;
+    Run({"w1"}, true, [&](EditorGamePlayer& edit) {
+        formation = edit.GetGameObject()->AddComponent<RecordingFormationController>();
+        edit.FormationController = formation;
+        edit.DiceItems.push_back(std::make_unique<DiceClass>("dice_test", 1, 0, 0));
+    });
+    ASSERT_NE(formation, nullptr);
+    ASSERT_EQ(formation->calls.size(), 1u);
+    EXPECT_EQ(formation->calls[0].first, player->FormationSys.get());
+    EXPECT_EQ(formation->calls[0].second, static_cast<IDiceController*>(controller));
 }
 
 TEST_F(EditorGameModeTest, WhileTheStageScrollsTheCamerasFollowTheControllerElseTheBody)
