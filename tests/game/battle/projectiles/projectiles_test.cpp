@@ -269,13 +269,15 @@ TEST_F(ProjectilesTest, AShotWhoseSkillIsGoneStillHitsWithItsOwnDamageAndNamesNo
     const Skill* launchedBy = skill.get();
     ProjectileObj* shot = Launch(nullptr, nullptr, kBolt, skill.get());
     shot->Hit2D(a.body, a.body->W_Pos(), false);
+    EXPECT_EQ(named, std::vector<const Skill*>{launchedBy});
     skill.reset();
     // What the pool gives the skill's block to next must not be taken for it.
     auto heir = std::make_unique<SevenDamageSkill>();
     shot->Hit2D(b.body, b.body->W_Pos(), false);
     EXPECT_EQ(a.damage, std::vector<std::int64_t>{7});
     EXPECT_EQ(b.damage, std::vector<std::int64_t>{100});
-    EXPECT_EQ(named, (std::vector<const Skill*>{launchedBy, nullptr}));
+    ASSERT_EQ(named.size(), 2u);
+    EXPECT_EQ(named[1], nullptr);
 }
 
 // An explosion ends the travel with the ability's hit effect where it goes off; a shot whose
