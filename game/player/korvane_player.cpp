@@ -67,6 +67,9 @@ void KorvanePlayer::Awake()
 
 void KorvanePlayer::OnDestroy()
 {
+    // The shop outlives the player; a delivery after this must wait for the next player's load.
+    if (m_shop)
+        m_shop->StopListening();
     if (RewardContainer::Receiver() == this)
         RewardContainer::BindReceiver(nullptr);
     if (PlayerLevelRequireCondition::BoundLevel() == &m_level)
@@ -107,6 +110,10 @@ void KorvanePlayer::OnPreLoad()
     // The mailbox polls from now on, on an object of its own kept across scenes.
     if (MailSystem* mailbox = MailSystem::instance())
         mailbox->Initialize();
+    // The shop lives on from an earlier load: until this one is loaded, a delivery granted there
+    // would go into records that are about to be replaced (and the inventory is not loaded yet).
+    if (ShopSystem::HasInstance())
+        ShopSystem::instance()->StopListening();
     if (IAPManager* purchases = IAPManager::instance())
         purchases->Initialize();
 }

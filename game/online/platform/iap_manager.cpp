@@ -197,8 +197,10 @@ bool IAPManager::ProcessPurchase(const engine::platform::PurchaseEvent& purchase
         return true;
     }
     if (m_processing && m_waitingCallback && purchase.productId == m_waitingProduct) {
-        EndWaiting(purchase.productId, true); // the caller grants it
+        // Marked before the caller grants it: the caller hands its grant to the save at once, and
+        // the mark has to be in the store by then to reach the file in the same replace.
         MarkGranted(purchase.transactionId);
+        EndWaiting(purchase.productId, true); // the caller grants it
         StartRoutine(ConfirmAfterSave(purchase.transactionId));
         return false;
     }

@@ -97,6 +97,8 @@ void ShopSystem::Initialize(ShopServices services)
                                      _config->DailyRandomCost, _config->DailyRandomChargeTime);
 }
 
+void ShopSystem::StopListening() { _deliveries = engine::ScopedConnection(); }
+
 void ShopSystem::ListenToDeliveries()
 {
     std::weak_ptr<ShopSystem*> self = _self;
@@ -193,7 +195,8 @@ void ShopSystem::BuyInStore(const PurchaseInfo& info, PurchaseCallback callback)
             return;
         if (purchased) {
             (*shop)->PurchaseComplete(info, callback);
-            // The purchase manager keeps the transaction as granted once this answer returns.
+            // The purchase manager marked the transaction as granted before it answered: the
+            // flush takes the mark with the grant.
             FlushGrant();
             return;
         }
@@ -235,15 +238,19 @@ void ShopSystem::OnDelivery(const std::string& productId, const std::string& tra
     PurchaseInfo info;
     info.Initialize(**found, 1, false);
     PurchaseComplete(info, nullptr);
-    FlushGrant();
+    // Reported before the flush: the purchase manager's mark then goes to the save with the grant.
+    // Flushed first, the first save of a run (due at once) would write the grant without the mark,
+    // and a start that ends before the next save would grant it again.
     if (_services.reportGranted)
         _services.reportGranted(transactionId);
+    FlushGrant();
 }
 
 void ShopSystem::FlushGrant()
 {
-    // The grant is handed to the save before the store hears it was granted, so a crash in between
-    // delivers it again rather than losing it.
+    // The grant and its mark are handed to the save together, before the store hears it was
+    // granted, so a crash in between delivers it again rather than losing it, and one after the
+    // write finds it marked.
     if (NetworkController* network = NetworkController::instance())
         network->FlushSaves();
 }

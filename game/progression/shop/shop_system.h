@@ -3,8 +3,9 @@
 // is paid in currency, by a rewarded ad or through the store; a paid purchase raises the price of
 // the account level's price-step product, grants the account experience and the rewards, answers
 // SUCCESS and raises onPurchaseSuccess. Store deliveries are granted by the product they name,
-// whether a request waits for them or not, and reported granted to the purchase manager once the
-// shop's record has been handed to the save. Saved as "Shop".
+// whether a request waits for them or not, and reported granted to the purchase manager before the
+// shop's record is handed to the save, so that the mark and the grant are saved together. Saved as
+// "Shop".
 
 #include <cstdint>
 #include <functional>
@@ -73,6 +74,9 @@ public:
     // once every system is loaded: a grant before then would be overwritten by the record, or save
     // a shop at its defaults over the stored one).
     void ListenToDeliveries();
+    // No more deliveries are granted here until ListenToDeliveries (the player's records it
+    // grants into are going, or are loaded anew).
+    void StopListening();
     void Dispose() override;
 
     // The callback may be empty. A request while another is pending first answers
