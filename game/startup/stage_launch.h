@@ -1,7 +1,7 @@
 #pragma once
-// Starting a stage from outside the stage scene: the chapter system's own stage object when one of
-// its chapters has the key, else a plain chapter stage of the Stage row; the lobby's play button
-// starts the pending chapter stage, else "stage_00".
+// Starting a stage from outside the stage scene: the stage object of the system that keeps the key
+// (a chapter, a boss challenge, a grade challenge or a dungeon), else a plain chapter stage of the
+// Stage row; the lobby's play button starts the pending chapter stage, else "stage_00".
 
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 # One run of the stage matrix. MODE stage: a new player (fresh store) starts the Stage row STAGE
 # with the random draws seeded with SEED and plays it to its result, which must be a CLEAR, a
-# DEATH or a TIME_OVER. MODE edit: the row's waves in the authoring scene against the default dice,
+# DEATH or a TIME_OVER (a chapter's last stage clears straight to the lobby). MODE edit: the row's
+# waves in the authoring scene against the default dice,
 # played until the clear or for SECONDS (its dice may die, and the waves then go on without it).
 # Either run must end by itself with exit code 0.
 #
@@ -55,10 +56,14 @@ if(NOT code EQUAL 0)
   fail("${what} ended with ${code}; its last lines:\n${tail}\n${errTail}")
 endif()
 if(MODE STREQUAL "stage")
-  if(NOT out MATCHES "popupResult shown \"(CLEAR|DEATH|TIME_OVER)\"")
+  # A chapter's last stage shows no result: its clear goes straight to the lobby.
+  if(out MATCHES "popupResult shown \"(CLEAR|DEATH|TIME_OVER)\"")
+    message(STATUS "${what}: ${CMAKE_MATCH_1}")
+  elseif(out MATCHES "hud/txtState \"ON_STAGE_CLEAR\"[^\n]*\n(.*\n)?[ 0-9.]+scene Lobby\n")
+    message(STATUS "${what}: CLEAR, straight to the lobby")
+  else()
     fail("${what} showed no result within ${SECONDS} s; its last lines:\n${tail}\n${errTail}")
   endif()
-  message(STATUS "${what}: ${CMAKE_MATCH_1}")
 else()
   if(NOT out MATCHES "wave [^\n]+\n")
     fail("${what} started no wave; its last lines:\n${tail}\n${errTail}")
