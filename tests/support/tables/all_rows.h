@@ -8,7 +8,7 @@
 
 namespace Vessa::Test {
 
-// The 52 row classes: the 50 registered tables in load order, then the two unregistered ones.
+// The 51 row classes: the 50 registered tables in load order, then the unregistered one.
 using AllRows =
     std::tuple<RowAccountLevel, RowActiveSkillModifier, RowBoost, RowChallenge, RowChapter, RowConfig, RowCoordLock,
                RowDice, RowDiceAbility, RowDiceCube, RowDiceRank, RowDiceRune, RowDiceStatModifier,
@@ -17,6 +17,6 @@ using AllRows =
                RowMission, RowMonster, RowOption, RowPackage, RowPassiveSkillModifier, RowProduct, RowRandomProduct,
                RowRewardDice, RowShopConfig, RowSkill, RowSkillAbility, RowSkillContent, RowSlotEffect, RowSlotGacha,
                RowSound, RowSpawn, RowSpawnSeq, RowSpecialAbility, RowStage, RowStat, RowStatAbility, RowTimeReward,
-               RowDiceOwnAbility, RowSheet1>;
+               RowDiceOwnAbility>;
 
 } // namespace Vessa::Test

@@ -627,20 +627,6 @@ const std::vector<ExpectedRow>& Layouts()
          "String",
          {{"Key", "String"}, {"Addr", "String"}, {"Type", "ESoundType"}, {"SpaceType", "ESoundSpaceType"}}},
         {"RowConfig", "String", {{"Key", "String"}, {"NameKeyv", "String"}}},
-        {"RowSheet1",
-         "String",
-         {{"Key", "String"},
-          {"NameKey", "String"},
-          {"PrefabAddr", "String"},
-          {"OnIconAddr", "String"},
-          {"OffIconAddr", "String"},
-          {"EffDescKey", "String[]"},
-          {"EffDescColorKey", "String[]"},
-          {"SkillAbility", "String[]"},
-          {"CostTypes", "String[]"},
-          {"CostValues", "Int32[]"},
-          {"LevelTextDesc", "String"},
-          {"UpgradeCheck", "Boolean"}}},
     };
     return layouts;
 }
@@ -675,8 +661,8 @@ template <class Row> void CheckLayout()
 
 TEST(RowDescriptors, EveryRowClassHasTheFileLayout)
 {
-    EXPECT_EQ(std::tuple_size_v<Vessa::Test::AllRows>, 52u);
-    EXPECT_EQ(Layouts().size(), 52u);
+    EXPECT_EQ(std::tuple_size_v<Vessa::Test::AllRows>, 51u);
+    EXPECT_EQ(Layouts().size(), 51u);
     std::apply([](auto... rows) { (CheckLayout<decltype(rows)>(), ...); }, Vessa::Test::AllRows{});
 }
 
@@ -740,12 +726,9 @@ TEST(RowDescriptors, RegisteredTablesInLoadOrder)
         EXPECT_EQ(Tables::Find(expected[i]), tables[i]);
     }
     EXPECT_EQ(Tables::Find("DiceOwnAbility"), nullptr);
-    EXPECT_EQ(Tables::Find("Sheet1"), nullptr);
-    // The two unregistered table classes exist and read their rows like the others.
+    // The unregistered table class exists and reads its rows like the others.
     TableDiceOwnAbility ownAbilities;
-    TableSheet1 sheet;
     EXPECT_EQ(ownAbilities.Name(), "DiceOwnAbility");
-    EXPECT_EQ(sheet.RowClass().Name(), "RowSheet1");
 }
 
 } // namespace
