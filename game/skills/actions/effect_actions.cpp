@@ -67,6 +67,46 @@ std::unique_ptr<RuntimeActionDataset> AreaRuntime(const SkillTargetingParam& tar
     return runtime;
 }
 
+// The processing of an area step on the units around the action's own actor (HEAL and
+// CONTROL_COOL_TIME): the area's origin is taken before the casting and the owner performs after
+// it; the record is made then, once, and every unit in the area takes it. It runs after the
+// action's perform routine has ended, so it holds the action itself.
+template <class Action, class Info>
+engine::Routine ProcessAreaStep(std::shared_ptr<Action> self, Info (*makeInfo)(Action&), void (Actor::*take)(Info))
+{
+    const auto& data = self->Data();
+    Actor* owner = self->OwnActor();
+    if (!owner)
+        co_return;
+    const engine::Vector3 origin = ActorPicker::GetOriginPos(owner, owner, data.TargetingParam);
+    co_await CastCircle(*self, data, data.TargetingParam);
+    owner = self->OwnActor();
+    if (!owner)
+        co_return;
+    owner->OnActionPerform(self.get(), data.ActionAnimClipName);
+    const Info info = makeInfo(*self);
+    for (Actor* target : AreaTargets(owner, origin, data.TargetingParam))
+        (target->*take)(info);
+}
+
+SHealInfo HealInfo(ActionHeal& action)
+{
+    SHealInfo info;
+    info.Initialize(&action, action.Data().HealAmount, &action.Data().TakeHealEffectData, false);
+    return info;
+}
+
+SControlCoolTimeInfo ControlCoolTimeInfo(ActionControlCoolTime& action)
+{
+    const ActionControlCoolTimeDataSet& data = action.Data();
+    SControlCoolTimeInfo info;
+    info.Instigator = &action;
+    info.ControlValueType = data.OpValueType;
+    info.Value = data.Value;
+    info.EffectDataset = &data.TakeEffectData;
+    return info;
+}
+
 } // namespace
 
 // --- ATTACH_EFFECT ---
@@ -228,26 +268,8 @@ engine::Routine ActionHeal::OnPerformAction(SkillActionEvent event, engine::Beha
 {
     (void)event;
     // The processing goes on after this routine; the one completion report is the base's, now.
-    behaviour->StartRoutine(Process(SelfAs()));
+    behaviour->StartRoutine(ProcessAreaStep(SelfAs(), &HealInfo, &Actor::TakeHeal));
     co_return;
-}
-
-engine::Routine ActionHeal::Process(std::shared_ptr<ActionHeal> self)
-{
-    const ActionHealDataSet& data = self->Data();
-    Actor* owner = self->OwnActor();
-    if (!owner)
-        co_return;
-    const engine::Vector3 origin = ActorPicker::GetOriginPos(owner, owner, data.TargetingParam);
-    co_await CastCircle(*self, data, data.TargetingParam);
-    owner = self->OwnActor();
-    if (!owner)
-        co_return;
-    owner->OnActionPerform(self.get(), data.ActionAnimClipName);
-    SHealInfo info;
-    info.Initialize(self.get(), data.HealAmount, &data.TakeHealEffectData, false);
-    for (Actor* target : AreaTargets(owner, origin, data.TargetingParam))
-        target->TakeHeal(info);
 }
 
 // --- CONTROL_COOL_TIME ---
@@ -260,29 +282,8 @@ std::unique_ptr<RuntimeActionDataset> ActionControlCoolTime::GetRuntimeData() co
 engine::Routine ActionControlCoolTime::OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour)
 {
     (void)event;
-    behaviour->StartRoutine(Process(SelfAs()));
+    behaviour->StartRoutine(ProcessAreaStep(SelfAs(), &ControlCoolTimeInfo, &Actor::TakeControlCoolTime));
     co_return;
-}
-
-engine::Routine ActionControlCoolTime::Process(std::shared_ptr<ActionControlCoolTime> self)
-{
-    const ActionControlCoolTimeDataSet& data = self->Data();
-    Actor* owner = self->OwnActor();
-    if (!owner)
-        co_return;
-    const engine::Vector3 origin = ActorPicker::GetOriginPos(owner, owner, data.TargetingParam);
-    co_await CastCircle(*self, data, data.TargetingParam);
-    owner = self->OwnActor();
-    if (!owner)
-        co_return;
-    owner->OnActionPerform(self.get(), data.ActionAnimClipName);
-    SControlCoolTimeInfo info;
-    info.Instigator = self.get();
-    info.ControlValueType = data.OpValueType;
-    info.Value = data.Value;
-    info.EffectDataset = &data.TakeEffectData;
-    for (Actor* target : AreaTargets(owner, origin, data.TargetingParam))
-        target->TakeControlCoolTime(info);
 }
 
 } // namespace korvane

@@ -122,9 +122,6 @@ protected:
     bool IsCoolTimeTrigger() const override { return true; }
     std::unique_ptr<RuntimeActionDataset> GetRuntimeData() const override;
     engine::Routine OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour) override;
-
-private:
-    static engine::Routine Process(std::shared_ptr<ActionHeal> self);
 };
 
 class ActionControlCoolTime final
@@ -134,9 +131,6 @@ protected:
     bool IsCoolTimeTrigger() const override { return true; }
     std::unique_ptr<RuntimeActionDataset> GetRuntimeData() const override;
     engine::Routine OnPerformAction(SkillActionEvent event, engine::Behaviour* behaviour) override;
-
-private:
-    static engine::Routine Process(std::shared_ptr<ActionControlCoolTime> self);
 };
 
 // Places a pooled effect of the address (nothing for an empty one, logged); when its life ends it
