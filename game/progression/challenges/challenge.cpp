@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "game/progression/chapters/chapter_system.h"
+#include "game/progression/stages/stage_chain.h"
 #include "game/tables/tables.h"
 
 namespace korvane {
@@ -47,16 +48,10 @@ void Challenge::SetProgress(int progress)
 {
     if (!IsActive)
         return;
-    const int count = static_cast<int>(Stages.size());
-    Progress = std::clamp(progress, 0, count);
-    if (Progress == count) {
+    if (MoveChainProgress(Stages, Progress, progress, [](ChallengeStage& stage) { stage.SetPending(true); }))
         SetClearAll();
-        return;
-    }
-    for (int i = 0; i < count; ++i)
-        Stages[static_cast<std::size_t>(i)]->SetClear(i < Progress);
-    Stages[static_cast<std::size_t>(Progress)]->SetPending(true);
-    onUpdated.Emit(*this);
+    else
+        onUpdated.Emit(*this);
 }
 
 void Challenge::SetClearAll()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "game/progression/stages/stage_chain.h"
 #include "game/tables/tables.h"
 
 namespace korvane {
@@ -61,16 +62,10 @@ void GradeChallenge::SetProgress(int progress)
 {
     if (!IsActive)
         return;
-    const int count = static_cast<int>(Stages.size());
-    Progress = std::clamp(progress, 0, count);
-    if (Progress == count) {
+    if (MoveChainProgress(Stages, Progress, progress, [](GradeChallengeStage& stage) { stage.IsActive = true; }))
         SetClearAll();
-        return;
-    }
-    for (int i = 0; i < count; ++i)
-        Stages[static_cast<std::size_t>(i)]->SetClear(i < Progress);
-    Stages[static_cast<std::size_t>(Progress)]->IsActive = true;
-    onUpdated.Emit(*this);
+    else
+        onUpdated.Emit(*this);
 }
 
 void GradeChallenge::Activate()
