@@ -65,8 +65,6 @@ GoldPerKillBoost::GoldPerKillBoost(const Vessa::RowBoost& row) :
       _chargeInterval(ParseInterval(row))
 {}
 
-GoldPerKillBoost::~GoldPerKillBoost() { ClearTimer(); }
-
 void GoldPerKillBoost::UpdateCharge(std::int64_t value)
 {
     const std::int64_t change = RoundHalfEven(_efficiencyScale * static_cast<float>(value));
@@ -86,25 +84,15 @@ void GoldPerKillBoost::AddCharge(std::int64_t value)
 
 void GoldPerKillBoost::UpdateTimer(engine::DateTime start)
 {
-    ClearTimer();
+    _timer.Clear();
     _timeTimerReset = start;
     if (_chargeInterval.Ticks() <= 0)
         return;
-    _timer = Timer::CreateEndTimeReserve(start + _chargeInterval, [this] { OnTimer(); });
-    TimeManager::AddTimer(_timer);
-}
-
-void GoldPerKillBoost::ClearTimer()
-{
-    if (!_timer)
-        return;
-    TimeManager::RemoveTimer(_timer);
-    _timer = nullptr;
+    _timer.Arm(Timer::CreateEndTimeReserve(start + _chargeInterval, [this] { OnTimer(); }));
 }
 
 void GoldPerKillBoost::OnTimer()
 {
-    _timer = nullptr; // the clock has taken it off its list
     UpdateCharge(Row.ChargeValue);
     if (ValueCharged < ChargeMax)
         UpdateTimer(TimeManager::Now());
@@ -114,8 +102,8 @@ void GoldPerKillBoost::OnProcessBoost(std::int64_t value)
 {
     UpdateCharge(value);
     if (ValueCharged >= ChargeMax)
-        ClearTimer();
-    else if (!_timer)
+        _timer.Clear();
+    else if (!_timer.IsArmed())
         UpdateTimer(TimeManager::Now());
 }
 
@@ -140,7 +128,7 @@ std::shared_ptr<RewardContainer> GoldPerKillBoost::OnGetReward(std::int64_t valu
 void GoldPerKillBoost::IncreaseChargeMaxValue(std::int64_t n)
 {
     ChargeMax = SaturatingAdd(ChargeMax, n);
-    if (ValueCharged < ChargeMax && !_timer)
+    if (ValueCharged < ChargeMax && !_timer.IsArmed())
         UpdateTimer(TimeManager::Now());
 }
 
@@ -162,7 +150,7 @@ BoostData GoldPerKillBoost::Save() const
 
 void GoldPerKillBoost::Load(const BoostData& record)
 {
-    ClearTimer();
+    _timer.Clear();
     const std::int64_t savedMax = record.ChargeMax;
     const std::int64_t saved =
         std::clamp<std::int64_t>(record.ValueCharged, 0, std::max<std::int64_t>(Row.ValueMax, 0));

@@ -13,6 +13,7 @@
 #include "engine/reactive/signal.h"
 #include "engine/text/date_time.h"
 #include "engine/text/time_span.h"
+#include "game/core/time/armed_timer.h"
 #include "game/player/records/i_json_serializable.h"
 #include "game/progression/rewards/reward_container.h"
 
@@ -21,8 +22,6 @@ struct RowBoost;
 } // namespace Vessa
 
 namespace korvane {
-
-class Timer;
 
 // One boost in the "Boost" record. LastChargeTimeTicks: UTC ticks of the start of the running
 // refill interval (0 before any ran). ChargeMax includes the bonuses in force at the save.
@@ -56,7 +55,6 @@ public:
 class GoldPerKillBoost final : public Boost {
 public:
     explicit GoldPerKillBoost(const Vessa::RowBoost& row);
-    ~GoldPerKillBoost() override;
 
     // Catches up the intervals that passed while the game was closed. A saved charge at or above
     // the saved maximum is kept (up to ValueMax) without a catch-up; below it the catch-up fills
@@ -77,7 +75,7 @@ public:
     void IncreaseEfficiencyScale(float f) { _efficiencyScale += f; }
 
     bool CanCharge() const { return ValueCharged < ChargeMax; }
-    bool IsTimerRunning() const { return _timer != nullptr; }
+    bool IsTimerRunning() const { return _timer.IsArmed(); }
     engine::DateTime TimerResetTime() const { return _timeTimerReset; }
     engine::TimeSpan ChargeInterval() const { return _chargeInterval; }
     // The time to the next charge.
@@ -93,12 +91,11 @@ private:
     // (charge from items above it is kept until spent).
     void UpdateCharge(std::int64_t value);
     void UpdateTimer(engine::DateTime start);
-    void ClearTimer();
     void OnTimer();
 
     engine::DateTime _timeTimerReset;
     engine::TimeSpan _chargeInterval;
-    std::shared_ptr<Timer> _timer;
+    ArmedTimer _timer;
     float _rewardScale = 1.0f;
     float _efficiencyScale = 1.0f;
 };

@@ -59,7 +59,7 @@ Dungeon::Dungeon(DungeonSystem& system, const Vessa::RowDungeon& row) :
     }
 }
 
-Dungeon::~Dungeon() { ClearTimer(); }
+Dungeon::~Dungeon() = default;
 
 int Dungeon::PurchaseCount() const { return static_cast<int>(Row.CostValue.size()); }
 
@@ -136,23 +136,12 @@ int Dungeon::GetConditionValue() const { return ToInt(Row.ConditionValue); }
 
 void Dungeon::ArmTimer()
 {
-    ClearTimer();
-    _timer = Timer::CreateDailyReserve(engine::TimeSpan(Row.ResetTime), [this] { OnTimer(); });
-    TimeManager::AddTimer(_timer);
-    _nextClearTicks = _timer->time.Ticks();
-}
-
-void Dungeon::ClearTimer()
-{
-    if (!_timer)
-        return;
-    TimeManager::RemoveTimer(_timer);
-    _timer = nullptr;
+    _timer.Arm(Timer::CreateDailyReserve(engine::TimeSpan(Row.ResetTime), [this] { OnTimer(); }));
+    _nextClearTicks = _timer.Time().Ticks();
 }
 
 void Dungeon::OnTimer()
 {
-    _timer = nullptr; // the clock has taken it off its list
     Charge();
     _sys.QueueSave();
 }

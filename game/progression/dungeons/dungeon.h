@@ -12,6 +12,7 @@
 
 #include "engine/codec/json_fields.h"
 #include "engine/reactive/signal.h"
+#include "game/core/time/armed_timer.h"
 #include "game/core/util/e_result.h"
 #include "game/player/condition/game_require_condition_module.h"
 #include "game/progression/stages/stage.h"
@@ -23,7 +24,6 @@ struct RowDungeon;
 namespace korvane {
 
 class DungeonSystem;
-class Timer;
 
 struct DungeonData {
     std::string Key;
@@ -101,14 +101,13 @@ public:
 private:
     void SetTickets(int tickets);
     void ArmTimer();
-    void ClearTimer();
     void OnTimer();
     void Charge();
     void OnStageUpdated(Stage& stage);
 
     DungeonSystem& _sys;
     std::unique_ptr<GameRequireConditionModule> _conditionModule;
-    std::shared_ptr<Timer> _timer;
+    ArmedTimer _timer;
     std::int64_t _nextClearTicks = 0;
     bool _refillDue = false;
     bool _makingCondition = false;
