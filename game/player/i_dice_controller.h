@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/math/vector.h"
 #include "engine/reactive/signal.h"
-#include "game/battle/game/e_game_state.h"
+#include "game/battle/waves/e_game_state.h"
 #include "game/core/util/grid_records.h"
 
 namespace Vessa {

@@ -9,8 +9,8 @@
 
 #include "engine/reactive/signal.h"
 #include "game/battle/editor/editor_game_player.h"
-#include "game/battle/game/game_mode.h"
-#include "game/battle/game/spawn_seq.h"
+#include "game/battle/waves/game_mode.h"
+#include "game/battle/waves/spawn_seq.h"
 
 namespace korvane {
 

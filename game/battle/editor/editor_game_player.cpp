@@ -1,7 +1,7 @@
 #include "game/battle/editor/editor_game_player.h"
 
 #include "engine/log/log.h"
-#include "game/battle/game/stage_controller.h"
+#include "game/battle/waves/stage_controller.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/skills/active_skill.h"
 #include "game/tables/rows/row_dice.h"

@@ -13,8 +13,8 @@
 
 #include "engine/reactive/disposable.h"
 #include "engine/reactive/signal.h"
-#include "game/battle/game/game_mode.h"
-#include "game/battle/game/spawn_seq.h"
+#include "game/battle/waves/game_mode.h"
+#include "game/battle/waves/spawn_seq.h"
 #include "game/player/korvane_player.h"
 #include "game/screens/stage/stage_popups.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/log/log.h"
 #include "game/battle/actors/monster/monster_actor.h"
-#include "game/battle/game/game_mode.h"
+#include "game/battle/waves/game_mode.h"
 #include "game/core/events/subscriber.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/missions/mission_system.h"

@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/ui/rect_transform.h"
-#include "game/battle/game/game_manager.h"
+#include "game/battle/waves/game_manager.h"
 #include "game/screens/stage/ui_hud.h"
 #include "game/ui/ui_builder.h"
 

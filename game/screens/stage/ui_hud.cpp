@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/routine/waits.h"
-#include "game/battle/game/game_manager.h"
-#include "game/battle/game/stage_controller.h"
+#include "game/battle/waves/game_manager.h"
+#include "game/battle/waves/stage_controller.h"
 #include "game/progression/stages/stage.h"
 #include "game/tables/rows/row_stage.h"
 #include "game/ui/ui_controller.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
-#include "game/battle/game/spawn_controller.h"
-#include "game/battle/game/stage_controller.h"
+#include "game/battle/waves/spawn_controller.h"
+#include "game/battle/waves/stage_controller.h"
 #include "tests/game/battle/stage/stage_mode_fixture.h"
 
 namespace korvane {

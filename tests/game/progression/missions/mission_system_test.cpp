@@ -17,7 +17,7 @@
 #include "engine/core/game_object.h"
 #include "engine/reactive/reactive_property.h"
 #include "game/battle/actors/monster/monster_actor.h"
-#include "game/battle/game/game_mode.h"
+#include "game/battle/waves/game_mode.h"
 #include "game/progression/features/feature_system.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/stages/stage.h"

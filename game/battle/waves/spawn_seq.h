@@ -10,7 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/reactive/signal.h"
 #include "engine/routine/routine.h"
-#include "game/battle/game/spawn.h"
+#include "game/battle/waves/spawn.h"
 #include "game/core/events/game_event_handler.h"
 
 namespace Vessa {

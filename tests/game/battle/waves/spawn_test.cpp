@@ -1,9 +1,9 @@
 // A spawn row places its monsters along loops or as a group that shows up all at once.
-#include "game/battle/game/spawn.h"
+#include "game/battle/waves/spawn.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/game/battle/game/spawn_fixture.h"
+#include "tests/game/battle/waves/spawn_fixture.h"
 
 namespace korvane {
 namespace {

@@ -10,13 +10,13 @@
 #include "engine/core/game_object.h"
 #include "game/battle/actors/monster/monster_controller.h"
 #include "game/battle/actors/monster/monster_templates.h"
-#include "game/battle/game/spawn_controller.h"
+#include "game/battle/waves/spawn_controller.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/tables/rows/row_monster.h"
 #include "game/tables/rows/row_spawn.h"
 #include "game/tables/rows/row_spawn_seq.h"
 #include "game/tables/tables.h"
-#include "tests/game/battle/game/recording_mode.h"
+#include "tests/game/battle/waves/recording_mode.h"
 #include "tests/support/battle/battle_fixture.h"
 
 namespace korvane::testing {

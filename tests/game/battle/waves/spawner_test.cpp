@@ -1,6 +1,6 @@
 // The free-standing spawner keeps monsters of one row around the active player: above it, within
 // its ring, at its rate, up to its cap, and only for the monsters' side.
-#include "game/battle/game/spawner.h"
+#include "game/battle/waves/spawner.h"
 
 #include <cmath>
 #include <numbers>
@@ -10,8 +10,8 @@
 
 #include "engine/log/log.h"
 #include "game/battle/actors/monster/monster_actor.h"
-#include "game/battle/game/game_player.h"
-#include "tests/game/battle/game/spawn_fixture.h"
+#include "game/battle/waves/game_player.h"
+#include "tests/game/battle/waves/spawn_fixture.h"
 
 namespace korvane {
 namespace {

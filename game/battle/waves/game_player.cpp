@@ -1,4 +1,4 @@
-#include "game/battle/game/game_player.h"
+#include "game/battle/waves/game_player.h"
 
 namespace korvane {
 

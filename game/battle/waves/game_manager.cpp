@@ -1,11 +1,11 @@
-#include "game/battle/game/game_manager.h"
+#include "game/battle/waves/game_manager.h"
 
 #include <map>
 
 #include "engine/runtime/application.h"
 #include "game/battle/actors/actor_collection.h"
 #include "game/battle/actors/game_world.h"
-#include "game/battle/game/stage_controller.h"
+#include "game/battle/waves/stage_controller.h"
 #include "game/services/scenes/scene_controller.h"
 
 namespace korvane {

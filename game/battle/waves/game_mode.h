@@ -7,8 +7,8 @@
 
 #include "engine/reactive/signal.h"
 #include "engine/routine/routine.h"
-#include "game/battle/game/e_game_state.h"
-#include "game/battle/game/game_player.h"
+#include "game/battle/waves/e_game_state.h"
+#include "game/battle/waves/game_player.h"
 
 namespace korvane {
 

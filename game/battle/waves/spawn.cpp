@@ -1,4 +1,4 @@
-#include "game/battle/game/spawn.h"
+#include "game/battle/waves/spawn.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "engine/routine/waits.h"
 #include "game/battle/actors/game_world.h"
 #include "game/battle/actors/monster/monster_controller.h"
-#include "game/battle/game/spawn_controller.h"
+#include "game/battle/waves/spawn_controller.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/tables/rows/row_monster.h"
 #include "game/tables/rows/row_spawn.h"

@@ -2,7 +2,7 @@
 // The stage music and the mixer snapshot of each game state: the stage mode reports every state
 // to the sound controller after its own work for it.
 
-#include "game/battle/game/e_game_state.h"
+#include "game/battle/waves/e_game_state.h"
 
 namespace korvane {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/reactive/reactive_property.h"
-#include "game/battle/game/map_part.h"
 #include "game/battle/motion/formation_records.h"
+#include "game/battle/waves/map_part.h"
 #include "game/core/singleton/singleton.h"
 #include "game/core/time/time_system.h"
 

@@ -1,4 +1,4 @@
-#include "game/battle/game/spawner.h"
+#include "game/battle/waves/spawner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include "game/battle/actors/monster/monster_actor.h"
 #include "game/battle/actors/monster/monster_class.h"
 #include "game/battle/actors/monster/monster_controller.h"
-#include "game/battle/game/game_manager.h"
+#include "game/battle/waves/game_manager.h"
 #include "game/core/util/extension_methods.h"
 #include "game/services/assets/asset_loader.h"
 #include "game/services/assets/resource_controller.h"

@@ -1,4 +1,4 @@
-#include "game/battle/game/game_mode.h"
+#include "game/battle/waves/game_mode.h"
 
 namespace korvane {
 

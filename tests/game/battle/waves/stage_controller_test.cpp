@@ -1,5 +1,5 @@
 // The stage controller: the countdown, the scroll switch and the leap-frogging backdrop.
-#include "game/battle/game/stage_controller.h"
+#include "game/battle/waves/stage_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/battle/game/map_part.h"
+#include "game/battle/waves/map_part.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
-#include "game/battle/game/spawn_controller.h"
+#include "game/battle/waves/spawn_controller.h"
 
 #include <algorithm>
 
 #include "engine/core/game_object.h"
 #include "game/battle/actors/monster/monster_actor.h"
 #include "game/battle/actors/monster/monster_controller.h"
-#include "game/battle/game/game_manager.h"
+#include "game/battle/waves/game_manager.h"
 #include "game/tables/rows/row_spawn_seq.h"
 
 namespace korvane {

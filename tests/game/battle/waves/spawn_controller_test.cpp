@@ -1,13 +1,13 @@
 // Waves start one after another, each completion (of a wave or of a skill's sequence) starting
 // the next, and the clear waits for every sequence the controller knows of.
-#include "game/battle/game/spawn_controller.h"
+#include "game/battle/waves/spawn_controller.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
 #include "game/core/events/game_event_handler.h"
 #include "game/skills/actions/world_actions.h"
-#include "tests/game/battle/game/spawn_fixture.h"
+#include "tests/game/battle/waves/spawn_fixture.h"
 #include "tests/support/battle/fake_performer.h"
 #include "tests/support/battle/test_actors.h"
 

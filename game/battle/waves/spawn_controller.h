@@ -14,7 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/reactive/signal.h"
 #include "engine/routine/routine.h"
-#include "game/battle/game/spawn_seq.h"
+#include "game/battle/waves/spawn_seq.h"
 #include "game/core/singleton/singleton.h"
 #include "game/skills/skill_world.h"
 

@@ -1,4 +1,4 @@
-#include "game/battle/game/spawn_seq.h"
+#include "game/battle/waves/spawn_seq.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/routine/routine.h"
-#include "game/battle/game/e_game_state.h"
-#include "game/battle/game/game_mode.h"
+#include "game/battle/waves/e_game_state.h"
+#include "game/battle/waves/game_mode.h"
 #include "game/core/singleton/singleton.h"
 #include "game/progression/stages/stage.h"
 

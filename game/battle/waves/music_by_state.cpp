@@ -1,6 +1,6 @@
-#include "game/battle/game/music_by_state.h"
+#include "game/battle/waves/music_by_state.h"
 
-#include "game/battle/game/stage_controller.h"
+#include "game/battle/waves/stage_controller.h"
 #include "game/progression/stages/stage.h"
 #include "game/services/media/sound_controller.h"
 #include "game/tables/rows/row_stage.h"

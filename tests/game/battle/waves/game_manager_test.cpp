@@ -1,11 +1,11 @@
 // The game manager forwards states to its mode, dropping a repeat of the last forwarded state and
 // a forced finish before any state reached the mode.
-#include "game/battle/game/game_manager.h"
+#include "game/battle/waves/game_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
-#include "tests/game/battle/game/recording_mode.h"
+#include "tests/game/battle/waves/recording_mode.h"
 #include "tests/support/battle/battle_fixture.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "game/battle/game/stage_controller.h"
+#include "game/battle/waves/stage_controller.h"
 
 #include "engine/log/log.h"
 #include "game/progression/stages/stage.h"

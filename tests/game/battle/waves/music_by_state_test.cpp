@@ -1,11 +1,11 @@
 // The music and the mixer snapshot follow the game state the stage mode reports.
-#include "game/battle/game/music_by_state.h"
+#include "game/battle/waves/music_by_state.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/game_object.h"
-#include "game/battle/game/stage_controller.h"
+#include "game/battle/waves/stage_controller.h"
 #include "game/progression/stages/stage.h"
 #include "game/services/media/sound_controller.h"
 #include "game/tables/rows/row_stage.h"

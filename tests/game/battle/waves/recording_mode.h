@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/runtime/time.h"
-#include "game/battle/game/game_manager.h"
+#include "game/battle/waves/game_manager.h"
 
 namespace korvane::testing {
 
