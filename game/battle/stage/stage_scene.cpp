@@ -14,7 +14,6 @@
 #include "game/battle/presentation/damage_text/damage_text.h"
 #include "game/battle/presentation/gauges/hp_gauge.h"
 #include "game/battle/stage/stage_base_game_mode.h"
-#include "game/screens/stage/stage_popups.h"
 #include "game/tables/rows/row_stage.h"
 #include "game/tables/tables.h"
 
@@ -76,7 +75,6 @@ void BuildCameraRig()
 
 void RegisterStageTemplates(engine::AssetStore& store)
 {
-    RegisterStageScreenTemplates(store);
     RegisterDamageTextTemplate(store);
     RegisterGaugeTemplates(store);
     RegisterDiceTemplates(store);
