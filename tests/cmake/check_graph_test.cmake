@@ -96,6 +96,16 @@ _lib("${dir}" engine/present "" present.h "#pragma once\nint Present()~" present
 _lib("${dir}" game/tables "DEPS engine_present" table.cpp "#include \"engine/present/present.h\"\nint Table() { return Present()~ }")
 _lib("${dir}" game/screens/stage "DEPS game_tables" hud.cpp "int Hud() { return 3~ }")
 _case(downward "${dir}" PASS EXPECT "The build graph keeps its rules; longest library chain 3: game_screens_stage -> game_tables -> engine_present")
+# The check run on its own over the written graph (the build_graph test) says the same.
+execute_process(COMMAND ${CMAKE_COMMAND} -DKORVANE_GRAPH=${dir}/build/korvane_graph.cmake -P ${KORVANE_CMAKE_DIR}/check_graph.cmake
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(FIND "${out}${err}" "Longest library chain 3: game_screens_stage -> game_tables -> engine_present" at)
+if(NOT result EQUAL 0 OR at EQUAL -1)
+  message("FAIL downward, checked on its own:\n${out}${err}")
+  set(failed 1)
+else()
+  message("ok   downward, checked on its own")
+endif()
 
 # An upward use named as an exception passes; any other upward use beside it fails, and the
 # battle's inner folders count as the battle.
