@@ -20,11 +20,15 @@
 #       a Google Benchmark executable from every .cpp under the calling folder.
 #
 # Every target made here is checked at the end of the configure step (cmake/check_graph.cmake):
-# libraries link no cycle, and a file includes only headers of its own target or of the targets
-# its target names (for a library's headers: names publicly).
+# libraries link no cycle, a file includes only headers of its own target or of the targets its
+# target names (for a library's headers: names publicly), and no target uses one of a higher layer.
 
-set(KORVANE_ROOT "${CMAKE_CURRENT_LIST_DIR}/..")
-get_filename_component(KORVANE_ROOT "${KORVANE_ROOT}" ABSOLUTE)
+# The tree's root; a test project of the graph check (tests/cmake) sets its own before including.
+if(NOT DEFINED KORVANE_ROOT)
+  set(KORVANE_ROOT "${CMAKE_CURRENT_LIST_DIR}/..")
+  get_filename_component(KORVANE_ROOT "${KORVANE_ROOT}" ABSOLUTE)
+endif()
+set(KORVANE_CMAKE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 add_library(korvane_options INTERFACE)
 target_include_directories(korvane_options INTERFACE "${KORVANE_ROOT}")
@@ -178,13 +182,21 @@ function(korvane_check_graph)
       string(APPEND text "set(KORVANE_GRAPH_${target}_${field} \"${value}\")\n")
     endforeach()
   endforeach()
+  # A test project's own layer exceptions go with its graph, so the check run alone agrees.
+  if(DEFINED KORVANE_LAYER_EXCEPTIONS)
+    string(REPLACE ";" "\" \"" pairs "${KORVANE_LAYER_EXCEPTIONS}")
+    string(APPEND text "set(KORVANE_LAYER_EXCEPTIONS \"${pairs}\")\n")
+  endif()
   file(WRITE "${graph}" "${text}")
-  include("${KORVANE_ROOT}/cmake/check_graph.cmake")
+  include("${KORVANE_CMAKE_DIR}/check_graph.cmake")
   korvane_graph_check("${graph}" failures)
   if(failures)
     message(FATAL_ERROR "The build graph breaks its rules:\n${failures}")
   endif()
-  add_test(NAME build_graph COMMAND ${CMAKE_COMMAND} -DKORVANE_GRAPH=${graph} -P "${KORVANE_ROOT}/cmake/check_graph.cmake")
+  include("${graph}")
+  korvane_graph_longest_chain(chain)
+  message(STATUS "The build graph keeps its rules; longest library chain ${chain}")
+  add_test(NAME build_graph COMMAND ${CMAKE_COMMAND} -DKORVANE_GRAPH=${graph} -P "${KORVANE_CMAKE_DIR}/check_graph.cmake")
 endfunction()
 
 # The built content folder: the game finds it next to its executable (see

@@ -5,10 +5,49 @@
 #     library's header that other targets compile (one they include, or one such a header
 #     includes) only its PUBLIC_DEPS and what those expose; a test, benchmark or program what it
 #     names. Headers of folders that are no library (a test folder's own fixtures) are free to
-#     include. The same holds for the third-party libraries listed in _korvane_external.
+#     include. The same holds for the third-party libraries listed in _korvane_external;
+#   - every target stands in a layer (by its folder, below) and uses, by link or include, only
+#     targets of its own layer or of lower ones; the few upward uses that stand for now are named
+#     in _korvane_layer_exceptions, and an exception whose link is gone is an error too.
 #
 # Included by the configure step, or run on its own: cmake -DKORVANE_GRAPH=<file> -P check_graph.cmake
 cmake_policy(VERSION 3.25)
+
+# The layers, lowest first, each "<name>: <folders...>". A target stands in the layer of the
+# longest folder that its own folder is or lies in (game/skills/stats before game/skills); within
+# a layer any direction goes, and the cycle check keeps it acyclic. The battle's skills sit in the
+# battle layer: they act on its actors. Tests and benchmarks may use anything below them.
+set(_korvane_layers
+  "engine: engine"
+  "core: game/core"
+  "tables: game/tables game/skills/stats game/skills/targeting"
+  "services: game/services"
+  "ui: game/ui"
+  "online: game/online game/player/records game/player/condition"
+  "progression: game/progression"
+  "player: game/player"
+  "battle: game/battle game/skills"
+  "screens: game/screens"
+  "startup: game/startup"
+  "programs: app tools"
+  "tests: tests bench")
+
+# Upward links that stand for now, "<user> -> <used>": the meta game (player, progression) still
+# reads the battle. To go when the meta game moves below the battle; no other upward use passes.
+# (A test of the check may set KORVANE_LAYER_EXCEPTIONS instead.)
+set(_korvane_layer_exceptions
+  # The player object is the battle's player and camera target, and reaches into spawning.
+  "game_player -> game_battle_actors"
+  "game_player -> game_battle_actors_monster"
+  "game_player -> game_battle_camera"
+  "game_player -> game_battle_waves"
+  "game_player -> game_skills"
+  # A stage's kill log is the battle's logger.
+  "game_progression_stages -> game_battle_logging"
+  # Missions count kills by monster kind and listen to the waves.
+  "game_progression_missions -> game_battle_actors"
+  "game_progression_missions -> game_battle_actors_monster"
+  "game_progression_missions -> game_battle_waves")
 
 # The third-party target an angle-bracket include belongs to, or "" for one that is not checked.
 function(_korvane_external header out)
@@ -177,6 +216,169 @@ function(_korvane_check_includes target)
   endforeach()
 endfunction()
 
+# The layer of every target (_KG_LAYER_<target>: its index, _KG_LAYER_NAME_<target>: its name); a
+# target whose folder stands in no layer is a failure.
+function(_korvane_assign_layers)
+  set(index 0)
+  set(prefixes)
+  foreach(layer IN LISTS _korvane_layers)
+    string(REGEX REPLACE ":.*" "" name "${layer}")
+    string(REGEX REPLACE "^[^:]*:[ ]*" "" folders "${layer}")
+    string(REPLACE " " ";" folders "${folders}")
+    foreach(folder IN LISTS folders)
+      set(_layer_index_${folder} ${index})
+      set(_layer_name_${folder} ${name})
+      list(APPEND prefixes ${folder})
+    endforeach()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  foreach(target IN LISTS KORVANE_GRAPH_TARGETS)
+    set(folder "${KORVANE_GRAPH_${target}_FOLDER}")
+    set(best "")
+    set(best_length 0)
+    foreach(prefix IN LISTS prefixes)
+      string(LENGTH "${prefix}" length)
+      if(length GREATER best_length)
+        string(FIND "${folder}/" "${prefix}/" at)
+        if(at EQUAL 0)
+          set(best ${prefix})
+          set(best_length ${length})
+        endif()
+      endif()
+    endforeach()
+    if(best STREQUAL "")
+      set_property(GLOBAL APPEND_STRING PROPERTY _KG_FAILURES
+        "  ${target}: its folder ${folder} stands in no layer (add it to _korvane_layers in cmake/check_graph.cmake)\n")
+      set_property(GLOBAL PROPERTY _KG_LAYER_${target} "")
+    else()
+      set_property(GLOBAL PROPERTY _KG_LAYER_${target} ${_layer_index_${best}})
+      set_property(GLOBAL PROPERTY _KG_LAYER_NAME_${target} ${_layer_name_${best}})
+    endif()
+  endforeach()
+endfunction()
+
+# Appends to <out> "<user> -> <used>" when the used target stands in a higher layer than the user
+# and no exception names the pair (<out> is left alone otherwise).
+function(_korvane_upward user used exceptions out)
+  get_property(from GLOBAL PROPERTY _KG_LAYER_${user})
+  get_property(to GLOBAL PROPERTY _KG_LAYER_${used})
+  if(from STREQUAL "" OR to STREQUAL "" OR NOT to GREATER from)
+    set(${out} FALSE PARENT_SCOPE)
+    return()
+  endif()
+  if("${user} -> ${used}" IN_LIST exceptions)
+    set_property(GLOBAL APPEND PROPERTY _KG_EXCEPTIONS_USED "${user} -> ${used}")
+    set(${out} FALSE PARENT_SCOPE)
+    return()
+  endif()
+  set(${out} TRUE PARENT_SCOPE)
+endfunction()
+
+function(_korvane_layer_text target out)
+  get_property(name GLOBAL PROPERTY _KG_LAYER_NAME_${target})
+  set(${out} "${target} (layer ${name})" PARENT_SCOPE)
+endfunction()
+
+# Every use that runs upward: an include of a higher layer's header (named with its file), and a
+# link to a higher layer that no include shows.
+function(_korvane_check_layers)
+  if(DEFINED KORVANE_LAYER_EXCEPTIONS)
+    set(exceptions ${KORVANE_LAYER_EXCEPTIONS})
+  else()
+    set(exceptions ${_korvane_layer_exceptions})
+  endif()
+  set_property(GLOBAL PROPERTY _KG_EXCEPTIONS_USED "")
+  foreach(target IN LISTS KORVANE_GRAPH_TARGETS)
+    set(reported)
+    foreach(file IN LISTS KORVANE_GRAPH_${target}_FILES)
+      get_property(entries GLOBAL PROPERTY "_KG_INC_${file}")
+      foreach(entry IN LISTS entries)
+        string(REPLACE "|" ";" parts "${entry}")
+        list(LENGTH parts count)
+        if(count LESS 2)
+          continue()
+        endif()
+        list(GET parts 0 header)
+        list(GET parts 1 owner)
+        if(owner STREQUAL "" OR owner STREQUAL target OR NOT DEFINED KORVANE_GRAPH_${owner}_KIND)
+          continue()
+        endif()
+        _korvane_upward(${target} ${owner} "${exceptions}" upward)
+        if(upward)
+          _korvane_layer_text(${target} user)
+          _korvane_layer_text(${owner} used)
+          set_property(GLOBAL APPEND_STRING PROPERTY _KG_FAILURES
+            "  upward: ${user} uses ${used}: ${file} includes ${header}\n")
+          list(APPEND reported ${owner})
+        endif()
+      endforeach()
+    endforeach()
+    foreach(dep IN LISTS KORVANE_GRAPH_${target}_DEPS KORVANE_GRAPH_${target}_PUBLIC)
+      if(NOT DEFINED KORVANE_GRAPH_${dep}_KIND OR dep IN_LIST reported)
+        continue()
+      endif()
+      _korvane_upward(${target} ${dep} "${exceptions}" upward)
+      if(upward)
+        _korvane_layer_text(${target} user)
+        _korvane_layer_text(${dep} used)
+        set_property(GLOBAL APPEND_STRING PROPERTY _KG_FAILURES
+          "  upward: ${user} links ${used} (no file includes it)\n")
+      endif()
+    endforeach()
+  endforeach()
+  get_property(used GLOBAL PROPERTY _KG_EXCEPTIONS_USED)
+  foreach(exception IN LISTS exceptions)
+    if(NOT exception IN_LIST used)
+      set_property(GLOBAL APPEND_STRING PROPERTY _KG_FAILURES
+        "  layer exception \"${exception}\" is no longer used: remove it from cmake/check_graph.cmake\n")
+    endif()
+  endforeach()
+endfunction()
+
+# The longest chain of library links among the libraries outside tests/, as "<n>: a -> b -> ..."
+# (n libraries): how deep a change at the bottom reaches.
+function(_korvane_chain library out)
+  get_property(done GLOBAL PROPERTY _KG_CHAIN_DONE_${library})
+  if(done)
+    get_property(chain GLOBAL PROPERTY _KG_CHAIN_${library})
+    set(${out} "${chain}" PARENT_SCOPE)
+    return()
+  endif()
+  set(best "")
+  set(best_length 0)
+  foreach(dep IN LISTS KORVANE_GRAPH_${library}_DEPS KORVANE_GRAPH_${library}_PUBLIC)
+    if(KORVANE_GRAPH_${dep}_KIND STREQUAL "library")
+      _korvane_chain(${dep} inner)
+      list(LENGTH inner length)
+      if(length GREATER best_length)
+        set(best "${inner}")
+        set(best_length ${length})
+      endif()
+    endif()
+  endforeach()
+  set(chain ${library} ${best})
+  set_property(GLOBAL PROPERTY _KG_CHAIN_${library} "${chain}")
+  set_property(GLOBAL PROPERTY _KG_CHAIN_DONE_${library} TRUE)
+  set(${out} "${chain}" PARENT_SCOPE)
+endfunction()
+
+function(korvane_graph_longest_chain out)
+  set(best "")
+  set(best_length 0)
+  foreach(target IN LISTS KORVANE_GRAPH_TARGETS)
+    if(KORVANE_GRAPH_${target}_KIND STREQUAL "library" AND NOT KORVANE_GRAPH_${target}_FOLDER MATCHES "^tests/")
+      _korvane_chain(${target} chain)
+      list(LENGTH chain length)
+      if(length GREATER best_length)
+        set(best "${chain}")
+        set(best_length ${length})
+      endif()
+    endif()
+  endforeach()
+  string(REPLACE ";" " -> " best "${best}")
+  set(${out} "${best_length}: ${best}" PARENT_SCOPE)
+endfunction()
+
 # Checks the graph file; sets <out> to the failures, one a line ("" when the graph keeps the rules).
 function(korvane_graph_check graph out)
   include("${graph}")
@@ -199,6 +401,8 @@ function(korvane_graph_check graph out)
   foreach(target IN LISTS KORVANE_GRAPH_TARGETS)
     _korvane_check_includes(${target})
   endforeach()
+  _korvane_assign_layers()
+  _korvane_check_layers()
   get_property(failures GLOBAL PROPERTY _KG_FAILURES)
   set(${out} "${failures}" PARENT_SCOPE)
 endfunction()
@@ -208,5 +412,8 @@ if(CMAKE_SCRIPT_MODE_FILE AND KORVANE_GRAPH)
   if(failures)
     message(FATAL_ERROR "The build graph breaks its rules:\n${failures}")
   endif()
-  message(STATUS "The build graph keeps its rules")
+  include("${KORVANE_GRAPH}")
+  korvane_graph_longest_chain(chain)
+  message(STATUS "The build graph keeps its rules (no cycle, every include named, no use upward)")
+  message(STATUS "Longest library chain ${chain}")
 endif()

@@ -31,6 +31,7 @@
 #include "game/player/game_config_controller.h"
 #include "game/player/korvane_player.h"
 #include "game/progression/inventory/inventory_system.h"
+#include "game/screens/stage/stage_popups.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/services/media/localize_controller.h"
 #include "game/services/scenes/scene_controller.h"
@@ -155,13 +156,20 @@ void BuildLobbyScene()
     play->onClick.Connect([](UiButton*) { StartStage(StageForPlayButton()); });
 }
 
+// The battle's templates of the stage scene and its screens, which become the stage loop's view.
+void RegisterStageSceneTemplates(engine::AssetStore& store)
+{
+    RegisterStageTemplates(store);
+    RegisterStageScreenTemplates(store);
+}
+
 void BuildInGameScene()
 {
     BuildEventSystem();
     BuildMainCanvas();
     engine::GameObject::Create("PlayScene")->AddComponent<PlayScene>();
     // The tables are loaded by now, so every Stage row's map part gets its template.
-    RegisterStageTemplates(engine::AssetStore::Main());
+    RegisterStageSceneTemplates(engine::AssetStore::Main());
     BuildStageSceneObjects();
 }
 
@@ -214,7 +222,7 @@ void BuildEditEntryScene()
     BuildMainCanvas();
     if (Vessa::Tables::Stage().Count() == 0 && !Vessa::Tables::LoadFromResources().ok)
         engine::Log::Error("The tables did not load; the edit scene has no stage");
-    RegisterStageTemplates(engine::AssetStore::Main());
+    RegisterStageSceneTemplates(engine::AssetStore::Main());
     // Entered without a scene change, so the pools are made here, over the templates above.
     if (ResourceController* pools = ResourceController::instance())
         pools->Initialize();

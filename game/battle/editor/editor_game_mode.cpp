@@ -8,9 +8,9 @@
 #include "game/battle/waves/game_manager.h"
 #include "game/battle/waves/spawn_controller.h"
 #include "game/battle/waves/stage_controller.h"
+#include "game/battle/stage/stage_view.h"
 #include "game/core/time/time_system.h"
 #include "game/progression/stages/stage.h"
-#include "game/screens/stage/ui_hud.h"
 #include "game/services/assets/asset_loader.h"
 #include "game/tables/rows/row_spawn_seq.h"
 #include "game/tables/rows/row_stage.h"
@@ -38,7 +38,7 @@ engine::Signal<EGameState>& EditorGameMode::onStateChanged()
 engine::Routine EditorGameMode::OnInitialize()
 {
     m_manager = GameManager::HasInstance() ? GameManager::instance() : nullptr;
-    if (m_manager && !UiHud::HasInstance()) {
+    if (m_manager && !CurrentStageView()) {
         if (engine::GameObject* hud = AssetLoader::Store().Instantiate(m_manager->HudRef, nullptr))
             hud->SetActive(true);
         else

@@ -13,7 +13,6 @@
 #include "game/core/time/time_system.h"
 #include "game/core/util/anim_player.h"
 #include "game/progression/stages/stage.h"
-#include "game/screens/stage/ui_hud.h"
 #include "game/services/assets/asset_loader.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/services/media/sound_controller.h"
@@ -39,14 +38,12 @@ void StageBaseGameMode::Register()
     GameManager::RegisterModeFactory(EGameMode::GAME_VANTLE, [] { return std::make_unique<StageBaseGameMode>(); });
 }
 
-UiHud* StageBaseGameMode::Hud() const { return UiHud::HasInstance() ? UiHud::instance() : nullptr; }
-
 StageResultData StageBaseGameMode::GetResultData(EGameClearType type) const { return {_curStage, type}; }
 
 engine::Routine StageBaseGameMode::OnInitialize()
 {
     m_manager = GameManager::instance();
-    if (!UiHud::HasInstance() && m_manager) {
+    if (!View() && m_manager) {
         engine::AssetStore& store = AssetLoader::Store();
         if (engine::GameObject* hud = store.Instantiate(m_manager->HudRef, nullptr))
             hud->SetActive(true);
@@ -69,8 +66,8 @@ engine::Routine StageBaseGameMode::OnInitialize()
         Player->WarmUp();
         Player->UpdateCoordLock();
     }
-    if (UiHud* hud = Hud())
-        hud->Initialize(Player);
+    if (IStageView* view = View())
+        view->Initialize(Player);
     if (SoundController* sound = SoundController::instance())
         sound->Initialize();
     GameManager::ChangeGameState(EGameState::ON_READY_FOR_PLAY);
@@ -81,8 +78,8 @@ engine::Routine StageBaseGameMode::OnChangeState(EGameState state)
 {
     if (Player)
         Player->GameStateChanged(state);
-    if (UiHud* hud = Hud())
-        hud->ShowState(engine::EnumName(state));
+    if (IStageView* view = View())
+        view->ShowState(engine::EnumName(state));
     const Token token = m_attempt;
     switch (state) {
     case EGameState::ON_READY_FOR_PLAY:
@@ -166,12 +163,9 @@ engine::Routine StageBaseGameMode::StageReadyForPlay()
             GameManager::GameFinish();
         co_return;
     }
-    if (UiHud* hud = Hud()) {
-        hud->ReadyForPlay(_curStage);
-        if (UiFormationPopup* formation = hud->FormationPopup()) {
-            engine::Ref<KorvanePlayer> player(Player);
-            formation->IsFormationReady = [player] { return !player || player->IsFormationReady(); };
-        }
+    if (IStageView* view = View()) {
+        engine::Ref<KorvanePlayer> player(Player);
+        view->ReadyForPlay(_curStage, [player] { return !player || player->IsFormationReady(); });
     }
     if (StageController* stages = Stages())
         stages->UpdateState(true);
@@ -189,8 +183,8 @@ engine::Routine StageBaseGameMode::StagePlay(Token token)
         co_await Player->ReadyForPlayProgress();
     if (Ended(token))
         co_return;
-    if (UiHud* hud = Hud())
-        co_await hud->FadeOutFormation();
+    if (IStageView* view = View())
+        co_await view->FadeOutFormation();
     if (Ended(token))
         co_return;
     co_await engine::WaitForSeconds(KorvanePlayer::tweenFormationDur);
@@ -218,14 +212,14 @@ engine::Routine StageBaseGameMode::StagePlay(Token token)
         else
             m_timerSubscription = subscription;
     }
-    if (UiHud* hud = Hud())
-        hud->OnStagePlay(_curStage);
+    if (IStageView* view = View())
+        view->OnStagePlay(_curStage);
 }
 
 void StageBaseGameMode::OnSpawnSeqChanged(SpawnSeq& seq)
 {
-    if (UiHud* hud = Hud())
-        hud->OnWaveStart(seq.Row.Key, seq.Row.WarningType);
+    if (IStageView* view = View())
+        view->OnWaveStart(seq.Row.Key, seq.Row.WarningType);
     if (StageController* stages = Stages())
         stages->UpdateState(seq.Row.StageScrollType == EStageScrollType::AUTO);
     if (VirtualCamController* camera = Camera())
@@ -272,8 +266,8 @@ engine::Routine StageBaseGameMode::StageSuccess(Token token)
     UnSubscribeTimer();
     if (VirtualCamController* camera = Camera())
         camera->ReleaseTarget();
-    if (UiHud* hud = Hud())
-        AnimPlayer::Play(hud->Anim(), "stage_clear");
+    if (IStageView* view = View())
+        AnimPlayer::Play(view->Anim(), "stage_clear");
     co_await engine::WaitForSeconds(kClearWait);
     if (Ended(token) || !m_clearPending)
         co_return; // the forced finish settled this clear
@@ -290,8 +284,8 @@ engine::Routine StageBaseGameMode::StageSuccess(Token token)
         co_return;
     }
     if (_curStage->RewardWhenClear())
-        if (UiHud* hud = Hud())
-            hud->ShowResultPopup(GetResultData(EGameClearType::CLEAR));
+        if (IStageView* view = View())
+            view->ShowResult(GetResultData(EGameClearType::CLEAR));
     UpdateStage();
 }
 
@@ -309,15 +303,15 @@ engine::Routine StageBaseGameMode::StageFail(Token token, EGameState state)
     if (Ended(token))
         co_return;
     ResetSubSys();
-    if (UiHud* hud = Hud())
-        hud->ShowResultPopup(
+    if (IStageView* view = View())
+        view->ShowResult(
             GetResultData(state == EGameState::ON_TIME_OVER ? EGameClearType::TIME_OVER : EGameClearType::DEATH));
 }
 
 engine::Routine StageBaseGameMode::NextStageCutScene(Token token)
 {
-    UiHud* hud = Hud();
-    engine::Ref<engine::Animator> anim(hud ? hud->Anim() : nullptr);
+    IStageView* view = View();
+    engine::Ref<engine::Animator> anim(view ? view->Anim() : nullptr);
     float half = 0.0f;
     if (anim) {
         AnimPlayer::Play(anim.Get(), "stage_change");
@@ -330,7 +324,7 @@ engine::Routine StageBaseGameMode::NextStageCutScene(Token token)
     }
     if (Ended(token))
         co_return;
-    if (UiHud* live = Hud())
+    if (IStageView* live = View())
         live->OnNextStageCutScene(_curStage);
     if (StageController* stages = Stages())
         stages->Initialize(_curStage);

@@ -1,7 +1,7 @@
 #pragma once
 // The stage loop of normal play: it prepares the stage scene, lets the player arrange the
 // formation, starts the waves and the countdown, and turns a clear, a defeat, a time-out or a
-// forced exit into the result popup, the next stage or the return to the lobby.
+// forced exit into the result (shown by the stage view, see stage_view.h), the next stage or the return to the lobby.
 //
 // Each attempt (from ready to its end) carries a token; a forced finish ends it, and every
 // routine of the attempt stops after any wait once its token has ended, so nothing of the stage
@@ -15,14 +15,13 @@
 #include "engine/reactive/signal.h"
 #include "game/battle/waves/game_mode.h"
 #include "game/battle/waves/spawn_seq.h"
+#include "game/battle/stage/stage_view.h"
 #include "game/player/korvane_player.h"
-#include "game/screens/stage/stage_popups.h"
 
 namespace korvane {
 
 class GameManager;
 class Stage;
-class UiHud;
 
 struct StageBaseGameModeInfo : GameModeInfo {};
 
@@ -62,7 +61,7 @@ private:
     bool UpdateStage();
     void OnSpawnSeqChanged(SpawnSeq& seq);
     void OnUpdateTimer(float val);
-    UiHud* Hud() const;
+    static IStageView* View() { return CurrentStageView(); }
 
     GameManager* m_manager = nullptr;
     std::shared_ptr<Stage> _curStage;

@@ -1,8 +1,9 @@
 #pragma once
 // The objects of the stage scene, built by code: the game manager, the stage controller with its
 // scroller, the spawn controller, the camera rig ("AutoScrollCam", "FollowCam", CenterMark) with
-// its shake, and the damage numbers; and the templates the stage uses (a map part per Stage Addr,
-// the HUD and the stage popups, damage numbers, gauges, the dice units, drops, the grid).
+// its shake, and the damage numbers; and the battle's templates the stage uses (a map part per
+// Stage Addr, damage numbers, gauges, the dice units, drops, the grid). The HUD and the stage
+// popups are the screens' (RegisterStageScreenTemplates in game/screens/stage).
 
 #include "engine/assets/asset_store.h"
 

@@ -141,6 +141,7 @@ engine::GameObject* BuildHud()
 
 void RegisterStageScreenTemplates(engine::AssetStore& store)
 {
+    SetStageViewLookup([]() -> IStageView* { return UiHud::HasInstance() ? UiHud::instance() : nullptr; });
     store.RegisterTemplate(std::string(stage_address::kHud), BuildHud);
     store.RegisterTemplate(std::string(stage_address::kFormationPopup), BuildFormationPopup);
     store.RegisterTemplate(std::string(stage_address::kResultPopup), BuildResultPopup);

@@ -7,20 +7,12 @@
 #include <string_view>
 
 #include "engine/assets/asset_store.h"
+#include "game/battle/stage/stage_view.h"
 #include "game/ui/ui_popup.h"
 #include "game/ui/ui_popup_databased.h"
 #include "game/ui/ui_text.h"
 
 namespace korvane {
-
-class Stage;
-
-ENGINE_ENUM(EGameClearType, CLEAR = 0, DEATH = 1, TIME_OVER = 2, FORCE_EXIT = 3);
-
-struct StageResultData {
-    std::shared_ptr<Stage> stage;
-    EGameClearType clearType = EGameClearType::CLEAR;
-};
 
 namespace stage_address {
 inline constexpr std::string_view kHud = "UiPrefab/InGame/hud.prefab";
@@ -77,7 +69,7 @@ public:
     void OnClickHome();
 };
 
-// Registers the HUD and the stage popups.
+// Registers the HUD and the stage popups, and makes the HUD the stage loop's view.
 void RegisterStageScreenTemplates(engine::AssetStore& store);
 
 } // namespace korvane

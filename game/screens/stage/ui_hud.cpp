@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/routine/waits.h"
 #include "game/battle/waves/game_manager.h"
@@ -44,7 +45,7 @@ void UiHud::Initialize(GamePlayer* player)
     m_player = player;
 }
 
-void UiHud::ReadyForPlay(const std::shared_ptr<Stage>& stage)
+void UiHud::ReadyForPlay(const std::shared_ptr<Stage>& stage, std::function<bool()> isFormationReady)
 {
     ShowTimer(-1.0f);
     SetText(txtStageName, stage ? stage->Row.Key : std::string());
@@ -53,6 +54,8 @@ void UiHud::ReadyForPlay(const std::shared_ptr<Stage>& stage)
     if (UiController* ui = UiController::instance())
         m_formation = OnHud(ui->ShowPopup<UiFormationPopup>(stage_address::kFormationPopup, EPopupViewType::ORIGIN),
                             GetTransform());
+    if (UiFormationPopup* formation = m_formation.Get())
+        formation->IsFormationReady = std::move(isFormationReady);
     if (UiButton* home = btnHome.Get())
         home->GetGameObject()->SetActive(true);
 }
@@ -90,15 +93,15 @@ void UiHud::OnNextStageCutScene(const std::shared_ptr<Stage>&)
     SetShown(txtKill, false);
 }
 
-UiResultPopup* UiHud::ShowResultPopup(const StageResultData& data)
+void UiHud::ShowResult(const StageResultData& data)
 {
     m_subscriptions.Clear();
     UiController* ui = UiController::instance();
     if (!ui)
-        return nullptr;
-    return OnHud(ui->ShowPopup<UiResultPopup>(stage_address::kResultPopup, EPopupViewType::ORIGIN,
-                                              std::make_shared<StageResultData>(data), true),
-                 GetTransform());
+        return;
+    (void)OnHud(ui->ShowPopup<UiResultPopup>(stage_address::kResultPopup, EPopupViewType::ORIGIN,
+                                             std::make_shared<StageResultData>(data), true),
+                GetTransform());
 }
 
 void UiHud::OnWaveStart(const std::string& waveKey, EWarningType warning)

@@ -16,6 +16,7 @@
 #include "game/battle/stage/stage_scene.h"
 #include "game/battle/waves/game_manager.h"
 #include "game/progression/stages/stage.h"
+#include "game/screens/stage/stage_popups.h"
 #include "game/screens/stage/ui_hud.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/services/scenes/scene_controller.h"
@@ -97,6 +98,7 @@ protected:
         ASSERT_TRUE(Vessa::Tables::Stage().Load(std::move(stages)).ok);
         ASSERT_TRUE(Vessa::Tables::SpawnSeq().Load(std::move(waves)).ok);
         RegisterStageTemplates(Store());
+        RegisterStageScreenTemplates(Store());
         target = std::make_shared<CountingStage>(*Vessa::Tables::Stage().begin(), challenge);
         SceneController::instance()->ChangeScene(
             ESceneKey::INGAME, std::make_shared<PlayStageSceneArgument>(EPlayType::STAGE, target, continueType));
