@@ -70,12 +70,12 @@ protected:
 
 TEST_F(StageViewTest, TheLoopAnnouncesEveryStepToItsViewInOrder)
 {
-    EnterWithView({StageRow("c_1_1", {"w1", "w2"}, 60), StageRow("c_1_2", {"w1"}, 60)},
-                  {Wave("w1", 5), Wave("w2", 5)});
+    EnterWithView({StageRow("c_1_1", {"w1", "w2"}, 60), StageRow("c_1_2", {"w1"}, 60)}, {Wave("w1", 5), Wave("w2", 5)});
     EXPECT_EQ(engine::GameObject::Find("hud"), nullptr) << "no HUD is made while a view is there";
-    EXPECT_EQ(view.Take(), (std::vector<std::string>{"initialize", "state ON_READY_FOR_PLAY", "ready c_1_1"}));
+    // No player object is made here: the loop runs without one, and nothing holds the start back.
+    EXPECT_EQ(view.Take(), (std::vector<std::string>{"initialize none", "state ON_READY_FOR_PLAY", "ready c_1_1"}));
     ASSERT_TRUE(view.isFormationReady);
-    ASSERT_TRUE(view.isFormationReady()) << "the player's formation can start";
+    ASSERT_TRUE(view.isFormationReady()) << "without a player the formation does not hold the start";
 
     GameManager::ChangeGameState(EGameState::ON_PLAY);
     StepSeconds(KorvanePlayer::tweenFormationDur + 0.1);
@@ -88,8 +88,9 @@ TEST_F(StageViewTest, TheLoopAnnouncesEveryStepToItsViewInOrder)
 
     GameManager::ChangeGameState(EGameState::ON_CHANGE_STATE_CUT_SCENE);
     StepSeconds(0.5);
-    EXPECT_EQ(view.Take(),
-              (std::vector<std::string>{"state ON_CHANGE_STATE_CUT_SCENE", "cut", "state ON_READY_FOR_PLAY", "ready c_1_2"}));
+    EXPECT_EQ(
+        view.Take(),
+        (std::vector<std::string>{"state ON_CHANGE_STATE_CUT_SCENE", "cut", "state ON_READY_FOR_PLAY", "ready c_1_2"}));
 }
 
 } // namespace
