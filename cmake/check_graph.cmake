@@ -24,6 +24,7 @@ set(_korvane_layers
   "services: game/services"
   "ui: game/ui"
   "online: game/online game/player/records game/player/condition"
+  "events: game/battle_events"
   "progression: game/progression"
   "player: game/player"
   "battle: game/battle game/skills"
@@ -41,13 +42,7 @@ set(_korvane_layer_exceptions
   "game_player -> game_battle_actors_monster"
   "game_player -> game_battle_camera"
   "game_player -> game_battle_waves"
-  "game_player -> game_skills"
-  # A stage's kill log is the battle's logger.
-  "game_progression_stages -> game_battle_logging"
-  # Missions count kills by monster kind and listen to the waves.
-  "game_progression_missions -> game_battle_actors"
-  "game_progression_missions -> game_battle_actors_monster"
-  "game_progression_missions -> game_battle_waves")
+  "game_player -> game_skills")
 
 # The third-party target an angle-bracket include belongs to, or "" for one that is not checked.
 function(_korvane_external header out)

@@ -1,6 +1,6 @@
 #include "game/player/korvane_player.h"
 
-#include "game/battle/actors/actor.h"
+#include "game/battle_events/battle_events.h"
 
 #include <algorithm>
 #include <chrono>
@@ -61,7 +61,8 @@ void KorvanePlayer::Awake()
         // The rewarded ads answer as watched while the ad-free period runs.
         AdsController::SetBlockAdsQuery([] { return AdsSystem::BlockAds(); });
         RegisterAsActive();
-        m_deaths = Actor::onDeath().Add([this](Actor* actor) { OnActorDeath(actor); });
+        m_kills = BattleEvents::onKill().Connect(
+            [this](const KillRecord&) { m_killCount.SetValue(m_killCount.Value() + 1); });
     }
 }
 

@@ -175,7 +175,7 @@ public:
     IDiceController* MasterController() const;
     // The master unit's hit points (0 without one).
     double diceHp() const;
-    // Monster bodies killed since the stage got ready.
+    // The kills the battle announced since the stage got ready.
     const engine::IReadOnlyReactiveProperty<int>& KillCount() const { return m_killCount; }
     static constexpr float tweenFormationDur = 1.5f; // seconds
 
@@ -263,8 +263,6 @@ private:
     void BuildUidPool();
     void UpdatePrecacheDiceId();
 
-    void OnActorDeath(class Actor* actor);
-
     // A unit in play: its object (which the player destroys at Clear) and the unit on it.
     struct DiceUnit {
         engine::Ref<engine::GameObject> object;
@@ -284,7 +282,7 @@ private:
     engine::ScopedConnection m_coordLockUpdates;
     // The tables whose stored record was missing at the last load (a new player's).
     std::vector<ETableName> m_missingRecords;
-    engine::ScopedConnection m_deaths;
+    engine::ScopedConnection m_kills;
     engine::ScopedConnection m_purchasesToMissions;
     engine::ReactiveProperty<int> m_level{1};
     engine::ReactiveProperty<std::int64_t> m_levelExp{0};

@@ -6,7 +6,6 @@
 #include "engine/routine/waits.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tween_runtime.h"
-#include "game/battle/actors/monster/monster_actor.h"
 #include "game/battle/waves/game_manager.h"
 #include "game/battle/waves/stage_controller.h"
 #include "game/core/util/layer_tool.h"
@@ -191,12 +190,6 @@ void KorvanePlayer::Clear()
     if (m_diceSys)
         for (DiceClass* dice : m_diceSys->DiceList())
             dice->Reset();
-}
-
-void KorvanePlayer::OnActorDeath(Actor* actor)
-{
-    if (dynamic_cast<MonsterActor*>(actor))
-        m_killCount.SetValue(m_killCount.Value() + 1);
 }
 
 } // namespace korvane

@@ -10,6 +10,7 @@
 #include "game/battle/waves/music_by_state.h"
 #include "game/battle/waves/spawn_controller.h"
 #include "game/battle/waves/stage_controller.h"
+#include "game/battle_events/battle_events.h"
 #include "game/core/time/time_system.h"
 #include "game/core/util/anim_player.h"
 #include "game/progression/stages/stage.h"
@@ -252,7 +253,7 @@ void StageBaseGameMode::SettleClear()
     if (!_curStage)
         return;
     _curStage->SetClear(true);
-    GameMode::onStageClear().Emit(*_curStage);
+    BattleEvents::onStageClear().Emit(StageClearRecord{_curStage->Row.Key});
 }
 
 engine::Routine StageBaseGameMode::StageSuccess(Token token)

@@ -27,9 +27,6 @@ public:
     virtual void Dispose() = 0;
 
     EGameState CurState = EGameState::NONE;
-
-    // Raised once a stage is cleared.
-    static engine::Signal<Stage&>& onStageClear();
 };
 
 template <class TPlayer> class PlayerGameMode : public GameMode {

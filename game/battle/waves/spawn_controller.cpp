@@ -6,6 +6,7 @@
 #include "game/battle/actors/monster/monster_actor.h"
 #include "game/battle/actors/monster/monster_controller.h"
 #include "game/battle/waves/game_manager.h"
+#include "game/battle_events/battle_events.h"
 #include "game/tables/rows/row_spawn_seq.h"
 
 namespace korvane {
@@ -68,6 +69,7 @@ void SpawnController::StepPhase()
     m_seqRoutine = StartRoutine(
         SpawnSeq::Perform(wave, engine::Ref<engine::Behaviour>(this), engine::Ref<engine::Transform>(GetTransform())));
     onChangeSeq.Emit(*wave);
+    BattleEvents::onWaveStart().Emit(WaveRecord{wave->Row.Key});
 }
 
 void SpawnController::PerformSpawnSeq(std::shared_ptr<SpawnSeq> seq, engine::Transform* parent)
@@ -104,6 +106,7 @@ void SpawnController::OnSpawnSeqComplete(SpawnSeq& seq)
         hook->second.Disconnect();
         m_hooks.erase(hook);
     }
+    BattleEvents::onWaveEnd().Emit(WaveRecord{seq.Row.Key});
     const bool queued =
         std::any_of(m_queue.begin(), m_queue.end(), [&seq](const auto& held) { return held.get() == &seq; });
     if (queued && m_seqRoutine) {

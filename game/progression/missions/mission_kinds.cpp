@@ -4,15 +4,11 @@
 #include <utility>
 
 #include "engine/log/log.h"
-#include "game/battle/actors/monster/monster_actor.h"
-#include "game/battle/waves/game_mode.h"
+#include "game/battle_events/battle_events.h"
 #include "game/core/events/subscriber.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/missions/mission_system.h"
-#include "game/progression/stages/stage.h"
 #include "game/tables/rows/row_mission.h"
-#include "game/tables/rows/row_monster.h"
-#include "game/tables/rows/row_stage.h"
 
 namespace korvane {
 
@@ -80,8 +76,8 @@ private:
 class ClearSpecificStageMission final : public CountingMission {
     void OnInitialize() override
     {
-        Listen(GameMode::onStageClear().Connect([this](Stage& stage) {
-            if (stage.Row.Key == Row->ConditionKey)
+        Listen(BattleEvents::onStageClear().Connect([this](const StageClearRecord& clear) {
+            if (clear.StageKey == Row->ConditionKey)
                 AddCount(1);
         }));
     }
@@ -90,26 +86,22 @@ class ClearSpecificStageMission final : public CountingMission {
 class VictoryMission final : public CountingMission {
     void OnInitialize() override
     {
-        Listen(GameMode::onStageClear().Connect([this](Stage&) { AddCount(1); }));
+        Listen(BattleEvents::onStageClear().Connect([this](const StageClearRecord&) { AddCount(1); }));
     }
 };
 
 class KillEnemyMission final : public CountingMission {
     void OnInitialize() override
     {
-        Listen(Actor::onDeath().Add([this](Actor* actor) {
-            if (dynamic_cast<MonsterActor*>(actor))
-                AddCount(1);
-        }));
+        Listen(BattleEvents::onKill().Connect([this](const KillRecord&) { AddCount(1); }));
     }
 };
 
 class KillBossMission final : public CountingMission {
     void OnInitialize() override
     {
-        Listen(Actor::onDeath().Add([this](Actor* actor) {
-            const auto* monster = dynamic_cast<MonsterActor*>(actor);
-            if (monster && monster->RowMonster && monster->RowMonster->IsBoss)
+        Listen(BattleEvents::onKill().Connect([this](const KillRecord& kill) {
+            if (kill.IsBoss)
                 AddCount(1);
         }));
     }

@@ -16,8 +16,8 @@
 
 #include "engine/codec/json_fields.h"
 #include "engine/reactive/signal.h"
-#include "game/battle/logging/stage_logger.h"
 #include "game/core/util/i_red_dot_delegator.h"
+#include "game/progression/logging/stage_logger.h"
 #include "game/progression/rewards/reward_container.h"
 #include "game/tables/serialization/enum_names.h"
 

@@ -13,6 +13,7 @@
 #include "game/battle/actors/actor_picker.h"
 #include "game/battle/actors/game_world.h"
 #include "game/battle/actors/monster/character_states.h"
+#include "game/battle_events/battle_events.h"
 #include "game/core/events/game_event_handler.h"
 #include "game/core/util/anim_player.h"
 #include "game/services/assets/asset_loader.h"
@@ -378,6 +379,9 @@ engine::Routine MonsterController::DeathRoutine(engine::Ref<MonsterController> s
         path->Clear();
     controller->UnsubscribeStats();
     Actor::onDeath().Invoke(body);
+    if (body)
+        BattleEvents::onKill().Emit(KillRecord{body->RowMonster ? body->RowMonster->Key : std::string(),
+                                               body->RowMonster && body->RowMonster->IsBoss});
     engine::Object::Destroy(controller->GetGameObject());
 }
 

@@ -15,6 +15,7 @@
 #include "game/battle/stage/stage_base_game_mode.h"
 #include "game/battle/stage/stage_scene.h"
 #include "game/battle/waves/game_manager.h"
+#include "game/battle_events/battle_events.h"
 #include "game/progression/stages/stage.h"
 #include "game/screens/stage/stage_popups.h"
 #include "game/screens/stage/ui_hud.h"
@@ -58,7 +59,7 @@ protected:
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         UiController::BuildMainCanvas(0);
         (void)UiController::instance();
-        clears = GameMode::onStageClear().Connect([this](Stage&) { ++clearEvents; });
+        clears = BattleEvents::onStageClear().Connect([this](const StageClearRecord&) { ++clearEvents; });
     }
     void TearDown() override
     {

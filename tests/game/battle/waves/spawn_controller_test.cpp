@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
+#include "game/battle_events/battle_events.h"
 #include "game/core/events/game_event_handler.h"
 #include "game/skills/actions/world_actions.h"
 #include "tests/game/battle/waves/spawn_fixture.h"
@@ -39,11 +40,17 @@ void ExpectStarts(const Starts& actual, const Starts& expected)
 TEST_F(SpawnControllerTest, ThreeDurationWavesFollowEachOtherAndClearAtFifteenSeconds)
 {
     Load({}, {SeqRow("w1", {}, 5), SeqRow("w2", {}, 5), SeqRow("w3", {}, 5)});
+    std::vector<std::string> announced;
+    engine::ScopedConnection started = BattleEvents::onWaveStart().Connect(
+        [&](const WaveRecord& wave) { announced.push_back("start " + wave.WaveKey); });
+    engine::ScopedConnection ended =
+        BattleEvents::onWaveEnd().Connect([&](const WaveRecord& wave) { announced.push_back("end " + wave.WaveKey); });
     Run({Seq("w1"), Seq("w2"), Seq("w3")});
     StepSeconds(16);
     ExpectStarts(waveStarts, {{"w1", 0}, {"w2", 5}, {"w3", 10}});
     ASSERT_EQ(ClearTimes().size(), 1u);
     ExpectAbout(ClearTimes()[0], 15.0);
+    EXPECT_EQ(announced, (std::vector<std::string>{"start w1", "end w1", "start w2", "end w2", "start w3", "end w3"}));
 }
 
 TEST_F(SpawnControllerTest, NoSequencesClearAtOnce)

@@ -16,12 +16,10 @@
 #include "engine/codec/json_record.h"
 #include "engine/core/game_object.h"
 #include "engine/reactive/reactive_property.h"
-#include "game/battle/actors/monster/monster_actor.h"
-#include "game/battle/waves/game_mode.h"
+#include "game/battle_events/battle_events.h"
 #include "game/progression/features/feature_system.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/stages/stage.h"
-#include "game/tables/rows/row_monster.h"
 #include "tests/support/progression/progression_fixture.h"
 
 namespace korvane {
@@ -127,12 +125,6 @@ protected:
         for (int i = 0; i < n; ++i)
             diceLevelUps.Invoke();
     }
-    MonsterActor* Monster(const Vessa::RowMonster& row)
-    {
-        auto* body = engine::GameObject::Create("Monster")->AddComponent<MonsterActor>();
-        body->RowMonster = &row;
-        return body;
-    }
 
     engine::ReactiveProperty<int> level{1};
     engine::ReactiveProperty<EUserGrade> grade{EUserGrade::E5};
@@ -145,14 +137,11 @@ protected:
     std::unique_ptr<InventorySystem> inventory;
     std::unique_ptr<FeatureSystem> features;
     std::unique_ptr<MissionSystem> missions;
-    Vessa::RowMonster slimeRow = Vessa::RowMonster("mon_slime", "n", "d", "", "", 8, 60, 0, 1.5f, false, 1, 1, {});
-    Vessa::RowMonster kingRow = Vessa::RowMonster("mon_king", "n", "d", "", "", 8, 60, 0, 1.5f, true, 1, 1, {});
 };
 
 TEST_F(MissionTest, EachKindCountsItsOwnEvents)
 {
-    const Vessa::RowStage stageRow = testing::StageRow("ch_1_2");
-    Stage stage(stageRow, EChallengeType::CHAPTER);
+    const StageClearRecord clear{"ch_1_2"};
     struct Case {
         ERequireCondition condition;
         std::string conditionKey;
@@ -160,9 +149,9 @@ TEST_F(MissionTest, EachKindCountsItsOwnEvents)
         std::int64_t expected;
     };
     const Case cases[] = {
-        {ERequireCondition::VICTORY, "", [&] { GameMode::onStageClear().Emit(stage); }, 1},
-        {ERequireCondition::CLEAR_STAGE_KEY, "ch_1_2", [&] { GameMode::onStageClear().Emit(stage); }, 1},
-        {ERequireCondition::CLEAR_STAGE_KEY, "ch_1_3", [&] { GameMode::onStageClear().Emit(stage); }, 0},
+        {ERequireCondition::VICTORY, "", [&] { BattleEvents::onStageClear().Emit(clear); }, 1},
+        {ERequireCondition::CLEAR_STAGE_KEY, "ch_1_2", [&] { BattleEvents::onStageClear().Emit(clear); }, 1},
+        {ERequireCondition::CLEAR_STAGE_KEY, "ch_1_3", [&] { BattleEvents::onStageClear().Emit(clear); }, 0},
         {ERequireCondition::ACT_GACHA, "",
          [] {
              MissionPurchaseFeed::Report({EProductAttribute::GACHA, false});
@@ -220,15 +209,15 @@ TEST_F(MissionTest, KillsReachingTheGoalCompleteOnceAndABossCountsForBoth)
     int updated = 0;
     auto c1 = kill.onComplete.Connect([&](KorvaneMission&) { ++completed; });
     auto c2 = kill.onUpdated.Connect([&](KorvaneMission&, bool) { ++updated; });
-    Actor* slime = Monster(slimeRow);
-    Actor* king = Monster(kingRow);
+    const KillRecord slime{"mon_slime", false};
+    const KillRecord king{"mon_king", true};
 
-    Actor::onDeath().Invoke(slime);
+    BattleEvents::onKill().Emit(slime);
     EXPECT_TRUE(kill.IsComplete());
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(updated, 1);
-    Actor::onDeath().Invoke(king);
-    Actor::onDeath().Invoke(slime);
+    BattleEvents::onKill().Emit(king);
+    BattleEvents::onKill().Emit(slime);
     EXPECT_EQ(kill.CurCount.Value(), 12);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(updated, 1);

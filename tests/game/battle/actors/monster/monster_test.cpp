@@ -13,6 +13,7 @@
 #include "game/battle/actors/actor_collection.h"
 #include "game/battle/actors/monster/character_states.h"
 #include "game/battle/presentation/indicator_2d.h"
+#include "game/battle_events/battle_events.h"
 #include "tests/game/battle/actors/monster/monster_fixture.h"
 
 namespace korvane {
@@ -197,6 +198,11 @@ TEST_F(MonsterTest, DeathPlaysDeathThenFreesEverything)
     Actor::onDeath().Add(
         [&](Actor*) { releasedAtDeath = skill->Target() == nullptr && !body->GetGameObject()->ActiveSelf(); });
     auto* plays = WatchState(body, "death");
+    std::vector<KillRecord> kills;
+    engine::ScopedConnection killed = BattleEvents::onKill().Connect([&](const KillRecord& kill) {
+        EXPECT_EQ(deaths.size(), 1u) << "announced after the actors' own death event";
+        kills.push_back(kill);
+    });
     runner->Step(5);
 
     body->TakeDamage(Hit(100));
@@ -209,6 +215,9 @@ TEST_F(MonsterTest, DeathPlaysDeathThenFreesEverything)
     StepSeconds(0.2);
     ASSERT_EQ(deaths.size(), 1u);
     EXPECT_EQ(deaths[0], body);
+    ASSERT_EQ(kills.size(), 1u) << "the meta game hears of the kill";
+    EXPECT_EQ(kills[0].MonsterKey, "mon_slime");
+    EXPECT_FALSE(kills[0].IsBoss);
     EXPECT_TRUE(releasedAtDeath);
     EXPECT_FALSE(controller);
     EXPECT_EQ(resources->FindPool(monsterRow.PrefabAddr)->CountInactive(), 1);

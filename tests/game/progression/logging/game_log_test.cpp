@@ -1,13 +1,13 @@
 // Every statistics logger is listed in the registry under its log type from its construction on,
 // in the order made, and only while it exists.
-#include "game/battle/logging/game_log.h"
+#include "game/progression/logging/game_log.h"
 
 #include <memory>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/battle/logging/stage_logger.h"
+#include "game/progression/logging/stage_logger.h"
 
 namespace korvane {
 namespace {

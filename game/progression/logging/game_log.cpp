@@ -1,4 +1,4 @@
-#include "game/battle/logging/game_log.h"
+#include "game/progression/logging/game_log.h"
 
 namespace korvane {
 
