@@ -55,8 +55,8 @@ void KorvanePlayer::WarmUp()
     if (!m_diceSys)
         return;
     for (DiceClass* dice : m_diceSys->DiceList())
-        if (ActiveSkill* skill = dice->DiceSkill())
-            skill->WarmUp();
+        if (const Vessa::RowSkill* row = dice->DiceSkillRow())
+            ActiveSkill(row, dice->SkillLevel()).WarmUp();
 }
 
 void KorvanePlayer::UpdateCoordLock()

@@ -11,10 +11,10 @@
 #include "engine/routine/waits.h"
 #include "game/battle/actors/actor.h"
 #include "game/battle/actors/actor_picker.h"
-#include "game/battle/actors/actor_run_time_data.h"
 #include "game/core/events/game_event_handler.h"
 #include "game/services/assets/asset_loader.h"
 #include "game/skills/i_skill_action_performable.h"
+#include "game/skills/stats/actor_run_time_data.h"
 #include "game/tables/tables.h"
 
 namespace korvane {

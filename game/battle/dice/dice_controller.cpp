@@ -41,8 +41,8 @@ void DiceController::OnInitialize(DiceClass& dice)
     m_deathStarted = false;
     GetTransform()->SetPosition({0.0f, 0.0f, 0.0f});
     m_effectMaster = nullptr;
-    if (ActiveSkill* skill = dice.DiceSkill())
-        m_skills.push_back(ActiveSkill::Copy(*skill, dice.Level()));
+    if (const Vessa::RowSkill* skill = dice.DiceSkillRow())
+        m_skills.push_back(std::make_unique<ActiveSkill>(skill, dice.Level()));
     if (m_runtimeData)
         m_curEnergyNormal.SetValue(
             m_runtimeData->MaxHp > 0.0 ? static_cast<float>(m_runtimeData->Hp / m_runtimeData->MaxHp) : 0.0f);

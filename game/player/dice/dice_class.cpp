@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
-#include "game/battle/actors/actor.h"
-#include "game/skills/active_skill.h"
 #include "game/skills/stats/stat_system.h"
+#include "game/tables/rows/row_skill.h"
 #include "game/tables/tables.h"
 
 namespace korvane {
@@ -41,16 +40,19 @@ int DiceClass::ClampLevel(int level) const
     return std::clamp(level, 1, levelMax);
 }
 
-ActiveSkill* DiceClass::DiceSkill() const { return m_skills.empty() ? nullptr : m_skills.front().get(); }
+const Vessa::RowSkill* DiceClass::DiceSkillRow() const { return m_skillRows.empty() ? nullptr : m_skillRows.front(); }
 
-std::int32_t DiceClass::ActiveSkillTag() const { return DiceSkill() ? DiceSkill()->SkillAttributeTag() : 0; }
+std::int32_t DiceClass::ActiveSkillTag() const
+{
+    std::int32_t tag = 0;
+    if (const Vessa::RowSkill* row = DiceSkillRow())
+        for (ESkillAttributeTag each : row->ActiveSkillTag)
+            tag |= static_cast<std::int32_t>(each);
+    return tag;
+}
 
 void DiceClass::Initialize()
 {
-    if (!m_actorDestroyed.Connected()) {
-        // The scene actor joins with the battle's dice actor; until then a dice has none to forget.
-        m_actorDestroyed = Actor::onActorDestroyed().Add([](Actor*) {});
-    }
     m_row = Vessa::Tables::Dice().Get(Key());
     if (m_row)
         SetKey(m_row->Key);
@@ -77,7 +79,8 @@ void DiceClass::InitializeStat()
 
 void DiceClass::InitializeSkill()
 {
-    m_skills.clear();
+    m_skillRows.clear();
+    m_skillLevel = m_level;
     if (!Row())
         return;
     for (const std::string& key : Row()->ActiveSkills) {
@@ -86,7 +89,7 @@ void DiceClass::InitializeSkill()
             engine::Log::Warning("dice \"" + Key() + "\": no Skill row \"" + key + "\"");
             continue;
         }
-        m_skills.push_back(std::make_unique<ActiveSkill>(skill, m_level));
+        m_skillRows.push_back(skill);
     }
 }
 
@@ -204,7 +207,6 @@ void DiceClass::Reset() { ClearFormationEffectStats(); }
 
 void DiceClass::Clear()
 {
-    m_actorDestroyed.Disconnect();
     m_statsUpdated.Disconnect();
     if (m_stats)
         m_stats->ClearOperations();

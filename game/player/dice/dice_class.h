@@ -2,7 +2,8 @@
 // DiceClass: one dice the player owns (or is about to be given, or a kind's display dice). It
 // carries the row key, uid and level, builds its stats from the Dice row, the level chain of
 // DiceStatModifier rows, the bonuses of its kind and an applied formation effect, keeps the run-
-// time combat values in step with them and owns its active skills.
+// time combat values in step with them and names its active skills (the Skill rows, taken at the
+// level they were last built for; the battle makes the skills of a unit from them).
 //
 // The level rises only by merging two equal dice; UpdateLevel(level, true) applies it at once
 // and raises onMerged, then the static onLevelUp (missions count level-ups with it).
@@ -14,19 +15,19 @@
 #include <vector>
 
 #include "engine/reactive/signal.h"
-#include "game/battle/actors/actor_run_time_data.h"
 #include "game/player/dice/dice_records.h"
+#include "game/skills/stats/actor_run_time_data.h"
 #include "game/skills/stats/stat_operation.h"
 
 namespace Vessa {
 struct RowDice;
 struct RowDiceStatModifier;
 struct RowFormationAbility;
+struct RowSkill;
 } // namespace Vessa
 
 namespace korvane {
 
-class ActiveSkill;
 class StatSystem;
 
 class DiceClass : public ActorClass {
@@ -53,9 +54,12 @@ public:
     // None after Clear.
     StatSystem* Stats() const { return m_stats.get(); }
 
-    const std::vector<std::unique_ptr<ActiveSkill>>& Skills() const { return m_skills; }
-    // The first active skill, and its attribute tag mask (0 without one).
-    ActiveSkill* DiceSkill() const;
+    // The Skill rows of the dice's active skills (those the table has), and the level they were
+    // taken at: the level of the last Initialize or immediate level change.
+    const std::vector<const Vessa::RowSkill*>& SkillRows() const { return m_skillRows; }
+    int SkillLevel() const { return m_skillLevel; }
+    // The first active skill's row, and its attribute tag mask (0 without one).
+    const Vessa::RowSkill* DiceSkillRow() const;
     std::int32_t ActiveSkillTag() const;
     // The operations of the level steps currently in the stats.
     const StatOperationList& StatOpsByLevel() const { return m_statOpsByLevel; }
@@ -68,7 +72,6 @@ public:
     static DiceEvent& onLevelUp();
 
     // Looks the row up again, then the stats, the skills and (for a royal) the formation effect.
-    // The actor-destroyed event is subscribed to once, however often it runs.
     void Initialize();
     void InitializeStat();
     void InitializeSkill();
@@ -122,8 +125,8 @@ private:
     StatOperationList m_statsAdded;
     StatOperationList m_formationOps;
     const Vessa::RowFormationAbility* m_formationApplied = nullptr;
-    std::vector<std::unique_ptr<ActiveSkill>> m_skills;
-    engine::ScopedConnection m_actorDestroyed;
+    std::vector<const Vessa::RowSkill*> m_skillRows;
+    int m_skillLevel = 1;
     engine::ScopedConnection m_statsUpdated;
 };
 

@@ -8,10 +8,10 @@
 
 #include "engine/log/log.h"
 #include "engine/runtime/time.h"
-#include "game/battle/actors/actor_run_time_data.h"
 #include "game/skills/actions/projectile_actions.h"
 #include "game/skills/active_skill.h"
 #include "game/skills/skill_ability_system.h"
+#include "game/skills/stats/actor_run_time_data.h"
 #include "tests/support/battle/battle_fixture.h"
 #include "tests/support/battle/fake_performer.h"
 #include "tests/support/battle/fake_skill_world.h"

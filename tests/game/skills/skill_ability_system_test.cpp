@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/log/log.h"
-#include "game/battle/actors/actor_run_time_data.h"
 #include "game/skills/actions/projectile_actions.h"
 #include "game/skills/active_skill.h"
 #include "game/skills/skill_ability_system.h"
+#include "game/skills/stats/actor_run_time_data.h"
 #include "game/tables/rows/row_slot_effect.h"
 #include "game/tables/tables.h"
 #include "tests/support/battle/battle_fixture.h"

@@ -9,9 +9,9 @@
 
 #include "engine/log/log.h"
 #include "engine/runtime/time.h"
-#include "game/battle/actors/actor_run_time_data.h"
 #include "game/core/events/game_event_handler.h"
 #include "game/skills/active_skill.h"
+#include "game/skills/stats/actor_run_time_data.h"
 #include "tests/support/battle/battle_fixture.h"
 #include "tests/support/battle/fake_performer.h"
 #include "tests/support/battle/test_action.h"

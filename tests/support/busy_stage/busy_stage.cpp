@@ -16,7 +16,6 @@
 #include "engine/random/random.h"
 #include "game/battle/actors/actor.h"
 #include "game/battle/actors/actor_collection.h"
-#include "game/battle/actors/actor_run_time_data.h"
 #include "game/battle/actors/monster/monster_controller.h"
 #include "game/battle/dice/dice_controller.h"
 #include "game/battle/presentation/damage_text/damage_text.h"
@@ -29,6 +28,7 @@
 #include "game/player/formation/formation_system.h"
 #include "game/player/korvane_player.h"
 #include "game/skills/active_skill.h"
+#include "game/skills/stats/actor_run_time_data.h"
 
 namespace korvane::testing {
 namespace {

@@ -16,11 +16,11 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
 #include "game/battle/actors/actor.h"
-#include "game/battle/actors/actor_run_time_data.h"
 #include "game/battle/actors/control/actor_fsm.h"
 #include "game/core/events/game_event_param.h"
 #include "game/core/time/time_system.h"
 #include "game/skills/i_skill_action_performable.h"
+#include "game/skills/stats/actor_run_time_data.h"
 
 namespace korvane {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/battle/actors/actor_run_time_data.h"
+#include "game/skills/stats/actor_run_time_data.h"
 #include "game/skills/stats/stat_operation.h"
 #include "game/skills/stats/stat_system.h"
 

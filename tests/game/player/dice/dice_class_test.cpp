@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/actors/actor.h"
-#include "game/skills/active_skill.h"
 #include "game/skills/stats/stat_system.h"
 #include "tests/game/player/dice/dice_fixture.h"
 
@@ -75,8 +73,8 @@ TEST_F(DiceClassTest, RaisingAddsEveryStepBelowTheLevelAndLoweringTakesThemAway)
     EXPECT_DOUBLE_EQ(Final(*dice.Stats(), EStat::HP), 1000 * 1.1);
     // The operations that left are out of the stat system too.
     EXPECT_EQ(dice.Stats()->Operations().size(), 6u + 3u);
-    ASSERT_NE(dice.DiceSkill(), nullptr);
-    EXPECT_EQ(dice.DiceSkill()->Level(), 2);
+    ASSERT_NE(dice.DiceSkillRow(), nullptr);
+    EXPECT_EQ(dice.SkillLevel(), 2);
 }
 
 TEST_F(DiceClassTest, HpAtLevelThreeAndRankThreeIsTheProductOfTheThreeTotals)
@@ -100,29 +98,25 @@ TEST_F(DiceClassTest, AnImmediateLevelChangeRaisesMergedThenLevelUpEvenWhenUncha
     dice.UpdateLevel(5, false);
     EXPECT_EQ(dice.Level(), 5);
     EXPECT_EQ(dice.StatOpsByLevel().size(), 3u); // still level 2's
-    EXPECT_EQ(dice.DiceSkill()->Level(), 2);
+    EXPECT_EQ(dice.SkillLevel(), 2);
     EXPECT_TRUE(events.empty());
     dice.UpdateLevel(5, true);
     dice.UpdateLevel(5, true);
     EXPECT_EQ(events, (std::vector<std::string>{"merged 5", "levelUp 5", "merged 5", "levelUp 5"}));
 }
 
-TEST_F(DiceClassTest, InitialiseSubscribesToTheActorEventOnce)
+TEST_F(DiceClassTest, InitialiseAgainKeepsOneStatSystemAndClearDropsIt)
 {
-    const std::size_t before = Actor::onActorDestroyed().HandlerCount();
-    {
-        DiceClass dice(kRoyal, 1, 0, 0);
-        dice.Initialize();
-        dice.Initialize();
-        EXPECT_EQ(Actor::onActorDestroyed().HandlerCount(), before + 1);
-        dice.Clear();
-        EXPECT_EQ(Actor::onActorDestroyed().HandlerCount(), before);
-        EXPECT_EQ(dice.Stats(), nullptr);
-    }
-    {
-        DiceClass gone(kNormal, 1, 0, 0);
-    }
-    EXPECT_EQ(Actor::onActorDestroyed().HandlerCount(), before);
+    DiceClass dice(kRoyal, 1, 0, 0);
+    const StatSystem* stats = dice.Stats();
+    const std::size_t operations = stats->Operations().size();
+    dice.Initialize();
+    dice.Initialize();
+    EXPECT_EQ(dice.Stats(), stats);
+    EXPECT_EQ(dice.Stats()->Operations().size(), operations);
+    EXPECT_EQ(dice.SkillRows().size(), dice.Row()->ActiveSkills.size());
+    dice.Clear();
+    EXPECT_EQ(dice.Stats(), nullptr);
 }
 
 TEST_F(DiceClassTest, ASecondFormationEffectReplacesTheFirstAndAResetRemovesIt)

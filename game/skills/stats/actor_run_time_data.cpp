@@ -1,4 +1,4 @@
-#include "game/battle/actors/actor_run_time_data.h"
+#include "game/skills/stats/actor_run_time_data.h"
 
 #include "game/skills/stats/stat_system.h"
 
