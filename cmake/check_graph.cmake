@@ -33,16 +33,11 @@ set(_korvane_layers
   "programs: app tools"
   "tests: tests bench")
 
-# Upward links that stand for now, "<user> -> <used>": the meta game (player, progression) still
-# reads the battle. To go when the meta game moves below the battle; no other upward use passes.
-# (A test of the check may set KORVANE_LAYER_EXCEPTIONS instead.)
-set(_korvane_layer_exceptions
-  # The player object is the battle's player and camera target, and reaches into spawning.
-  "game_player -> game_battle_actors"
-  "game_player -> game_battle_actors_monster"
-  "game_player -> game_battle_camera"
-  "game_player -> game_battle_waves"
-  "game_player -> game_skills")
+# Upward links that stand for now, "<user> -> <used>"; none at present: the meta game (player,
+# progression) hears the battle through its announcements (game/battle_events) and the stage plays
+# the player object through an adapter. A use that must run upward for a while is named here, with
+# its reason. (A test of the check may set KORVANE_LAYER_EXCEPTIONS instead.)
+set(_korvane_layer_exceptions)
 
 # The third-party target an angle-bracket include belongs to, or "" for one that is not checked.
 function(_korvane_external header out)

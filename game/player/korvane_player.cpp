@@ -1,7 +1,5 @@
 #include "game/player/korvane_player.h"
 
-#include "game/battle_events/battle_events.h"
-
 #include <algorithm>
 #include <chrono>
 #include <limits>
@@ -10,6 +8,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/routine/waits.h"
 #include "engine/runtime/device_clock.h"
+#include "game/battle_events/battle_events.h"
 #include "game/core/time/time_manager.h"
 #include "game/online/network_controller.h"
 #include "game/online/network_manager.h"
@@ -60,7 +59,6 @@ void KorvanePlayer::Awake()
         PlayerLevelRequireCondition::BindLevel(&m_level);
         // The rewarded ads answer as watched while the ad-free period runs.
         AdsController::SetBlockAdsQuery([] { return AdsSystem::BlockAds(); });
-        RegisterAsActive();
         m_kills = BattleEvents::onKill().Connect(
             [this](const KillRecord&) { m_killCount.SetValue(m_killCount.Value() + 1); });
     }
@@ -234,7 +232,11 @@ void KorvanePlayer::OnPostLoad()
         });
     }
     if (m_coordLockSys)
-        m_coordLockUpdates = m_coordLockSys->onUpdated.Add([this] { UpdateCoordLock(); });
+        m_coordLockUpdates = m_coordLockSys->onUpdated.Add([this] {
+            const Stage* stage = nullptr;
+            if (m_stageSource && m_stageSource(stage))
+                UpdateCoordLock(stage);
+        });
     // The special abilities raise the dungeons' daily refill first, so a refill that fell due
     // while the game was closed fills to the raised count.
     if (m_specialAbilities)

@@ -8,9 +8,14 @@
 // A record that does not read stops the load: its text is kept beside the store, and nothing is
 // saved from then on, so the stored record is never replaced by defaults. When the application
 // pauses it saves the game settings and writes the preference store.
+//
+// The player object knows nothing of the battle: in a stage, the stage's adapter
+// (game/battle/stage/stage_player.h) plays the player and camera target over it and puts its
+// formation's dice on the field, and the battle's announcements reach it as plain records.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,9 +24,6 @@
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/signal.h"
 #include "engine/routine/routine.h"
-#include "game/battle/camera/virtual_cam_controller.h"
-#include "game/battle/waves/e_game_state.h"
-#include "game/battle/waves/game_player.h"
 #include "game/core/singleton/singleton.h"
 #include "game/core/util/e_result.h"
 #include "game/player/dice/dice_info_system.h"
@@ -29,7 +31,6 @@
 #include "game/player/formation/coord_lock.h"
 #include "game/player/formation/formation_system.h"
 #include "game/player/formation/slot_effect_gacha.h"
-#include "game/player/i_dice_controller.h"
 #include "game/player/korvane_player_data.h"
 #include "game/player/player_load_steps.h"
 #include "game/player/records/pass_through_record.h"
@@ -57,9 +58,7 @@ namespace korvane {
 class KorvanePlayer : public SceneSingleton<KorvanePlayer>,
                       public IDataLoadTarget,
                       public IJsonSerializable<KorvanePlayerData>,
-                      public IRewardReceiver,
-                      public GamePlayer,
-                      public IVirtualCamTarget {
+                      public IRewardReceiver {
 public:
     KorvanePlayer();
 
@@ -149,35 +148,21 @@ public:
     // first, then a GRADE stage goes to the grade challenges and a CHAPTER stage to the chapters.
     void StageCleared(const Stage& stage);
 
-    // --- the stage scene's hooks (korvane_player_stage.cpp) ---
-    // The master unit's body, else the player object's own transform.
-    engine::Transform* GetTransform() override;
-    engine::Transform* GetFollowTargetTransform() override { return GetTransform(); }
-    engine::Transform* GetLookAtTargetTransform() override { return GetTransform(); }
-    // Prepares the owned dice's skills for the stage.
-    void WarmUp();
-    // In a stage: the formation's closed cells become those of the stage row's lock tags; a new
-    // player (no formation was ever stored) gets the proposed deployment on the open cells.
-    void UpdateCoordLock();
-    // Every unit in play hears the state; ready resets the kill count after them.
-    void GameStateChanged(EGameState state);
-    // Builds a unit for every dice of the active formation and tweens its body into place (no wait
-    // of its own); the unit on the centre cell is the master, whose death loses the stage.
-    engine::Routine ReadyForPlayProgress();
-    // The formation effects on the dice in play.
-    engine::Routine StartPlayProgress();
-    // Disposes the units in play, forgets the master and drops the dice's applied effects.
-    void Clear();
+    // --- in a stage (korvane_player_stage.cpp) ---
+    // The formation's closed cells become those of the stage row's lock tags (none without a
+    // stage); a new player (no formation was ever stored) gets the proposed deployment on the open
+    // cells.
+    void UpdateCoordLock(const Stage* stage);
+    // Where the locks are taken from again when the coordinate locks change: the source answers
+    // false outside a stage scene (nothing changes then), else true with the active stage (none
+    // for a scene without one). The stage's adapter sets it.
+    using StageSource = std::function<bool(const Stage*& stage)>;
+    void SetStageSource(StageSource source) { m_stageSource = std::move(source); }
     // Whether the active formation can start a stage: a dice on the centre cell.
     bool IsFormationReady() const;
-    // The units in play, in deployment order, and the master among them (none outside a stage).
-    std::vector<IDiceController*> DiceControllers() const;
-    IDiceController* MasterController() const;
-    // The master unit's hit points (0 without one).
-    double diceHp() const;
-    // The kills the battle announced since the stage got ready.
+    // The kills the battle announced since the last reset (a stage's ready resets it).
     const engine::IReadOnlyReactiveProperty<int>& KillCount() const { return m_killCount; }
-    static constexpr float tweenFormationDur = 1.5f; // seconds
+    void ResetKillCount() { m_killCount.SetValue(0); }
 
     // Reward grants beyond the inventory.
     void AddGoldBoostCharge(std::int64_t value) override;
@@ -263,22 +248,12 @@ private:
     void BuildUidPool();
     void UpdatePrecacheDiceId();
 
-    // A unit in play: its object (which the player destroys at Clear) and the unit on it.
-    struct DiceUnit {
-        engine::Ref<engine::GameObject> object;
-        IDiceController* controller = nullptr;
-        // The unit while its object lives.
-        IDiceController* Get() const;
-    };
-    DiceUnit InitializeControllers(const DiceDeployedData& deployed, GridCoordinate centre, const Formation& formation);
-    void TweenFormationPlace(const DiceUnit& unit, engine::GameObject* body);
     // A new player owns dice but no stored formation: the proposed deployment becomes the active
     // one (and is saved as the first change).
     void DeployNewPlayerFormation();
 
     engine::ReactiveProperty<int> m_killCount{0};
-    std::vector<DiceUnit> m_controllers;
-    DiceUnit m_masterController;
+    StageSource m_stageSource;
     engine::ScopedConnection m_coordLockUpdates;
     // The tables whose stored record was missing at the last load (a new player's).
     std::vector<ETableName> m_missingRecords;

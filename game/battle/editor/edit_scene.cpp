@@ -59,7 +59,7 @@ EditorGamePlayer* BuildEditSceneObjects(const EditSceneSettings& settings)
         player->Controller = controller->GetComponent<DiceController>();
     }
 
-    GameManager* manager = BuildStageSceneObjects();
+    GameManager* manager = BuildStageSceneObjects(false);
     manager->GameModeKind = EGameMode::GAME_EDIT;
     manager->EditorPlayer = player;
     manager->StageKey = settings.stageKey;

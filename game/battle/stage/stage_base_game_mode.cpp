@@ -63,7 +63,8 @@ engine::Routine StageBaseGameMode::OnInitialize()
     if (VirtualCamController* camera = Camera())
         camera->Initialize();
     if (Player) {
-        (void)Player->LocalLoad();
+        if (KorvanePlayer* owner = Owner())
+            (void)owner->LocalLoad();
         Player->WarmUp();
         Player->UpdateCoordLock();
     }
@@ -165,8 +166,11 @@ engine::Routine StageBaseGameMode::StageReadyForPlay()
         co_return;
     }
     if (IStageView* view = View()) {
-        engine::Ref<KorvanePlayer> player(Player);
-        view->ReadyForPlay(_curStage, [player] { return !player || player->IsFormationReady(); });
+        engine::Ref<StagePlayer> player(Player);
+        view->ReadyForPlay(_curStage, [player] {
+            const KorvanePlayer* owner = player ? player->Player() : nullptr;
+            return !owner || owner->IsFormationReady();
+        });
     }
     if (StageController* stages = Stages())
         stages->UpdateState(true);
@@ -188,7 +192,7 @@ engine::Routine StageBaseGameMode::StagePlay(Token token)
         co_await view->FadeOutFormation();
     if (Ended(token))
         co_return;
-    co_await engine::WaitForSeconds(KorvanePlayer::tweenFormationDur);
+    co_await engine::WaitForSeconds(StagePlayer::tweenFormationDur);
     if (Ended(token))
         co_return;
     if (Player)
@@ -279,8 +283,8 @@ engine::Routine StageBaseGameMode::StageSuccess(Token token)
     if (_curStage->ChallengeType == EChallengeType::CHAPTER && _curStage->Row.StageType == EStageType::FINAL) {
         // A chapter's last stage goes straight to the lobby, paid and handed on first.
         (void)_curStage->RewardWhenClear();
-        if (Player)
-            Player->StageCleared(*_curStage);
+        if (KorvanePlayer* owner = Owner())
+            owner->StageCleared(*_curStage);
         GameManager::GameFinish();
         co_return;
     }
@@ -340,8 +344,8 @@ void StageBaseGameMode::StageForceFinish()
     if (m_clearPending && _curStage) {
         SettleClear();
         (void)_curStage->RewardWhenClear();
-        if (Player)
-            Player->StageCleared(*_curStage);
+        if (KorvanePlayer* owner = Owner())
+            owner->StageCleared(*_curStage);
     }
     StopAttempt();
     if (StageController* stages = Stages())
@@ -369,8 +373,8 @@ void StageBaseGameMode::ResetSubSys()
 
 bool StageBaseGameMode::UpdateStage()
 {
-    if (_curStage && Player)
-        Player->StageCleared(*_curStage);
+    if (KorvanePlayer* owner = Owner(); _curStage && owner)
+        owner->StageCleared(*_curStage);
     const SceneController* scenes = SceneController::HasInstance() ? SceneController::instance() : nullptr;
     const auto* arg = scenes ? dynamic_cast<const PlayStageSceneArgument*>(scenes->SceneArg().get()) : nullptr;
     if (arg) {

@@ -13,10 +13,10 @@
 
 #include "engine/reactive/disposable.h"
 #include "engine/reactive/signal.h"
+#include "game/battle/stage/stage_player.h"
+#include "game/battle/stage/stage_view.h"
 #include "game/battle/waves/game_mode.h"
 #include "game/battle/waves/spawn_seq.h"
-#include "game/battle/stage/stage_view.h"
-#include "game/player/korvane_player.h"
 
 namespace korvane {
 
@@ -25,7 +25,7 @@ class Stage;
 
 struct StageBaseGameModeInfo : GameModeInfo {};
 
-class StageBaseGameMode : public PlayerGameMode<KorvanePlayer> {
+class StageBaseGameMode : public PlayerGameMode<StagePlayer> {
 public:
     static constexpr float kClearWait = 3.0f; // seconds of celebration before the result
     static constexpr float kFailWait = 1.0f;  // seconds before the result of a defeat
@@ -62,6 +62,8 @@ private:
     void OnSpawnSeqChanged(SpawnSeq& seq);
     void OnUpdateTimer(float val);
     static IStageView* View() { return CurrentStageView(); }
+    // The player object the stage's player plays for (none without one).
+    KorvanePlayer* Owner() const { return Player ? Player->Player() : nullptr; }
 
     GameManager* m_manager = nullptr;
     std::shared_ptr<Stage> _curStage;

@@ -5,15 +5,16 @@
 #include "engine/render/virtual_camera.h"
 #include "game/battle/camera/virtual_cam_controller.h"
 #include "game/battle/dice/dice_templates.h"
-#include "game/battle/waves/game_manager.h"
-#include "game/battle/waves/map_part.h"
-#include "game/battle/waves/spawn_controller.h"
-#include "game/battle/waves/stage_controller.h"
 #include "game/battle/grid/stage_grid.h"
 #include "game/battle/pickups/world_item.h"
 #include "game/battle/presentation/damage_text/damage_text.h"
 #include "game/battle/presentation/gauges/hp_gauge.h"
 #include "game/battle/stage/stage_base_game_mode.h"
+#include "game/battle/stage/stage_player.h"
+#include "game/battle/waves/game_manager.h"
+#include "game/battle/waves/map_part.h"
+#include "game/battle/waves/spawn_controller.h"
+#include "game/battle/waves/stage_controller.h"
 #include "game/tables/rows/row_stage.h"
 #include "game/tables/tables.h"
 
@@ -85,9 +86,11 @@ void RegisterStageTemplates(engine::AssetStore& store)
             store.RegisterTemplate(row.Addr, BuildMapPart);
 }
 
-GameManager* BuildStageSceneObjects()
+GameManager* BuildStageSceneObjects(bool attachPlayer)
 {
     StageBaseGameMode::Register();
+    if (KorvanePlayer* player = KorvanePlayer::Player(); player && attachPlayer)
+        StagePlayer::Attach(*player);
     engine::GameObject* stage = engine::GameObject::Create("StageController");
     auto* controller = stage->AddComponent<StageController>();
     controller->Scroller =

@@ -14,7 +14,9 @@ class GameManager;
 // Registers the stage templates with store (the map parts of the Stage rows loaded now).
 void RegisterStageTemplates(engine::AssetStore& store);
 // Builds the stage scene's objects in the active scene; the game manager comes last, and its mode
-// settings may be changed until it starts in the next frame.
-GameManager* BuildStageSceneObjects();
+// settings may be changed until it starts in the next frame. With attachPlayer the player object,
+// when there is one, becomes the scene's player through its stage adapter (stage_player.h); the
+// authoring scene brings a player of its own instead.
+GameManager* BuildStageSceneObjects(bool attachPlayer = true);
 
 } // namespace korvane

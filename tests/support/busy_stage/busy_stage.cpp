@@ -22,6 +22,7 @@
 #include "game/battle/projectiles/effect.h"
 #include "game/battle/projectiles/projectile_obj.h"
 #include "game/battle/stage/stage_base_game_mode.h"
+#include "game/battle/stage/stage_player.h"
 #include "game/battle/waves/game_manager.h"
 #include "game/battle/waves/spawn_controller.h"
 #include "game/battle/waves/spawner.h"
@@ -32,6 +33,13 @@
 
 namespace korvane::testing {
 namespace {
+
+// The stage's adapter of the player object, once the stage scene has attached it.
+StagePlayer* Units()
+{
+    KorvanePlayer* player = KorvanePlayer::Player();
+    return player ? StagePlayer::Of(*player) : nullptr;
+}
 
 // The board the player deploys: a royal dice firing a piercing beam on the centre cell, the other
 // twenty cells alternating a bouncing and a piercing projectile dice.
@@ -226,8 +234,8 @@ void BusyStage::Deploy()
 
 std::size_t BusyStage::DiceUnits() const
 {
-    KorvanePlayer* player = KorvanePlayer::Player();
-    return player ? player->DiceControllers().size() : 0;
+    StagePlayer* units = Units();
+    return units ? units->DiceControllers().size() : 0;
 }
 
 void BusyStage::TopUp()
@@ -249,8 +257,8 @@ void BusyStage::KeepCoolTimes()
     // A unit's skills are bound afresh when its body reaches its cell, so the cool time is kept
     // on them before every frame (setting the same cool time again changes nothing).
     if (m_config.coolTime > 0.0f && m_field->deployed)
-        if (KorvanePlayer* player = KorvanePlayer::Player())
-            for (IDiceController* unit : player->DiceControllers())
+        if (StagePlayer* units = Units())
+            for (IDiceController* unit : units->DiceControllers())
                 if (auto* dice = dynamic_cast<DiceController*>(unit))
                     for (const std::unique_ptr<Skill>& skill : dice->Skills())
                         if (auto* active = dynamic_cast<ActiveSkill*>(skill.get()))

@@ -14,7 +14,7 @@ namespace korvane {
 namespace {
 
 using S = EGameState;
-constexpr double kTween = KorvanePlayer::tweenFormationDur;
+constexpr double kTween = StagePlayer::tweenFormationDur;
 
 class StageModeTest : public testing::StageModeFixture {};
 

@@ -10,6 +10,8 @@
 
 #include "game/battle/dice/dice_controller.h"
 #include "game/battle/dice/dice_templates.h"
+#include "game/battle/stage/stage_player.h"
+#include "game/battle_events/battle_events.h"
 #include "game/player/formation/slot_effect_gacha.h"
 #include "game/player/korvane_player.h"
 #include "game/skills/active_skill.h"
@@ -25,7 +27,7 @@ namespace korvane {
 namespace {
 
 using S = EGameState;
-constexpr double kTween = KorvanePlayer::tweenFormationDur;
+constexpr double kTween = StagePlayer::tweenFormationDur;
 
 class StageDiceUnitsTest : public testing::StageModeFixture {
 protected:
@@ -75,6 +77,9 @@ protected:
         player->OnPostLoad();
     }
 
+    // The stage's adapter of the player object (attached once the stage scene is built).
+    StagePlayer* Units() const { return StagePlayer::Of(*player); }
+
     KorvanePlayer* player = nullptr;
 };
 
@@ -82,20 +87,25 @@ TEST_F(StageDiceUnitsTest, TheMastersDeathLosesTheStageAndARetryBuildsFreshUnits
 {
     Deploy({3, 1}, {2, 1});
     Enter({StageRow("c_1_1", {"w1"}, 60)}, {Wave("w1", 30)});
-    EXPECT_EQ(player->GetTransform(), player->engine::Behaviour::GetTransform()) << "no master before play";
+    ASSERT_NE(Units(), nullptr) << "the stage scene plays the player object through its adapter";
+    EXPECT_EQ(GamePlayer::Active(), Units());
+    EXPECT_EQ(Units()->GetTransform(), player->GetTransform()) << "no master before play";
+    std::vector<std::string> falls;
+    engine::ScopedConnection fell =
+        BattleEvents::onPlayerDeath().Connect([&](const DeathRecord& death) { falls.push_back(death.DiceKey); });
     Start();
-    ASSERT_EQ(player->DiceControllers().size(), 2u);
-    auto* master = dynamic_cast<DiceController*>(player->MasterController());
+    ASSERT_EQ(Units()->DiceControllers().size(), 2u);
+    auto* master = dynamic_cast<DiceController*>(Units()->MasterController());
     ASSERT_NE(master, nullptr);
     const engine::Ref<DiceController> firstMaster(master);
     EXPECT_EQ(master->OriginCoord(), (GridCoordinate{3, 1}));
     EXPECT_EQ(master->ActorTransform(), nullptr) << "possessed once the tween ends";
     StepSeconds(kTween + 0.1);
     ASSERT_NE(master->ActorTransform(), nullptr);
-    EXPECT_EQ(player->GetTransform(), master->ActorTransform()) << "the cameras follow the master";
-    EXPECT_EQ(player->diceHp(), 100.0);
+    EXPECT_EQ(Units()->GetTransform(), master->ActorTransform()) << "the cameras follow the master";
+    EXPECT_EQ(Units()->diceHp(), 100.0);
     EXPECT_NE(master->Gauge(), nullptr);
-    auto* follower = dynamic_cast<DiceController*>(player->DiceControllers()[1]);
+    auto* follower = dynamic_cast<DiceController*>(Units()->DiceControllers()[1]);
     EXPECT_NEAR(follower->GetTransform()->Position().x - master->GetTransform()->Position().x, -0.6f, 1e-4f);
 
     master->OwnActor()->TakeDamage([] {
@@ -105,13 +115,14 @@ TEST_F(StageDiceUnitsTest, TheMastersDeathLosesTheStageAndARetryBuildsFreshUnits
     }());
     StepSeconds(0.1);
     EXPECT_EQ(LastState(), S::ON_PLAYER_DEATH);
+    EXPECT_EQ(falls, std::vector<std::string>{"dice_test"}) << "the master's fall is announced once";
     EXPECT_TRUE(follower->Invincible());
     StepSeconds(1.0);
     ASSERT_NE(Result(), nullptr);
     EXPECT_EQ(Result()->clearType, EGameClearType::DEATH);
-    EXPECT_TRUE(player->DiceControllers().empty()) << "the units are cleared away with the stage";
-    EXPECT_EQ(player->MasterController(), nullptr);
-    EXPECT_EQ(player->GetTransform(), player->engine::Behaviour::GetTransform());
+    EXPECT_TRUE(Units()->DiceControllers().empty()) << "the units are cleared away with the stage";
+    EXPECT_EQ(Units()->MasterController(), nullptr);
+    EXPECT_EQ(Units()->GetTransform(), player->GetTransform());
 
     ASSERT_TRUE(ui->Tap("popupResult/btnRetry"));
     StepSeconds(1.2);
@@ -119,10 +130,10 @@ TEST_F(StageDiceUnitsTest, TheMastersDeathLosesTheStageAndARetryBuildsFreshUnits
     EXPECT_EQ(player->KillCount().Value(), 0);
     Start();
     StepSeconds(kTween + 0.1);
-    ASSERT_NE(player->MasterController(), nullptr);
+    ASSERT_NE(Units()->MasterController(), nullptr);
     // A new unit may take the old one's memory: its handle tells them apart.
     EXPECT_FALSE(firstMaster) << "the first attempt's master is gone";
-    EXPECT_EQ(player->diceHp(), 100.0) << "the dice start the new attempt whole";
+    EXPECT_EQ(Units()->diceHp(), 100.0) << "the dice start the new attempt whole";
 }
 
 TEST_F(StageDiceUnitsTest, TheSlotEffectOfAUnitsCellReachesItsSkillsOfTheEffectsTagWhenPlayStarts)
@@ -166,9 +177,9 @@ TEST_F(StageDiceUnitsTest, TheSlotEffectOfAUnitsCellReachesItsSkillsOfTheEffects
     ASSERT_NE(player->SlotEffectGachaSys()->GetSlotEffect({3, 1}), nullptr);
     Enter({StageRow("c_1_1", {"w1"}, 60)}, {Wave("w1", 30)});
     Start();
-    ASSERT_EQ(player->DiceControllers().size(), 2u);
-    auto* master = dynamic_cast<DiceController*>(player->MasterController());
-    auto* follower = dynamic_cast<DiceController*>(player->DiceControllers()[1]);
+    ASSERT_EQ(Units()->DiceControllers().size(), 2u);
+    auto* master = dynamic_cast<DiceController*>(Units()->MasterController());
+    auto* follower = dynamic_cast<DiceController*>(Units()->DiceControllers()[1]);
     ASSERT_NE(master, nullptr);
     ASSERT_NE(follower, nullptr);
     master->ApplySkill(std::make_unique<ActiveSkill>(Vessa::Tables::Skill().Get("sk_scatter"), 1), false);
@@ -200,7 +211,7 @@ TEST_F(StageDiceUnitsTest, AFormationWithoutAMasterCannotStart)
     Start();
     StepSeconds(1.0);
     EXPECT_EQ(LastState(), S::ON_READY_FOR_PLAY);
-    EXPECT_TRUE(player->DiceControllers().empty());
+    EXPECT_TRUE(Units()->DiceControllers().empty());
 }
 
 } // namespace

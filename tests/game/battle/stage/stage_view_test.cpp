@@ -78,7 +78,7 @@ TEST_F(StageViewTest, TheLoopAnnouncesEveryStepToItsViewInOrder)
     ASSERT_TRUE(view.isFormationReady()) << "without a player the formation does not hold the start";
 
     GameManager::ChangeGameState(EGameState::ON_PLAY);
-    StepSeconds(KorvanePlayer::tweenFormationDur + 0.1);
+    StepSeconds(StagePlayer::tweenFormationDur + 0.1);
     EXPECT_EQ(view.Take(), (std::vector<std::string>{"state ON_PLAY", "fade", "wave w1", "play"}));
     StepSeconds(10.0);
     EXPECT_EQ(view.Take(), (std::vector<std::string>{"wave w2", "state ON_STAGE_CLEAR"}));

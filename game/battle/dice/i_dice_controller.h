@@ -1,7 +1,7 @@
 #pragma once
-// What the player object asks of the dice units it puts on the field. The units are battle
-// objects (game/battle/dice) made from the controller template; the player reaches them through
-// this face, so the player stays below the battle code that knows their bodies.
+// What the stage asks of the dice units it puts on the field for the player's formation. The
+// units are made from the controller template; the stage's player adapter
+// (game/battle/stage/stage_player.h) builds, places, starts and clears them through this face.
 
 #include <string_view>
 
