@@ -123,6 +123,9 @@ struct TimelineTrackType {
     // The template behaviour read from a clip's settings (a JSON object); null, with the place and
     // reason in error, when they do not fit.
     std::unique_ptr<TimelineBehaviour> (*readTemplate)(const Json& settings, codec::JsonReadError& error) = nullptr;
+    // The settings of a template as the record mapping writes them (content checks compare them
+    // with the file to find members the record does not know).
+    void (*writeTemplate)(Json& out, const TimelineBehaviour& from) = nullptr;
     // The default template, for a clip without settings.
     std::unique_ptr<TimelineBehaviour> (*makeTemplate)() = nullptr;
     // A fresh behaviour for one play: a copy of the template.
@@ -164,6 +167,9 @@ template <class TBehaviour, class TMixer> void TimelineTypes::Register(std::stri
         if (!codec::JsonCodec<TBehaviour>::Read(settings, *made, error))
             return nullptr;
         return made;
+    };
+    type.writeTemplate = [](Json& out, const TimelineBehaviour& from) {
+        codec::JsonCodec<TBehaviour>::Write(out, static_cast<const TBehaviour&>(from));
     };
     type.makeTemplate = []() -> std::unique_ptr<TimelineBehaviour> { return std::make_unique<TBehaviour>(); };
     type.copy = [](const TimelineBehaviour& from) -> std::unique_ptr<TimelineBehaviour> {
