@@ -204,6 +204,25 @@ bool TimelineDirector::Resolve(const TimelineTrack& track, GameObject*& object) 
     return object != nullptr;
 }
 
+void TimelineDirector::SetReference(std::string_view key, GameObject* object)
+{
+    ClearReference(key);
+    m_references.emplace_back(std::string(key), object);
+}
+
+void TimelineDirector::ClearReference(std::string_view key)
+{
+    std::erase_if(m_references, [key](const auto& reference) { return reference.first == key; });
+}
+
+GameObject* TimelineDirector::ResolveReference(std::string_view key) const
+{
+    for (const auto& [name, object] : m_references)
+        if (name == key)
+            return object.Get();
+    return key.empty() ? nullptr : LookUp(key);
+}
+
 GameObject* TimelineDirector::LookUp(std::string_view nameOrPath) const
 {
     const Transform* own = GetTransform();

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/timeline_asset.h"
@@ -85,6 +86,14 @@ public:
     // Whether the current play muted the track (its binding found nothing).
     bool IsMuted(std::string_view trackName) const;
 
+    // Scene references of clip settings (a rect to move, a list of objects to leave alone): a
+    // setting holds a key, and a behaviour asks its director for the object when it is built. The
+    // director answers the object set for the key, else the object the key names (looked up as a
+    // binding's name is); null when there is none or it was destroyed.
+    void SetReference(std::string_view key, GameObject* object);
+    void ClearReference(std::string_view key);
+    GameObject* ResolveReference(std::string_view key) const;
+
     // Advances the playhead by seconds (the frame step calls it with the frame's delta).
     void Advance(double seconds);
 
@@ -121,6 +130,7 @@ private:
     // Plays stopped while a callback of theirs ran; freed once no call of this director is running.
     std::vector<std::unique_ptr<Graph>> m_retired;
     std::vector<Binding> m_bindings;
+    std::vector<std::pair<std::string, Ref<GameObject>>> m_references;
     double m_initialTime = 0.0;
     double m_time = 0.0;
     float m_stepDelta = 0.0f; // what the behaviours are told the playhead moved this frame

@@ -224,6 +224,20 @@ TEST_F(TimelineDirectorTest, ABindingThatNamesNothingIsLoggedAndMutesItsTrack)
     EXPECT_TRUE(log.Contains("track \"Ghost\" is bound to an object that no longer exists"));
 }
 
+TEST_F(TimelineDirectorTest, ClipSettingsReachSceneObjectsThroughTheDirectorsReferences)
+{
+    GameObject* mask = GameObject::Create("Mask", object->GetTransform());
+    GameObject* arrow = GameObject::Create("Arrow");
+    director->SetReference("Indicator", arrow);
+    Play(R"({"tracks": [{"name": "T", "type": "Record", "clips": [
+      {"duration": 1, "behaviour": {"Tag": "set", "Reference": "Indicator"}},
+      {"duration": 1, "behaviour": {"Tag": "named", "Reference": "Mask"}},
+      {"duration": 1, "behaviour": {"Tag": "none", "Reference": "Missing"}}]}]})");
+    EXPECT_EQ(Record().references["set"], arrow);
+    EXPECT_EQ(Record().references["named"], mask);
+    EXPECT_EQ(Record().references["none"], nullptr);
+}
+
 TEST_F(TimelineDirectorTest, TheUpdateModeChoosesScaledOrUnscaledTime)
 {
     Time::SetTimeScale(0.0f);

@@ -24,6 +24,8 @@ void RecordBehaviour::OnBuilt(const TimelinePlayback& playback)
 {
     Note(Tag, "built");
     TimelineRecord::Get().bindings[Tag] = playback.Binding();
+    if (!Reference.empty())
+        TimelineRecord::Get().references[Tag] = playback.Director().ResolveReference(Reference);
 }
 
 void RecordBehaviour::OnGraphStart(const TimelinePlayback&) { Note(Tag, "start"); }

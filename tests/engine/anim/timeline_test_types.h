@@ -14,10 +14,11 @@ namespace engine::testing {
 
 struct TimelineRecord {
     std::vector<std::string> trace;
-    std::map<std::string, int> frames;           // ProcessFrame calls per tag
-    std::map<std::string, TimelineFrame> last;   // the last frame per tag
-    std::map<std::string, GameObject*> bindings; // the binding each tag was built with
-    std::vector<float> mixerWeights;             // the last mixer frame's inputs
+    std::map<std::string, int> frames;             // ProcessFrame calls per tag
+    std::map<std::string, TimelineFrame> last;     // the last frame per tag
+    std::map<std::string, GameObject*> bindings;   // the binding each tag was built with
+    std::map<std::string, GameObject*> references; // what each tag's Reference resolved to when built
+    std::vector<float> mixerWeights;               // the last mixer frame's inputs
     int mixerFrames = 0;
     int restarts = 0;
     std::int64_t startFrame = 0;
@@ -28,8 +29,9 @@ struct TimelineRecord {
 
 struct RecordBehaviour : TimelineBehaviour {
     std::string Tag;
-    std::string Action; // "", "stop@enter", "restart@enter", "pause@enter", "stop@frame"
-    ENGINE_JSON_FIELDS(Tag, Action)
+    std::string Action;    // "", "stop@enter", "restart@enter", "pause@enter", "stop@frame"
+    std::string Reference; // a scene reference resolved when built
+    ENGINE_JSON_FIELDS(Tag, Action, Reference)
 
     void OnBuilt(const TimelinePlayback& playback) override;
     void OnGraphStart(const TimelinePlayback& playback) override;
