@@ -30,15 +30,17 @@ Transform* FindDescendant(const Transform* root, std::string_view name)
 
 } // namespace
 
-struct ClipNode {
+// One clip of a play: its behaviour and whether the playhead is inside it.
+struct TimelineClipNode {
     const TimelineClip* clip;
     std::unique_ptr<TimelineBehaviour> behaviour;
     TimelinePlayback playback;
     bool entered = false;
 };
 
-struct TrackNode {
-    TrackNode(const TimelineTrack& ofTrack, TimelinePlayback mixerPlayback) :
+// One track of a play: its mixer, its clips and the mixer's inputs (a muted track has none).
+struct TimelineTrackNode {
+    TimelineTrackNode(const TimelineTrack& ofTrack, TimelinePlayback mixerPlayback) :
           track(&ofTrack),
           playback(std::move(mixerPlayback))
     {}
@@ -47,13 +49,13 @@ struct TrackNode {
     TimelinePlayback playback; // the mixer's
     bool muted = false;
     std::unique_ptr<TimelineMixer> mixer;
-    std::vector<ClipNode> clips;
+    std::vector<TimelineClipNode> clips;
     std::vector<TimelineMixerInput> inputs; // one per clip, weights rewritten every frame
 };
 
 struct TimelineDirector::Graph {
     std::shared_ptr<const TimelineAsset> asset; // the clips and tracks the nodes point into
-    std::vector<TrackNode> tracks;
+    std::vector<TimelineTrackNode> tracks;
 };
 
 // The timeline step: every playing director, in creation order, over a snapshot of the live list
@@ -120,7 +122,8 @@ TimelineDirector::TimelineDirector() { Live().push_back(this); }
 TimelineDirector::~TimelineDirector()
 {
     std::erase(Live(), this);
-    // Destroyed without a stop (the object never woke): the behaviours go untold.
+    // A play still built here was not stopped by the disable callback (the object never woke, or
+    // the engine is tearing down): its behaviours go untold.
 }
 
 void TimelineDirector::SetAsset(std::shared_ptr<const TimelineAsset> asset)
@@ -165,7 +168,7 @@ GameObject* TimelineDirector::GetBinding(std::string_view trackName) const
 {
     if (!m_graph)
         return nullptr;
-    for (const TrackNode& node : m_graph->tracks)
+    for (const TimelineTrackNode& node : m_graph->tracks)
         if (node.track->name == trackName)
             return node.muted ? nullptr : node.playback.Binding();
     return nullptr;
@@ -175,7 +178,7 @@ bool TimelineDirector::IsMuted(std::string_view trackName) const
 {
     if (!m_graph)
         return false;
-    for (const TrackNode& node : m_graph->tracks)
+    for (const TimelineTrackNode& node : m_graph->tracks)
         if (node.track->name == trackName)
             return node.muted;
     return false;
@@ -246,15 +249,15 @@ std::unique_ptr<TimelineDirector::Graph> TimelineDirector::Build()
     for (const TimelineTrack& track : m_asset->Tracks()) {
         GameObject* binding = nullptr;
         const bool resolved = Resolve(track, binding);
-        TrackNode& node = graph->tracks.emplace_back(track, TimelinePlayback(*this, track, nullptr, binding));
+        TimelineTrackNode& node = graph->tracks.emplace_back(track, TimelinePlayback(*this, track, nullptr, binding));
         node.muted = !resolved;
         if (node.muted)
             continue;
         node.mixer = track.type->makeMixer();
         node.clips.reserve(track.clips.size());
         for (const TimelineClip& clip : track.clips)
-            node.clips.push_back(ClipNode{&clip, track.type->copy(*clip.behaviourTemplate),
-                                          TimelinePlayback(*this, track, &clip, binding)});
+            node.clips.push_back(TimelineClipNode{&clip, track.type->copy(*clip.behaviourTemplate),
+                                                  TimelinePlayback(*this, track, &clip, binding)});
         node.inputs.resize(node.clips.size());
         for (std::size_t i = 0; i < node.clips.size(); ++i)
             node.inputs[i].behaviour = node.clips[i].behaviour.get();
@@ -280,10 +283,10 @@ void TimelineDirector::Play()
     const Graph* graph = m_graph.get();
     m_state = EPlayState::PLAYING;
     m_time = std::clamp(m_initialTime, 0.0, Duration());
-    for (TrackNode& track : m_graph->tracks) {
+    for (TimelineTrackNode& track : m_graph->tracks) {
         if (track.muted)
             continue;
-        for (ClipNode& clip : track.clips) {
+        for (TimelineClipNode& clip : track.clips) {
             clip.behaviour->OnBuilt(clip.playback);
             if (!Current(graph))
                 return;
@@ -292,10 +295,10 @@ void TimelineDirector::Play()
         if (!Current(graph))
             return;
     }
-    for (TrackNode& track : m_graph->tracks) {
+    for (TimelineTrackNode& track : m_graph->tracks) {
         if (track.muted)
             continue;
-        for (ClipNode& clip : track.clips) {
+        for (TimelineClipNode& clip : track.clips) {
             clip.behaviour->OnGraphStart(clip.playback);
             if (!Current(graph))
                 return;
@@ -319,18 +322,18 @@ void TimelineDirector::Stop()
     if (!graph)
         return;
     // Everything is told, whatever the callbacks start meanwhile (a new play has a graph of its own).
-    for (TrackNode& track : graph->tracks) {
-        for (ClipNode& clip : track.clips) {
+    for (TimelineTrackNode& track : graph->tracks) {
+        for (TimelineClipNode& clip : track.clips) {
             if (!clip.entered)
                 continue;
             clip.entered = false;
             clip.behaviour->OnClipExit(clip.playback);
         }
     }
-    for (TrackNode& track : graph->tracks) {
+    for (TimelineTrackNode& track : graph->tracks) {
         if (track.muted)
             continue;
-        for (ClipNode& clip : track.clips)
+        for (TimelineClipNode& clip : track.clips)
             clip.behaviour->OnGraphStop(clip.playback);
         track.mixer->OnGraphStop(track.playback);
     }
@@ -408,10 +411,10 @@ void TimelineDirector::Wrap(double to)
     const Graph* graph = m_graph.get();
     const double duration = Duration();
     const double from = m_time;
-    for (TrackNode& track : m_graph->tracks) {
+    for (TimelineTrackNode& track : m_graph->tracks) {
         if (track.muted)
             continue;
-        for (ClipNode& clip : track.clips) {
+        for (TimelineClipNode& clip : track.clips) {
             const TimelineClip& c = *clip.clip;
             const bool passedOver = !clip.entered && c.start > from && c.End() <= duration + kTimeTolerance;
             if (!clip.entered && !passedOver)
@@ -442,10 +445,10 @@ void TimelineDirector::Seek(double time)
 {
     const Graph* graph = m_graph.get();
     const bool atEnd = m_wrapMode == EDirectorWrapMode::HOLD && time >= Duration();
-    for (TrackNode& track : m_graph->tracks) {
+    for (TimelineTrackNode& track : m_graph->tracks) {
         if (track.muted)
             continue;
-        for (ClipNode& clip : track.clips) {
+        for (TimelineClipNode& clip : track.clips) {
             if (!clip.entered || Holds(*clip.clip, time, atEnd))
                 continue;
             clip.entered = false;
@@ -464,10 +467,10 @@ void TimelineDirector::Seek(double time)
 void TimelineDirector::Evaluate(double from, double to, bool fromInclusive, bool atEnd)
 {
     const Graph* graph = m_graph.get();
-    for (TrackNode& track : m_graph->tracks) {
+    for (TimelineTrackNode& track : m_graph->tracks) {
         if (track.muted)
             continue;
-        for (ClipNode& clip : track.clips) {
+        for (TimelineClipNode& clip : track.clips) {
             const TimelineClip& c = *clip.clip;
             const bool holds = Holds(c, to, atEnd);
             if (clip.entered && holds)
@@ -494,7 +497,7 @@ void TimelineDirector::Evaluate(double from, double to, bool fromInclusive, bool
                 return;
         }
         for (std::size_t i = 0; i < track.clips.size(); ++i) {
-            ClipNode& clip = track.clips[i];
+            TimelineClipNode& clip = track.clips[i];
             const TimelineClip& c = *clip.clip;
             const float weight = clip.entered ? c.WeightAt(to) : 0.0f;
             track.inputs[i].weight = weight;
