@@ -383,6 +383,7 @@ std::vector<Issue> Check(const DataSet& data, const CheckOptions& options)
     CheckDiceTables(c);
     CheckSkillTables(c);
     CheckSkillAssets(c);
+    CheckTimelineAssets(c);
     CheckStageTables(c);
     CheckEconomyTables(c);
     CheckMissionTables(c);

@@ -91,6 +91,9 @@ void CheckMessageKeys(Checker& c);
 // and the table columns that name them (skill levels, monsters, ADD_MODIFIER abilities) name ones
 // that load.
 void CheckSkillAssets(Checker& c);
+// With an asset root that has a Timeline folder: every timeline file loads, and names no member
+// that the format or its clips' settings do not know.
+void CheckTimelineAssets(Checker& c);
 // The address columns the skill-asset pass checks in place of the plain file check.
 bool OwnsSkillAssetAddresses(std::string_view table, std::string_view field);
 
