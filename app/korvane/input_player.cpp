@@ -13,10 +13,13 @@ namespace {
 
 constexpr double kEpsilon = 1e-9;
 
-int Frames(double seconds, double frameDelta)
-{
-    return std::max(1, static_cast<int>(std::lround(seconds / frameDelta)));
-}
+// A gesture's frames, at least one; a length beyond any run's (a typo's thousand hours) is cut
+// to about three days of frames.
+constexpr double kMostFrames = 1 << 24;
+
+int FramesOf(double frames) { return static_cast<int>(std::clamp(frames, 1.0, kMostFrames)); }
+
+int Frames(double seconds, double frameDelta) { return FramesOf(std::round(seconds / frameDelta)); }
 
 std::string Number(double value)
 {
@@ -52,13 +55,13 @@ int InputPlayer::DragHoldFrames(double frameDelta)
     double hold = kDragHoldSeconds;
     if (InputSelectController::HasInstance())
         hold = std::max(hold, static_cast<double>(InputSelectController::instance()->SelectDelay()) + 2 * frameDelta);
-    return static_cast<int>(std::ceil(hold / frameDelta - kEpsilon));
+    return FramesOf(std::ceil(hold / frameDelta - kEpsilon));
 }
 
 int InputPlayer::DragMoveFrames(engine::Vector2 from, engine::Vector2 to, double frameDelta)
 {
     const double steps = std::ceil(static_cast<double>((to - from).Magnitude()) / kDragStepPixels - kEpsilon);
-    return std::max(Frames(kDragMoveSeconds, frameDelta), static_cast<int>(steps));
+    return std::max(Frames(kDragMoveSeconds, frameDelta), FramesOf(steps));
 }
 
 int InputPlayer::LastFrameOf(const ScheduledInput& input, double frameDelta)

@@ -34,14 +34,15 @@ bool ParseNumber(std::string_view text, double& out)
     return end != copy.c_str() && *end == '\0' && std::isfinite(out);
 }
 
-// "X,Y": two finite numbers.
+// "X,Y": two numbers of at most a million pixels either way.
 bool ParsePair(std::string_view text, engine::Vector2& out)
 {
+    constexpr double kMostPixels = 1e6;
     const auto comma = text.find(',');
     double x = 0.0;
     double y = 0.0;
     if (comma == std::string_view::npos || !ParseNumber(text.substr(0, comma), x) ||
-        !ParseNumber(text.substr(comma + 1), y))
+        !ParseNumber(text.substr(comma + 1), y) || std::fabs(x) > kMostPixels || std::fabs(y) > kMostPixels)
         return false;
     out = {static_cast<float>(x), static_cast<float>(y)};
     return true;

@@ -74,6 +74,7 @@ const InputCase kInputCases[] = {
     {"hold", "12:btnX:1.5", nullptr, EGesture::HOLD, false, "btnX", std::nullopt, "", std::nullopt, 1.5},
     {"hold", "12:540,960:0.25", nullptr, EGesture::HOLD, false, "540,960", engine::Vector2{540.0f, 960.0f}, "",
      std::nullopt, 0.25},
+    {"hold", "12:btnX:1e300", nullptr, EGesture::HOLD, false, "btnX", std::nullopt, "", std::nullopt, 1e300},
     {"hold", "12:btnX:0", "hold needs SECONDS:NAME:DURATION (seconds, more than 0)"},
     {"hold", "12:btnX:long", "hold needs SECONDS:NAME:DURATION (seconds, more than 0)"},
     {"hold", "12:btnX", "hold needs SECONDS:NAME:DURATION (seconds, more than 0)"},
@@ -85,6 +86,7 @@ const InputCase kInputCases[] = {
     {"swipe", "14:scroll:0,0", "swipe needs SECONDS:NAME:DX,DY (pixels, y up, not both 0)"},
     {"swipe", "14:scroll:600", "swipe needs SECONDS:NAME:DX,DY (pixels, y up, not both 0)"},
     {"swipe", "14:scroll:1,nan", "swipe needs SECONDS:NAME:DX,DY (pixels, y up, not both 0)"},
+    {"swipe", "14:scroll:1e300,0", "swipe needs SECONDS:NAME:DX,DY (pixels, y up, not both 0)"},
 };
 
 TEST(ScriptedTouchOptionsTest, AnOptionAndItsScriptLineReadTheSameOrFailWithTheSameReason)
