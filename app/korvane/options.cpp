@@ -276,8 +276,9 @@ void PrintUsage()
               "  --help                   show this text\n"
               "With a display the game opens a window: the mouse is the finger, Escape the back key, and the\n"
               "run lasts until the window is closed (or --seconds / --frames / the inputs are done).\n"
-              "Headless, without --press, --key, --seconds or --frames, the run accepts the terms (on a first\n"
-              "start), touches the title a second after each shows and ends once the lobby is shown.");
+              "Headless, without inputs (--press, --key, --drag, --hold, --swipe, --script), --seconds or\n"
+              "--frames, the run accepts the terms (on a first start), touches the title a second after each\n"
+              "shows and ends once the lobby is shown.");
 }
 
 EParse ParseOptions(int argc, const char* const* argv, Options& options)
