@@ -6,14 +6,12 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
-#include "engine/input/input_driver.h"
 #include "engine/platform/services/platform_services.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/random/random.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/ui_test_driver.h"
 #include "game/battle/actors/monster/monster_actor.h"
 #include "game/battle/editor/editor_game_mode.h"
 #include "game/core/screen/viewport_controller.h"
@@ -99,7 +97,8 @@ GameSession::GameSession(Options options, SessionSetup setup) :
       m_options(std::move(options)),
       m_setup(std::move(setup)),
       m_sink(m_setup.sink ? m_setup.sink : engine::TextPresenter::Sink(PrintLine)),
-      m_runner(RunnerOptionsFor(m_options))
+      m_runner(RunnerOptionsFor(m_options)),
+      m_input(m_options.inputs, m_runner.FrameDelta(), [this](const std::string& line) { Say(line); })
 {
     // The device's own clock, as on the phone (daily resets, refills and charges come with real
     // time), unless --clock asked for the runner's manual one.
@@ -135,9 +134,10 @@ GameSession::GameSession(Options options, SessionSetup setup) :
         m_limit = m_options.seconds;
     else if (m_options.frames >= 0.0)
         m_limit = m_options.frames * m_runner.FrameDelta();
-    else if (!m_options.inputs.empty())
-        m_limit = m_options.inputs.back().seconds + kAfterLastInput;
-    else if (m_automatic)
+    else if (!m_options.inputs.empty()) {
+        m_limit = InputPlayer::EndOf(m_options.inputs, m_runner.FrameDelta()) + kAfterLastInput;
+        m_limitAfterInputs = true;
+    } else if (m_automatic)
         m_limit = kDefaultRunLimit;
     // A run given no end of its own lasts until its last screenshot is taken.
     if (m_options.seconds < 0.0 && m_options.frames < 0.0 && m_limit >= 0.0 && !m_options.screenshots.empty())
@@ -196,23 +196,6 @@ bool GameSession::RequestScreenshot(const std::filesystem::path& file)
     return true;
 }
 
-void GameSession::ApplyInput(const ScheduledInput& input)
-{
-    if (input.isKey) {
-        Say("back key");
-        engine::InputDriver::Key(engine::EKeyCode::ESCAPE);
-        return;
-    }
-    const std::optional<engine::Vector2> point = engine::UiTestDriver::ScreenCenterOf(input.name);
-    if (!point) {
-        Say("press " + input.name + ": nothing of that name is on screen");
-        return;
-    }
-    Say("press " + input.name);
-    engine::InputDriver::Press(*point);
-    engine::InputDriver::Release();
-}
-
 // The screenshot due in the frame about to run (one a frame; a second one due then follows in
 // the next frame).
 void GameSession::ScheduleScreenshots()
@@ -227,20 +210,24 @@ void GameSession::ScheduleScreenshots()
 
 void GameSession::StepFrame()
 {
-    if (engine::SdlPresenter* window = Window())
+    // While a scripted gesture holds the pointer, the window's mouse does not move it.
+    if (engine::SdlPresenter* window = Window()) {
+        window->SetMouseFollowed(!m_input.PointerBusy());
         window->PumpEvents();
+    }
     const double now = Now();
-    for (; m_nextInput < m_options.inputs.size() && m_options.inputs[m_nextInput].seconds <= now + kEpsilon;
-         ++m_nextInput)
-        ApplyInput(m_options.inputs[m_nextInput]);
     if (m_automatic && !m_autoAccepted && m_autoAcceptAt >= 0.0 && now >= m_autoAcceptAt) {
         m_autoAccepted = true;
-        ApplyInput({now, "uiPanelTerms/btnOk", false});
+        m_input.Push({now, "uiPanelTerms/btnOk", false});
     }
     if (m_automatic && !m_autoTouched && m_autoTouchAt >= 0.0 && now >= m_autoTouchAt) {
         m_autoTouched = true;
-        ApplyInput({now, "goTouchScreen", false});
+        m_input.Push({now, "goTouchScreen", false});
     }
+    m_input.BeforeFrame(now);
+    // A drag between named objects may take longer than counted at the start.
+    if (m_limitAfterInputs && m_input.Done())
+        m_limit = std::max(m_limit, m_input.DoneAt() + kAfterLastInput);
     ScheduleScreenshots();
 
     m_runner.Step(1);
@@ -316,7 +303,7 @@ bool GameSession::Finished() const
     // An edit run with no end of its own ends at its clear.
     if (m_options.edit && m_editCleared && m_options.seconds < 0.0 && m_options.frames < 0.0)
         return true;
-    if (m_limit >= 0.0 && Now() >= m_limit - kEpsilon)
+    if (m_limit >= 0.0 && Now() >= m_limit - kEpsilon && (!m_limitAfterInputs || m_input.Done()))
         return true;
     return m_automatic && m_reachedLobby && m_nextShot >= m_options.screenshots.size();
 }

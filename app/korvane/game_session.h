@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "app/korvane/input_player.h"
 #include "app/korvane/options.h"
 #include "engine/present/presenter.h"
 #include "engine/present/sdl_presenter.h"
@@ -37,7 +38,7 @@ class GameSession {
 public:
     static constexpr double kAutoTouchDelay = 1.0;    // seconds the terms or title show before the automatic touch
     static constexpr double kDefaultRunLimit = 120.0; // seconds a default run may take to reach the lobby
-    static constexpr double kAfterLastInput = 5.0;    // seconds a run with inputs goes on after the last one
+    static constexpr double kAfterLastInput = 5.0;    // seconds a run with inputs goes on after the last one ends
 
     GameSession(Options options, SessionSetup setup = {});
     ~GameSession();
@@ -62,7 +63,6 @@ public:
 
 private:
     void OpenPresenters();
-    void ApplyInput(const ScheduledInput& input);
     void ScheduleScreenshots();
     void PlayAutomatically();
     bool ReachedLobby() const;
@@ -83,8 +83,9 @@ private:
     std::vector<engine::ScopedConnection> m_editReport;
     int m_editKills = 0;
     bool m_editCleared = false;
-    double m_limit = -1.0; // seconds; below 0 none
-    std::size_t m_nextInput = 0;
+    double m_limit = -1.0;           // seconds; below 0 none
+    bool m_limitAfterInputs = false; // the run ends kAfterLastInput after its inputs are played
+    InputPlayer m_input;             // the scheduled inputs, and the automatic player's touches
     std::size_t m_nextShot = 0;
     std::string m_pendingShot; // the file asked for this frame
     bool m_shotFailed = false;

@@ -2,19 +2,77 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 namespace korvane::app {
 namespace {
 
+// The longest script read; a play-through of many thousand lines stays far below it.
+constexpr std::uintmax_t kMaxScriptBytes = 1u << 20;
+
 bool ParseCount(const char* text, double& out)
 {
     char* end = nullptr;
     out = std::strtod(text, &end);
-    return end != text && *end == '\0' && out >= 0.0;
+    return end != text && *end == '\0' && std::isfinite(out) && out >= 0.0;
+}
+
+// A finite number, all of text.
+bool ParseNumber(std::string_view text, double& out)
+{
+    if (text.empty() || text.front() == ' ' || text.front() == '\t')
+        return false;
+    const std::string copy(text);
+    char* end = nullptr;
+    out = std::strtod(copy.c_str(), &end);
+    return end != copy.c_str() && *end == '\0' && std::isfinite(out);
+}
+
+// "X,Y": two numbers of at most a million pixels either way.
+bool ParsePair(std::string_view text, engine::Vector2& out)
+{
+    constexpr double kMostPixels = 1e6;
+    const auto comma = text.find(',');
+    double x = 0.0;
+    double y = 0.0;
+    if (comma == std::string_view::npos || !ParseNumber(text.substr(0, comma), x) ||
+        !ParseNumber(text.substr(comma + 1), y) || std::fabs(x) > kMostPixels || std::fabs(y) > kMostPixels)
+        return false;
+    out = {static_cast<float>(x), static_cast<float>(y)};
+    return true;
+}
+
+// Where the pointer goes: text as given, and the screen point when it reads as "x,y".
+void ReadSpot(std::string_view text, std::string& name, std::optional<engine::Vector2>& point)
+{
+    name = std::string(text);
+    engine::Vector2 pair;
+    if (ParsePair(text, pair))
+        point = pair;
+}
+
+std::string_view Trim(std::string_view text)
+{
+    constexpr std::string_view kSpace = " \t\r";
+    const auto first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+// A line without its comment: from a '#' at its start or after a space or tab.
+std::string_view WithoutComment(std::string_view line)
+{
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+            return line.substr(0, i);
+    return line;
 }
 
 // "SECONDS:REST"; false without a number of 0 or more before the colon or anything after it.
@@ -56,6 +114,95 @@ EParse Bad(const char* format, std::string_view arg)
 }
 
 } // namespace
+
+std::string ParseInput(std::string_view word, std::string_view value, ScheduledInput& input)
+{
+    input = ScheduledInput{};
+    const std::string needs = std::string(word) + " needs ";
+    std::string rest;
+    const bool timed = SplitTimed(value, input.seconds, rest);
+    if (word == "press" || word == "key") {
+        input.isKey = word == "key";
+        if (!timed || (input.isKey && rest != "escape"))
+            return needs + (input.isKey ? "SECONDS:escape" : "SECONDS:NAME");
+        if (input.isKey)
+            input.name = rest;
+        else
+            ReadSpot(rest, input.name, input.point);
+        return {};
+    }
+    if (word == "drag") {
+        input.gesture = EGesture::DRAG;
+        const auto colon = rest.find(':');
+        if (!timed || colon == std::string::npos || colon == 0 || colon + 1 == rest.size())
+            return needs + "SECONDS:FROM:TO (each a NAME or x,y)";
+        ReadSpot(std::string_view(rest).substr(0, colon), input.name, input.point);
+        ReadSpot(std::string_view(rest).substr(colon + 1), input.to, input.toPoint);
+        return {};
+    }
+    if (word == "hold" || word == "swipe") {
+        const bool hold = word == "hold";
+        input.gesture = hold ? EGesture::HOLD : EGesture::SWIPE;
+        const auto colon = rest.rfind(':');
+        const std::string_view last = colon == std::string::npos ? "" : std::string_view(rest).substr(colon + 1);
+        const bool good = timed && colon != std::string::npos && colon > 0 &&
+            (hold ? ParseNumber(last, input.holdSeconds) && input.holdSeconds > 0.0
+                  : ParsePair(last, input.offset) && input.offset.SqrMagnitude() > 0.0f);
+        if (!good)
+            return needs +
+                (hold ? "SECONDS:NAME:DURATION (seconds, more than 0)"
+                      : "SECONDS:NAME:DX,DY (pixels, y up, not both 0)");
+        ReadSpot(std::string_view(rest).substr(0, colon), input.name, input.point);
+        return {};
+    }
+    return "unknown input '" + std::string(word) + "' (press, key, drag, hold or swipe)";
+}
+
+bool ParseScript(std::string_view text, std::string_view source, std::vector<ScheduledInput>& inputs,
+                 std::string& error)
+{
+    std::size_t number = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto newline = text.find('\n', at);
+        const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
+        const std::string_view line = Trim(WithoutComment(text.substr(at, end - at)));
+        at = end + 1;
+        ++number;
+        if (line.empty())
+            continue;
+        const auto space = line.find_first_of(" \t");
+        const std::string_view word = line.substr(0, space);
+        const std::string_view value = space == std::string_view::npos ? "" : Trim(line.substr(space));
+        ScheduledInput input;
+        if (const std::string reason = ParseInput(word, value, input); !reason.empty()) {
+            error = std::string(source) + ":" + std::to_string(number) + ": " + reason;
+            return false;
+        }
+        inputs.push_back(std::move(input));
+    }
+    return true;
+}
+
+bool ReadScript(const std::filesystem::path& file, std::vector<ScheduledInput>& inputs, std::string& error)
+{
+    std::error_code code;
+    const std::uintmax_t size = std::filesystem::file_size(file, code);
+    if (code) {
+        error = file.string() + ": cannot be read (" + code.message() + ")";
+        return false;
+    }
+    if (size > kMaxScriptBytes) {
+        error = file.string() + ": longer than " + std::to_string(kMaxScriptBytes) + " bytes";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in && !in.eof()) {
+        error = file.string() + ": cannot be read";
+        return false;
+    }
+    return ParseScript(text, file.string(), inputs, error);
+}
 
 std::optional<engine::UtcTime> ParseUtcTime(std::string_view text)
 {
@@ -100,6 +247,17 @@ void PrintUsage()
               "  --headless               run without a window (also when no display is available)\n"
               "  --press SECONDS:NAME     press the named object at that game time (e.g. 6:goTouchScreen)\n"
               "  --key SECONDS:escape     press the back key at that game time\n"
+              "  --drag SECONDS:FROM:TO   press on FROM, hold, move to TO (10 pixels a frame, half a second at\n"
+              "                           least) and release there (e.g. 10:slot_0_0:slot_1_2)\n"
+              "  --hold SECONDS:NAME:DURATION\n"
+              "                           keep the named object pressed for DURATION seconds\n"
+              "  --swipe SECONDS:NAME:DX,DY\n"
+              "                           press the named object and flick DX,DY pixels (y up) in 0.1 s\n"
+              "                           a NAME of any of these may be an x,y screen point (from the\n"
+              "                           bottom-left of the 1080 x 1920 screen, y up); a pointer input due\n"
+              "                           while another is under way starts when it is done\n"
+              "  --script FILE            read inputs from FILE, one a line as the options above without\n"
+              "                           their dashes (e.g. drag 10:slot_0_0:slot_1_2); # starts a comment\n"
               "  --screenshot SECONDS:FILE write the frame drawn at that game time as a PNG\n"
               "  --seconds S              end the run after S seconds\n"
               "  --frames N               end the run after N frames at 60 frames per second\n"
@@ -118,8 +276,9 @@ void PrintUsage()
               "  --help                   show this text\n"
               "With a display the game opens a window: the mouse is the finger, Escape the back key, and the\n"
               "run lasts until the window is closed (or --seconds / --frames / the inputs are done).\n"
-              "Headless, without --press, --key, --seconds or --frames, the run accepts the terms (on a first\n"
-              "start), touches the title a second after each shows and ends once the lobby is shown.");
+              "Headless, without inputs (--press, --key, --drag, --hold, --swipe, --script), --seconds or\n"
+              "--frames, the run accepts the terms (on a first start), touches the title a second after each\n"
+              "shows and ends once the lobby is shown.");
 }
 
 EParse ParseOptions(int argc, const char* const* argv, Options& options)
@@ -142,13 +301,18 @@ EParse ParseOptions(int argc, const char* const* argv, Options& options)
             (arg == "--frames" ? options.frames : options.seconds) = value;
             continue;
         }
-        if ((arg == "--press" || arg == "--key") && hasValue) {
+        if ((arg == "--press" || arg == "--key" || arg == "--drag" || arg == "--hold" || arg == "--swipe") &&
+            hasValue) {
             ScheduledInput input;
-            input.isKey = arg == "--key";
-            if (!SplitTimed(argv[++i], input.seconds, input.name) || (input.isKey && input.name != "escape"))
-                return Bad(input.isKey ? "korvane: %s needs SECONDS:escape\n" : "korvane: %s needs SECONDS:NAME\n",
-                           arg);
+            if (const std::string reason = ParseInput(arg.substr(2), argv[++i], input); !reason.empty())
+                return Bad("korvane: --%s\n", reason);
             options.inputs.push_back(std::move(input));
+            continue;
+        }
+        if (arg == "--script" && hasValue) {
+            std::string error;
+            if (!ReadScript(argv[++i], options.inputs, error))
+                return Bad("korvane: --script %s\n", error);
             continue;
         }
         if (arg == "--stage" && hasValue) {

@@ -107,6 +107,7 @@ struct SdlPresenter::State {
     std::optional<std::filesystem::path> screenshot;
     std::string screenshotError;
     bool pointerDown = false;
+    bool mouseFollowed = true;
 
     ~State()
     {
@@ -374,9 +375,20 @@ void SdlPresenter::PumpEvents()
         m_state->HandleEvent(event);
 }
 
+void SdlPresenter::SetMouseFollowed(bool follow)
+{
+    m_state->mouseFollowed = follow;
+    if (!follow)
+        m_state->pointerDown = false;
+}
+
 void SdlPresenter::State::HandleEvent(const SDL_Event& event)
 {
     const Vector2 scale = PointScale();
+    const bool mouse =
+        event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEMOTION;
+    if (mouse && !mouseFollowed)
+        return;
     switch (event.type) {
     case SDL_QUIT:
         Application::Quit();

@@ -62,6 +62,10 @@ public:
     // Takes the window's events since the last call (see the header comment). Call once a frame
     // before stepping it, so the input lands in that frame's input stage.
     void PumpEvents();
+    // Whether the window's mouse moves and presses the pointer (on unless set). Off, its events
+    // are dropped and a button held then is forgotten, so that its release does not end a press
+    // made by other means (a scripted gesture).
+    void SetMouseFollowed(bool follow);
 
     // The next presented frame is written to path as a PNG.
     void RequestScreenshot(std::filesystem::path path);

@@ -97,6 +97,31 @@ TEST_F(SdlWindowTest, TheMouseIsTheFingerOnTheGamesButtons)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(SdlWindowTest, AMouseNotFollowedLeavesAPressMadeByOtherMeansAlone)
+{
+    // The mouse goes down, then a scripted press takes the pointer while the mouse stands aside.
+    window->PushMouseEvent(EPointerSampleKind::PRESS, window->ScreenToWindow({100, 100}));
+    Frame();
+    window->SetMouseFollowed(false);
+    InputDriver::Press({540, 960});
+    window->PushMouseEvent(EPointerSampleKind::MOVE, window->ScreenToWindow({300, 300}));
+    window->PushMouseEvent(EPointerSampleKind::RELEASE, window->ScreenToWindow({300, 300}));
+    Frame();
+    EXPECT_TRUE(InputDriver::PointerDown());
+    EXPECT_EQ(InputDriver::PointerPosition(), Vector2(540, 960));
+
+    // Followed again, the mouse's release of its earlier press is forgotten; a new one counts.
+    window->SetMouseFollowed(true);
+    window->PushMouseEvent(EPointerSampleKind::RELEASE, window->ScreenToWindow({300, 300}));
+    Frame();
+    EXPECT_TRUE(InputDriver::PointerDown());
+    InputDriver::Release();
+    window->PushMouseEvent(EPointerSampleKind::PRESS, window->ScreenToWindow({800, 150}));
+    Frame();
+    EXPECT_TRUE(InputDriver::PointerDown());
+    EXPECT_EQ(InputDriver::PointerPosition(), Vector2(800, 150));
+}
+
 TEST_F(SdlWindowTest, EscapeIsTheBackKeyClosingQuitsAndLosingTheFocusPauses)
 {
     window->PushKeyEvent(EKeyCode::ESCAPE, true);
