@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -118,15 +119,10 @@ void DragDetection::Hook()
     engine::InputAction* press = m_input.Press();
     if (!press)
         return;
-    engine::Ref<DragDetection> self(this);
-    m_pressed = press->Performed().Connect([self](const auto&) {
-        if (DragDetection* detector = self.Get())
-            detector->OnPress();
-    });
-    m_released = press->Canceled().Connect([self](const auto&) {
-        if (DragDetection* detector = self.Get())
-            detector->OnRelease();
-    });
+    m_pressed = press->Performed().Connect(
+        engine::BindLive(this, [](DragDetection& detector, const auto&) { detector.OnPress(); }));
+    m_released = press->Canceled().Connect(
+        engine::BindLive(this, [](DragDetection& detector, const auto&) { detector.OnRelease(); }));
 }
 
 void DragDetection::EnableActions(bool enable)
@@ -212,15 +208,10 @@ void DragDetectionInRect::Hook()
     engine::InputAction* press = m_input.Press();
     if (!press)
         return;
-    engine::Ref<DragDetectionInRect> self(this);
-    m_pressed = press->Performed().Connect([self](const auto&) {
-        if (DragDetectionInRect* detector = self.Get())
-            detector->OnPress();
-    });
-    m_released = press->Canceled().Connect([self](const auto&) {
-        if (DragDetectionInRect* detector = self.Get())
-            detector->OnRelease();
-    });
+    m_pressed = press->Performed().Connect(
+        engine::BindLive(this, [](DragDetectionInRect& detector, const auto&) { detector.OnPress(); }));
+    m_released = press->Canceled().Connect(
+        engine::BindLive(this, [](DragDetectionInRect& detector, const auto&) { detector.OnRelease(); }));
 }
 
 void DragDetectionInRect::OnEnable()
