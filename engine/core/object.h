@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/handled.h"
 #include "engine/core/pooled.h"
 
 namespace engine {

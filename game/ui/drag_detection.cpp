@@ -59,8 +59,6 @@ void DragInput::Set(engine::InputAction* position, engine::InputAction* press)
 {
     m_position = position;
     m_press = press;
-    m_positionLife = position ? position->Lifetime() : std::weak_ptr<const bool>();
-    m_pressLife = press ? press->Lifetime() : std::weak_ptr<const bool>();
 }
 
 void DragInput::EnsureActions()
@@ -71,8 +69,8 @@ void DragInput::EnsureActions()
     Set(m_controls->Touch().TouchPosition(), m_controls->Touch().TouchPress());
 }
 
-engine::InputAction* DragInput::Position() const { return m_positionLife.expired() ? nullptr : m_position; }
-engine::InputAction* DragInput::Press() const { return m_pressLife.expired() ? nullptr : m_press; }
+engine::InputAction* DragInput::Position() const { return m_position.Get(); }
+engine::InputAction* DragInput::Press() const { return m_press.Get(); }
 
 engine::Vector2 DragInput::Current() const
 {
