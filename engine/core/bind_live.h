@@ -11,6 +11,12 @@
 // returning a value gives the fallback (a value-initialised one unless given) when the object is
 // gone. A call may destroy the object: its memory lasts until the frame's end, so the running call
 // finishes; every call after that does nothing.
+//
+// A member pointer is stored beside the handle, which takes the bound call past what a
+// std::function holds without an allocation. A callback made every frame names its member as a
+// template argument instead (or binds a lambda without captures), so that only the handle is kept:
+//
+//   active->AutoProcess(dt, engine::BindLive<&Controller::OnSkillComplete>(this));
 #pragma once
 
 #include <functional>
@@ -50,14 +56,29 @@ public:
 
 private:
     Handle m_handle;
-    Call m_call;
+    [[no_unique_address]] Call m_call;
     [[no_unique_address]] Fallback m_fallback;
+};
+
+// The member named at compile time, so that nothing is stored for it.
+template <auto Member> struct MemberCall {
+    template <class Object, class... Args>
+    requires std::is_invocable_v<decltype(Member), Object&, Args...>
+    decltype(auto) operator()(Object& object, Args&&... args) const
+    {
+        return std::invoke(Member, object, std::forward<Args>(args)...);
+    }
 };
 
 template <class T> struct IsHandle : std::false_type {};
 template <class T> struct IsHandle<LifeRef<T>> : std::true_type {};
 template <class T> struct IsHandle<Ref<T>> : std::true_type {};
 } // namespace detail
+
+template <auto Member, class T> auto BindLive(T* object)
+{
+    return detail::LiveCall<Ref<T>, detail::MemberCall<Member>, detail::NoFallback>(Ref<T>(object), {}, {});
+}
 
 template <class T, class Call> auto BindLive(T* object, Call call)
 {

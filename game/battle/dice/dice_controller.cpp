@@ -263,7 +263,7 @@ void DiceController::UpdateSkills()
 {
     if (m_skills.empty() || SkipSkill || !OwnActor())
         return;
-    auto completed = engine::BindLive(this, &DiceController::OnPerformSkillComplete);
+    auto completed = engine::BindLive<&DiceController::OnPerformSkillComplete>(this);
     for (const auto& skill : m_skills)
         if (auto* active = dynamic_cast<ActiveSkill*>(skill.get()))
             active->AutoProcess(Time().deltaTime(), completed);
@@ -350,7 +350,7 @@ void DiceController::JustDead()
     m_curEnergyNormal.Dispose();
     onActorDeath.Invoke(*this);
 
-    auto completed = engine::BindLive(this, &DiceController::OnPerformSkillComplete);
+    auto completed = engine::BindLive<&DiceController::OnPerformSkillComplete>(this);
     m_pendingSkill = nullptr;
     for (const auto& skill : m_skills) {
         auto* active = dynamic_cast<ActiveSkill*>(skill.get());

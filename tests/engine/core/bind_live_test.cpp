@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -44,6 +45,20 @@ TEST_F(BindLiveTest, TheBoundCallRunsWhileTheObjectLives)
     add(5);
     lambda(2);
     EXPECT_EQ(counter->hits, 26);
+}
+
+TEST_F(BindLiveTest, AMemberNamedAsATemplateArgumentKeepsOnlyTheHandle)
+{
+    Counter* counter = Make();
+    const auto bound = engine::BindLive<&Counter::Add>(counter);
+    static_assert(sizeof(bound) == sizeof(engine::Ref<Counter>));
+    static_assert(std::is_trivially_copyable_v<decltype(bound)>);
+    const std::function<void(int)> add = bound;
+    add(3);
+    EXPECT_EQ(counter->hits, 3);
+    engine::Object::Destroy(counter);
+    add(3);
+    EXPECT_EQ(counter->hits, 3);
 }
 
 TEST_F(BindLiveTest, ValuesComeFromTheObjectThenTheFallbackOnceItIsGone)

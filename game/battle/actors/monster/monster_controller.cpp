@@ -281,7 +281,7 @@ void MonsterController::SkillStep(float deltaTime)
 
 Skill::CompletionCallback MonsterController::Clearer()
 {
-    return engine::BindLive(this, &MonsterController::OnSkillCompleted);
+    return engine::BindLive<&MonsterController::OnSkillCompleted>(this);
 }
 
 void MonsterController::OnSkillCompleted(Skill& skill)
