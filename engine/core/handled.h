@@ -10,9 +10,6 @@ namespace engine {
 
 class Handled {
 public:
-    Handled(const Handled&) : Handled() {}
-    Handled& operator=(const Handled&) { return *this; }
-
     std::uint32_t HandleIndex() const { return m_handleIndex; }
     std::uint32_t HandleGeneration() const { return m_handleGeneration; }
     // A handled object changes no owner: its Refs and LifeRefs both end at its destruction.
@@ -22,6 +19,8 @@ public:
 
 protected:
     Handled();
+    Handled(const Handled&) : Handled() {}
+    Handled& operator=(const Handled&) { return *this; }
     ~Handled();
 
 private:
