@@ -1,7 +1,6 @@
 #include "engine/codec/enum_names.h"
 
-#include <cassert>
-
+#include "engine/core/check.h"
 #include "engine/text/trim.h"
 
 namespace engine {
@@ -93,7 +92,7 @@ EnumInfo MakeEnumInfo(std::string_view name, std::string_view memberList, std::i
             start = i + 1;
         }
     }
-    assert(entries.size() == values.size() && "ENGINE_ENUM: member list and values disagree");
+    ENGINE_CHECK(entries.size() == values.size(), EnumInfo(name, entries));
     return EnumInfo(name, std::move(entries));
 }
 

@@ -14,42 +14,6 @@ using detail::CoreState;
 
 // --- Object ----------------------------------------------------------------------------------
 
-Object::Object()
-{
-    CoreState& core = Core();
-    detail::HandleTable& handles = detail::g_handles;
-    if (!core.freeHandles.empty()) {
-        m_handleIndex = core.freeHandles.back();
-        core.freeHandles.pop_back();
-    } else {
-        if (handles.size == handles.capacity) {
-            const std::uint32_t capacity = handles.capacity == 0 ? 1024 : handles.capacity * 2;
-            auto* grown = new std::uint32_t[capacity];
-            std::copy(handles.generations, handles.generations + handles.size, grown);
-            delete[] handles.generations;
-            handles.generations = grown;
-            auto* grownLives = new std::uint32_t[capacity];
-            std::copy(handles.lives, handles.lives + handles.size, grownLives);
-            delete[] handles.lives;
-            handles.lives = grownLives;
-            handles.capacity = capacity;
-        }
-        m_handleIndex = handles.size;
-        handles.generations[handles.size] = 1;
-        handles.lives[handles.size++] = 1;
-    }
-    m_handleGeneration = handles.generations[m_handleIndex];
-    m_handleLife = handles.lives[m_handleIndex];
-    m_instanceId = core.nextInstanceId++;
-}
-
-Object::~Object()
-{
-    if (!m_destroyed)
-        CoreAccess::RetireHandle(this);
-    Core().freeHandles.push_back(m_handleIndex);
-}
-
 namespace {
 
 std::uint32_t Next(std::uint32_t& counter)
@@ -60,11 +24,72 @@ std::uint32_t Next(std::uint32_t& counter)
 
 } // namespace
 
+std::uint32_t detail::TakeHandleSlot()
+{
+    CoreState& core = Core();
+    HandleTable& handles = g_handles;
+    if (!core.freeHandles.empty()) {
+        const std::uint32_t index = core.freeHandles.back();
+        core.freeHandles.pop_back();
+        return index;
+    }
+    if (handles.size == handles.capacity) {
+        const std::uint32_t capacity = handles.capacity == 0 ? 1024 : handles.capacity * 2;
+        auto* grown = new std::uint32_t[capacity];
+        std::copy(handles.generations, handles.generations + handles.size, grown);
+        delete[] handles.generations;
+        handles.generations = grown;
+        auto* grownLives = new std::uint32_t[capacity];
+        std::copy(handles.lives, handles.lives + handles.size, grownLives);
+        delete[] handles.lives;
+        handles.lives = grownLives;
+        handles.capacity = capacity;
+    }
+    handles.generations[handles.size] = 1;
+    handles.lives[handles.size] = 1;
+    return handles.size++;
+}
+
+void detail::RetireHandleSlot(std::uint32_t index)
+{
+    Next(g_handles.generations[index]);
+    Next(g_handles.lives[index]);
+}
+
+void detail::FreeHandleSlot(std::uint32_t index) { Core().freeHandles.push_back(index); }
+
+Object::Object() : m_handleIndex(detail::TakeHandleSlot())
+{
+    m_handleGeneration = detail::g_handles.generations[m_handleIndex];
+    m_handleLife = detail::g_handles.lives[m_handleIndex];
+    m_instanceId = Core().nextInstanceId++;
+}
+
+Object::~Object()
+{
+    if (!m_destroyed)
+        CoreAccess::RetireHandle(this);
+    detail::FreeHandleSlot(m_handleIndex);
+}
+
 void detail::CoreAccess::RetireHandle(Object* object)
 {
-    Next(g_handles.generations[object->m_handleIndex]);
-    Next(g_handles.lives[object->m_handleIndex]);
+    RetireHandleSlot(object->m_handleIndex);
     object->m_destroyed = true;
+}
+
+// --- Handled ---------------------------------------------------------------------------------
+
+Handled::Handled() : m_handleIndex(detail::TakeHandleSlot())
+{
+    m_handleGeneration = detail::g_handles.generations[m_handleIndex];
+    m_handleLife = detail::g_handles.lives[m_handleIndex];
+}
+
+Handled::~Handled()
+{
+    detail::RetireHandleSlot(m_handleIndex);
+    detail::FreeHandleSlot(m_handleIndex);
 }
 
 void Object::EndHandles(Object* object)

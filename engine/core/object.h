@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/handled.h"
 #include "engine/core/pooled.h"
 
 namespace engine {
@@ -80,7 +81,8 @@ namespace detail {
 // theirs. Destroy bumps it, so every handle of the object reads empty at once; EndHandles bumps
 // it too. Beside it the life per index, bumped by Destroy only, for LifeRefs. Every Ref read
 // checks it, so the table is a plain constant-initialised global (no guard on the way in), grown
-// by Object and never freed (handles may still be read while statics are destroyed at exit).
+// by Object and Handled and never freed (handles may still be read while statics are destroyed at
+// exit).
 struct HandleTable {
     std::uint32_t* generations = nullptr;
     std::uint32_t* lives = nullptr;

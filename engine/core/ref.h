@@ -3,6 +3,8 @@
 // pool's release and take). This is how code tests "the object is still the one I meant" across
 // frames; raw pointers are for the duration of a call.
 //
+// Either also points to a Handled object (engine/core/handled.h): empty once it is destroyed.
+//
 // LifeRef<T>: the same over the object's whole life, through every change of owner; empty only
 // once the object is destroyed. For the references a pooled template keeps to its own parts (which
 // pass to the next owner with it) and for the engine's registries of what exists.
@@ -15,6 +17,20 @@
 #include "engine/core/object.h"
 
 namespace engine {
+
+namespace detail {
+// What holds the object's handle slot: the object itself (an Object or a Handled), or for an
+// interface the Object implementing it.
+template <class T> auto AsObject(const T* object)
+{
+    if constexpr (std::is_base_of_v<Object, T>)
+        return static_cast<const Object*>(object);
+    else if constexpr (std::is_base_of_v<Handled, T>)
+        return static_cast<const Handled*>(object);
+    else
+        return dynamic_cast<const Object*>(object);
+}
+} // namespace detail
 
 template <class T> class Ref {
 public:
@@ -45,12 +61,8 @@ public:
 private:
     void Assign(T* object)
     {
-        const Object* base = nullptr;
-        if constexpr (std::is_base_of_v<Object, T>)
-            base = object;
-        else
-            base = dynamic_cast<const Object*>(object);
-        if (!object || !base || base->IsDestroyed())
+        const auto* base = object ? detail::AsObject(object) : nullptr;
+        if (!base || base->IsDestroyed())
             return;
         m_object = object;
         m_index = base->HandleIndex();
@@ -62,23 +74,13 @@ private:
     std::uint32_t m_generation = 0;
 };
 
-namespace detail {
-template <class T> const Object* AsObject(const T* object)
-{
-    if constexpr (std::is_base_of_v<Object, T>)
-        return object;
-    else
-        return dynamic_cast<const Object*>(object);
-}
-} // namespace detail
-
 template <class T> class LifeRef {
 public:
     LifeRef() = default;
     LifeRef(std::nullptr_t) {}
     LifeRef(T* object)
     {
-        const Object* base = object ? detail::AsObject(object) : nullptr;
+        const auto* base = object ? detail::AsObject(object) : nullptr;
         if (!base || base->IsDestroyed())
             return;
         m_object = object;

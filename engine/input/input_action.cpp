@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "engine/core/ref.h"
 #include "engine/input/input_driver.h"
 #include "engine/input/input_internal.h"
 #include "engine/log/log.h"
@@ -139,7 +140,7 @@ InputControlValue Read(const ResolvedControl& c)
 // Enabled actions in the order they were enabled, with a token that reads false once destroyed.
 struct EnabledEntry {
     InputAction* action;
-    std::weak_ptr<bool> alive;
+    Ref<InputAction> alive;
 };
 
 std::vector<EnabledEntry>& EnabledActions()
@@ -162,8 +163,7 @@ void EvaluateActions()
 {
     const std::vector<EnabledEntry> snapshot = EnabledActions();
     for (const EnabledEntry& entry : snapshot) {
-        const auto alive = entry.alive.lock();
-        if (alive && *alive && entry.action->Enabled())
+        if (entry.alive && entry.action->Enabled())
             entry.action->Evaluate();
     }
 }
@@ -290,7 +290,6 @@ InputAction::InputAction(InputActionMap* map, std::string name, std::string id, 
 
 InputAction::~InputAction()
 {
-    *m_alive = false;
     auto& list = EnabledActions();
     std::erase_if(list, [this](const EnabledEntry& e) { return e.action == this; });
 }
@@ -342,7 +341,7 @@ void InputAction::Enable()
     m_phase = EInputActionPhase::WAITING;
     m_owner = -1;
     ResetBindings();
-    EnabledActions().push_back({this, m_alive});
+    EnabledActions().push_back({this, Ref<InputAction>(this)});
 }
 
 void InputAction::Disable()
@@ -392,8 +391,8 @@ bool InputAction::WasPerformedThisFrame() const { return m_performedFrame == Tim
 
 void InputAction::Evaluate()
 {
-    const auto alive = m_alive;
-    for (std::size_t i = 0; *alive && m_enabled && i < m_states.size(); ++i) {
+    const Ref<InputAction> alive(this);
+    for (std::size_t i = 0; alive && m_enabled && i < m_states.size(); ++i) {
         const InputControlValue value = Read(m_states[i].control);
         const bool changed = !(value == m_states[i].last);
         m_states[i].last = value;
@@ -529,9 +528,9 @@ bool InputAction::Emit(Callback& signal, EInputActionPhase phase, std::size_t i,
     context.m_startTime = m_startTime;
     context.m_binding = i < m_bindings.size() ? &m_bindings[i] : nullptr;
     context.m_value = value;
-    const auto alive = m_alive;
+    const Ref<InputAction> alive(this);
     signal.Emit(context);
-    return *alive;
+    return static_cast<bool>(alive);
 }
 
 // --- InputActionMap ---

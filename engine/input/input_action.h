@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/handled.h"
 #include "engine/math/vector.h"
 #include "engine/reactive/signal.h"
 
@@ -103,7 +104,7 @@ private:
     InputControlValue m_value;
 };
 
-class InputAction {
+class InputAction : public Handled {
 public:
     using CallbackContext = InputActionCallbackContext;
     using Callback = Signal<const CallbackContext&>;
@@ -147,8 +148,6 @@ public:
 
     // The input driver calls this after each applied event (and once at each frame's start).
     void Evaluate();
-    // Reads false once the action is destroyed (for holders that do not own it).
-    std::weak_ptr<const bool> Lifetime() const { return m_alive; }
 
 private:
     friend class InputActionMap;
@@ -183,7 +182,6 @@ private:
     double m_startTime = 0.0;
     std::int64_t m_pressedFrame = -1, m_releasedFrame = -1, m_performedFrame = -1;
     Callback m_started, m_performed, m_canceled;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 class InputActionMap {

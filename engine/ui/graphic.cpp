@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/tween/tween_manager.h"
@@ -57,14 +58,10 @@ void Graphic::CrossFadeColor(Color targetColor, float duration, bool ignoreTimeS
         m_tint = target;
         return;
     }
-    const Ref<Graphic> self(this);
     m_fade = TweenManager::Default()
-                 .To<Color>([self] { return self ? self->m_tint : Color::White(); },
-                            [self](Color c) {
-                                if (self)
-                                    self->m_tint = c;
-                            },
-                            target, duration)
+                 .To<Color>(BindLive(
+                                this, [](Graphic& graphic) { return graphic.m_tint; }, Color::White()),
+                            BindLive(this, [](Graphic& graphic, Color c) { graphic.m_tint = c; }), target, duration)
                  .SetEase(EEase::LINEAR)
                  .SetUnscaledTime(ignoreTimeScale)
                  .SetTarget(this)

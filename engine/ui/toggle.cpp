@@ -1,8 +1,8 @@
 #include "engine/ui/toggle.h"
 
 #include <algorithm>
-#include <stdexcept>
 
+#include "engine/core/check.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/graphic.h"
 
@@ -113,9 +113,7 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback)
 {
     const bool listed = toggle &&
         std::any_of(m_toggles.begin(), m_toggles.end(), [toggle](const Ref<Toggle>& t) { return t.Get() == toggle; });
-    if (!listed)
-        throw std::invalid_argument("Toggle " + (toggle ? toggle->Name() : std::string("(none)")) +
-                                    " is not part of ToggleGroup " + Name());
+    ENGINE_CHECK(listed);
     const std::vector<Ref<Toggle>> toggles = m_toggles;
     for (const Ref<Toggle>& other : toggles) {
         if (!other || other.Get() == toggle)

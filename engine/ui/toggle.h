@@ -63,7 +63,7 @@ public:
     void RegisterToggle(Toggle* toggle);
     void UnregisterToggle(Toggle* toggle);
     // Turns every other registered toggle off. A toggle not registered here is a programming
-    // error (std::invalid_argument naming the toggle and the group).
+    // error (a failed ENGINE_CHECK: nothing changes).
     void NotifyToggleOn(Toggle* toggle, bool sendCallback = true);
     // Without switching off: turns the first toggle on when none is; keeps only the first one on.
     void EnsureValidState();

@@ -1,6 +1,7 @@
 #include "game/online/network_controller.h"
 
 #include "engine/codec/json_record.h"
+#include "engine/core/bind_live.h"
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "engine/routine/waits.h"
@@ -43,15 +44,9 @@ void NetworkController::Awake()
     ServerStatus = ServerStatusData{};
     m_backendTarget = std::make_unique<BackendSaveTarget>(*this);
     m_localTarget.SetOnFailingChanged(ShowSaveNotice);
-    engine::Ref<NetworkController> self(this);
-    m_flushStep = engine::ScopedFrameSystem(engine::EFramePhase::AFTER_LATE_UPDATE, kFlushOrder, "save queue", [self] {
-        if (NetworkController* controller = self.Get())
-            controller->FlushSaves();
-    });
-    m_quitListener = engine::Application::AddQuitListener([self] {
-        if (NetworkController* controller = self.Get())
-            controller->OnQuitRequested();
-    });
+    m_flushStep = engine::ScopedFrameSystem(engine::EFramePhase::AFTER_LATE_UPDATE, kFlushOrder, "save queue",
+                                            engine::BindLive(this, &NetworkController::FlushSaves));
+    m_quitListener = engine::Application::AddQuitListener(engine::BindLive(this, &NetworkController::OnQuitRequested));
 }
 
 void NetworkController::OnDestroy()

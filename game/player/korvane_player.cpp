@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 
+#include "engine/core/bind_live.h"
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/routine/waits.h"
@@ -287,16 +288,12 @@ void KorvanePlayer::Dispose() { TimeManager::Dispose(); }
 
 FeatureSystem& KorvanePlayer::NewFeatures()
 {
-    engine::Ref<KorvanePlayer> self(this);
     FeatureSources sources;
-    sources.dungeons = [self]() -> std::shared_ptr<DungeonSystem> {
-        const KorvanePlayer* player = self.Get();
-        return player ? player->m_dungeons : nullptr;
-    };
-    sources.removeAdsTimer = [self]() -> std::shared_ptr<Timer> {
-        const KorvanePlayer* player = self.Get();
-        return player && player->m_ads ? player->m_ads->Timer() : nullptr;
-    };
+    sources.dungeons = engine::BindLive(
+        this, [](const KorvanePlayer& player) -> std::shared_ptr<DungeonSystem> { return player.m_dungeons; });
+    sources.removeAdsTimer = engine::BindLive(this, [](const KorvanePlayer& player) -> std::shared_ptr<Timer> {
+        return player.m_ads ? player.m_ads->Timer() : nullptr;
+    });
     m_features = std::make_unique<FeatureSystem>(std::move(sources));
     return *m_features;
 }
@@ -348,12 +345,11 @@ AdsSystem& KorvanePlayer::NewAds()
 
 ShopSystem& KorvanePlayer::InitializeShop()
 {
-    engine::Ref<KorvanePlayer> self(this);
-    ProductContentGachaDice::BindKindLock([self](const std::string& diceKey) {
-        const KorvanePlayer* player = self.Get();
-        const DiceInfo* kind = player && player->m_diceInfoSys ? player->m_diceInfoSys->Item(diceKey) : nullptr;
-        return kind && !kind->UnLocked();
-    });
+    ProductContentGachaDice::BindKindLock(
+        engine::BindLive(this, [](const KorvanePlayer& player, const std::string& diceKey) {
+            const DiceInfo* kind = player.m_diceInfoSys ? player.m_diceInfoSys->Item(diceKey) : nullptr;
+            return kind && !kind->UnLocked();
+        }));
     m_shop = ShopSystem::instance();
     m_shop->Initialize();
     return *m_shop;

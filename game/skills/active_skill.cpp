@@ -127,11 +127,11 @@ void ActiveSkill::RaiseAttack()
     GameEventHandler::RaiseEvent(m_attackParam);
 }
 
-engine::Routine ActiveSkill::DelayedAttack(ActiveSkill* skill, std::weak_ptr<const bool> alive, float delay)
+engine::Routine ActiveSkill::DelayedAttack(engine::Ref<ActiveSkill> skill, float delay)
 {
     co_await engine::WaitForSeconds(delay);
-    if (!alive.expired())
-        skill->RaiseAttack();
+    if (ActiveSkill* live = skill.Get())
+        live->RaiseAttack();
 }
 
 void ActiveSkill::Perform(CompletionCallback callback)
@@ -142,7 +142,7 @@ void ActiveSkill::Perform(CompletionCallback callback)
     engine::Behaviour* behaviour = m_performer ? m_performer->Behaviour() : nullptr;
     // A delay needs a running object to wait on; without one the attack goes at once.
     if (m_performDelay > 0.0f && behaviour && behaviour->GetGameObject()->ActiveInHierarchy())
-        behaviour->StartRoutine(DelayedAttack(this, Alive(), m_performDelay));
+        behaviour->StartRoutine(DelayedAttack(engine::Ref<ActiveSkill>(this), m_performDelay));
     else
         RaiseAttack();
 }

@@ -48,7 +48,7 @@ public:
 
 private:
     void RaiseAttack();
-    static engine::Routine DelayedAttack(ActiveSkill* skill, std::weak_ptr<const bool> alive, float delay);
+    static engine::Routine DelayedAttack(engine::Ref<ActiveSkill> skill, float delay);
 
     float m_runTimeCool = 0.0f;
     engine::Ref<Actor> m_target;

@@ -11,7 +11,7 @@
 
 namespace korvane {
 
-Skill::Skill() : m_alive(engine::MakePooledShared<const bool>(true)) {}
+Skill::Skill() = default;
 
 // A skill that goes unreleased still leaves the bus, so nothing calls into it afterwards.
 Skill::~Skill() { DisposeModifiers(); }

@@ -32,9 +32,9 @@ class ISkillActionPerformable;
 class SkillAbilitySystem;
 struct SDamageInfo;
 
-class Skill : public IGameEventPoster, public engine::Pooled {
-    friend class SkillRef;
-
+// Held as an engine::Ref<Skill> by what may outlive it (a projectile in flight, whose caster's
+// controller destroys its skills when the unit ends): empty once the skill is gone.
+class Skill : public IGameEventPoster, public engine::Pooled, public engine::Handled {
 public:
     using CompletionCallback = std::function<void(Skill&)>;
 
@@ -103,8 +103,6 @@ public:
 protected:
     // Holds the callback for this performance and marks the skill pending.
     void BeginPerform(CompletionCallback callback);
-    // A token that reads expired once the skill is gone (for routines that outlive a call).
-    std::weak_ptr<const bool> Alive() const { return m_alive; }
     // Disposes every modifier and empties the list.
     void DisposeModifiers();
     // Counts the releases, so that a loop over the modifiers sees one that happens inside it.
@@ -130,24 +128,6 @@ private:
 
     unsigned m_releaseSerial = 0;
     engine::Ref<Actor> m_owner;
-    std::shared_ptr<const bool> m_alive;
-};
-
-// A skill as kept by what may outlive it (a projectile in flight, whose caster's controller
-// destroys its skills when the unit ends): empty once the skill is gone.
-class SkillRef {
-public:
-    SkillRef() = default;
-    SkillRef(std::nullptr_t) {}
-    SkillRef(Skill* skill) : m_skill(skill), m_alive(skill ? skill->m_alive : nullptr) {}
-
-    Skill* Get() const { return m_alive.expired() ? nullptr : m_skill; }
-    Skill* operator->() const { return Get(); }
-    explicit operator bool() const { return Get() != nullptr; }
-
-private:
-    Skill* m_skill = nullptr;
-    std::weak_ptr<const bool> m_alive;
 };
 
 } // namespace korvane

@@ -1,5 +1,6 @@
 #include "game/startup/entry_controller.h"
 
+#include "engine/core/bind_live.h"
 #include "engine/ui/button.h"
 
 #include "engine/input/input_driver.h"
@@ -67,18 +68,11 @@ void EntryController::SetFields(const Fields& fields)
     m_txtVersion = fields.txtVersion;
     m_loadingBar = fields.loadingBar;
 
-    engine::Ref<EntryController> self(this);
     if (m_goTouchScreen)
         if (auto* touch = m_goTouchScreen.Get()->GetComponent<engine::Button>())
-            m_touchClick = touch->OnClick().Connect([self] {
-                if (EntryController* entry = self.Get())
-                    entry->OnTouchScreen();
-            });
+            m_touchClick = touch->OnClick().Connect(engine::BindLive(this, &EntryController::OnTouchScreen));
     if (engine::Button* reconnect = m_btnReconnect.Get())
-        m_reconnectClick = reconnect->OnClick().Connect([self] {
-            if (EntryController* entry = self.Get())
-                entry->OnClickAuth();
-        });
+        m_reconnectClick = reconnect->OnClick().Connect(engine::BindLive(this, &EntryController::OnClickAuth));
 }
 
 void EntryController::Show(engine::GameObject* object, bool shown)
@@ -121,12 +115,8 @@ engine::Routine EntryController::Initialize()
         co_await engine::NextFrame();
         co_return;
     }
-    engine::Ref<EntryController> self(this);
     if (UiPanelTerms* terms = m_uiPanelTerms.Get())
-        terms->Show([self] {
-            if (EntryController* entry = self.Get())
-                entry->OnTermsAccepted();
-        });
+        terms->Show(engine::BindLive(this, &EntryController::OnTermsAccepted));
     co_await engine::NextFrame();
 }
 
@@ -145,11 +135,7 @@ engine::Routine EntryController::StartGame()
             ui->ShowNoticePopup("SystemMaintenance", [] { QuitApplication(); });
         co_return;
     }
-    engine::Ref<EntryController> self(this);
-    AuthController::instance()->ProcessAuth([self](EAuthResult result) {
-        if (EntryController* entry = self.Get())
-            entry->AuthenticateCallback(result);
-    });
+    AuthController::instance()->ProcessAuth(engine::BindLive(this, &EntryController::AuthenticateCallback));
 }
 
 void EntryController::OnClickAuth()
@@ -157,13 +143,7 @@ void EntryController::OnClickAuth()
     Show(m_btnReconnect ? m_btnReconnect.Get()->GetGameObject() : nullptr, false);
     // Counted before the sign-in starts, so a result that arrives during the call sees this try.
     ++m_tryConnectCount;
-    engine::Ref<EntryController> self(this);
-    AuthController::instance()->Authenticate(
-        [self](EAuthResult result) {
-            if (EntryController* entry = self.Get())
-                entry->AuthenticateCallback(result);
-        },
-        false);
+    AuthController::instance()->Authenticate(engine::BindLive(this, &EntryController::AuthenticateCallback), false);
 }
 
 void EntryController::AuthenticateCallback(EAuthResult result)
@@ -182,12 +162,10 @@ void EntryController::AuthenticateCallback(EAuthResult result)
     }
     UiController* ui = UiController::instance();
     if (result == EAuthResult::AUTH_SUCCESS_ANONYMOUS) {
-        engine::Ref<EntryController> self(this);
         if (ui)
-            ui->ShowNoticePopup("USE_GUEST_ACCOUNT_DESC", [self] {
-                if (EntryController* entry = self.Get())
-                    entry->StartRoutine(entry->ProcessLoad());
-            });
+            ui->ShowNoticePopup("USE_GUEST_ACCOUNT_DESC", engine::BindLive(this, [](EntryController& entry) {
+                                    entry.StartRoutine(entry.ProcessLoad());
+                                }));
         return;
     }
     if (ui)
@@ -202,11 +180,7 @@ engine::Routine EntryController::ProcessLoad()
             co_await network->RequestLogIn(nullptr);
 
     DataLoader* loader = DataLoader::instance();
-    engine::Ref<EntryController> self(this);
-    co_await loader->Begin(KorvanePlayer::Player(), [self](float progress, const std::string& text, bool pending) {
-        if (EntryController* entry = self.Get())
-            entry->UpdateLoadProgress(progress, text, pending);
-    });
+    co_await loader->Begin(KorvanePlayer::Player(), engine::BindLive(this, &EntryController::UpdateLoadProgress));
     if (loader->Failed()) {
         engine::Log::Error("the start-up load failed: " + loader->FailureReason());
         // A backend failure already shows the error popup, whose confirmation quits.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -58,8 +59,6 @@ void DragInput::Set(engine::InputAction* position, engine::InputAction* press)
 {
     m_position = position;
     m_press = press;
-    m_positionLife = position ? position->Lifetime() : std::weak_ptr<const bool>();
-    m_pressLife = press ? press->Lifetime() : std::weak_ptr<const bool>();
 }
 
 void DragInput::EnsureActions()
@@ -70,8 +69,8 @@ void DragInput::EnsureActions()
     Set(m_controls->Touch().TouchPosition(), m_controls->Touch().TouchPress());
 }
 
-engine::InputAction* DragInput::Position() const { return m_positionLife.expired() ? nullptr : m_position; }
-engine::InputAction* DragInput::Press() const { return m_pressLife.expired() ? nullptr : m_press; }
+engine::InputAction* DragInput::Position() const { return m_position.Get(); }
+engine::InputAction* DragInput::Press() const { return m_press.Get(); }
 
 engine::Vector2 DragInput::Current() const
 {
@@ -118,15 +117,10 @@ void DragDetection::Hook()
     engine::InputAction* press = m_input.Press();
     if (!press)
         return;
-    engine::Ref<DragDetection> self(this);
-    m_pressed = press->Performed().Connect([self](const auto&) {
-        if (DragDetection* detector = self.Get())
-            detector->OnPress();
-    });
-    m_released = press->Canceled().Connect([self](const auto&) {
-        if (DragDetection* detector = self.Get())
-            detector->OnRelease();
-    });
+    m_pressed = press->Performed().Connect(
+        engine::BindLive(this, [](DragDetection& detector, const auto&) { detector.OnPress(); }));
+    m_released = press->Canceled().Connect(
+        engine::BindLive(this, [](DragDetection& detector, const auto&) { detector.OnRelease(); }));
 }
 
 void DragDetection::EnableActions(bool enable)
@@ -212,15 +206,10 @@ void DragDetectionInRect::Hook()
     engine::InputAction* press = m_input.Press();
     if (!press)
         return;
-    engine::Ref<DragDetectionInRect> self(this);
-    m_pressed = press->Performed().Connect([self](const auto&) {
-        if (DragDetectionInRect* detector = self.Get())
-            detector->OnPress();
-    });
-    m_released = press->Canceled().Connect([self](const auto&) {
-        if (DragDetectionInRect* detector = self.Get())
-            detector->OnRelease();
-    });
+    m_pressed = press->Performed().Connect(
+        engine::BindLive(this, [](DragDetectionInRect& detector, const auto&) { detector.OnPress(); }));
+    m_released = press->Canceled().Connect(
+        engine::BindLive(this, [](DragDetectionInRect& detector, const auto&) { detector.OnRelease(); }));
 }
 
 void DragDetectionInRect::OnEnable()

@@ -53,10 +53,8 @@ public:
     engine::Vector2 Current() const;
 
 private:
-    engine::InputAction* m_position = nullptr;
-    engine::InputAction* m_press = nullptr;
-    std::weak_ptr<const bool> m_positionLife;
-    std::weak_ptr<const bool> m_pressLife;
+    engine::Ref<engine::InputAction> m_position;
+    engine::Ref<engine::InputAction> m_press;
     std::unique_ptr<GameControls> m_controls;
 };
 

@@ -1,10 +1,10 @@
 #include "game/ui/obj_selection.h"
 
 #include <map>
-#include <stdexcept>
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/check.h"
 #include "engine/core/ref.h"
 
 namespace korvane {
@@ -17,13 +17,6 @@ std::map<std::type_index, Group>& Registry()
 {
     static std::map<std::type_index, Group> registry;
     return registry;
-}
-
-const engine::Object& Required(const engine::Object* obj)
-{
-    if (!obj)
-        throw std::invalid_argument("obj");
-    return *obj;
 }
 
 // The group's entry for obj; destroyed entries are dropped on the way.
@@ -40,7 +33,8 @@ Group::iterator Find(Group& group, const engine::Object* obj)
 
 bool ObjSelection::Add(const engine::Object* obj)
 {
-    Group& group = Registry()[std::type_index(typeid(Required(obj)))];
+    ENGINE_CHECK(obj, false);
+    Group& group = Registry()[std::type_index(typeid(*obj))];
     if (Find(group, obj) != group.end())
         return false;
     group.emplace_back(const_cast<engine::Object*>(obj));
@@ -49,7 +43,8 @@ bool ObjSelection::Add(const engine::Object* obj)
 
 void ObjSelection::Remove(const engine::Object* obj)
 {
-    const auto found = Registry().find(std::type_index(typeid(Required(obj))));
+    ENGINE_CHECK(obj);
+    const auto found = Registry().find(std::type_index(typeid(*obj)));
     if (found == Registry().end())
         return;
     if (const auto it = Find(found->second, obj); it != found->second.end())

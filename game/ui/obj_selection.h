@@ -1,6 +1,7 @@
 #pragma once
 // ObjSelection: a registry of selected engine objects, grouped by their class. Objects are held
-// by handle, so the registry never keeps a destroyed one. A missing object is a programming error.
+// by handle, so the registry never keeps a destroyed one. A missing object is a programming error
+// (a failed ENGINE_CHECK: nothing changes).
 
 #include "engine/core/object.h"
 

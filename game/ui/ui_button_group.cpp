@@ -1,5 +1,7 @@
 #include "game/ui/ui_button_group.h"
 
+#include "engine/core/bind_live.h"
+
 namespace korvane {
 
 void UiButtonGroup::Initialize(int initSelect)
@@ -12,13 +14,10 @@ void UiButtonGroup::Initialize(int initSelect)
     m_subscriber.Clear();
     m_curActiveIndex = initSelect;
     ShowOnly(m_curActiveIndex);
-    engine::Ref<UiButtonGroup> self(this);
     for (const engine::Ref<UiButton>& button : *Buttons)
         if (UiButton* live = button.Get())
-            m_subscriber.Add(live->OnClickAsObservable().Subscribe([self](UiButton* clicked) {
-                if (UiButtonGroup* group = self.Get())
-                    group->OnBtnClicked(clicked);
-            }));
+            m_subscriber.Add(
+                live->OnClickAsObservable().Subscribe(engine::BindLive(this, &UiButtonGroup::OnBtnClicked)));
 }
 
 void UiButtonGroup::OnBtnClicked(UiButton*)

@@ -1,5 +1,6 @@
 #include "game/ui/ui_cell_view.h"
 
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/list_view/list_view.h"
@@ -35,11 +36,8 @@ void UiCellView::TweenMove(engine::ListView* scroller, const UiCellViewData& dat
     const float from = -scroller->GetCellOffset(data.LastIndex()) - pivotFromTop;
     const float to = -scroller->GetCellOffset(data.CurIndex()) - pivotFromTop;
     rect->SetAnchoredPosition({rect->AnchoredPosition().x, from});
-    engine::Ref<UiCellView> self(this);
-    engine::TweenAnchorPosY(rect, to, kMoveSeconds).OnComplete([self] {
-        if (UiCellView* cell = self.Get())
-            cell->OnTweenMoveComplete();
-    });
+    engine::TweenAnchorPosY(rect, to, kMoveSeconds)
+        .OnComplete(engine::BindLive(this, &UiCellView::OnTweenMoveComplete));
 }
 
 void UiCellView::OnTweenMoveComplete()
@@ -109,14 +107,7 @@ void RedDotBehaviour::Initialize(IRedDotDelegator* delegator)
 
 void RedDotBehaviour::OnEnable()
 {
-    engine::Ref<RedDotBehaviour> self(this);
-    InvokeRepeating(
-        "InvokeUpdate",
-        [self] {
-            if (RedDotBehaviour* badge = self.Get())
-                badge->InvokeUpdate();
-        },
-        0.0, invokeDelay);
+    InvokeRepeating("InvokeUpdate", engine::BindLive(this, &RedDotBehaviour::InvokeUpdate), 0.0, invokeDelay);
 }
 
 void RedDotBehaviour::InvokeUpdate()

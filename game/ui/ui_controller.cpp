@@ -1,5 +1,6 @@
 #include "game/ui/ui_controller.h"
 
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
@@ -114,12 +115,8 @@ void UiController::ShowQuitPopup()
     if (engine::Application::Platform() == engine::EPlatformKind::IOS || UiPopup::PopupActivating() ||
         UiPopup::BackKeyUsedThisFrame())
         return;
-    engine::Ref<UiController> self(this);
     auto info = std::make_shared<ConfirmInfo>();
-    info->CallBack = [self](bool answer) {
-        if (UiController* controller = self.Get())
-            controller->ApplicationQuit(answer);
-    };
+    info->CallBack = engine::BindLive(this, &UiController::ApplicationQuit);
     ShowPopup<UiConfirmPopup>(ui_address::kQuitPopup, EPopupViewType::OVERLAY, std::move(info), true, false, false);
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/ui_panel_terms.h"
 
+#include "engine/core/bind_live.h"
 #include "engine/ui/button.h"
 
 #include "engine/assets/asset_store.h"
@@ -11,13 +12,9 @@ namespace korvane {
 
 void UiPanelTerms::Awake()
 {
-    engine::Ref<UiPanelTerms> self(this);
     for (engine::Button* button : GetComponentsInChildren<engine::Button>(true))
         if (button->GetGameObject()->Name() == "btnOk")
-            m_ok = button->OnClick().Connect([self] {
-                if (UiPanelTerms* panel = self.Get())
-                    panel->OnClickOk();
-            });
+            m_ok = button->OnClick().Connect(engine::BindLive(this, &UiPanelTerms::OnClickOk));
 }
 
 void UiPanelTerms::Show(std::function<void()> callback)

@@ -120,12 +120,14 @@ public:
     void SetAddress(std::string address) { m_address = std::move(address); }
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
-    virtual void OnAwakeInit() = 0;
-    virtual void OnShow() = 0;
-    virtual void OnHide() = 0;
-    virtual void Dispose() = 0;
-    virtual EPopupLayer Layer() const = 0;
-    virtual void OnForceActivate(bool active) = 0;
+    // The steps of a popup's life; each does nothing unless a popup has something of its own to
+    // do there. A popup sits on the default layer unless it names another.
+    virtual void OnAwakeInit() {}
+    virtual void OnShow() {}
+    virtual void OnHide() {}
+    virtual void Dispose() {}
+    virtual EPopupLayer Layer() const { return EPopupLayer::DEFAULT; }
+    virtual void OnForceActivate(bool active) { (void)active; }
     virtual void OnPointerClickProcess() {}
     // The data show; a popup that is not data-bound ignores it (and stays hidden).
     virtual void ShowWithData(const ViewData& data, bool modal)

@@ -38,7 +38,6 @@ public:
     float rewardDelay = 0.1f;
 
     EPopupLayer Layer() const override { return EPopupLayer::TOAST; }
-    void OnAwakeInit() override {}
     void ReloadData() override { StopAllRoutines(); }
     void RefreshUi() override;
     void Clear() override { StopAllRoutines(); }

@@ -1,5 +1,6 @@
 #include "game/ui/ui_shared_popups.h"
 
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/input/game_controls.h"
@@ -86,12 +87,9 @@ void UiInfoPopupSimple::OnAwakeInit()
 {
     EnableStack = false;
     m_ownInput = std::make_unique<GameControls>();
-    engine::Ref<UiInfoPopupSimple> self(this);
     if (engine::InputAction* click = m_ownInput->Ui().Click())
-        m_click = click->Performed().Connect([self](const auto&) {
-            if (UiInfoPopupSimple* popup = self.Get())
-                popup->OnAnyClicked();
-        });
+        m_click = click->Performed().Connect(
+            engine::BindLive(this, [](UiInfoPopupSimple& popup, const auto&) { popup.OnAnyClicked(); }));
     m_ownInput->Enable();
     GetGameObject()->SetActive(false);
 }

@@ -45,7 +45,6 @@ struct ErrorInfo {
 class UiConfirmPopup : public UiPopupDatabased<ConfirmInfo> {
 public:
     EPopupLayer Layer() const override { return EPopupLayer::SYSTEM; }
-    void OnAwakeInit() override {}
     void ReloadData() override;
     void RefreshUi() override {}
     void Clear() override;
@@ -58,7 +57,6 @@ public:
     engine::Ref<Localizer> localContent;
 
     EPopupLayer Layer() const override { return EPopupLayer::FLOATING; }
-    void OnAwakeInit() override {}
     void ReloadData() override;
     void RefreshUi() override {}
     void Clear() override {}
@@ -73,7 +71,6 @@ public:
     engine::Ref<Localizer> localError;
 
     EPopupLayer Layer() const override { return EPopupLayer::SYSTEM; }
-    void OnAwakeInit() override {}
     void ReloadData() override {}
     void RefreshUi() override;
     void Clear() override {}
@@ -89,9 +86,6 @@ public:
     EPopupLayer Layer() const override { return EPopupLayer::INFO; }
     void OnAwakeInit() override;
     void OnShow() override;
-    void OnHide() override {}
-    void Dispose() override {}
-    void OnForceActivate(bool active) override { (void)active; }
 
 protected:
     GameControls* m_input = nullptr; // an input wrapper of the screen's, or none

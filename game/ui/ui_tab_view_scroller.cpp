@@ -1,5 +1,6 @@
 #include "game/ui/ui_tab_view_scroller.h"
 
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -58,11 +59,8 @@ void UiTabViewScroller::Initialize(UiTabGroup* group)
     m_pages.m_onSelect.Disconnect();
     m_pages.m_group = group;
     if (group) {
-        const engine::Ref<UiTabViewScroller> self(this);
-        m_pages.m_onSelect = group->onSelect.Add([self](UiTab*) {
-            if (UiTabViewScroller* scroller = self.Get())
-                scroller->OnTabSelected();
-        });
+        m_pages.m_onSelect = group->onSelect.Add(
+            engine::BindLive(this, [](UiTabViewScroller& scroller, UiTab*) { scroller.OnTabSelected(); }));
     }
     engine::RectTransform* content = LayoutListGroup();
     m_csf = content ? content->GetGameObject()->GetComponent<engine::ContentSizeFitter>() : nullptr;
@@ -75,13 +73,10 @@ void UiTabViewScroller::UpdateContents()
     // not their tab was a page.
     m_activation.clear();
     if (UiTabGroup* group = m_pages.Group()) {
-        const engine::Ref<UiTabViewScroller> self(this);
         for (UiTab* tab : group->List())
             if (tab)
-                m_activation.emplace_back(tab->onActivate.Add([self](UiTab*) {
-                    if (UiTabViewScroller* scroller = self.Get())
-                        scroller->UpdateContents();
-                }));
+                m_activation.emplace_back(tab->onActivate.Add(
+                    engine::BindLive(this, [](UiTabViewScroller& scroller, UiTab*) { scroller.UpdateContents(); })));
     }
     Contents = m_pages.Collect();
     CurContentIndex = m_pages.SelectedPage();
@@ -147,11 +142,8 @@ void UiTabViewScrollerDragHandled::Initialize(UiTabGroup* group)
     m_pages.m_onSelect.Disconnect();
     m_pages.m_group = group;
     if (group) {
-        const engine::Ref<UiTabViewScrollerDragHandled> self(this);
-        m_pages.m_onSelect = group->onSelect.Add([self](UiTab*) {
-            if (UiTabViewScrollerDragHandled* scroller = self.Get())
-                scroller->OnTabSelected();
-        });
+        m_pages.m_onSelect = group->onSelect.Add(
+            engine::BindLive(this, [](UiTabViewScrollerDragHandled& scroller, UiTab*) { scroller.OnTabSelected(); }));
     }
     Contents = m_pages.Collect();
     CurContentIndex = m_pages.SelectedPage();

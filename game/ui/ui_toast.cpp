@@ -1,6 +1,7 @@
 #include "game/ui/ui_toast.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/routine/waits.h"
@@ -64,11 +65,7 @@ void UiToastCanvas::Awake() { m_canvas = GetComponent<engine::Canvas>(); }
 
 void UiToastCanvas::Start()
 {
-    engine::Ref<UiToastCanvas> self(this);
-    m_hided = UiPopup::ConnectKeptOnHided([self](UiPopup* popup) {
-        if (UiToastCanvas* canvas = self.Get())
-            canvas->OnPopupHided(popup);
-    });
+    m_hided = UiPopup::ConnectKeptOnHided(engine::BindLive(this, &UiToastCanvas::OnPopupHided));
 }
 
 void UiToastCanvas::OnDestroy() { m_hided.Disconnect(); }

@@ -1,8 +1,8 @@
 #include "game/ui/ui_toggle.h"
 
 #include <algorithm>
-#include <stdexcept>
 
+#include "engine/core/check.h"
 #include "engine/ui/event_data.h"
 #include "engine/ui/rect_transform.h"
 #include "game/services/media/sound_controller.h"
@@ -160,9 +160,7 @@ void UiToggleGroup::UnregisterToggle(UiToggle* toggle)
 
 void UiToggleGroup::NotifyToggleOn(UiToggle* toggle, bool sendCallback)
 {
-    if (!IsListed(toggle))
-        throw std::invalid_argument("Toggle " + std::string(toggle ? toggle->Name() : "(none)") +
-                                    " is not part of ToggleGroup " + Name());
+    ENGINE_CHECK(IsListed(toggle));
     const std::vector<engine::Ref<UiToggle>> listed = m_toggles;
     for (const engine::Ref<UiToggle>& other : listed)
         if (UiToggle* live = other.Get(); live && live != toggle)

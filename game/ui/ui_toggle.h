@@ -83,7 +83,7 @@ public:
     void RegisterToggle(UiToggle* toggle);
     void UnregisterToggle(UiToggle* toggle);
     // Turns every other listed toggle off. A missing or unlisted toggle is a programming error
-    // (std::invalid_argument naming the toggle and the group).
+    // (a failed ENGINE_CHECK: nothing changes).
     void NotifyToggleOn(UiToggle* toggle, bool sendCallback = true);
     bool AnyTogglesOn() const;
     // Queues a value callback for the toggle at that list index; SetValueChangeAction attaches it.

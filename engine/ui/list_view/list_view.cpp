@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/asset_store.h"
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
@@ -492,18 +493,13 @@ void ListView::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOf
     }
     if (ScrollRect* scrollRect = m_scrollRect.Get())
         scrollRect->StopMovement();
-    const Ref<ListView> self(this);
     m_jump = TweenManager::Default()
-                 .To<float>([self] { return self ? self->ScrollPosition() : 0.0f; },
-                            [self](float value) {
-                                if (self)
-                                    self->SetScrollPosition(value);
-                            },
+                 .To<float>(BindLive(this, &ListView::ScrollPosition), BindLive(this, &ListView::SetScrollPosition),
                             target, tweenSeconds)
                  .SetEase(ease)
                  .SetTarget(this)
                  .SetLink(this)
-                 .OnComplete([self, target, done = std::move(jumpComplete)] {
+                 .OnComplete([self = Ref<ListView>(this), target, done = std::move(jumpComplete)] {
                      if (self)
                          self->SetScrollPosition(target);
                      if (done)

@@ -1,8 +1,9 @@
 #include "game/battle/actors/actor_registries.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <typeinfo>
+
+#include "engine/core/check.h"
 
 namespace korvane {
 
@@ -63,15 +64,13 @@ std::set<Actor*>& SelectedActors()
 
 bool ActorSelection::Add(Actor* actor)
 {
-    if (!actor)
-        throw std::invalid_argument("actor");
+    ENGINE_CHECK(actor, false);
     return SelectedActors().insert(actor).second;
 }
 
 bool ActorSelection::Remove(Actor* actor)
 {
-    if (!actor)
-        throw std::invalid_argument("actor");
+    ENGINE_CHECK(actor, false);
     return SelectedActors().erase(actor) > 0;
 }
 
@@ -87,15 +86,13 @@ std::map<std::type_index, std::set<const engine::Object*>>& ObjSelection::Sets()
 
 void ObjSelection::Add(engine::Object* obj)
 {
-    if (!obj)
-        throw std::invalid_argument("obj");
+    ENGINE_CHECK(obj);
     Sets()[typeid(*obj)].insert(obj);
 }
 
 void ObjSelection::Remove(engine::Object* obj)
 {
-    if (!obj)
-        throw std::invalid_argument("obj");
+    ENGINE_CHECK(obj);
     const auto found = Sets().find(typeid(*obj));
     if (found != Sets().end())
         found->second.erase(obj);

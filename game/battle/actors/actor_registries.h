@@ -34,8 +34,8 @@ private:
     bool m_subscribed = false;
 };
 
-// A set of actors; `current` is never set. An absent actor is a programming error
-// (std::invalid_argument naming "actor").
+// A set of actors; `current` is never set. An absent actor is a programming error (a failed
+// ENGINE_CHECK: Add and Remove then return false).
 class ActorSelection {
 public:
     static bool Add(Actor* actor);
@@ -47,7 +47,7 @@ public:
 };
 
 // Sets of objects by their runtime type; `current` is never set. An absent object is a
-// programming error (std::invalid_argument naming "obj").
+// programming error (a failed ENGINE_CHECK: nothing changes).
 class ObjSelection {
 public:
     static void Add(engine::Object* obj);

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/bind_live.h"
 #include "engine/log/log.h"
 #include "engine/routine/waits.h"
 #include "game/battle/camera/virtual_cam_controller.h"
@@ -262,11 +263,7 @@ void DiceController::UpdateSkills()
 {
     if (m_skills.empty() || SkipSkill || !OwnActor())
         return;
-    engine::Ref<DiceController> self(this);
-    auto completed = [self](Skill& skill) {
-        if (DiceController* controller = self.Get())
-            controller->OnPerformSkillComplete(skill);
-    };
+    auto completed = engine::BindLive<&DiceController::OnPerformSkillComplete>(this);
     for (const auto& skill : m_skills)
         if (auto* active = dynamic_cast<ActiveSkill*>(skill.get()))
             active->AutoProcess(Time().deltaTime(), completed);
@@ -353,11 +350,7 @@ void DiceController::JustDead()
     m_curEnergyNormal.Dispose();
     onActorDeath.Invoke(*this);
 
-    engine::Ref<DiceController> self(this);
-    auto completed = [self](Skill& skill) {
-        if (DiceController* controller = self.Get())
-            controller->OnPerformSkillComplete(skill);
-    };
+    auto completed = engine::BindLive<&DiceController::OnPerformSkillComplete>(this);
     m_pendingSkill = nullptr;
     for (const auto& skill : m_skills) {
         auto* active = dynamic_cast<ActiveSkill*>(skill.get());

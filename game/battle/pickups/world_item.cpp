@@ -1,5 +1,6 @@
 #include "game/battle/pickups/world_item.h"
 
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "game/battle/presentation/anim/script_animation.h"
 #include "game/services/assets/asset_loader.h"
@@ -43,11 +44,7 @@ void WorldItem::Update()
         return;
     if ((destination->Position() - W_Pos()).Magnitude() >= attractor->AttractRadius())
         return;
-    const engine::Ref<WorldItem> self(this);
-    m_arrival = anim->OnComplete.Add([self] {
-        if (WorldItem* item = self.Get())
-            item->OnArrived();
-    });
+    m_arrival = anim->OnComplete.Add(engine::BindLive(this, &WorldItem::OnArrived));
     anim->Trigger(destination);
 }
 

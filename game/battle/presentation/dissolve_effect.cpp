@@ -1,5 +1,6 @@
 #include "game/battle/presentation/dissolve_effect.h"
 
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween_manager.h"
@@ -55,7 +56,6 @@ void DissolveEffect::Fade(bool show, std::function<void()> callback)
 {
     // A new fade replaces one still running.
     m_fade.Kill();
-    engine::Ref<DissolveEffect> self(this);
     m_fade = engine::TweenManager::Default()
                  .To<float>([this] { return dissolveAmount; },
                             [this](float value) {
@@ -64,11 +64,10 @@ void DissolveEffect::Fade(bool show, std::function<void()> callback)
                             },
                             show ? 0.0f : 1.0f, Duration)
                  .SetLink(this)
-                 .OnComplete([self, callback = std::move(callback)] {
+                 .OnComplete([reset = engine::BindLive(this, &DissolveEffect::Reset), callback = std::move(callback)] {
                      if (callback)
                          callback();
-                     if (DissolveEffect* effect = self.Get())
-                         effect->Reset();
+                     reset();
                  });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/bind_live.h"
 #include "engine/core/frame_profile.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"
@@ -385,7 +386,8 @@ void ProjectileObj::StopListening()
 {
     if (!std::exchange(m_listening, false))
         return;
-    GameEventHandler::DeregisterListener(EGameEvent::ACTOR_DEATH, GameEventCallback::Keyed(this, [](GameEventParam&) {}));
+    GameEventHandler::DeregisterListener(EGameEvent::ACTOR_DEATH,
+                                         GameEventCallback::Keyed(this, [](GameEventParam&) {}));
 }
 
 void ProjectileObj::SetTarget(Actor* target) { m_target = target; }
@@ -411,11 +413,7 @@ void ProjectileObj::Destruction()
     if (CustomAnimation* anim = DeactiveAnim.Get()) {
         // Reported when the animation completes; a return to the pool before then drops it.
         m_deactivating = true;
-        engine::Ref<ProjectileObj> self(this);
-        anim->Play(this, m_time)->OnComplete([self] {
-            if (ProjectileObj* projectile = self.Get())
-                projectile->ReportDestruction();
-        });
+        anim->Play(this, m_time)->OnComplete(engine::BindLive(this, &ProjectileObj::ReportDestruction));
     } else {
         ReportDestruction();
     }

@@ -7,7 +7,7 @@
 // between stages), it drops its destruction and impact handlers and its attached effect, so a
 // reused projectile never reports to an earlier launch; the release ends its handles, and with
 // them its death listener. Contacts are ignored from its destruction until its next launch. Its
-// skill is reached through a SkillRef: a shot outlives a caster whose skills go with it, and then
+// skill is reached through a handle: a shot outlives a caster whose skills go with it, and then
 // still hits with its parameter set's damage.
 //
 // A template may give it a deactivation animation (DeactiveAnim): the projectile then plays it on
@@ -147,7 +147,7 @@ private:
     IControllableMove* m_mover = nullptr;
 
     engine::Ref<Actor> m_owner;
-    SkillRef m_skill; // empty once the caster's skill is gone; the shot still hits
+    engine::Ref<Skill> m_skill; // empty once the caster's skill is gone; the shot still hits
     SkillTargetingParam m_targeting;
     // The movers m_mover points into, kept in place so that a launch or a bounce allocates none.
     std::optional<RigidbodyMover> m_straightMover;

@@ -91,15 +91,13 @@ Actor* MonsterObjectSpawnable::SpawnObject(const std::string& key, engine::Trans
     body->SetActorTag(EActorTag::AT_CHARACTER, false);
     body->SetTeamTag(ETeam::TEAM_ALIEN);
     auto link = std::make_shared<engine::Connection>();
-    std::weak_ptr<bool> alive = m_alive;
-    *link = body->onRelease.Add([this, alive, link](MonsterActor* released) {
+    *link = body->onRelease.Add([self = engine::Ref<MonsterObjectSpawnable>(this), link](MonsterActor* released) {
         SpawnController::AdoptSummons(released);
-        const bool spawnableAlive = !alive.expired();
-        MonsterObjectSpawnable* self = this;
+        MonsterObjectSpawnable* spawnable = self.Get();
         std::shared_ptr<engine::Connection> own = link;
         own->Disconnect();
-        if (spawnableAlive)
-            self->onActorReleased.Emit(released);
+        if (spawnable)
+            spawnable->onActorReleased.Emit(released);
     });
     controller->Possess(body);
     SpawnController::Track(controller);

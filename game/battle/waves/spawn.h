@@ -46,7 +46,8 @@ public:
     void PreCache(const std::string&) override {}
 };
 
-class MonsterObjectSpawnable final : public ObjectSpawnable {
+// Handled: the release handlers of placed bodies, which may outlive it, read it through a handle.
+class MonsterObjectSpawnable final : public ObjectSpawnable, public engine::Handled {
 public:
     explicit MonsterObjectSpawnable(const Vessa::RowSpawn& spawnRow) : m_spawnRow(spawnRow) {}
 
@@ -64,8 +65,6 @@ private:
     const Vessa::RowSpawn& m_spawnRow;
     const Vessa::RowMonster* m_row = nullptr;
     int m_spawnIndex = 0;
-    // Read by the release handlers of placed bodies, which may outlive this spawnable.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 // Makes the spawnable of an object type: MONSTER and ITEM have one, other types none.

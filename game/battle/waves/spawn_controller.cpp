@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "game/battle/actors/monster/monster_actor.h"
 #include "game/battle/actors/monster/monster_controller.h"
@@ -92,11 +93,7 @@ void SpawnController::PerformSpawnSeq(SkillSpawnSequence& sequence, engine::Tran
 
 void SpawnController::HookCompletion(SpawnSeq& seq)
 {
-    engine::Ref<SpawnController> self(this);
-    m_hooks.emplace_back(&seq, seq.onComplete.Connect([self](SpawnSeq& done) {
-        if (SpawnController* controller = self.Get())
-            controller->OnSpawnSeqComplete(done);
-    }));
+    m_hooks.emplace_back(&seq, seq.onComplete.Connect(engine::BindLive(this, &SpawnController::OnSpawnSeqComplete)));
 }
 
 void SpawnController::OnSpawnSeqComplete(SpawnSeq& seq)

@@ -10,8 +10,8 @@
 
 namespace korvane {
 
-engine::InputAction* SwipeDetection::Position() const { return m_positionLife.expired() ? nullptr : m_position; }
-engine::InputAction* SwipeDetection::Press() const { return m_pressLife.expired() ? nullptr : m_press; }
+engine::InputAction* SwipeDetection::Position() const { return m_position.Get(); }
+engine::InputAction* SwipeDetection::Press() const { return m_press.Get(); }
 
 void SwipeDetection::SetInputActions(engine::InputAction* position, engine::InputAction* press)
 {
@@ -24,8 +24,6 @@ void SwipeDetection::SetInputActions(engine::InputAction* position, engine::Inpu
         m_ownPress.reset();
     m_position = position;
     m_press = press;
-    m_positionLife = position ? position->Lifetime() : std::weak_ptr<const bool>();
-    m_pressLife = press ? press->Lifetime() : std::weak_ptr<const bool>();
     if (m_awake)
         Hook();
 }

@@ -46,10 +46,8 @@ private:
     void OnPressPerformed(const engine::InputAction::CallbackContext& context);
     void OnPressCanceled(const engine::InputAction::CallbackContext& context);
 
-    engine::InputAction* m_position = nullptr;
-    engine::InputAction* m_press = nullptr;
-    std::weak_ptr<const bool> m_positionLife;
-    std::weak_ptr<const bool> m_pressLife;
+    engine::Ref<engine::InputAction> m_position;
+    engine::Ref<engine::InputAction> m_press;
     std::unique_ptr<engine::InputAction> m_ownPosition;
     std::unique_ptr<engine::InputAction> m_ownPress;
     engine::ScopedConnection m_performed;

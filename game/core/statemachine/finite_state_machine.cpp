@@ -1,7 +1,8 @@
 #include "game/core/statemachine/finite_state_machine.h"
 
 #include <algorithm>
-#include <stdexcept>
+
+#include "engine/core/check.h"
 
 namespace korvane {
 
@@ -96,8 +97,7 @@ void FiniteStateMachine::StartFSM(State* entryState)
 {
     if (started)
         return;
-    if (std::find(states.begin(), states.end(), entryState) == states.end())
-        throw std::invalid_argument("Not Found EntryState");
+    ENGINE_CHECK(std::find(states.begin(), states.end(), entryState) != states.end());
     nextState = entryState;
     transitionToNextState = nullptr;
     started = true;

@@ -162,8 +162,8 @@ public:
     // Appends the state unless it is already in the list.
     void AddState(State* state);
     // Starts with entryState (entered and updated inside this call unless an update is running).
-    // Does nothing when already started. Throws std::invalid_argument("Not Found EntryState") when the
-    // state was never added; the machine then stays unstarted.
+    // Does nothing when already started. A state never added is a programming error (a failed
+    // ENGINE_CHECK: the machine stays unstarted).
     void StartFSM(State* entryState);
     // Starts with the first state; does nothing without states.
     void StartFSM();

@@ -1,7 +1,8 @@
 #include "game/core/statemachine/sequence_graph.h"
 
 #include <algorithm>
-#include <stdexcept>
+
+#include "engine/core/check.h"
 
 namespace korvane {
 
@@ -126,8 +127,7 @@ void SequenceModule::Run(SequenceNode* entry)
     if (started)
         return;
     auto* list = entry ? ListOf(*entry) : nullptr;
-    if (list == nullptr || std::find(list->begin(), list->end(), entry) == list->end())
-        throw std::invalid_argument("Not Found EntryState");
+    ENGINE_CHECK(list != nullptr && std::find(list->begin(), list->end(), entry) != list->end());
     nextNode = entry;
     transitionToNextNode = nullptr;
     started = true;

@@ -123,7 +123,8 @@ public:
 
     // Appends the node to the list of its concrete class.
     void AddNode(SequenceNode* node);
-    // Does nothing when started; throws std::invalid_argument("Not Found EntryState") for an unknown node.
+    // Does nothing when started. An unknown node is a programming error (a failed ENGINE_CHECK: the
+    // module stays unstarted).
     void Run(SequenceNode* entry);
     void UpdateNode();
     void OnNodeComplete(SequenceNode*) {}

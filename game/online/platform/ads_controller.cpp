@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/codec/json_record.h"
+#include "engine/core/bind_live.h"
 #include "engine/log/log.h"
 #include "engine/routine/waits.h"
 #include "game/online/platform/cmp_manager.h"
@@ -45,12 +46,10 @@ AdsBase* AdsController::Provider(ADS_TYPE type) const
 
 AdsBase::ResultCallback AdsController::ResultFor(int request)
 {
-    engine::Ref<AdsController> self(this);
-    return [self, request](EAdsResult result) {
-        AdsController* controller = self.Get();
-        if (controller && controller->m_request == request)
-            controller->RewardAdsCallback(result);
-    };
+    return engine::BindLive(this, [request](AdsController& controller, EAdsResult result) {
+        if (controller.m_request == request)
+            controller.RewardAdsCallback(result);
+    });
 }
 
 engine::Routine AdsController::ShowRoutine(RewardCallback callback)

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 
 #include "engine/codec/guid.h"
+#include "engine/core/check.h"
 #include "game/progression/inventory/item_module.h"
 
 namespace Mirel::Inventory {
@@ -28,12 +28,10 @@ ItemObjectStacked::ItemObjectStacked(std::string guid, std::string key, std::int
                                      std::int64_t max) :
       ItemObject(std::move(guid), std::move(key)),
       _amountMin(min),
-      _amountMax(max)
+      _amountMax(std::max(min, max))
 {
-    if (max < min)
-        throw std::invalid_argument("an item stack's max (" + std::to_string(max) + ") is below its min (" +
-                                    std::to_string(min) + ")");
-    Amount = std::clamp(amount, min, max);
+    Amount = std::clamp(amount, _amountMin, _amountMax);
+    ENGINE_CHECK(max >= min);
 }
 
 std::int64_t ItemObjectStacked::Increase(std::int64_t amount)

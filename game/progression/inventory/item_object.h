@@ -31,7 +31,8 @@ public:
 // amount is only capped at max, so a stack can hold less than min.
 class ItemObjectStacked : public ItemObject {
 public:
-    // max below min is a programming error (std::invalid_argument); the amount is clamped.
+    // The amount is clamped. max below min is a programming error (a failed ENGINE_CHECK; the
+    // amount is then min).
     ItemObjectStacked(std::string guid, std::string key, std::int64_t amount, std::int64_t min, std::int64_t max);
 
     // At max nothing changes and nothing is raised.

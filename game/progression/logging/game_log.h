@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "game/core/singleton/singleton.h"
 #include "game/core/util/enum_class.h"
 
@@ -25,7 +26,8 @@ private:
 
 inline const LogType LogType::LogStage{1, "LogStage"};
 
-class GameLogger {
+// Handled, so the registry reads a logger that is gone as empty.
+class GameLogger : public engine::Handled {
 public:
     virtual ~GameLogger() = default;
     GameLogger(const GameLogger&) = delete;
@@ -39,11 +41,6 @@ public:
 protected:
     // Registers the logger with GameLog under its type.
     explicit GameLogger(const LogType& type);
-
-private:
-    friend class GameLog;
-    // Read empty by the registry once the logger is gone.
-    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 class GameLog : public Singleton<GameLog> {
@@ -54,12 +51,8 @@ public:
     std::vector<GameLogger*> Loggers(const LogType& type) const;
 
 private:
-    struct Entry {
-        GameLogger* logger;
-        std::weak_ptr<const bool> alive;
-    };
     // Keyed by the type's value, of which there is one object per type.
-    std::map<const LogType*, std::vector<Entry>> m_loggers;
+    std::map<const LogType*, std::vector<engine::Ref<GameLogger>>> m_loggers;
 };
 
 } // namespace korvane

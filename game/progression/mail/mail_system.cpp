@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/bind_live.h"
 #include "engine/log/log.h"
 #include "game/online/network_controller.h"
 #include "game/tables/tables.h"
@@ -63,11 +64,7 @@ void MailSystem::RequestMailInterval()
 {
     if (!_service.request)
         return;
-    const engine::Ref<MailSystem> self(this);
-    StartRoutine(_service.request([self](std::vector<korvane::Mail> mails) {
-        if (MailSystem* system = self.Get())
-            system->MailUpdateCallback(std::move(mails));
-    }));
+    StartRoutine(_service.request(engine::BindLive(this, &MailSystem::MailUpdateCallback)));
 }
 
 void MailSystem::MailUpdateCallback(std::vector<korvane::Mail> mails)

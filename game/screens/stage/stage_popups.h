@@ -23,15 +23,7 @@ inline constexpr std::string_view kHudAnimator = "Animator/hud.controller";
 } // namespace stage_address
 
 // A popup with nothing of its own to set up or tear down.
-class UiStagePopup : public UiPopup {
-public:
-    void OnAwakeInit() override {}
-    void OnShow() override {}
-    void OnHide() override {}
-    void Dispose() override {}
-    EPopupLayer Layer() const override { return EPopupLayer::DEFAULT; }
-    void OnForceActivate(bool active) override { (void)active; }
-};
+class UiStagePopup : public UiPopup {};
 
 class UiFormationPopup : public UiStagePopup {
 public:
@@ -44,8 +36,6 @@ public:
 
 class UiResultPopup : public UiPopupDatabased<StageResultData> {
 public:
-    EPopupLayer Layer() const override { return EPopupLayer::DEFAULT; }
-    void OnAwakeInit() override {}
     void ReloadData() override;
     void RefreshUi() override {}
     void Clear() override {}

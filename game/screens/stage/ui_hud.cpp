@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/bind_live.h"
 #include "engine/routine/waits.h"
 #include "game/battle/waves/game_manager.h"
 #include "game/battle/waves/stage_controller.h"
@@ -74,17 +75,13 @@ void UiHud::OnStagePlay(const std::shared_ptr<Stage>& stage)
     ShowTimer(stage->Row.TimeLimit);
     SetShown(txtKill, true);
     ShowKills(*stage);
-    engine::Ref<UiHud> self(this);
     std::weak_ptr<Stage> held = stage;
-    m_subscriptions.Add(stage->Logger.onUpdated.Connect([self, held] {
-        if (auto live = held.lock(); live && self)
-            self->ShowKills(*live);
-    }));
+    m_subscriptions.Add(stage->Logger.onUpdated.Connect(engine::BindLive(this, [held](UiHud& hud) {
+        if (auto live = held.lock())
+            hud.ShowKills(*live);
+    })));
     if (StageController::HasInstance())
-        m_subscriptions.Add(StageController::instance()->Timer.Subscribe([self](float seconds) {
-            if (UiHud* hud = self.Get())
-                hud->ShowTimer(seconds);
-        }));
+        m_subscriptions.Add(StageController::instance()->Timer.Subscribe(engine::BindLive(this, &UiHud::ShowTimer)));
 }
 
 void UiHud::OnNextStageCutScene(const std::shared_ptr<Stage>&)

@@ -1,5 +1,6 @@
 #include "game/services/scenes/scene_controller.h"
 
+#include "engine/core/bind_live.h"
 #include "engine/core/object.h"
 #include "engine/routine/waits.h"
 #include "engine/tween/tween_manager.h"
@@ -83,11 +84,8 @@ engine::Routine SceneController::LoadRoutine(std::string sceneName)
         m_pendingChange = false;
         co_return;
     }
-    engine::Ref<SceneController> self(this);
-    m_completedListener = m_loadSceneAsyncOp->AddCompletedListener([self](engine::BasicAsyncOperation&) {
-        if (SceneController* controller = self.Get())
-            controller->OnLoadCompleted();
-    });
+    m_completedListener = m_loadSceneAsyncOp->AddCompletedListener(engine::BindLive(
+        this, [](SceneController& controller, engine::BasicAsyncOperation&) { controller.OnLoadCompleted(); }));
     m_loadSceneAsyncOp->SetAllowSceneActivation(false);
 
     while (true) {

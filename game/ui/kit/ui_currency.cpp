@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
@@ -54,11 +55,7 @@ void UiCurrency::SubscribeCurrency()
         return;
     // The current amount arrives at once, so the change step runs here and leaves it as the last
     // amount shown.
-    const engine::Ref<UiCurrency> self(this);
-    m_subscribe = m_currencyRp->Subscribe([self](std::int64_t value) {
-        if (UiCurrency* widget = self.Get())
-            widget->OnCurrencyUpdated(value);
-    });
+    m_subscribe = m_currencyRp->Subscribe(engine::BindLive(this, &UiCurrency::OnCurrencyUpdated));
 }
 
 void UiCurrency::ClearSubscribe()
@@ -72,23 +69,23 @@ void UiCurrency::OnCurrencyUpdated(std::int64_t value)
     if (TxtAnimValue && value != m_lastValue)
         PopChangeText(value);
 
-    const engine::Ref<UiCurrency> self(this);
     const std::int64_t from = m_lastValue;
     auto count = std::make_shared<std::int64_t>(from);
     engine::TweenManager::Default()
         .To<std::int64_t>([count] { return *count; },
-                          [count, self](std::int64_t step) {
-                              *count = step;
-                              if (UiCurrency* widget = self.Get(); widget && widget->TxtValue)
-                                  widget->TxtValue->Set(StringExtensions::ToCurrency(step));
-                          },
+                          engine::BindLive(this,
+                                           [count](UiCurrency& widget, std::int64_t step) {
+                                               *count = step;
+                                               if (widget.TxtValue)
+                                                   widget.TxtValue->Set(StringExtensions::ToCurrency(step));
+                                           }),
                           value, DurAnimValue)
         .SetTarget(this)
         .SetLink(this)
-        .OnComplete([self, value] {
-            if (UiCurrency* widget = self.Get(); widget && widget->TxtValue)
-                widget->TxtValue->Set(StringExtensions::ToCurrency(value));
-        });
+        .OnComplete(engine::BindLive(this, [value](UiCurrency& widget) {
+            if (widget.TxtValue)
+                widget.TxtValue->Set(StringExtensions::ToCurrency(value));
+        }));
     m_lastValue = value;
 }
 
@@ -185,13 +182,10 @@ void UiCurrencyCost::Subscribe(const std::optional<engine::Observable<std::int64
     ClearSubscribe();
     if (!amount)
         return;
-    const engine::Ref<UiCurrencyCost> self(this);
-    m_subscribe = amount->Subscribe([self](std::int64_t value) {
-        if (UiCurrencyCost* widget = self.Get()) {
-            widget->m_stock = value;
-            widget->RefreshCost(widget->m_showStock);
-        }
-    });
+    m_subscribe = amount->Subscribe(engine::BindLive(this, [](UiCurrencyCost& widget, std::int64_t value) {
+        widget.m_stock = value;
+        widget.RefreshCost(widget.m_showStock);
+    }));
 }
 
 void UiCurrencyCost::RefreshIcon() { ShowItemIcon(ImgIcon.Get(), m_key); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/text/composite_format.h"
 #include "engine/tween/tween_manager.h"
@@ -79,11 +80,7 @@ void UiSlider::Set(std::int64_t curValue, std::int64_t maxValue)
 void UiGauge::Initialize(const engine::IReadOnlyReactiveProperty<float>& normalizeVal)
 {
     m_subscription.Dispose();
-    const engine::Ref<UiGauge> self(this);
-    m_subscription = normalizeVal.Subscribe([self](float value) {
-        if (UiGauge* gauge = self.Get())
-            gauge->UpdateValue(value);
-    });
+    m_subscription = normalizeVal.Subscribe(engine::BindLive(this, &UiGauge::UpdateValue));
 }
 
 void UiGauge::UpdateValue(float normalizeVal)
@@ -118,15 +115,13 @@ void UiEnergyGauge::UpdateValue(float val)
     m_mat->SetFloat("_IsFull", full);
     m_mat->SetFloat("_FlashOpacity", full);
 
-    const engine::Ref<UiEnergyGauge> self(this);
     engine::TweenManager::Default()
-        .To<float>([self] { return self ? self->m_curValue : 0.0f; },
-                   [self](float value) {
-                       if (UiEnergyGauge* gauge = self.Get()) {
-                           gauge->m_curValue = value;
-                           gauge->m_mat->SetFloat("_Amount", value);
-                       }
-                   },
+        .To<float>(engine::BindLive(this, [](UiEnergyGauge& gauge) { return gauge.m_curValue; }),
+                   engine::BindLive(this,
+                                    [](UiEnergyGauge& gauge, float value) {
+                                        gauge.m_curValue = value;
+                                        gauge.m_mat->SetFloat("_Amount", value);
+                                    }),
                    val, 0.2f)
         .SetLink(this);
 
@@ -138,15 +133,13 @@ void UiEnergyGauge::UpdateValue(float val)
 void UiEnergyGauge::Flash(float duration)
 {
     m_curFlashOpacity = FlashOpacityMax;
-    const engine::Ref<UiEnergyGauge> self(this);
     m_flash = engine::TweenManager::Default()
-                  .To<float>([self] { return self ? self->m_curFlashOpacity : 0.0f; },
-                             [self](float value) {
-                                 if (UiEnergyGauge* gauge = self.Get()) {
-                                     gauge->m_curFlashOpacity = value;
-                                     gauge->m_mat->SetFloat("_FlashOpacity", value);
-                                 }
-                             },
+                  .To<float>(engine::BindLive(this, [](UiEnergyGauge& gauge) { return gauge.m_curFlashOpacity; }),
+                             engine::BindLive(this,
+                                              [](UiEnergyGauge& gauge, float value) {
+                                                  gauge.m_curFlashOpacity = value;
+                                                  gauge.m_mat->SetFloat("_FlashOpacity", value);
+                                              }),
                              0.0f, duration)
                   .SetLink(this);
 }
@@ -195,25 +188,21 @@ void UiSliderMasked::ApplyFill()
 void UiTweenSlider::SetWithTween(float input, float dur, bool sendCallback)
 {
     m_tweenValue = Value();
-    const engine::Ref<UiTweenSlider> self(this);
     m_handle = engine::TweenManager::Default()
-                   .To<float>([self] { return self ? self->m_tweenValue : 0.0f; },
-                              [self](float value) {
-                                  if (UiTweenSlider* slider = self.Get()) {
-                                      slider->m_tweenValue = value;
-                                      slider->SetValue(value);
-                                  }
-                              },
+                   .To<float>(engine::BindLive(this, [](UiTweenSlider& slider) { return slider.m_tweenValue; }),
+                              engine::BindLive(this,
+                                               [](UiTweenSlider& slider, float value) {
+                                                   slider.m_tweenValue = value;
+                                                   slider.SetValue(value);
+                                               }),
                               input, dur)
                    .SetLink(this)
-                   .OnComplete([self, input, sendCallback] {
-                       if (UiTweenSlider* slider = self.Get()) {
-                           if (sendCallback)
-                               slider->SetValue(input);
-                           else
-                               slider->SetValueWithoutNotify(input);
-                       }
-                   });
+                   .OnComplete(engine::BindLive(this, [input, sendCallback](UiTweenSlider& slider) {
+                       if (sendCallback)
+                           slider.SetValue(input);
+                       else
+                           slider.SetValueWithoutNotify(input);
+                   }));
 }
 
 void UiTweenSlider::OnDestroy()
@@ -226,13 +215,10 @@ void UiTweenSlider::OnDestroy()
 
 void UiProgressStepped::Awake()
 {
-    const engine::Ref<UiProgressStepped> self(this);
     for (const engine::Ref<UiOnOff>& mark : progressMarks)
         if (UiOnOff* target = mark.Get())
-            m_markHandlers.emplace_back(target->onUpdate.Add([self](UiOnOff* clicked) {
-                if (UiProgressStepped* progress = self.Get())
-                    progress->OnMarkClicked(clicked);
-            }));
+            m_markHandlers.emplace_back(
+                target->onUpdate.Add(engine::BindLive(this, &UiProgressStepped::OnMarkClicked)));
 }
 
 void UiProgressStepped::Clear()
@@ -275,18 +261,16 @@ void UiProgressStepped::RefreshProgress(int step)
     engine::Image* line = imgProgress.Get();
     if (!line)
         return;
-    const engine::Ref<UiProgressStepped> self(this);
     engine::TweenFillAmount(line, Fill(m_curStep), durFillAnim)
         .SetEase(engine::EEase::IN_QUAD)
         .SetLink(this)
-        .OnComplete([self] {
-            UiProgressStepped* progress = self.Get();
-            UiOnOff* mark = progress ? progress->m_targetMark.Get() : nullptr;
+        .OnComplete(engine::BindLive(this, [](UiProgressStepped& progress) {
+            UiOnOff* mark = progress.m_targetMark.Get();
             if (!mark) // a row without a mark at the step: nothing to pop
                 return;
             mark->RefreshUi(true);
             engine::Transform* transform = mark->GetTransform();
-            transform->SetLocalScale(progress->markStartScale);
+            transform->SetLocalScale(progress.markStartScale);
             const engine::Ref<engine::Transform> scaled(transform);
             engine::TweenManager::Default()
                 .To<engine::Vector3>([scaled] { return scaled ? scaled->LocalScale() : engine::Vector3::One(); },
@@ -294,11 +278,11 @@ void UiProgressStepped::RefreshProgress(int step)
                                          if (scaled)
                                              scaled->SetLocalScale(scale);
                                      },
-                                     engine::Vector3::One(), progress->durMarkAnim)
+                                     engine::Vector3::One(), progress.durMarkAnim)
                 .SetEase(engine::EEase::OUT_BACK)
                 .SetTarget(transform)
                 .SetLink(mark);
-        });
+        }));
 }
 
 void UiProgressStepped::OnMarkClicked(UiOnOff* mark)

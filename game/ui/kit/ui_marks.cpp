@@ -1,5 +1,6 @@
 #include "game/ui/kit/ui_marks.h"
 
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -54,7 +55,6 @@ void UiOnOffGroup::Initialize(int select)
 {
     if (Members.empty() || select >= static_cast<int>(Members.size()))
         return;
-    const engine::Ref<UiOnOffGroup> self(this);
     for (std::size_t i = 0; i < Members.size(); ++i) {
         UiOnOff* member = Members[i].Get();
         if (!member)
@@ -63,10 +63,7 @@ void UiOnOffGroup::Initialize(int select)
         for (const auto& entry : m_hooked)
             hooked = hooked || (entry.first.Get() == member && entry.second.Connected());
         if (!hooked)
-            m_hooked.emplace_back(member, member->onUpdate.Add([self](UiOnOff* changed) {
-                if (UiOnOffGroup* group = self.Get())
-                    group->OnMemberUpdated(changed);
-            }));
+            m_hooked.emplace_back(member, member->onUpdate.Add(engine::BindLive(this, &UiOnOffGroup::OnMemberUpdated)));
         member->RefreshUi(static_cast<int>(i) == select);
     }
 }
@@ -105,11 +102,7 @@ void UiSeperator::RefreshUi(const std::string& value)
 void UiInfoBtn::Awake()
 {
     if (auto* button = GetComponent<engine::Button>()) {
-        const engine::Ref<UiInfoBtn> self(this);
-        m_click = button->OnClick().Connect([self] {
-            if (UiInfoBtn* info = self.Get())
-                info->OnClick();
-        });
+        m_click = button->OnClick().Connect(engine::BindLive(this, &UiInfoBtn::OnClick));
     }
     if (UiInfoPopup* popup = InfoPopup.Get())
         popup->GetGameObject()->SetActive(false);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/tween/ease.h"
@@ -200,14 +201,10 @@ void UIScrollToSelectionBase::MoveVertical(bool tween)
         m_scrollRect->SetNormalizedPosition(target);
         return;
     }
-    const engine::Ref<UIScrollToSelectionBase> self(this);
     m_scrollHandle = engine::ScrollTweens::DoNormalizedPos(m_scrollRect.Get(), target, kPageSeconds)
                          .SetEase(engine::EEase::OUT_CUBIC)
                          .SetLink(this)
-                         .OnComplete([self] {
-                             if (UIScrollToSelectionBase* pager = self.Get())
-                                 pager->HideContents();
-                         });
+                         .OnComplete(engine::BindLive(this, &UIScrollToSelectionBase::HideContents));
 }
 
 // --- input ------------------------------------------------------------------------------------------
@@ -394,11 +391,8 @@ void UIScrollToSelectionDragHandled::Connect()
     if (!detector)
         return;
     ConnectHandlers<UIScrollToSelectionBase>(this, *detector, m_connections);
-    const engine::Ref<UIScrollToSelectionDragHandled> self(this);
-    m_connections.emplace_back(detector->onDragCanceled.Connect([self](engine::Vector2 position) {
-        if (UIScrollToSelectionDragHandled* pager = self.Get())
-            pager->OnDragCanceled(position);
-    }));
+    m_connections.emplace_back(
+        detector->onDragCanceled.Connect(engine::BindLive(this, &UIScrollToSelectionDragHandled::OnDragCanceled)));
 }
 
 engine::Vector2 UIScrollToSelectionDragHandled::PointerPosition() const

@@ -1,9 +1,22 @@
 // Selectables: colour tint, toggles in a group, slider dragging.
+#include "engine/log/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "tests/engine/ui/ui_fixture.h"
+
+// A failed check aborts a debug build; a release build logs it and the call changes nothing.
+#ifdef NDEBUG
+#define EXPECT_CHECK_FAILS(statement)                                                                                  \
+    do {                                                                                                               \
+        const engine::ScopedLogCapture capture;                                                                        \
+        statement;                                                                                                     \
+        EXPECT_TRUE(capture.Contains("check failed")) << #statement;                                                   \
+    } while (false)
+#else
+#define EXPECT_CHECK_FAILS(statement) EXPECT_DEATH(statement, "check failed")
+#endif
 
 namespace engine::test {
 namespace {
@@ -120,7 +133,7 @@ TEST_F(ToggleGroupTest, DisablingTheToggleThatIsOnTurnsTheFirstRemainingOneOn)
 TEST_F(ToggleGroupTest, NotifyingWithAStrangerIsAnError)
 {
     Toggle* stranger = MakeGraphic("Stranger", canvas, 0, 500, 100, 100)->GetGameObject()->AddComponent<Toggle>();
-    EXPECT_THROW(group->NotifyToggleOn(stranger), std::invalid_argument);
+    EXPECT_CHECK_FAILS(group->NotifyToggleOn(stranger));
 }
 
 class SliderTest : public UiFixture {

@@ -4,8 +4,21 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/log/log.h"
 #include "game/core/statemachine/finite_state_machine.h"
 #include "game/core/statemachine/sequence_graph.h"
+
+// A failed check aborts a debug build; a release build logs it and the call changes nothing.
+#ifdef NDEBUG
+#define EXPECT_CHECK_FAILS(statement)                                                                                  \
+    do {                                                                                                               \
+        const engine::ScopedLogCapture capture;                                                                        \
+        statement;                                                                                                     \
+        EXPECT_TRUE(capture.Contains("check failed")) << #statement;                                                   \
+    } while (false)
+#else
+#define EXPECT_CHECK_FAILS(statement) EXPECT_DEATH(statement, "check failed")
+#endif
 
 namespace korvane {
 namespace {
@@ -86,7 +99,7 @@ TEST(FiniteStateMachine, StartRules)
     fsm.AddState(&a);
     fsm.AddState(&b);
     EXPECT_EQ(fsm.States().size(), 2u);
-    EXPECT_THROW(fsm.StartFSM(&stranger), std::invalid_argument);
+    EXPECT_CHECK_FAILS(fsm.StartFSM(&stranger));
     EXPECT_FALSE(fsm.Started());
     fsm.StartFSM();
     EXPECT_EQ(fsm.CurrentState(), &a);
@@ -306,7 +319,7 @@ TEST(SequenceModule, FinishedNodeWithoutTransitionsMayChooseItself)
     Step only(true);
     SequenceModule module(nullptr, [](const std::vector<SequenceNode*>& ready) { return ready.front(); }, {&only});
     Step stranger(true);
-    EXPECT_THROW(module.Run(&stranger), std::invalid_argument);
+    EXPECT_CHECK_FAILS(module.Run(&stranger));
     module.Run(&only);
     module.UpdateNode();
     EXPECT_EQ(only.entered, 2);

@@ -3,14 +3,26 @@
 #include "ui_core_fixture.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/audio/audio_log.h"
 #include "engine/input/input_driver.h"
+#include "engine/log/log.h"
 #include "game/services/media/sound_controller.h"
 #include "game/ui/drag_detection.h"
 #include "game/ui/ui_button_group.h"
 #include "game/ui/ui_toggle.h"
+
+// A failed check aborts a debug build; a release build logs it and the call changes nothing.
+#ifdef NDEBUG
+#define EXPECT_CHECK_FAILS(statement)                                                                                  \
+    do {                                                                                                               \
+        const engine::ScopedLogCapture capture;                                                                        \
+        statement;                                                                                                     \
+        EXPECT_TRUE(capture.Contains("check failed")) << #statement;                                                   \
+    } while (false)
+#else
+#define EXPECT_CHECK_FAILS(statement) EXPECT_DEATH(statement, "check failed")
+#endif
 
 namespace korvane::testing {
 namespace {
@@ -259,8 +271,8 @@ TEST_F(ToggleTest, AnUnlistedToggleIsAProgrammingErrorAndQueuedActionsAttachWhen
 {
     group = engine::GameObject::Create("group", mainCanvas->GetTransform())->AddComponent<UiToggleGroup>();
     UiToggle* stranger = MakeToggle("stranger", 100.0f, mainCanvas->GetTransform());
-    EXPECT_THROW(group->NotifyToggleOn(stranger), std::invalid_argument);
-    EXPECT_THROW(group->NotifyToggleOn(nullptr), std::invalid_argument);
+    EXPECT_CHECK_FAILS(group->NotifyToggleOn(stranger));
+    EXPECT_CHECK_FAILS(group->NotifyToggleOn(nullptr));
 
     std::vector<std::string> heard;
     group->AddValueChagneAction(1, [&heard](bool on) { heard.push_back(on ? "second on" : "second off"); });

@@ -18,8 +18,6 @@ struct OtherRecord {};
 // Each step is traced with the name of the record Data holds at that moment ("-" for none).
 class RecordPopup : public UiPopupDatabased<Record> {
 public:
-    EPopupLayer Layer() const override { return EPopupLayer::DEFAULT; }
-    void OnAwakeInit() override {}
     void ReloadData() override { Log("Reload"); }
     void RefreshUi() override { Log("Refresh"); }
     void Clear() override { Log("Clear"); }

@@ -1,10 +1,21 @@
 // The generic views on their navigation stack, and the registry of selected objects.
 #include "ui_core_fixture.h"
 
-#include <stdexcept>
-
+#include "engine/log/log.h"
 #include "game/ui/obj_selection.h"
 #include "game/ui/ui_view.h"
+
+// A failed check aborts a debug build; a release build logs it and the call changes nothing.
+#ifdef NDEBUG
+#define EXPECT_CHECK_FAILS(statement)                                                                                  \
+    do {                                                                                                               \
+        const engine::ScopedLogCapture capture;                                                                        \
+        statement;                                                                                                     \
+        EXPECT_TRUE(capture.Contains("check failed")) << #statement;                                                   \
+    } while (false)
+#else
+#define EXPECT_CHECK_FAILS(statement) EXPECT_DEATH(statement, "check failed")
+#endif
 
 namespace korvane::testing {
 namespace {
@@ -92,8 +103,8 @@ TEST_F(UiCoreFixture, TheSelectionRegistryGroupsObjectsByClassAndRefusesNone)
     EXPECT_FALSE(ObjSelection::Add(object));
     EXPECT_TRUE(ObjSelection::Contains(object));
     EXPECT_FALSE(ObjSelection::Contains(transform));
-    EXPECT_THROW(ObjSelection::Add(nullptr), std::invalid_argument);
-    EXPECT_THROW(ObjSelection::Remove(nullptr), std::invalid_argument);
+    EXPECT_CHECK_FAILS(ObjSelection::Add(nullptr));
+    EXPECT_CHECK_FAILS(ObjSelection::Remove(nullptr));
     ObjSelection::Remove(object);
     EXPECT_FALSE(ObjSelection::Contains(object));
 

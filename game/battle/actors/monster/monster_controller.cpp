@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/codec/json_record.h"
+#include "engine/core/bind_live.h"
 #include "engine/core/frame_profile.h"
 #include "engine/random/random.h"
 #include "engine/render/screen.h"
@@ -281,10 +282,7 @@ void MonsterController::SkillStep(float deltaTime)
 
 Skill::CompletionCallback MonsterController::Clearer()
 {
-    return [self = engine::Ref<MonsterController>(this)](Skill& skill) {
-        if (MonsterController* controller = self.Get())
-            controller->OnSkillCompleted(skill);
-    };
+    return engine::BindLive<&MonsterController::OnSkillCompleted>(this);
 }
 
 void MonsterController::OnSkillCompleted(Skill& skill)

@@ -2,11 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
+#include "engine/log/log.h"
 #include "game/battle/actors/unit_stubs.h"
 #include "tests/support/battle/battle_fixture.h"
 #include "tests/support/battle/test_actors.h"
+
+// A failed check aborts a debug build; a release build logs it and the call changes nothing.
+#ifdef NDEBUG
+#define EXPECT_CHECK_FAILS(statement)                                                                                  \
+    do {                                                                                                               \
+        const engine::ScopedLogCapture capture;                                                                        \
+        statement;                                                                                                     \
+        EXPECT_TRUE(capture.Contains("check failed")) << #statement;                                                   \
+    } while (false)
+#else
+#define EXPECT_CHECK_FAILS(statement) EXPECT_DEATH(statement, "check failed")
+#endif
 
 namespace korvane {
 namespace {
@@ -33,13 +44,13 @@ TEST_F(ActorRegistriesTest, SelectionsRefuseAnAbsentObject)
     EXPECT_FALSE(ActorSelection::Add(unit));
     EXPECT_TRUE(ActorSelection::Contains(unit));
     EXPECT_TRUE(ActorSelection::Remove(unit));
-    EXPECT_THROW(ActorSelection::Add(nullptr), std::invalid_argument);
+    EXPECT_CHECK_FAILS(ActorSelection::Add(nullptr));
     ObjSelection::Add(unit);
     EXPECT_TRUE(ObjSelection::Contains(unit));
     EXPECT_FALSE(ObjSelection::Contains(unit->GetGameObject()));
     ObjSelection::Remove(unit);
     EXPECT_FALSE(ObjSelection::Contains(unit));
-    EXPECT_THROW(ObjSelection::Remove(nullptr), std::invalid_argument);
+    EXPECT_CHECK_FAILS(ObjSelection::Remove(nullptr));
     ActorSelection::Clear();
     ObjSelection::Clear();
 }

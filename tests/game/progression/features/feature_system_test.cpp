@@ -23,12 +23,6 @@ namespace {
 // A data-bound popup that keeps what it was shown with.
 class RecordingPopup final : public UiPopup {
 public:
-    EPopupLayer Layer() const override { return EPopupLayer::DEFAULT; }
-    void OnAwakeInit() override {}
-    void OnShow() override {}
-    void OnHide() override {}
-    void Dispose() override {}
-    void OnForceActivate(bool) override {}
     void ShowWithData(const ViewData& data, bool modal) override
     {
         InternalShow(modal);

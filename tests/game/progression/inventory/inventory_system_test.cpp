@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/log.h"
+#include "game/progression/inventory/item_object.h"
 #include "tests/support/progression/progression_fixture.h"
 
 namespace korvane {
@@ -237,6 +239,21 @@ TEST(InventoryWithoutPlayer, StaticsAnswerNothing)
     EXPECT_EQ(InventorySystem::Pay("gold", 1), EResult::FAIL_NOT_EXIST);
     EXPECT_FALSE(InventorySystem::Add("gold", 1));
     EXPECT_EQ(InventorySystem::ReactiveProp("gold"), nullptr);
+}
+
+// A stack whose max lies below its min is a programming error: a debug build stops there, a release
+// build logs it and keeps the stack at its min.
+TEST(ItemStackTest, AMaxBelowTheMinIsAFailedCheck)
+{
+#ifdef NDEBUG
+    const engine::ScopedLogCapture capture;
+    const Mirel::Inventory::ItemObjectStacked stack("guid", "gold", 50, 10, 5);
+    EXPECT_TRUE(capture.Contains("check failed: max >= min"));
+    EXPECT_EQ(stack.AmountMax(), 10);
+    EXPECT_EQ(stack.Amount, 10);
+#else
+    EXPECT_DEATH((void)Mirel::Inventory::ItemObjectStacked("guid", "gold", 50, 10, 5), "check failed: max >= min");
+#endif
 }
 
 } // namespace
