@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr float kTolerancePixels = 0.5f;
+constexpr float kProbePixels = 12.0f; // any size: opening one shows whether the file is a font
 
 } // namespace
 
@@ -36,7 +37,7 @@ TextMeasure::TextMeasure(std::filesystem::path fontPath) : m_state(std::make_uni
     m_state->ttfInit = true;
     m_state->fonts = std::make_unique<present_detail::FontCache>(std::move(fontPath));
     // Opened now, so that a missing font shows at once rather than at the first text.
-    m_state->fonts->Get(Text::kLineHeightPerSize, false, false);
+    m_state->fonts->Get(kProbePixels, false, false);
 }
 
 TextMeasure::~TextMeasure() = default;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/audio/audio_source.h"
+#include "engine/log/log.h"
 #include "engine/present/image_file.h"
 #include "engine/present/sdl_presenter.h"
 #include "engine/present/text_measure.h"
@@ -155,6 +156,13 @@ TEST_F(SdlOffscreenTest, TheTextMeasureGivesTheBlockThePainterDraws)
     ASSERT_TRUE(wrapped);
     EXPECT_EQ(wrapped->lines, 2);
     EXPECT_FALSE(TextMeasure::Fits(*wrapped, narrow));
+
+    // Without its font file the measure says so and measures nothing.
+    ScopedLogCapture log;
+    TextMeasure missing(folder / "no_font.ttf");
+    EXPECT_FALSE(missing.HasFont());
+    EXPECT_FALSE(missing.Measure(items[0]));
+    EXPECT_TRUE(log.Contains("no_font.ttf"));
 }
 
 TEST_F(SdlOffscreenTest, PicturesComeFromPackedTexturesAndContentFiles)
