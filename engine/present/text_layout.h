@@ -42,8 +42,8 @@ struct TextPiece { // one word or space of a laid-out line
 
 struct TextLine {
     std::vector<TextPiece> pieces;
-    int width = 0;         // pixels
-    float height = 0.0f;   // pixels: the line's largest size × the line-height factor × spacing
+    int width = 0;       // pixels
+    float height = 0.0f; // pixels: the line's largest size × the line-height factor × spacing
 };
 
 // Lines of words and spaces of a TEXT item; with wrapping a word that does not fit starts a new
