@@ -92,6 +92,8 @@ public:
     // Registers (or replaces) the builder of a ".prefab" address.
     void RegisterTemplate(std::string address, TemplateBuilder builder);
     bool IsTemplateRegistered(std::string_view address) const;
+    // Every registered template address, in address order.
+    std::vector<std::string> TemplateAddresses() const;
     // The stored template object of the address, built on first load and kept outside every scene
     // (under an inactive holder that survives scene loads, so its behaviours never wake). For
     // component reads only; null (logged) for an unregistered or non-template address.

@@ -26,6 +26,15 @@ bool AssetStore::IsTemplateRegistered(std::string_view address) const
     return m_templates.find(address) != m_templates.end();
 }
 
+std::vector<std::string> AssetStore::TemplateAddresses() const
+{
+    std::vector<std::string> addresses;
+    addresses.reserve(m_templates.size());
+    for (const auto& [address, entry] : m_templates)
+        addresses.push_back(address);
+    return addresses;
+}
+
 const AssetStore::TemplateEntry* AssetStore::FindTemplate(std::string_view address, const char* what)
 {
     if (AssetAddress::IsNoAsset(address))

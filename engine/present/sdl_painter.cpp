@@ -13,7 +13,6 @@ namespace engine::present_detail {
 namespace {
 
 constexpr SDL_Color kBackground{18, 18, 24, 255};
-constexpr int kMaxFontPixels = 512;
 constexpr int kOutlinePixels = 3;
 constexpr int kPieSegmentsPerTurn = 96;
 
@@ -69,7 +68,7 @@ std::vector<SDL_FPoint> ClipPolygon(const std::vector<SDL_FPoint>& in, int axis,
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::filesystem::path fontPath, std::filesystem::path contentRoot) :
       m_renderer(renderer),
-      m_fontPath(std::move(fontPath)),
+      m_fonts(std::move(fontPath)),
       m_contentRoot(std::move(contentRoot))
 {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
@@ -84,8 +83,6 @@ SdlPainter::~SdlPainter()
             SDL_DestroyTexture(texture);
     for (auto& [texture, entry] : m_packed)
         SDL_DestroyTexture(entry.texture);
-    for (auto& [key, font] : m_fonts)
-        TTF_CloseFont(font);
 }
 
 void SdlPainter::Paint(const std::vector<DrawItem>& items, int width, int height)
@@ -209,26 +206,6 @@ void SdlPainter::Pie(const DrawItem& item)
         SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
-TTF_Font* SdlPainter::Font(float pixels, bool bold, bool italic)
-{
-    if (!m_fontOk)
-        return nullptr;
-    const int size = std::clamp(static_cast<int>(std::lround(pixels)), 1, kMaxFontPixels);
-    const int key = size * 4 + (bold ? 1 : 0) + (italic ? 2 : 0);
-    if (auto it = m_fonts.find(key); it != m_fonts.end())
-        return it->second;
-    TTF_Font* font = TTF_OpenFont(m_fontPath.c_str(), size);
-    if (!font) {
-        m_fontOk = false;
-        Log::Error("present: cannot open the font " + m_fontPath.string() + ": " + TTF_GetError() +
-                   "; texts are not drawn");
-        return nullptr;
-    }
-    TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
-    m_fonts[key] = font;
-    return font;
-}
-
 SdlPainter::CachedText* SdlPainter::TextTexture(TTF_Font* font, const std::string& text)
 {
     auto [it, added] = m_texts.try_emplace({font, text});
@@ -247,62 +224,11 @@ SdlPainter::CachedText* SdlPainter::TextTexture(TTF_Font* font, const std::strin
     return cached.texture ? &cached : nullptr;
 }
 
-// Lines of words and spaces; with wrapping a word that does not fit starts a new line (a word
-// longer than the whole width stands alone on its line).
-std::vector<SdlPainter::Line> SdlPainter::LayOut(const DrawItem& item)
-{
-    const float maxWidth = item.wrap ? item.rect.width : 0.0f;
-    std::vector<Line> lines(1);
-    auto add = [&](const TextRun& run, TTF_Font* font, std::string piece) {
-        const bool space = piece == " ";
-        Line* line = &lines.back();
-        int w = 0, h = 0;
-        TTF_SizeUTF8(font, piece.c_str(), &w, &h);
-        if (maxWidth > 0.0f && !space && !line->pieces.empty() && static_cast<float>(line->width + w) > maxWidth) {
-            while (!line->pieces.empty() && line->pieces.back().text == " ") {
-                line->width -= line->pieces.back().width;
-                line->pieces.pop_back();
-            }
-            lines.emplace_back();
-            line = &lines.back();
-        }
-        if (space && line->pieces.empty() && lines.size() > 1)
-            return;
-        line->height = std::max(line->height, run.size * Text::kLineHeightPerSize * item.lineSpacing);
-        line->width += w;
-        line->pieces.push_back({std::move(piece), &run, font, w});
-    };
-    for (const TextRun& run : item.runs) {
-        TTF_Font* font = Font(run.size, run.bold, run.italic);
-        if (!font)
-            return {};
-        std::string word;
-        for (const char c : run.text) {
-            if (c != ' ' && c != '\n') {
-                word += c;
-                continue;
-            }
-            if (!word.empty())
-                add(run, font, std::move(word));
-            word.clear();
-            if (c == ' ') {
-                add(run, font, " ");
-            } else {
-                lines.back().height = std::max(lines.back().height, run.size * Text::kLineHeightPerSize);
-                lines.emplace_back();
-            }
-        }
-        if (!word.empty())
-            add(run, font, std::move(word));
-    }
-    return lines;
-}
-
 void SdlPainter::DrawText(const DrawItem& item)
 {
-    const std::vector<Line> lines = LayOut(item);
+    const std::vector<TextLine> lines = LayOutText(item, m_fonts);
     float blockHeight = 0.0f;
-    for (const Line& line : lines)
+    for (const TextLine& line : lines)
         blockHeight += line.height;
     const SDL_Rect box = ToTarget(item.rect);
     const int column = static_cast<int>(item.alignment) % 3; // left, centre, right
@@ -312,13 +238,13 @@ void SdlPainter::DrawText(const DrawItem& item)
         y += (static_cast<float>(box.h) - blockHeight) * 0.5f;
     else if (row == 2)
         y += static_cast<float>(box.h) - blockHeight;
-    for (const Line& line : lines) {
+    for (const TextLine& line : lines) {
         float x = static_cast<float>(box.x);
         if (column == 1)
             x += static_cast<float>(box.w - line.width) * 0.5f;
         else if (column == 2)
             x += static_cast<float>(box.w - line.width);
-        for (const Piece& piece : line.pieces) {
+        for (const TextPiece& piece : line.pieces) {
             CachedText* cached = piece.text == " " ? nullptr : TextTexture(piece.font, piece.text);
             if (cached) {
                 const SDL_Color color = ToSdl(piece.run->color);

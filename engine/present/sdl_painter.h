@@ -15,6 +15,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/present/draw_list.h"
+#include "engine/present/text_layout.h"
 
 namespace engine::present_detail {
 
@@ -29,7 +30,7 @@ public:
     // pixels and the items' screen pixels map onto it one to one (y flipped).
     void Paint(const std::vector<DrawItem>& items, int width, int height);
     // False when the font could not be opened (texts are then left out); the reason is logged once.
-    bool HasFont() const { return m_fontOk; }
+    bool HasFont() const { return m_fonts.Ok(); }
 
 private:
     struct CachedText {
@@ -38,26 +39,12 @@ private:
         int height = 0;
         std::uint64_t usedAt = 0;
     };
-    struct Piece { // one word or space of a laid-out line
-        std::string text;
-        const TextRun* run;
-        TTF_Font* font;
-        int width;
-    };
-    struct Line {
-        std::vector<Piece> pieces;
-        int width = 0;
-        float height = 0.0f;
-    };
-
     SDL_Rect ToTarget(const Rect& rect) const;
     bool SetClip(const DrawItem& item);
     void Fill(const DrawItem& item);
     void Outline(const DrawItem& item);
     void Pie(const DrawItem& item);
     void DrawText(const DrawItem& item);
-    std::vector<Line> LayOut(const DrawItem& item);
-    TTF_Font* Font(float pixels, bool bold, bool italic);
     CachedText* TextTexture(TTF_Font* font, const std::string& text);
     SDL_Texture* Picture(const DrawItem& item, SDL_Rect& source);
     SDL_Texture* FileTexture(const std::filesystem::path& path);
@@ -65,12 +52,10 @@ private:
     void Evict();
 
     SDL_Renderer* m_renderer;
-    std::filesystem::path m_fontPath;
+    FontCache m_fonts;
     std::filesystem::path m_contentRoot;
-    bool m_fontOk = true;
     int m_height = 0;
     std::uint64_t m_frame = 0;
-    std::map<int, TTF_Font*> m_fonts;
     std::map<std::tuple<TTF_Font*, std::string>, CachedText> m_texts;
     std::map<std::string, SDL_Texture*> m_files; // null: no such picture
     struct Packed {

@@ -18,6 +18,7 @@
 #include "game/services/media/localizer.h"
 #include "game/ui/ui_builder.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/ui_lies_over.h"
 #include "game/ui/ui_reward_popup.h"
 #include "game/ui/ui_shared_popups.h"
 #include "game/ui/ui_toast.h"
@@ -40,11 +41,13 @@ template <class TPopup> void Bind(UiButton* button, TPopup* popup, void (TPopup:
     });
 }
 
-// A full-screen popup root: it takes the touches behind it (its own area is its click area).
+// A full-screen popup root: it takes the touches behind it (its own area is its click area) and
+// lies over the screen it opens on.
 engine::GameObject* PopupRoot(const char* name)
 {
     engine::GameObject* root = ui_build::Panel(name, nullptr);
     root->AddComponent<RaycastCollider>();
+    root->AddComponent<UiLiesOver>();
     return root;
 }
 
@@ -118,6 +121,7 @@ engine::GameObject* BuildToastPopup()
 {
     engine::GameObject* root = ui_build::Rect("toast_popup", nullptr, {0.5f, 0.2f}, {800.0f, 120.0f});
     root->AddComponent<RaycastCollider>();
+    root->AddComponent<UiLiesOver>();
     root->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(ToastStates());
     auto* popup = root->AddComponent<UiToastPopup>();
     popup->txtInfo = ui_build::Text("txtInfo", root->GetTransform(), {0.5f, 0.5f});

@@ -6,6 +6,7 @@
 #include "game/battle/waves/game_manager.h"
 #include "game/screens/stage/ui_hud.h"
 #include "game/ui/ui_builder.h"
+#include "game/ui/ui_lies_over.h"
 
 namespace korvane {
 
@@ -79,9 +80,17 @@ UiButton* Labeled(const char* name, const char* text, engine::Transform* parent,
     return ui_build::LabeledButton(name, std::string("txt") + (name + 3), text, parent, anchor, kButtonSize);
 }
 
+// A popup's root: spread over the screen it opens on, and lying over it.
+engine::GameObject* PopupRoot(const char* name)
+{
+    engine::GameObject* root = ui_build::Panel(name, nullptr);
+    root->AddComponent<UiLiesOver>();
+    return root;
+}
+
 engine::GameObject* BuildFormationPopup()
 {
-    engine::GameObject* root = ui_build::Panel("popupFormation", nullptr);
+    engine::GameObject* root = PopupRoot("popupFormation");
     ui_build::Text("txtFormation", root->GetTransform(), {0.5f, 0.6f}, "formation");
     auto* popup = root->AddComponent<UiFormationPopup>();
     Bind(Labeled("btnVantle", "Start", root->GetTransform(), {0.5f, 0.3f}), popup, &UiFormationPopup::OnVantle);
@@ -91,22 +100,24 @@ engine::GameObject* BuildFormationPopup()
 
 engine::GameObject* BuildResultPopup()
 {
-    engine::GameObject* root = ui_build::Panel("popupResult", nullptr);
+    engine::GameObject* root = PopupRoot("popupResult");
     auto* popup = root->AddComponent<UiResultPopup>();
     popup->txtResult = ui_build::Text("txtResult", root->GetTransform(), {0.5f, 0.65f});
     UiButton* next = Labeled("btnContinue", "Continue", root->GetTransform(), {0.5f, 0.45f});
     popup->btnContinue = next->GetGameObject();
     Bind(next, popup, &UiResultPopup::OnContinueBtnClick);
-    Bind(Labeled("btnRetry", "Retry", root->GetTransform(), {0.3f, 0.3f}), popup, &UiResultPopup::OnRetryBtnClick);
+    // One row of three buttons, a third of the screen each (300 of its 360 pixels).
+    Bind(Labeled("btnRetry", "Retry", root->GetTransform(), {1.0f / 6.0f, 0.3f}), popup,
+         &UiResultPopup::OnRetryBtnClick);
     Bind(Labeled("btnReplay", "Replay", root->GetTransform(), {0.5f, 0.3f}), popup, &UiResultPopup::OnReplayBtnClick);
-    Bind(Labeled("btnHome", "Home", root->GetTransform(), {0.7f, 0.3f}), popup, &UiResultPopup::OnHomeBtnClick);
+    Bind(Labeled("btnHome", "Home", root->GetTransform(), {5.0f / 6.0f, 0.3f}), popup, &UiResultPopup::OnHomeBtnClick);
     root->SetActive(false);
     return root;
 }
 
 engine::GameObject* BuildPausePopup()
 {
-    engine::GameObject* root = ui_build::Panel("popupPause", nullptr);
+    engine::GameObject* root = PopupRoot("popupPause");
     auto* popup = root->AddComponent<UiPausePopup>();
     Bind(Labeled("btnHome", "Home", root->GetTransform(), {0.5f, 0.4f}), popup, &UiPausePopup::OnClickHome);
     root->SetActive(false);

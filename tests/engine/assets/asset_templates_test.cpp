@@ -183,6 +183,10 @@ TEST_F(AssetTemplates, UnknownOrWrongAddressesGiveNothing)
     store->RegisterTemplate("Effect/throws.prefab", []() -> GameObject* { throw std::runtime_error("bad builder"); });
     EXPECT_EQ(store->Instantiate("Effect/throws.prefab"), nullptr);
     EXPECT_TRUE(capture.Contains("bad builder"));
+    // The refused address is not listed; the registered ones are, in address order.
+    EXPECT_EQ(
+        store->TemplateAddresses(),
+        (std::vector<std::string>{"Effect/broken.prefab", "Effect/throws.prefab", "Monster/monstercontroller.prefab"}));
 }
 
 TEST_F(AssetTemplates, ReleasingTheLastLoadFreesTheTemplate)

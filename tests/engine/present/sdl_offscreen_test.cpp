@@ -6,8 +6,10 @@
 #include <fstream>
 
 #include "engine/audio/audio_source.h"
+#include "engine/log/log.h"
 #include "engine/present/image_file.h"
 #include "engine/present/sdl_presenter.h"
+#include "engine/present/text_measure.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/mask.h"
@@ -117,6 +119,50 @@ TEST_F(SdlOffscreenTest, TextsAreDrawnInsideTheirRectangleInTheirColourAndAlignm
     const int left = image.CountNear(100, 720, 440, 200, yellow, 40);
     EXPECT_NEAR(static_cast<double>(left) / inside, 0.5, 0.15);
     EXPECT_EQ(image.CountNear(100, 720, 150, 200, yellow, 40), 0) << "no letter at the far left";
+}
+
+// The measure lays a text out as the painter draws it: the letters drawn from the rectangle's
+// top-left corner end where the measured block ends, and wrapping at the rectangle's width gives
+// the measured lines.
+TEST_F(SdlOffscreenTest, TheTextMeasureGivesTheBlockThePainterDraws)
+{
+    Open();
+    Text* text = Box("txtWide", canvas, 100, 1000, 880, 300)->AddComponent<Text>();
+    text->SetText("Retry Replay Home");
+    text->SetFontSize(60.0f);
+    text->SetColor(Color::Yellow());
+    const RgbaImage image = Shot();
+
+    TextMeasure measure;
+    ASSERT_TRUE(measure.HasFont());
+    const std::vector<DrawItem> items = ItemsOf(BuildDrawList(), text->GetGameObject());
+    ASSERT_EQ(items.size(), 1u);
+    const std::optional<TextMeasure::Block> block = measure.Measure(items[0]);
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->lines, 1);
+    EXPECT_FLOAT_EQ(block->height, 60.0f * Text::kLineHeightPerSize);
+    EXPECT_TRUE(TextMeasure::Fits(*block, items[0]));
+    // Rows from the top: the rectangle spans 620..920, the line its first 72 rows.
+    const Color32 yellow = Color::Yellow();
+    const int right = 100 + static_cast<int>(block->width);
+    EXPECT_GT(image.CountNear(right - 30, 620, 30, 72, yellow, 40), 0) << "the last letter ends the block";
+    EXPECT_EQ(image.CountNear(right + 2, 620, 980 - right - 2, 300, yellow, 40), 0) << "nothing beyond it";
+
+    // Narrowed to less than the whole line, the words wrap and the block no longer fits its height.
+    DrawItem narrow = items[0];
+    narrow.rect.width = block->width * 0.7f;
+    narrow.rect.height = 80.0f;
+    const std::optional<TextMeasure::Block> wrapped = measure.Measure(narrow);
+    ASSERT_TRUE(wrapped);
+    EXPECT_EQ(wrapped->lines, 2);
+    EXPECT_FALSE(TextMeasure::Fits(*wrapped, narrow));
+
+    // Without its font file the measure says so and measures nothing.
+    ScopedLogCapture log;
+    TextMeasure missing(folder / "no_font.ttf");
+    EXPECT_FALSE(missing.HasFont());
+    EXPECT_FALSE(missing.Measure(items[0]));
+    EXPECT_TRUE(log.Contains("no_font.ttf"));
 }
 
 TEST_F(SdlOffscreenTest, PicturesComeFromPackedTexturesAndContentFiles)
