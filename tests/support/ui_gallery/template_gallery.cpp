@@ -78,7 +78,9 @@ std::span<const TemplateSample> TemplateSamples() { return kSamples; }
 void RegisterEveryTemplate()
 {
     RegisterGameScenes();
+    // The stage scene's templates are registered with it: the battle's, then its screens'.
     RegisterStageTemplates(engine::AssetStore::Main());
+    RegisterStageScreenTemplates(engine::AssetStore::Main());
 }
 
 std::vector<std::string> UiTemplateAddresses()
