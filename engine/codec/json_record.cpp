@@ -16,6 +16,18 @@ std::string JsonReadError::Describe() const
     return place + ": " + message;
 }
 
+void JsonCodec<JsonText>::Write(Json& out, const JsonText& value)
+{
+    std::optional<Json> json = ParseJson(value.text);
+    out = json ? std::move(*json) : Json();
+}
+
+bool JsonCodec<JsonText>::Read(const Json& in, JsonText& value, JsonReadError&)
+{
+    value.text = DumpJson(in);
+    return true;
+}
+
 namespace detail {
 
 std::vector<std::string_view> SplitFieldNames(std::string_view list)

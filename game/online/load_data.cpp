@@ -1,5 +1,6 @@
 #include "game/online/load_data.h"
 
+#include "engine/codec/json.h"
 #include "game/online/compress_util.h"
 
 namespace korvane {
@@ -19,6 +20,14 @@ std::optional<std::string> LoadRecordText(const engine::Json& data)
     if (data.is_string())
         return CompressUtil::Decompress(data.get<std::string>());
     return std::string();
+}
+
+std::optional<std::string> LoadRecordText(const engine::codec::JsonText& data)
+{
+    const std::optional<engine::Json> json = engine::codec::ParseJson(data.text);
+    if (!json)
+        return std::nullopt;
+    return LoadRecordText(*json);
 }
 
 } // namespace korvane

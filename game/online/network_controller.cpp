@@ -207,7 +207,7 @@ engine::Routine NetworkController::RequestServerStatus()
     co_await process;
     if (!process->IsSuccess() || !process->Response())
         co_return;
-    const std::string text = WithoutEscapedLineBreaks(engine::codec::DumpJson(process->Response()->data));
+    const std::string text = WithoutEscapedLineBreaks(process->Response()->data.text);
     std::string error;
     const auto list = engine::codec::ReadJson<std::vector<ServerStatusData>>(text, &error);
     if (!list) {
@@ -241,7 +241,7 @@ engine::Routine NetworkController::RequestLoad(std::string tableName, LoadRecord
             onFailure();
         co_return;
     }
-    const std::optional<std::string> text = RecordText(process->Response()->data);
+    const std::optional<std::string> text = LoadRecordText(process->Response()->data);
     int code = 0;
     if (!text)
         code = static_cast<int>(EErrorCode::TransZipFaile);

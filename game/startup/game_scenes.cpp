@@ -62,10 +62,10 @@ std::shared_ptr<engine::AnimatorController> EntryCanvasStates()
                                     {"states",
                                      engine::Json::array({{{"name", "intro"}, {"length", 2.5}},
                                                           {{"name", "idle"}, {"length", 1.0}, {"loop", true}}})}};
-        std::string error;
+        engine::codec::JsonReadError error;
         auto controller = engine::AnimatorController::FromJson("EntryCanvas", table, error);
         if (!controller)
-            engine::Log::Error("entry canvas states: " + error);
+            engine::Log::Error("entry canvas states: " + error.Describe());
         return controller;
     }();
     return states;

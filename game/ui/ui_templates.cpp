@@ -105,10 +105,10 @@ std::shared_ptr<engine::AnimatorController> ToastStates()
                                     {"states",
                                      engine::Json::array({{{"name", "idle"}, {"length", 0.0}},
                                                           {{"name", UiToastPopup::kActiveState}, {"length", 0.3}}})}};
-        std::string error;
+        engine::codec::JsonReadError error;
         auto controller = engine::AnimatorController::FromJson("ToastPopup", table, error);
         if (!controller)
-            engine::Log::Error("toast states: " + error);
+            engine::Log::Error("toast states: " + error.Describe());
         return controller;
     }();
     return states;

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "engine/codec/json.h"
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "prefs_fixture.h"

@@ -31,9 +31,9 @@ class AnimPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string error;
+        engine::codec::JsonReadError error;
         auto controller = engine::AnimatorController::FromJson("unit", engine::Json::parse(kTable), error);
-        ASSERT_TRUE(controller) << error;
+        ASSERT_TRUE(controller) << error.Describe();
         engine::GameObject* object = engine::GameObject::Create("Unit");
         owner = object->AddComponent<Owner>();
         animator = object->AddComponent<engine::Animator>();
