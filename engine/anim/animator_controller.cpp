@@ -177,6 +177,18 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
     return controller;
 }
 
+std::shared_ptr<AnimatorController> AnimatorController::FromJsonText(std::string name, std::string_view text,
+                                                                     codec::JsonReadError& error)
+{
+    std::string parseError;
+    const std::optional<Json> json = codec::ParseJson(text, &parseError);
+    if (!json) {
+        error = Failure("not JSON: " + parseError, {});
+        return nullptr;
+    }
+    return FromJson(std::move(name), *json, error);
+}
+
 std::shared_ptr<AnimatorController> AnimatorController::Load(AssetStore& store, std::string_view address)
 {
     auto& loaded = Loaded();

@@ -56,6 +56,9 @@ public:
     // or speed parameter, repeated names, negative lengths, an event without its function).
     static std::shared_ptr<AnimatorController> FromJson(std::string name, const Json& json,
                                                         codec::JsonReadError& error);
+    // The same from the table's JSON text; a text that is not JSON fails with the parser's reason.
+    static std::shared_ptr<AnimatorController> FromJsonText(std::string name, std::string_view text,
+                                                            codec::JsonReadError& error);
     // The shared controller of an address, read on first use; null (logged) when it does not load.
     static std::shared_ptr<AnimatorController> Load(AssetStore& store, std::string_view address);
     // Forgets the shared controllers (between tests).

@@ -293,3 +293,20 @@ TEST(AnimatorControllerReading, ABooleanDefaultReadsAsOneOrZero)
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(AnimatorControllerReading, ATableTextReadsAsItsJsonAndOtherTextIsRefused)
+{
+    codec::JsonReadError error;
+    const auto controller =
+        AnimatorController::FromJsonText("text", R"({"states": [{"name": "a", "length": 0.5}]})", error);
+    ASSERT_TRUE(controller) << error.Describe();
+    EXPECT_EQ(controller->DefaultState(), "a");
+    EXPECT_EQ(AnimatorController::FromJsonText("text", "{states}", error), nullptr);
+    EXPECT_EQ(error.Describe().rfind("$: not JSON: ", 0), 0u) << error.Describe();
+}
+
+} // namespace
+} // namespace engine
