@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 

@@ -1,5 +1,6 @@
 #include "engine/assets/asset_reference.h"
 
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 
 namespace engine::codec {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 
 namespace engine {

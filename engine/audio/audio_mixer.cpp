@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_system.h"
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 

@@ -54,6 +54,12 @@ template <> struct JsonCodec<JsonText> {
     static bool Read(const Json& in, JsonText& value, JsonReadError& error);
 };
 
+// A member kept as the JSON value it is (its record's header includes engine/codec/json.h).
+template <> struct JsonCodec<Json> {
+    static void Write(Json& out, const Json& value);
+    static bool Read(const Json& in, Json& value, JsonReadError& error);
+};
+
 // A family of record types derived from Base, told apart in JSON by a tag member
 // ({"type": "Damage", "Amount": 3}). Base names it with a static member function
 //   static const engine::codec::JsonFamily<Base>& JsonTypes();

@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "game/online/encrypt_utility.h"
 #include "game/online/game_network.h"

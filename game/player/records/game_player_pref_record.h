@@ -1,6 +1,6 @@
 #pragma once
 // GamePlayerPref's records stored under a key, by the record mapping: for the files that load or
-// save such a record (they bring in the JSON library).
+// save such a record.
 
 #include <optional>
 #include <string>
@@ -19,8 +19,7 @@ template <class T> std::optional<T> GamePlayerPref::Load(std::string_view key, c
         return std::nullopt;
     std::string error;
     T value = base;
-    const std::optional<engine::Json> json = engine::codec::ParseJson(text, &error);
-    if (!json || !engine::codec::ReadJsonInto(*json, value, &error)) {
+    if (!engine::codec::ReadJsonTextInto(text, value, &error)) {
         engine::Log::Warning("the stored record \"" + std::string(key) + "\" does not read: " + error);
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "game/player/records/saved_enum.h"
 
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 
 namespace korvane::detail {

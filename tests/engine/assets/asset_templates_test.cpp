@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset_reference.h"
 #include "engine/assets/asset_store.h"
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"

@@ -1,5 +1,6 @@
 // The record mapping's richer forms: enumerations by name, maps, tagged families, the read hook
 // and reading over an existing record.
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 
 #include <gtest/gtest.h>

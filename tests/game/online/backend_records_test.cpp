@@ -1,6 +1,7 @@
 // The requests' addresses, methods and bodies, and what the network controller reads from replies.
 #include <gtest/gtest.h>
 
+#include "engine/codec/json.h"
 #include "game/online/compress_util.h"
 #include "tests/game/online/online_fixture.h"
 

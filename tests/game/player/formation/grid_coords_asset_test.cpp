@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 
 namespace korvane {
