@@ -74,6 +74,7 @@ bool FailRange(const Json& in, const char* typeName, JsonReadError& error)
 }
 
 bool IsNull(const Json& in) { return in.is_null(); }
+bool IsObject(const Json& in) { return in.is_object(); }
 
 bool ReadBool(const Json& in, bool& value, JsonReadError& error)
 {

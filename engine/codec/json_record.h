@@ -78,6 +78,9 @@
 
 namespace engine::codec {
 
+// The JSON kind of a value for messages (as declared in json.h).
+const char* JsonKindName(const Json& value);
+
 namespace detail {
 
 // Failures: set error.message and return false.
@@ -87,6 +90,7 @@ bool Fail(std::string message, JsonReadError& error);
 
 // Reading a value. Each checks the kind (and range) and fails as the rule says.
 bool IsNull(const Json& in);
+bool IsObject(const Json& in);
 bool ReadBool(const Json& in, bool& value, JsonReadError& error);
 // A whole number within [min, max]; a whole number written with a fraction part or exponent
 // (3.0, 1e3) is accepted.

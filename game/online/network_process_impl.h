@@ -7,7 +7,6 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "game/online/encrypt_utility.h"
 #include "game/online/game_network.h"
@@ -44,15 +43,13 @@ NetworkProcessCore::EParse GameNetworkProcess<TRequest, TResponse>::ReadReply(co
     success = true;
     if (body.empty())
         return EParse::NO_RECORD;
-    const std::optional<engine::Json> json = engine::codec::ParseJson(body);
-    if (!json)
+    // A reply of null holds no record.
+    std::optional<std::optional<TResponse>> record = engine::codec::ReadJson<std::optional<TResponse>>(body);
+    if (!record)
         return EParse::FAILED;
-    if (json->is_null())
+    if (!*record)
         return EParse::NO_RECORD;
-    TResponse record;
-    if (!engine::codec::ReadJsonInto(*json, record, nullptr))
-        return EParse::FAILED;
-    m_response = std::move(record);
+    m_response = std::move(**record);
     return EParse::RECORD;
 }
 
@@ -73,16 +70,14 @@ korvane::NetworkProcessCore::EParse NetworkProcess<TRequest, TResponse>::ReadRep
     const std::optional<std::string> plain = korvane::EncryptUtility::Decrypt(body);
     if (!plain)
         return EParse::FAILED;
-    const std::optional<engine::Json> json = engine::codec::ParseJson(*plain);
-    if (!json)
+    std::optional<std::optional<korvane::ResponseContainer<TResponse>>> container =
+        engine::codec::ReadJson<std::optional<korvane::ResponseContainer<TResponse>>>(*plain);
+    if (!container)
         return EParse::FAILED;
-    if (json->is_null())
+    if (!*container)
         return EParse::NO_RECORD;
-    korvane::ResponseContainer<TResponse> container;
-    if (!engine::codec::ReadJsonInto(*json, container, nullptr))
-        return EParse::FAILED;
-    success = container.success;
-    m_container = std::move(container);
+    success = (*container)->success;
+    m_container = std::move(**container);
     return EParse::RECORD;
 }
 

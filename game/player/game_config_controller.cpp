@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/assets/asset_store.h"
-#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 #include "game/player/records/game_player_pref_record.h"

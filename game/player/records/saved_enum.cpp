@@ -1,11 +1,10 @@
 #include "game/player/records/saved_enum.h"
 
-#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 
 namespace korvane::detail {
 
-void WriteSavedEnum(engine::Json& out, std::int64_t value) { out = value; }
+void WriteSavedEnum(engine::Json& out, std::int64_t value) { engine::codec::detail::WriteSigned(out, value); }
 
 bool ReadSavedEnum(const engine::Json& in, const engine::EnumInfo& info, std::int64_t& value,
                    engine::codec::JsonReadError& error)
