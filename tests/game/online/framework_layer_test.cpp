@@ -2,7 +2,6 @@
 // reply is an enciphered envelope whose own success flag counts.
 #include <gtest/gtest.h>
 
-#include "engine/codec/json.h"
 #include "game/online/compress_util.h"
 #include "game/online/encrypt_utility.h"
 #include "game/online/network_process_impl.h"

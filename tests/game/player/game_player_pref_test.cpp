@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/codec/json.h"
 #include "engine/log/log.h"
 #include "game/player/game_config_controller.h"
 
