@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 
@@ -80,17 +79,20 @@ template <> struct engine::codec::JsonCodec<engine::ParameterEntry> {
     static void Write(Json& out, const engine::ParameterEntry& value)
     {
         JsonCodec<engine::ParameterRecord>::Write(out, value.fields);
-        out["default"] = FloatToJson(value.defaultValue);
+        JsonCodec<float>::Write(detail::AppendMember(out, "default"), value.defaultValue);
     }
     static bool Read(const Json& in, engine::ParameterEntry& value, JsonReadError& error)
     {
         if (!JsonCodec<engine::ParameterRecord>::Read(in, value.fields, error))
             return false;
-        const auto found = in.find("default");
-        if (found == in.end() || found->is_null())
+        std::size_t next = 0;
+        const Json* found = detail::FindField(in, "default", next);
+        if (found == nullptr)
             return true;
-        if (found->is_boolean()) {
-            value.defaultValue = found->get<bool>() ? 1.0f : 0.0f;
+        if (detail::IsBoolean(*found)) {
+            bool on = false;
+            detail::ReadBool(*found, on, error);
+            value.defaultValue = on ? 1.0f : 0.0f;
             return true;
         }
         if (!JsonCodec<float>::Read(*found, value.defaultValue, error)) {
@@ -98,6 +100,26 @@ template <> struct engine::codec::JsonCodec<engine::ParameterEntry> {
             return false;
         }
         return true;
+    }
+};
+
+namespace engine {
+namespace {
+
+// A controller made from a table's JSON text: read as a value whose codec builds the controller.
+struct ControllerFromText {
+    std::string name;
+    std::shared_ptr<AnimatorController> controller;
+};
+
+} // namespace
+} // namespace engine
+
+template <> struct engine::codec::JsonCodec<engine::ControllerFromText> {
+    static bool Read(const Json& in, engine::ControllerFromText& value, JsonReadError& error)
+    {
+        value.controller = engine::AnimatorController::FromJson(std::move(value.name), in, error);
+        return value.controller != nullptr;
     }
 };
 
@@ -181,13 +203,13 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string nam
 std::shared_ptr<AnimatorController> AnimatorController::FromJsonText(std::string name, std::string_view text,
                                                                      codec::JsonReadError& error)
 {
+    ControllerFromText read{std::move(name), nullptr};
     std::string parseError;
-    const std::optional<Json> json = codec::ParseJson(text, &parseError);
-    if (!json) {
+    if (codec::ReadJsonTextParts(text, read, parseError, error) == codec::EJsonTextRead::NOT_JSON) {
         error = Failure("not JSON: " + parseError, {});
         return nullptr;
     }
-    return FromJson(std::move(name), *json, error);
+    return read.controller;
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(AssetStore& store, std::string_view address)
@@ -198,14 +220,14 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(AssetStore& store, 
     auto text = store.Load<TextAsset>(address);
     if (!text)
         return nullptr;
+    ControllerFromText read{std::string(address), nullptr};
     std::string parseError;
-    const std::optional<Json> json = codec::ParseJson(text->Text(), &parseError);
-    if (!json) {
+    codec::JsonReadError error;
+    if (codec::ReadJsonTextParts(text->Text(), read, parseError, error) == codec::EJsonTextRead::NOT_JSON) {
         Log::Warning("[anim] state table \"" + std::string(address) + "\" is not JSON: " + parseError);
         return nullptr;
     }
-    codec::JsonReadError error;
-    auto controller = FromJson(std::string(address), *json, error);
+    auto controller = std::move(read.controller);
     if (!controller) {
         Log::Warning("[anim] state table \"" + std::string(address) + "\": " + error.Describe());
         return nullptr;

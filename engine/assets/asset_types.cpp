@@ -5,7 +5,6 @@
 #include <cctype>
 #include <utility>
 
-#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 
 namespace engine {
@@ -98,7 +97,7 @@ std::optional<SpriteAtlas> SpriteAtlas::FromJson(std::string address, const Json
 {
     std::vector<SpriteRecord> records;
     const char* listName = nullptr; // where the list stands: "sprites", or the whole text
-    if (json.is_object()) {
+    if (codec::detail::IsObject(json)) {
         SpriteListRecord list;
         if (!codec::JsonCodec<SpriteListRecord>::Read(json, list, error))
             return std::nullopt;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/audio/audio_system.h"
-#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 
@@ -68,7 +67,7 @@ std::string Index(std::size_t i) { return "[" + std::to_string(i) + "]"; }
 
 std::shared_ptr<AudioMixer> AudioMixer::FromJson(const Json& json, codec::JsonReadError& error)
 {
-    if (!json.is_object()) {
+    if (!codec::detail::IsObject(json)) {
         error = {"a mixer definition is an object", {}};
         return nullptr;
     }

@@ -75,6 +75,7 @@ bool FailRange(const Json& in, const char* typeName, JsonReadError& error)
 
 bool IsNull(const Json& in) { return in.is_null(); }
 bool IsObject(const Json& in) { return in.is_object(); }
+bool IsBoolean(const Json& in) { return in.is_boolean(); }
 
 bool ReadBool(const Json& in, bool& value, JsonReadError& error)
 {
@@ -331,6 +332,16 @@ bool ReadText(std::string_view text, ReadFn read, void* value, std::string* erro
 {
     const std::optional<Json> json = ParseJson(text, error);
     return json && ReadValue(*json, read, value, error);
+}
+
+EJsonTextRead ReadTextParts(std::string_view text, ReadFn read, void* value, std::string& parseError,
+                            JsonReadError& error)
+{
+    const std::optional<Json> json = ParseJson(text, &parseError);
+    if (!json) {
+        return EJsonTextRead::NOT_JSON;
+    }
+    return read(*json, value, error) ? EJsonTextRead::READ : EJsonTextRead::NOT_FITTING;
 }
 
 } // namespace detail

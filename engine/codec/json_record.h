@@ -78,6 +78,9 @@
 
 namespace engine::codec {
 
+// How a JSON text read into a value (ReadJsonTextParts).
+enum class EJsonTextRead { READ, NOT_JSON, NOT_FITTING };
+
 // The JSON kind of a value for messages (as declared in json.h).
 const char* JsonKindName(const Json& value);
 
@@ -91,6 +94,7 @@ bool Fail(std::string message, JsonReadError& error);
 // Reading a value. Each checks the kind (and range) and fails as the rule says.
 bool IsNull(const Json& in);
 bool IsObject(const Json& in);
+bool IsBoolean(const Json& in);
 bool ReadBool(const Json& in, bool& value, JsonReadError& error);
 // A whole number within [min, max]; a whole number written with a fraction part or exponent
 // (3.0, 1e3) is accepted.
@@ -141,6 +145,8 @@ using ReadFn = bool (*)(const Json& in, void* value, JsonReadError& error);
 std::string WriteText(WriteFn write, const void* value);
 bool ReadText(std::string_view text, ReadFn read, void* value, std::string* error);
 bool ReadValue(const Json& json, ReadFn read, void* value, std::string* error);
+EJsonTextRead ReadTextParts(std::string_view text, ReadFn read, void* value, std::string& parseError,
+                            JsonReadError& error);
 
 template <class T> void WriteErased(Json& out, const void* value)
 {
@@ -547,6 +553,14 @@ template <class T> bool ReadJsonInto(const Json& json, T& value, std::string* er
 template <class T> bool ReadJsonTextInto(std::string_view text, T& value, std::string* error = nullptr)
 {
     return detail::ReadText(text, &detail::ReadErased<T>, &value, error);
+}
+
+// As ReadJsonTextInto, telling a text that is not JSON (NOT_JSON, the parser's reason in
+// parseError) from JSON that does not fit (NOT_FITTING, the place and reason in error).
+template <class T>
+EJsonTextRead ReadJsonTextParts(std::string_view text, T& value, std::string& parseError, JsonReadError& error)
+{
+    return detail::ReadTextParts(text, &detail::ReadErased<T>, &value, parseError, error);
 }
 
 // A T read from a JSON value (starting from a default-constructed T), or nullopt with the reason

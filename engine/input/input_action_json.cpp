@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "engine/input/input_action.h"
 #include "engine/log/log.h"
@@ -72,23 +71,43 @@ std::nullptr_t Fail(codec::JsonReadError* error, std::string message, std::vecto
     return nullptr;
 }
 
+// The definition's root: an object read as the asset record.
+struct RootRecord {
+    bool isObject = false;
+    AssetRecord record;
+};
+
 } // namespace
+} // namespace engine
+
+template <> struct engine::codec::JsonCodec<engine::RootRecord> {
+    static bool Read(const Json& in, engine::RootRecord& value, JsonReadError& error)
+    {
+        value.isObject = detail::IsObject(in);
+        return value.isObject && JsonCodec<engine::AssetRecord>::Read(in, value.record, error);
+    }
+};
+
+namespace engine {
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view text, codec::JsonReadError* error)
 {
+    RootRecord root;
     std::string parseError;
-    const std::optional<Json> root = codec::ParseJson(text, &parseError);
-    if (!root)
-        return Fail(error, "the input actions are not JSON: " + parseError, {});
-    if (!root->is_object())
-        return Fail(error, "the input actions' definition is not an object", {});
-    AssetRecord record;
     codec::JsonReadError readError;
-    if (!codec::JsonCodec<AssetRecord>::Read(*root, record, readError)) {
+    switch (codec::ReadJsonTextParts(text, root, parseError, readError)) {
+    case codec::EJsonTextRead::NOT_JSON:
+        return Fail(error, "the input actions are not JSON: " + parseError, {});
+    case codec::EJsonTextRead::NOT_FITTING:
+        if (!root.isObject)
+            return Fail(error, "the input actions' definition is not an object", {});
         if (error)
             *error = std::move(readError);
         return nullptr;
+    case codec::EJsonTextRead::READ:
+        break;
     }
+    AssetRecord& record = root.record;
     if (!record.maps)
         return Fail(error, "input actions '" + record.name + "': 'maps' is missing", {"maps"});
     auto asset = std::make_unique<InputActionAsset>(record.name);
