@@ -61,9 +61,26 @@ struct MixerRecord {
     ENGINE_JSON_FIELDS(name, updateMode, groups, parameters, snapshots, startSnapshot)
 };
 
+// A mixer made from its JSON text: read as a value whose codec builds the mixer.
+struct MixerFromText {
+    std::shared_ptr<AudioMixer> mixer;
+};
+
 std::string Index(std::size_t i) { return "[" + std::to_string(i) + "]"; }
 
 } // namespace
+
+} // namespace engine
+
+template <> struct engine::codec::JsonCodec<engine::MixerFromText> {
+    static bool Read(const Json& in, engine::MixerFromText& value, JsonReadError& error)
+    {
+        value.mixer = engine::AudioMixer::FromJson(in, error);
+        return value.mixer != nullptr;
+    }
+};
+
+namespace engine {
 
 std::shared_ptr<AudioMixer> AudioMixer::FromJson(const Json& json, codec::JsonReadError& error)
 {
@@ -145,6 +162,17 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const Json& json, codec::JsonRe
         mixer->TransitionToSnapshot(start, 0.0f);
     }
     return mixer;
+}
+
+std::shared_ptr<AudioMixer> AudioMixer::FromJsonText(std::string_view text, codec::JsonReadError& error)
+{
+    MixerFromText read;
+    std::string parseError;
+    if (codec::ReadJsonTextParts(text, read, parseError, error) == codec::EJsonTextRead::NOT_JSON) {
+        error = {"not JSON: " + parseError, {}};
+        return nullptr;
+    }
+    return read.mixer;
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::Load(AssetStore& store, std::string_view address)

@@ -73,6 +73,8 @@ public:
     // A mixer from its definition, read by the record rule (engine/codec/json_record.h); null, with
     // the place and the reason in `error`, for a malformed one.
     static std::shared_ptr<AudioMixer> FromJson(const Json& json, codec::JsonReadError& error);
+    // The same from the definition's JSON text; a text that is not JSON fails with the parser's reason.
+    static std::shared_ptr<AudioMixer> FromJsonText(std::string_view text, codec::JsonReadError& error);
     // The definition at a settings-asset address; a new mixer per call (mixers hold live state).
     static std::shared_ptr<AudioMixer> Load(AssetStore& store, std::string_view address);
 

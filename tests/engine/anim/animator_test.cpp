@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
-#include "engine/codec/json.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/runtime/headless_runner.h"
@@ -37,7 +36,7 @@ protected:
     void SetUp() override
     {
         codec::JsonReadError error;
-        controller = AnimatorController::FromJson("test", Json::parse(kTable), error);
+        controller = AnimatorController::FromJsonText("test", kTable, error);
         ASSERT_TRUE(controller) << error.Describe();
         object = GameObject::Create("Unit");
         receiver = object->AddComponent<Receiver>();
@@ -80,12 +79,12 @@ TEST_F(AnimatorTest, PlaySwitchesAtOnceAndTheInfoCountsTheSpeedParameter)
 TEST_F(AnimatorTest, ARebindKeepsOnlyTheParametersOfTheControllerBoundNow)
 {
     codec::JsonReadError error;
-    const auto other = AnimatorController::FromJson("other", Json::parse(R"({
+    const auto other = AnimatorController::FromJsonText("other", R"({
       "defaultState": "idle",
       "parameters": [{"name": "cast_speed", "type": "float", "default": 3}, {"name": "hit", "type": "trigger"},
                      {"name": "rage", "type": "int", "default": 2}],
-      "states": [{"name": "idle", "length": 1.0, "loop": true}]})"),
-                                                    error);
+      "states": [{"name": "idle", "length": 1.0, "loop": true}]})",
+                                                        error);
     ASSERT_TRUE(other) << error.Describe();
     animator->SetTrigger("hit");
     animator->SetBool("alive", false);
@@ -188,11 +187,10 @@ TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing)
     EXPECT_EQ(controller->UnknownStates(used), (std::vector<std::string>{"jump", "cast"}));
 
     codec::JsonReadError error;
-    EXPECT_FALSE(
-        AnimatorController::FromJson("bad", Json::parse(R"({"states": [{"name": "a", "next": "b"}]})"), error));
+    EXPECT_FALSE(AnimatorController::FromJsonText("bad", R"({"states": [{"name": "a", "next": "b"}]})", error));
     EXPECT_NE(error.Describe().find("\"b\""), std::string::npos);
-    EXPECT_FALSE(AnimatorController::FromJson(
-        "bad", Json::parse(R"({"states": [{"name": "a", "speedParameter": "s"}]})"), error));
+    EXPECT_FALSE(
+        AnimatorController::FromJsonText("bad", R"({"states": [{"name": "a", "speedParameter": "s"}]})", error));
 }
 
 TEST_F(AnimatorTest, EventsAddedToTheSharedTableReachEveryAnimatorUsingIt)
@@ -272,7 +270,7 @@ TEST(AnimatorControllerReading, MalformedTablesAreRefusedNamingThePlace)
     };
     for (const MalformedTable& c : cases) {
         codec::JsonReadError error;
-        EXPECT_EQ(AnimatorController::FromJson("bad", Json::parse(c.json), error), nullptr) << c.json;
+        EXPECT_EQ(AnimatorController::FromJsonText("bad", c.json, error), nullptr) << c.json;
         EXPECT_EQ(error.Describe().rfind(c.described, 0), 0u) << c.json << " gave " << error.Describe();
     }
 }
@@ -280,10 +278,10 @@ TEST(AnimatorControllerReading, MalformedTablesAreRefusedNamingThePlace)
 TEST(AnimatorControllerReading, ABooleanDefaultReadsAsOneOrZero)
 {
     codec::JsonReadError error;
-    const auto controller = AnimatorController::FromJson(
+    const auto controller = AnimatorController::FromJsonText(
         "flags",
-        Json::parse(R"({"parameters": [{"name": "on", "type": "bool", "default": true}, {"name": "off", "type": "bool",
-                        "default": false}], "states": [{"name": "a"}]})"),
+        R"({"parameters": [{"name": "on", "type": "bool", "default": true}, {"name": "off", "type": "bool",
+                        "default": false}], "states": [{"name": "a"}]})",
         error);
     ASSERT_TRUE(controller) << error.Describe();
     EXPECT_EQ(controller->FindParameter("on")->defaultValue, 1.0f);

@@ -5,7 +5,6 @@
 #include "engine/audio/audio_log.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
-#include "engine/codec/json.h"
 #include "engine/core/game_object.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/time.h"
@@ -31,7 +30,7 @@ const char* kMixer = R"({
 std::shared_ptr<AudioMixer> MakeMixer()
 {
     codec::JsonReadError error;
-    auto mixer = AudioMixer::FromJson(Json::parse(kMixer), error);
+    auto mixer = AudioMixer::FromJsonText(kMixer, error);
     EXPECT_TRUE(mixer) << error.Describe();
     return mixer;
 }
@@ -61,9 +60,9 @@ TEST_F(AudioTest, GroupsMatchByPathAndLevelsSumDownTheTree)
     EXPECT_EQ(mixer->FindSnapshot("GameEnd"), nullptr);
 
     codec::JsonReadError error;
-    EXPECT_FALSE(AudioMixer::FromJson(Json::parse(R"({"groups": ["Master/Bgm"]})"), error));
-    EXPECT_FALSE(AudioMixer::FromJson(
-        Json::parse(R"({"groups": ["Master"], "snapshots": [{"name": "A", "values": {"x": 1}}]})"), error));
+    EXPECT_FALSE(AudioMixer::FromJsonText(R"({"groups": ["Master/Bgm"]})", error));
+    EXPECT_FALSE(
+        AudioMixer::FromJsonText(R"({"groups": ["Master"], "snapshots": [{"name": "A", "values": {"x": 1}}]})", error));
 }
 
 TEST_F(AudioTest, SnapshotTransitionsTakeTheirTimeAndSkipParametersSetByCode)
@@ -146,6 +145,7 @@ struct MalformedMixer {
 TEST(AudioMixerReading, MalformedDefinitionsAreRefusedNamingThePlace)
 {
     const MalformedMixer cases[] = {
+        {R"({"groups": [)", "$: not JSON: "},
         {R"([])", "$: a mixer definition is an object"},
         {R"({})", "$.groups: a mixer needs its \"groups\""},
         {R"({"groups": "Master"})", "$.groups: expected array, found string"},
@@ -164,7 +164,7 @@ TEST(AudioMixerReading, MalformedDefinitionsAreRefusedNamingThePlace)
     };
     for (const MalformedMixer& c : cases) {
         codec::JsonReadError error;
-        EXPECT_EQ(AudioMixer::FromJson(Json::parse(c.json), error), nullptr) << c.json;
+        EXPECT_EQ(AudioMixer::FromJsonText(c.json, error), nullptr) << c.json;
         EXPECT_EQ(error.Describe().rfind(c.described, 0), 0u) << c.json << " gave " << error.Describe();
     }
 }
