@@ -230,7 +230,10 @@ engine::Routine NetworkController::RequestLogIn(std::function<void()> callback)
         callback();
 }
 
-std::optional<std::string> NetworkController::RecordText(const engine::Json& data) { return LoadRecordText(data); }
+std::optional<std::string> NetworkController::RecordText(const engine::codec::JsonText& data)
+{
+    return LoadRecordText(data);
+}
 
 engine::Routine NetworkController::RequestLoad(std::string tableName, LoadRecord load, std::function<void()> onFailure)
 {

@@ -1,7 +1,6 @@
 // The requests' addresses, methods and bodies, and what the network controller reads from replies.
 #include <gtest/gtest.h>
 
-#include "engine/codec/json.h"
 #include "game/online/compress_util.h"
 #include "tests/game/online/online_fixture.h"
 
@@ -72,11 +71,10 @@ TEST_F(BackendRecordsTest, LoadDataBecomesTheRecordText)
         {"[1,2]", ""},
         {"true", ""},
         {"\"not base64!\"", std::nullopt},
+        {"{\"Value\":", std::nullopt}, // not JSON
     };
     for (const auto& [data, text] : cases) {
-        const auto json = engine::codec::ParseJson(data);
-        ASSERT_TRUE(json) << data;
-        EXPECT_EQ(NetworkController::RecordText(*json), text) << data;
+        EXPECT_EQ(NetworkController::RecordText(engine::codec::JsonText{data}), text) << data;
     }
 }
 
