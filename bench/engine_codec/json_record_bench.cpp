@@ -5,6 +5,7 @@
 #include "engine/codec/base64.h"
 #include "engine/codec/bytes.h"
 #include "engine/codec/gzip.h"
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 
 namespace {

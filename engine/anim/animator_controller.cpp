@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/codec/json.h"
+#include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -27,75 +27,189 @@ std::optional<EAnimatorParameterType> ParseType(const std::string& text)
     return std::nullopt;
 }
 
-} // namespace
+// The table's records; members left out keep these defaults.
+struct EventRecord {
+    float time = 0.0f;
+    std::optional<std::string> function;
+    std::string string;
+    ENGINE_JSON_FIELDS(time, function, string)
+};
 
-std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string name, const Json& json, std::string& error)
+struct StateRecord {
+    std::string name;
+    float length = 0.0f;
+    bool loop = false;
+    float speed = 1.0f;
+    std::string speedParameter;
+    std::string next;
+    std::vector<EventRecord> events;
+    ENGINE_JSON_FIELDS(name, length, loop, speed, speedParameter, next, events)
+};
+
+// "default" is a C++ word, so a parameter has a form of its own (below) around these fields.
+struct ParameterRecord {
+    std::string name;
+    std::string type = "float";
+    ENGINE_JSON_FIELDS(name, type)
+};
+
+struct ParameterEntry {
+    ParameterRecord fields;
+    float defaultValue = 0.0f; // a boolean reads as 1 or 0
+};
+
+struct TableRecord {
+    std::optional<std::string> defaultState;
+    std::vector<ParameterEntry> parameters;
+    std::vector<StateRecord> states;
+    ENGINE_JSON_FIELDS(defaultState, parameters, states)
+};
+
+codec::JsonReadError Failure(std::string message, std::vector<std::string> reversePath)
 {
-    try {
-        auto controller = std::make_shared<AnimatorController>();
-        controller->m_name = std::move(name);
-        const Json parameters = json.value("parameters", Json::array());
-        for (const auto& item : parameters) {
-            AnimatorParameter parameter;
-            parameter.name = item.at("name").get<std::string>();
-            auto type = ParseType(item.value("type", std::string("float")));
-            if (!type || parameter.name.empty() || controller->FindParameter(parameter.name)) {
-                error = "parameter \"" + parameter.name + "\" is repeated, unnamed or of an unknown type";
-                return nullptr;
-            }
-            parameter.type = *type;
-            if (item.contains("default")) {
-                const auto& value = item["default"];
-                parameter.defaultValue = value.is_boolean() ? (value.get<bool>() ? 1.0f : 0.0f) : value.get<float>();
-            }
-            controller->m_parameters.push_back(parameter);
+    return codec::JsonReadError{std::move(message), std::move(reversePath)};
+}
+
+std::string Index(std::size_t i) { return "[" + std::to_string(i) + "]"; }
+
+} // namespace
+} // namespace engine
+
+template <> struct engine::codec::JsonCodec<engine::ParameterEntry> {
+    static void Write(Json& out, const engine::ParameterEntry& value)
+    {
+        JsonCodec<engine::ParameterRecord>::Write(out, value.fields);
+        JsonCodec<float>::Write(detail::AppendMember(out, "default"), value.defaultValue);
+    }
+    static bool Read(const Json& in, engine::ParameterEntry& value, JsonReadError& error)
+    {
+        if (!JsonCodec<engine::ParameterRecord>::Read(in, value.fields, error))
+            return false;
+        std::size_t next = 0;
+        const Json* found = detail::FindField(in, "default", next);
+        if (found == nullptr)
+            return true;
+        if (detail::IsBoolean(*found)) {
+            bool on = false;
+            detail::ReadBool(*found, on, error);
+            value.defaultValue = on ? 1.0f : 0.0f;
+            return true;
         }
-        for (const auto& item : json.at("states")) {
-            AnimatorState state;
-            state.name = item.at("name").get<std::string>();
-            state.length = item.value("length", 0.0f);
-            state.loop = item.value("loop", false);
-            state.speed = item.value("speed", 1.0f);
-            state.speedParameter = item.value("speedParameter", std::string());
-            state.next = item.value("next", std::string());
-            const Json events = item.value("events", Json::array());
-            for (const auto& e : events)
-                state.events.push_back(
-                    {e.value("time", 0.0f), e.at("function").get<std::string>(), e.value("string", std::string())});
-            if (state.name.empty() || controller->FindState(state.name) || state.length < 0.0f) {
-                error = "state \"" + state.name + "\" is repeated, unnamed or has a negative length";
-                return nullptr;
-            }
-            controller->m_states.push_back(std::move(state));
+        if (!JsonCodec<float>::Read(*found, value.defaultValue, error)) {
+            error.reversePath.emplace_back("default");
+            return false;
         }
-        for (const auto& state : controller->m_states) {
-            if (!state.next.empty() && !controller->FindState(state.next)) {
-                error = "state \"" + state.name + "\" names the unknown next state \"" + state.next + "\"";
-                return nullptr;
-            }
-            if (!state.speedParameter.empty()) {
-                const auto* parameter = controller->FindParameter(state.speedParameter);
-                if (!parameter || parameter->type != EAnimatorParameterType::FLOAT) {
-                    error = "state \"" + state.name + "\" names the unknown float parameter \"" + state.speedParameter +
-                        "\"";
-                    return nullptr;
-                }
-            }
-        }
-        if (controller->m_states.empty()) {
-            error = "a state table needs a state";
+        return true;
+    }
+};
+
+namespace engine {
+namespace {
+
+// A controller made from a table's JSON text: read as a value whose codec builds the controller.
+struct ControllerFromText {
+    std::string name;
+    std::shared_ptr<AnimatorController> controller;
+};
+
+} // namespace
+} // namespace engine
+
+template <> struct engine::codec::JsonCodec<engine::ControllerFromText> {
+    static bool Read(const Json& in, engine::ControllerFromText& value, JsonReadError& error)
+    {
+        value.controller = engine::AnimatorController::FromJson(std::move(value.name), in, error);
+        return value.controller != nullptr;
+    }
+};
+
+namespace engine {
+
+std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string name, const Json& json,
+                                                                 codec::JsonReadError& error)
+{
+    TableRecord table;
+    if (!codec::JsonCodec<TableRecord>::Read(json, table, error))
+        return nullptr;
+    auto controller = std::make_shared<AnimatorController>();
+    controller->m_name = std::move(name);
+    for (std::size_t i = 0; i < table.parameters.size(); ++i) {
+        const ParameterEntry& item = table.parameters[i];
+        AnimatorParameter parameter;
+        parameter.name = item.fields.name;
+        const auto type = ParseType(item.fields.type);
+        if (!type || parameter.name.empty() || controller->FindParameter(parameter.name)) {
+            error = Failure("parameter \"" + parameter.name + "\" is repeated, unnamed or of an unknown type",
+                            {Index(i), "parameters"});
             return nullptr;
         }
-        controller->m_defaultState = json.value("defaultState", controller->m_states.front().name);
-        if (!controller->FindState(controller->m_defaultState)) {
-            error = "unknown default state \"" + controller->m_defaultState + "\"";
+        parameter.type = *type;
+        parameter.defaultValue = item.defaultValue;
+        controller->m_parameters.push_back(parameter);
+    }
+    for (std::size_t i = 0; i < table.states.size(); ++i) {
+        StateRecord& item = table.states[i];
+        AnimatorState state;
+        state.name = item.name;
+        state.length = item.length;
+        state.loop = item.loop;
+        state.speed = item.speed;
+        state.speedParameter = item.speedParameter;
+        state.next = item.next;
+        for (std::size_t e = 0; e < item.events.size(); ++e) {
+            EventRecord& event = item.events[e];
+            if (!event.function) {
+                error = Failure("an event needs a \"function\"", {Index(e), "events", Index(i), "states"});
+                return nullptr;
+            }
+            state.events.push_back({event.time, std::move(*event.function), std::move(event.string)});
+        }
+        if (state.name.empty() || controller->FindState(state.name) || state.length < 0.0f) {
+            error = Failure("state \"" + state.name + "\" is repeated, unnamed or has a negative length",
+                            {Index(i), "states"});
             return nullptr;
         }
-        return controller;
-    } catch (const std::exception& e) {
-        error = e.what();
+        controller->m_states.push_back(std::move(state));
+    }
+    for (std::size_t i = 0; i < controller->m_states.size(); ++i) {
+        const AnimatorState& state = controller->m_states[i];
+        if (!state.next.empty() && !controller->FindState(state.next)) {
+            error = Failure("state \"" + state.name + "\" names the unknown next state \"" + state.next + "\"",
+                            {"next", Index(i), "states"});
+            return nullptr;
+        }
+        if (!state.speedParameter.empty()) {
+            const auto* parameter = controller->FindParameter(state.speedParameter);
+            if (!parameter || parameter->type != EAnimatorParameterType::FLOAT) {
+                error = Failure("state \"" + state.name + "\" names the unknown float parameter \"" +
+                                    state.speedParameter + "\"",
+                                {"speedParameter", Index(i), "states"});
+                return nullptr;
+            }
+        }
+    }
+    if (controller->m_states.empty()) {
+        error = Failure("a state table needs a state", {"states"});
         return nullptr;
     }
+    controller->m_defaultState = table.defaultState.value_or(controller->m_states.front().name);
+    if (!controller->FindState(controller->m_defaultState)) {
+        error = Failure("unknown default state \"" + controller->m_defaultState + "\"", {"defaultState"});
+        return nullptr;
+    }
+    return controller;
+}
+
+std::shared_ptr<AnimatorController> AnimatorController::FromJsonText(std::string name, std::string_view text,
+                                                                     codec::JsonReadError& error)
+{
+    ControllerFromText read{std::move(name), nullptr};
+    std::string parseError;
+    if (codec::ReadJsonTextParts(text, read, parseError, error) == codec::EJsonTextRead::NOT_JSON) {
+        error = Failure("not JSON: " + parseError, {});
+        return nullptr;
+    }
+    return read.controller;
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(AssetStore& store, std::string_view address)
@@ -106,11 +220,16 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(AssetStore& store, 
     auto text = store.Load<TextAsset>(address);
     if (!text)
         return nullptr;
-    auto json = Json::parse(text->Text(), nullptr, false);
-    std::string error = "not JSON";
-    auto controller = json.is_discarded() ? nullptr : FromJson(std::string(address), json, error);
+    ControllerFromText read{std::string(address), nullptr};
+    std::string parseError;
+    codec::JsonReadError error;
+    if (codec::ReadJsonTextParts(text->Text(), read, parseError, error) == codec::EJsonTextRead::NOT_JSON) {
+        Log::Warning("[anim] state table \"" + std::string(address) + "\" is not JSON: " + parseError);
+        return nullptr;
+    }
+    auto controller = std::move(read.controller);
     if (!controller) {
-        Log::Warning("[anim] state table \"" + std::string(address) + "\": " + error);
+        Log::Warning("[anim] state table \"" + std::string(address) + "\": " + error.Describe());
         return nullptr;
     }
     loaded.emplace(std::string(address), controller);

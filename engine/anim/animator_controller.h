@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/assets/asset_store.h"
-#include "engine/codec/json_fwd.h"
+#include "engine/codec/json_fields.h"
 
 namespace engine {
 
@@ -51,9 +51,14 @@ struct AnimatorState {
 
 class AnimatorController {
 public:
-    // Null, with the reason in `error`, for a malformed table (unknown next state or speed
-    // parameter, repeated names, negative lengths).
-    static std::shared_ptr<AnimatorController> FromJson(std::string name, const Json& json, std::string& error);
+    // The table read by the record rule (engine/codec/json_record.h). Null, with the place and the
+    // reason in `error`, for a malformed table (a member of the wrong kind, an unknown next state
+    // or speed parameter, repeated names, negative lengths, an event without its function).
+    static std::shared_ptr<AnimatorController> FromJson(std::string name, const Json& json,
+                                                        codec::JsonReadError& error);
+    // The same from the table's JSON text; a text that is not JSON fails with the parser's reason.
+    static std::shared_ptr<AnimatorController> FromJsonText(std::string name, std::string_view text,
+                                                            codec::JsonReadError& error);
     // The shared controller of an address, read on first use; null (logged) when it does not load.
     static std::shared_ptr<AnimatorController> Load(AssetStore& store, std::string_view address);
     // Forgets the shared controllers (between tests).

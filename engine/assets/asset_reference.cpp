@@ -19,19 +19,19 @@ namespace detail {
 
 bool ReadAssetReference(const Json& in, bool split, std::string& address, std::string& subObject, JsonReadError& error)
 {
-    if (in.is_null()) {
+    if (IsNull(in)) {
         address.clear();
         subObject.clear();
         return true;
     }
-    if (in.is_string()) {
-        const std::string& text = in.get_ref<const std::string&>();
+    if (const std::string* string = StringOf(in)) {
+        const std::string& text = *string;
         auto parsed = split ? AssetAddress::Parse(text) : std::nullopt;
         address = parsed ? parsed->path : text;
         subObject = parsed ? parsed->subObject : std::string();
         return true;
     }
-    if (!in.is_object())
+    if (!IsObject(in))
         return Fail("expected an address text or object, found " + std::string(JsonKindName(in)), error);
     ReferenceForm form;
     if (!JsonCodec<ReferenceForm>::Read(in, form, error))
@@ -41,7 +41,7 @@ bool ReadAssetReference(const Json& in, bool split, std::string& address, std::s
     return true;
 }
 
-void WriteAssetReference(Json& out, const std::string& runtimeKey) { out = runtimeKey; }
+void WriteAssetReference(Json& out, const std::string& runtimeKey) { WriteString(out, runtimeKey); }
 
 } // namespace detail
 

@@ -3,13 +3,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/settings_asset.h"
-#include "engine/codec/json.h"
+#include "engine/codec/json_record.h"
 
 namespace engine {
 
@@ -27,6 +26,12 @@ std::filesystem::path ExecutableFolder()
 }
 
 std::string FileStem(std::string_view path) { return std::filesystem::path(path).stem().string(); }
+
+// "<clip>.json" beside a sound: what the game needs of the clip without decoding it.
+struct AudioDescriptor {
+    std::optional<double> length; // seconds
+    ENGINE_JSON_FIELDS(length)
+};
 
 } // namespace
 
@@ -246,13 +251,16 @@ AssetPtr<SpriteAtlas> AssetStore::LoadAtlas(std::string_view address)
     auto content = ReadFile(*parsed, true);
     if (!content)
         return nullptr;
-    auto json = nlohmann::json::parse(*content, nullptr, false);
-    std::string error = "not valid JSON";
-    std::optional<SpriteAtlas> atlas;
-    if (!json.is_discarded())
-        atlas = SpriteAtlas::FromJson(parsed->path, json, error);
+    std::string parseError;
+    const std::optional<Json> json = codec::ParseJson(*content, &parseError);
+    if (!json) {
+        Log("sprite atlas \"" + parsed->path + "\" is not valid JSON: " + parseError);
+        return nullptr;
+    }
+    codec::JsonReadError error;
+    std::optional<SpriteAtlas> atlas = SpriteAtlas::FromJson(parsed->path, *json, error);
     if (!atlas) {
-        Log("sprite atlas \"" + parsed->path + "\": " + error);
+        Log("sprite atlas \"" + parsed->path + "\": " + error.Describe());
         return nullptr;
     }
     auto asset = std::make_shared<const SpriteAtlas>(std::move(*atlas));
@@ -312,14 +320,15 @@ AssetPtr<AudioClip> AssetStore::LoadAudio(std::string_view address)
         Log("audio clip not found: \"" + parsed->path + "\" (no descriptor \"" + parsed->path + ".json\")");
         return nullptr;
     }
-    auto json = nlohmann::json::parse(*descriptor, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("length") || !json["length"].is_number() ||
-        json["length"].get<double>() < 0.0) {
-        Log("audio clip \"" + parsed->path + "\": the descriptor needs a \"length\" in seconds (a number, 0 or more)");
+    std::string error;
+    const std::optional<AudioDescriptor> read = codec::ReadJson<AudioDescriptor>(*descriptor, &error);
+    if (!read || !read->length || *read->length < 0.0) {
+        Log("audio clip \"" + parsed->path + "\": the descriptor needs a \"length\" in seconds (a number, 0 or more)" +
+            (read ? std::string() : ": " + error));
         return nullptr;
     }
-    auto asset = std::make_shared<const AudioClip>(
-        AudioClip{parsed->path, FileStem(parsed->path), json["length"].get<double>(), hasSound});
+    auto asset =
+        std::make_shared<const AudioClip>(AudioClip{parsed->path, FileStem(parsed->path), *read->length, hasSound});
     Remember(address, typeid(AudioClip), asset);
     return asset;
 }

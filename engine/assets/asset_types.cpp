@@ -5,7 +5,7 @@
 #include <cctype>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include "engine/codec/json_record.h"
 
 namespace engine {
 
@@ -23,16 +23,32 @@ std::string LowerExtension(std::string_view path)
     return ext;
 }
 
-bool ReadFloat(const nlohmann::json& object, const char* key, float& out)
-{
-    auto it = object.find(key);
-    if (it == object.end())
-        return true; // optional member
-    if (!it->is_number())
-        return false;
-    out = it->get<float>();
-    return true;
-}
+// The atlas description's records; members left out keep a sprite's defaults.
+struct SpriteRectRecord {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+    ENGINE_JSON_FIELDS(x, y, width, height)
+};
+
+struct SpritePivotRecord {
+    float x = 0.5f;
+    float y = 0.5f;
+    ENGINE_JSON_FIELDS(x, y)
+};
+
+struct SpriteRecord {
+    std::optional<std::string> name;
+    SpriteRectRecord rect;
+    SpritePivotRecord pivot;
+    ENGINE_JSON_FIELDS(name, rect, pivot)
+};
+
+struct SpriteListRecord {
+    std::optional<std::vector<SpriteRecord>> sprites;
+    ENGINE_JSON_FIELDS(sprites)
+};
 
 } // namespace
 
@@ -77,45 +93,38 @@ const Sprite* SpriteAtlas::GetSprite(std::string_view name) const
     return it == m_sprites.end() ? nullptr : &*it;
 }
 
-std::optional<SpriteAtlas> SpriteAtlas::FromJson(std::string address, const nlohmann::json& json, std::string& error)
+std::optional<SpriteAtlas> SpriteAtlas::FromJson(std::string address, const Json& json, codec::JsonReadError& error)
 {
-    const nlohmann::json* list = &json;
-    if (json.is_object()) {
-        auto it = json.find("sprites");
-        if (it == json.end()) {
-            error = "no \"sprites\" list";
+    std::vector<SpriteRecord> records;
+    const char* listName = nullptr; // where the list stands: "sprites", or the whole text
+    if (codec::detail::IsObject(json)) {
+        SpriteListRecord list;
+        if (!codec::JsonCodec<SpriteListRecord>::Read(json, list, error))
+            return std::nullopt;
+        if (!list.sprites) {
+            error = {"no \"sprites\" list", {}};
             return std::nullopt;
         }
-        list = &*it;
-    }
-    if (!list->is_array()) {
-        error = "the sprites are not a list";
+        records = std::move(*list.sprites);
+        listName = "sprites";
+    } else if (!codec::JsonCodec<std::vector<SpriteRecord>>::Read(json, records, error)) {
         return std::nullopt;
     }
     std::vector<Sprite> sprites;
-    sprites.reserve(list->size());
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const nlohmann::json& entry = (*list)[i];
-        const std::string where = "sprite " + std::to_string(i) + ": ";
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
-            error = where + "needs a \"name\" text";
+    sprites.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SpriteRecord& record = records[i];
+        if (!record.name) {
+            error = {"a sprite needs a \"name\" text", {"[" + std::to_string(i) + "]"}};
+            if (listName != nullptr)
+                error.reversePath.emplace_back(listName);
             return std::nullopt;
         }
         Sprite sprite;
-        sprite.name = entry["name"].get<std::string>();
+        sprite.name = std::move(*record.name);
         sprite.atlasAddress = address;
-        bool ok = true;
-        if (auto rect = entry.find("rect"); rect != entry.end()) {
-            ok = rect->is_object() && ReadFloat(*rect, "x", sprite.rect.x) && ReadFloat(*rect, "y", sprite.rect.y) &&
-                ReadFloat(*rect, "width", sprite.rect.width) && ReadFloat(*rect, "height", sprite.rect.height);
-        }
-        if (auto pivot = entry.find("pivot"); ok && pivot != entry.end()) {
-            ok = pivot->is_object() && ReadFloat(*pivot, "x", sprite.pivot.x) && ReadFloat(*pivot, "y", sprite.pivot.y);
-        }
-        if (!ok) {
-            error = where + "\"" + sprite.name + "\" has a malformed rect or pivot";
-            return std::nullopt;
-        }
+        sprite.rect = Rect(record.rect.x, record.rect.y, record.rect.width, record.rect.height);
+        sprite.pivot = Vector2{record.pivot.x, record.pivot.y};
         sprites.push_back(std::move(sprite));
     }
     return SpriteAtlas(std::move(address), std::move(sprites));

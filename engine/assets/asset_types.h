@@ -11,8 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/codec/json_fields.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector.h"
 
@@ -77,8 +76,9 @@ public:
     const Sprite* GetSprite(std::string_view name) const;
 
     // Reads {"sprites": [...]} or a bare list of {"name", "rect": {x, y, width, height},
-    // "pivot": {x, y}}; nothing (with the reason in `error`) for a malformed list.
-    static std::optional<SpriteAtlas> FromJson(std::string address, const nlohmann::json& json, std::string& error);
+    // "pivot": {x, y}} by the record rule (engine/codec/json_record.h); every sprite needs a name.
+    // Nothing, with the place and the reason in `error`, for a malformed list.
+    static std::optional<SpriteAtlas> FromJson(std::string address, const Json& json, codec::JsonReadError& error);
 
 private:
     std::string m_address;

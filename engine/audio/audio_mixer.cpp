@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_system.h"
-#include "engine/codec/json.h"
+#include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -34,80 +34,145 @@ AudioMixer::AudioMixer() { detail::AudioSystem::Add(this); }
 
 AudioMixer::~AudioMixer() { detail::AudioSystem::Remove(this); }
 
-std::shared_ptr<AudioMixer> AudioMixer::FromJson(const Json& json, std::string& error)
+namespace {
+
+// The definition's records; members left out keep these defaults.
+struct MixerParameterRecord {
+    std::string name;
+    std::string group;
+    float value = 0.0f; // dB
+    bool exposed = false;
+    ENGINE_JSON_FIELDS(name, group, value, exposed)
+};
+
+struct MixerSnapshotRecord {
+    std::optional<std::string> name;
+    std::map<std::string, float> values; // parameter -> dB
+    ENGINE_JSON_FIELDS(name, values)
+};
+
+struct MixerRecord {
+    std::string name = "Mixer";
+    std::string updateMode = "NORMAL";
+    std::optional<std::vector<std::string>> groups;
+    std::vector<MixerParameterRecord> parameters;
+    std::vector<MixerSnapshotRecord> snapshots;
+    std::optional<std::string> startSnapshot;
+    ENGINE_JSON_FIELDS(name, updateMode, groups, parameters, snapshots, startSnapshot)
+};
+
+// A mixer made from its JSON text: read as a value whose codec builds the mixer.
+struct MixerFromText {
+    std::shared_ptr<AudioMixer> mixer;
+};
+
+std::string Index(std::size_t i) { return "[" + std::to_string(i) + "]"; }
+
+} // namespace
+
+} // namespace engine
+
+template <> struct engine::codec::JsonCodec<engine::MixerFromText> {
+    static bool Read(const Json& in, engine::MixerFromText& value, JsonReadError& error)
+    {
+        value.mixer = engine::AudioMixer::FromJson(in, error);
+        return value.mixer != nullptr;
+    }
+};
+
+namespace engine {
+
+std::shared_ptr<AudioMixer> AudioMixer::FromJson(const Json& json, codec::JsonReadError& error)
 {
-    try {
-        if (!json.is_object()) {
-            error = "a mixer definition is an object";
-            return nullptr;
-        }
-        auto mixer = std::make_shared<AudioMixer>();
-        mixer->m_name = json.value("name", std::string("Mixer"));
-        const std::string mode = json.value("updateMode", std::string("NORMAL"));
-        if (mode == "UNSCALED_TIME") {
-            mixer->m_updateMode = EAudioMixerUpdateMode::UNSCALED_TIME;
-        } else if (mode != "NORMAL") {
-            error = "unknown updateMode \"" + mode + "\"";
-            return nullptr;
-        }
-        for (const auto& path : json.at("groups")) {
-            const std::string text = path.get<std::string>();
-            if (text.empty() || mixer->FindGroup(text)) {
-                error = "group \"" + text + "\" is empty or repeated";
-                return nullptr;
-            }
-            const auto slash = text.rfind('/');
-            if (slash != std::string::npos && !mixer->FindGroup(text.substr(0, slash))) {
-                error = "group \"" + text + "\" comes before its parent";
-                return nullptr;
-            }
-            mixer->m_groups.push_back(std::make_shared<AudioMixerGroup>(text, mixer.get()));
-        }
-        const Json parameters = json.value("parameters", Json::array());
-        for (const auto& item : parameters) {
-            Parameter parameter;
-            parameter.name = item.at("name").get<std::string>();
-            parameter.group = item.at("group").get<std::string>();
-            parameter.defaultValue = parameter.value = item.value("value", 0.0f);
-            parameter.exposed = item.value("exposed", false);
-            if (parameter.name.empty() || mixer->Find(parameter.name) || !mixer->FindGroup(parameter.group)) {
-                error = "parameter \"" + parameter.name + "\" is repeated or names an unknown group";
-                return nullptr;
-            }
-            mixer->m_parameters.push_back(parameter);
-        }
-        const Json snapshots = json.value("snapshots", Json::array());
-        for (const auto& item : snapshots) {
-            auto snapshot = std::make_unique<AudioMixerSnapshot>(item.at("name").get<std::string>(), mixer.get());
-            if (mixer->FindSnapshot(snapshot->Name())) {
-                error = "snapshot \"" + snapshot->Name() + "\" is repeated";
-                return nullptr;
-            }
-            for (const auto& parameter : mixer->m_parameters)
-                snapshot->values[parameter.name] = parameter.defaultValue;
-            const Json values = item.value("values", Json::object());
-            for (const auto& [name, value] : values.items()) {
-                if (!mixer->Find(name)) {
-                    error = "snapshot \"" + snapshot->Name() + "\" names unknown parameter \"" + name + "\"";
-                    return nullptr;
-                }
-                snapshot->values[name] = value.get<float>();
-            }
-            mixer->m_snapshots.push_back(std::move(snapshot));
-        }
-        if (json.contains("startSnapshot")) {
-            const auto* start = mixer->FindSnapshot(json["startSnapshot"].get<std::string>());
-            if (!start) {
-                error = "unknown startSnapshot";
-                return nullptr;
-            }
-            mixer->TransitionToSnapshot(start, 0.0f);
-        }
-        return mixer;
-    } catch (const std::exception& e) {
-        error = e.what();
+    if (!codec::detail::IsObject(json)) {
+        error = {"a mixer definition is an object", {}};
         return nullptr;
     }
+    MixerRecord record;
+    if (!codec::JsonCodec<MixerRecord>::Read(json, record, error))
+        return nullptr;
+    auto mixer = std::make_shared<AudioMixer>();
+    mixer->m_name = record.name;
+    if (record.updateMode == "UNSCALED_TIME") {
+        mixer->m_updateMode = EAudioMixerUpdateMode::UNSCALED_TIME;
+    } else if (record.updateMode != "NORMAL") {
+        error = {"unknown updateMode \"" + record.updateMode + "\"", {"updateMode"}};
+        return nullptr;
+    }
+    if (!record.groups) {
+        error = {"a mixer needs its \"groups\"", {"groups"}};
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < record.groups->size(); ++i) {
+        const std::string& text = (*record.groups)[i];
+        if (text.empty() || mixer->FindGroup(text)) {
+            error = {"group \"" + text + "\" is empty or repeated", {Index(i), "groups"}};
+            return nullptr;
+        }
+        const auto slash = text.rfind('/');
+        if (slash != std::string::npos && !mixer->FindGroup(text.substr(0, slash))) {
+            error = {"group \"" + text + "\" comes before its parent", {Index(i), "groups"}};
+            return nullptr;
+        }
+        mixer->m_groups.push_back(std::make_shared<AudioMixerGroup>(text, mixer.get()));
+    }
+    for (std::size_t i = 0; i < record.parameters.size(); ++i) {
+        const MixerParameterRecord& item = record.parameters[i];
+        Parameter parameter;
+        parameter.name = item.name;
+        parameter.group = item.group;
+        parameter.defaultValue = parameter.value = item.value;
+        parameter.exposed = item.exposed;
+        if (parameter.name.empty() || mixer->Find(parameter.name) || !mixer->FindGroup(parameter.group)) {
+            error = {"parameter \"" + parameter.name + "\" is repeated or names an unknown group",
+                     {Index(i), "parameters"}};
+            return nullptr;
+        }
+        mixer->m_parameters.push_back(parameter);
+    }
+    for (std::size_t i = 0; i < record.snapshots.size(); ++i) {
+        MixerSnapshotRecord& item = record.snapshots[i];
+        if (!item.name) {
+            error = {"a snapshot needs a \"name\"", {Index(i), "snapshots"}};
+            return nullptr;
+        }
+        auto snapshot = std::make_unique<AudioMixerSnapshot>(*item.name, mixer.get());
+        if (mixer->FindSnapshot(snapshot->Name())) {
+            error = {"snapshot \"" + snapshot->Name() + "\" is repeated", {Index(i), "snapshots"}};
+            return nullptr;
+        }
+        for (const auto& parameter : mixer->m_parameters)
+            snapshot->values[parameter.name] = parameter.defaultValue;
+        for (const auto& [name, value] : item.values) {
+            if (!mixer->Find(name)) {
+                error = {"snapshot \"" + snapshot->Name() + "\" names unknown parameter \"" + name + "\"",
+                         {name, "values", Index(i), "snapshots"}};
+                return nullptr;
+            }
+            snapshot->values[name] = value;
+        }
+        mixer->m_snapshots.push_back(std::move(snapshot));
+    }
+    if (record.startSnapshot) {
+        const auto* start = mixer->FindSnapshot(*record.startSnapshot);
+        if (!start) {
+            error = {"unknown startSnapshot", {"startSnapshot"}};
+            return nullptr;
+        }
+        mixer->TransitionToSnapshot(start, 0.0f);
+    }
+    return mixer;
+}
+
+std::shared_ptr<AudioMixer> AudioMixer::FromJsonText(std::string_view text, codec::JsonReadError& error)
+{
+    MixerFromText read;
+    std::string parseError;
+    if (codec::ReadJsonTextParts(text, read, parseError, error) == codec::EJsonTextRead::NOT_JSON) {
+        error = {"not JSON: " + parseError, {}};
+        return nullptr;
+    }
+    return read.mixer;
 }
 
 std::shared_ptr<AudioMixer> AudioMixer::Load(AssetStore& store, std::string_view address)
@@ -115,10 +180,10 @@ std::shared_ptr<AudioMixer> AudioMixer::Load(AssetStore& store, std::string_view
     auto json = store.Load<Json>(address);
     if (!json)
         return nullptr;
-    std::string error;
+    codec::JsonReadError error;
     auto mixer = FromJson(*json, error);
     if (!mixer)
-        Log::Warning("[audio] mixer \"" + std::string(address) + "\": " + error);
+        Log::Warning("[audio] mixer \"" + std::string(address) + "\": " + error.Describe());
     return mixer;
 }
 

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "engine/assets/asset_store.h"
-#include "engine/codec/json_fwd.h"
+#include "engine/codec/json_fields.h"
 
 namespace engine {
 
@@ -70,8 +70,11 @@ public:
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
 
-    // A mixer from its definition; null with the reason in `error` for a malformed one.
-    static std::shared_ptr<AudioMixer> FromJson(const Json& json, std::string& error);
+    // A mixer from its definition, read by the record rule (engine/codec/json_record.h); null, with
+    // the place and the reason in `error`, for a malformed one.
+    static std::shared_ptr<AudioMixer> FromJson(const Json& json, codec::JsonReadError& error);
+    // The same from the definition's JSON text; a text that is not JSON fails with the parser's reason.
+    static std::shared_ptr<AudioMixer> FromJsonText(std::string_view text, codec::JsonReadError& error);
     // The definition at a settings-asset address; a new mixer per call (mixers hold live state).
     static std::shared_ptr<AudioMixer> Load(AssetStore& store, std::string_view address);
 

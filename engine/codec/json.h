@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/codec/json_fields.h"
 #include "engine/codec/json_fwd.h"
 
 namespace engine::codec {
@@ -28,5 +29,14 @@ Json FloatToJson(float value);
 // The JSON kind of a value for messages: "null", "boolean", "integer", "float", "string", "array"
 // or "object".
 const char* JsonKindName(const Json& value);
+
+// The JSON value of anything JsonCodec knows (engine/codec/json_record.h for records and the
+// built-in kinds).
+template <class T> Json ToJson(const T& value)
+{
+    Json out;
+    JsonCodec<T>::Write(out, value);
+    return out;
+}
 
 } // namespace engine::codec

@@ -42,6 +42,24 @@ concept JsonMapped = requires
 // reason in *error, when a member does not fit (value is then partly read). Never throws.
 template <class T> bool ReadJsonInto(const Json& json, T& value, std::string* error = nullptr);
 
+// A member kept as its compact JSON text, whatever its kind, for a record whose header should not
+// carry JSON values (a reply member that a later step reads in its own way). "null" while unset.
+// It is written back as the value the text holds (as null when the text does not read).
+struct JsonText {
+    std::string text = "null";
+};
+
+template <> struct JsonCodec<JsonText> {
+    static void Write(Json& out, const JsonText& value);
+    static bool Read(const Json& in, JsonText& value, JsonReadError& error);
+};
+
+// A member kept as the JSON value it is (its record's header includes engine/codec/json.h).
+template <> struct JsonCodec<Json> {
+    static void Write(Json& out, const Json& value);
+    static bool Read(const Json& in, Json& value, JsonReadError& error);
+};
+
 // A family of record types derived from Base, told apart in JSON by a tag member
 // ({"type": "Damage", "Amount": 3}). Base names it with a static member function
 //   static const engine::codec::JsonFamily<Base>& JsonTypes();

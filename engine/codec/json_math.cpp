@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 
 namespace engine::codec {

@@ -52,11 +52,14 @@
 //
 // An unknown or missing tag fails the read like a wrong kind ("$.Effects[1].type: ...").
 // Files that read or write a record (including through AssetStore::Load<Record>) include this
-// header; headers that only declare records include json_fields.h.
+// header; headers that only declare records include json_fields.h. The templates here reach JSON
+// values only through the functions of detail below (json_record.cpp), so this header does not
+// bring in the JSON library; a file that builds or inspects Json values itself, or calls ToJson,
+// includes engine/codec/json.h too.
 #pragma once
 
 #include <charconv>
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -71,16 +74,88 @@
 #include <vector>
 
 #include "engine/codec/enum_names.h"
-#include "engine/codec/json.h"
 #include "engine/codec/json_fields.h"
 
 namespace engine::codec {
 
+// How a JSON text read into a value (ReadJsonTextParts).
+enum class EJsonTextRead { READ, NOT_JSON, NOT_FITTING };
+
+// The JSON kind of a value for messages (as declared in json.h).
+const char* JsonKindName(const Json& value);
+
 namespace detail {
 
+// Failures: set error.message and return false.
 bool FailKind(const char* expected, const Json& in, JsonReadError& error);
 bool FailRange(const Json& in, const char* typeName, JsonReadError& error);
 bool Fail(std::string message, JsonReadError& error);
+
+// Reading a value. Each checks the kind (and range) and fails as the rule says.
+bool IsNull(const Json& in);
+bool IsObject(const Json& in);
+bool IsBoolean(const Json& in);
+bool ReadBool(const Json& in, bool& value, JsonReadError& error);
+// A whole number within [min, max]; a whole number written with a fraction part or exponent
+// (3.0, 1e3) is accepted.
+bool ReadSigned(const Json& in, std::int64_t min, std::int64_t max, std::int64_t& value, JsonReadError& error);
+bool ReadUnsigned(const Json& in, std::uint64_t max, std::uint64_t& value, JsonReadError& error);
+bool ReadFloat(const Json& in, float& value, JsonReadError& error);
+bool ReadDouble(const Json& in, double& value, JsonReadError& error);
+bool ReadString(const Json& in, std::string& value, JsonReadError& error);
+// The text of a string value, or null for any other kind.
+const std::string* StringOf(const Json& in);
+// An array's length (failing for any other kind) and its items.
+bool ReadArraySize(const Json& in, std::size_t& size, JsonReadError& error);
+const Json& ArrayItem(const Json& in, std::size_t index);
+// An object's member count (failing for any other kind) and its members in order.
+bool ReadObjectSize(const Json& in, std::size_t& size, JsonReadError& error);
+const std::string& MemberName(const Json& in, std::size_t index);
+const Json& MemberValue(const Json& in, std::size_t index);
+// The member `name` of an object, or null when it is missing or null. Members written by us come
+// in field order: `next` is where the previous field was found plus one, looked at first.
+const Json* FindField(const Json& object, std::string_view name, std::size_t& next);
+// The text of the tag member of a family member's object; null (with the failure in error) when
+// it is missing or not a string.
+const std::string* ReadTag(const Json& object, const std::string& tagMember, JsonReadError& error);
+
+// Writing a value: each replaces out.
+void WriteNull(Json& out);
+void WriteBool(Json& out, bool value);
+void WriteSigned(Json& out, std::int64_t value);
+void WriteUnsigned(Json& out, std::uint64_t value);
+void WriteFloat(Json& out, float value);
+void WriteDouble(Json& out, double value);
+void WriteString(Json& out, const std::string& value);
+void WriteString(Json& out, std::string&& value);
+// An empty array or object with room for `size` entries, and an entry appended to it (the
+// reference is good until the next one is appended). Names given to AppendMember are unique.
+void BeginArray(Json& out, std::size_t size);
+Json& AppendItem(Json& array);
+void BeginObject(Json& out, std::size_t size);
+Json& AppendMember(Json& object, std::string name);
+// A family member's fields as written (an object) made into its tagged form: the tag first, then
+// the fields other than one named like the tag member.
+void FinishTagged(Json& out, const std::string& tagMember, const std::string& tag);
+
+// A value given by a write function, as compact JSON text; text parsed and read by a read function
+// (false with the reason, syntax or mapping, in *error).
+using WriteFn = void (*)(Json& out, const void* value);
+using ReadFn = bool (*)(const Json& in, void* value, JsonReadError& error);
+std::string WriteText(WriteFn write, const void* value);
+bool ReadText(std::string_view text, ReadFn read, void* value, std::string* error);
+bool ReadValue(const Json& json, ReadFn read, void* value, std::string* error);
+EJsonTextRead ReadTextParts(std::string_view text, ReadFn read, void* value, std::string& parseError,
+                            JsonReadError& error);
+
+template <class T> void WriteErased(Json& out, const void* value)
+{
+    JsonCodec<T>::Write(out, *static_cast<const T*>(value));
+}
+template <class T> bool ReadErased(const Json& in, void* value, JsonReadError& error)
+{
+    return JsonCodec<T>::Read(in, *static_cast<T*>(value), error);
+}
 
 template <class T, class = void> struct IsRecord : std::false_type {};
 template <class T> struct IsRecord<T, std::void_t<decltype(T::JsonFieldNames())>> : std::true_type {};
@@ -89,62 +164,36 @@ template <class T> struct IsRecord<T, std::void_t<decltype(T::JsonFieldNames())>
 template <class T> bool ReadInteger(const Json& in, T& value, JsonReadError& error)
 {
     using Limits = std::numeric_limits<T>;
-    if (in.is_number_unsigned()) {
-        const auto v = in.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(Limits::max())) {
-            return FailRange(in, "integer field", error);
+    if constexpr (std::is_signed_v<T>) {
+        std::int64_t v = 0;
+        if (!ReadSigned(in, Limits::min(), Limits::max(), v, error)) {
+            return false;
         }
         value = static_cast<T>(v);
-        return true;
-    }
-    if (in.is_number_integer()) {
-        const auto v = in.get<std::int64_t>();
-        if constexpr (std::is_signed_v<T>) {
-            if (v < static_cast<std::int64_t>(Limits::min()) || v > static_cast<std::int64_t>(Limits::max())) {
-                return FailRange(in, "integer field", error);
-            }
-        } else if (v < 0 || static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Limits::max())) {
-            return FailRange(in, "integer field", error);
+    } else {
+        std::uint64_t v = 0;
+        if (!ReadUnsigned(in, Limits::max(), v, error)) {
+            return false;
         }
         value = static_cast<T>(v);
-        return true;
     }
-    if (in.is_number_float()) {
-        // A whole number written with a fraction part or exponent (3.0, 1e3) is accepted.
-        const double d = in.get<double>();
-        if (!std::isfinite(d) || std::trunc(d) != d) {
-            return FailKind("integer", in, error);
-        }
-        if (d < static_cast<double>(Limits::min()) || d >= static_cast<double>(Limits::max()) + 1.0) {
-            return FailRange(in, "integer field", error);
-        }
-        value = static_cast<T>(d);
-        return true;
-    }
-    return FailKind("integer", in, error);
+    return true;
 }
 
 } // namespace detail
 
 template <> struct JsonCodec<bool> {
-    static void Write(Json& out, bool value) { out = value; }
-    static bool Read(const Json& in, bool& value, JsonReadError& error)
-    {
-        if (!in.is_boolean()) {
-            return detail::FailKind("boolean", in, error);
-        }
-        value = in.get<bool>();
-        return true;
-    }
+    static void Write(Json& out, bool value) { detail::WriteBool(out, value); }
+    static bool Read(const Json& in, bool& value, JsonReadError& error) { return detail::ReadBool(in, value, error); }
 };
 
 template <class T> struct JsonCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Write(Json& out, T value)
     {
         if constexpr (std::is_signed_v<T>) {
-            out = static_cast<std::int64_t>(value);
+            detail::WriteSigned(out, static_cast<std::int64_t>(value));
         } else {
-            out = static_cast<std::uint64_t>(value);
+            detail::WriteUnsigned(out, static_cast<std::uint64_t>(value));
         }
     }
     static bool Read(const Json& in, T& value, JsonReadError& error) { return detail::ReadInteger(in, value, error); }
@@ -159,7 +208,7 @@ template <class T> struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
         if constexpr (NamedEnum<T>) {
             std::string text = EngineEnumInfo(T{}).ValueText(static_cast<std::int64_t>(value));
             if (!text.empty()) {
-                out = std::move(text);
+                detail::WriteString(out, std::move(text));
                 return;
             }
         }
@@ -168,8 +217,8 @@ template <class T> struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool Read(const Json& in, T& value, JsonReadError& error)
     {
         if constexpr (NamedEnum<T>) {
-            if (in.is_string()) {
-                return ReadName(in.get_ref<const std::string&>(), value, error);
+            if (const std::string* text = detail::StringOf(in)) {
+                return ReadName(*text, value, error);
             }
         }
         Underlying raw{};
@@ -204,77 +253,45 @@ template <class T> struct JsonCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
 };
 
 template <> struct JsonCodec<float> {
-    static void Write(Json& out, float value) { out = FloatToJson(value); }
-    static bool Read(const Json& in, float& value, JsonReadError& error)
-    {
-        if (!in.is_number()) {
-            return detail::FailKind("number", in, error);
-        }
-        // Doubles from FLT_MAX up to half a float step above it still round to FLT_MAX; beyond is overflow.
-        constexpr double kFloatLimit = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
-        const double d = in.get<double>();
-        if (std::isfinite(d) && std::fabs(d) >= kFloatLimit) {
-            return detail::FailRange(in, "float field", error);
-        }
-        value = static_cast<float>(d);
-        return true;
-    }
+    static void Write(Json& out, float value) { detail::WriteFloat(out, value); }
+    static bool Read(const Json& in, float& value, JsonReadError& error) { return detail::ReadFloat(in, value, error); }
 };
 
 template <> struct JsonCodec<double> {
-    static void Write(Json& out, double value) { out = value; }
+    static void Write(Json& out, double value) { detail::WriteDouble(out, value); }
     static bool Read(const Json& in, double& value, JsonReadError& error)
     {
-        if (!in.is_number()) {
-            return detail::FailKind("number", in, error);
-        }
-        value = in.get<double>();
-        return true;
+        return detail::ReadDouble(in, value, error);
     }
 };
 
 template <> struct JsonCodec<std::string> {
-    static void Write(Json& out, const std::string& value) { out = value; }
+    static void Write(Json& out, const std::string& value) { detail::WriteString(out, value); }
     static bool Read(const Json& in, std::string& value, JsonReadError& error)
     {
-        if (!in.is_string()) {
-            return detail::FailKind("string", in, error);
-        }
-        value = in.get_ref<const std::string&>();
-        return true;
-    }
-};
-
-template <> struct JsonCodec<Json> {
-    static void Write(Json& out, const Json& value) { out = value; }
-    static bool Read(const Json& in, Json& value, JsonReadError&)
-    {
-        value = in;
-        return true;
+        return detail::ReadString(in, value, error);
     }
 };
 
 template <class T, class A> struct JsonCodec<std::vector<T, A>> {
     static void Write(Json& out, const std::vector<T, A>& values)
     {
-        out = Json::array();
-        auto& array = out.get_ref<Json::array_t&>();
-        array.reserve(values.size());
+        detail::BeginArray(out, values.size());
         for (const auto& v : values) {
-            JsonCodec<T>::Write(array.emplace_back(), v);
+            JsonCodec<T>::Write(detail::AppendItem(out), v);
         }
     }
     static bool Read(const Json& in, std::vector<T, A>& values, JsonReadError& error)
     {
-        if (!in.is_array()) {
-            return detail::FailKind("array", in, error);
+        std::size_t size = 0;
+        if (!detail::ReadArraySize(in, size, error)) {
+            return false;
         }
-        const auto& array = in.get_ref<const Json::array_t&>();
         std::vector<T, A> result;
-        result.reserve(array.size());
-        for (std::size_t i = 0; i < array.size(); ++i) {
+        result.reserve(size);
+        for (std::size_t i = 0; i < size; ++i) {
             T item{}; // read into a T rather than result[i], which std::vector<bool> cannot lend
-            if (!JsonCodec<T>::Read(array[i], item, error)) {
+            if (!JsonCodec<T>::Read(detail::ArrayItem(in, i), item, error)) {
                 error.reversePath.push_back("[" + std::to_string(i) + "]");
                 return false;
             }
@@ -291,12 +308,12 @@ template <class T> struct JsonCodec<std::optional<T>> {
         if (value) {
             JsonCodec<T>::Write(out, *value);
         } else {
-            out = nullptr;
+            detail::WriteNull(out);
         }
     }
     static bool Read(const Json& in, std::optional<T>& value, JsonReadError& error)
     {
-        if (in.is_null()) {
+        if (detail::IsNull(in)) {
             value.reset();
             return true;
         }
@@ -365,23 +382,25 @@ template <class K, class T, class Compare, class Allocator> struct JsonCodec<std
     using Map = std::map<K, T, Compare, Allocator>;
     static void Write(Json& out, const Map& values)
     {
-        out = Json::object();
-        auto& members = out.get_ref<Json::object_t&>();
+        detail::BeginObject(out, values.size());
         for (const auto& [key, value] : values) {
             // Map keys are unique and their texts too, so members are appended without a lookup.
-            JsonCodec<T>::Write(members.Container::emplace_back(detail::JsonKey<K>::Write(key), Json()).second, value);
+            JsonCodec<T>::Write(detail::AppendMember(out, detail::JsonKey<K>::Write(key)), value);
         }
     }
     static bool Read(const Json& in, Map& values, JsonReadError& error)
     {
-        if (!in.is_object()) {
-            return detail::FailKind("object", in, error);
+        std::size_t size = 0;
+        if (!detail::ReadObjectSize(in, size, error)) {
+            return false;
         }
         Map result;
-        for (const auto& [name, member] : in.get_ref<const Json::object_t&>()) {
+        for (std::size_t i = 0; i < size; ++i) {
+            const std::string& name = detail::MemberName(in, i);
             K key{};
             T value{};
-            if (!detail::JsonKey<K>::Read(name, key, error) || !JsonCodec<T>::Read(member, value, error)) {
+            if (!detail::JsonKey<K>::Read(name, key, error) ||
+                !JsonCodec<T>::Read(detail::MemberValue(in, i), value, error)) {
                 error.reversePath.push_back(name);
                 return false;
             }
@@ -397,14 +416,11 @@ namespace detail {
 // Records declared with ENGINE_JSON_FIELDS: their fields as object members.
 template <class T> void WriteFields(Json& out, const T& record)
 {
-    out = Json::object();
-    auto& members = out.get_ref<Json::object_t&>();
-    members.reserve(members.size() + T::JsonFieldNames().size());
-    auto visit = [&members](std::string_view name, const auto& field) {
+    BeginObject(out, T::JsonFieldNames().size());
+    auto visit = [&out](std::string_view name, const auto& field) {
         using Field = std::remove_cv_t<std::remove_reference_t<decltype(field)>>;
         // Field names are unique C++ members, so the member is appended without a lookup.
-        auto& slot = members.Container::emplace_back(std::string(name), Json()).second;
-        JsonCodec<Field>::Write(slot, field);
+        JsonCodec<Field>::Write(AppendMember(out, std::string(name)), field);
         return true;
     };
     record.VisitJsonFields(visit);
@@ -412,25 +428,15 @@ template <class T> void WriteFields(Json& out, const T& record)
 
 template <class T> bool ReadFields(const Json& in, T& record, JsonReadError& error)
 {
-    if (!in.is_object()) {
-        return FailKind("object", in, error);
+    std::size_t size = 0;
+    if (!ReadObjectSize(in, size, error)) {
+        return false;
     }
-    const auto& members = in.get_ref<const Json::object_t&>();
-    std::size_t next = 0; // members written by us come in field order: look there first
+    std::size_t next = 0;
     auto visit = [&](std::string_view name, auto& field) {
         using Field = std::remove_reference_t<decltype(field)>;
-        const Json* member = nullptr;
-        if (next < members.size() && members.Container::operator[](next).first == name) {
-            member = &members.Container::operator[](next).second;
-            ++next;
-        } else {
-            const auto it = members.find(std::string(name));
-            if (it != members.end()) {
-                member = &it->second;
-                next = static_cast<std::size_t>(it - members.begin()) + 1;
-            }
-        }
-        if (member == nullptr || member->is_null()) {
+        const Json* member = FindField(in, name, next);
+        if (member == nullptr) {
             return true; // missing or null: the field keeps its value
         }
         if (!JsonCodec<Field>::Read(*member, field, error)) {
@@ -476,50 +482,33 @@ namespace detail {
 template <class Base> void WriteTagged(Json& out, const Base* value)
 {
     if (value == nullptr) {
-        out = nullptr;
+        WriteNull(out);
         return;
     }
     const JsonFamily<Base>& family = Base::JsonTypes();
     const auto* member = family.FindType(std::type_index(typeid(*value)));
     if (member == nullptr) {
-        out = nullptr; // a type left out of its family: a programming error, written as none
+        WriteNull(out); // a type left out of its family: a programming error, written as none
         return;
     }
-    Json fields;
-    member->write(fields, *value);
-    out = Json::object();
-    out[family.TagMember()] = member->tag;
-    if (fields.is_object()) {
-        for (auto& [name, field] : fields.get_ref<Json::object_t&>()) {
-            if (name != family.TagMember()) {
-                out[name] = std::move(field);
-            }
-        }
-    }
+    member->write(out, *value);
+    FinishTagged(out, family.TagMember(), member->tag);
 }
 
 template <class Base> bool ReadTagged(const Json& in, std::unique_ptr<Base>& value, JsonReadError& error)
 {
-    if (in.is_null()) {
+    if (IsNull(in)) {
         value.reset();
         return true;
     }
-    if (!in.is_object()) {
-        return FailKind("object", in, error);
-    }
     const JsonFamily<Base>& family = Base::JsonTypes();
-    const auto found = in.find(family.TagMember());
-    const Json* tag = found == in.end() ? nullptr : &*found;
-    if (tag == nullptr || !tag->is_string()) {
-        Fail(tag == nullptr ? std::string("missing") : "expected string, found " + std::string(JsonKindName(*tag)),
-             error);
-        error.reversePath.push_back(family.TagMember());
+    const std::string* tagText = ReadTag(in, family.TagMember(), error);
+    if (tagText == nullptr) {
         return false;
     }
-    const std::string& tagText = tag->get_ref<const std::string&>();
-    const auto* member = family.FindTag(tagText);
+    const auto* member = family.FindTag(*tagText);
     if (member == nullptr) {
-        Fail("\"" + tagText + "\" is not a known type", error);
+        Fail("\"" + *tagText + "\" is not a known type", error);
         error.reversePath.push_back(family.TagMember());
         return false;
     }
@@ -554,24 +543,24 @@ template <JsonPolymorphic Base> struct JsonCodec<std::shared_ptr<Base>> {
     }
 };
 
-// The JSON value of anything JsonCodec knows.
-template <class T> Json ToJson(const T& value)
-{
-    Json out;
-    JsonCodec<T>::Write(out, value);
-    return out;
-}
-
 template <class T> bool ReadJsonInto(const Json& json, T& value, std::string* error)
 {
-    JsonReadError failure;
-    if (!JsonCodec<T>::Read(json, value, failure)) {
-        if (error != nullptr) {
-            *error = failure.Describe();
-        }
-        return false;
-    }
-    return true;
+    return detail::ReadValue(json, &detail::ReadErased<T>, &value, error);
+}
+
+// Parses text and reads it over value, as ReadJsonInto does with a parsed value; false with the
+// reason (syntax or mapping) in *error. Never throws.
+template <class T> bool ReadJsonTextInto(std::string_view text, T& value, std::string* error = nullptr)
+{
+    return detail::ReadText(text, &detail::ReadErased<T>, &value, error);
+}
+
+// As ReadJsonTextInto, telling a text that is not JSON (NOT_JSON, the parser's reason in
+// parseError) from JSON that does not fit (NOT_FITTING, the place and reason in error).
+template <class T>
+EJsonTextRead ReadJsonTextParts(std::string_view text, T& value, std::string& parseError, JsonReadError& error)
+{
+    return detail::ReadTextParts(text, &detail::ReadErased<T>, &value, parseError, error);
 }
 
 // A T read from a JSON value (starting from a default-constructed T), or nullopt with the reason
@@ -586,16 +575,16 @@ template <class T> std::optional<T> FromJson(const Json& json, std::string* erro
 }
 
 // The compact JSON text of a value.
-template <class T> std::string WriteJson(const T& value) { return DumpJson(ToJson(value)); }
+template <class T> std::string WriteJson(const T& value) { return detail::WriteText(&detail::WriteErased<T>, &value); }
 
 // A T parsed from JSON text, or nullopt with the reason (syntax or mapping) in *error. Never throws.
 template <class T> std::optional<T> ReadJson(std::string_view text, std::string* error = nullptr)
 {
-    std::optional<Json> json = ParseJson(text, error);
-    if (!json) {
+    T value{};
+    if (!ReadJsonTextInto(text, value, error)) {
         return std::nullopt;
     }
-    return FromJson<T>(*json, error);
+    return value;
 }
 
 } // namespace engine::codec

@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/codec/json_fields.h"
 #include "engine/core/handled.h"
 #include "engine/math/vector.h"
 #include "engine/reactive/signal.h"
@@ -225,8 +226,9 @@ public:
     //    "PassThrough", "expectedControlType", "interactions", "processors", "initialStateCheck"}],
     //    "bindings": [{"name", "id", "path", "interactions", "processors", "groups", "action",
     //    "isComposite", "isPartOfComposite"}]}], "controlSchemes": []}
-    // nullptr for a text that is not such a definition, with the reason in *error. Never throws.
-    static std::unique_ptr<InputActionAsset> FromJson(std::string_view text, std::string* error = nullptr);
+    // read by the record rule (engine/codec/json_record.h). nullptr for a text that is not such a
+    // definition, with the place and the reason in *error. Never throws.
+    static std::unique_ptr<InputActionAsset> FromJson(std::string_view text, codec::JsonReadError* error = nullptr);
 
     explicit InputActionAsset(std::string name = {});
     ~InputActionAsset();

@@ -1,42 +1,53 @@
 // Building an input-action asset from its JSON definition text.
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "engine/codec/json.h"
+#include "engine/codec/json_record.h"
 #include "engine/input/input_action.h"
 #include "engine/log/log.h"
 
 namespace engine {
 namespace {
 
-bool Fail(std::string* error, std::string message)
-{
-    if (error)
-        *error = std::move(message);
-    return false;
-}
+// The definition's records; members left out keep these defaults.
+struct ActionRecord {
+    std::string name;
+    std::string id;
+    std::string type = "Value";
+    std::string expectedControlType;
+    std::string interactions;
+    std::string processors;
+    bool initialStateCheck = false;
+    ENGINE_JSON_FIELDS(name, id, type, expectedControlType, interactions, processors, initialStateCheck)
+};
 
-// Reads an optional text member; false (with a message) when present but not a text.
-bool Text(const Json& object, const char* key, std::string& out, std::string* error, const std::string& where)
-{
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return true;
-    if (!it->is_string())
-        return Fail(error, where + ": '" + key + "' is not a text");
-    out = it->get<std::string>();
-    return true;
-}
+struct BindingRecord {
+    std::string name;
+    std::string id;
+    std::string path;
+    std::string interactions;
+    std::string processors;
+    std::string groups;
+    std::string action;
+    bool isComposite = false;
+    bool isPartOfComposite = false;
+    ENGINE_JSON_FIELDS(name, id, path, interactions, processors, groups, action, isComposite, isPartOfComposite)
+};
 
-bool Flag(const Json& object, const char* key, bool& out, std::string* error, const std::string& where)
-{
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null())
-        return true;
-    if (!it->is_boolean())
-        return Fail(error, where + ": '" + key + "' is not true or false");
-    out = it->get<bool>();
-    return true;
-}
+struct MapRecord {
+    std::string name;
+    std::string id;
+    std::vector<ActionRecord> actions;
+    std::vector<BindingRecord> bindings;
+    ENGINE_JSON_FIELDS(name, id, actions, bindings)
+};
+
+struct AssetRecord {
+    std::string name;
+    std::optional<std::vector<MapRecord>> maps;
+    ENGINE_JSON_FIELDS(name, maps)
+};
 
 bool ParseType(const std::string& text, EInputActionType& type)
 {
@@ -51,116 +62,101 @@ bool ParseType(const std::string& text, EInputActionType& type)
     return true;
 }
 
-} // namespace
+std::string Index(std::size_t i) { return "[" + std::to_string(i) + "]"; }
 
-std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view text, std::string* error)
+std::nullptr_t Fail(codec::JsonReadError* error, std::string message, std::vector<std::string> reversePath)
 {
+    if (error)
+        *error = codec::JsonReadError{std::move(message), std::move(reversePath)};
+    return nullptr;
+}
+
+// The definition's root: an object read as the asset record.
+struct RootRecord {
+    bool isObject = false;
+    AssetRecord record;
+};
+
+} // namespace
+} // namespace engine
+
+template <> struct engine::codec::JsonCodec<engine::RootRecord> {
+    static bool Read(const Json& in, engine::RootRecord& value, JsonReadError& error)
+    {
+        value.isObject = detail::IsObject(in);
+        return value.isObject && JsonCodec<engine::AssetRecord>::Read(in, value.record, error);
+    }
+};
+
+namespace engine {
+
+std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(std::string_view text, codec::JsonReadError* error)
+{
+    RootRecord root;
     std::string parseError;
-    const std::optional<Json> root = codec::ParseJson(text, &parseError);
-    if (!root) {
-        Fail(error, "input actions: " + parseError);
+    codec::JsonReadError readError;
+    switch (codec::ReadJsonTextParts(text, root, parseError, readError)) {
+    case codec::EJsonTextRead::NOT_JSON:
+        return Fail(error, "the input actions are not JSON: " + parseError, {});
+    case codec::EJsonTextRead::NOT_FITTING:
+        if (!root.isObject)
+            return Fail(error, "the input actions' definition is not an object", {});
+        if (error)
+            *error = std::move(readError);
         return nullptr;
+    case codec::EJsonTextRead::READ:
+        break;
     }
-    if (!root->is_object()) {
-        Fail(error, "input actions: the definition is not an object");
-        return nullptr;
-    }
-    std::string name;
-    if (!Text(*root, "name", name, error, "input actions"))
-        return nullptr;
-    auto asset = std::make_unique<InputActionAsset>(name);
-    const auto maps = root->find("maps");
-    if (maps == root->end() || !maps->is_array()) {
-        Fail(error, "input actions '" + name + "': 'maps' is missing or not a list");
-        return nullptr;
-    }
-    for (std::size_t m = 0; m < maps->size(); ++m) {
-        const Json& mapJson = (*maps)[m];
-        const std::string where = "input actions '" + name + "': map " + std::to_string(m);
-        if (!mapJson.is_object()) {
-            Fail(error, where + " is not an object");
-            return nullptr;
-        }
-        std::string mapName, mapId;
-        if (!Text(mapJson, "name", mapName, error, where) || !Text(mapJson, "id", mapId, error, where))
-            return nullptr;
-        if (mapName.empty() || asset->FindActionMap(mapName)) {
-            Fail(error, where + ": the map needs a name of its own");
-            return nullptr;
-        }
-        InputActionMap* map = asset->AddActionMap(mapName);
-        if (!mapId.empty())
-            map->m_id = mapId;
-        const auto actions = mapJson.find("actions");
-        if (actions != mapJson.end() && !actions->is_array()) {
-            Fail(error, where + ": 'actions' is not a list");
-            return nullptr;
-        }
-        for (std::size_t a = 0; actions != mapJson.end() && a < actions->size(); ++a) {
-            const Json& actionJson = (*actions)[a];
-            const std::string at = where + " '" + mapName + "': action " + std::to_string(a);
-            if (!actionJson.is_object()) {
-                Fail(error, at + " is not an object");
-                return nullptr;
-            }
-            std::string actionName, id, typeText = "Value", expected, interactions, processors;
-            bool initialCheck = false;
-            if (!Text(actionJson, "name", actionName, error, at) || !Text(actionJson, "id", id, error, at) ||
-                !Text(actionJson, "type", typeText, error, at) ||
-                !Text(actionJson, "expectedControlType", expected, error, at) ||
-                !Text(actionJson, "interactions", interactions, error, at) ||
-                !Text(actionJson, "processors", processors, error, at) ||
-                !Flag(actionJson, "initialStateCheck", initialCheck, error, at))
-                return nullptr;
+    AssetRecord& record = root.record;
+    if (!record.maps)
+        return Fail(error, "input actions '" + record.name + "': 'maps' is missing", {"maps"});
+    auto asset = std::make_unique<InputActionAsset>(record.name);
+    for (std::size_t m = 0; m < record.maps->size(); ++m) {
+        MapRecord& mapRecord = (*record.maps)[m];
+        const std::string where = "input actions '" + record.name + "': map " + std::to_string(m);
+        if (mapRecord.name.empty() || asset->FindActionMap(mapRecord.name))
+            return Fail(error, "the map needs a name of its own", {"name", Index(m), "maps"});
+        InputActionMap* map = asset->AddActionMap(mapRecord.name);
+        if (!mapRecord.id.empty())
+            map->m_id = mapRecord.id;
+        for (std::size_t a = 0; a < mapRecord.actions.size(); ++a) {
+            ActionRecord& actionRecord = mapRecord.actions[a];
             EInputActionType type{};
-            if (!ParseType(typeText, type)) {
-                Fail(error, at + ": unknown type '" + typeText + "'");
-                return nullptr;
-            }
-            if (actionName.empty() || map->FindAction(actionName)) {
-                Fail(error, at + ": the action needs a name of its own");
-                return nullptr;
-            }
-            InputAction* action = map->AddAction(actionName, type);
-            if (!id.empty())
-                action->m_id = id;
-            action->m_expectedControlType = expected;
-            action->m_interactions = interactions;
-            action->m_processors = processors;
-            action->m_initialStateCheck = initialCheck;
+            if (!ParseType(actionRecord.type, type))
+                return Fail(error, "unknown type '" + actionRecord.type + "'",
+                            {"type", Index(a), "actions", Index(m), "maps"});
+            if (actionRecord.name.empty() || map->FindAction(actionRecord.name))
+                return Fail(error, "the action needs a name of its own",
+                            {"name", Index(a), "actions", Index(m), "maps"});
+            InputAction* action = map->AddAction(actionRecord.name, type);
+            if (!actionRecord.id.empty())
+                action->m_id = actionRecord.id;
+            action->m_expectedControlType = std::move(actionRecord.expectedControlType);
+            action->m_interactions = std::move(actionRecord.interactions);
+            action->m_processors = std::move(actionRecord.processors);
+            action->m_initialStateCheck = actionRecord.initialStateCheck;
         }
-        const auto bindings = mapJson.find("bindings");
-        if (bindings != mapJson.end() && !bindings->is_array()) {
-            Fail(error, where + ": 'bindings' is not a list");
-            return nullptr;
-        }
-        for (std::size_t b = 0; bindings != mapJson.end() && b < bindings->size(); ++b) {
-            const Json& bindingJson = (*bindings)[b];
-            const std::string at = where + " '" + mapName + "': binding " + std::to_string(b);
-            if (!bindingJson.is_object()) {
-                Fail(error, at + " is not an object");
-                return nullptr;
-            }
+        for (std::size_t b = 0; b < mapRecord.bindings.size(); ++b) {
+            BindingRecord& bindingRecord = mapRecord.bindings[b];
+            InputAction* action = map->FindAction(bindingRecord.action);
+            if (!action)
+                return Fail(error, "no action '" + bindingRecord.action + "' in the map",
+                            {"action", Index(b), "bindings", Index(m), "maps"});
             InputBinding binding;
-            if (!Text(bindingJson, "name", binding.name, error, at) ||
-                !Text(bindingJson, "id", binding.id, error, at) ||
-                !Text(bindingJson, "path", binding.path, error, at) ||
-                !Text(bindingJson, "interactions", binding.interactions, error, at) ||
-                !Text(bindingJson, "processors", binding.processors, error, at) ||
-                !Text(bindingJson, "groups", binding.groups, error, at) ||
-                !Text(bindingJson, "action", binding.action, error, at) ||
-                !Flag(bindingJson, "isComposite", binding.isComposite, error, at) ||
-                !Flag(bindingJson, "isPartOfComposite", binding.isPartOfComposite, error, at))
-                return nullptr;
-            InputAction* action = map->FindAction(binding.action);
-            if (!action) {
-                Fail(error, at + ": no action '" + binding.action + "' in the map");
-                return nullptr;
-            }
+            binding.name = std::move(bindingRecord.name);
+            binding.id = std::move(bindingRecord.id);
+            binding.path = std::move(bindingRecord.path);
+            binding.interactions = std::move(bindingRecord.interactions);
+            binding.processors = std::move(bindingRecord.processors);
+            binding.groups = std::move(bindingRecord.groups);
+            binding.action = std::move(bindingRecord.action);
+            binding.isComposite = bindingRecord.isComposite;
+            binding.isPartOfComposite = bindingRecord.isPartOfComposite;
             map->m_bindings.push_back(binding);
             action->m_bindings.push_back(binding);
             if (binding.path.find('>') == std::string::npos)
-                Log::Warning(at + ": path '" + binding.path + "' names no device");
+                Log::Warning(where + " '" + mapRecord.name + "': binding " + std::to_string(b) + ": path '" +
+                             binding.path + "' names no device");
         }
     }
     return asset;

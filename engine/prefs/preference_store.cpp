@@ -17,6 +17,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/codec/json.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -171,6 +172,31 @@ std::string UtcStamp(std::chrono::system_clock::time_point when)
 
 } // namespace
 
+// The values as JSON, with the storage their file text is written into from save to save.
+class PreferenceStore::Values {
+public:
+    const Json* Find(std::string_view key) const
+    {
+        const auto it = map.find(key);
+        return it == map.end() ? nullptr : &it->second;
+    }
+    void Put(std::string_view key, Json value);
+    // The file text of the values, in storage kept from save to save.
+    std::string& Serialise();
+
+    std::map<std::string, Json, std::less<>> map;
+
+private:
+    // The serializer writes straight into text; it cannot move, so it lives behind a pointer.
+    struct FileText {
+        std::string text;
+        nlohmann::detail::serializer<Json> serializer{nlohmann::detail::output_adapter<char>(text), ' ',
+                                                      Json::error_handler_t::replace};
+        Json key = std::string(); // each key in turn, as a JSON string
+    };
+    std::unique_ptr<FileText> m_fileText; // made at the first save to a file
+};
+
 // One thread that replaces the store file with the snapshots the store hands it, newest first: a
 // snapshot that still waits when a newer one comes is dropped. Everything the two threads share is
 // behind m_mutex; the file writer, the hook and the text being written belong to the writer thread.
@@ -274,7 +300,7 @@ private:
     std::thread m_thread; // last: it starts once the members above are made
 };
 
-PreferenceStore::PreferenceStore() = default;
+PreferenceStore::PreferenceStore() : m_values(std::make_unique<Values>()) {}
 PreferenceStore::~PreferenceStore() { m_writer.reset(); }
 PreferenceStore::PreferenceStore(PreferenceStore&&) noexcept = default;
 PreferenceStore& PreferenceStore::operator=(PreferenceStore&&) noexcept = default;
@@ -368,7 +394,7 @@ void PreferenceStore::LoadFile(bool writer)
         return;
     }
     for (const auto& [key, value] : json->items()) {
-        m_values.insert_or_assign(key, DecodeValue(value));
+        m_values->map.insert_or_assign(key, DecodeValue(value));
     }
     if (writer)
         m_status = EPrefsStatus::LOADED;
@@ -398,17 +424,11 @@ void PreferenceStore::MoveAside(const std::string& reason)
     ++m_version; // the next save writes a fresh, readable file
 }
 
-const Json* PreferenceStore::Find(std::string_view key) const
-{
-    const auto it = m_values.find(key);
-    return it == m_values.end() ? nullptr : &it->second;
-}
-
-bool PreferenceStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool PreferenceStore::HasKey(std::string_view key) const { return m_values->Find(key) != nullptr; }
 
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const
 {
-    const Json* value = Find(key);
+    const Json* value = m_values->Find(key);
     if (value == nullptr || !value->is_number_integer()) {
         return defaultValue;
     }
@@ -423,7 +443,7 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const
 {
-    const Json* value = Find(key);
+    const Json* value = m_values->Find(key);
     if (value == nullptr || !value->is_number_float()) {
         return defaultValue;
     }
@@ -432,80 +452,97 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const
 {
-    const Json* value = Find(key);
+    const Json* value = m_values->Find(key);
     if (value == nullptr || !value->is_string()) {
         return std::string(defaultValue);
     }
     return value->get_ref<const std::string&>();
 }
 
-bool PreferenceStore::Set(std::string_view key, Json value)
+bool PreferenceStore::CheckText(std::string_view key, std::string_view value)
 {
     // JSON text carries only valid UTF-8; writing anything else would change it, and two keys that
     // differ only in invalid bytes would come back as one.
     const bool badKey = !IsValidUtf8(key);
-    if (badKey || (value.is_string() && !IsValidUtf8(value.get_ref<const std::string&>()))) {
+    if (badKey || !IsValidUtf8(value)) {
         m_lastError = "preference \"" + Printable(key) + "\" not set: its " + (badKey ? "key" : "value") +
             " is not valid UTF-8 text";
         Log::Error(m_lastError);
         return false;
     }
-    const auto it = m_values.find(key);
-    if (it == m_values.end()) {
-        m_values.emplace(std::string(key), std::move(value));
+    return true;
+}
+
+void PreferenceStore::Values::Put(std::string_view key, Json value)
+{
+    const auto it = map.find(key);
+    if (it == map.end()) {
+        map.emplace(std::string(key), std::move(value));
     } else {
         it->second = std::move(value);
     }
-    ++m_version;
-    return true;
 }
 
 bool PreferenceStore::SetInt(std::string_view key, int value)
 {
-    return Set(key, Json(static_cast<std::int64_t>(value)));
+    if (!CheckText(key, {}))
+        return false;
+    m_values->Put(key, Json(static_cast<std::int64_t>(value)));
+    ++m_version;
+    return true;
 }
 
-bool PreferenceStore::SetFloat(std::string_view key, float value) { return Set(key, Json(static_cast<double>(value))); }
+bool PreferenceStore::SetFloat(std::string_view key, float value)
+{
+    if (!CheckText(key, {}))
+        return false;
+    m_values->Put(key, Json(static_cast<double>(value)));
+    ++m_version;
+    return true;
+}
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value)
 {
+    if (!CheckText(key, value))
+        return false;
     // Records are saved again and again under the same keys: the new text goes into the stored
-    // string's storage. Anything else (a new key, another type, text to refuse) goes through Set.
-    const auto it = m_values.find(key);
-    if (it == m_values.end() || !it->second.is_string() || !IsValidUtf8(key) || !IsValidUtf8(value))
-        return Set(key, Json(std::string(value)));
-    it->second.get_ref<std::string&>().assign(value);
+    // string's storage. A new key or another type takes a new value.
+    const auto it = m_values->map.find(key);
+    if (it != m_values->map.end() && it->second.is_string())
+        it->second.get_ref<std::string&>().assign(value);
+    else
+        m_values->Put(key, Json(std::string(value)));
     ++m_version;
     return true;
 }
 
 void PreferenceStore::DeleteKey(std::string_view key)
 {
-    const auto it = m_values.find(key);
-    if (it != m_values.end()) {
-        m_values.erase(it);
+    const auto it = m_values->map.find(key);
+    if (it != m_values->map.end()) {
+        m_values->map.erase(it);
         ++m_version;
     }
 }
 
 void PreferenceStore::DeleteAll()
 {
-    if (!m_values.empty()) {
-        m_values.clear();
+    if (!m_values->map.empty()) {
+        m_values->map.clear();
         ++m_version;
     }
 }
 
 // Writes what DumpJson(object of the encoded values, 2) + "\n" gives, member by member, so that
 // neither the values nor the text are copied.
-std::string_view PreferenceStore::Serialise()
+std::string& PreferenceStore::Values::Serialise()
 {
     if (!m_fileText)
         m_fileText = std::make_unique<FileText>();
     std::string& out = m_fileText->text;
     auto& serializer = m_fileText->serializer;
     out.clear();
-    if (m_values.empty()) {
+    if (map.empty()) {
         out.append("{}\n");
         return out;
     }
@@ -513,7 +550,7 @@ std::string_view PreferenceStore::Serialise()
     std::string& key = m_fileText->key.get_ref<std::string&>();
     out.append("{\n");
     bool first = true;
-    for (const auto& [name, value] : m_values) {
+    for (const auto& [name, value] : map) {
         out.append(first ? "  " : ",\n  ");
         first = false;
         key.assign(name);
@@ -551,8 +588,7 @@ bool PreferenceStore::SaveInBackground()
     }
     if (!m_writer)
         m_writer = std::make_unique<Writer>(m_path, m_options.beforeRename);
-    Serialise();
-    m_writer->Hand(m_fileText->text, m_version);
+    m_writer->Hand(m_values->Serialise(), m_version);
     m_handedVersion = m_version;
     return true;
 }

@@ -19,7 +19,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/codec/json.h"
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/folder_lock.h"
 
@@ -53,7 +52,8 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
     PreferenceStore(PreferenceStore&&) noexcept;
-    // The store assigned over finishes its writes before it lets go of its folder.
+    // The store assigned over finishes its writes before it lets go of its folder. A store moved
+    // from is only destroyed or assigned to.
     PreferenceStore& operator=(PreferenceStore&&) noexcept;
 
     // The store kept in folder/<fileName>. Creates the folder when missing, takes the folder's lock and
@@ -120,26 +120,16 @@ private:
     void MoveAside(const std::string& reason);
     void RefuseSaving(const std::string& message);
     void RemoveStaleTemporaries() const;
-    const Json* Find(std::string_view key) const;
-    bool Set(std::string_view key, Json value);
-    // The file text of the values, in storage kept from save to save.
-    std::string_view Serialise();
+    // False (logged, and in LastError()) when the key or the text is not valid UTF-8.
+    bool CheckText(std::string_view key, std::string_view value);
     // The writer's error when its newest finished write failed.
     std::optional<std::string> WriteError() const;
 
+    class Values; // the values and the storage of their file text, as JSON
     class Writer; // the writer thread and what it shares with the store's thread
 
-    // The serializer writes straight into text; it cannot move, so it lives behind a pointer.
-    struct FileText {
-        std::string text;
-        nlohmann::detail::serializer<Json> serializer{nlohmann::detail::output_adapter<char>(text), ' ',
-                                                      Json::error_handler_t::replace};
-        Json key = std::string(); // each key in turn, as a JSON string
-    };
-
-    std::map<std::string, Json, std::less<>> m_values;
+    std::unique_ptr<Values> m_values;
     std::filesystem::path m_path;
-    std::unique_ptr<FileText> m_fileText; // made at the first save to a file
     // Made at the first save to a file. Declared before the lock, so that a store assigned over
     // finishes its writes before it lets go of the folder.
     std::unique_ptr<Writer> m_writer;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec/json.h"
 #include "engine/codec/json_fields.h"
 #include "engine/net/http.h"
 #include "game/online/mail_records.h"
@@ -91,9 +90,10 @@ struct ResponseLogin : Response {
     ENGINE_JSON_FIELDS(serverTime)
 };
 
-// data: the stored record, as the encoded text a save stored or as the record object itself.
+// data: the stored record, as the encoded text a save stored or as the record object itself (its
+// JSON text here; LoadRecordText reads it).
 struct ResponseLoad : Response {
-    engine::Json data;
+    engine::codec::JsonText data;
     ENGINE_JSON_FIELDS(serverTime, data)
 };
 
@@ -103,9 +103,9 @@ struct ResponseMail : Response {
     ENGINE_JSON_FIELDS(serverTime, data)
 };
 
-// data: expected to be an array of server status entries.
+// data: expected to be an array of server status entries (its JSON text here).
 struct ResponseServerStatus : Response {
-    engine::Json data;
+    engine::codec::JsonText data;
     ENGINE_JSON_FIELDS(serverTime, data)
 };
 

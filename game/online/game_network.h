@@ -8,12 +8,8 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/codec/json_record.h"
-#include "engine/log/log.h"
 #include "engine/net/url.h"
 #include "game/online/backend_records.h"
-#include "game/online/compress_util.h"
-#include "game/online/encrypt_utility.h"
 #include "game/online/network_manager.h"
 #include "game/online/network_process.h"
 
@@ -139,76 +135,15 @@ public:
     static DelMailProtocol& DelMail();
 };
 
-namespace detail {
-template <class TRequest> std::string RequestJson(const TRequest& request)
-{
-    if constexpr (engine::codec::detail::IsRecord<TRequest>::value)
-        return engine::codec::WriteJson(request);
-    else
-        return "{}";
-}
-} // namespace detail
-
-template <class TRequest, class TResponse>
-std::optional<engine::net::HttpRequest> GameNetworkProcess<TRequest, TResponse>::TryPost() const
-{
-    if constexpr (std::is_base_of_v<RequestGame, TRequest>)
-        return m_request.WebRequest(Url());
-    else
-        return EncipheredForm(RecordJson());
-}
-
-template <class TRequest, class TResponse> std::string GameNetworkProcess<TRequest, TResponse>::RecordJson() const
-{
-    return detail::RequestJson(m_request);
-}
-
-template <class TRequest, class TResponse>
-NetworkProcessCore::EParse GameNetworkProcess<TRequest, TResponse>::ReadReply(const std::string& body, bool& success)
-{
-    success = true;
-    if (body.empty())
-        return EParse::NO_RECORD;
-    const std::optional<engine::Json> json = engine::codec::ParseJson(body);
-    if (!json)
-        return EParse::FAILED;
-    if (json->is_null())
-        return EParse::NO_RECORD;
-    TResponse record;
-    if (!engine::codec::ReadJsonInto(*json, record, nullptr))
-        return EParse::FAILED;
-    m_response = std::move(record);
-    return EParse::RECORD;
-}
+// The processes of the eight protocols are made once, in network_process.cpp; their operations
+// read and write JSON (network_process_impl.h), which the files that send need not see.
+extern template class GameNetworkProcess<RequestLogin, Response>;
+extern template class GameNetworkProcess<RequestServerStatus, ResponseServerStatus>;
+extern template class GameNetworkProcess<RequestSave, Response>;
+extern template class GameNetworkProcess<RequestLoad, ResponseLoad>;
+extern template class GameNetworkProcess<RequestLogin, ResponseLogin>;
+extern template class GameNetworkProcess<RequestLogout, Response>;
+extern template class GameNetworkProcess<RequestMail, ResponseMail>;
+extern template class GameNetworkProcess<RequestDelMail, Response>;
 
 } // namespace korvane
-
-namespace Vessa::Network {
-
-template <class TRequest, class TResponse> std::string NetworkProcess<TRequest, TResponse>::RecordJson() const
-{
-    return korvane::detail::RequestJson(m_request);
-}
-
-template <class TRequest, class TResponse>
-korvane::NetworkProcessCore::EParse NetworkProcess<TRequest, TResponse>::ReadReply(const std::string& body,
-                                                                                   bool& success)
-{
-    success = false;
-    const std::optional<std::string> plain = korvane::EncryptUtility::Decrypt(body);
-    if (!plain)
-        return EParse::FAILED;
-    const std::optional<engine::Json> json = engine::codec::ParseJson(*plain);
-    if (!json)
-        return EParse::FAILED;
-    if (json->is_null())
-        return EParse::NO_RECORD;
-    korvane::ResponseContainer<TResponse> container;
-    if (!engine::codec::ReadJsonInto(*json, container, nullptr))
-        return EParse::FAILED;
-    success = container.success;
-    m_container = std::move(container);
-    return EParse::RECORD;
-}
-
-} // namespace Vessa::Network

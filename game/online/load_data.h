@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/codec/json.h"
+#include "engine/codec/json_fields.h"
 
 namespace korvane {
 
@@ -13,6 +13,8 @@ namespace korvane {
 // string) taken out; a string decoded (none when it is not Base64 or inflates too far); any
 // other value the empty text.
 std::optional<std::string> LoadRecordText(const engine::Json& data);
+// The same for data kept as its JSON text (none when the text does not read).
+std::optional<std::string> LoadRecordText(const engine::codec::JsonText& data);
 
 // text without the four characters backslash, r, backslash, n wherever they stand.
 std::string WithoutEscapedLineBreaks(std::string text);

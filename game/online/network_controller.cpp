@@ -202,7 +202,7 @@ engine::Routine NetworkController::RequestServerStatus()
     co_await process;
     if (!process->IsSuccess() || !process->Response())
         co_return;
-    const std::string text = WithoutEscapedLineBreaks(engine::codec::DumpJson(process->Response()->data));
+    const std::string text = WithoutEscapedLineBreaks(process->Response()->data.text);
     std::string error;
     const auto list = engine::codec::ReadJson<std::vector<ServerStatusData>>(text, &error);
     if (!list) {
@@ -225,7 +225,10 @@ engine::Routine NetworkController::RequestLogIn(std::function<void()> callback)
         callback();
 }
 
-std::optional<std::string> NetworkController::RecordText(const engine::Json& data) { return LoadRecordText(data); }
+std::optional<std::string> NetworkController::RecordText(const engine::codec::JsonText& data)
+{
+    return LoadRecordText(data);
+}
 
 engine::Routine NetworkController::RequestLoad(std::string tableName, LoadRecord load, std::function<void()> onFailure)
 {
@@ -236,7 +239,7 @@ engine::Routine NetworkController::RequestLoad(std::string tableName, LoadRecord
             onFailure();
         co_return;
     }
-    const std::optional<std::string> text = RecordText(process->Response()->data);
+    const std::optional<std::string> text = LoadRecordText(process->Response()->data);
     int code = 0;
     if (!text)
         code = static_cast<int>(EErrorCode::TransZipFaile);

@@ -99,9 +99,10 @@ public:
     static engine::Routine RequestDelMail(Mail mail, std::function<void()> callback,
                                           std::function<void()> onUnsettled = {});
 
-    // The text a load reply's data stands for: an object as its JSON, a string decoded (none when
-    // it does not decode), anything else the empty text.
-    static std::optional<std::string> RecordText(const engine::Json& data);
+    // The text a load reply's data (given as its JSON text) stands for: an object as its JSON, a
+    // string decoded (none when it does not decode), anything else the empty text; none for a
+    // text that is not JSON.
+    static std::optional<std::string> RecordText(const engine::codec::JsonText& data);
 
     // Whether a login succeeded and no logout followed.
     static bool IsLoggedIn() { return s_loggedIn; }

@@ -12,6 +12,7 @@
 #include "game/online/error_handler.h"
 #include "game/online/game_network.h"
 #include "game/online/network_manager.h"
+#include "game/online/network_process_impl.h"
 #include "game/ui/ui_controller.h"
 
 namespace korvane {
@@ -225,5 +226,15 @@ engine::Routine NetworkProcessCore::RunWithoutResponse(std::shared_ptr<NetworkPr
         !self->m_transfer->IsDone() || self->m_transfer->Result() != engine::net::ETransferResult::SUCCESS;
     self->Finish();
 }
+
+// The processes of GameNetwork's protocols (declared in game_network.h).
+template class GameNetworkProcess<RequestLogin, Response>;
+template class GameNetworkProcess<RequestServerStatus, ResponseServerStatus>;
+template class GameNetworkProcess<RequestSave, Response>;
+template class GameNetworkProcess<RequestLoad, ResponseLoad>;
+template class GameNetworkProcess<RequestLogin, ResponseLogin>;
+template class GameNetworkProcess<RequestLogout, Response>;
+template class GameNetworkProcess<RequestMail, ResponseMail>;
+template class GameNetworkProcess<RequestDelMail, Response>;
 
 } // namespace korvane

@@ -138,7 +138,7 @@ private:
 };
 
 // A request of the game: the record builds its own HTTP request; the reply is plain JSON. The
-// template's operations are defined in game_network.h.
+// template's operations are defined in network_process_impl.h.
 template <class TRequest, class TResponse> class GameNetworkProcess final : public NetworkProcessCore {
 public:
     GameNetworkProcess(std::string url, TRequest request, bool isMustWait, OnComplete onComplete, bool isHandleError) :

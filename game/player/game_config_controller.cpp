@@ -6,7 +6,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
-#include "game/player/records/game_player_pref.h"
+#include "game/player/records/game_player_pref_record.h"
 #include "game/services/media/sound_controller.h"
 
 namespace korvane {

@@ -8,7 +8,6 @@
 
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_store.h"
-#include "engine/codec/json.h"
 #include "engine/log/log.h"
 #include "engine/platform/services/service_queue.h"
 #include "engine/scene/scene_manager.h"
@@ -59,14 +58,12 @@ constexpr engine::Color kLoadingFillColor{0.24f, 0.62f, 0.93f, 1.0f};
 std::shared_ptr<engine::AnimatorController> EntryCanvasStates()
 {
     static std::shared_ptr<engine::AnimatorController> states = [] {
-        const engine::Json table = {{"defaultState", "intro"},
-                                    {"states",
-                                     engine::Json::array({{{"name", "intro"}, {"length", 2.5}},
-                                                          {{"name", "idle"}, {"length", 1.0}, {"loop", true}}})}};
-        std::string error;
-        auto controller = engine::AnimatorController::FromJson("EntryCanvas", table, error);
+        constexpr std::string_view table = R"({"defaultState": "intro", "states": [
+            {"name": "intro", "length": 2.5}, {"name": "idle", "length": 1.0, "loop": true}]})";
+        engine::codec::JsonReadError error;
+        auto controller = engine::AnimatorController::FromJsonText("EntryCanvas", table, error);
         if (!controller)
-            engine::Log::Error("entry canvas states: " + error);
+            engine::Log::Error("entry canvas states: " + error.Describe());
         return controller;
     }();
     return states;

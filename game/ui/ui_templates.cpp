@@ -4,10 +4,10 @@
 // as a template's own bindings would be.
 
 #include <memory>
+#include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
-#include "engine/codec/json.h"
 #include "engine/log/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/horizontal_vertical_layout_group.h"
@@ -104,14 +104,12 @@ engine::GameObject* BuildErrorPopup()
 std::shared_ptr<engine::AnimatorController> ToastStates()
 {
     static std::shared_ptr<engine::AnimatorController> states = [] {
-        const engine::Json table = {{"defaultState", "idle"},
-                                    {"states",
-                                     engine::Json::array({{{"name", "idle"}, {"length", 0.0}},
-                                                          {{"name", UiToastPopup::kActiveState}, {"length", 0.3}}})}};
-        std::string error;
-        auto controller = engine::AnimatorController::FromJson("ToastPopup", table, error);
+        const std::string table = R"({"defaultState": "idle", "states": [{"name": "idle", "length": 0.0}, {"name": ")" +
+            std::string(UiToastPopup::kActiveState) + R"(", "length": 0.3}]})";
+        engine::codec::JsonReadError error;
+        auto controller = engine::AnimatorController::FromJsonText("ToastPopup", table, error);
         if (!controller)
-            engine::Log::Error("toast states: " + error);
+            engine::Log::Error("toast states: " + error.Describe());
         return controller;
     }();
     return states;

@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include "engine/codec/json_record.h"
 #include "game/tables/tables.h"
 #include "tools/tablecheck/schema.h"
 
@@ -43,7 +44,11 @@ TEST_F(BuiltDataSet, LoadsFromResourcesWithEveryRow)
     for (const Pellam::Table::ITable* table : Vessa::Tables::All()) {
         std::ifstream in(fs::path(KORVANE_CONTENT_TABLES) / (std::string(table->Name()) + ".json"));
         ASSERT_TRUE(in) << table->Name();
-        EXPECT_EQ(table->Count(), nlohmann::json::parse(in).size()) << table->Name();
+        std::ostringstream text;
+        text << in.rdbuf();
+        const auto rows = engine::codec::ReadJson<std::vector<engine::codec::JsonText>>(text.str());
+        ASSERT_TRUE(rows) << table->Name();
+        EXPECT_EQ(table->Count(), rows->size()) << table->Name();
     }
 }
 

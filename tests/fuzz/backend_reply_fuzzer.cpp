@@ -36,7 +36,7 @@ void Replies(const std::string& body)
         (void)korvane::LoadRecordText(load.data);
     korvane::ResponseServerStatus status;
     if (engine::codec::ReadJsonInto(*json, status, nullptr)) {
-        const std::string text = korvane::WithoutEscapedLineBreaks(engine::codec::DumpJson(status.data));
+        const std::string text = korvane::WithoutEscapedLineBreaks(status.data.text);
         (void)engine::codec::ReadJson<std::vector<korvane::ServerStatusData>>(text);
     }
 }

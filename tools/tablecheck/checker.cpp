@@ -8,6 +8,8 @@
 #include <limits>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "tools/tablecheck/schema.h"
 
 namespace korvane::tablecheck {

@@ -1,7 +1,10 @@
 #include "tools/tablecheck/data_set.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "tools/tablecheck/schema.h"
 
@@ -24,6 +27,23 @@ std::string RowKey(const nlohmann::json& row)
         return it->get<std::string>();
     return it->dump();
 }
+
+struct DataSet::Store {
+    std::map<std::string, nlohmann::json, std::less<>> rows;
+    std::map<std::string, std::map<std::string, std::size_t, std::less<>>, std::less<>> index;
+};
+
+DataSet::DataSet() : m_store(std::make_unique<Store>()) {}
+DataSet::~DataSet() = default;
+DataSet::DataSet(const DataSet& other) : m_store(std::make_unique<Store>(*other.m_store)) {}
+DataSet& DataSet::operator=(const DataSet& other)
+{
+    if (this != &other)
+        m_store = std::make_unique<Store>(*other.m_store);
+    return *this;
+}
+DataSet::DataSet(DataSet&& other) noexcept = default;
+DataSet& DataSet::operator=(DataSet&& other) noexcept = default;
 
 DataSet DataSet::Load(const std::string& dir, std::vector<Issue>& issues)
 {
@@ -54,23 +74,23 @@ DataSet DataSet::Load(const std::string& dir, std::vector<Issue>& issues)
 
 void DataSet::SetRows(const std::string& table, nlohmann::json rows)
 {
-    m_rows[table] = std::move(rows);
+    m_store->rows[table] = std::move(rows);
     Reindex(table);
 }
 
-nlohmann::json& DataSet::MutableRows(const std::string& table) { return m_rows[table]; }
+nlohmann::json& DataSet::MutableRows(const std::string& table) { return m_store->rows[table]; }
 
 const nlohmann::json& DataSet::Rows(std::string_view table) const
 {
     static const nlohmann::json empty = nlohmann::json::array();
-    auto it = m_rows.find(table);
-    return it == m_rows.end() ? empty : it->second;
+    auto it = m_store->rows.find(table);
+    return it == m_store->rows.end() ? empty : it->second;
 }
 
 const nlohmann::json* DataSet::Find(std::string_view table, std::string_view key) const
 {
-    auto indexIt = m_index.find(table);
-    if (indexIt == m_index.end())
+    auto indexIt = m_store->index.find(table);
+    if (indexIt == m_store->index.end())
         return nullptr;
     auto rowIt = indexIt->second.find(key);
     if (rowIt == indexIt->second.end())
@@ -80,9 +100,9 @@ const nlohmann::json* DataSet::Find(std::string_view table, std::string_view key
 
 void DataSet::Reindex(const std::string& table)
 {
-    auto& index = m_index[table];
+    auto& index = m_store->index[table];
     index.clear();
-    const nlohmann::json& rows = m_rows[table];
+    const nlohmann::json& rows = m_store->rows[table];
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const nlohmann::json& row = rows[i];
         if (!row.is_object())

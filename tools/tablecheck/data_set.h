@@ -3,12 +3,12 @@
 // The readable sources of the data set in memory: one JSON array of row objects per table, read from
 // `<dir>/<Name>.json`, with the rows indexed by their key text.
 
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace korvane::tablecheck {
 
@@ -24,8 +24,16 @@ struct Issue {
     std::string Text() const;
 };
 
+// The rows are JSON values (nlohmann/json.hpp where they are read); this header only names them.
 class DataSet {
 public:
+    DataSet();
+    ~DataSet();
+    DataSet(const DataSet& other);
+    DataSet& operator=(const DataSet& other);
+    DataSet(DataSet&& other) noexcept;
+    DataSet& operator=(DataSet&& other) noexcept;
+
     // Reads every registered table from `dir`; a missing or unreadable file becomes an issue and an
     // empty table. Rows that are not objects are kept out of the index.
     static DataSet Load(const std::string& dir, std::vector<Issue>& issues);
@@ -40,10 +48,11 @@ public:
     bool Has(std::string_view table, std::string_view key) const { return Find(table, key) != nullptr; }
 
 private:
+    struct Store; // the rows of each table and their index by key
+
     void Reindex(const std::string& table);
 
-    std::map<std::string, nlohmann::json, std::less<>> m_rows;
-    std::map<std::string, std::map<std::string, std::size_t, std::less<>>, std::less<>> m_index;
+    std::unique_ptr<Store> m_store;
 };
 
 // The key text of a row for messages ("?" when it has none).

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/text/trim.h"
 #include "tools/tablecheck/checker.h"
 #include "tools/tablecheck/schema.h"

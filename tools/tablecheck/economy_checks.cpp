@@ -4,6 +4,8 @@
 #include <limits>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "tools/tablecheck/checker.h"
 #include "tools/tablecheck/schema.h"
 

@@ -2,6 +2,8 @@
 // on when it arms the day's reset and links each condition's achievements.
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "tools/tablecheck/checker.h"
 
 namespace korvane::tablecheck {

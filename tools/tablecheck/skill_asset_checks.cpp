@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/assets/asset_store.h"
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 #include "game/skills/actions/projectile_actions.h"

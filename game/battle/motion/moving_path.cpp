@@ -2,38 +2,43 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 #include "engine/render/spline_helpers.h"
 
 namespace korvane {
 namespace {
 
-// A member that is absent or null reads 0; any other non-number is malformed.
-bool ReadNumber(const nlohmann::json& object, const char* key, float& value)
-{
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null())
-        return true;
-    if (!found->is_number())
-        return false;
-    value = found->get<float>();
-    return true;
-}
+// A waypoint's JSON form, read by the record rule: a member that is absent or null keeps its
+// value; any other non-number is malformed.
+struct PositionForm {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    ENGINE_JSON_FIELDS(x, y, z)
+};
+
+struct WaypointForm {
+    PositionForm position;
+    float roll = 0.0f;
+    float StayDur = 0.0f;
+    float MovingDur = 0.0f;
+    ENGINE_JSON_FIELDS(position, roll, StayDur, MovingDur)
+};
 
 bool ReadWaypoint(std::string_view piece, MovingPath::Waypoint& waypoint)
 {
-    const nlohmann::json json = nlohmann::json::parse(piece, nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object())
+    WaypointForm form{{waypoint.position.x, waypoint.position.y, waypoint.position.z},
+                      waypoint.roll,
+                      waypoint.StayDur,
+                      waypoint.MovingDur};
+    if (!engine::codec::ReadJsonTextInto(piece, form))
         return false;
-    if (const auto position = json.find("position"); position != json.end() && !position->is_null()) {
-        if (!position->is_object() || !ReadNumber(*position, "x", waypoint.position.x) ||
-            !ReadNumber(*position, "y", waypoint.position.y) || !ReadNumber(*position, "z", waypoint.position.z))
-            return false;
-    }
-    return ReadNumber(json, "roll", waypoint.roll) && ReadNumber(json, "StayDur", waypoint.StayDur) &&
-        ReadNumber(json, "MovingDur", waypoint.MovingDur);
+    waypoint.position = {form.position.x, form.position.y, form.position.z};
+    waypoint.roll = form.roll;
+    waypoint.StayDur = form.StayDur;
+    waypoint.MovingDur = form.MovingDur;
+    return true;
 }
 
 } // namespace

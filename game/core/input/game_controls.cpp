@@ -29,11 +29,11 @@ GameControls::~GameControls() { Dispose(); }
 
 void GameControls::Build(std::string_view definitionText)
 {
-    std::string error;
+    engine::codec::JsonReadError error;
     m_asset = definitionText.empty() ? nullptr : engine::InputActionAsset::FromJson(definitionText, &error);
     if (!m_asset) {
         if (!definitionText.empty())
-            engine::Log::Error("GameControls: " + error);
+            engine::Log::Error("GameControls: " + error.Describe());
         m_asset = std::make_unique<engine::InputActionAsset>("GameControls");
     }
     engine::InputActionMap* touch = RequireMap("Touch");

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/log/log.h"
 #include "engine/prefs/atomic_file.h"
 #include "engine/runtime/device_clock.h"
 

@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/codec/json_record.h"
-#include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "game/player/records/i_json_serializable.h"
 
@@ -33,29 +31,12 @@ public:
     // stored JSON lacks keep base's values); nothing when the key is missing or empty. A record
     // that does not read is logged, left in the store untouched and reads as missing (the game
     // settings keep this; the saved systems load through LoadText and stop on such a record).
-    template <class T> static std::optional<T> Load(std::string_view key, const T& base = T{})
-    {
-        const std::string text = engine::Prefs::GetString(key);
-        if (text.empty())
-            return std::nullopt;
-        std::string error;
-        T value = base;
-        const std::optional<engine::Json> json = engine::codec::ParseJson(text, &error);
-        if (!json || !engine::codec::ReadJsonInto(*json, value, &error)) {
-            engine::Log::Warning("the stored record \"" + std::string(key) + "\" does not read: " + error);
-            return std::nullopt;
-        }
-        return value;
-    }
+    // Defined in game_player_pref_record.h, which the files that call it include.
+    template <class T> static std::optional<T> Load(std::string_view key, const T& base = T{});
 
     // Writes value as JSON (members in field order) under key; nothing for an empty JSON text.
-    template <class T> static void Save(std::string_view key, const T& value)
-    {
-        const std::string text = engine::codec::WriteJson(value);
-        if (text.empty())
-            return;
-        engine::Prefs::SetString(key, text);
-    }
+    // Defined in game_player_pref_record.h.
+    template <class T> static void Save(std::string_view key, const T& value);
 
     static bool LoadTermsAgreement()
     {

@@ -1,8 +1,7 @@
 #pragma once
-// The record mapping for a system's record class, for the system's .cpp (it brings in the JSON
-// library): IJsonSerializable(JsonRecordIoOf<Record>()).
+// The record mapping for a system's record class, for the system's .cpp:
+// IJsonSerializable(JsonRecordIoOf<Record>()).
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +16,7 @@ template <class T> std::string WriteRecord(const T& record) { return engine::cod
 
 template <class T> bool ReadRecord(std::string_view text, T& record, std::string* error)
 {
-    const std::optional<engine::Json> json = engine::codec::ParseJson(text, error);
-    return json && engine::codec::ReadJsonInto(*json, record, error);
+    return engine::codec::ReadJsonTextInto(text, record, error);
 }
 
 } // namespace detail

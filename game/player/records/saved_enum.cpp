@@ -4,7 +4,7 @@
 
 namespace korvane::detail {
 
-void WriteSavedEnum(engine::Json& out, std::int64_t value) { out = value; }
+void WriteSavedEnum(engine::Json& out, std::int64_t value) { engine::codec::detail::WriteSigned(out, value); }
 
 bool ReadSavedEnum(const engine::Json& in, const engine::EnumInfo& info, std::int64_t& value,
                    engine::codec::JsonReadError& error)

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
-#include "engine/codec/json.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/runtime/headless_runner.h"
@@ -36,9 +35,9 @@ class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string error;
-        controller = AnimatorController::FromJson("test", Json::parse(kTable), error);
-        ASSERT_TRUE(controller) << error;
+        codec::JsonReadError error;
+        controller = AnimatorController::FromJsonText("test", kTable, error);
+        ASSERT_TRUE(controller) << error.Describe();
         object = GameObject::Create("Unit");
         receiver = object->AddComponent<Receiver>();
         animator = object->AddComponent<Animator>();
@@ -79,14 +78,14 @@ TEST_F(AnimatorTest, PlaySwitchesAtOnceAndTheInfoCountsTheSpeedParameter)
 // another controller's parameter must not survive, and a trigger set before must be cleared.
 TEST_F(AnimatorTest, ARebindKeepsOnlyTheParametersOfTheControllerBoundNow)
 {
-    std::string error;
-    const auto other = AnimatorController::FromJson("other", Json::parse(R"({
+    codec::JsonReadError error;
+    const auto other = AnimatorController::FromJsonText("other", R"({
       "defaultState": "idle",
       "parameters": [{"name": "cast_speed", "type": "float", "default": 3}, {"name": "hit", "type": "trigger"},
                      {"name": "rage", "type": "int", "default": 2}],
-      "states": [{"name": "idle", "length": 1.0, "loop": true}]})"),
-                                                    error);
-    ASSERT_TRUE(other) << error;
+      "states": [{"name": "idle", "length": 1.0, "loop": true}]})",
+                                                        error);
+    ASSERT_TRUE(other) << error.Describe();
     animator->SetTrigger("hit");
     animator->SetBool("alive", false);
     animator->SetRuntimeAnimatorController(other);
@@ -187,12 +186,11 @@ TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing)
     const std::string_view used[] = {"idle", "death", "jump", "cast"};
     EXPECT_EQ(controller->UnknownStates(used), (std::vector<std::string>{"jump", "cast"}));
 
-    std::string error;
+    codec::JsonReadError error;
+    EXPECT_FALSE(AnimatorController::FromJsonText("bad", R"({"states": [{"name": "a", "next": "b"}]})", error));
+    EXPECT_NE(error.Describe().find("\"b\""), std::string::npos);
     EXPECT_FALSE(
-        AnimatorController::FromJson("bad", Json::parse(R"({"states": [{"name": "a", "next": "b"}]})"), error));
-    EXPECT_NE(error.find("\"b\""), std::string::npos);
-    EXPECT_FALSE(AnimatorController::FromJson(
-        "bad", Json::parse(R"({"states": [{"name": "a", "speedParameter": "s"}]})"), error));
+        AnimatorController::FromJsonText("bad", R"({"states": [{"name": "a", "speedParameter": "s"}]})", error));
 }
 
 TEST_F(AnimatorTest, EventsAddedToTheSharedTableReachEveryAnimatorUsingIt)
@@ -236,6 +234,76 @@ TEST(AnimatorControllerLoad, TablesAreReadOncePerAddressAndBadOnesAreLogged)
     EXPECT_EQ(AnimatorController::Load(store, "Animator/absent.controller"), nullptr);
     AnimatorController::ClearLoaded();
     std::filesystem::remove_all(root);
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+struct MalformedTable {
+    const char* json;
+    const char* described; // the start of error.Describe(): the place, then the reason
+};
+
+// Each table fails as a whole, and the error names the member that does not fit.
+TEST(AnimatorControllerReading, MalformedTablesAreRefusedNamingThePlace)
+{
+    const MalformedTable cases[] = {
+        {R"([])", "$: expected object, found array"},
+        {R"({"states": "idle"})", "$.states: expected array, found string"},
+        {R"({"states": [{"name": "a", "length": "long"}]})", "$.states[0].length: expected number, found string"},
+        {R"({"states": [{"name": "a", "loop": 1}]})", "$.states[0].loop: expected boolean, found integer"},
+        {R"({"states": [{"name": "a", "events": [{"time": 0.1}]}]})", "$.states[0].events[0]: an event needs"},
+        {R"({"states": [{"name": "a"}, {"name": "a"}]})", "$.states[1]: state \"a\" is repeated"},
+        {R"({"states": [{"name": "a", "length": -1}]})", "$.states[0]: state \"a\" is repeated, unnamed or has a"},
+        {R"({"states": [{"name": "a", "next": "b"}]})", "$.states[0].next: state \"a\" names the unknown next"},
+        {R"({"states": []})", "$.states: a state table needs a state"},
+        {R"({"defaultState": "b", "states": [{"name": "a"}]})", "$.defaultState: unknown default state \"b\""},
+        {R"({"parameters": [{"name": "p", "type": "vector"}], "states": [{"name": "a"}]})",
+         "$.parameters[0]: parameter \"p\" is repeated"},
+        {R"({"parameters": [{"name": "p", "default": "x"}], "states": [{"name": "a"}]})",
+         "$.parameters[0].default: expected number, found string"},
+        {R"({"parameters": [{"name": "p", "type": "int"}], "states": [{"name": "a", "speedParameter": "p"}]})",
+         "$.states[0].speedParameter: state \"a\" names the unknown float parameter \"p\""},
+    };
+    for (const MalformedTable& c : cases) {
+        codec::JsonReadError error;
+        EXPECT_EQ(AnimatorController::FromJsonText("bad", c.json, error), nullptr) << c.json;
+        EXPECT_EQ(error.Describe().rfind(c.described, 0), 0u) << c.json << " gave " << error.Describe();
+    }
+}
+
+TEST(AnimatorControllerReading, ABooleanDefaultReadsAsOneOrZero)
+{
+    codec::JsonReadError error;
+    const auto controller = AnimatorController::FromJsonText(
+        "flags",
+        R"({"parameters": [{"name": "on", "type": "bool", "default": true}, {"name": "off", "type": "bool",
+                        "default": false}], "states": [{"name": "a"}]})",
+        error);
+    ASSERT_TRUE(controller) << error.Describe();
+    EXPECT_EQ(controller->FindParameter("on")->defaultValue, 1.0f);
+    EXPECT_EQ(controller->FindParameter("off")->defaultValue, 0.0f);
+    EXPECT_EQ(controller->DefaultState(), "a");
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(AnimatorControllerReading, ATableTextReadsAsItsJsonAndOtherTextIsRefused)
+{
+    codec::JsonReadError error;
+    const auto controller =
+        AnimatorController::FromJsonText("text", R"({"states": [{"name": "a", "length": 0.5}]})", error);
+    ASSERT_TRUE(controller) << error.Describe();
+    EXPECT_EQ(controller->DefaultState(), "a");
+    EXPECT_EQ(AnimatorController::FromJsonText("text", "{states}", error), nullptr);
+    EXPECT_EQ(error.Describe().rfind("$: not JSON: ", 0), 0u) << error.Describe();
 }
 
 } // namespace

@@ -309,3 +309,49 @@ TEST(AssetStoreRoot, FoundFromCommandLineSettingOrNextToTheExecutable)
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+struct MalformedAtlas {
+    const char* json;
+    const char* described; // error.Describe(): the place, then the reason
+};
+
+// Each description fails as a whole, and the error names the member that does not fit.
+TEST(SpriteAtlasReading, MalformedDescriptionsAreRefusedNamingThePlace)
+{
+    const MalformedAtlas cases[] = {
+        {R"({"names": []})", "$: no \"sprites\" list"},
+        {R"({"sprites": {}})", "$.sprites: expected array, found object"},
+        {R"("atlas")", "$: expected array, found string"},
+        {R"({"sprites": [{"name": "a"}, {"rect": {}}]})", "$.sprites[1]: a sprite needs a \"name\" text"},
+        {R"([{"name": "a"}, 3])", "$[1]: expected object, found integer"},
+        {R"([{"name": 7}])", "$[0].name: expected string, found integer"},
+        {R"([{"name": "a", "rect": [0, 0, 4, 4]}])", "$[0].rect: expected object, found array"},
+        {R"([{"name": "a", "rect": {"width": "wide"}}])", "$[0].rect.width: expected number, found string"},
+        {R"([{"name": "a", "pivot": {"y": true}}])", "$[0].pivot.y: expected number, found boolean"},
+    };
+    for (const MalformedAtlas& c : cases) {
+        codec::JsonReadError error;
+        EXPECT_FALSE(SpriteAtlas::FromJson("Atlas/x.spriteatlas", Json::parse(c.json), error)) << c.json;
+        EXPECT_EQ(error.Describe(), c.described) << c.json;
+    }
+}
+
+TEST(SpriteAtlasReading, MembersLeftOutKeepTheSpriteDefaults)
+{
+    codec::JsonReadError error;
+    const auto atlas = SpriteAtlas::FromJson(
+        "Atlas/x.spriteatlas", Json::parse(R"([{"name": "a", "rect": {"x": 2, "width": 8}, "pivot": {"y": 0}}])"),
+        error);
+    ASSERT_TRUE(atlas) << error.Describe();
+    const Sprite* sprite = atlas->GetSprite("a");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->rect, (Rect{2.0f, 0.0f, 8.0f, 0.0f}));
+    EXPECT_EQ(sprite->pivot, (Vector2{0.5f, 0.0f}));
+    EXPECT_EQ(sprite->atlasAddress, "Atlas/x.spriteatlas");
+}
+
+} // namespace
+} // namespace engine

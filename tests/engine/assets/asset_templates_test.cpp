@@ -201,16 +201,26 @@ TEST_F(AssetTemplates, ReleasingTheLastLoadFreesTheTemplate)
     EXPECT_EQ(builds, 2);
 }
 
+// Settings that hold template references.
+struct TemplateSettings {
+    TemplateReference controller;
+    TemplateReference none;
+    ENGINE_JSON_FIELDS(controller, none)
+};
+
 TEST_F(AssetTemplates, TemplateReferencesFromSettingsJson)
 {
-    auto json = Json::parse(R"({"controller": "Monster/monstercontroller.prefab", "none": "none"})");
-    auto reference = *codec::FromJson<TemplateReference>(json["controller"]);
+    std::string error;
+    const auto settings = codec::ReadJson<TemplateSettings>(
+        R"({"controller": "Monster/monstercontroller.prefab", "none": "none"})", &error);
+    ASSERT_TRUE(settings) << error;
+    auto reference = settings->controller;
     EXPECT_EQ(reference.Load(*store), store->LoadTemplate("Monster/monstercontroller.prefab"));
     EXPECT_EQ(reference.LoadComponent<Counter>(*store)->value, 7);
     GameObject* copy = reference.Instantiate(*store);
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->ActiveInHierarchy());
-    auto none = *codec::FromJson<TemplateReference>(json["none"]);
+    auto none = settings->none;
     EXPECT_FALSE(none.RuntimeKeyIsValid());
     EXPECT_EQ(none.Instantiate(*store), nullptr);
     EXPECT_TRUE(Logged().empty());

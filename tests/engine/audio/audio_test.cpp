@@ -5,7 +5,6 @@
 #include "engine/audio/audio_log.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
-#include "engine/codec/json.h"
 #include "engine/core/game_object.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/time.h"
@@ -30,9 +29,9 @@ const char* kMixer = R"({
 
 std::shared_ptr<AudioMixer> MakeMixer()
 {
-    std::string error;
-    auto mixer = AudioMixer::FromJson(Json::parse(kMixer), error);
-    EXPECT_TRUE(mixer) << error;
+    codec::JsonReadError error;
+    auto mixer = AudioMixer::FromJsonText(kMixer, error);
+    EXPECT_TRUE(mixer) << error.Describe();
     return mixer;
 }
 
@@ -60,10 +59,10 @@ TEST_F(AudioTest, GroupsMatchByPathAndLevelsSumDownTheTree)
     EXPECT_FALSE(mixer->SetFloat("Nope", 0.0f));
     EXPECT_EQ(mixer->FindSnapshot("GameEnd"), nullptr);
 
-    std::string error;
-    EXPECT_FALSE(AudioMixer::FromJson(Json::parse(R"({"groups": ["Master/Bgm"]})"), error));
-    EXPECT_FALSE(AudioMixer::FromJson(
-        Json::parse(R"({"groups": ["Master"], "snapshots": [{"name": "A", "values": {"x": 1}}]})"), error));
+    codec::JsonReadError error;
+    EXPECT_FALSE(AudioMixer::FromJsonText(R"({"groups": ["Master/Bgm"]})", error));
+    EXPECT_FALSE(
+        AudioMixer::FromJsonText(R"({"groups": ["Master"], "snapshots": [{"name": "A", "values": {"x": 1}}]})", error));
 }
 
 TEST_F(AudioTest, SnapshotTransitionsTakeTheirTimeAndSkipParametersSetByCode)
@@ -129,6 +128,45 @@ TEST_F(AudioTest, SourcesPlayPauseStopAndLogWhatTheyPlayed)
     EXPECT_TRUE(source->IsPlaying());
     object->SetActive(false);
     EXPECT_FALSE(source->IsPlaying());
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+struct MalformedMixer {
+    const char* json;
+    const char* described; // the start of error.Describe(): the place, then the reason
+};
+
+// Each definition fails as a whole, and the error names the member that does not fit.
+TEST(AudioMixerReading, MalformedDefinitionsAreRefusedNamingThePlace)
+{
+    const MalformedMixer cases[] = {
+        {R"({"groups": [)", "$: not JSON: "},
+        {R"([])", "$: a mixer definition is an object"},
+        {R"({})", "$.groups: a mixer needs its \"groups\""},
+        {R"({"groups": "Master"})", "$.groups: expected array, found string"},
+        {R"({"groups": ["Master", 3]})", "$.groups[1]: expected string, found integer"},
+        {R"({"groups": ["Master/Bgm"]})", "$.groups[0]: group \"Master/Bgm\" comes before its parent"},
+        {R"({"groups": ["Master", "Master"]})", "$.groups[1]: group \"Master\" is empty or repeated"},
+        {R"({"groups": ["Master"], "updateMode": "FAST"})", "$.updateMode: unknown updateMode \"FAST\""},
+        {R"({"groups": ["Master"], "parameters": [{"name": "v", "group": "Fx"}]})",
+         "$.parameters[0]: parameter \"v\" is repeated or names an unknown group"},
+        {R"({"groups": ["Master"], "parameters": [{"name": "v", "group": "Master", "value": "loud"}]})",
+         "$.parameters[0].value: expected number, found string"},
+        {R"({"groups": ["Master"], "snapshots": [{"values": {}}]})", "$.snapshots[0]: a snapshot needs a \"name\""},
+        {R"({"groups": ["Master"], "snapshots": [{"name": "A", "values": {"x": 1}}]})",
+         "$.snapshots[0].values.x: snapshot \"A\" names unknown parameter \"x\""},
+        {R"({"groups": ["Master"], "startSnapshot": "B"})", "$.startSnapshot: unknown startSnapshot"},
+    };
+    for (const MalformedMixer& c : cases) {
+        codec::JsonReadError error;
+        EXPECT_EQ(AudioMixer::FromJsonText(c.json, error), nullptr) << c.json;
+        EXPECT_EQ(error.Describe().rfind(c.described, 0), 0u) << c.json << " gave " << error.Describe();
+    }
 }
 
 } // namespace

@@ -1,12 +1,18 @@
 // The record mapping's richer forms: enumerations by name, maps, tagged families, the read hook
 // and reading over an existing record.
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace forms {
 
@@ -72,6 +78,64 @@ struct Volume {
     }
 };
 
+// A family member with a field named like the tag member: the tag is written, the field is not
+// (and reads the tag).
+struct Shape {
+    virtual ~Shape() = default;
+    static const engine::codec::JsonFamily<Shape>& JsonTypes();
+};
+
+struct Circle : Shape {
+    std::string type = "round";
+    double Radius = 1.5;
+    ENGINE_JSON_FIELDS(type, Radius)
+};
+
+const engine::codec::JsonFamily<Shape>& Shape::JsonTypes()
+{
+    static const auto family = engine::codec::JsonFamily<Shape>("type").Add<Circle>("Circle");
+    return family;
+}
+
+struct Inner {
+    std::string Name;
+    std::vector<std::int64_t> Counts;
+    ENGINE_JSON_FIELDS(Name, Counts)
+};
+
+enum class EPlain { FIRST, SECOND }; // no names: written as its number
+
+// Every field kind at once, for the fixed text that saved records, messages and stored files
+// depend on.
+struct Everything {
+    bool On = true;
+    std::int8_t Small = -128;
+    std::uint16_t Port = 65535;
+    std::int64_t Low = std::numeric_limits<std::int64_t>::min();
+    std::uint64_t High = std::numeric_limits<std::uint64_t>::max();
+    float Tenth = 0.1f;
+    float Tiny = 1e-7f;
+    float Big = 3.4e38f;
+    float NotANumber = std::numeric_limits<float>::quiet_NaN();
+    double Third = 1.0 / 3.0;
+    double Whole = 2.0;
+    std::string Text = "caf\xc3\xa9 \"q\" \\ \n\t\x01";
+    EGrade Grade = EGrade::RARE;
+    EPlain Unnamed = static_cast<EPlain>(5);
+    ETag Tags = static_cast<ETag>(1 | 4);
+    std::optional<int> Missing;
+    std::optional<Inner> Present = Inner{"in", {0, -1, 1LL << 53}};
+    std::vector<std::vector<float>> Grid = {{}, {0.5f, -0.0f}};
+    std::vector<bool> Flags = {true, false};
+    std::map<ETag, std::vector<std::string>> ByTag = {{ETag::BOOM, {"x"}}, {ETag::TARGETING, {}}};
+    std::map<std::int64_t, Inner> ById = {{-7, Inner{}}, {12, Inner{"twelve", {}}}};
+    engine::Json Kept = engine::Json::parse(R"({"z":1,"a":[null,true,"s",2.5]})");
+    engine::codec::JsonText AsText{R"({"k": [1, 2.0]})"};
+    std::vector<std::unique_ptr<Shape>> Shapes;
+    ENGINE_JSON_FIELDS(On, Small, Port, Low, High, Tenth, Tiny, Big, NotANumber, Third, Whole, Text, Grade, Unnamed,
+                       Tags, Missing, Present, Grid, Flags, ByTag, ById, Kept, AsText, Shapes)
+};
+
 } // namespace forms
 
 namespace engine::codec {
@@ -129,6 +193,31 @@ TEST(JsonRecordForms, ReadsWhatItWritesAndNumbersForNamedEnumerations)
     const auto back = ReadJson<Skill>(WriteJson(written), &error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(WriteJson(*back), WriteJson(written));
+}
+
+TEST(JsonRecordForms, EveryKindIsWrittenAsTheFixedTextAndReadsBackToIt)
+{
+    Everything record;
+    record.Shapes.push_back(std::make_unique<Circle>());
+    record.Shapes.push_back(nullptr);
+    const std::string golden =
+        R"({"On":true,"Small":-128,"Port":65535,"Low":-9223372036854775808,"High":18446744073709551615,)"
+        R"("Tenth":0.1,"Tiny":1e-07,"Big":3.4e+38,"NotANumber":null,"Third":0.3333333333333333,"Whole":2.0,)"
+        R"("Text":"café \"q\" \\ \n\t\u0001","Grade":"RARE","Unnamed":5,"Tags":"TARGETING|SCATTER",)"
+        R"("Missing":null,"Present":{"Name":"in","Counts":[0,-1,9007199254740992]},"Grid":[[],[0.5,-0.0]],)"
+        R"("Flags":[true,false],"ByTag":{"TARGETING":[],"BOOM":["x"]},)"
+        R"("ById":{"-7":{"Name":"","Counts":[]},"12":{"Name":"twelve","Counts":[]}},)"
+        R"("Kept":{"z":1,"a":[null,true,"s",2.5]},"AsText":{"k":[1,2.0]},)"
+        R"("Shapes":[{"type":"Circle","Radius":1.5},null]})";
+    EXPECT_EQ(WriteJson(record), golden);
+
+    std::string error;
+    const auto back = ReadJson<Everything>(golden, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(WriteJson(*back), golden);
+    EXPECT_EQ(back->AsText.text, R"({"k":[1,2.0]})");
+    ASSERT_EQ(back->Shapes.size(), 2u);
+    EXPECT_EQ(dynamic_cast<const Circle&>(*back->Shapes[0]).type, "Circle"); // the field reads the tag
 }
 
 TEST(JsonRecordForms, BadNamesKeysAndTagsFailNamingThePlace)

@@ -1,3 +1,4 @@
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 
 #include <gtest/gtest.h>

@@ -240,9 +240,9 @@ constexpr const char* kDefinition = R"({
 
 TEST_F(InputTest, AssetFromDefinitionFindsMapsActionsAndBindings)
 {
-    std::string error;
+    codec::JsonReadError error;
     auto asset = InputActionAsset::FromJson(kDefinition, &error);
-    ASSERT_NE(asset, nullptr) << error;
+    ASSERT_NE(asset, nullptr) << error.Describe();
     EXPECT_EQ(asset->Name(), "Test");
     ASSERT_EQ(asset->ActionMaps().size(), 2u);
     InputAction* fire = asset->FindAction("Game/Fire");
@@ -300,20 +300,24 @@ TEST_F(InputTest, BindingMaskAndDevicesLimitWhatBinds)
 TEST_F(InputTest, BrokenDefinitionsAreRefusedWithAReason)
 {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"not json", "input actions"},
+        {"not json", "$: the input actions are not JSON"},
         {"[]", "not an object"},
-        {R"({"name": "X"})", "'maps'"},
-        {R"({"maps": [{"name": "M", "actions": [{"name": "A", "type": "Trigger"}]}]})", "unknown type"},
+        {R"({"name": "X"})", "$.maps: input actions 'X': 'maps' is missing"},
+        {R"({"maps": {}})", "$.maps: expected array, found object"},
+        {R"({"maps": [{"name": "M", "actions": [{"name": "A", "type": "Trigger"}]}]})",
+         "$.maps[0].actions[0].type: unknown type 'Trigger'"},
         {R"({"maps": [{"name": "M", "actions": [{"name": "A", "type": "Button"}, {"name": "A", "type": "Button"}]}]})",
-         "name of its own"},
+         "$.maps[0].actions[1].name: the action needs a name of its own"},
         {R"({"maps": [{"name": "M", "bindings": [{"path": "<Mouse>/leftButton", "action": "Missing"}]}]})",
-         "no action 'Missing'"},
-        {R"({"maps": [{"name": 5}]})", "not a text"},
+         "$.maps[0].bindings[0].action: no action 'Missing'"},
+        {R"({"maps": [{"name": 5}]})", "$.maps[0].name: expected string, found integer"},
+        {R"({"maps": [{"name": "M", "bindings": [{"action": "A", "isComposite": 1}]}]})",
+         "$.maps[0].bindings[0].isComposite: expected boolean"},
     };
     for (const auto& [text, reason] : cases) {
-        std::string error;
+        codec::JsonReadError error;
         EXPECT_EQ(InputActionAsset::FromJson(text, &error), nullptr) << text;
-        EXPECT_THAT(error, ::testing::HasSubstr(reason)) << text;
+        EXPECT_THAT(error.Describe(), ::testing::HasSubstr(reason)) << text;
     }
 }
 

@@ -7,8 +7,10 @@
 
 #include <fcntl.h>
 
+#include <map>
 #include <string>
 
+#include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "prefs_fixture.h"
@@ -228,9 +230,9 @@ TEST_F(PreferenceStoreFile, KeysThatDifferOnlyInInvalidBytesStayApart)
     }
     PreferenceStore store = PreferenceStore::Open(m_folder, Options());
     EXPECT_EQ(store.GetInt("slot"), 1);
-    const auto json = codec::ParseJson(ReadFile(StoreFile()));
-    ASSERT_TRUE(json.has_value());
-    EXPECT_EQ(json->size(), 1u);
+    const auto members = codec::ReadJson<std::map<std::string, codec::JsonText>>(ReadFile(StoreFile()));
+    ASSERT_TRUE(members.has_value());
+    EXPECT_EQ(members->size(), 1u);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/codec/json.h"
 #include "engine/prefs/preference_store.h"
 
 #include "prefs_fixture.h"

@@ -71,11 +71,10 @@ TEST_F(BackendRecordsTest, LoadDataBecomesTheRecordText)
         {"[1,2]", ""},
         {"true", ""},
         {"\"not base64!\"", std::nullopt},
+        {"{\"Value\":", std::nullopt}, // not JSON
     };
     for (const auto& [data, text] : cases) {
-        const auto json = engine::codec::ParseJson(data);
-        ASSERT_TRUE(json) << data;
-        EXPECT_EQ(NetworkController::RecordText(*json), text) << data;
+        EXPECT_EQ(NetworkController::RecordText(engine::codec::JsonText{data}), text) << data;
     }
 }
 

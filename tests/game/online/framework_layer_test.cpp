@@ -4,6 +4,7 @@
 
 #include "game/online/compress_util.h"
 #include "game/online/encrypt_utility.h"
+#include "game/online/network_process_impl.h"
 #include "tests/game/online/online_fixture.h"
 
 namespace korvane {

@@ -1,6 +1,6 @@
 // The player's records in the preference store, through the record mapping: the game settings
 // as the first of them.
-#include "game/player/records/game_player_pref.h"
+#include "game/player/records/game_player_pref_record.h"
 
 #include <gtest/gtest.h>
 

@@ -16,9 +16,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/codec/json.h"
+#include "engine/codec/json_record.h"
 #include "engine/core/frame_systems.h"
 #include "engine/prefs/preference_store.h"
 
@@ -49,13 +50,25 @@ public:
     void Seed(const std::map<std::string, std::string>& texts, const std::map<std::string, int>& ints = {})
     {
         engine::Prefs::Reset(); // the store of an earlier Seed finishes its writes first
-        engine::Json file = engine::Json::object();
+        // The file as the store writes it: one member a line, indented by two; a key given in both
+        // keeps the place of its text and takes the number.
+        std::vector<std::pair<std::string, std::string>> members;
         for (const auto& [key, text] : texts)
-            file[key] = text;
-        for (const auto& [key, value] : ints)
-            file[key] = value;
+            members.emplace_back(key, engine::codec::WriteJson(text));
+        for (const auto& [key, value] : ints) {
+            const auto same =
+                std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });
+            if (same != members.end())
+                same->second = std::to_string(value);
+            else
+                members.emplace_back(key, std::to_string(value));
+        }
+        std::string file = "{";
+        for (std::size_t i = 0; i < members.size(); ++i)
+            file += (i == 0 ? "\n  " : ",\n  ") + engine::codec::WriteJson(members[i].first) + ": " + members[i].second;
+        file += members.empty() ? "}" : "\n}";
         std::filesystem::create_directories(m_folder);
-        std::ofstream(StoreFile(), std::ios::binary) << engine::codec::DumpJson(file, 2);
+        std::ofstream(StoreFile(), std::ios::binary) << file;
         m_writes = 0;
         Open();
     }
@@ -85,11 +98,13 @@ public:
     {
         engine::Prefs::Store().WaitForWrites();
         std::map<std::string, std::string> values;
-        const std::optional<engine::Json> file = engine::codec::ParseJson(ReadFile(StoreFile()));
-        if (!file || !file->is_object())
+        // Each member as its compact JSON text, a string as its text.
+        const auto file =
+            engine::codec::ReadJson<std::map<std::string, engine::codec::JsonText>>(ReadFile(StoreFile()));
+        if (!file)
             return values;
-        for (const auto& [key, value] : file->items())
-            values[key] = value.is_string() ? value.get<std::string>() : engine::codec::DumpJson(value);
+        for (const auto& [key, value] : *file)
+            values[key] = engine::codec::ReadJson<std::string>(value.text).value_or(value.text);
         return values;
     }
     std::optional<std::string> OnDisk(const std::string& key) const

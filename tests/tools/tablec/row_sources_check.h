@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <string>
 #include <tuple>
@@ -15,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "game/tables/serialization/json_bridge.h"
 #include "game/tables/serialization/serializer.h"
 #include "tests/support/tables/all_rows.h"
 #include "tests/support/tables/row_record_builder.h"
@@ -26,57 +23,42 @@ namespace Vessa::Test {
 
 inline constexpr std::size_t kRowSourceParts = 6;
 
+// The JSON side of the check (row_sources_json.cpp). The table source of the row that record
+// holds (of type, with info's fields) as the rows of its table, pretty-printed: the row, or for
+// the Stat table one row per stat; it expects every field present and enumerations named. False,
+// with a failure, when the record does not read.
+bool RowSource(const Kavro::TypeInfo& type, const Kavro::ClassInfo& info, const std::vector<std::uint8_t>& record,
+               bool statTable, std::string& source, std::size_t& rowCount);
+// Expects the serialized row bytes to read back as row index of source.
+void ExpectRowReadsBack(const Kavro::TypeInfo& type, const std::vector<std::uint8_t>& bytes, const std::string& source,
+                        std::size_t index);
+
 class RowSourcesTest : public TableFixture {
 protected:
     template <class Row> void CheckRow(int salt)
     {
-        using Kavro::Serialization::Byte::ByteReader;
-        using Kavro::Serialization::Byte::ReadState;
         using Kavro::Serialization::IO::Serializer;
         const std::string rowClass(Row::Descriptor().Name());
         SCOPED_TRACE(rowClass);
 
         const std::vector<std::uint8_t> record = Vessa::Test::BuildRecord(Row::Descriptor(), salt);
-        ReadState state;
-        ByteReader reader(record, state);
-        nlohmann::json row;
-        ASSERT_TRUE(Kavro::Json::ReadValue(Kavro::ValueCodec<Row>::Type(), reader, row)) << state.error;
-        for (const Kavro::FieldInfo& field : Row::Descriptor().Fields()) {
-            EXPECT_TRUE(row.contains(std::string(field.name))) << field.name;
-            if (field.Type().kind == Kavro::EValueKind::ENUM) {
-                EXPECT_TRUE(row[std::string(field.name)].is_string()) << field.name << " is not named";
-            }
-        }
-        nlohmann::json rows = nlohmann::json::array({row});
-        if constexpr (std::is_same_v<Row, RowStat>) {
-            // The Stat table loads only whole: one row per stat, with bounds that parse.
-            rows.clear();
-            for (int k = 0; k < korvane::kStatCount; ++k) {
-                nlohmann::json stat = row;
-                stat["Key"] = std::string(Kavro::EnumName(static_cast<korvane::EStat>(k)));
-                stat["MinValue"] = k % 2 == 0 ? "MIN" : "-2.5";
-                stat["MaxValue"] = k % 3 == 0 ? "MAX" : "1e6";
-                rows.push_back(std::move(stat));
-            }
-        }
-        const std::string source = rows.dump(2);
+        std::string source;
+        std::size_t rowCount = 0;
+        if (!RowSource(Kavro::ValueCodec<Row>::Type(), Row::Descriptor(), record, std::is_same_v<Row, RowStat>, source,
+                       rowCount))
+            return;
 
         Pellam::Table::Table<Row> table(rowClass.substr(3));
         const auto compiled =
             korvane::tablec::CompileTable(table, source, rowClass.substr(3) + ".json", Vessa::Test::kTestKey);
         ASSERT_TRUE(compiled.Ok()) << compiled.errors.front() << "\n" << source;
         ASSERT_TRUE(table.LoadFromBinary(compiled.fileBytes));
-        ASSERT_EQ(table.Count(), rows.size());
-        if (rows.size() == 1) {
+        ASSERT_EQ(table.Count(), rowCount);
+        if (rowCount == 1) {
             EXPECT_EQ(Serializer::Serialize(table.List()[0]).bytes, record);
         }
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const auto bytes = Serializer::Serialize(table.List()[i]).bytes;
-            ReadState backState;
-            ByteReader back(bytes, backState);
-            nlohmann::json readBack;
-            ASSERT_TRUE(Kavro::Json::ReadValue(Kavro::ValueCodec<Row>::Type(), back, readBack)) << backState.error;
-            EXPECT_EQ(readBack, rows[i]) << i;
+        for (std::size_t i = 0; i < rowCount; ++i) {
+            ExpectRowReadsBack(Kavro::ValueCodec<Row>::Type(), Serializer::Serialize(table.List()[i]).bytes, source, i);
         }
     }
 

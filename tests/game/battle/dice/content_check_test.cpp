@@ -5,11 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/anim/animator.h"
+#include "engine/codec/json_record.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/battle/dice/shield.h"
@@ -20,16 +20,28 @@ namespace {
 
 class DiceContentTest : public testing::DiceFixture {};
 
+// The members of a shipped Dice row the bodies need.
+struct ShippedDice {
+    std::string Key;
+    std::string PrefabAddr;
+    float HalfWidth = 0.0f;
+    ENGINE_JSON_FIELDS(Key, PrefabAddr, HalfWidth)
+};
+
 TEST_F(DiceContentTest, EveryDiceBodyHasItsPartsAndStates)
 {
     std::ifstream in(std::filesystem::path(KORVANE_SOURCE_CONTENT) / "tables" / "Dice.json");
-    const nlohmann::json shipped = nlohmann::json::parse(in);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const auto shipped = engine::codec::ReadJson<std::vector<ShippedDice>>(text.str(), &error);
+    ASSERT_TRUE(shipped) << error;
     std::vector<Vessa::RowDice> rows;
-    for (const auto& entry : shipped) {
+    for (const ShippedDice& entry : *shipped) {
         Vessa::RowDice shippedRow;
-        shippedRow.Key = entry.at("Key").get<std::string>();
-        shippedRow.PrefabAddr = entry.at("PrefabAddr").get<std::string>();
-        shippedRow.HalfWidth = entry.at("HalfWidth").get<float>();
+        shippedRow.Key = entry.Key;
+        shippedRow.PrefabAddr = entry.PrefabAddr;
+        shippedRow.HalfWidth = entry.HalfWidth;
         rows.push_back(shippedRow);
     }
     ASSERT_FALSE(rows.empty());

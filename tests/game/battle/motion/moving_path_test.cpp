@@ -104,6 +104,31 @@ TEST_F(MovingPathTest, AMalformedPieceLeavesThePathAndMissingKeysAreZero)
     EXPECT_EQ(path->Waypoints()[1].MovingDur, 0.0f);
 }
 
+TEST_F(MovingPathTest, AWaypointReadsByTheRecordRule)
+{
+    struct Case {
+        const char* text;
+        bool reads;
+    };
+    const Case cases[] = {
+        {R"({"position":null,"roll":null,"extra":"x"})", true}, // null keeps, unknown is ignored
+        {R"({"position":{"x":1,"w":4},"StayDur":2.5,"MovingDur":1e3})", true},
+        {R"({"roll":true})", false},
+        {R"({"position":[1,2]})", false},
+        {R"({"StayDur":1e39})", false}, // beyond a float
+        {"[1]", false},
+        {"3", false},
+    };
+    for (const Case& c : cases) {
+        std::vector<MovingPath::Waypoint> waypoints;
+        std::string error;
+        EXPECT_EQ(MovingPath::ParseWaypoints(c.text, waypoints, error), c.reads) << c.text;
+        if (!c.reads) {
+            EXPECT_EQ(error, "waypoint 0 is not a waypoint object") << c.text;
+        }
+    }
+}
+
 TEST_F(MovingPathTest, EvaluateByTimeStandsOnTheLastWaypointForItsShare)
 {
     path->ResetPoints(Point(0, 0) + "|" + Point(1, 0) + "|" + Point(2, 0) + "|" + Point(3, 0), false, false);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/anim/animator.h"
-#include "engine/codec/json.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
@@ -31,9 +30,9 @@ class AnimPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string error;
-        auto controller = engine::AnimatorController::FromJson("unit", engine::Json::parse(kTable), error);
-        ASSERT_TRUE(controller) << error;
+        engine::codec::JsonReadError error;
+        auto controller = engine::AnimatorController::FromJsonText("unit", kTable, error);
+        ASSERT_TRUE(controller) << error.Describe();
         engine::GameObject* object = engine::GameObject::Create("Unit");
         owner = object->AddComponent<Owner>();
         animator = object->AddComponent<engine::Animator>();

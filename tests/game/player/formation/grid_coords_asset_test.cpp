@@ -28,10 +28,10 @@ TEST(GridCoordinate, EqualsAndHashesByValue)
 TEST(GridCoordinate, RecordWithoutMembersIsTheDefaultBoard)
 {
     GridInfo info(5, 5);
-    ASSERT_TRUE(engine::codec::ReadJsonInto(engine::Json::object(), info, nullptr));
+    ASSERT_TRUE(engine::codec::ReadJsonTextInto("{}", info));
     EXPECT_EQ(info, GridInfo(5, 5)) << "a missing member keeps the value it had";
     GridInfo fresh;
-    ASSERT_TRUE(engine::codec::ReadJsonInto(engine::Json::object(), fresh, nullptr));
+    ASSERT_TRUE(engine::codec::ReadJsonTextInto("{}", fresh));
     EXPECT_EQ(fresh, GridInfo(7, 3));
 }
 

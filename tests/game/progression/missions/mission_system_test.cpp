@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "engine/core/game_object.h"
 #include "engine/reactive/reactive_property.h"

@@ -6,11 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/codec/json_record.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/battle/actors/monster/monster_actor.h"
@@ -23,10 +24,29 @@
 namespace korvane {
 namespace {
 
-nlohmann::json ReadTable(const char* name)
+// The members of the shipped rows these checks need.
+struct MonsterRow {
+    std::string Key;
+    std::string PrefabAddr;
+    ENGINE_JSON_FIELDS(Key, PrefabAddr)
+};
+
+struct SpawnRow {
+    std::string Key;
+    std::string MovingPath;
+    ENGINE_JSON_FIELDS(Key, MovingPath)
+};
+
+// The rows of a shipped table (none, with a failure, when it does not read).
+template <class Row> std::vector<Row> ReadTable(const char* name)
 {
     std::ifstream in(std::filesystem::path(KORVANE_SOURCE_CONTENT) / "tables" / (std::string(name) + ".json"));
-    return nlohmann::json::parse(in);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto rows = engine::codec::ReadJson<std::vector<Row>>(text.str(), &error);
+    EXPECT_TRUE(rows) << name << ": " << error;
+    return rows ? std::move(*rows) : std::vector<Row>();
 }
 
 class MonsterContentTest : public testing::BattleFixture {
@@ -40,11 +60,11 @@ protected:
 
 TEST_F(MonsterContentTest, EveryMonsterBodyHasItsPartsAndStates)
 {
-    const nlohmann::json monsters = ReadTable("Monster");
+    const std::vector<MonsterRow> monsters = ReadTable<MonsterRow>("Monster");
     ASSERT_FALSE(monsters.empty());
-    for (const auto& row : monsters) {
-        const std::string address = row.at("PrefabAddr").get<std::string>();
-        SCOPED_TRACE(row.at("Key").get<std::string>() + " " + address);
+    for (const MonsterRow& row : monsters) {
+        const std::string& address = row.PrefabAddr;
+        SCOPED_TRACE(row.Key + " " + address);
         ASSERT_TRUE(Store().IsTemplateRegistered(address));
         engine::GameObject* body = Store().LoadTemplate(address);
         ASSERT_NE(body, nullptr);
@@ -76,11 +96,11 @@ TEST_F(MonsterContentTest, TheControllerTemplateHoldsItsRootAndPath)
 TEST_F(MonsterContentTest, EverySpawnMovingPathIsUsable)
 {
     int paths = 0;
-    for (const auto& row : ReadTable("Spawn")) {
-        const std::string text = row.at("MovingPath").get<std::string>();
+    for (const SpawnRow& row : ReadTable<SpawnRow>("Spawn")) {
+        const std::string& text = row.MovingPath;
         if (text.empty())
             continue;
-        SCOPED_TRACE(row.at("Key").get<std::string>());
+        SCOPED_TRACE(row.Key);
         std::vector<MovingPath::Waypoint> waypoints;
         std::string error;
         EXPECT_TRUE(MovingPath::ParseWaypoints(text, waypoints, error)) << error;
