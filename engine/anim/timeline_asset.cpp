@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 

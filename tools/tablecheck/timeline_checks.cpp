@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/anim/timeline_asset.h"
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "tools/tablecheck/checker.h"
 
