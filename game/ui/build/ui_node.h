@@ -19,6 +19,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/text.h"
 #include "game/core/util/e_result.h"
 #include "game/ui/build/ui_refs.h"
+#include "game/ui/ui_button.h"
 
 namespace engine {
 class AssetStore;
@@ -153,6 +155,21 @@ public:
         });
     }
 
+    // Runs method of this node's T (a controller added before) at every click of the button at
+    // path; the button is bound like a reference.
+    template <class T> Node& OnClick(std::string path, void (T::*method)())
+    {
+        return After([path = std::move(path), method](BuildContext& context, engine::GameObject& object) {
+            T* target = object.GetComponent<T>();
+            if (!target)
+                context.FailNeeds("take the clicks of \"" + path + "\"", TypeName<T>());
+            UiButton* button = BindButton(context, object, path);
+            if (!target || !button)
+                return;
+            button->onClick.Connect(engine::BindLive(target, [method](T& live, UiButton*) { (live.*method)(); }));
+        });
+    }
+
     // Raw steps: before the children are built, and after.
     Node& Do(Step step);
     Node& After(Step step);
@@ -170,6 +187,9 @@ public:
 
 private:
     friend engine::GameObject* BuildNode(BuildContext& context, const Node& node, engine::Transform* parent);
+
+    // The button at path under object, or null with the context failed.
+    static UiButton* BindButton(BuildContext& context, engine::GameObject& object, const std::string& path);
 
     std::string m_name;
     std::vector<Step> m_steps;

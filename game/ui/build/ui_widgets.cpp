@@ -115,6 +115,15 @@ Node& Node::Label(std::string text, std::string labelName)
     });
 }
 
+UiButton* Node::BindButton(BuildContext& context, engine::GameObject& object, const std::string& path)
+{
+    struct Parts {
+        UiButton* button = nullptr;
+    } parts;
+    BindInto(context, object, parts, References<Parts>{{path, &Parts::button}});
+    return context.Failed() ? nullptr : parts.button;
+}
+
 Node Rect(std::string name, std::vector<Node> children) { return Node(std::move(name), std::move(children)); }
 
 Node Panel(std::string name, std::vector<Node> children)
