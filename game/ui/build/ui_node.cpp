@@ -24,6 +24,12 @@ engine::GameObject* FindByPath(engine::GameObject& root, std::string_view path)
     return found ? found->GetGameObject() : nullptr;
 }
 
+engine::GameObject* FindTemplate(std::string_view address)
+{
+    engine::AssetStore& store = engine::AssetStore::Main();
+    return store.IsTemplateRegistered(address) ? store.LoadTemplate(address) : nullptr;
+}
+
 } // namespace detail
 
 std::string MissingReference(std::string_view templateName, std::string_view path, std::string_view type)

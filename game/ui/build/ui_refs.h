@@ -1,8 +1,8 @@
 #pragma once
 // Template references bound by name: a controller lists the children it needs as
-// {"path/to/child", &Controller::field} pairs, the field's type says what the child must carry
-// (a GameObject, or one of its components), and binding reports the first one missing or of the
-// wrong type with its path and the type it wants.
+// {"path/to/child", &Controller::field} pairs (and the cell templates of its lists by address),
+// the field's type says what the child must carry (a GameObject, or one of its components), and
+// binding reports the first one missing or of the wrong type with its path and the type it wants.
 
 #include <functional>
 #include <initializer_list>
@@ -41,10 +41,13 @@ template <class T> struct RefTarget<T*> {
 
 // The object at path under root ("" or "." is root itself), inactive ones included.
 engine::GameObject* FindByPath(engine::GameObject& root, std::string_view path);
+// The stored template of a registered address of the main asset store, or null.
+engine::GameObject* FindTemplate(std::string_view address);
 
 } // namespace detail
 
-// One named reference of an owner (a component or a plain struct of fields).
+// One named reference of an owner (a component or a plain struct of fields): a child at a path,
+// or, made by CellTemplate, the component of a stored template (a list's cell).
 template <class Owner> class Reference {
 public:
     template <class Field>
@@ -52,33 +55,56 @@ public:
           m_path(std::move(path)),
           m_typeName(TypeName<typename detail::RefTarget<Field>::type>())
     {
-        using Target = typename detail::RefTarget<Field>::type;
-        m_assign = [field](engine::GameObject& found, Owner& owner) {
-            if constexpr (std::is_same_v<Target, engine::GameObject>) {
-                owner.*field = &found;
-                return true;
-            } else {
-                Target* component = found.GetComponent<Target>();
-                if (!component)
-                    return false;
-                owner.*field = component;
-                return true;
-            }
+        m_resolve = [field](engine::GameObject& root, const std::string& path, Owner& owner) {
+            engine::GameObject* found = detail::FindByPath(root, path);
+            return found ? Assign(*found, owner, field) : EResult::FAIL_NOT_EXIST;
         };
     }
 
+    template <class Field> static Reference CellTemplate(std::string address, Field Owner::*field)
+    {
+        Reference reference(std::move(address), field);
+        reference.m_resolve = [field](engine::GameObject&, const std::string& address, Owner& owner) {
+            engine::GameObject* found = detail::FindTemplate(address);
+            return found ? Assign(*found, owner, field) : EResult::FAIL_NOT_EXIST;
+        };
+        return reference;
+    }
+
+    // The child's path, or the cell template's address.
     const std::string& Path() const { return m_path; }
     std::string_view TypeNameOf() const { return m_typeName; }
-    // Fills the owner's field from the object found; false when it lacks the type.
-    bool Assign(engine::GameObject& found, Owner& owner) const { return m_assign(found, owner); }
+    // Fills the owner's field: FAIL_NOT_EXIST when nothing is there, FAILURE when it lacks the type.
+    EResult Resolve(engine::GameObject& root, Owner& owner) const { return m_resolve(root, m_path, owner); }
 
 private:
+    template <class Field> static EResult Assign(engine::GameObject& found, Owner& owner, Field Owner::*field)
+    {
+        using Target = typename detail::RefTarget<Field>::type;
+        if constexpr (std::is_same_v<Target, engine::GameObject>) {
+            owner.*field = &found;
+        } else {
+            Target* component = found.GetComponent<Target>();
+            if (!component)
+                return EResult::FAILURE;
+            owner.*field = component;
+        }
+        return EResult::SUCCESS;
+    }
+
     std::string m_path;
     std::string_view m_typeName;
-    std::function<bool(engine::GameObject&, Owner&)> m_assign;
+    std::function<EResult(engine::GameObject&, const std::string&, Owner&)> m_resolve;
 };
 
 template <class Owner> using References = std::vector<Reference<Owner>>;
+
+// A controller's reference to the cell template a recycling list copies its cells from: the
+// stored template at a ".prefab" address, which must carry the field's type.
+template <class Owner, class Field> Reference<Owner> CellTemplate(std::string address, Field Owner::*field)
+{
+    return Reference<Owner>::CellTemplate(std::move(address), field);
+}
 
 // The error of a failed binding: `template "popup_quit": "btnOk/txtOk" is missing (UiText)`.
 std::string MissingReference(std::string_view templateName, std::string_view path, std::string_view type);
@@ -91,15 +117,13 @@ EResult Bind(engine::GameObject& root, Owner& owner, const References<Owner>& re
              std::string& error)
 {
     for (const Reference<Owner>& reference : references) {
-        engine::GameObject* found = detail::FindByPath(root, reference.Path());
-        if (!found) {
+        const EResult result = reference.Resolve(root, owner);
+        if (result == EResult::FAIL_NOT_EXIST)
             error = MissingReference(templateName, reference.Path(), reference.TypeNameOf());
-            return EResult::FAIL_NOT_EXIST;
-        }
-        if (!reference.Assign(*found, owner)) {
+        else if (!IsSuccess(result))
             error = WrongReference(templateName, reference.Path(), reference.TypeNameOf());
-            return EResult::FAILURE;
-        }
+        if (!IsSuccess(result))
+            return result;
     }
     return EResult::SUCCESS;
 }

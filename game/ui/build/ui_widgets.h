@@ -48,8 +48,9 @@ Node Tab(std::string name, Node selected, Node unselected);
 Node Pager(std::string name, std::vector<Node> pages);
 // A scroll view: its viewport ("Viewport", masked) holds content, the node that scrolls.
 template <class TScroll = engine::ScrollRect> Node ScrollView(std::string name, Node content, bool vertical = true);
-// A recycling list over a scroll view; its cells are templates registered on their own (a list
-// copies cells from stored templates), its data source the controller that fills it.
+// A recycling list over a scroll view. Its cells are templates registered on their own (a list
+// copies cells from stored templates); the controller that fills it binds its cell template with
+// CellTemplate(address, &Controller::field) and is the list's data source.
 Node ScrollList(std::string name, engine::EListDirection direction = engine::EListDirection::VERTICAL);
 
 // --- values ---

@@ -11,6 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/ui/image.h"
+#include "engine/ui/list_view/list_cell_view.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/ui_button.h"
@@ -26,7 +27,25 @@ public:
     engine::Ref<UiText> txtTitle;
     engine::Ref<UiButton> btnOk;
     engine::Ref<engine::GameObject> goBody;
+    engine::Ref<engine::ListCellView> cellTemplate;
 };
+
+constexpr const char* kCellAddress = "Test/cell_row.prefab";
+constexpr const char* kPlainAddress = "Test/cell_plain.prefab";
+
+// A cell template and a template of the same shape that is no cell.
+void RegisterCells()
+{
+    ui::RegisterTemplate(engine::AssetStore::Main(), kCellAddress,
+                         [] { return ui::Rect("cell_row").With<engine::ListCellView>(); });
+    ui::RegisterTemplate(engine::AssetStore::Main(), kPlainAddress, [] { return ui::Rect("cell_plain"); });
+}
+
+ui::Node ListPopup(const char* cellAddress)
+{
+    return ui::Popup("popup_broken", {ui::ScrollList("scroll")})
+        .Controller<TestPanel>({ui::CellTemplate(cellAddress, &TestPanel::cellTemplate)});
+}
 
 class UiNodeTest : public ::testing::Test {
 protected:
@@ -78,6 +97,16 @@ TEST_F(UiNodeTest, BuildsTheTreeAsWrittenAndBindsTheControllersReferences)
     engine::Object::Destroy(root);
 }
 
+TEST_F(UiNodeTest, AControllerBindsTheCellTemplateOfItsListByAddress)
+{
+    RegisterCells();
+    const ui::BuildResult built = ui::TryBuild(ListPopup(kCellAddress));
+    ASSERT_NE(built.root, nullptr) << built.error;
+    const TestPanel* panel = built.root->GetComponent<TestPanel>();
+    EXPECT_EQ(panel->cellTemplate.Get(), engine::AssetStore::Main().LoadComponent<engine::ListCellView>(kCellAddress));
+    engine::Object::Destroy(built.root);
+}
+
 struct BrokenCase {
     const char* name;
     std::function<ui::Node()> make;
@@ -120,6 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
                            .Controller<TestPanel>({{"txtTitle", &TestPanel::txtTitle}});
                    },
                    EResult::FAILURE, R"(template "Popup/popup_broken.prefab": "txtTitle" has no UiText)"},
+        BrokenCase{"MissingCellTemplate", [] { return ListPopup("Test/no_such_cell.prefab"); }, EResult::FAIL_NOT_EXIST,
+                   R"(template "Popup/popup_broken.prefab": "Test/no_such_cell.prefab" is missing (ListCellView))"},
+        BrokenCase{"CellTemplateOfTheWrongType",
+                   [] {
+                       RegisterCells();
+                       return ListPopup(kPlainAddress);
+                   },
+                   EResult::FAILURE,
+                   R"(template "Popup/popup_broken.prefab": "Test/cell_plain.prefab" has no ListCellView)"},
         BrokenCase{"OptionWithoutItsComponent",
                    [] { return ui::Popup("popup_broken", {ui::Panel("goBody", {ui::Image("imgIcon").Font(30.0f)})}); },
                    EResult::FAILURE,
