@@ -53,7 +53,7 @@ public:
     void Fail(EResult result, std::string error);
     // A step that needs a component the node being built does not carry.
     void FailNeeds(std::string_view what, std::string_view type);
-    // The path of the node being built, from the root's first child ("" at the root).
+    // The path of the node being built under the root ("" at the root itself).
     std::string CurrentPath() const;
 
 private:
