@@ -28,6 +28,9 @@ public:
     engine::Ref<UiButton> btnOk;
     engine::Ref<engine::GameObject> goBody;
     engine::Ref<engine::ListCellView> cellTemplate;
+    int clicks = 0;
+
+    void OnClickOk() { ++clicks; }
 };
 
 constexpr const char* kCellAddress = "Test/cell_row.prefab";
@@ -63,10 +66,11 @@ ui::Node GoodPanel()
                          ui::Panel("goBody", {ui::Button("btnOk").Label("OK").Anchor({0.5f, 0.2f}).Size({300, 120})}),
                      })
         .Controller<TestPanel>(
-            {{"txtTitle", &TestPanel::txtTitle}, {"goBody/btnOk", &TestPanel::btnOk}, {"goBody", &TestPanel::goBody}});
+            {{"txtTitle", &TestPanel::txtTitle}, {"goBody/btnOk", &TestPanel::btnOk}, {"goBody", &TestPanel::goBody}})
+        .OnClick("goBody/btnOk", &TestPanel::OnClickOk);
 }
 
-TEST_F(UiNodeTest, BuildsTheTreeAsWrittenAndBindsTheControllersReferences)
+TEST_F(UiNodeTest, BuildsTheTreeAsWrittenAndBindsTheControllersReferencesAndClicks)
 {
     const ui::BuildResult built = ui::TryBuild(GoodPanel());
     ASSERT_NE(built.root, nullptr) << built.error;
@@ -90,6 +94,8 @@ TEST_F(UiNodeTest, BuildsTheTreeAsWrittenAndBindsTheControllersReferences)
     EXPECT_EQ(panel->btnOk->text->GetGameObject()->Name(), "txtOk");
     EXPECT_EQ(panel->btnOk->text->GetText(), "OK");
     EXPECT_EQ(engine::RectTransform::Of(panel->btnOk->text->GetGameObject())->SizeDelta(), button->SizeDelta());
+    panel->btnOk->onClick.Emit(panel->btnOk.Get());
+    EXPECT_EQ(panel->clicks, 1) << "the click reaches the controller";
 
     const engine::RectTransform* body = engine::RectTransform::Of(panel->goBody.Get());
     EXPECT_EQ(body->AnchorMin(), (engine::Vector2{0.0f, 0.0f}));
@@ -158,6 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    EResult::FAILURE,
                    R"(template "Popup/popup_broken.prefab": "Test/cell_plain.prefab" has no ListCellView)"},
+        BrokenCase{"ClickOfAMissingButton",
+                   [] {
+                       return ui::Popup("popup_broken", {ui::Button("btnCancel")})
+                           .Controller<TestPanel>()
+                           .OnClick("btnOk", &TestPanel::OnClickOk);
+                   },
+                   EResult::FAIL_NOT_EXIST, R"(template "Popup/popup_broken.prefab": "btnOk" is missing (UiButton))"},
         BrokenCase{"OptionWithoutItsComponent",
                    [] { return ui::Popup("popup_broken", {ui::Panel("goBody", {ui::Image("imgIcon").Font(30.0f)})}); },
                    EResult::FAILURE,
