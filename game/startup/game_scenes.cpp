@@ -1,7 +1,5 @@
 #include "game/startup/game_scenes.h"
 
-#include "engine/ui/button.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,10 +12,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/image.h"
-#include "engine/ui/mask.h"
-#include "engine/ui/rect_transform.h"
 #include "game/battle/actors/monster/monster_templates.h"
 #include "game/battle/editor/edit_scene.h"
 #include "game/battle/projectiles/battle_skill_world.h"
@@ -34,6 +28,7 @@
 #include "game/screens/stage/stage_popups.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/services/media/localize_controller.h"
+#include "game/services/scenes/loading_canvas.h"
 #include "game/services/scenes/scene_controller.h"
 #include "game/startup/entry_controller.h"
 #include "game/startup/entry_screen.h"
@@ -42,9 +37,7 @@
 #include "game/tables/tables.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/kit/item_amounts.h"
-#include "game/ui/kit/ui_gauges.h"
 #include "game/ui/ui_controller.h"
-#include "game/ui/ui_panel_terms.h"
 
 namespace korvane {
 
