@@ -1,7 +1,5 @@
 #include "game/startup/game_scenes.h"
 
-#include "engine/ui/button.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,10 +11,6 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/image.h"
-#include "engine/ui/mask.h"
-#include "engine/ui/rect_transform.h"
 #include "game/battle/actors/monster/monster_templates.h"
 #include "game/battle/editor/edit_scene.h"
 #include "game/battle/projectiles/battle_skill_world.h"
@@ -33,26 +27,22 @@
 #include "game/screens/stage/stage_popups.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/services/media/localize_controller.h"
+#include "game/services/scenes/loading_canvas.h"
 #include "game/services/scenes/scene_controller.h"
 #include "game/startup/entry_controller.h"
-#include "game/startup/lobby_account_line.h"
+#include "game/startup/entry_screen.h"
+#include "game/startup/lobby_screen.h"
 #include "game/startup/stage_launch.h"
 #include "game/tables/tables.h"
+#include "game/ui/build/ui_widgets.h"
 #include "game/ui/kit/item_amounts.h"
-#include "game/ui/kit/ui_gauges.h"
-#include "game/ui/ui_builder.h"
 #include "game/ui/ui_controller.h"
-#include "game/ui/ui_panel_terms.h"
 
 namespace korvane {
 
 namespace {
 
 constexpr int kMainCanvasOrder = 0;
-constexpr int kLoadingCanvasOrder = 800;
-// The loading bar's placeholder colours until its art exists.
-constexpr engine::Color kLoadingTrackColor{0.22f, 0.22f, 0.26f, 1.0f};
-constexpr engine::Color kLoadingFillColor{0.24f, 0.62f, 0.93f, 1.0f};
 
 // The entry canvas's animator states: the intro plays once and holds; the title plays the looping idle.
 std::shared_ptr<engine::AnimatorController> EntryCanvasStates()
@@ -81,12 +71,10 @@ void BuildSceneController()
     controller->SceneMap()[ESceneKey::LOBBY].scene.SceneName = std::string(scene_name::kLobby);
     controller->SceneMap()[ESceneKey::INGAME].scene.SceneName = std::string(scene_name::kInGame);
 
-    engine::GameObject* loading = ui_build::Canvas("LoadingCanvas", kLoadingCanvasOrder, nullptr);
+    // Built apart and moved under the controller, so it sorts as a canvas of its own.
+    engine::GameObject* loading = ui::Build(LoadingCanvasScreen());
     loading->GetTransform()->SetParent(object->GetTransform(), false);
-    loading->AddComponent<engine::NonDrawingGraphic>(); // covers the screen while a scene loads
-    ui_build::Text("txtLoading", loading->GetTransform(), {0.5f, 0.5f}, "Loading");
-    controller->SetLoadingCanvas(loading->AddComponent<LoadingCanvas>());
-    loading->SetActive(false);
+    controller->SetLoadingCanvas(loading->GetComponent<LoadingCanvas>());
 }
 
 void BuildEntryScene()
@@ -102,35 +90,14 @@ void BuildEntryScene()
     auto* animator = canvas->AddComponent<engine::Animator>();
     animator->SetRuntimeAnimatorController(EntryCanvasStates());
 
-    engine::GameObject* entry = ui_build::Panel("goEntry", canvas->GetTransform());
-    engine::Transform* content = entry->GetTransform();
+    engine::GameObject* entry = ui::Build(EntryScreen(), canvas->GetTransform());
     EntryController::Fields fields;
     fields.EntryCanvasAnim = animator;
-    fields.txtVersion = ui_build::Text("txtVersion", content, {0.85f, 0.03f});
-    engine::Button* touch = ui_build::Button("goTouchScreen", content, {0.5f, 0.5f}, {1080.0f, 1920.0f});
-    ui_build::Text("txtTouch", touch->GetTransform(), {0.5f, 0.25f}, "Touch to start");
-    fields.goTouchScreen = touch->GetGameObject();
-    fields.btnReconnect = ui_build::Button("btnReconnect", content, {0.5f, 0.3f}, {400.0f, 120.0f});
+    std::string error;
+    if (!IsSuccess(ui::Bind(*entry, fields, EntryScreenReferences(), entry->Name(), error)))
+        engine::Log::Error(error);
 
-    // The bar: a track, and the fill seen through a mask of the track's size.
-    engine::GameObject* bar = ui_build::Rect("loadingBar", content, {0.5f, 0.1f}, {900.0f, 60.0f});
-    bar->AddComponent<engine::Image>()->SetColor(kLoadingTrackColor);
-    engine::GameObject* mask = ui_build::Rect("Mask", bar->GetTransform(), {0.5f, 0.5f}, {900.0f, 60.0f});
-    mask->AddComponent<engine::RectMask2D>();
-    engine::GameObject* fill = ui_build::Rect("Fill", mask->GetTransform(), {0.5f, 0.5f}, {900.0f, 60.0f});
-    fill->AddComponent<engine::Image>()->SetColor(kLoadingFillColor);
-    auto* slider = bar->AddComponent<UiSliderMasked>();
-    slider->SetFill(engine::RectTransform::Of(fill));
-    slider->SetLabel(ui_build::Text("txtProgress", bar->GetTransform(), {0.5f, 0.5f}));
-    fields.loadingBar = slider;
-
-    engine::GameObject* terms = ui_build::Panel("uiPanelTerms", content);
-    terms->AddComponent<engine::NonDrawingGraphic>();
-    ui_build::Text("txtTerms", terms->GetTransform(), {0.5f, 0.6f}, "Terms of service and privacy policy");
-    ui_build::Button("btnOk", terms->GetTransform(), {0.5f, 0.3f}, {300.0f, 120.0f});
-    fields.uiPanelTerms = terms->AddComponent<UiPanelTerms>();
-
-    engine::GameObject* lobby = ui_build::Panel("goLobby", canvas->GetTransform());
+    engine::GameObject* lobby = ui::Build(ui::Panel("goLobby"), canvas->GetTransform());
 
     auto* entryController = canvas->AddComponent<EntryController>();
     entryController->SetFields(fields);
@@ -145,12 +112,8 @@ void BuildLobbyScene()
 {
     BuildEventSystem();
     engine::GameObject* canvas = BuildMainCanvas();
-    UiText* account = ui_build::Text("txtAccount", canvas->GetTransform(), {0.5f, 0.95f});
-    account->GetGameObject()->AddComponent<LobbyAccountLine>();
-    // The home tab's play button: the pending chapter stage, else the first stage.
-    UiButton* play =
-        ui_build::LabeledButton("btnPlay", "txtPlay", "Play", canvas->GetTransform(), {0.5f, 0.7f}, {400.0f, 140.0f});
-    play->onClick.Connect([](UiButton*) { StartStage(StageForPlayButton()); });
+    for (const ui::Node& node : LobbyScreen())
+        ui::Build(node, canvas->GetTransform());
 }
 
 // The battle's templates of the stage scene and its screens, which become the stage loop's view.

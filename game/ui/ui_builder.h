@@ -1,5 +1,6 @@
 #pragma once
-// Helpers that build UI objects by code (scene and template builders use them).
+// Single-object helpers over the screen kit (game/ui/build), for builders not yet written as
+// trees and for tests that place a few objects by hand.
 
 #include <string>
 

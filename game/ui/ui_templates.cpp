@@ -1,7 +1,7 @@
-// The templates of the UI core, built by code: the persistent toast and overlay canvases, the
-// shared popups, the toast and the reward cell, and the main canvas each scene builds. Popup roots
-// are built inactive, so each wakes (OnAwakeInit) when it is first shown. Buttons are wired here,
-// as a template's own bindings would be.
+// The templates of the UI core, written in the screen kit: the persistent toast and overlay
+// canvases, the shared popups, the toast and the reward cell, and the main canvas each scene
+// builds. Popup roots are built inactive, so each wakes (OnAwakeInit) when it is first shown.
+// Buttons are wired here, as a template's own bindings would be.
 
 #include <memory>
 #include <string>
@@ -10,13 +10,11 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/log/log.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/horizontal_vertical_layout_group.h"
-#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/safe_area_fitter.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/services/media/localizer.h"
-#include "game/ui/ui_builder.h"
+#include "game/ui/build/ui_widgets.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_lies_over.h"
 #include "game/ui/ui_reward_popup.h"
@@ -30,75 +28,46 @@ namespace {
 constexpr int kOverlaySortingOrder = 500;
 constexpr int kToastSortingOrder = 900;
 constexpr engine::Vector2 kButtonSize{300.0f, 120.0f};
+constexpr engine::Vector2 kMessageAnchor{0.5f, 0.6f};
 
-// Runs method on the popup at every click of the button.
-template <class TPopup> void Bind(UiButton* button, TPopup* popup, void (TPopup::*method)())
-{
-    engine::Ref<TPopup> target(popup);
-    button->onClick.Connect([target, method](UiButton*) {
-        if (TPopup* live = target.Get())
-            (live->*method)();
-    });
-}
+ui::Node OkButton(engine::Vector2 anchor) { return ui::Button("btnOk").Label("OK").Anchor(anchor).Size(kButtonSize); }
 
-// A full-screen popup root: it takes the touches behind it (its own area is its click area) and
-// lies over the screen it opens on.
-engine::GameObject* PopupRoot(const char* name)
-{
-    engine::GameObject* root = ui_build::Panel(name, nullptr);
-    root->AddComponent<RaycastCollider>();
-    root->AddComponent<UiLiesOver>();
-    return root;
-}
+// A message whose text is a localisation key.
+ui::Node LocalisedText(const char* name) { return ui::Text(name).Anchor(kMessageAnchor).With<Localizer>(); }
 
-Localizer* LocalisedText(const char* name, engine::Transform* parent)
+ui::Node QuitPopupTemplate()
 {
-    UiText* text = ui_build::Text(name, parent, {0.5f, 0.6f});
-    return text->GetGameObject()->AddComponent<Localizer>();
-}
-
-engine::GameObject* BuildQuitPopup()
-{
-    engine::GameObject* root = PopupRoot("popup_quit");
-    ui_build::Text("txtMessage", root->GetTransform(), {0.5f, 0.6f}, "Quit the game?");
-    UiButton* ok = ui_build::LabeledButton("btnOk", "txtOk", "OK", root->GetTransform(), {0.65f, 0.4f}, kButtonSize);
-    UiButton* cancel =
-        ui_build::LabeledButton("btnCancel", "txtCancel", "Cancel", root->GetTransform(), {0.35f, 0.4f}, kButtonSize);
-    auto* popup = root->AddComponent<UiConfirmPopup>();
-    Bind(ok, popup, &UiConfirmPopup::OnClickOk);
-    Bind(cancel, static_cast<UiPopup*>(popup), &UiPopup::OnClickBack);
-    root->SetActive(false);
-    return root;
+    return ui::Popup("popup_quit",
+                     {
+                         ui::Text("txtMessage", "Quit the game?").Anchor(kMessageAnchor),
+                         OkButton({0.65f, 0.4f}),
+                         ui::Button("btnCancel").Label("Cancel").Anchor({0.35f, 0.4f}).Size(kButtonSize),
+                     })
+        .Controller<UiConfirmPopup>()
+        .OnClick("btnOk", &UiConfirmPopup::OnClickOk)
+        .OnClick("btnCancel", &UiPopup::OnClickBack);
 }
 
 // The notice and the error popups answer through their callbacks only (continue, quit): the
 // back key and a tap beside the button leave them on screen.
-engine::GameObject* BuildNoticePopup()
+template <class TPopup> void AnswerByButtonOnly(TPopup& popup)
 {
-    engine::GameObject* root = PopupRoot("popup_notice");
-    Localizer* content = LocalisedText("txtMessage", root->GetTransform());
-    UiButton* ok = ui_build::LabeledButton("btnOk", "txtOk", "OK", root->GetTransform(), {0.5f, 0.4f}, kButtonSize);
-    auto* popup = root->AddComponent<UiNoticePopup>();
-    popup->localContent = content;
-    popup->BlockEscKey = true;
-    popup->HideWhenClick = false;
-    Bind(ok, popup, &UiNoticePopup::OnClickOk);
-    root->SetActive(false);
-    return root;
+    popup.BlockEscKey = true;
+    popup.HideWhenClick = false;
 }
 
-engine::GameObject* BuildErrorPopup()
+ui::Node NoticePopupTemplate()
 {
-    engine::GameObject* root = PopupRoot("popup_error");
-    Localizer* error = LocalisedText("txtMessage", root->GetTransform());
-    UiButton* ok = ui_build::LabeledButton("btnOk", "txtOk", "OK", root->GetTransform(), {0.5f, 0.4f}, kButtonSize);
-    auto* popup = root->AddComponent<UiErrorPopup>();
-    popup->localError = error;
-    popup->BlockEscKey = true;
-    popup->HideWhenClick = false;
-    Bind(ok, popup, &UiErrorPopup::OnClickOk);
-    root->SetActive(false);
-    return root;
+    return ui::Popup("popup_notice", {LocalisedText("txtMessage"), OkButton({0.5f, 0.4f})})
+        .Controller<UiNoticePopup>({{"txtMessage", &UiNoticePopup::localContent}}, AnswerByButtonOnly<UiNoticePopup>)
+        .OnClick("btnOk", &UiNoticePopup::OnClickOk);
+}
+
+ui::Node ErrorPopupTemplate()
+{
+    return ui::Popup("popup_error", {LocalisedText("txtMessage"), OkButton({0.5f, 0.4f})})
+        .Controller<UiErrorPopup>({{"txtMessage", &UiErrorPopup::localError}}, AnswerByButtonOnly<UiErrorPopup>)
+        .OnClick("btnOk", &UiErrorPopup::OnClickOk);
 }
 
 std::shared_ptr<engine::AnimatorController> ToastStates()
@@ -115,97 +84,87 @@ std::shared_ptr<engine::AnimatorController> ToastStates()
     return states;
 }
 
-engine::GameObject* BuildToastPopup()
+ui::Node ToastPopupTemplate()
 {
-    engine::GameObject* root = ui_build::Rect("toast_popup", nullptr, {0.5f, 0.2f}, {800.0f, 120.0f});
-    root->AddComponent<RaycastCollider>();
-    root->AddComponent<UiLiesOver>();
-    root->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(ToastStates());
-    auto* popup = root->AddComponent<UiToastPopup>();
-    popup->txtInfo = ui_build::Text("txtInfo", root->GetTransform(), {0.5f, 0.5f});
-    root->SetActive(false);
-    return root;
+    return ui::Rect("toast_popup", {ui::Text("txtInfo").Anchor({0.5f, 0.5f})})
+        .Anchor({0.5f, 0.2f})
+        .Size({800.0f, 120.0f})
+        .With<RaycastCollider>()
+        .With<UiLiesOver>()
+        .With<engine::Animator>(
+            [](engine::Animator& animator) { animator.SetRuntimeAnimatorController(ToastStates()); })
+        .Controller<UiToastPopup>({{"txtInfo", &UiToastPopup::txtInfo}})
+        .Hidden();
 }
 
-engine::GameObject* BuildRewardPopup()
+ui::Node RewardPopupTemplate()
 {
-    engine::GameObject* root = PopupRoot("reward_popup");
-    engine::GameObject* scroll = ui_build::Rect("Scroll", root->GetTransform(), {0.5f, 0.5f}, {900.0f, 300.0f});
-    auto* view = scroll->AddComponent<engine::ScrollRect>();
-    view->SetVertical(false);
-    engine::GameObject* viewport = ui_build::Panel("Viewport", scroll->GetTransform());
-    viewport->AddComponent<engine::RectMask2D>();
-    view->SetViewport(engine::RectTransform::Of(viewport));
-    engine::GameObject* content = ui_build::Panel("Content", viewport->GetTransform());
-    auto* layout = content->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->SetSpacing(20.0f);
-    layout->SetChildForceExpandWidth(false);
-    view->SetContent(engine::RectTransform::Of(content));
-    auto* popup = root->AddComponent<UiRewardPopup>();
-    popup->Scroll = view;
-    root->SetActive(false);
-    return root;
+    return ui::Popup(
+               "reward_popup",
+               {
+                   ui::ScrollView("Scroll",
+                                  ui::HorizontalLayout("Content").Stretch().Spacing(20.0f).ExpandChildren(false, true),
+                                  false)
+                       .Anchor({0.5f, 0.5f})
+                       .Size({900.0f, 300.0f}),
+               })
+        .Controller<UiRewardPopup>({{"Scroll", &UiRewardPopup::Scroll}});
 }
 
-engine::GameObject* BuildRewardCell()
+ui::Node RewardCellTemplate()
 {
-    engine::GameObject* root = ui_build::Rect("uireward_cell", nullptr, {0.5f, 0.5f}, {200.0f, 240.0f});
-    auto* cell = root->AddComponent<UiRewardCell>();
-    cell->txtKey = ui_build::Text("txtKey", root->GetTransform(), {0.5f, 0.65f});
-    cell->txtValue = ui_build::Text("txtValue", root->GetTransform(), {0.5f, 0.3f});
-    return root;
+    return ui::Rect("uireward_cell",
+                    {
+                        ui::Text("txtKey").Anchor({0.5f, 0.65f}),
+                        ui::Text("txtValue").Anchor({0.5f, 0.3f}),
+                    })
+        .Anchor({0.5f, 0.5f})
+        .Size({200.0f, 240.0f})
+        .Controller<UiRewardCell>({{"txtKey", &UiRewardCell::txtKey}, {"txtValue", &UiRewardCell::txtValue}});
 }
 
-engine::GameObject* BuildToastCanvas()
+ui::Node ToastCanvasTemplate()
 {
-    engine::GameObject* root = ui_build::Canvas("UiToastCanvas", kToastSortingOrder);
-    engine::GameObject* safeArea = ui_build::Panel("safeArea", root->GetTransform());
-    safeArea->AddComponent<engine::SafeAreaFitter>();
-    auto* canvas = root->AddComponent<UiToastCanvas>();
-    canvas->safeArea = engine::RectTransform::Of(safeArea);
-    return root;
+    return ui::Canvas("UiToastCanvas", kToastSortingOrder, {ui::Panel("safeArea").With<engine::SafeAreaFitter>()})
+        .Controller<UiToastCanvas>({{"safeArea", &UiToastCanvas::safeArea}});
 }
 
-engine::GameObject* BuildOverlayCanvas()
+ui::Node OverlayCanvasTemplate()
 {
-    engine::GameObject* root = ui_build::Canvas("UiOverlayCanvas", kOverlaySortingOrder);
-    engine::GameObject* safeArea = ui_build::Panel("SafeArea", root->GetTransform());
-    auto* fitter = safeArea->AddComponent<engine::SafeAreaFitter>();
-    engine::GameObject* popupRoot = ui_build::Panel("popupRoot", safeArea->GetTransform());
-    // The busy indicator takes every touch while it shows.
-    engine::GameObject* network = ui_build::Panel("goNetwork", root->GetTransform());
-    network->AddComponent<RaycastCollider>();
-    network->SetActive(false);
-    auto* canvas = root->AddComponent<UiOverlayCanvas>();
-    canvas->canvas = root->GetComponent<engine::Canvas>();
-    canvas->SafeArea = fitter;
-    canvas->goNetwork = network;
-    canvas->popupRoot = engine::RectTransform::Of(popupRoot);
-    return root;
+    return ui::Canvas("UiOverlayCanvas", kOverlaySortingOrder,
+                      {
+                          ui::Panel("SafeArea", {ui::Panel("popupRoot")}).With<engine::SafeAreaFitter>(),
+                          // The busy indicator takes every touch while it shows.
+                          ui::TouchBlocker("goNetwork").Hidden(),
+                      })
+        .Controller<UiOverlayCanvas>({{".", &UiOverlayCanvas::canvas},
+                                      {"SafeArea", &UiOverlayCanvas::SafeArea},
+                                      {"goNetwork", &UiOverlayCanvas::goNetwork},
+                                      {"SafeArea/popupRoot", &UiOverlayCanvas::popupRoot}});
 }
 
 } // namespace
 
 void UiController::RegisterTemplates(engine::AssetStore& store)
 {
-    store.RegisterTemplate(std::string(ui_address::kToastCanvas), BuildToastCanvas);
-    store.RegisterTemplate(std::string(ui_address::kOverlayCanvas), BuildOverlayCanvas);
-    store.RegisterTemplate(std::string(ui_address::kQuitPopup), BuildQuitPopup);
-    store.RegisterTemplate(std::string(ui_address::kNoticePopup), BuildNoticePopup);
-    store.RegisterTemplate(std::string(ui_address::kErrorPopup), BuildErrorPopup);
-    store.RegisterTemplate(std::string(ui_address::kToastPopup), BuildToastPopup);
-    store.RegisterTemplate(std::string(ui_address::kRewardPopup), BuildRewardPopup);
-    store.RegisterTemplate(std::string(ui_address::kRewardCell), BuildRewardCell);
+    ui::RegisterTemplate(store, std::string(ui_address::kToastCanvas), ToastCanvasTemplate);
+    ui::RegisterTemplate(store, std::string(ui_address::kOverlayCanvas), OverlayCanvasTemplate);
+    ui::RegisterTemplate(store, std::string(ui_address::kQuitPopup), QuitPopupTemplate);
+    ui::RegisterTemplate(store, std::string(ui_address::kNoticePopup), NoticePopupTemplate);
+    ui::RegisterTemplate(store, std::string(ui_address::kErrorPopup), ErrorPopupTemplate);
+    ui::RegisterTemplate(store, std::string(ui_address::kToastPopup), ToastPopupTemplate);
+    ui::RegisterTemplate(store, std::string(ui_address::kRewardPopup), RewardPopupTemplate);
+    ui::RegisterTemplate(store, std::string(ui_address::kRewardCell), RewardCellTemplate);
 }
 
 MainCanvas* UiController::BuildMainCanvas(int sortingOrder)
 {
-    engine::GameObject* root = ui_build::Canvas(std::string(kMainCanvasName), sortingOrder);
-    auto* canvas = root->AddComponent<MainCanvas>();
-    canvas->RootFullPopup = engine::RectTransform::Of(ui_build::Panel("RootFullPopup", root->GetTransform()));
-    canvas->RootMiddlePopup = engine::RectTransform::Of(ui_build::Panel("RootMiddlePopup", root->GetTransform()));
-    canvas->RootSystemPopup = engine::RectTransform::Of(ui_build::Panel("RootSystemPopup", root->GetTransform()));
-    return canvas;
+    return ui::BuildAs<MainCanvas>(
+        ui::Canvas(std::string(kMainCanvasName), sortingOrder,
+                   {ui::Panel("RootFullPopup"), ui::Panel("RootMiddlePopup"), ui::Panel("RootSystemPopup")})
+            .Controller<MainCanvas>({{"RootFullPopup", &MainCanvas::RootFullPopup},
+                                     {"RootMiddlePopup", &MainCanvas::RootMiddlePopup},
+                                     {"RootSystemPopup", &MainCanvas::RootSystemPopup}}));
 }
 
 } // namespace korvane
