@@ -1,5 +1,5 @@
 // Seeded errors for the validator's tests: edits of a copy of the shipped data set, named by table,
-// row key and field, and the finding texts.
+// row key and field (the finding texts are in issue_texts.h).
 #pragma once
 
 #include <algorithm>
@@ -9,17 +9,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/content/issue_texts.h"
 #include "tools/tablecheck/table_check.h"
 
 namespace korvane::tablecheck {
-
-inline std::vector<std::string> Texts(const std::vector<Issue>& issues)
-{
-    std::vector<std::string> out;
-    for (const auto& issue : issues)
-        out.push_back(issue.Text());
-    return out;
-}
 
 // Applies one fixture edit: remove a row, remove a field, or set a field to a value.
 inline void ApplyEdit(DataSet& data, const nlohmann::json& edit)

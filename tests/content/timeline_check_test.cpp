@@ -11,7 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/content/data_set_edits.h"
+#include "tests/content/issue_texts.h"
 #include "tools/tablecheck/table_check.h"
 
 namespace korvane::tablecheck {
