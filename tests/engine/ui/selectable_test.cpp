@@ -5,18 +5,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "tests/engine/ui/ui_fixture.h"
-
-// A failed check aborts a debug build; a release build logs it and the call changes nothing.
-#ifdef NDEBUG
-#define EXPECT_CHECK_FAILS(statement)                                                                                  \
-    do {                                                                                                               \
-        const engine::ScopedLogCapture capture;                                                                        \
-        statement;                                                                                                     \
-        EXPECT_TRUE(capture.Contains("check failed")) << #statement;                                                   \
-    } while (false)
-#else
-#define EXPECT_CHECK_FAILS(statement) EXPECT_DEATH(statement, "check failed")
-#endif
+#include "tests/support/expect_check.h"
 
 namespace engine::test {
 namespace {

@@ -7,18 +7,7 @@
 #include "engine/log/log.h"
 #include "game/core/statemachine/finite_state_machine.h"
 #include "game/core/statemachine/sequence_graph.h"
-
-// A failed check aborts a debug build; a release build logs it and the call changes nothing.
-#ifdef NDEBUG
-#define EXPECT_CHECK_FAILS(statement)                                                                                  \
-    do {                                                                                                               \
-        const engine::ScopedLogCapture capture;                                                                        \
-        statement;                                                                                                     \
-        EXPECT_TRUE(capture.Contains("check failed")) << #statement;                                                   \
-    } while (false)
-#else
-#define EXPECT_CHECK_FAILS(statement) EXPECT_DEATH(statement, "check failed")
-#endif
+#include "tests/support/expect_check.h"
 
 namespace korvane {
 namespace {

@@ -11,18 +11,7 @@
 #include "game/ui/drag_detection.h"
 #include "game/ui/ui_button_group.h"
 #include "game/ui/ui_toggle.h"
-
-// A failed check aborts a debug build; a release build logs it and the call changes nothing.
-#ifdef NDEBUG
-#define EXPECT_CHECK_FAILS(statement)                                                                                  \
-    do {                                                                                                               \
-        const engine::ScopedLogCapture capture;                                                                        \
-        statement;                                                                                                     \
-        EXPECT_TRUE(capture.Contains("check failed")) << #statement;                                                   \
-    } while (false)
-#else
-#define EXPECT_CHECK_FAILS(statement) EXPECT_DEATH(statement, "check failed")
-#endif
+#include "tests/support/expect_check.h"
 
 namespace korvane::testing {
 namespace {

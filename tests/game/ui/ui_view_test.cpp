@@ -4,18 +4,7 @@
 #include "engine/log/log.h"
 #include "game/ui/obj_selection.h"
 #include "game/ui/ui_view.h"
-
-// A failed check aborts a debug build; a release build logs it and the call changes nothing.
-#ifdef NDEBUG
-#define EXPECT_CHECK_FAILS(statement)                                                                                  \
-    do {                                                                                                               \
-        const engine::ScopedLogCapture capture;                                                                        \
-        statement;                                                                                                     \
-        EXPECT_TRUE(capture.Contains("check failed")) << #statement;                                                   \
-    } while (false)
-#else
-#define EXPECT_CHECK_FAILS(statement) EXPECT_DEATH(statement, "check failed")
-#endif
+#include "tests/support/expect_check.h"
 
 namespace korvane::testing {
 namespace {
