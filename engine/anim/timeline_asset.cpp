@@ -5,8 +5,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
-#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 
@@ -18,7 +18,7 @@ struct ClipSource {
     std::string name;
     double start = 0.0;
     double duration = 0.0;
-    std::optional<Json> behaviour;
+    codec::JsonText behaviour; // "null" when left out
     ENGINE_JSON_FIELDS(name, start, duration, behaviour)
 };
 
@@ -66,12 +66,11 @@ bool Fail(TimelineReadError* error, std::string place, std::string message)
     return false;
 }
 
-// The read error of a record mapping failure, placed under `place` ("$" inside it becomes place).
-bool FailRead(TimelineReadError* error, const std::string& place, const codec::JsonReadError& read)
+// A record mapping failure, at the place its path names ("$.tracks[0].clips[1].behaviour.Speed").
+bool FailRead(TimelineReadError* error, const codec::JsonReadError& read)
 {
-    const std::string described = read.Describe(); // "$.x[2]: message"
-    const std::size_t split = described.find(": ");
-    return Fail(error, place + described.substr(1, split - 1), described.substr(split + 2));
+    const std::string described = read.Describe(); // "<place>: <message>"
+    return Fail(error, described.substr(0, described.size() - read.message.size() - 2), read.message);
 }
 
 // Blends over the overlaps of neighbouring clips (clips sorted by start).
@@ -105,16 +104,17 @@ float TimelineClip::WeightAt(double time) const
 std::shared_ptr<const TimelineAsset> TimelineAsset::FromText(std::string name, std::string_view text,
                                                              TimelineReadError* error)
 {
+    TimelineSource source;
     std::string syntax;
-    const std::optional<Json> json = codec::ParseJson(text, &syntax);
-    if (!json) {
+    codec::JsonReadError read;
+    switch (codec::ReadJsonTextParts(text, source, syntax, read)) {
+    case codec::EJsonTextRead::READ:
+        break;
+    case codec::EJsonTextRead::NOT_JSON:
         Fail(error, "-", "not valid JSON (" + syntax + ")");
         return nullptr;
-    }
-    TimelineSource source;
-    codec::JsonReadError read;
-    if (!codec::JsonCodec<TimelineSource>::Read(*json, source, read)) {
-        FailRead(error, "$", read);
+    case codec::EJsonTextRead::NOT_FITTING:
+        FailRead(error, read);
         return nullptr;
     }
 
@@ -154,11 +154,15 @@ std::shared_ptr<const TimelineAsset> TimelineAsset::FromText(std::string name, s
             clip.name = std::move(clipSource.name);
             clip.start = clipSource.start;
             clip.duration = clipSource.duration;
-            if (clipSource.behaviour) {
+            if (clipSource.behaviour.text != "null") {
                 codec::JsonReadError settings;
-                auto made = track.type->readTemplate(*clipSource.behaviour, settings);
+                auto made = track.type->readTemplate(clipSource.behaviour.text, settings);
                 if (!made) {
-                    FailRead(error, ClipPlace(t, c) + ".behaviour", settings);
+                    // The path inside the settings goes on from the clip's place in the file.
+                    settings.reversePath.insert(
+                        settings.reversePath.end(),
+                        {"behaviour", "[" + std::to_string(c) + "]", "clips", "[" + std::to_string(t) + "]", "tracks"});
+                    FailRead(error, settings);
                     return nullptr;
                 }
                 clip.behaviourTemplate = std::move(made);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/anim/timeline_activation.h"
+#include "engine/codec/json_record.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,27 @@ TypeMap& TypesWithBuiltIns()
 }
 
 } // namespace
+
+namespace timeline_settings {
+
+bool Read(std::string_view settings, ReadFn read, void* value, codec::JsonReadError& error)
+{
+    std::string syntax;
+    switch (codec::detail::ReadTextParts(settings, read, value, syntax, error)) {
+    case codec::EJsonTextRead::READ:
+        return true;
+    case codec::EJsonTextRead::NOT_JSON:
+        error = {"not valid JSON (" + syntax + ")", {}};
+        return false;
+    case codec::EJsonTextRead::NOT_FITTING:
+        break;
+    }
+    return false;
+}
+
+std::string Write(WriteFn write, const void* value) { return codec::detail::WriteText(write, value); }
+
+} // namespace timeline_settings
 
 void TimelineTypes::Add(TimelineTrackType type)
 {

@@ -120,18 +120,31 @@ public:
 // (tests do) leaves the timelines loaded before with the type they were read with.
 struct TimelineTrackType {
     std::string name;
-    // The template behaviour read from a clip's settings (a JSON object); null, with the place and
-    // reason in error, when they do not fit.
-    std::unique_ptr<TimelineBehaviour> (*readTemplate)(const Json& settings, codec::JsonReadError& error) = nullptr;
-    // The settings of a template as the record mapping writes them (content checks compare them
-    // with the file to find members the record does not know).
-    void (*writeTemplate)(Json& out, const TimelineBehaviour& from) = nullptr;
+    // The template behaviour read from a clip's settings (the JSON text of an object); null, with
+    // the place inside the settings and the reason in error, when they do not fit.
+    std::unique_ptr<TimelineBehaviour> (*readTemplate)(std::string_view settings,
+                                                       codec::JsonReadError& error) = nullptr;
+    // The settings of a template as the record mapping writes them, as JSON text (content checks
+    // compare them with the file to find members the record does not know).
+    std::string (*writeTemplate)(const TimelineBehaviour& from) = nullptr;
     // The default template, for a clip without settings.
     std::unique_ptr<TimelineBehaviour> (*makeTemplate)() = nullptr;
     // A fresh behaviour for one play: a copy of the template.
     std::unique_ptr<TimelineBehaviour> (*copy)(const TimelineBehaviour& from) = nullptr;
     std::unique_ptr<TimelineMixer> (*makeMixer)() = nullptr;
 };
+
+// The settings text of a track type's behaviours, read and written by the record mapping of their
+// class (given as functions over an erased record) without the JSON library in this header.
+namespace timeline_settings {
+using ReadFn = bool (*)(const Json& in, void* value, codec::JsonReadError& error);
+using WriteFn = void (*)(Json& out, const void* value);
+// Parses settings and reads them over value; false, with the place inside the settings and the
+// reason in error, when they are not JSON or do not fit.
+bool Read(std::string_view settings, ReadFn read, void* value, codec::JsonReadError& error);
+// The compact JSON text of value.
+std::string Write(WriteFn write, const void* value);
+} // namespace timeline_settings
 
 class TimelineTypes {
 public:
@@ -162,14 +175,21 @@ template <class TBehaviour, class TMixer> void TimelineTypes::Register(std::stri
                   "engine/codec/json_record.h where its track type is registered");
     TimelineTrackType type;
     type.name = std::move(name);
-    type.readTemplate = [](const Json& settings, codec::JsonReadError& error) -> std::unique_ptr<TimelineBehaviour> {
+    type.readTemplate = [](std::string_view settings,
+                           codec::JsonReadError& error) -> std::unique_ptr<TimelineBehaviour> {
         auto made = std::make_unique<TBehaviour>();
-        if (!codec::JsonCodec<TBehaviour>::Read(settings, *made, error))
+        const auto read = [](const Json& in, void* value, codec::JsonReadError& failure) {
+            return codec::JsonCodec<TBehaviour>::Read(in, *static_cast<TBehaviour*>(value), failure);
+        };
+        if (!timeline_settings::Read(settings, read, made.get(), error))
             return nullptr;
         return made;
     };
-    type.writeTemplate = [](Json& out, const TimelineBehaviour& from) {
-        codec::JsonCodec<TBehaviour>::Write(out, static_cast<const TBehaviour&>(from));
+    type.writeTemplate = [](const TimelineBehaviour& from) {
+        const auto write = [](Json& out, const void* value) {
+            codec::JsonCodec<TBehaviour>::Write(out, *static_cast<const TBehaviour*>(value));
+        };
+        return timeline_settings::Write(write, static_cast<const TBehaviour*>(&from));
     };
     type.makeTemplate = []() -> std::unique_ptr<TimelineBehaviour> { return std::make_unique<TBehaviour>(); };
     type.copy = [](const TimelineBehaviour& from) -> std::unique_ptr<TimelineBehaviour> {

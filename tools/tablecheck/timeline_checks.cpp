@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/anim/timeline_asset.h"
-#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "tools/tablecheck/checker.h"
 
@@ -69,24 +68,24 @@ private:
             return;
         }
         // It read, so it is JSON of the format's shape.
-        const std::optional<engine::Json> json = engine::codec::ParseJson(text.str());
-        if (json)
-            CheckMembers(address, *json, *asset);
+        CheckMembers(address, engine::codec::JsonText{text.str()}, *asset);
     }
 
-    using Members = std::map<std::string, engine::Json>;
+    // Members and items are kept as their JSON text and read again one level down.
+    using Members = std::map<std::string, engine::codec::JsonText>;
+    using Items = std::vector<engine::codec::JsonText>;
 
     // An object's members, or none for any other value (the read has checked the shape already).
-    static Members MembersOf(const engine::Json& value)
+    static Members MembersOf(const engine::codec::JsonText& value)
     {
-        return engine::codec::FromJson<Members>(value).value_or(Members());
+        return engine::codec::ReadJson<Members>(value.text).value_or(Members());
     }
-    static std::vector<engine::Json> ItemsOf(const Members& object, const std::string& name)
+    static Items ItemsOf(const Members& object, const std::string& name)
     {
         const auto found = object.find(name);
         if (found == object.end())
             return {};
-        return engine::codec::FromJson<std::vector<engine::Json>>(found->second).value_or(std::vector<engine::Json>());
+        return engine::codec::ReadJson<Items>(found->second.text).value_or(Items());
     }
 
     void Unknown(const std::string& address, const Members& object, const std::set<std::string>& known,
@@ -98,23 +97,23 @@ private:
         }
     }
 
-    void CheckMembers(const std::string& address, const engine::Json& json, const engine::TimelineAsset& asset)
+    void CheckMembers(const std::string& address, const engine::codec::JsonText& json,
+                      const engine::TimelineAsset& asset)
     {
         const Members timeline = MembersOf(json);
         Unknown(address, timeline, kTimelineMembers, "$");
-        const std::vector<engine::Json> tracks = ItemsOf(timeline, "tracks");
+        const Items tracks = ItemsOf(timeline, "tracks");
         for (std::size_t t = 0; t < tracks.size(); ++t) {
             const Members track = MembersOf(tracks[t]);
             const std::string trackPlace = "$.tracks[" + std::to_string(t) + "]";
             Unknown(address, track, kTrackMembers, trackPlace);
             const engine::TimelineTrack& read = asset.Tracks()[t];
             // The defaults of the type write every member its settings have.
-            engine::Json written;
-            read.type->writeTemplate(written, *read.type->makeTemplate());
+            const engine::codec::JsonText written{read.type->writeTemplate(*read.type->makeTemplate())};
             std::set<std::string> settingsMembers;
             for (const auto& member : MembersOf(written))
                 settingsMembers.insert(member.first);
-            const std::vector<engine::Json> clips = ItemsOf(track, "clips");
+            const Items clips = ItemsOf(track, "clips");
             for (std::size_t c = 0; c < clips.size(); ++c) {
                 const Members clip = MembersOf(clips[c]);
                 const std::string clipPlace = trackPlace + ".clips[" + std::to_string(c) + "]";

@@ -47,6 +47,22 @@ TEST_F(TimelineAssetTest, ReadsTracksClipsAndTheirBlends)
     EXPECT_EQ(asset->FindTrack("Show")->type->name, "Activation");
 }
 
+TEST_F(TimelineAssetTest, ClipSettingsLeftOutOrNullAreTheDefaults)
+{
+    TimelineReadError error;
+    auto asset = TimelineAsset::FromText("t", R"({"tracks": [{"name": "Fx", "type": "Record", "clips": [
+        {"start": 0, "duration": 1, "behaviour": null}, {"start": 1, "duration": 1}]}]})",
+                                         &error);
+    ASSERT_TRUE(asset) << error.Text();
+    const TimelineTrack* fx = asset->FindTrack("Fx");
+    ASSERT_TRUE(fx);
+    ASSERT_EQ(fx->clips.size(), 2u);
+    for (const TimelineClip& clip : fx->clips) {
+        ASSERT_TRUE(clip.behaviourTemplate);
+        EXPECT_EQ(static_cast<const testing::RecordBehaviour&>(*clip.behaviourTemplate).Tag, "");
+    }
+}
+
 struct BadCase {
     const char* name;
     const char* text;
@@ -85,7 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "$.tracks[1].name", "a name of its own"},
         BadCase{"BadSetting",
                 R"({"tracks": [{"name": "T", "type": "Record", "clips": [{"duration": 1, "behaviour": {"Tag": 3}}]}]})",
-                "$.tracks[0].clips[0].behaviour.Tag", "expected string, found integer"}),
+                "$.tracks[0].clips[0].behaviour.Tag", "expected string, found integer"},
+        BadCase{"BadSettingOfALaterClip",
+                R"({"tracks": [{"name": "A", "type": "Record"}, {"name": "B", "type": "Record", "clips": [
+                  {"duration": 1}, {"duration": 1, "behaviour": {"Tag": "x", "Action": [1]}}]}]})",
+                "$.tracks[1].clips[1].behaviour.Action", "expected string, found array"},
+        BadCase{"SettingsNotAnObject",
+                R"({"tracks": [{"name": "T", "type": "Record", "clips": [{"duration": 1, "behaviour": "fast"}]}]})",
+                "$.tracks[0].clips[0].behaviour", "expected object, found string"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimelineAssetTest, LoadIsSharedByAddressAndNamesTheFileThatDoesNotLoad)
