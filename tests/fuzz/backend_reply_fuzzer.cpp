@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
 #include "engine/text/iso8601.h"
