@@ -1,8 +1,8 @@
 #include "game/online/error_handler.h"
 
 #include "engine/log/log.h"
+#include "game/core/results/error_route.h"
 #include "game/core/time/time_manager.h"
-#include "game/core/util/error_route.h"
 #include "game/online/e_error_code.h"
 #include "game/online/network_manager.h"
 #include "game/online/network_process.h"

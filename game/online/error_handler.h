@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/net/http.h"
-#include "game/core/util/e_result.h"
+#include "game/core/results/e_result.h"
 
 namespace korvane {
 

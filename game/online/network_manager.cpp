@@ -5,7 +5,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
-#include "game/core/util/global_util.h"
+#include "game/core/scene/global_util.h"
 
 namespace korvane {
 namespace {

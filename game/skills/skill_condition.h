@@ -9,7 +9,7 @@
 #include "engine/codec/enum_names.h"
 #include "engine/codec/json_fields.h"
 #include "game/core/events/game_event_param.h"
-#include "game/core/util/compare_util.h"
+#include "game/core/math/compare_util.h"
 
 namespace korvane {
 

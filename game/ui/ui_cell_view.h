@@ -20,7 +20,7 @@
 #include "engine/math/vector.h"
 #include "engine/reactive/signal.h"
 #include "engine/ui/list_view/list_cell_view.h"
-#include "game/core/util/i_red_dot_delegator.h"
+#include "game/core/interfaces/i_red_dot_delegator.h"
 
 namespace engine {
 class GameObject;

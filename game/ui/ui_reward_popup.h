@@ -9,7 +9,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "game/core/util/i_reward_info.h"
+#include "game/core/interfaces/i_reward_info.h"
 #include "game/ui/ui_component.h"
 #include "game/ui/ui_popup_databased.h"
 #include "game/ui/ui_text.h"

@@ -9,7 +9,7 @@
 #include "engine/math/vector.h"
 #include "engine/reactive/signal.h"
 #include "game/battle/waves/e_game_state.h"
-#include "game/core/util/grid_records.h"
+#include "game/core/grid/grid_records.h"
 
 namespace Vessa {
 struct RowSlotEffect;

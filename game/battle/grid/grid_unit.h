@@ -13,7 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/event_interfaces.h"
 #include "game/battle/actors/actor.h"
-#include "game/core/util/grid_records.h"
+#include "game/core/grid/grid_records.h"
 
 namespace korvane {
 

@@ -14,7 +14,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "game/battle/grid/grid_unit.h"
-#include "game/core/util/grid_records.h"
+#include "game/core/grid/grid_records.h"
 
 namespace korvane {
 

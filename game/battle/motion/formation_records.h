@@ -1,11 +1,11 @@
-// Plain records the movers read: a formation grid cell (game/core/util/grid_records.h), and the
+// Plain records the movers read: a formation grid cell (game/core/grid/grid_records.h), and the
 // authored play area that keeps the leader dice on the field.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/math/vector.h"
-#include "game/core/util/grid_records.h"
+#include "game/core/grid/grid_records.h"
 
 namespace korvane {
 

@@ -14,7 +14,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 #include "engine/render/path_base.h"
-#include "game/core/util/e_result.h"
+#include "game/core/results/e_result.h"
 
 namespace korvane {
 

@@ -4,7 +4,7 @@
 
 #include "engine/log/log.h"
 #include "game/battle/actors/actor.h"
-#include "game/core/util/collection_extensions.h"
+#include "game/core/collections/collection_extensions.h"
 #include "game/tables/tables.h"
 
 namespace korvane {

@@ -18,7 +18,7 @@
 #include "engine/runtime/time.h"
 #include "game/battle/actors/actor_picker.h"
 #include "game/battle/motion/movers.h"
-#include "game/core/util/layer_tool.h"
+#include "game/core/scene/layer_tool.h"
 #include "game/skills/runtime_action_dataset.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_ability_system.h"

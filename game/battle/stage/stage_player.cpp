@@ -11,7 +11,7 @@
 #include "game/battle/waves/game_manager.h"
 #include "game/battle/waves/stage_controller.h"
 #include "game/battle_events/battle_events.h"
-#include "game/core/util/layer_tool.h"
+#include "game/core/scene/layer_tool.h"
 #include "game/player/dice/dice_class.h"
 #include "game/progression/stages/stage.h"
 #include "game/services/assets/asset_loader.h"

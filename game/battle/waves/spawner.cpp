@@ -13,7 +13,7 @@
 #include "game/battle/actors/monster/monster_class.h"
 #include "game/battle/actors/monster/monster_controller.h"
 #include "game/battle/waves/game_manager.h"
-#include "game/core/util/extension_methods.h"
+#include "game/core/math/extension_methods.h"
 #include "game/services/assets/asset_loader.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/tables/rows/row_monster.h"

@@ -1,5 +1,5 @@
 #include "engine/render/camera.h"
-#include "game/core/util/global_util.h"
+#include "game/core/scene/global_util.h"
 
 namespace korvane {
 

@@ -7,8 +7,8 @@
 #include "engine/routine/waits.h"
 #include "engine/runtime/device_clock.h"
 #include "engine/runtime/time.h"
-#include "game/core/util/error_route.h"
-#include "game/core/util/global.h"
+#include "game/core/config/global.h"
+#include "game/core/results/error_route.h"
 
 namespace korvane {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/log/log.h"
 #include "engine/random/random.h"
-#include "game/core/util/collection_extensions.h"
+#include "game/core/collections/collection_extensions.h"
 #include "game/player/dice/dice_info.h"
 #include "game/player/dice/dice_wallet.h"
 #include "game/tables/tables.h"

@@ -11,7 +11,7 @@
 
 #include "engine/codec/enum_names.h"
 #include "engine/reactive/signal.h"
-#include "game/core/util/e_result.h"
+#include "game/core/results/e_result.h"
 #include "game/player/dice/dice_records.h"
 #include "game/skills/stats/stat_operation.h"
 

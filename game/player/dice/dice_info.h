@@ -13,7 +13,7 @@
 
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/signal.h"
-#include "game/core/util/e_result.h"
+#include "game/core/results/e_result.h"
 #include "game/player/dice/ability_system.h"
 #include "game/player/dice/cube_system.h"
 #include "game/player/dice/dice_records.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/reactive/signal.h"
-#include "game/core/util/grid_records.h"
+#include "game/core/grid/grid_records.h"
 #include "game/player/formation/formation_records.h"
 
 namespace korvane {

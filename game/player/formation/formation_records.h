@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/codec/json_fields.h"
-#include "game/core/util/grid_records.h"
+#include "game/core/grid/grid_records.h"
 #include "game/player/records/i_json_serializable.h"
 
 namespace korvane {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/codec/json_fields.h"
-#include "game/core/util/grid_records.h"
+#include "game/core/grid/grid_records.h"
 
 namespace korvane {
 

@@ -12,8 +12,8 @@
 
 #include "engine/math/vector.h"
 #include "engine/reactive/signal.h"
-#include "game/core/util/e_result.h"
-#include "game/core/util/grid_records.h"
+#include "game/core/grid/grid_records.h"
+#include "game/core/results/e_result.h"
 #include "game/player/formation/slot_effect_gacha.h"
 
 namespace korvane {

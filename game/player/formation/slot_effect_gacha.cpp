@@ -6,7 +6,7 @@
 
 #include "engine/log/log.h"
 #include "engine/random/random.h"
-#include "game/core/util/collection_extensions.h"
+#include "game/core/collections/collection_extensions.h"
 #include "game/online/network_controller.h"
 #include "game/player/records/json_record_io.h"
 #include "game/progression/inventory/inventory_system.h"

@@ -15,7 +15,7 @@
 #include "engine/reactive/disposable.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/signal.h"
-#include "game/core/util/grid_records.h"
+#include "game/core/grid/grid_records.h"
 #include "game/player/formation/auto_deploy.h"
 #include "game/player/records/i_json_serializable.h"
 

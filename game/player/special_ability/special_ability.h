@@ -8,7 +8,7 @@
 
 #include "engine/reactive/signal.h"
 #include "game/core/events/subscriber.h"
-#include "game/core/util/i_red_dot_delegator.h"
+#include "game/core/interfaces/i_red_dot_delegator.h"
 #include "game/progression/shop/gacha.h"
 
 namespace Vessa {

@@ -7,7 +7,7 @@
 
 #include "engine/codec/json_fields.h"
 #include "engine/reactive/signal.h"
-#include "game/core/util/i_red_dot_delegator.h"
+#include "game/core/interfaces/i_red_dot_delegator.h"
 #include "game/progression/rewards/reward_container.h"
 
 namespace Vessa {

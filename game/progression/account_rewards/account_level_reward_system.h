@@ -8,7 +8,7 @@
 
 #include "engine/reactive/reactive_property.h"
 #include "game/core/events/subscriber.h"
-#include "game/core/util/i_red_dot_delegator.h"
+#include "game/core/interfaces/i_red_dot_delegator.h"
 #include "game/player/records/i_json_serializable.h"
 #include "game/progression/account_rewards/account_level_reward.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/codec/json_fields.h"
 #include "engine/reactive/signal.h"
-#include "game/core/util/i_red_dot_delegator.h"
+#include "game/core/interfaces/i_red_dot_delegator.h"
 #include "game/progression/stages/stage.h"
 
 namespace Vessa {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/reactive/signal.h"
-#include "game/core/util/i_red_dot_delegator.h"
+#include "game/core/interfaces/i_red_dot_delegator.h"
 #include "game/player/records/i_json_serializable.h"
 #include "game/progression/challenges/challenge.h"
 

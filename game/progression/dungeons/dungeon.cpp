@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/log/log.h"
+#include "game/core/text/time_extensions.h"
 #include "game/core/time/time_manager.h"
-#include "game/core/util/time_extensions.h"
 #include "game/progression/dungeons/dungeon_system.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/tables/tables.h"

@@ -12,8 +12,8 @@
 
 #include "engine/codec/json_fields.h"
 #include "engine/reactive/signal.h"
+#include "game/core/results/e_result.h"
 #include "game/core/time/armed_timer.h"
-#include "game/core/util/e_result.h"
 #include "game/player/condition/game_require_condition_module.h"
 #include "game/progression/stages/stage.h"
 

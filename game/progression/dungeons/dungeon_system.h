@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/util/i_red_dot_delegator.h"
+#include "game/core/interfaces/i_red_dot_delegator.h"
 #include "game/player/records/i_json_serializable.h"
 #include "game/progression/dungeons/dungeon.h"
 

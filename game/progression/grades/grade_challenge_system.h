@@ -11,7 +11,7 @@
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/signal.h"
 #include "game/core/events/subscriber.h"
-#include "game/core/util/i_red_dot_delegator.h"
+#include "game/core/interfaces/i_red_dot_delegator.h"
 #include "game/player/records/i_json_serializable.h"
 #include "game/player/records/saved_enum.h"
 #include "game/progression/grades/grade_challenge.h"

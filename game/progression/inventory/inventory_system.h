@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/reactive/reactive_property.h"
-#include "game/core/util/e_result.h"
+#include "game/core/results/e_result.h"
 #include "game/player/records/i_json_serializable.h"
 #include "game/progression/inventory/item.h"
 #include "game/progression/inventory/item_module.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/reactive/signal.h"
-#include "game/core/util/e_result.h"
+#include "game/core/results/e_result.h"
 #include "game/progression/inventory/item_object.h"
 
 namespace Mirel::Inventory {

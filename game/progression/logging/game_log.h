@@ -12,7 +12,7 @@
 
 #include "engine/core/ref.h"
 #include "game/core/singleton/singleton.h"
-#include "game/core/util/enum_class.h"
+#include "game/core/types/enum_class.h"
 
 namespace korvane {
 

@@ -13,8 +13,8 @@
 
 #include "engine/reactive/signal.h"
 #include "engine/routine/routine.h"
+#include "game/core/interfaces/i_red_dot_delegator.h"
 #include "game/core/singleton/singleton.h"
-#include "game/core/util/i_red_dot_delegator.h"
 #include "game/progression/mail/mail.h"
 
 namespace korvane {

@@ -15,7 +15,7 @@
 
 #include "engine/reactive/reactive_property.h"
 #include "engine/reactive/signal.h"
-#include "game/core/util/i_red_dot_delegator.h"
+#include "game/core/interfaces/i_red_dot_delegator.h"
 #include "game/player/records/i_json_serializable.h"
 #include "game/progression/missions/korvane_mission.h"
 

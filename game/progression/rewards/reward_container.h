@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/util/e_result.h"
+#include "game/core/results/e_result.h"
 #include "game/tables/rows/row_gacha_dice.h"
 #include "game/tables/rows/shared_enums.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/log/log.h"
-#include "game/core/util/collection_extensions.h"
+#include "game/core/collections/collection_extensions.h"
 #include "game/tables/tables.h"
 
 namespace korvane {

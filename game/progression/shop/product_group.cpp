@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "game/core/text/time_extensions.h"
 #include "game/core/time/time_manager.h"
-#include "game/core/util/time_extensions.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/shop/shop_product.h"
 #include "game/progression/shop/shop_system.h"

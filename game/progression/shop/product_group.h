@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/reactive/signal.h"
-#include "game/core/util/e_result.h"
+#include "game/core/results/e_result.h"
 #include "game/player/records/saved_enum.h"
 #include "game/tables/rows/table_enums.h"
 

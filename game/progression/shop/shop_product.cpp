@@ -5,9 +5,9 @@
 
 #include "engine/log/log.h"
 #include "engine/runtime/application.h"
+#include "game/core/collections/collection_extensions.h"
+#include "game/core/text/string_extensions.h"
 #include "game/core/time/time_manager.h"
-#include "game/core/util/collection_extensions.h"
-#include "game/core/util/string_extensions.h"
 #include "game/online/platform/iap_manager.h"
 #include "game/player/condition/game_require_condition_module.h"
 #include "game/tables/tables.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/reactive/signal.h"
+#include "game/core/results/e_result.h"
 #include "game/core/singleton/singleton.h"
-#include "game/core/util/e_result.h"
 #include "game/player/records/i_json_serializable.h"
 #include "game/progression/shop/product_group.h"
 #include "game/progression/shop/shop_product.h"

@@ -1,7 +1,7 @@
 #include "game/services/assets/asset_loader.h"
 
 #include "engine/render/sprite_renderer.h"
-#include "game/core/util/global.h"
+#include "game/core/config/global.h"
 #include "game/services/assets/asset_catalog_manager.h"
 
 namespace korvane {

@@ -7,7 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/application.h"
-#include "game/core/util/string_extensions.h"
+#include "game/core/text/string_extensions.h"
 #include "game/services/assets/asset_loader.h"
 #include "game/tables/rows/row_text.h"
 #include "game/tables/tables.h"

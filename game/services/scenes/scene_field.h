@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "game/core/util/serialized_dictionary.h"
+#include "game/core/collections/serialized_dictionary.h"
 #include "game/services/scenes/e_scene_key.h"
 
 namespace korvane {

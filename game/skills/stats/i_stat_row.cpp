@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "game/core/util/string_extensions.h"
+#include "game/core/text/string_extensions.h"
 
 namespace korvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/random/random.h"
-#include "game/core/util/collection_extensions.h"
+#include "game/core/collections/collection_extensions.h"
 #include "game/tables/loader/table.h"
 #include "game/tables/rows/dice_lookup.h"
 #include "game/tables/rows/row_dice.h"

@@ -25,7 +25,7 @@
 #include "engine/math/vector.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
-#include "game/core/util/e_result.h"
+#include "game/core/results/e_result.h"
 #include "game/ui/build/ui_refs.h"
 #include "game/ui/ui_button.h"
 

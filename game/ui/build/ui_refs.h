@@ -14,7 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "game/core/util/e_result.h"
+#include "game/core/results/e_result.h"
 
 namespace korvane::ui {
 

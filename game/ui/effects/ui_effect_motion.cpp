@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tween.h"
-#include "game/core/util/math_util.h"
+#include "game/core/math/math_util.h"
 
 namespace korvane {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tween.h"
-#include "game/core/util/string_extensions.h"
+#include "game/core/text/string_extensions.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/services/media/localize_controller.h"
 #include "game/services/palette/game_palette.h"

@@ -5,9 +5,9 @@
 
 #include "engine/runtime/time.h"
 #include "engine/tween/tween_manager.h"
+#include "game/core/results/error_route.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/time/time_system.h"
-#include "game/core/util/error_route.h"
 #include "game/online/network_controller.h"
 #include "game/player/korvane_player.h"
 #include "game/startup/game_scenes.h"

@@ -4,8 +4,8 @@
 
 #include "engine/routine/waits.h"
 #include "game/battle/presentation/indicator_2d.h"
+#include "game/core/anim/anim_player.h"
 #include "game/core/events/game_event_handler.h"
-#include "game/core/util/anim_player.h"
 #include "game/services/assets/resource_controller.h"
 
 namespace korvane {

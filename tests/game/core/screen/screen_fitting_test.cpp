@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/ui/canvas.h"
+#include "game/core/scene/global_util.h"
 #include "game/core/screen/adaptive_lod.h"
 #include "game/core/screen/canvas_safe_areal.h"
 #include "game/core/screen/custom_canvas_scaler.h"
@@ -13,7 +14,6 @@
 #include "game/core/screen/mirel_camera_renderer.h"
 #include "game/core/screen/screen_size_fitter.h"
 #include "game/core/screen/viewport_controller.h"
-#include "game/core/util/global_util.h"
 
 namespace korvane {
 namespace {

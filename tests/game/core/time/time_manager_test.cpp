@@ -10,7 +10,7 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/time.h"
-#include "game/core/util/error_route.h"
+#include "game/core/results/error_route.h"
 
 using engine::DateTime;
 using engine::TimeSpan;

@@ -4,8 +4,8 @@
 
 #include "engine/runtime/device_clock.h"
 #include "engine/runtime/headless_runner.h"
+#include "game/core/results/error_route.h"
 #include "game/core/time/time_manager.h"
-#include "game/core/util/error_route.h"
 #include "game/online/error_handler.h"
 #include "game/online/network_manager.h"
 #include "game/tables/rows/row_localize.h"

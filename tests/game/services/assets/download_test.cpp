@@ -202,7 +202,7 @@ TEST_F(DownloadTest, UnloadReleasesOnlyWhatTheManagerHolds)
 } // namespace
 } // namespace korvane
 
-#include "game/core/util/global.h"
+#include "game/core/config/global.h"
 #include "game/services/assets/asset_loader.h"
 #include "game/services/assets/debug_console.h"
 

@@ -8,7 +8,7 @@
 #include "engine/runtime/application.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/util/string_extensions.h"
+#include "game/core/text/string_extensions.h"
 #include "game/services/assets/asset_loader.h"
 #include "game/services/media/localize_controller.h"
 #include "game/services/media/localizer.h"

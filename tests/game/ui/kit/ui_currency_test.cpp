@@ -6,7 +6,7 @@
 
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
-#include "game/core/util/string_extensions.h"
+#include "game/core/text/string_extensions.h"
 #include "game/services/media/localize_controller.h"
 #include "game/services/palette/game_palette.h"
 #include "game/ui/kit/item_amounts.h"

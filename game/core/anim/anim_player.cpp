@@ -1,4 +1,4 @@
-#include "game/core/util/anim_player.h"
+#include "game/core/anim/anim_player.h"
 
 #include "engine/routine/waits.h"
 

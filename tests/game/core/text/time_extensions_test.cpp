@@ -1,4 +1,4 @@
-#include "game/core/util/time_extensions.h"
+#include "game/core/text/time_extensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/core/util/layer_tool.h"
+#include "game/core/scene/layer_tool.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/core/util/type_extensions.h"
+#include "game/core/text/type_extensions.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/core/util/math_util.h"
+#include "game/core/math/math_util.h"
 
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"

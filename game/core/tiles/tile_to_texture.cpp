@@ -1,4 +1,4 @@
-#include "game/core/util/tile_to_texture.h"
+#include "game/core/tiles/tile_to_texture.h"
 
 #include <algorithm>
 

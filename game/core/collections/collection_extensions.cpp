@@ -1,4 +1,4 @@
-#include "game/core/util/collection_extensions.h"
+#include "game/core/collections/collection_extensions.h"
 
 #include <vector>
 

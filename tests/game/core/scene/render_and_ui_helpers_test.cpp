@@ -11,9 +11,9 @@
 #include "engine/render/sorting_layer.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/util/layer_tool.h"
-#include "game/core/util/math_util.h"
-#include "game/core/util/ui_slot_particle_effect.h"
+#include "game/core/math/math_util.h"
+#include "game/core/scene/layer_tool.h"
+#include "game/core/scene/ui_slot_particle_effect.h"
 
 using korvane::LayerTool;
 using korvane::MathUtil;

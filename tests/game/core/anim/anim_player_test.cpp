@@ -9,7 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/runtime/time.h"
-#include "game/core/util/anim_player.h"
+#include "game/core/anim/anim_player.h"
 
 namespace korvane {
 namespace {

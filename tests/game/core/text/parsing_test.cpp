@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/log/log.h"
-#include "game/core/util/geometry_extensions.h"
-#include "game/core/util/type_extensions.h"
+#include "game/core/math/geometry_extensions.h"
+#include "game/core/text/type_extensions.h"
 
 using korvane::StringExtension;
 using korvane::Vector3Extension;

@@ -5,8 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/headless_runner.h"
-#include "game/core/util/tile_extensions.h"
-#include "game/core/util/tile_to_texture.h"
+#include "game/core/tiles/tile_extensions.h"
+#include "game/core/tiles/tile_to_texture.h"
 
 namespace korvane {
 namespace {

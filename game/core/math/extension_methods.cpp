@@ -1,4 +1,4 @@
-#include "game/core/util/extension_methods.h"
+#include "game/core/math/extension_methods.h"
 
 #include <cmath>
 

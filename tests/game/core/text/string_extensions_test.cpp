@@ -1,4 +1,4 @@
-#include "game/core/util/string_extensions.h"
+#include "game/core/text/string_extensions.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/random/random.h"
-#include "game/core/util/e_grade.h"
+#include "game/core/collections/e_grade.h"
 
 namespace korvane {
 

@@ -1,4 +1,4 @@
-#include "game/core/util/tile_extensions.h"
+#include "game/core/tiles/tile_extensions.h"
 
 namespace korvane {
 

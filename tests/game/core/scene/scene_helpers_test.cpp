@@ -5,9 +5,9 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/scene/scene_manager.h"
-#include "game/core/util/global_util.h"
-#include "game/core/util/layer_tool.h"
-#include "game/core/util/math_util.h"
+#include "game/core/math/math_util.h"
+#include "game/core/scene/global_util.h"
+#include "game/core/scene/layer_tool.h"
 
 using korvane::EngineExtensions;
 using korvane::GlobalUtil;

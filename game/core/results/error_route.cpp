@@ -1,4 +1,4 @@
-#include "game/core/util/error_route.h"
+#include "game/core/results/error_route.h"
 
 #include <string>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "game/core/util/geometry_extensions.h"
+#include "game/core/math/geometry_extensions.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "game/core/util/type_extensions.h"
+#include "game/core/text/type_extensions.h"
 
 namespace korvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/util/collection_extensions.h"
+#include "game/core/collections/collection_extensions.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <cmath>
 #include <vector>
 
-#include "game/core/util/collection_extensions.h"
-#include "game/core/util/compare_util.h"
-#include "game/core/util/enum_class.h"
-#include "game/core/util/extension_methods.h"
-#include "game/core/util/serialized_dictionary.h"
+#include "game/core/collections/collection_extensions.h"
+#include "game/core/collections/serialized_dictionary.h"
+#include "game/core/math/compare_util.h"
+#include "game/core/math/extension_methods.h"
+#include "game/core/types/enum_class.h"
 #include "tests/game/core/scripted_random.h"
 
 using korvane::CollectionExtension;

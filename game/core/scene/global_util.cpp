@@ -1,4 +1,4 @@
-#include "game/core/util/global_util.h"
+#include "game/core/scene/global_util.h"
 
 #include <span>
 #include <utility>
