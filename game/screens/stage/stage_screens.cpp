@@ -40,16 +40,6 @@ engine::GameObject* PopupRoot(const char* name)
     return root;
 }
 
-engine::GameObject* BuildFormationPopup()
-{
-    engine::GameObject* root = PopupRoot("popupFormation");
-    ui_build::Text("txtFormation", root->GetTransform(), {0.5f, 0.6f}, "formation");
-    auto* popup = root->AddComponent<UiFormationPopup>();
-    Bind(Labeled("btnVantle", "Start", root->GetTransform(), {0.5f, 0.3f}), popup, &UiFormationPopup::OnVantle);
-    root->SetActive(false);
-    return root;
-}
-
 engine::GameObject* BuildResultPopup()
 {
     engine::GameObject* root = PopupRoot("popupResult");
@@ -71,6 +61,17 @@ engine::GameObject* BuildResultPopup()
 ui::Node LabeledButton(const char* name, const char* text, engine::Vector2 anchor)
 {
     return ui::Button(name).Label(text).Anchor(anchor).Size(kButtonSize);
+}
+
+ui::Node FormationPopupTemplate()
+{
+    return ui::Popup("popupFormation",
+                     {
+                         ui::Text("txtFormation", "formation").Anchor({0.5f, 0.6f}),
+                         LabeledButton("btnVantle", "Start", {0.5f, 0.3f}),
+                     })
+        .Controller<UiFormationPopup>()
+        .OnClick("btnVantle", &UiFormationPopup::OnVantle);
 }
 
 ui::Node PausePopupTemplate()
@@ -110,7 +111,7 @@ void RegisterStageScreenTemplates(engine::AssetStore& store)
 {
     SetStageViewLookup([]() -> IStageView* { return UiHud::HasInstance() ? UiHud::instance() : nullptr; });
     store.RegisterTemplate(std::string(stage_address::kHud), BuildHud);
-    store.RegisterTemplate(std::string(stage_address::kFormationPopup), BuildFormationPopup);
+    ui::RegisterTemplate(store, std::string(stage_address::kFormationPopup), FormationPopupTemplate);
     store.RegisterTemplate(std::string(stage_address::kResultPopup), BuildResultPopup);
     ui::RegisterTemplate(store, std::string(stage_address::kPausePopup), PausePopupTemplate);
 }
