@@ -9,7 +9,6 @@
 #include "game/screens/stage/ui_hud.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/ui_builder.h"
-#include "game/ui/ui_lies_over.h"
 
 namespace korvane {
 
@@ -32,31 +31,6 @@ UiButton* Labeled(const char* name, const char* text, engine::Transform* parent,
     return ui_build::LabeledButton(name, std::string("txt") + (name + 3), text, parent, anchor, kButtonSize);
 }
 
-// A popup's root: spread over the screen it opens on, and lying over it.
-engine::GameObject* PopupRoot(const char* name)
-{
-    engine::GameObject* root = ui_build::Panel(name, nullptr);
-    root->AddComponent<UiLiesOver>();
-    return root;
-}
-
-engine::GameObject* BuildResultPopup()
-{
-    engine::GameObject* root = PopupRoot("popupResult");
-    auto* popup = root->AddComponent<UiResultPopup>();
-    popup->txtResult = ui_build::Text("txtResult", root->GetTransform(), {0.5f, 0.65f});
-    UiButton* next = Labeled("btnContinue", "Continue", root->GetTransform(), {0.5f, 0.45f});
-    popup->btnContinue = next->GetGameObject();
-    Bind(next, popup, &UiResultPopup::OnContinueBtnClick);
-    // One row of three buttons, a third of the screen each (300 of its 360 pixels).
-    Bind(Labeled("btnRetry", "Retry", root->GetTransform(), {1.0f / 6.0f, 0.3f}), popup,
-         &UiResultPopup::OnRetryBtnClick);
-    Bind(Labeled("btnReplay", "Replay", root->GetTransform(), {0.5f, 0.3f}), popup, &UiResultPopup::OnReplayBtnClick);
-    Bind(Labeled("btnHome", "Home", root->GetTransform(), {5.0f / 6.0f, 0.3f}), popup, &UiResultPopup::OnHomeBtnClick);
-    root->SetActive(false);
-    return root;
-}
-
 // A button of the stage screens with its label ("btnHome" shows "Home" in "txtHome").
 ui::Node LabeledButton(const char* name, const char* text, engine::Vector2 anchor)
 {
@@ -72,6 +46,25 @@ ui::Node FormationPopupTemplate()
                      })
         .Controller<UiFormationPopup>()
         .OnClick("btnVantle", &UiFormationPopup::OnVantle);
+}
+
+ui::Node ResultPopupTemplate()
+{
+    return ui::Popup("popupResult",
+                     {
+                         ui::Text("txtResult").Anchor({0.5f, 0.65f}),
+                         LabeledButton("btnContinue", "Continue", {0.5f, 0.45f}),
+                         // One row of three buttons, a third of the screen each (300 of its 360 pixels).
+                         LabeledButton("btnRetry", "Retry", {1.0f / 6.0f, 0.3f}),
+                         LabeledButton("btnReplay", "Replay", {0.5f, 0.3f}),
+                         LabeledButton("btnHome", "Home", {5.0f / 6.0f, 0.3f}),
+                     })
+        .Controller<UiResultPopup>(
+            {{"txtResult", &UiResultPopup::txtResult}, {"btnContinue", &UiResultPopup::btnContinue}})
+        .OnClick("btnContinue", &UiResultPopup::OnContinueBtnClick)
+        .OnClick("btnRetry", &UiResultPopup::OnRetryBtnClick)
+        .OnClick("btnReplay", &UiResultPopup::OnReplayBtnClick)
+        .OnClick("btnHome", &UiResultPopup::OnHomeBtnClick);
 }
 
 ui::Node PausePopupTemplate()
@@ -112,7 +105,7 @@ void RegisterStageScreenTemplates(engine::AssetStore& store)
     SetStageViewLookup([]() -> IStageView* { return UiHud::HasInstance() ? UiHud::instance() : nullptr; });
     store.RegisterTemplate(std::string(stage_address::kHud), BuildHud);
     ui::RegisterTemplate(store, std::string(stage_address::kFormationPopup), FormationPopupTemplate);
-    store.RegisterTemplate(std::string(stage_address::kResultPopup), BuildResultPopup);
+    ui::RegisterTemplate(store, std::string(stage_address::kResultPopup), ResultPopupTemplate);
     ui::RegisterTemplate(store, std::string(stage_address::kPausePopup), PausePopupTemplate);
 }
 
