@@ -1,6 +1,6 @@
 // The templates of the stage screens: the HUD and the stage popups (formation, result, pause).
-// Popup roots are built inactive, so each wakes when it is first shown, and lie over the screen
-// they open on.
+// The HUD and the popup roots are built inactive, so each wakes when it is first shown; the popup
+// roots lie over the screen they open on and take the touches behind them.
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
