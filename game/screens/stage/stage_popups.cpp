@@ -1,12 +1,6 @@
 #include "game/screens/stage/stage_popups.h"
 
-#include "engine/anim/animator.h"
-#include "engine/anim/animator_controller.h"
-#include "engine/ui/rect_transform.h"
 #include "game/battle/waves/game_manager.h"
-#include "game/screens/stage/ui_hud.h"
-#include "game/ui/ui_builder.h"
-#include "game/ui/ui_lies_over.h"
 
 namespace korvane {
 
@@ -59,104 +53,6 @@ void UiPausePopup::OnClickHome()
 {
     GameManager::ChangeGameState(EGameState::ON_FORCE_GAME_FINISH);
     UiPopup::HidePopup(this);
-}
-
-namespace {
-
-constexpr engine::Vector2 kButtonSize{300.0f, 120.0f};
-constexpr engine::Vector2 kCornerTextSize{300.0f, 80.0f};
-
-template <class T> void Bind(UiButton* button, T* target, void (T::*method)())
-{
-    engine::Ref<T> held(target);
-    button->onClick.Connect([held, method](UiButton*) {
-        if (T* live = held.Get())
-            (live->*method)();
-    });
-}
-
-UiButton* Labeled(const char* name, const char* text, engine::Transform* parent, engine::Vector2 anchor)
-{
-    return ui_build::LabeledButton(name, std::string("txt") + (name + 3), text, parent, anchor, kButtonSize);
-}
-
-// A popup's root: spread over the screen it opens on, and lying over it.
-engine::GameObject* PopupRoot(const char* name)
-{
-    engine::GameObject* root = ui_build::Panel(name, nullptr);
-    root->AddComponent<UiLiesOver>();
-    return root;
-}
-
-engine::GameObject* BuildFormationPopup()
-{
-    engine::GameObject* root = PopupRoot("popupFormation");
-    ui_build::Text("txtFormation", root->GetTransform(), {0.5f, 0.6f}, "formation");
-    auto* popup = root->AddComponent<UiFormationPopup>();
-    Bind(Labeled("btnVantle", "Start", root->GetTransform(), {0.5f, 0.3f}), popup, &UiFormationPopup::OnVantle);
-    root->SetActive(false);
-    return root;
-}
-
-engine::GameObject* BuildResultPopup()
-{
-    engine::GameObject* root = PopupRoot("popupResult");
-    auto* popup = root->AddComponent<UiResultPopup>();
-    popup->txtResult = ui_build::Text("txtResult", root->GetTransform(), {0.5f, 0.65f});
-    UiButton* next = Labeled("btnContinue", "Continue", root->GetTransform(), {0.5f, 0.45f});
-    popup->btnContinue = next->GetGameObject();
-    Bind(next, popup, &UiResultPopup::OnContinueBtnClick);
-    // One row of three buttons, a third of the screen each (300 of its 360 pixels).
-    Bind(Labeled("btnRetry", "Retry", root->GetTransform(), {1.0f / 6.0f, 0.3f}), popup,
-         &UiResultPopup::OnRetryBtnClick);
-    Bind(Labeled("btnReplay", "Replay", root->GetTransform(), {0.5f, 0.3f}), popup, &UiResultPopup::OnReplayBtnClick);
-    Bind(Labeled("btnHome", "Home", root->GetTransform(), {5.0f / 6.0f, 0.3f}), popup, &UiResultPopup::OnHomeBtnClick);
-    root->SetActive(false);
-    return root;
-}
-
-engine::GameObject* BuildPausePopup()
-{
-    engine::GameObject* root = PopupRoot("popupPause");
-    auto* popup = root->AddComponent<UiPausePopup>();
-    Bind(Labeled("btnHome", "Home", root->GetTransform(), {0.5f, 0.4f}), popup, &UiPausePopup::OnClickHome);
-    root->SetActive(false);
-    return root;
-}
-
-engine::GameObject* BuildHud()
-{
-    engine::GameObject* root = ui_build::Canvas("hud", 10);
-    engine::Transform* parent = root->GetTransform();
-    auto* animator = root->AddComponent<engine::Animator>();
-    animator->SetRuntimeAnimatorController(
-        engine::AnimatorController::Load(engine::AssetStore::Main(), stage_address::kHudAnimator));
-    root->SetActive(false);
-    auto* hud = root->AddComponent<UiHud>();
-    hud->AnimRef = animator;
-    hud->txtStageName = ui_build::Text("txtStageName", parent, {0.5f, 0.95f});
-    hud->txtTimer = ui_build::Text("txtTimer", parent, {0.85f, 0.95f});
-    hud->txtWave = ui_build::Text("txtWave", parent, {0.5f, 0.9f});
-    hud->txtCaution = ui_build::Text("txtCaution", parent, {0.5f, 0.85f});
-    // The corner texts and the home button keep their whole rectangles on the screen.
-    hud->txtKill = ui_build::Text("txtKill", parent, {0.15f, 0.95f});
-    engine::RectTransform::Of(hud->txtKill->GetGameObject())->SetSizeDelta(kCornerTextSize);
-    hud->txtState = ui_build::Text("txtState", parent, {0.5f, 0.8f});
-    UiButton* home = Labeled("btnHome", "Home", parent, {0.85f, 0.05f});
-    hud->btnHome = home;
-    Bind(home, hud, &UiHud::OnClickBackToHome);
-    return root;
-}
-
-} // namespace
-
-void RegisterStageScreenTemplates(engine::AssetStore& store)
-{
-    SetStageViewLookup([]() -> IStageView* { return UiHud::HasInstance() ? UiHud::instance() : nullptr; });
-    store.RegisterTemplate(std::string(stage_address::kHud), BuildHud);
-    store.RegisterTemplate(std::string(stage_address::kFormationPopup), BuildFormationPopup);
-    store.RegisterTemplate(std::string(stage_address::kResultPopup), BuildResultPopup);
-    store.RegisterTemplate(std::string(stage_address::kPausePopup), BuildPausePopup);
 }
 
 } // namespace korvane

@@ -105,7 +105,7 @@ public:
     Node& Raycast(bool target);
 
     // A button's label: a text child (named after the button, "btnOk" -> "txtOk", unless named)
-    // of the button's size, which the button shows.
+    // spread over the button with its text centred, which the button shows.
     Node& Label(std::string text, std::string labelName = {});
 
     // Built inactive: popups wake on their first show.

@@ -99,7 +99,8 @@ Node& Node::Label(std::string text, std::string labelName)
 {
     if (labelName.empty())
         labelName = "txt" + (m_name.size() > 3 ? m_name.substr(3) : m_name);
-    Child(ui::Text(labelName, std::move(text)).Anchor({0.5f, 0.5f}));
+    // Spread over the button and centred in it, whatever size the button is given.
+    Child(ui::Text(labelName, std::move(text)).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER));
     return After([labelName](BuildContext& context, engine::GameObject& object) {
         struct Parts {
             UiText* label = nullptr;
@@ -110,8 +111,6 @@ Node& Node::Label(std::string text, std::string labelName)
             context.FailNeeds("label", "UiButton");
         if (context.Failed())
             return;
-        engine::RectTransform::Of(parts.label->GetGameObject())
-            ->SetSizeDelta(engine::RectTransform::Of(&object)->SizeDelta());
         button->text = parts.label;
     });
 }

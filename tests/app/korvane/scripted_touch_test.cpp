@@ -28,9 +28,9 @@
 #include "engine/ui/ui_test_driver.h"
 #include "game/core/input/input_select_controller.h"
 #include "game/core/input/overlap_selectable.h"
+#include "game/ui/build/ui_widgets.h"
 #include "game/ui/button_press_curve.h"
 #include "game/ui/drag_detection.h"
-#include "game/ui/ui_builder.h"
 #include "game/ui/ui_canvases.h"
 #include "game/ui/ui_scroll_rect.h"
 
@@ -226,7 +226,7 @@ protected:
         runner = std::make_unique<engine::HeadlessRunner>();
         ui = std::make_unique<engine::UiTestDriver>(*runner); // starts the input driver afresh
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        engine::GameObject* canvas = ui_build::Canvas("Grid", 0);
+        engine::GameObject* canvas = ui::Build(ui::Canvas("Grid", 0));
 
         detector = engine::GameObject::Create("DragDetection")->AddComponent<DragDetection>();
         detector->vertical = true;
@@ -236,27 +236,31 @@ protected:
         selector->SetGR(canvas->GetComponent<engine::GraphicRaycaster>());
         selector->Initialize();
 
-        engine::GameObject* view = ui_build::Rect("scroll", canvas->GetTransform(), {0.5f, 0.5f}, {900.0f, 700.0f});
+        engine::GameObject* view =
+            ui::Build(ui::Rect("scroll").Anchor({0.5f, 0.5f}).Size({900.0f, 700.0f}), canvas->GetTransform());
         view->AddComponent<RaycastCollider>();
         auto* scroll = view->AddComponent<UiScrollRect>();
         scroll->SetInertia(false);
         scroll->SetMovementType(engine::EScrollMovementType::UNRESTRICTED);
         scroll->SetViewport(engine::RectTransform::Of(view));
-        content = engine::RectTransform::Of(ui_build::Panel("content", view->GetTransform()));
+        content = engine::RectTransform::Of(ui::Build(ui::Panel("content"), view->GetTransform()));
         scroll->SetContent(content);
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < 3; ++column) {
                 const std::string name = "slot_" + std::to_string(row) + "_" + std::to_string(column);
                 engine::GameObject* slot =
-                    ui_build::Rect(name, content->GetTransform(),
-                                   {0.2f + 0.3f * static_cast<float>(column), 0.75f - 0.5f * row}, {200.0f, 200.0f});
+                    ui::Build(ui::Rect(name)
+                                  .Anchor({0.2f + 0.3f * static_cast<float>(column), 0.75f - 0.5f * row})
+                                  .Size({200.0f, 200.0f}),
+                              content->GetTransform());
                 slot->AddComponent<RaycastCollider>();
                 slots.push_back(slot->AddComponent<DiceSlot>());
             }
         slots[0]->dice = "dice_a";
         slots[4]->dice = "dice_b";
 
-        button = ui_build::Button("btnX", canvas->GetTransform(), {0.5f, 0.15f}, {300.0f, 150.0f});
+        button = ui::BuildAs<UiButton>(ui::Button("btnX").Anchor({0.5f, 0.15f}).Size({300.0f, 150.0f}),
+                                       canvas->GetTransform());
         auto curve = std::make_shared<ButtonPressCurve>();
         curve->speed = engine::AnimationCurve::Constant(0.0f, 10.0f, 10.0f);
         button->pressCurve = curve;

@@ -34,12 +34,14 @@ protected:
     {
         UiCoreFixture::SetUp();
         engine::AssetStore::Main().RegisterTemplate(kRowAddress, [] {
-            engine::GameObject* object = ui_build::Rect("row", nullptr, {0.5f, 0.5f}, {400.0f, 100.0f});
+            engine::GameObject* object =
+                ui::Build(ui::Rect("row").Anchor({0.5f, 0.5f}).Size({400.0f, 100.0f}), nullptr);
             object->AddComponent<RowCell>()->SetCellIdentifier("row");
             return object;
         });
         rows.row = engine::AssetStore::Main().LoadComponent<RowCell>(kRowAddress);
-        engine::GameObject* object = ui_build::Rect("list", mainCanvas->GetTransform(), {0.5f, 0.5f}, {400.0f, 500.0f});
+        engine::GameObject* object =
+            ui::Build(ui::Rect("list").Anchor({0.5f, 0.5f}).Size({400.0f, 500.0f}), mainCanvas->GetTransform());
         auto* scroll = object->AddComponent<engine::ScrollRect>();
         scroll->SetHorizontal(false);
         list = object->AddComponent<engine::ListView>();
@@ -124,8 +126,8 @@ protected:
     void SetUp() override
     {
         UiCoreFixture::SetUp();
-        engine::GameObject* badge = ui_build::Panel("badge", mainCanvas->GetTransform());
-        dot = ui_build::Panel("goRedDot", badge->GetTransform());
+        engine::GameObject* badge = ui::Build(ui::Panel("badge"), mainCanvas->GetTransform());
+        dot = ui::Build(ui::Panel("goRedDot"), badge->GetTransform());
         redDot = badge->AddComponent<RedDotBehaviour>();
         redDot->goRedDot = dot;
         redDot->Initialize(&delegator);
@@ -171,8 +173,8 @@ TEST_F(RedDotTest, AHiddenBadgeDoesNotPollAndAnEnabledOneAsksAtOnce)
 
 TEST_F(UiCoreFixture, AnActivatorHidesItsObjectWhenCreatedAndShowsItOnRequest)
 {
-    engine::GameObject* holder = ui_build::Panel("holder", mainCanvas->GetTransform());
-    engine::GameObject* target = ui_build::Panel("target", holder->GetTransform());
+    engine::GameObject* holder = ui::Build(ui::Panel("holder"), mainCanvas->GetTransform());
+    engine::GameObject* target = ui::Build(ui::Panel("target"), holder->GetTransform());
     holder->SetActive(false);
     auto* activator = holder->AddComponent<UiActivator>();
     activator->activeGo = target;

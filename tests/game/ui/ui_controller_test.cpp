@@ -25,7 +25,7 @@ protected:
         UiCoreFixture::SetUp();
         for (std::string_view address : {kTestPopup, kOverlayTestPopup, kClosedTestPopup})
             engine::AssetStore::Main().RegisterTemplate(std::string(address), [] {
-                engine::GameObject* root = ui_build::Panel("popup_test", nullptr);
+                engine::GameObject* root = ui::Build(ui::Panel("popup_test"), nullptr);
                 root->SetActive(false);
                 root->AddComponent<RaycastCollider>();
                 root->AddComponent<TestPopup>();

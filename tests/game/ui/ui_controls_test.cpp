@@ -28,7 +28,8 @@ protected:
         UiCoreFixture::SetUp();
         SoundController::instance()->Initialize();
         engine::AudioLog::Clear();
-        button = ui_build::Button("button", mainCanvas->GetTransform(), {0.5f, 0.5f}, {400.0f, 200.0f});
+        button = ui::BuildAs<UiButton>(ui::Button("button").Anchor({0.5f, 0.5f}).Size({400.0f, 200.0f}),
+                                       mainCanvas->GetTransform());
         button->onClick.Connect([this](UiButton*) { clicks.push_back(Now()); });
         button->onStream.Connect([this](UiButton*) { streams.push_back(Now()); });
         button->onStreamEnd.Connect([this](UiButton*) { streamEnds.push_back(Now()); });
@@ -106,8 +107,8 @@ class ButtonLookTest : public ButtonTest, public ::testing::WithParamInterface<L
 TEST_P(ButtonLookTest, ADeactivatedButtonClicksOnlyWhenFocusedAndThenSilently)
 {
     const LookCase& c = GetParam();
-    engine::GameObject* active = ui_build::Panel("goActive", button->GetTransform());
-    engine::GameObject* disabled = ui_build::Panel("goDisable", button->GetTransform());
+    engine::GameObject* active = ui::Build(ui::Panel("goActive"), button->GetTransform());
+    engine::GameObject* disabled = ui::Build(ui::Panel("goDisable"), button->GetTransform());
     button->goActive = active;
     button->goDisable = disabled;
     button->type = c.type;
@@ -192,7 +193,7 @@ class ToggleTest : public UiCoreFixture {
 protected:
     UiToggle* MakeToggle(const std::string& name, float x, engine::Transform* parent, bool on = false)
     {
-        engine::GameObject* object = ui_build::Rect(name, parent, {0.0f, 0.0f}, {100.0f, 100.0f});
+        engine::GameObject* object = ui::Build(ui::Rect(name).Anchor({0.0f, 0.0f}).Size({100.0f, 100.0f}), parent);
         engine::RectTransform::Of(object)->SetAnchoredPosition({x, 100.0f});
         object->AddComponent<RaycastCollider>();
         auto* toggle = object->AddComponent<UiToggle>();
@@ -210,7 +211,7 @@ protected:
     // A group of three toggles (a, b, c), registered in that order.
     void MakeGroup(bool allowSwitchOff)
     {
-        group = ui_build::Panel("group", mainCanvas->GetTransform())->AddComponent<UiToggleGroup>();
+        group = ui::Build(ui::Panel("group"), mainCanvas->GetTransform())->AddComponent<UiToggleGroup>();
         group->setAllowSwitchOff(allowSwitchOff);
         for (const char* name : {"a", "b", "c"})
             toggles.push_back(
@@ -293,7 +294,7 @@ class TextFitTest : public UiCoreFixture, public ::testing::WithParamInterface<F
 TEST_P(TextFitTest, AFittedTextStaysWithinItsBoundOrItsTemplateSize)
 {
     const FitCase& c = GetParam();
-    UiText* text = ui_build::Text("text", mainCanvas->GetTransform(), {0.5f, 0.5f});
+    UiText* text = ui::BuildAs<UiText>(ui::Text("text").Anchor({0.5f, 0.5f}), mainCanvas->GetTransform());
     engine::RectTransform::Of(text->GetGameObject())->SetSizeDelta(c.templateSize);
     text->isPreferenceSize = true;
     text->Set(std::string(static_cast<std::size_t>(c.characters), 'x'));
@@ -312,10 +313,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextFitTest,
 
 TEST_F(UiCoreFixture, AButtonGroupOfThreeStartedAtTheLastShowsTheFirstAfterOneClick)
 {
-    engine::GameObject* holder = ui_build::Panel("cycle", mainCanvas->GetTransform());
+    engine::GameObject* holder = ui::Build(ui::Panel("cycle"), mainCanvas->GetTransform());
     std::vector<UiButton*> buttons;
     for (const char* name : {"one", "two", "three"})
-        buttons.push_back(ui_build::Button(name, holder->GetTransform(), {0.5f, 0.5f}, {300.0f, 100.0f}));
+        buttons.push_back(ui::BuildAs<UiButton>(ui::Button(name).Anchor({0.5f, 0.5f}).Size({300.0f, 100.0f}),
+                                                holder->GetTransform()));
     auto* group = holder->AddComponent<UiButtonGroup>();
     group->Initialize(2);
     EXPECT_FALSE(buttons[0]->GetGameObject()->ActiveSelf());

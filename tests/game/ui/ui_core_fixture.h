@@ -25,7 +25,7 @@
 #include "game/core/input/overlap_selectable.h"
 #include "game/core/time/time_system.h"
 #include "game/services/assets/placeholder_templates.h"
-#include "game/ui/ui_builder.h"
+#include "game/ui/build/ui_widgets.h"
 #include "game/ui/ui_canvases.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_popup.h"
@@ -112,7 +112,7 @@ protected:
     static TestPopup* MakePopup(const std::string& name, EPopupLayer layer = EPopupLayer::DEFAULT,
                                 engine::Transform* parent = nullptr)
     {
-        engine::GameObject* root = ui_build::Panel(name, parent);
+        engine::GameObject* root = ui::Build(ui::Panel(name), parent);
         root->SetActive(false);
         root->AddComponent<RaycastCollider>();
         auto* popup = root->AddComponent<TestPopup>();
@@ -132,7 +132,8 @@ protected:
         auto* selector = engine::GameObject::Create("InputSelectController")->AddComponent<InputSelectController>();
         selector->SetGR(mainCanvas->GetComponent<engine::GraphicRaycaster>());
         selector->Initialize();
-        engine::GameObject* slot = ui_build::Rect("slot", mainCanvas->GetTransform(), {0.0f, 0.0f}, size);
+        engine::GameObject* slot =
+            ui::Build(ui::Rect("slot").Anchor({0.0f, 0.0f}).Size(size), mainCanvas->GetTransform());
         engine::RectTransform::Of(slot)->SetAnchoredPosition(center);
         slot->AddComponent<RaycastCollider>();
         return slot->AddComponent<HookSlot>();

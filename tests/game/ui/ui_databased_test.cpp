@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         UiCoreFixture::SetUp();
-        engine::GameObject* root = ui_build::Panel("record_popup", mainCanvas->GetTransform());
+        engine::GameObject* root = ui::Build(ui::Panel("record_popup"), mainCanvas->GetTransform());
         root->SetActive(false);
         popup = root->AddComponent<RecordPopup>();
         popup->onShow.Connect([](UiPopup*) { Trace().push_back("onShow"); });
@@ -123,8 +123,8 @@ class TabViewUpdateTest : public UiCoreFixture, public ::testing::WithParamInter
 TEST_P(TabViewUpdateTest, UpdateUiReloadsForANewObjectOrWhenForcedAndRedraws)
 {
     const UpdateCase& c = GetParam();
-    engine::GameObject* view = ui_build::Panel("tab", mainCanvas->GetTransform());
-    ui_build::Panel("viewRoot", view->GetTransform());
+    engine::GameObject* view = ui::Build(ui::Panel("tab"), mainCanvas->GetTransform());
+    ui::Build(ui::Panel("viewRoot"), view->GetTransform());
     auto* tab = view->AddComponent<RecordTab>();
     auto first = std::make_shared<Record>(Record{"first"});
     tab->UpdateUi(first);
@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TabViewUpdateTest,
 
 TEST_F(UiCoreFixture, ATabViewShowsItsPageFromTheScrollerAndItselfUnlessAlwaysShown)
 {
-    engine::GameObject* view = ui_build::Panel("tab", mainCanvas->GetTransform());
-    engine::GameObject* page = ui_build::Panel("page", view->GetTransform());
+    engine::GameObject* view = ui::Build(ui::Panel("tab"), mainCanvas->GetTransform());
+    engine::GameObject* page = ui::Build(ui::Panel("page"), view->GetTransform());
     auto* tab = view->AddComponent<RecordTab>();
     int activated = 0;
     tab->onActivate.Connect([&activated](UITabView*) { ++activated; });

@@ -113,7 +113,8 @@ protected:
     {
         UiCoreFixture::SetUp();
         global = engine::GameObject::Create("DragDetection")->AddComponent<DragDetection>();
-        engine::GameObject* area = ui_build::Rect("area", mainCanvas->GetTransform(), {0.5f, 0.5f}, {400.0f, 400.0f});
+        engine::GameObject* area =
+            ui::Build(ui::Rect("area").Anchor({0.5f, 0.5f}).Size({400.0f, 400.0f}), mainCanvas->GetTransform());
         inRect = area->AddComponent<DragDetectionInRect>();
         inRect->onDragStart.Connect([](engine::Vector2) { Trace().push_back("start"); });
         inRect->onDragEnd.Connect([](engine::Vector2) { Trace().push_back("end"); });
@@ -210,7 +211,7 @@ class ScrollAxisTest : public UiCoreFixture, public ::testing::WithParamInterfac
 TEST_P(ScrollAxisTest, AScrollViewTakesOnlyMovementAlongItsAxes)
 {
     const AxisCase& c = GetParam();
-    auto* view = ui_build::Panel("scroll", mainCanvas->GetTransform())->AddComponent<UiScrollRect>();
+    auto* view = ui::Build(ui::Panel("scroll"), mainCanvas->GetTransform())->AddComponent<UiScrollRect>();
     view->SetHorizontal(c.horizontal);
     view->SetVertical(c.vertical);
     EXPECT_EQ(view->SuitsAxes(c.moved), c.takes);
@@ -236,7 +237,7 @@ protected:
         UiCoreFixture::SetUp();
         global = engine::GameObject::Create("DragDetection")->AddComponent<DragDetection>();
         engine::GameObject* object =
-            ui_build::Rect("scroll", mainCanvas->GetTransform(), {0.5f, 0.5f}, {400.0f, 400.0f});
+            ui::Build(ui::Rect("scroll").Anchor({0.5f, 0.5f}).Size({400.0f, 400.0f}), mainCanvas->GetTransform());
         object->AddComponent<RaycastCollider>();
         view = object->AddComponent<UiScrollRect>();
         view->SetVertical(false);
@@ -244,7 +245,7 @@ protected:
         view->SetMovementType(engine::EScrollMovementType::UNRESTRICTED);
         view->SetViewport(engine::RectTransform::Of(object));
         content = engine::RectTransform::Of(
-            ui_build::Rect("content", object->GetTransform(), {0.5f, 0.5f}, {1200.0f, 400.0f}));
+            ui::Build(ui::Rect("content").Anchor({0.5f, 0.5f}).Size({1200.0f, 400.0f}), object->GetTransform()));
         view->SetContent(content);
         Step();
     }
@@ -289,7 +290,8 @@ TEST_F(ScrollDragTest, AMovementAcrossItsAxisLeavesTheContentAndTheGlobalDetecto
 
 TEST_F(UiCoreFixture, AScrollViewPairedWithAnInRectDetectorFollowsItsDragAndEndsWhenThePointerLeaves)
 {
-    engine::GameObject* object = ui_build::Rect("paged", mainCanvas->GetTransform(), {0.5f, 0.5f}, {400.0f, 400.0f});
+    engine::GameObject* object =
+        ui::Build(ui::Rect("paged").Anchor({0.5f, 0.5f}).Size({400.0f, 400.0f}), mainCanvas->GetTransform());
     object->AddComponent<RaycastCollider>();
     auto* detector = object->AddComponent<DragDetectionInRect>();
     auto* view = object->AddComponent<UiScrollDragHandled>();
@@ -297,8 +299,8 @@ TEST_F(UiCoreFixture, AScrollViewPairedWithAnInRectDetectorFollowsItsDragAndEnds
     view->SetInertia(false);
     view->SetMovementType(engine::EScrollMovementType::UNRESTRICTED);
     view->SetViewport(engine::RectTransform::Of(object));
-    engine::RectTransform* content =
-        engine::RectTransform::Of(ui_build::Rect("content", object->GetTransform(), {0.5f, 0.5f}, {1200.0f, 400.0f}));
+    engine::RectTransform* content = engine::RectTransform::Of(
+        ui::Build(ui::Rect("content").Anchor({0.5f, 0.5f}).Size({1200.0f, 400.0f}), object->GetTransform()));
     view->SetContent(content);
     Step();
 
@@ -329,10 +331,10 @@ TEST_F(UiCoreFixture, AScrollViewPairedWithAnInRectDetectorFollowsItsDragAndEnds
 
 TEST_F(UiCoreFixture, AScrollViewCopiesItsHelpersCaptureFlagWhenItIsCreated)
 {
-    engine::GameObject* object = ui_build::Panel("scroll", mainCanvas->GetTransform());
+    engine::GameObject* object = ui::Build(ui::Panel("scroll"), mainCanvas->GetTransform());
     object->AddComponent<UiScrollRectHelper>()->CaptureInput = true;
     EXPECT_TRUE(object->AddComponent<UiScrollRect>()->CaptureInput);
-    EXPECT_FALSE(ui_build::Panel("plain", mainCanvas->GetTransform())->AddComponent<UiScrollRect>()->CaptureInput);
+    EXPECT_FALSE(ui::Build(ui::Panel("plain"), mainCanvas->GetTransform())->AddComponent<UiScrollRect>()->CaptureInput);
 }
 
 } // namespace

@@ -283,7 +283,8 @@ TEST_F(PopupLayerTest, AClickOnThePopupClosesItOrRunsItsClickProcessAndTheMaskLi
 
     // With a mask only presses on the masked graphic count: the rest of the popup ignores taps.
     popup->HideWhenClick = true;
-    engine::GameObject* dim = ui_build::Rect("dim", popup->GetTransform(), {0.5f, 0.9f}, {200.0f, 100.0f});
+    engine::GameObject* dim =
+        ui::Build(ui::Rect("dim").Anchor({0.5f, 0.9f}).Size({200.0f, 100.0f}), popup->GetTransform());
     popup->RaycastTargetMask.emplace_back(dim->AddComponent<RaycastCollider>());
     Step();
     ASSERT_TRUE(ui->Tap("popup"));

@@ -180,7 +180,8 @@ TEST_F(UiCoreFixture, TheErrorPopupAnswersYesAndStaysOpen)
 
 TEST_F(UiCoreFixture, AnyClickClosesAnInfoPopupAlsoOutsideIt)
 {
-    engine::GameObject* root = ui_build::Rect("info", mainCanvas->GetTransform(), {0.5f, 0.5f}, {200.0f, 100.0f});
+    engine::GameObject* root =
+        ui::Build(ui::Rect("info").Anchor({0.5f, 0.5f}).Size({200.0f, 100.0f}), mainCanvas->GetTransform());
     root->SetActive(false);
     auto* info = root->AddComponent<UiInfoPopupSimple>();
     for (engine::Vector2 click : {engine::Vector2{540.0f, 960.0f}, engine::Vector2{50.0f, 50.0f}}) {
@@ -198,8 +199,8 @@ TEST_F(UiCoreFixture, AnyClickClosesAnInfoPopupAlsoOutsideIt)
 
 TEST_F(UiCoreFixture, APulseLoopsToItsScaleAndItsDestroyEndsOnlyItsOwnTween)
 {
-    auto* first = ui_build::Panel("first", mainCanvas->GetTransform())->AddComponent<SimpleScaleAnimation>();
-    auto* second = ui_build::Panel("second", mainCanvas->GetTransform())->AddComponent<SimpleScaleAnimation>();
+    auto* first = ui::Build(ui::Panel("first"), mainCanvas->GetTransform())->AddComponent<SimpleScaleAnimation>();
+    auto* second = ui::Build(ui::Panel("second"), mainCanvas->GetTransform())->AddComponent<SimpleScaleAnimation>();
     first->ScaleMax = engine::Vector3(1.2f, 1.2f, 1.0f);
     float other = 0.0f;
     engine::Tween unrelated = engine::TweenManager::Default().To<float>(

@@ -42,7 +42,7 @@ protected:
     }
     PageView* MakeView(const std::string& name, bool active)
     {
-        engine::GameObject* object = ui_build::Panel(name, mainCanvas->GetTransform());
+        engine::GameObject* object = ui::Build(ui::Panel(name), mainCanvas->GetTransform());
         object->SetActive(active);
         return object->AddComponent<PageView>();
     }
@@ -86,7 +86,7 @@ TEST_F(ViewStackTest, TheStackHidesTheViewOnTopAndBringsItBackWhenTheNewOneClose
 TEST_F(UiCoreFixture, TheSelectionRegistryGroupsObjectsByClassAndRefusesNone)
 {
     ObjSelection::Clear();
-    engine::GameObject* object = ui_build::Panel("selected", mainCanvas->GetTransform());
+    engine::GameObject* object = ui::Build(ui::Panel("selected"), mainCanvas->GetTransform());
     const engine::Transform* transform = object->GetTransform();
     EXPECT_TRUE(ObjSelection::Add(object));
     EXPECT_FALSE(ObjSelection::Add(object));

@@ -57,7 +57,7 @@ protected:
         engine::GameObject::Create("NetworkController")->AddComponent<NetworkController>();
         for (std::string_view address : {FeatureDungeon::kPopupAddress, FeatureRemoveAds::kPopupAddress})
             engine::AssetStore::Main().RegisterTemplate(std::string(address), [] {
-                engine::GameObject* root = ui_build::Panel("feature_popup", nullptr);
+                engine::GameObject* root = ui::Build(ui::Panel("feature_popup"), nullptr);
                 root->SetActive(false);
                 root->AddComponent<RecordingPopup>();
                 return root;

@@ -93,7 +93,8 @@ TEST_F(UiNodeTest, BuildsTheTreeAsWrittenAndBindsTheControllersReferencesAndClic
     ASSERT_NE(panel->btnOk->text.Get(), nullptr) << "the label is the button's text";
     EXPECT_EQ(panel->btnOk->text->GetGameObject()->Name(), "txtOk");
     EXPECT_EQ(panel->btnOk->text->GetText(), "OK");
-    EXPECT_EQ(engine::RectTransform::Of(panel->btnOk->text->GetGameObject())->SizeDelta(), button->SizeDelta());
+    EXPECT_EQ(engine::RectTransform::Of(panel->btnOk->text->GetGameObject())->Size(), button->Size())
+        << "the label is of the button's size";
     panel->btnOk->onClick.Emit(panel->btnOk.Get());
     EXPECT_EQ(panel->clicks, 1) << "the click reaches the controller";
 

@@ -41,6 +41,16 @@ engine::GameObject* Child(const engine::GameObject* root, std::string_view path)
     return found ? found->GetGameObject() : nullptr;
 }
 
+void ExpectSameCorners(engine::GameObject& a, engine::GameObject& b)
+{
+    const auto cornersA = engine::RectTransform::Of(&a)->WorldCorners();
+    const auto cornersB = engine::RectTransform::Of(&b)->WorldCorners();
+    for (std::size_t i = 0; i < cornersA.size(); ++i) {
+        EXPECT_NEAR(cornersA[i].x, cornersB[i].x, 1e-3f) << a.Name() << " corner " << i;
+        EXPECT_NEAR(cornersA[i].y, cornersB[i].y, 1e-3f) << a.Name() << " corner " << i;
+    }
+}
+
 struct WidgetCase {
     const char* name;
     std::function<ui::Node()> make;
@@ -98,6 +108,22 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_NE(image, nullptr);
                        EXPECT_EQ(image->GetColor(), engine::Color::Blue());
                        EXPECT_FALSE(image->RaycastTarget());
+                   }},
+        WidgetCase{"LabeledButton",
+                   [] {
+                       return ui::Button("btnOk").Label("OK").Anchor({0.3f, 0.2f}).Size({300.0f, 120.0f});
+                   },
+                   [](engine::GameObject& root) {
+                       auto* button = root.GetComponent<UiButton>();
+                       engine::GameObject* label = Child(&root, "txtOk");
+                       ASSERT_NE(button, nullptr);
+                       ASSERT_NE(label, nullptr);
+                       EXPECT_EQ(button->text.Get(), label->GetComponent<UiText>());
+                       EXPECT_EQ(label->GetComponent<UiText>()->Alignment(), engine::ETextAnchor::MIDDLE_CENTER);
+                       // The label covers its button, also once the button is given another size.
+                       ExpectSameCorners(*label, root);
+                       engine::RectTransform::Of(&root)->SetSizeDelta({500.0f, 90.0f});
+                       ExpectSameCorners(*label, root);
                    }},
         WidgetCase{"Toggle", [] { return ui::Toggle("tglSound", ui::Image("goOn"), ui::Image("goOff")); },
                    [](engine::GameObject& root) {

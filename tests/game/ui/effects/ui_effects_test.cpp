@@ -18,7 +18,7 @@ class EffectsTest : public UiCoreFixture {
 protected:
     engine::GameObject* Rect(const std::string& name, engine::Vector2 size, engine::Transform* parent = nullptr)
     {
-        return ui_build::Rect(name, parent ? parent : mainCanvas->GetTransform(), {0.5f, 0.5f}, size);
+        return ui::Build(ui::Rect(name).Anchor({0.5f, 0.5f}).Size(size), parent ? parent : mainCanvas->GetTransform());
     }
 };
 

@@ -42,18 +42,20 @@ protected:
     engine::ScrollRect* MakeScrollView(int pages, std::vector<engine::Ref<engine::RectTransform>>& out,
                                        std::vector<TestPage*>* records = nullptr, float contentHeight = 600.0f)
     {
-        engine::GameObject* view = ui_build::Rect("pager", mainCanvas->GetTransform(), {0.5f, 0.5f}, {1000.0f, 600.0f});
+        engine::GameObject* view =
+            ui::Build(ui::Rect("pager").Anchor({0.5f, 0.5f}).Size({1000.0f, 600.0f}), mainCanvas->GetTransform());
         auto* scroll = view->AddComponent<engine::ScrollRect>();
         scroll->SetMovementType(engine::EScrollMovementType::UNRESTRICTED);
         scroll->SetInertia(false);
         const float width = 1000.0f * static_cast<float>(std::max(pages, 2));
         engine::GameObject* content =
-            ui_build::Rect("content", view->GetTransform(), {0.0f, 0.5f}, {width, contentHeight});
+            ui::Build(ui::Rect("content").Anchor({0.0f, 0.5f}).Size({width, contentHeight}), view->GetTransform());
         engine::RectTransform::Of(content)->SetPivot({0.0f, 0.5f});
         scroll->SetContent(engine::RectTransform::Of(content));
         for (int i = 0; i < pages; ++i) {
             engine::GameObject* page =
-                ui_build::Rect("page" + std::to_string(i), content->GetTransform(), {0.0f, 0.5f}, {1000.0f, 600.0f});
+                ui::Build(ui::Rect("page" + std::to_string(i)).Anchor({0.0f, 0.5f}).Size({1000.0f, 600.0f}),
+                          content->GetTransform());
             if (records) { // pages of their own; otherwise the caller puts its views on them
                 auto* record = page->AddComponent<TestPage>();
                 record->index = i;

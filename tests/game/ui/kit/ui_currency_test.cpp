@@ -53,11 +53,12 @@ protected:
     {
         KitFixture::SetUp();
         // Wired while inactive, as a template is, and shown after.
-        engine::GameObject* root = ui_build::Rect("currency", mainCanvas->GetTransform(), {0.5f, 0.9f}, {300, 80});
+        engine::GameObject* root =
+            ui::Build(ui::Rect("currency").Anchor({0.5f, 0.9f}).Size({300, 80}), mainCanvas->GetTransform());
         root->SetActive(false);
         widget = root->AddComponent<UiCurrency>();
-        widget->TxtValue = ui_build::Text("txtValue", root->GetTransform(), {0.5f, 0.5f});
-        widget->TxtAnimValue = ui_build::Text("txtAnim", root->GetTransform(), {0.5f, 0.5f});
+        widget->TxtValue = ui::BuildAs<UiText>(ui::Text("txtValue").Anchor({0.5f, 0.5f}), root->GetTransform());
+        widget->TxtAnimValue = ui::BuildAs<UiText>(ui::Text("txtAnim").Anchor({0.5f, 0.5f}), root->GetTransform());
         root->SetActive(true);
         palette = GamePalette::Palette();
         ASSERT_NE(palette, nullptr);
@@ -192,10 +193,11 @@ protected:
     void SetUp() override
     {
         CurrencyTest::SetUp();
-        engine::GameObject* root = ui_build::Rect("cost", mainCanvas->GetTransform(), {0.5f, 0.5f}, {300, 80});
+        engine::GameObject* root =
+            ui::Build(ui::Rect("cost").Anchor({0.5f, 0.5f}).Size({300, 80}), mainCanvas->GetTransform());
         cost = root->AddComponent<UiCurrencyCost>();
-        cost->TxtValue = ui_build::Text("txtValue", root->GetTransform(), {0.5f, 0.5f});
-        cost->TxtDesc = ui_build::Text("txtDesc", root->GetTransform(), {0.5f, 0.2f});
+        cost->TxtValue = ui::BuildAs<UiText>(ui::Text("txtValue").Anchor({0.5f, 0.5f}), root->GetTransform());
+        cost->TxtDesc = ui::BuildAs<UiText>(ui::Text("txtDesc").Anchor({0.5f, 0.2f}), root->GetTransform());
     }
     std::string Coloured(const std::string& text, bool enough) const
     {
@@ -292,11 +294,12 @@ TEST_F(CostTest, ThePoolShowsHidesAndEndsTheSubscription)
 
 TEST_F(CostTest, APriceShowsItsIconOnlyWhenOneIsGiven)
 {
-    engine::GameObject* root = ui_build::Rect("price", mainCanvas->GetTransform(), {0.5f, 0.3f}, {300, 80});
+    engine::GameObject* root =
+        ui::Build(ui::Rect("price").Anchor({0.5f, 0.3f}).Size({300, 80}), mainCanvas->GetTransform());
     auto* price = root->AddComponent<UiPrice>();
-    price->txtPrice = ui_build::Text("txtPrice", root->GetTransform(), {0.5f, 0.5f});
-    price->iconMoney =
-        ui_build::Rect("icon", root->GetTransform(), {0.1f, 0.5f}, {40, 40})->AddComponent<engine::Image>();
+    price->txtPrice = ui::BuildAs<UiText>(ui::Text("txtPrice").Anchor({0.5f, 0.5f}), root->GetTransform());
+    price->iconMoney = ui::Build(ui::Rect("icon").Anchor({0.1f, 0.5f}).Size({40, 40}), root->GetTransform())
+                           ->AddComponent<engine::Image>();
     price->RefreshUi("Atlas/ui.spriteatlas[gold]", "1,000");
     EXPECT_EQ(price->txtPrice->GetText(), "1,000");
     EXPECT_TRUE(price->iconMoney->Enabled());

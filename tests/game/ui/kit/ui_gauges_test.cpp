@@ -19,11 +19,11 @@ class GaugeTest : public KitFixture {
 protected:
     engine::GameObject* Root(const std::string& name)
     {
-        return ui_build::Rect(name, mainCanvas->GetTransform(), {0.5f, 0.5f}, {400.0f, 40.0f});
+        return ui::Build(ui::Rect(name).Anchor({0.5f, 0.5f}).Size({400.0f, 40.0f}), mainCanvas->GetTransform());
     }
     engine::Slider* MakeSlider(engine::GameObject* root)
     {
-        return ui_build::Rect("slider", root->GetTransform(), {0.5f, 0.5f}, {400.0f, 40.0f})
+        return ui::Build(ui::Rect("slider").Anchor({0.5f, 0.5f}).Size({400.0f, 40.0f}), root->GetTransform())
             ->AddComponent<engine::Slider>();
     }
 };
@@ -33,7 +33,7 @@ TEST_F(GaugeTest, ASliderShowsItsTextAtOnceAndEasesRestartingFromWhereItStands)
     engine::GameObject* root = Root("uiSlider");
     auto* slider = root->AddComponent<UiSlider>();
     slider->Slider = MakeSlider(root);
-    slider->TxtValue = ui_build::Text("txtValue", root->GetTransform(), {0.5f, 0.5f});
+    slider->TxtValue = ui::BuildAs<UiText>(ui::Text("txtValue").Anchor({0.5f, 0.5f}), root->GetTransform());
 
     slider->Set("3", "10", 0.3f);
     EXPECT_EQ(slider->TxtValue->GetText(), "3/10");
@@ -70,7 +70,7 @@ TEST_P(SliderMaxTest, AMaximumOfZeroOrLessShowsAnEmptyBar)
     engine::GameObject* root = Root("uiSlider");
     auto* slider = root->AddComponent<UiSlider>();
     slider->Slider = MakeSlider(root);
-    slider->TxtValue = ui_build::Text("txtValue", root->GetTransform(), {0.5f, 0.5f});
+    slider->TxtValue = ui::BuildAs<UiText>(ui::Text("txtValue").Anchor({0.5f, 0.5f}), root->GetTransform());
     slider->ImmediateFill = true;
     slider->Set(c.cur, c.max);
     EXPECT_FLOAT_EQ(slider->Slider->Value(), c.value);
@@ -98,8 +98,9 @@ TEST_P(MaskedTest, TheFillIsMovedUnderTheMaskByWhatIsMissing)
         engine::GameObject* root = Root("bar");
         auto* bar = root->AddComponent<UiSliderMasked>();
         bar->axis = axis;
-        bar->SetLabel(ui_build::Text("txtProgress", root->GetTransform(), {0.5f, 0.5f}));
-        engine::GameObject* fill = ui_build::Rect("fill", root->GetTransform(), {0.5f, 0.5f}, {400.0f, 40.0f});
+        bar->SetLabel(ui::BuildAs<UiText>(ui::Text("txtProgress").Anchor({0.5f, 0.5f}), root->GetTransform()));
+        engine::GameObject* fill =
+            ui::Build(ui::Rect("fill").Anchor({0.5f, 0.5f}).Size({400.0f, 40.0f}), root->GetTransform());
         bar->SetFill(engine::RectTransform::Of(fill));
         bar->UpdateValue(c.cur, c.max, c.delta);
         EXPECT_EQ(bar->Label()->GetText(), c.text);
@@ -122,7 +123,7 @@ TEST_F(GaugeTest, TheMaskedBarsTextFormKeepsTheValueAsGiven)
 {
     engine::GameObject* root = Root("bar");
     auto* bar = root->AddComponent<UiSliderMasked>();
-    bar->SetLabel(ui_build::Text("txtProgress", root->GetTransform(), {0.5f, 0.5f}));
+    bar->SetLabel(ui::BuildAs<UiText>(ui::Text("txtProgress").Anchor({0.5f, 0.5f}), root->GetTransform()));
     bar->UpdateValue(7.0f / 19.0f, "7/19");
     EXPECT_EQ(bar->Label()->GetText(), "7/19");
     EXPECT_FLOAT_EQ(bar->Value(), 7.0f / 19.0f);
@@ -189,12 +190,12 @@ TEST_F(GaugeTest, RefreshProgressLightsTheStepsDoneThenEasesTheFillAndPopsTheMar
     engine::GameObject* root = Root("progress");
     root->SetActive(false);
     auto* progress = root->AddComponent<UiProgressStepped>();
-    progress->imgProgress =
-        ui_build::Rect("line", root->GetTransform(), {0.5f, 0.5f}, {400, 10})->AddComponent<engine::Image>();
+    progress->imgProgress = ui::Build(ui::Rect("line").Anchor({0.5f, 0.5f}).Size({400, 10}), root->GetTransform())
+                                ->AddComponent<engine::Image>();
     std::vector<UiOnOff*> marks;
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* mark =
-            ui_build::Rect("mark" + std::to_string(i), root->GetTransform(), {0.5f * i, 0.5f}, {40, 40});
+        engine::GameObject* mark = ui::Build(
+            ui::Rect("mark" + std::to_string(i)).Anchor({0.5f * i, 0.5f}).Size({40, 40}), root->GetTransform());
         mark->AddComponent<RaycastCollider>();
         marks.push_back(mark->AddComponent<UiOnOff>());
         marks.back()->RaycastTarget = true;
@@ -244,7 +245,8 @@ TEST_F(GaugeTest, AStepWithoutAMarkEasesTheFillAndPopsNothing)
     engine::GameObject* root = Root("progress");
     auto* progress = root->AddComponent<UiProgressStepped>();
     progress->imgProgress = root->AddComponent<engine::Image>();
-    auto* only = ui_build::Rect("mark0", root->GetTransform(), {0.5f, 0.5f}, {40, 40})->AddComponent<UiOnOff>();
+    auto* only =
+        ui::Build(ui::Rect("mark0").Anchor({0.5f, 0.5f}).Size({40, 40}), root->GetTransform())->AddComponent<UiOnOff>();
     progress->progressMarks.emplace_back(only);
     progress->totalStep = 2.0f;
     progress->RefreshProgress(2);
@@ -260,9 +262,10 @@ TEST_F(GaugeTest, LevelMarksAreOnBelowTheLevel)
     auto* indicator = Root("levels")->AddComponent<UiLevelIndicator>();
     std::vector<engine::GameObject*> shown;
     for (int i = 0; i < 4; ++i) {
-        engine::GameObject* mark = ui_build::Rect("mark" + std::to_string(i), indicator->GetTransform(), {}, {10, 10});
+        engine::GameObject* mark =
+            ui::Build(ui::Rect("mark" + std::to_string(i)).Anchor({}).Size({10, 10}), indicator->GetTransform());
         auto* activator = mark->AddComponent<UiActivator>();
-        activator->activeGo = ui_build::Rect("on", mark->GetTransform(), {}, {10, 10});
+        activator->activeGo = ui::Build(ui::Rect("on").Anchor({}).Size({10, 10}), mark->GetTransform());
         shown.push_back(activator->activeGo.Get());
         indicator->Marks.emplace_back(activator);
     }

@@ -24,17 +24,18 @@ protected:
     // Three clickable marks side by side in a group.
     UiOnOffGroup* MakeGroup(bool allowMultiple)
     {
-        engine::GameObject* root = ui_build::Panel("group", mainCanvas->GetTransform());
+        engine::GameObject* root = ui::Build(ui::Panel("group"), mainCanvas->GetTransform());
         auto* group = root->AddComponent<UiOnOffGroup>();
         group->AllowMultiple = allowMultiple;
         for (int i = 0; i < 3; ++i) {
             engine::GameObject* object =
-                ui_build::Rect("mark" + std::to_string(i), root->GetTransform(), {0.2f + 0.3f * i, 0.5f}, {200, 200});
+                ui::Build(ui::Rect("mark" + std::to_string(i)).Anchor({0.2f + 0.3f * i, 0.5f}).Size({200, 200}),
+                          root->GetTransform());
             object->AddComponent<RaycastCollider>();
             auto* mark = object->AddComponent<UiOnOff>();
             mark->RaycastTarget = true;
-            mark->On = ui_build::Rect("on", object->GetTransform(), {0.5f, 0.5f}, {10, 10});
-            mark->Off = ui_build::Rect("off", object->GetTransform(), {0.5f, 0.5f}, {10, 10});
+            mark->On = ui::Build(ui::Rect("on").Anchor({0.5f, 0.5f}).Size({10, 10}), object->GetTransform());
+            mark->Off = ui::Build(ui::Rect("off").Anchor({0.5f, 0.5f}).Size({10, 10}), object->GetTransform());
             marks.push_back(mark);
             group->Members.emplace_back(mark);
         }
@@ -117,11 +118,12 @@ TEST_F(MarksTest, AFixedOrUnclickableMarkIgnoresClicksButFollowsRefresh)
 
 TEST_F(MarksTest, AnInfoButtonPressedTwiceOpensThenClosesItsPanel)
 {
-    engine::GameObject* panel = ui_build::Panel("infoPanel", mainCanvas->GetTransform());
+    engine::GameObject* panel = ui::Build(ui::Panel("infoPanel"), mainCanvas->GetTransform());
     panel->SetActive(false);
     auto* info = panel->AddComponent<UiInfoPopup>();
     info->ViewType = EPopupViewType::MIDDLE;
-    UiButton* button = ui_build::Button("btnInfo", mainCanvas->GetTransform(), {0.5f, 0.2f}, {200, 100});
+    UiButton* button =
+        ui::BuildAs<UiButton>(ui::Button("btnInfo").Anchor({0.5f, 0.2f}).Size({200, 100}), mainCanvas->GetTransform());
     button->AddrClickSfx.clear();
     button->GetGameObject()->SetActive(false);
     button->GetGameObject()->AddComponent<UiInfoBtn>()->InfoPopup = info;

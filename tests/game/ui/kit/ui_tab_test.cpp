@@ -28,7 +28,7 @@ public:
 
 UiTab* MakeTab(const std::string& name, engine::Transform* parent, float x)
 {
-    engine::GameObject* object = ui_build::Rect(name, parent, {x, 0.9f}, {180.0f, 120.0f});
+    engine::GameObject* object = ui::Build(ui::Rect(name).Anchor({x, 0.9f}).Size({180.0f, 120.0f}), parent);
     object->AddComponent<RaycastCollider>();
     return object->AddComponent<UiTab>();
 }
@@ -48,7 +48,7 @@ protected:
         KitFixture::SetUp();
         SoundController::instance()->Initialize();
         engine::AudioLog::Clear();
-        groupObject = ui_build::Panel("tabs", mainCanvas->GetTransform());
+        groupObject = ui::Build(ui::Panel("tabs"), mainCanvas->GetTransform());
         group = groupObject->AddComponent<UiTabGroup>();
     }
     void AddTabs(int count)
@@ -140,7 +140,8 @@ TEST_F(TabTest, ChildTabsAsTheyAreAreKeyedByTheirIndex)
 TEST_F(TabTest, PooledTabsMakeUpForMissingChildrenAndGoBackWhenNotNeeded)
 {
     engine::AssetStore::Main().RegisterTemplate(kTabTemplate, [] {
-        engine::GameObject* root = ui_build::Rect("tab_pooled", nullptr, {0.5f, 0.5f}, {180.0f, 120.0f});
+        engine::GameObject* root =
+            ui::Build(ui::Rect("tab_pooled").Anchor({0.5f, 0.5f}).Size({180.0f, 120.0f}), nullptr);
         root->AddComponent<UiTab>();
         return root;
     });
@@ -210,7 +211,7 @@ protected:
         scroll = MakeScrollView(5, rects);
         for (int i = 0; i < 5; ++i) {
             engine::GameObject* page = rects[i]->GetGameObject();
-            ui_build::Panel("root", page->GetTransform());
+            ui::Build(ui::Panel("root"), page->GetTransform());
             tabs[i]->view = page->AddComponent<TestTabView>();
             tabs[i]->view->KeepActivation = keepActivation;
         }

@@ -14,25 +14,29 @@ namespace {
 
 constexpr engine::Vector2 kButton{300.0f, 120.0f};
 
-engine::GameObject* Root(engine::Transform* screen) { return ui_build::Panel("popupCase", screen); }
+engine::GameObject* Root(engine::Transform* screen) { return ui::Build(ui::Panel("popupCase"), screen); }
 
 void TwoButtons(engine::GameObject* root, float secondX)
 {
-    ui_build::LabeledButton("btnOk", "txtOk", "OK", root->GetTransform(), {0.3f, 0.5f}, kButton);
-    ui_build::LabeledButton("btnCancel", "txtCancel", "Cancel", root->GetTransform(), {secondX, 0.5f}, kButton);
+    ui::BuildAs<UiButton>(ui::Button("btnOk").Label("OK", "txtOk").Anchor({0.3f, 0.5f}).Size(kButton),
+                          root->GetTransform());
+    ui::BuildAs<UiButton>(ui::Button("btnCancel").Label("Cancel", "txtCancel").Anchor({secondX, 0.5f}).Size(kButton),
+                          root->GetTransform());
 }
 
 // A screen with a play button in the middle and, over it, a popup whose backdrop takes the
 // touches and whose own button lies on the play button.
 engine::GameObject* ScreenWithPopup(engine::Transform* screen, bool marked)
 {
-    engine::GameObject* root = ui_build::Panel("screenMain", screen);
-    ui_build::LabeledButton("btnPlay", "txtPlay", "Play", root->GetTransform(), {0.5f, 0.5f}, kButton);
-    engine::GameObject* popup = ui_build::Panel("popupAsk", root->GetTransform());
+    engine::GameObject* root = ui::Build(ui::Panel("screenMain"), screen);
+    ui::BuildAs<UiButton>(ui::Button("btnPlay").Label("Play", "txtPlay").Anchor({0.5f, 0.5f}).Size(kButton),
+                          root->GetTransform());
+    engine::GameObject* popup = ui::Build(ui::Panel("popupAsk"), root->GetTransform());
     popup->AddComponent<RaycastCollider>();
     if (marked)
         popup->AddComponent<UiLiesOver>();
-    ui_build::LabeledButton("btnYes", "txtYes", "Yes", popup->GetTransform(), {0.5f, 0.5f}, kButton);
+    ui::BuildAs<UiButton>(ui::Button("btnYes").Label("Yes", "txtYes").Anchor({0.5f, 0.5f}).Size(kButton),
+                          popup->GetTransform());
     return root;
 }
 
@@ -82,19 +86,21 @@ INSTANTIATE_TEST_SUITE_P(
                        return root;
                    },
                    {}},
-        LayoutCase{
-            "ButtonOffTheScreen",
-            [](engine::Transform* screen) {
-                engine::GameObject* root = Root(screen);
-                ui_build::LabeledButton("btnHome", "txtHome", "Home", root->GetTransform(), {0.95f, 0.02f}, kButton);
-                return root;
-            },
-            {"popupCase/btnHome (876, -22 300x120) lies outside the screen (0, 0 1080x1920)"}},
+        LayoutCase{"ButtonOffTheScreen",
+                   [](engine::Transform* screen) {
+                       engine::GameObject* root = Root(screen);
+                       ui::BuildAs<UiButton>(
+                           ui::Button("btnHome").Label("Home", "txtHome").Anchor({0.95f, 0.02f}).Size(kButton),
+                           root->GetTransform());
+                       return root;
+                   },
+                   {"popupCase/btnHome (876, -22 300x120) lies outside the screen (0, 0 1080x1920)"}},
         LayoutCase{"TextLongerThanItsRectangle",
                    [](engine::Transform* screen) {
                        engine::GameObject* root = Root(screen);
-                       UiText* text = ui_build::Text("txtTitle", root->GetTransform(), {0.5f, 0.8f},
-                                                     "Every wave of the stage is cleared");
+                       UiText* text = ui::BuildAs<UiText>(
+                           ui::Text("txtTitle", "Every wave of the stage is cleared").Anchor({0.5f, 0.8f}),
+                           root->GetTransform());
                        text->SetFontSize(40.0f);
                        return root;
                    },
@@ -104,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](engine::Transform* screen) {
                        engine::GameObject* root = Root(screen);
                        TwoButtons(root, 0.7f);
-                       ui_build::Text("btnOk", root->GetTransform(), {0.5f, 0.8f}, "OK");
+                       ui::BuildAs<UiText>(ui::Text("btnOk", "OK").Anchor({0.5f, 0.8f}), root->GetTransform());
                        return root;
                    },
                    {"the name \"btnOk\" of popupCase/btnOk is not unique among the active nodes: popupCase/btnOk "

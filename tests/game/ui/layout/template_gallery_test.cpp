@@ -14,6 +14,8 @@ namespace {
 
 constexpr engine::Color32 kLabel(255, 255, 255, 255);
 constexpr engine::Vector2 kButtonSize{300.0f, 120.0f};
+// The middle of a button, where a short label lies whole.
+constexpr engine::Vector2 kLabelMiddle{200.0f, 60.0f};
 
 using TemplateGalleryTest = TemplateScreenFixture;
 
@@ -50,11 +52,13 @@ TEST_F(TemplateGalleryTest, WritesAPictureOfEveryTemplateAsTheWindowDrawsIt)
         EXPECT_EQ(image->width, engine::Screen::Width()) << address;
         EXPECT_EQ(image->height, engine::Screen::Height()) << address;
         if (address == stage_address::kResultPopup) {
-            // Each of the result's buttons shows its label in a place of its own.
+            // Each of the result's buttons shows its label in a place of its own, centred in it.
             for (const char* button : {"btnContinue", "btnRetry", "btnReplay", "btnHome"}) {
                 const std::optional<engine::Vector2> center = engine::UiTestDriver::ScreenCenterOf(button);
                 ASSERT_TRUE(center) << button;
-                EXPECT_GT(LabelPixelsAround(*image, *center, kButtonSize), 20) << button;
+                const int pixels = LabelPixelsAround(*image, *center, kButtonSize);
+                EXPECT_GT(pixels, 20) << button;
+                EXPECT_EQ(LabelPixelsAround(*image, *center, kLabelMiddle), pixels) << button << " off its middle";
             }
         }
         engine::Object::Destroy(root);

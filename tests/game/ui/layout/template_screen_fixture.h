@@ -18,7 +18,7 @@
 #include "engine/ui/event_system.h"
 #include "game/core/time/time_system.h"
 #include "game/startup/game_scenes.h"
-#include "game/ui/ui_builder.h"
+#include "game/ui/build/ui_widgets.h"
 #include "game/ui/ui_popup.h"
 #include "tests/support/ui_gallery/template_gallery.h"
 
@@ -35,7 +35,7 @@ protected:
         RegisterEveryTemplate();
         TimeSystem::SetTimeScale(1.0f);
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        screen = ui_build::Canvas("Screen", 0)->GetTransform();
+        screen = ui::Build(ui::Canvas("Screen", 0))->GetTransform();
     }
 
     void TearDown() override
