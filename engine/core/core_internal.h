@@ -34,7 +34,7 @@ struct CoreState {
     std::vector<std::unique_ptr<Component>> freeingComponents;
     std::vector<std::uint32_t> freeHandles;
     std::vector<GameObject*> batchObjects;
-    std::vector<GameObject*> batchSpare; // an emptied batch list kept for reuse (see EndBatch)
+    std::vector<GameObject*> batchSpare;             // an emptied batch list kept for reuse (see EndBatch)
     std::vector<LifeRef<Object>> endOfFrameDestroys; // a change of owner meanwhile keeps the request
     std::vector<LifeRef<Object>> destroying;
     GameObject* constructingFor = nullptr;

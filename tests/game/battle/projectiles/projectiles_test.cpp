@@ -261,10 +261,9 @@ TEST_F(ProjectilesTest, AShotWhoseSkillIsGoneStillHitsWithItsOwnDamageAndNamesNo
     Target b("B", {2, 0, 0});
     param.DamagePerProjectile = 100;
     std::vector<const Skill*> named;
-    GameEventHandler::RegisterListener(EGameEvent::SKILL_PROJECTILE_HIT_UNIT,
-                                       GameEventCallback([&](GameEventParam& hit) {
-                                           named.push_back(dynamic_cast<EventSkillParam&>(hit).Skill);
-                                       }));
+    GameEventHandler::RegisterListener(
+        EGameEvent::SKILL_PROJECTILE_HIT_UNIT,
+        GameEventCallback([&](GameEventParam& hit) { named.push_back(dynamic_cast<EventSkillParam&>(hit).Skill); }));
     auto skill = std::make_unique<SevenDamageSkill>();
     const Skill* launchedBy = skill.get();
     ProjectileObj* shot = Launch(nullptr, nullptr, kBolt, skill.get());
