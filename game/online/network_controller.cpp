@@ -12,6 +12,7 @@
 #include "game/online/game_network.h"
 #include "game/online/load_data.h"
 #include "game/online/network_manager.h"
+#include "game/player/records/save_hook.h"
 #include "game/services/media/localize_controller.h"
 #include "game/ui/ui_controller.h"
 
@@ -21,6 +22,15 @@ ServerStatusData NetworkController::ServerStatus;
 namespace {
 // After the camera placement, so that every change made in the late updates is in the flush.
 constexpr int kFlushOrder = 1000;
+
+// The saved systems that stand below the controller queue their records through this hook.
+[[maybe_unused]] const bool kSaveHookInstalled = [] {
+    SetSaveHook([](const IJsonSerializable<>& system) {
+        if (NetworkController* network = NetworkController::instance())
+            network->Save(system);
+    });
+    return true;
+}();
 
 // The player's notice of records that stop reaching the store file, and reach it again.
 void ShowSaveNotice(bool failing)

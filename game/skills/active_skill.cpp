@@ -13,7 +13,7 @@
 #include "game/battle/actors/actor_picker.h"
 #include "game/core/events/game_event_handler.h"
 #include "game/services/assets/asset_loader.h"
-#include "game/skills/i_skill_action_performable.h"
+#include "game/skills/performer/i_skill_action_performable.h"
 #include "game/skills/stats/actor_run_time_data.h"
 #include "game/tables/tables.h"
 

@@ -6,7 +6,7 @@
 #include "game/battle/actors/actor.h"
 #include "game/core/events/game_event_handler.h"
 #include "game/services/assets/asset_loader.h"
-#include "game/skills/i_skill_action_performable.h"
+#include "game/skills/performer/i_skill_action_performable.h"
 #include "game/skills/skill_action.h"
 
 namespace korvane {

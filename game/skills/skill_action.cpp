@@ -7,7 +7,7 @@
 #include "engine/log/log.h"
 #include "game/battle/actors/actor.h"
 #include "game/core/events/game_event_param.h"
-#include "game/skills/i_skill_action_performable.h"
+#include "game/skills/performer/i_skill_action_performable.h"
 
 namespace korvane {
 

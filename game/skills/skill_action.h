@@ -21,7 +21,7 @@
 #include "engine/math/vector.h"
 #include "engine/routine/routine.h"
 #include "game/core/events/e_game_event.h"
-#include "game/skills/casting_indicator_param.h"
+#include "game/skills/performer/casting_indicator_param.h"
 #include "game/skills/runtime_action_dataset.h"
 #include "game/skills/skill_action_types.h"
 

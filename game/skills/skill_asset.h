@@ -17,7 +17,7 @@
 
 #include "engine/codec/enum_names.h"
 #include "engine/codec/json_fields.h"
-#include "game/skills/skill_condition.h"
+#include "game/skills/performer/skill_condition.h"
 #include "game/skills/targeting/skill_targeting_param.h"
 
 namespace korvane {

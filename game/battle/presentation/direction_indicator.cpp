@@ -3,7 +3,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/runtime/time.h"
-#include "game/skills/i_skill_action_performable.h"
+#include "game/skills/performer/i_skill_action_performable.h"
 
 namespace korvane {
 

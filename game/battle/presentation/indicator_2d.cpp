@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/math/quaternion.h"
-#include "game/skills/i_skill_action_performable.h"
+#include "game/skills/performer/i_skill_action_performable.h"
 
 namespace korvane {
 

@@ -10,7 +10,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "game/services/assets/i_pool_object.h"
-#include "game/skills/casting_indicator_param.h"
+#include "game/skills/performer/casting_indicator_param.h"
 
 namespace korvane {
 

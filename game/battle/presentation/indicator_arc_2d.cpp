@@ -1,7 +1,7 @@
 #include "game/battle/presentation/indicator_arc_2d.h"
 
 #include "engine/math/mathf.h"
-#include "game/skills/i_skill_action_performable.h"
+#include "game/skills/performer/i_skill_action_performable.h"
 
 namespace korvane {
 namespace {

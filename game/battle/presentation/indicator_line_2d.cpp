@@ -4,7 +4,7 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/render/material.h"
-#include "game/skills/i_skill_action_performable.h"
+#include "game/skills/performer/i_skill_action_performable.h"
 
 namespace korvane {
 namespace {

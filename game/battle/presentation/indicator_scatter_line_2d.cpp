@@ -4,7 +4,7 @@
 
 #include "engine/math/mathf.h"
 #include "game/services/assets/asset_loader.h"
-#include "game/skills/i_skill_action_performable.h"
+#include "game/skills/performer/i_skill_action_performable.h"
 
 namespace korvane {
 

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/log/log.h"
-#include "game/online/network_controller.h"
 #include "game/player/records/json_record_io.h"
+#include "game/player/records/save_hook.h"
 #include "game/tables/tables.h"
 
 namespace korvane {
@@ -109,11 +109,7 @@ void InventorySystem::OnItemUpdated(Item& item)
         found->second->SetValue(GetStock(item.Key));
 }
 
-void InventorySystem::QueueSave() const
-{
-    if (NetworkController* network = NetworkController::instance())
-        network->Save(*this);
-}
+void InventorySystem::QueueSave() const { QueueRecordSave(*this); }
 
 // --- record ----------------------------------------------------------------------------------
 

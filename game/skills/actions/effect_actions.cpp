@@ -8,7 +8,7 @@
 #include "game/battle/actors/actor.h"
 #include "game/battle/actors/actor_picker.h"
 #include "game/battle/actors/damage_info.h"
-#include "game/skills/i_skill_action_performable.h"
+#include "game/skills/performer/i_skill_action_performable.h"
 #include "game/skills/skill_world.h"
 
 namespace korvane {

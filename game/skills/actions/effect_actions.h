@@ -13,7 +13,7 @@
 #include "game/battle/actors/actor_interfaces.h"
 #include "game/core/events/game_event_param.h"
 #include "game/skills/actions/action_slot.h"
-#include "game/skills/casting_indicator_param.h"
+#include "game/skills/performer/casting_indicator_param.h"
 #include "game/skills/skill_ability_operation.h"
 #include "game/skills/skill_action.h"
 #include "game/skills/targeting/skill_targeting_param.h"

@@ -9,7 +9,7 @@
 #include "engine/routine/waits.h"
 #include "game/battle/actors/actor.h"
 #include "game/battle/actors/actor_picker.h"
-#include "game/skills/i_skill_action_performable.h"
+#include "game/skills/performer/i_skill_action_performable.h"
 #include "game/skills/skill.h"
 #include "game/skills/skill_ability_system.h"
 

@@ -12,7 +12,7 @@
 
 #include "game/skills/actions/action_slot.h"
 #include "game/skills/actions/projectile_param.h"
-#include "game/skills/casting_indicator_param.h"
+#include "game/skills/performer/casting_indicator_param.h"
 #include "game/skills/skill_ability_operation.h"
 #include "game/skills/skill_action.h"
 #include "game/skills/skill_world.h"

@@ -6,7 +6,7 @@
 #include "engine/routine/waits.h"
 #include "game/battle/actors/actor.h"
 #include "game/battle/motion/moving_path.h"
-#include "game/skills/i_skill_action_performable.h"
+#include "game/skills/performer/i_skill_action_performable.h"
 #include "game/tables/tables.h"
 
 namespace korvane {

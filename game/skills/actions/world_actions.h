@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "game/skills/casting_indicator_param.h"
 #include "game/skills/i_action_controllers.h"
+#include "game/skills/performer/casting_indicator_param.h"
 #include "game/skills/skill_action.h"
 #include "game/skills/skill_world.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "game/battle/actors/actor.h"
-#include "game/skills/i_skill_action_performable.h"
+#include "game/skills/performer/i_skill_action_performable.h"
 
 namespace korvane::testing {
 

@@ -19,7 +19,7 @@
 #include "game/battle/actors/control/actor_fsm.h"
 #include "game/core/events/game_event_param.h"
 #include "game/core/time/time_system.h"
-#include "game/skills/i_skill_action_performable.h"
+#include "game/skills/performer/i_skill_action_performable.h"
 #include "game/skills/stats/actor_run_time_data.h"
 
 namespace korvane {

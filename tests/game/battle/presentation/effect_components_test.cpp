@@ -11,7 +11,7 @@
 #include "game/battle/presentation/direction_indicator.h"
 #include "game/battle/presentation/dissolve_effect.h"
 #include "game/battle/presentation/gradient_material_effect.h"
-#include "game/skills/i_skill_action_performable.h"
+#include "game/skills/performer/i_skill_action_performable.h"
 #include "tests/support/battle/battle_fixture.h"
 
 namespace korvane {

@@ -1,4 +1,4 @@
-#include "game/skills/skill_condition.h"
+#include "game/skills/performer/skill_condition.h"
 
 #include "engine/codec/json_record.h"
 #include "engine/core/pooled.h"

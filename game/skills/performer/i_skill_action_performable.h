@@ -8,8 +8,8 @@
 #include "engine/core/transform.h"
 #include "engine/math/vector.h"
 #include "engine/routine/routine.h"
-#include "game/skills/casting_indicator_param.h"
-#include "game/skills/skill_condition.h"
+#include "game/skills/performer/casting_indicator_param.h"
+#include "game/skills/performer/skill_condition.h"
 
 namespace korvane {
 
