@@ -1,5 +1,7 @@
 #include "game/player/records/save_hook.h"
 
+#include "engine/log/log.h"
+
 namespace korvane {
 
 namespace {
@@ -12,6 +14,8 @@ void QueueRecordSave(const IJsonSerializable<>& system)
 {
     if (s_hook)
         s_hook(system);
+    else
+        engine::Log::Error("a record changed with no save queue to take it: it is not saved");
 }
 
 } // namespace korvane
