@@ -12,6 +12,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/presentation/gradient_material_effect.h"
+#include "game/screens/stage/ui_icon_border_effect.h"
 #include "game/services/assets/resource_controller.h"
 
 namespace korvane {
@@ -119,6 +120,31 @@ void UiGridSlot::SwapContent(UiGridSlot& other)
     Content former = m_content;
     UpdateContent(other.m_content);
     other.UpdateContent(std::move(former));
+}
+
+void UiGridSlot::SelectSlotEffect(const std::string&, engine::Color color, const engine::Gradient* gradient,
+                                  bool animate)
+{
+    if (animate)
+        OnUpdateState(EGridSlotState::ANIM_SELECT_SLOT_EFFECT);
+    if (UiIconBorderEffect* border = iconBorderEffect.Get())
+        border->RefreshUi({}, color, gradient, animate);
+}
+
+void UiGridSlot::FixSlotEffect(const std::string& iconAddress, engine::Color color, const engine::Gradient* gradient,
+                               bool animate)
+{
+    if (animate)
+        OnUpdateState(EGridSlotState::ANIM_FIX_SLOT_EFFECT);
+    if (UiIconBorderEffect* border = iconBorderEffect.Get())
+        border->RefreshUi(iconAddress, color, gradient, animate);
+}
+
+void UiGridSlot::ClearSlotEffect()
+{
+    OnUpdateState(EGridSlotState::NORMAL);
+    if (UiIconBorderEffect* border = iconBorderEffect.Get())
+        border->Clear();
 }
 
 void UiGridSlot::OnSelected(bool select)

@@ -11,11 +11,14 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/math/color.h"
+#include "engine/math/gradient.h"
 #include "engine/math/vector.h"
 #include "engine/reactive/signal.h"
 #include "game/core/grid/grid_records.h"
@@ -35,6 +38,7 @@ class Transform;
 namespace korvane {
 
 class GradientMaterialEffect;
+class UiIconBorderEffect;
 
 namespace stage_address {
 inline constexpr std::string_view kGrid = "UiPrefab/InGame/grid.prefab";
@@ -73,6 +77,7 @@ public:
     engine::Ref<engine::Animator> Anim;
     engine::Ref<engine::GameObject> goLock;
     engine::Ref<GradientMaterialEffect> GradientEffect;
+    engine::Ref<UiIconBorderEffect> iconBorderEffect;
 
     // --- what the cell is ---
     engine::RectTransform* RectTrans() const { return m_rect.Get(); }
@@ -110,6 +115,16 @@ public:
     bool TryMerge(const SlotContent& other);
     // This cell takes other's content, then other takes this cell's former one (both notified).
     void SwapContent(UiGridSlot& other);
+
+    // --- the slot-effect marks the roll show paints on the board ---
+    // The cell the roll passes over: its state animation when animate, and the border in the
+    // effect's colours without an icon.
+    void SelectSlotEffect(const std::string& iconAddress, engine::Color color, const engine::Gradient* gradient,
+                          bool animate);
+    // The cell the roll settles on: the border with the effect's icon.
+    void FixSlotEffect(const std::string& iconAddress, engine::Color color, const engine::Gradient* gradient,
+                       bool animate);
+    void ClearSlotEffect();
 
     // --- the pointer selector's calls ---
     void OnSelected(bool select) override;

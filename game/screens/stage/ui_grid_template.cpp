@@ -3,9 +3,11 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/assets/asset_store.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "game/screens/stage/ui_grid.h"
+#include "game/screens/stage/ui_icon_border_effect.h"
 #include "game/ui/build/ui_widgets.h"
 
 namespace korvane {
@@ -23,9 +25,35 @@ engine::Vector2 BoardSize()
     return {extent(kBoard.horizontalCount), extent(kBoard.verticalCount)};
 }
 
+ui::Node FadeParticles(std::string name)
+{
+    return ui::Rect(std::move(name)).With<engine::ParticleSystem>([](engine::ParticleSystem& particles) {
+        particles.SetPlayOnAwake(false);
+        particles.SetLoop(false);
+        particles.SetDuration(0.5f);
+    });
+}
+
+// Hidden until the cell's slot-effect states show it.
+ui::Node BorderEffect()
+{
+    return ui::Panel("iconBorderEffect")
+        .Add({
+            ui::Image("imgIcon").Stretch({16, 16, 16, 16}).Raycast(false),
+            ui::Image("imgIconOverlay").Stretch().Raycast(false),
+            FadeParticles("fadeIn"),
+            FadeParticles("fadeOut"),
+        })
+        .Controller<UiIconBorderEffect>({{"imgIcon", &UiIconBorderEffect::imgIcon},
+                                         {"imgIconOverlay", &UiIconBorderEffect::imgIconOverlay},
+                                         {"fadeIn", &UiIconBorderEffect::fadeIn},
+                                         {"fadeOut", &UiIconBorderEffect::fadeOut}});
+}
+
 ui::Node GridSlotTemplate()
 {
     return ui::Image("grid_slot")
+        .Child(BorderEffect())
         .Child(ui::Image("goLock").Stretch().Color({0.1f, 0.1f, 0.1f, 0.6f}).Raycast(false).Hidden())
         .Anchor({0.5f, 0.5f})
         .Size({kCellSize, kCellSize})
@@ -34,7 +62,9 @@ ui::Node GridSlotTemplate()
             animator.SetRuntimeAnimatorController(
                 engine::AnimatorController::Load(engine::AssetStore::Main(), stage_address::kGridSlotAnimator));
         })
-        .Controller<UiGridSlot>({{"goLock", &UiGridSlot::goLock}, {".", &UiGridSlot::Anim}});
+        .Controller<UiGridSlot>({{"goLock", &UiGridSlot::goLock},
+                                 {".", &UiGridSlot::Anim},
+                                 {"iconBorderEffect", &UiGridSlot::iconBorderEffect}});
 }
 
 ui::Node GridTemplate()

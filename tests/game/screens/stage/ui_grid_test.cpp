@@ -12,6 +12,8 @@
 #include "engine/anim/animator.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/ui/event_system.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_test_driver.h"
 #include "game/core/input/input_select_controller.h"
+#include "game/screens/stage/ui_icon_border_effect.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/ui/build/ui_widgets.h"
 #include "tests/game/player/formation/formation_fixture.h"
@@ -422,6 +425,50 @@ TEST_F(UiGridTest, SetInteractableActsOnlyOnTheCellsOwnGraphics)
     EXPECT_TRUE(lockMark->RaycastTarget());
     slot.SetInteractable(true);
     EXPECT_TRUE(slot.GetComponent<engine::Image>()->RaycastTarget());
+}
+
+TEST_F(UiGridTest, SlotEffectMarksPlayTheirStatesAndPaintTheBorder)
+{
+    UiGridSlot& slot = Slot(4, 1);
+    UiIconBorderEffect* border = slot.iconBorderEffect.Get();
+    ASSERT_NE(border, nullptr);
+    EXPECT_FALSE(border->GetGameObject()->ActiveSelf()) << "hidden until the animator shows it";
+    const engine::Color color{0.2f, 0.4f, 0.6f, 1.0f};
+    engine::Gradient gradient;
+    gradient.SetKeys({{engine::Color::Red(), 0.0f}, {engine::Color::Blue(), 1.0f}}, {{1.0f, 0.0f}});
+
+    slot.SelectSlotEffect("Sprite/icon_power", color, &gradient, true);
+    EXPECT_EQ(Shown(slot), "select_slot_effect");
+    EXPECT_FALSE(border->imgIcon.Get()->HasSprite()) << "the roll passes over without an icon";
+    EXPECT_EQ(border->FadeInColors().Evaluate(1.0f), engine::Color::Blue());
+    EXPECT_EQ(border->fadeOut.Get()->StartColor(), engine::Color::Red());
+
+    slot.FixSlotEffect("Sprite/icon_power", color, nullptr, true);
+    EXPECT_EQ(Shown(slot), "fix_slot_effect");
+    EXPECT_EQ(border->imgIcon.Get()->Sprite(), "Sprite/icon_power");
+    EXPECT_EQ(border->imgIconOverlay.Get()->Sprite(), "Sprite/icon_power");
+    EXPECT_EQ(border->FadeOutColors().Evaluate(0.5f), color);
+
+    // What the fix state's animation does: the border and its overlay come on.
+    border->GetGameObject()->SetActive(true);
+    border->imgIconOverlay.Get()->SetEnabled(true);
+    runner->Step();
+    const engine::Material* material = border->imgIconOverlay.Get()->Material();
+    EXPECT_TRUE(border->imgIconOverlay.Get()->HasMaterialInstance());
+    EXPECT_FLOAT_EQ(material->GetFloat(UiIconBorderEffect::kThicknessParameter), 1.0f);
+    EXPECT_EQ(material->GetColor(UiIconBorderEffect::kDissolveColorParameter), (engine::Color{0.4f, 0.8f, 1.2f, 1.0f}));
+    EXPECT_TRUE(border->imgIcon.Get()->Enabled());
+
+    slot.FixSlotEffect("Sprite/icon_power", color, nullptr, false);
+    EXPECT_FALSE(border->imgIconOverlay.Get()->Enabled()) << "without the animation the overlay stays off";
+    EXPECT_EQ(Shown(slot), "fix_slot_effect") << "and the state is left as it is";
+
+    slot.ClearSlotEffect();
+    runner->Step();
+    EXPECT_EQ(Shown(slot), "idle");
+    EXPECT_FALSE(border->imgIcon.Get()->HasSprite());
+    EXPECT_FALSE(border->imgIcon.Get()->Enabled());
+    EXPECT_FALSE(border->imgIconOverlay.Get()->Enabled());
 }
 
 TEST_F(UiGridTest, ClearRemovesTheCellsAndHandsPooledOnesBackToTheirPool)
