@@ -201,6 +201,7 @@ TEST_F(UiGridTest, ADropMovesMergesSwapsOrRefusesAsTheCellsAllow)
         GridCoordinate to;
         std::vector<std::string> events;
         EAfter after;
+        int level = 2; // of both dice (the normal kind's maximum is 3)
     };
     const std::vector<Case> cases = {
         {"move to an empty cell",
@@ -233,14 +234,15 @@ TEST_F(UiGridTest, ADropMovesMergesSwapsOrRefusesAsTheCellsAllow)
          {"updated slot_3_1", "updated slot_0_0"},
          EAfter::MOVED},
         {"a swap the held cell's mask refuses", kRoyal, content_flag::SPECIAL, kNormal, {3, 1}, {}, EAfter::UNCHANGED},
+        {"a merge refused at the maximum level", kNormal, kAny, kNormal, {1, 0}, {}, EAfter::UNCHANGED, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         grid->ClearContents();
         log.clear();
         Slot(0, 0).ContentMask = c.heldMask;
-        DiceClass* held = Put(0, 0, c.held, 2)->Dice();
-        DiceClass* target = c.target ? Put(c.to.h, c.to.v, c.target, 2)->Dice() : nullptr;
+        DiceClass* held = Put(0, 0, c.held, c.level)->Dice();
+        DiceClass* target = c.target ? Put(c.to.h, c.to.v, c.target, c.level)->Dice() : nullptr;
         UiGridSlot& to = Slot(c.to.h, c.to.v);
         Drag(Slot(0, 0), to);
         EXPECT_EQ(DropEvents(), c.events);
@@ -252,7 +254,7 @@ TEST_F(UiGridTest, ADropMovesMergesSwapsOrRefusesAsTheCellsAllow)
         case EAfter::MERGED:
             EXPECT_EQ(DiceAt(0, 0), nullptr);
             EXPECT_EQ(DiceOf(to), target);
-            EXPECT_EQ(target->Level(), 3);
+            EXPECT_EQ(target->Level(), c.level + 1);
             break;
         case EAfter::SWAPPED:
             EXPECT_EQ(DiceAt(0, 0), target);
@@ -263,7 +265,10 @@ TEST_F(UiGridTest, ADropMovesMergesSwapsOrRefusesAsTheCellsAllow)
             EXPECT_EQ(DiceOf(to), target);
             break;
         }
-        EXPECT_EQ(held->Level(), 2);
+        EXPECT_EQ(held->Level(), c.level);
+        if (target) {
+            EXPECT_EQ(target->Level(), c.after == EAfter::MERGED ? c.level + 1 : c.level);
+        }
         EXPECT_EQ(Shown(to), "idle");
         EXPECT_EQ(Shown(Slot(0, 0)), "idle") << "the release shows NORMAL on the held cell";
         EXPECT_EQ(selector->Current(), nullptr);
