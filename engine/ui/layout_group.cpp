@@ -13,6 +13,11 @@ std::vector<LayoutGroup*> LayoutGroup::FindAll(bool includeInactive)
     return LiveComponents<LayoutGroup>::Instance().Find(includeInactive);
 }
 
+void LayoutGroup::FindAllInto(std::vector<LayoutGroup*>& out, bool includeInactive)
+{
+    LiveComponents<LayoutGroup>::Instance().FindInto(out, includeInactive);
+}
+
 LayoutGroup::LayoutGroup() { LiveComponents<LayoutGroup>::Instance().Add(this); }
 
 LayoutGroup::~LayoutGroup() { LiveComponents<LayoutGroup>::Instance().Remove(this); }

@@ -45,6 +45,8 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutContr
 public:
     // Every live LayoutGroup of the scene, as FindObjectsOfType<LayoutGroup>(includeInactive) gives them.
     static std::vector<LayoutGroup*> FindAll(bool includeInactive = false);
+    // The same into out (emptied first), which keeps its storage: the per-frame layout pass.
+    static void FindAllInto(std::vector<LayoutGroup*>& out, bool includeInactive = false);
     LayoutGroup();
     ~LayoutGroup() override;
 

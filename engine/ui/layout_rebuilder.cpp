@@ -130,13 +130,14 @@ bool LayoutRebuilder::HasPending() { return !Pending().empty(); }
 
 void LayoutRebuilder::RebuildPending()
 {
-    const std::vector<LayoutGroup*> groups = LayoutGroup::FindAll();
-    for (LayoutGroup* group : groups)
+    // Kept from frame to frame with their storage; what a rebuild marks goes to the next frame.
+    static auto* groups = new std::vector<LayoutGroup*>();
+    LayoutGroup::FindAllInto(*groups);
+    for (LayoutGroup* group : *groups)
         if (group->SignatureChanged())
             MarkLayoutForRebuild(group->GetRectTransform());
     if (Pending().empty())
         return;
-    // Kept from frame to frame with their storage; what a rebuild marks goes to the next frame.
     static auto* pending = new std::vector<Ref<RectTransform>>();
     static auto* roots = new std::vector<RectTransform*>();
     static auto* outer = new std::vector<RectTransform*>();
@@ -164,7 +165,8 @@ void LayoutRebuilder::RebuildPending()
     for (RectTransform* root : *outer)
         if (Ref<RectTransform>(root))
             Rebuild(root);
-    for (LayoutGroup* group : LayoutGroup::FindAll())
+    LayoutGroup::FindAllInto(*groups);
+    for (LayoutGroup* group : *groups)
         group->RememberSignature();
 }
 

@@ -46,6 +46,7 @@ Formation& FormationSystem::SelectFormation(int index)
 {
     if (index < 0 || index >= FormationCountMax)
         return ActiveFormation();
+    onPresetSelected.Invoke(*m_formations[static_cast<std::size_t>(index)]);
     if (index != m_activeIndex.Value()) {
         m_activeIndex.SetValue(index);
         QueueSave();

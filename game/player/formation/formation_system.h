@@ -38,7 +38,8 @@ public:
 
     // Binds the formations to the owned dice; entries whose dice is gone are dropped.
     void Initialize(const std::vector<DiceClass*>& dices);
-    // Outside 0..4 nothing changes (answers the active formation). A changed index queues a save.
+    // Outside 0..4 nothing changes (answers the active formation). Inside, onPresetSelected is
+    // raised with the formation, then the active index is set; a changed index queues a save.
     Formation& SelectFormation(int index);
 
     void ClearLocks();
@@ -53,6 +54,9 @@ public:
     const FormationEffect* GetFormationEffectApplied(const DiceClass& dice) const;
     bool DiceNotDeployed(const DiceClass& dice) const;
     void OnDiceRemoved(DiceClass& dice);
+
+    // A formation became the active one (also when it already was).
+    engine::Delegate<void(Formation&)> onPresetSelected;
 
     FormationSystemData Save() const override;
     void Load(const FormationSystemData* record) override;

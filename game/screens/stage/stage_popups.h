@@ -59,7 +59,7 @@ public:
     void OnClickHome();
 };
 
-// Registers the HUD and the stage popups, and makes the HUD the stage loop's view.
+// Registers the HUD, the stage popups and the board, and makes the HUD the stage loop's view.
 void RegisterStageScreenTemplates(engine::AssetStore& store);
 
 } // namespace korvane

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/battle/stage/stage_scene.h"
 #include "game/screens/stage/stage_popups.h"
+#include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
 #include "game/startup/game_scenes.h"
 #include "game/ui/ui_controller.h"
@@ -52,7 +53,19 @@ void RewardCellSample(engine::GameObject* root)
     }
 }
 
-const std::array<TemplateSample, 6> kSamples = {{
+// The full 7 x 3 board: the royal-only centre, a closed cell and two cells lit by an effect.
+void GridSample(engine::GameObject* root)
+{
+    auto* grid = root->GetComponent<UiGrid>();
+    if (!grid)
+        return;
+    grid->Initialize(GridInfo{7, 3}, true);
+    grid->LockCoords({{6, 2}});
+    const std::vector<GridCoordinate> lit = {{2, 1}, {4, 1}};
+    grid->Highlight(&lit);
+}
+
+const std::array<TemplateSample, 7> kSamples = {{
     {stage_address::kResultPopup,
      [](engine::GameObject* root) {
          ShowWith<UiResultPopup>(root, StageResultData{nullptr, EGameClearType::CLEAR});
@@ -69,6 +82,7 @@ const std::array<TemplateSample, 6> kSamples = {{
     {ui_address::kToastPopup,
      [](engine::GameObject* root) { ShowWith<UiToastPopup>(root, std::string("Not enough gold")); }},
     {ui_address::kRewardCell, RewardCellSample},
+    {stage_address::kGrid, GridSample},
 }};
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/player/formation/formation_system.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/player/formation/coord_lock.h"
@@ -99,6 +100,22 @@ TEST_F(FormationSystemTest, ARemovedDiceLeavesEveryFormation)
     system.OnDiceRemoved(*dice);
     EXPECT_TRUE(system.DiceNotDeployed(*dice));
     EXPECT_EQ(updates, 5);
+}
+
+TEST_F(FormationSystemTest, SelectingAFormationAnnouncesItBeforeTheActiveIndexMoves)
+{
+    FormationSystem system = MakeSystem();
+    system.Initialize(Owned());
+    std::vector<std::string> seen;
+    system.onPresetSelected.Add([&](Formation& formation) {
+        seen.push_back("selected " + std::to_string(formation.Index()) + " while active " +
+                       std::to_string(system.ActiveIndexRP().Value()));
+    });
+    system.SelectFormation(2);
+    system.SelectFormation(2);
+    system.SelectFormation(-1);
+    system.SelectFormation(5);
+    EXPECT_THAT(seen, ::testing::ElementsAre("selected 2 while active 0", "selected 2 while active 2"));
 }
 
 TEST_F(FormationSystemTest, ARecordRestoresTheSelectedFormationAndItsEntries)

@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "game/screens/stage/stage_popups.h"
+#include "game/screens/stage/ui_grid.h"
 #include "game/ui/ui_controller.h"
 #include "tests/game/ui/layout/template_screen_fixture.h"
 #include "tests/support/ui_gallery/layout_check.h"
@@ -20,9 +21,10 @@ using TemplateLayoutTest = TemplateScreenFixture;
 TEST_F(TemplateLayoutTest, TheListIsEveryRegisteredUiTemplateAndEverySampleBelongsToOne)
 {
     const std::vector<std::string> addresses = UiTemplateAddresses();
-    for (std::string_view address : {stage_address::kHud, stage_address::kFormationPopup, stage_address::kResultPopup,
-                                     stage_address::kPausePopup, ui_address::kQuitPopup, ui_address::kNoticePopup,
-                                     ui_address::kErrorPopup, ui_address::kToastPopup, ui_address::kRewardPopup})
+    for (std::string_view address :
+         {stage_address::kHud, stage_address::kFormationPopup, stage_address::kResultPopup, stage_address::kPausePopup,
+          ui_address::kQuitPopup, ui_address::kNoticePopup, ui_address::kErrorPopup, ui_address::kToastPopup,
+          ui_address::kRewardPopup, stage_address::kGrid, stage_address::kGridSlot})
         EXPECT_THAT(addresses, Contains(std::string(address)));
     // A sample left behind by a template that went (or moved) is a fault of the samples table.
     for (const TemplateSample& sample : TemplateSamples())

@@ -1,0 +1,132 @@
+// A warm frame of the formation editor's board: the 7 x 3 grid from its template on a screen
+// canvas, every cell holding one of 21 dice of the shipped tables, its layout rebuilt (a cell's
+// state changes every frame) and the cells drawing their contents. A counting global operator new
+// checks that such frames allocate nothing once warm (allocs_per_frame should read 0); the frame's
+// draw list, which the engine builds into a fresh list each frame, is counted on its own
+// (draw_list_allocs_per_frame).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/game_object.h"
+#include "engine/present/draw_list.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/headless_runner.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+#include "game/player/dice/dice_class.h"
+#include "game/screens/stage/ui_grid.h"
+#include "game/tables/loader/table_resources.h"
+#include "game/tables/tables.h"
+#include "game/ui/build/ui_widgets.h"
+
+namespace {
+
+long long g_allocations = 0;
+bool g_counting = false;
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (g_counting)
+        ++g_allocations;
+    if (void* block = std::malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+// The replaced operator new takes its memory from malloc, so free is the matching release.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+
+namespace korvane {
+namespace {
+
+constexpr int kCells = 21;
+
+struct Board {
+    engine::HeadlessRunner runner;
+    UiGrid* grid = nullptr;
+    std::vector<std::unique_ptr<DiceClass>> dice;
+    bool ok = false;
+
+    Board()
+    {
+        const std::filesystem::path root = KORVANE_BENCH_CONTENT_DIR;
+        engine::AssetStore::Main().SetContentRoot(root);
+        Pellam::Table::TableResources::SetByteSource(std::make_shared<Pellam::Table::FolderByteSource>(root));
+        if (!Vessa::Tables::LoadFromResources().ok)
+            return;
+        engine::Screen::Reset();
+        engine::GameObject* canvas = ui::Build(ui::Canvas("Board", 0));
+        RegisterGridTemplates(engine::AssetStore::Main());
+        engine::GameObject* board =
+            engine::AssetStore::Main().Instantiate(stage_address::kGrid, canvas->GetTransform());
+        grid = board ? board->GetComponent<UiGrid>() : nullptr;
+        if (!grid)
+            return;
+        grid->Initialize(GridInfo{7, 3}, false);
+        const auto& kinds = Vessa::Tables::Dice();
+        for (int i = 0; i < kCells; ++i) {
+            const Vessa::RowDice& row = *kinds.ElementAt(i % static_cast<int>(kinds.Count()));
+            dice.push_back(std::make_unique<DiceClass>(row.Key, 1, 0, i));
+            dice.back()->Initialize();
+            grid->UpdateContent(std::nullopt, std::make_shared<DiceSlotContent>(dice.back().get()));
+        }
+        for (int i = 0; i < 30; ++i) // warm up: layout, list capacities
+            Frame(i);
+        ok = true;
+    }
+
+    void Frame(int frame)
+    {
+        // One cell lit and one content's state flipped each frame, so the layout and the draws
+        // have work to do.
+        const int at = frame % kCells;
+        grid->Slots()[static_cast<std::size_t>(at)]->UpdateState(frame % 2 ? EGridSlotState::HIGHLIGHT_BUFF
+                                                                           : EGridSlotState::NORMAL);
+        grid->UpdateContentState(frame % 2 ? ESlotContentState::GHOST : ESlotContentState::NORMAL);
+        engine::LayoutRebuilder::MarkLayoutForRebuild(grid->GetRectTransform());
+        runner.Step(1);
+    }
+};
+
+void BM_BoardFrame(benchmark::State& state)
+{
+    Board board;
+    if (!board.ok) {
+        state.SkipWithError("the board did not build");
+        return;
+    }
+    long long frames = 0;
+    long long drawAllocations = 0;
+    const long long before = g_allocations;
+    for (auto _ : state) {
+        g_counting = true;
+        board.Frame(static_cast<int>(frames));
+        g_counting = false;
+        const long long stepped = g_allocations;
+        g_counting = true;
+        benchmark::DoNotOptimize(engine::BuildDrawList());
+        g_counting = false;
+        drawAllocations += g_allocations - stepped;
+        ++frames;
+    }
+    const double count = static_cast<double>(frames ? frames : 1);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_allocations - before - drawAllocations) / count);
+    state.counters["draw_list_allocs_per_frame"] = benchmark::Counter(static_cast<double>(drawAllocations) / count);
+    state.counters["cells"] = static_cast<double>(board.grid->Slots().size());
+}
+BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace korvane
