@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "game/screens/stage/stage_popups.h"
+#include "game/screens/stage/ui_formation_grid.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
 #include "game/ui/build/ui_widgets.h"
@@ -100,6 +101,7 @@ void RegisterStageScreenTemplates(engine::AssetStore& store)
     ui::RegisterTemplate(store, std::string(stage_address::kResultPopup), ResultPopupTemplate);
     ui::RegisterTemplate(store, std::string(stage_address::kPausePopup), PausePopupTemplate);
     RegisterGridTemplates(store);
+    RegisterFormationTemplates(store);
 }
 
 } // namespace korvane

@@ -286,11 +286,10 @@ void UiGrid::Initialize(std::optional<GridInfo> info, bool centerSpecial)
     m_builtInfo = {width, height};
     m_slots.assign(static_cast<std::size_t>(width * height), {});
     m_built = true;
-    const UiGridSlot* cellTemplate = GridSlot.Get();
     engine::Transform* parent = layout ? layout->GetTransform() : GetTransform();
     for (int v = 0; v < height; ++v)
         for (int h = 0; h < width; ++h) {
-            UiGridSlot* slot = cellTemplate ? engine::AssetStore::Main().Instantiate(cellTemplate, parent) : nullptr;
+            UiGridSlot* slot = CreateSlot(parent);
             if (!slot)
                 continue;
             slot->GetGameObject()->SetName("slot_" + std::to_string(h) + "_" + std::to_string(v));
@@ -301,6 +300,12 @@ void UiGrid::Initialize(std::optional<GridInfo> info, bool centerSpecial)
             Wire(*slot);
             m_slots[static_cast<std::size_t>(v * width + h)] = slot;
         }
+}
+
+UiGridSlot* UiGrid::CreateSlot(engine::Transform* parent)
+{
+    const UiGridSlot* cellTemplate = GridSlot.Get();
+    return cellTemplate ? engine::AssetStore::Main().Instantiate(cellTemplate, parent) : nullptr;
 }
 
 void UiGrid::Wire(UiGridSlot& slot)

@@ -233,11 +233,15 @@ protected:
     virtual void OnSlotSwapped(UiGridSlot& slot, UiGridSlot& other) { onSlotSwapped.Invoke(*this, slot, other); }
     virtual void OnSlotDropped(UiGridSlot& slot) { onSlotDropped.Invoke(*this, slot); }
 
+    // A new cell under parent: a copy of GridSlot (none without one).
+    virtual UiGridSlot* CreateSlot(engine::Transform* parent);
+    // Connects a new cell's events to the operations above.
+    virtual void Wire(UiGridSlot& slot);
+
 private:
     bool Inside(GridCoordinate coord) const;
     UiGridSlot* SlotAt(int h, int v) const;
     UiGridSlot* ChooseSlot(std::optional<GridCoordinate> coord) const;
-    void Wire(UiGridSlot& slot);
     static void Remove(UiGridSlot& slot);
 
     // Row by row: [h, v] at v * horizontalCount + h, for the size the cells were built with.

@@ -1,0 +1,305 @@
+// The formation board built for the player's active formation, with a strip cell beside it,
+// driven by presses, holds, moves and releases through the input driver and the pointer selector.
+#include "game/screens/stage/ui_formation_grid.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/assets/asset_store.h"
+#include "engine/core/game_object.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/headless_runner.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_test_driver.h"
+#include "game/core/input/input_select_controller.h"
+#include "game/player/formation/formation.h"
+#include "game/player/formation/formation_system.h"
+#include "game/player/korvane_player.h"
+#include "game/services/assets/resource_controller.h"
+#include "game/tables/rows/row_slot_effect.h"
+#include "game/ui/build/ui_widgets.h"
+#include "tests/game/player/formation/formation_fixture.h"
+
+namespace korvane {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::string NameOf(const UiGridSlot& slot) { return slot.GetGameObject()->Name(); }
+
+class UiFormationGridTest : public testing::FormationFixture {
+protected:
+    void SetUp() override
+    {
+        FormationFixture::SetUp();
+        engine::AssetStore::Main().SetContentRoot(KORVANE_TEST_SOURCE_CONTENT_DIR);
+        engine::Screen::Reset();
+        runner = std::make_unique<engine::HeadlessRunner>();
+        ui = std::make_unique<engine::UiTestDriver>(*runner);
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        player = engine::GameObject::Create("KorvanePlayer")->AddComponent<KorvanePlayer>();
+        formation = &player->MakeFormationSys().ActiveFormation();
+        canvas = ui::Build(ui::Canvas("Board", 0));
+        selector = engine::GameObject::Create("InputSelectController")->AddComponent<InputSelectController>();
+        selector->SetGR(canvas->GetComponent<engine::GraphicRaycaster>());
+        selector->Initialize();
+        RegisterGridTemplates(engine::AssetStore::Main());
+        RegisterFormationTemplates(engine::AssetStore::Main());
+        engine::GameObject* board =
+            engine::AssetStore::Main().Instantiate(stage_address::kGrid, canvas->GetTransform());
+        ASSERT_NE(board, nullptr);
+        // The board's own grid gives way to a formation grid on the same layout.
+        auto* plain = board->GetComponent<UiGrid>();
+        engine::Object::DestroyImmediate(plain);
+        grid = board->AddComponent<UiFormationGrid>();
+        grid->Info = GridInfo{7, 3};
+        grid->Initialize(formation, true);
+        grid->onSlotUpdated.Add([this](UiGridSlot& slot) { log.push_back("updated " + NameOf(slot)); });
+        grid->onSlotSelected.Add([this](UiGridSlot& slot) { log.push_back("selected " + NameOf(slot)); });
+        grid->onSlotMerged.Add([this](UiGridSlot& kept, UiGridSlot& consumed) {
+            log.push_back("merged " + NameOf(kept) + "<-" + NameOf(consumed) +
+                          (consumed.GetContent() ? " holding" : " empty"));
+        });
+        // One cell of the strip, below the board.
+        engine::GameObject* stripObject =
+            engine::AssetStore::Main().Instantiate(stage_address::kGridSlot, canvas->GetTransform());
+        ASSERT_NE(stripObject, nullptr);
+        strip = stripObject->GetComponent<UiGridSlot>();
+        strip->GetGameObject()->SetName("strip");
+        auto* rect = engine::RectTransform::Of(strip->GetGameObject());
+        rect->SetAnchors({0.5f, 0.1f}, {0.5f, 0.1f});
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+        strip->Initialize(GridInfo{1, 1}, {0, 0}, nullptr, content_flag::NORMAL | content_flag::SPECIAL);
+        strip->onUpdated.Add([this](UiGridSlot& slot) { log.push_back("updated " + NameOf(slot)); });
+        formation->onTryDeployment.Add([this](bool allowed) { tries.push_back(allowed); });
+        runner->Step();
+    }
+
+    void TearDown() override
+    {
+        ui.reset();
+        runner.reset();
+        FormationFixture::TearDown();
+    }
+
+    UiFormationSlot& Slot(int h, int v) { return *static_cast<UiFormationSlot*>(grid->GetSlot(GridCoordinate{h, v})); }
+    // A dice on the board and in the formation.
+    DiceClass* Deploy(int h, int v, const char* key)
+    {
+        DiceClass* dice = Own(key);
+        const DiceDeployedData entry(dice, {h, v});
+        formation->OnDeploy({h, v}, &entry);
+        grid->InitializeContent(GridCoordinate{h, v}, std::make_shared<DiceSlotContent>(dice));
+        return dice;
+    }
+    DiceClass* InStrip(const char* key)
+    {
+        DiceClass* dice = Own(key);
+        strip->InitializeContent(std::make_shared<DiceSlotContent>(dice));
+        return dice;
+    }
+    static DiceClass* DiceOf(const UiGridSlot& slot)
+    {
+        const auto* content = dynamic_cast<const DiceSlotContent*>(slot.GetContent());
+        return content ? content->Dice() : nullptr;
+    }
+    static std::string Shown(const UiGridSlot& slot) { return slot.Anim.Get()->GetCurrentAnimatorStateInfo(0).name; }
+    static engine::Vector2 Center(const UiGridSlot& slot)
+    {
+        return *engine::UiTestDriver::ScreenCenterOf(slot.GetGameObject());
+    }
+    void Drag(const UiGridSlot& from, const UiGridSlot& to)
+    {
+        ui->Press(Center(from));
+        ui->Step(10);
+        ui->Move(Center(to));
+        ui->Step();
+        ui->Release();
+        ui->Step();
+    }
+    std::vector<std::string> DropEvents() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& entry : log)
+            if (entry.rfind("selected", 0) != 0)
+                out.push_back(entry);
+        return out;
+    }
+
+    std::unique_ptr<engine::HeadlessRunner> runner;
+    std::unique_ptr<engine::UiTestDriver> ui;
+    KorvanePlayer* player = nullptr;
+    Formation* formation = nullptr;
+    engine::GameObject* canvas = nullptr;
+    InputSelectController* selector = nullptr;
+    UiFormationGrid* grid = nullptr;
+    UiGridSlot* strip = nullptr;
+    std::vector<std::string> log;
+    std::vector<bool> tries;
+};
+
+TEST_F(UiFormationGridTest, BuildsPooledFormationCellsWithTheMasterMarkOnlyOnTheCentre)
+{
+    ASSERT_EQ(grid->Slots().size(), 21u);
+    ResourceController* pool = ResourceController::instance();
+    std::vector<engine::GameObject*> objects;
+    for (int v = 0; v < 3; ++v)
+        for (int h = 0; h < 7; ++h) {
+            UiFormationSlot& slot = Slot(h, v);
+            const bool centre = h == 3 && v == 1;
+            EXPECT_EQ(slot.goMaster.Get()->ActiveSelf(), centre) << h << "," << v;
+            EXPECT_EQ(slot.ContentMask, centre ? content_flag::SPECIAL : content_flag::NORMAL | content_flag::SPECIAL);
+            EXPECT_FALSE(slot.VfxSlotEffect.Get()->ActiveSelf());
+            EXPECT_TRUE(pool->IsSpawned(slot.GetGameObject()));
+            objects.push_back(slot.GetGameObject());
+        }
+    grid->Clear();
+    for (engine::GameObject* object : objects) {
+        EXPECT_FALSE(object->IsDestroyed()) << "a formation cell goes back to its pool";
+        EXPECT_FALSE(pool->IsSpawned(object));
+    }
+    grid->Initialize(formation, true);
+    EXPECT_EQ(grid->Slots().size(), 21u) << "built again from the pool";
+}
+
+// With the formation's one royal dice on the centre, what a drag does and which events it raises.
+TEST_F(UiFormationGridTest, TheRoyalLimitRefusesOnlyAFurtherRoyalDiceFromTheStrip)
+{
+    enum class EFrom { STRIP, CENTRE };
+    struct Case {
+        const char* name;
+        EFrom from;
+        const char* dragged; // for the strip
+        GridCoordinate to;
+        std::vector<std::string> events;
+        std::vector<bool> tries;
+        bool moved;
+    };
+    const std::vector<Case> cases = {
+        {"a further royal dice from the strip", EFrom::STRIP, kRoyalB, {1, 0}, {}, {false}, false},
+        {"a normal dice from the strip",
+         EFrom::STRIP,
+         kNormal,
+         {1, 0},
+         {"updated slot_1_0", "updated strip"},
+         {true},
+         true},
+        {"a normal dice on the royal centre", EFrom::STRIP, kNormal, {3, 1}, {}, {}, false},
+        {"the board's royal dice moves",
+         EFrom::CENTRE,
+         nullptr,
+         {1, 0},
+         {"updated slot_1_0", "updated slot_3_1"},
+         {},
+         true},
+        {"a royal dice swaps with the board's royal",
+         EFrom::STRIP,
+         kRoyalB,
+         {3, 1},
+         {"updated slot_3_1", "updated strip"},
+         {},
+         true},
+        {"an equal royal dice merges into the board's royal",
+         EFrom::STRIP,
+         kRoyal,
+         {3, 1},
+         {"merged slot_3_1<-strip holding", "updated strip"},
+         {},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->ClearContents();
+        strip->Clear();
+        formation->UpdateFormation({});
+        DiceClass* royal = Deploy(3, 1, kRoyal);
+        DiceClass* dragged = c.from == EFrom::STRIP ? InStrip(c.dragged) : royal;
+        UiGridSlot& from = c.from == EFrom::STRIP ? *strip : Slot(3, 1);
+        log.clear();
+        tries.clear();
+        Drag(from, Slot(c.to.h, c.to.v));
+        EXPECT_EQ(DropEvents(), c.events);
+        EXPECT_EQ(tries, c.tries);
+        const bool merged = c.events.size() == 2 && c.events[0].rfind("merged", 0) == 0;
+        if (merged) {
+            EXPECT_EQ(DiceOf(Slot(3, 1)), royal);
+            EXPECT_EQ(royal->Level(), 2);
+        } else {
+            EXPECT_EQ(DiceOf(Slot(c.to.h, c.to.v)) == dragged, c.moved);
+        }
+        EXPECT_EQ(DiceOf(from) == dragged, !c.moved);
+    }
+}
+
+TEST_F(UiFormationGridTest, DroppingACellOnItselfRaisesNoEvent)
+{
+    Deploy(3, 1, kRoyal);
+    Drag(Slot(3, 1), Slot(3, 1));
+    EXPECT_THAT(DropEvents(), IsEmpty());
+    EXPECT_NE(DiceOf(Slot(3, 1)), nullptr);
+}
+
+TEST_F(UiFormationGridTest, PressingALockedCellRaisesSelectedWithoutTheSelectState)
+{
+    grid->LockCoords({{1, 0}});
+    ui->Press(Center(Slot(1, 0)));
+    ui->Step(10);
+    EXPECT_THAT(log, ElementsAre("selected slot_1_0"));
+    EXPECT_EQ(Shown(Slot(1, 0)), "idle");
+    ui->Release();
+    ui->Step();
+    EXPECT_THAT(log, ElementsAre("selected slot_1_0")) << "the release raises nothing";
+
+    // A dice from the strip is not taken by the locked cell either.
+    InStrip(kNormal);
+    log.clear();
+    Drag(*strip, Slot(1, 0));
+    EXPECT_THAT(DropEvents(), IsEmpty());
+    EXPECT_NE(DiceOf(*strip), nullptr);
+}
+
+TEST_F(UiFormationGridTest, RefreshUiPlacesTheFormationsDiceWithoutEvents)
+{
+    DiceClass* royal = Own(kRoyal);
+    DiceClass* normal = Own(kNormal);
+    formation->UpdateFormation({DiceDeployedData(royal, {3, 1}), DiceDeployedData(normal, {0, 2})});
+    grid->InitializeContent(GridCoordinate{5, 0}, std::make_shared<DiceSlotContent>(Own(kPierce)));
+    grid->RefreshUi();
+    EXPECT_EQ(DiceOf(Slot(3, 1)), royal);
+    EXPECT_EQ(DiceOf(Slot(0, 2)), normal);
+    EXPECT_EQ(DiceOf(Slot(5, 0)), nullptr);
+    EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(UiFormationGridTest, TheSlotEffectVisualShowsOnlyForADiceWhoseSkillTagsCoverTheEffect)
+{
+    Vessa::RowSlotEffect row;
+    row.Key = "effect_pierce";
+    row.DiceTag = ESkillAttributeTag::PIERCING;
+    auto effect = std::make_shared<const SlotEffect>(row);
+    UiFormationSlot& slot = Slot(0, 0);
+    slot.SetSlotEffect(effect);
+    EXPECT_FALSE(slot.VfxSlotEffect.Get()->ActiveSelf()) << "an empty cell";
+    struct Case {
+        const char* dice;
+        bool shown;
+    };
+    for (const Case& c : {Case{kPierce, true}, Case{kBoth, true}, Case{kScatter, false}}) {
+        slot.UpdateContent(std::make_shared<DiceSlotContent>(Own(c.dice)));
+        EXPECT_EQ(slot.VfxSlotEffect.Get()->ActiveSelf(), c.shown) << c.dice;
+    }
+    slot.UpdateContent(std::make_shared<DiceSlotContent>(Own(kPierce)));
+    slot.SetSlotEffect(nullptr);
+    EXPECT_FALSE(slot.VfxSlotEffect.Get()->ActiveSelf());
+}
+
+} // namespace
+} // namespace korvane
