@@ -8,6 +8,7 @@
 #include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/grid_layout_group.h"
 #include "game/player/dice/dice_class.h"
 #include "game/player/formation/coord_lock.h"
 #include "game/player/formation/formation.h"
@@ -120,6 +121,11 @@ void UiFormationGrid::Wire(UiGridSlot& slot)
     if (auto* cell = dynamic_cast<UiFormationSlot*>(&slot))
         cell->onClick.Add(
             engine::BindLive(this, [](UiFormationGrid& grid, UiFormationSlot& clicked) { grid.OnClickSlot(clicked); }));
+}
+
+void UiFormationGrid::CollectReferences(References& out) const
+{
+    out.emplace_back("GridLayoutGroup", GridLayoutGroup.Get());
 }
 
 void UiFormationGrid::RefreshUi()

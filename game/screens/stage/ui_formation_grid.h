@@ -61,6 +61,9 @@ public:
 
     Formation* GetFormation() const { return m_formation; }
 
+    // The cells come from their pool, not from a cell template.
+    void CollectReferences(References& out) const override;
+
 protected:
     UiGridSlot* CreateSlot(engine::Transform* parent) override;
     void Wire(UiGridSlot& slot) override;
@@ -73,7 +76,7 @@ private:
 // lock covers the cell.
 std::string LockConditionText(const Formation& formation, GridCoordinate coord);
 
-// Registers the formation cell.
+// Registers the formation cell and the formation tab with its board.
 void RegisterFormationTemplates(engine::AssetStore& store);
 
 } // namespace korvane

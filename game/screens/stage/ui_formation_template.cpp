@@ -3,6 +3,8 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/assets/asset_store.h"
+#include "engine/ui/grid_layout_group.h"
+#include "game/screens/stage/ui_formation.h"
 #include "game/screens/stage/ui_formation_grid.h"
 #include "game/ui/build/ui_widgets.h"
 
@@ -11,10 +13,21 @@ namespace {
 
 constexpr float kCellSize = 140.0f;
 
-// A reference the cell inherits from the grid cell.
-template <class Field> constexpr Field UiFormationSlot::*Inherited(Field UiGridSlot::*field)
+constexpr float kCellSpacing = 10.0f;
+constexpr GridInfo kBoard{7, 3};
+
+// A reference a derived controller inherits from its base.
+template <class Derived, class Base, class Field> constexpr Field Derived::*Inherited(Field Base::*field)
 {
-    return static_cast<Field UiFormationSlot::*>(field);
+    return static_cast<Field Derived::*>(field);
+}
+
+engine::Vector2 BoardSize()
+{
+    const auto extent = [](int count) {
+        return static_cast<float>(count) * kCellSize + static_cast<float>(count - 1) * kCellSpacing;
+    };
+    return {extent(kBoard.horizontalCount), extent(kBoard.verticalCount)};
 }
 
 ui::Node FormationSlotTemplate()
@@ -30,10 +43,28 @@ ui::Node FormationSlotTemplate()
             animator.SetRuntimeAnimatorController(
                 engine::AnimatorController::Load(engine::AssetStore::Main(), stage_address::kGridSlotAnimator));
         })
-        .Controller<UiFormationSlot>({{"goLock", Inherited(&UiGridSlot::goLock)},
-                                      {".", Inherited(&UiGridSlot::Anim)},
+        .Controller<UiFormationSlot>({{"goLock", Inherited<UiFormationSlot>(&UiGridSlot::goLock)},
+                                      {".", Inherited<UiFormationSlot>(&UiGridSlot::Anim)},
                                       {"goMaster", &UiFormationSlot::goMaster},
                                       {"VfxSlotEffect", &UiFormationSlot::VfxSlotEffect}});
+}
+
+// The tab's page holds the board, which lays its pooled cells out in rows of seven.
+ui::Node FormationTabTemplate()
+{
+    return ui::Rect("formation_tab")
+        .Anchor({0.5f, 0.5f})
+        .Size(BoardSize())
+        .Child(ui::GridLayout("FormationGrid", {kCellSize, kCellSize})
+                   .Stretch()
+                   .Configure<engine::GridLayoutGroup>(
+                       [](engine::GridLayoutGroup& layout) {
+                           layout.SetSpacing({kCellSpacing, kCellSpacing});
+                       },
+                       "space the cells")
+                   .Controller<UiFormationGrid>({{".", Inherited<UiFormationGrid>(&UiGrid::GridLayoutGroup)}},
+                                                [](UiFormationGrid& grid) { grid.Info = kBoard; }))
+        .Controller<UiFormation>({{"FormationGrid", &UiFormation::FormationGrid}});
 }
 
 } // namespace
@@ -41,6 +72,7 @@ ui::Node FormationSlotTemplate()
 void RegisterFormationTemplates(engine::AssetStore& store)
 {
     ui::RegisterTemplate(store, std::string(stage_address::kFormationGridBlock), FormationSlotTemplate);
+    ui::RegisterTemplate(store, std::string(stage_address::kFormationTab), FormationTabTemplate);
 }
 
 } // namespace korvane

@@ -8,7 +8,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/stage/stage_scene.h"
+#include "game/player/formation/formation.h"
 #include "game/screens/stage/stage_popups.h"
+#include "game/screens/stage/ui_formation.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
 #include "game/startup/game_scenes.h"
@@ -65,7 +67,18 @@ void GridSample(engine::GameObject* root)
     grid->Highlight(&lit);
 }
 
-const std::array<TemplateSample, 7> kSamples = {{
+// A formation tab with its full 7 x 3 board: the master mark on the centre and a closed corner.
+void FormationTabSample(engine::GameObject* root)
+{
+    auto* tab = root->GetComponent<UiFormation>();
+    if (!tab)
+        return;
+    tab->UpdateUi(std::make_shared<Formation>(0, GridInfo{7, 3}, 0.6f));
+    if (UiFormationGrid* grid = tab->FormationGrid.Get())
+        grid->LockCoords({{6, 2}});
+}
+
+const std::array<TemplateSample, 8> kSamples = {{
     {stage_address::kResultPopup,
      [](engine::GameObject* root) {
          ShowWith<UiResultPopup>(root, StageResultData{nullptr, EGameClearType::CLEAR});
@@ -83,6 +96,7 @@ const std::array<TemplateSample, 7> kSamples = {{
      [](engine::GameObject* root) { ShowWith<UiToastPopup>(root, std::string("Not enough gold")); }},
     {ui_address::kRewardCell, RewardCellSample},
     {stage_address::kGrid, GridSample},
+    {stage_address::kFormationTab, FormationTabSample},
 }};
 
 } // namespace

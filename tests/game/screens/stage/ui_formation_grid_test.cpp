@@ -2,6 +2,8 @@
 // driven by presses, holds, moves and releases through the input driver and the pointer selector.
 #include "game/screens/stage/ui_formation_grid.h"
 
+#include "game/screens/stage/ui_formation.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,11 +21,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_test_driver.h"
 #include "game/core/input/input_select_controller.h"
+#include "game/player/formation/coord_lock.h"
 #include "game/player/formation/formation.h"
 #include "game/player/formation/formation_system.h"
 #include "game/player/korvane_player.h"
 #include "game/services/assets/resource_controller.h"
+#include "game/tables/rows/row_coord_lock.h"
+#include "game/tables/rows/row_localize.h"
 #include "game/tables/rows/row_slot_effect.h"
+#include "game/tables/tables.h"
 #include "game/ui/build/ui_widgets.h"
 #include "tests/game/player/formation/formation_fixture.h"
 
@@ -53,15 +59,15 @@ protected:
         selector->Initialize();
         RegisterGridTemplates(engine::AssetStore::Main());
         RegisterFormationTemplates(engine::AssetStore::Main());
-        engine::GameObject* board =
-            engine::AssetStore::Main().Instantiate(stage_address::kGrid, canvas->GetTransform());
-        ASSERT_NE(board, nullptr);
-        // The board's own grid gives way to a formation grid on the same layout.
-        auto* plain = board->GetComponent<UiGrid>();
-        engine::Object::DestroyImmediate(plain);
-        grid = board->AddComponent<UiFormationGrid>();
-        grid->Info = GridInfo{7, 3};
-        grid->Initialize(formation, true);
+        engine::GameObject* page =
+            engine::AssetStore::Main().Instantiate(stage_address::kFormationTab, canvas->GetTransform());
+        ASSERT_NE(page, nullptr);
+        tab = page->GetComponent<UiFormation>();
+        ASSERT_NE(tab, nullptr);
+        // The system owns the formation; the tab only borrows it.
+        tab->UpdateUi(std::shared_ptr<Formation>(std::shared_ptr<Formation>(), formation));
+        grid = tab->FormationGrid.Get();
+        ASSERT_NE(grid, nullptr);
         grid->onSlotUpdated.Add([this](UiGridSlot& slot) { log.push_back("updated " + NameOf(slot)); });
         grid->onSlotSelected.Add([this](UiGridSlot& slot) { log.push_back("selected " + NameOf(slot)); });
         grid->onSlotMerged.Add([this](UiGridSlot& kept, UiGridSlot& consumed) {
@@ -140,6 +146,7 @@ protected:
     Formation* formation = nullptr;
     engine::GameObject* canvas = nullptr;
     InputSelectController* selector = nullptr;
+    UiFormation* tab = nullptr;
     UiFormationGrid* grid = nullptr;
     UiGridSlot* strip = nullptr;
     std::vector<std::string> log;
@@ -299,6 +306,44 @@ TEST_F(UiFormationGridTest, TheSlotEffectVisualShowsOnlyForADiceWhoseSkillTagsCo
     slot.UpdateContent(std::make_shared<DiceSlotContent>(Own(kPierce)));
     slot.SetSlotEffect(nullptr);
     EXPECT_FALSE(slot.VfxSlotEffect.Get()->ActiveSelf());
+}
+
+TEST_F(UiFormationGridTest, TheTabLocksTheCellsOfItsFormationAndFollowsItsLockChanges)
+{
+    engine::AssetStore::Main().SetContentRoot(contentRoot);
+    WriteCells("DataAsset/CoordLock/corner.asset", R"({"coords":[{"h":6,"v":2},{"h":5,"v":2}]})");
+    const Vessa::RowCoordLock row("lock", "board", "DataAsset/CoordLock/corner.asset", ERequireCondition::PLAYERGRADE,
+                                  "D5", "lock_grade", "");
+    Vessa::RowLocalize text;
+    text.Key = "lock_grade";
+    for (std::string* column : {&text.Korean, &text.English, &text.Japanese, &text.French, &text.Vietnamese,
+                                &text.Spanish, &text.Indonesian, &text.Chinese, &text.Thai, &text.Russian})
+        *column = "Reach grade {0}";
+    ASSERT_TRUE(Vessa::Tables::Localize().Load({text}).ok);
+    const CoordLock lock(row, EUserGrade::E5, {});
+    engine::AssetStore::Main().SetContentRoot(KORVANE_TEST_SOURCE_CONTENT_DIR);
+
+    formation->UpdateLocks({&lock});
+    EXPECT_TRUE(Slot(6, 2).IsLock()) << "a lock change re-locks the board";
+    EXPECT_TRUE(Slot(5, 2).goLock.Get()->ActiveSelf());
+    EXPECT_FALSE(Slot(4, 2).IsLock());
+    EXPECT_EQ(LockConditionText(*formation, {6, 2}), "Reach grade D5");
+    EXPECT_EQ(LockConditionText(*formation, {4, 2}), "") << "no lock covers it";
+    EXPECT_TRUE(Vessa::Tables::Localize().Load({}).ok);
+
+    formation->ClearLocks();
+    tab->RefreshUi();
+    EXPECT_FALSE(Slot(6, 2).IsLock()) << "a redraw takes the formation's locks again";
+
+    tab->OnActivate(false);
+    EXPECT_FALSE(Slot(0, 0).GetGameObject()->ActiveSelf());
+    tab->OnActivate(true);
+    EXPECT_TRUE(Slot(0, 0).GetGameObject()->ActiveSelf());
+
+    tab->Clear();
+    EXPECT_FALSE(grid->HasSlots());
+    formation->UpdateLocks({&lock});
+    EXPECT_FALSE(grid->HasSlots()) << "a cleared tab no longer listens";
 }
 
 } // namespace
