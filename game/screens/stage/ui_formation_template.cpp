@@ -4,7 +4,9 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/assets/asset_store.h"
 #include "engine/ui/grid_layout_group.h"
+#include "engine/ui/image.h"
 #include "game/screens/stage/ui_formation.h"
+#include "game/screens/stage/ui_formation_effect.h"
 #include "game/screens/stage/ui_formation_grid.h"
 #include "game/ui/build/ui_widgets.h"
 
@@ -67,12 +69,50 @@ ui::Node FormationTabTemplate()
         .Controller<UiFormation>({{"FormationGrid", &UiFormation::FormationGrid}});
 }
 
+constexpr float kPatternCellSize = 48.0f;
+constexpr float kPatternSpacing = 4.0f;
+
+ui::Node PatternCellTemplate()
+{
+    return ui::Rect("formation_effect_cell")
+        .Size({kPatternCellSize, kPatternCellSize})
+        .Child(ui::Image("imgBg").Stretch().Raycast(false))
+        .Controller<UiFormationEffectExpressionCell>({{"imgBg", &UiFormationEffectExpressionCell::imgBg}});
+}
+
+// The pattern over a 7 x 3 board of small cells.
+ui::Node PatternTemplate()
+{
+    const auto extent = [](int count) {
+        return static_cast<float>(count) * kPatternCellSize + static_cast<float>(count - 1) * kPatternSpacing;
+    };
+    return ui::GridLayout("formation_effect_info", {kPatternCellSize, kPatternCellSize})
+        .Anchor({0.5f, 0.5f})
+        .Size({extent(kBoard.horizontalCount), extent(kBoard.verticalCount)})
+        .Configure<engine::GridLayoutGroup>(
+            [](engine::GridLayoutGroup& layout) {
+                layout.SetSpacing({kPatternSpacing, kPatternSpacing});
+            },
+            "space the cells")
+        .Controller<UiFormationEffectInfo>(
+            {ui::CellTemplate(std::string(stage_address::kFormationEffectCell), &UiFormationEffectInfo::cellPrefab),
+             {".", &UiFormationEffectInfo::gridLayout}},
+            [](UiFormationEffectInfo& view) { view.gridSize = kBoard; });
+}
+
 } // namespace
+
+void RegisterFormationEffectTemplates(engine::AssetStore& store)
+{
+    ui::RegisterTemplate(store, std::string(stage_address::kFormationEffectCell), PatternCellTemplate);
+    ui::RegisterTemplate(store, std::string(stage_address::kFormationEffectInfo), PatternTemplate);
+}
 
 void RegisterFormationTemplates(engine::AssetStore& store)
 {
     ui::RegisterTemplate(store, std::string(stage_address::kFormationGridBlock), FormationSlotTemplate);
     ui::RegisterTemplate(store, std::string(stage_address::kFormationTab), FormationTabTemplate);
+    RegisterFormationEffectTemplates(store);
 }
 
 } // namespace korvane

@@ -9,11 +9,15 @@
 #include "engine/ui/rect_transform.h"
 #include "game/battle/stage/stage_scene.h"
 #include "game/player/formation/formation.h"
+#include "game/player/formation/formation_effect.h"
+#include "game/player/formation/grid_coords_asset.h"
 #include "game/screens/stage/stage_popups.h"
 #include "game/screens/stage/ui_formation.h"
+#include "game/screens/stage/ui_formation_effect.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
 #include "game/startup/game_scenes.h"
+#include "game/tables/rows/row_formation_ability.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_reward_popup.h"
 #include "game/ui/ui_shared_popups.h"
@@ -78,7 +82,29 @@ void FormationTabSample(engine::GameObject* root)
         grid->LockCoords({{6, 2}});
 }
 
-const std::array<TemplateSample, 8> kSamples = {{
+// A cross of four cells around the centre, drawn as it stands once the wave has settled.
+void FormationEffectSample(engine::GameObject* root)
+{
+    auto* view = root->GetComponent<UiFormationEffectInfo>();
+    if (!view)
+        return;
+    static const Vessa::RowFormationAbility row = [] {
+        Vessa::RowFormationAbility ability;
+        ability.Key = "sample";
+        return ability;
+    }();
+    static const FormationEffect effect(
+        [] {
+            auto cells = std::make_shared<GridCoordsAsset>();
+            cells->center = {3, 1};
+            cells->coords = {{2, 1}, {4, 1}, {3, 0}, {3, 2}};
+            return cells;
+        }(),
+        row);
+    view->RefreshUi(&effect);
+}
+
+const std::array<TemplateSample, 9> kSamples = {{
     {stage_address::kResultPopup,
      [](engine::GameObject* root) {
          ShowWith<UiResultPopup>(root, StageResultData{nullptr, EGameClearType::CLEAR});
@@ -97,6 +123,7 @@ const std::array<TemplateSample, 8> kSamples = {{
     {ui_address::kRewardCell, RewardCellSample},
     {stage_address::kGrid, GridSample},
     {stage_address::kFormationTab, FormationTabSample},
+    {stage_address::kFormationEffectInfo, FormationEffectSample},
 }};
 
 } // namespace
