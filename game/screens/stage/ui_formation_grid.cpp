@@ -47,6 +47,8 @@ void UiFormationSlot::OnInitialize(GridInfo gridInfo, GridCoordinate coord, Slot
                                     static_cast<int>(std::floor(gridInfo.verticalCount * 0.5))};
         master->SetActive(coord == center);
     }
+    // A cell back from its pool starts a new board without the effect of its last one.
+    m_slotEffect.reset();
     RefreshSlotEffectVfx();
 }
 

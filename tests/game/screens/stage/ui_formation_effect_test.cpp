@@ -95,5 +95,16 @@ TEST_F(UiFormationEffectInfoTest, PatternCellsKeepTheirColourAndTheOthersFadeBac
     EXPECT_EQ(Colour(3, 1), view->evenColor);
 }
 
+TEST_F(UiFormationEffectInfoTest, TheEffectViewHidesItselfWithoutAnEffectAndDrawsThePatternWithOne)
+{
+    auto* effectView = engine::GameObject::Create("effect", canvas->GetTransform())->AddComponent<UiFormationEffect>();
+    effectView->FormationEffectView = view;
+    effectView->RefreshUi(effect.get());
+    EXPECT_NEAR(view->CellAt(4, 1)->LastDelay(), 0.15f, 1e-4f);
+    EXPECT_TRUE(effectView->GetGameObject()->ActiveSelf());
+    effectView->RefreshUi(nullptr);
+    EXPECT_FALSE(effectView->GetGameObject()->ActiveSelf());
+}
+
 } // namespace
 } // namespace korvane

@@ -303,9 +303,18 @@ TEST_F(UiFormationGridTest, TheSlotEffectVisualShowsOnlyForADiceWhoseSkillTagsCo
         slot.UpdateContent(std::make_shared<DiceSlotContent>(Own(c.dice)));
         EXPECT_EQ(slot.VfxSlotEffect.Get()->ActiveSelf(), c.shown) << c.dice;
     }
+    grid->RefreshUi();
+    EXPECT_EQ(slot.SlotEffectApplied(), effect) << "a redraw keeps the applied effect";
     slot.UpdateContent(std::make_shared<DiceSlotContent>(Own(kPierce)));
     slot.SetSlotEffect(nullptr);
     EXPECT_FALSE(slot.VfxSlotEffect.Get()->ActiveSelf());
+
+    slot.SetSlotEffect(effect);
+    grid->Clear();
+    grid->Initialize(formation, true);
+    for (const auto& cell : grid->Slots())
+        EXPECT_EQ(static_cast<const UiFormationSlot&>(*cell).SlotEffectApplied(), nullptr)
+            << "a rebuilt board starts without applied effects";
 }
 
 TEST_F(UiFormationGridTest, TheTabLocksTheCellsOfItsFormationAndFollowsItsLockChanges)
