@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
+#include "engine/routine/waits.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
@@ -24,24 +25,41 @@ void UiFormationEffectExpressionCell::Initialize(engine::Color color)
         image->SetColor(color);
 }
 
+engine::Tween UiFormationEffectExpressionCell::FillTo(engine::Color color)
+{
+    const engine::Ref<engine::Image> handle(imgBg.Get());
+    return engine::TweenManager::Default()
+        .To<engine::Color>([handle] { return handle ? handle->GetColor() : engine::Color{}; },
+                           [handle](engine::Color value) {
+                               if (handle)
+                                   handle->SetColor(value);
+                           },
+                           color, fillDuration)
+        .SetLink(this);
+}
+
 void UiFormationEffectExpressionCell::RefreshUi(engine::Color color, bool fixColor, float delay)
 {
     m_lastDelay = delay;
-    engine::Image* image = imgBg.Get();
-    if (!image)
+    if (!imgBg)
         return;
-    const engine::Ref<engine::Image> handle(image);
-    const auto get = [handle] { return handle ? handle->GetColor() : engine::Color{}; };
-    const auto set = [handle](engine::Color value) {
-        if (handle)
-            handle->SetColor(value);
-    };
-    engine::TweenManager& tweens = engine::TweenManager::Default();
-    m_sequence = tweens.CreateSequence();
-    m_sequence.Append(tweens.To<engine::Color>(get, set, color, fillDuration).SetDelay(delay));
+    m_sequence = engine::TweenManager::Default().CreateSequence();
+    m_sequence.Append(FillTo(color).SetDelay(delay));
     if (!fixColor)
-        m_sequence.Append(tweens.To<engine::Color>(get, set, defaultColor, fillDuration));
+        m_sequence.Append(FillTo(defaultColor));
     m_sequence.SetLink(this);
+}
+
+void UiFormationEffectExpressionCell::DelayedRefreshUi(engine::Color color, float delay)
+{
+    StartRoutine(DelayedFill(color, delay));
+}
+
+engine::Routine UiFormationEffectExpressionCell::DelayedFill(engine::Color color, float delay)
+{
+    co_await engine::WaitForSeconds(delay);
+    if (imgBg)
+        FillTo(color);
 }
 
 void UiFormationEffectExpressionCell::Clear()

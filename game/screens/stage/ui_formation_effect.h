@@ -41,6 +41,8 @@ public:
     // To color after delay seconds, then back to the default colour unless fixColor. A sequence
     // still running from before goes on.
     void RefreshUi(engine::Color color, bool fixColor, float delay);
+    // Waits delay seconds of game time, then tweens to color.
+    void DelayedRefreshUi(engine::Color color, float delay);
     // The default colour; the running sequence is killed without completing.
     void Clear();
 
@@ -48,6 +50,9 @@ public:
     float LastDelay() const { return m_lastDelay; }
 
 private:
+    engine::Routine DelayedFill(engine::Color color, float delay);
+    engine::Tween FillTo(engine::Color color);
+
     engine::Sequence m_sequence;
     float m_lastDelay = 0.0f;
 };

@@ -93,6 +93,12 @@ TEST_F(UiFormationEffectInfoTest, PatternCellsKeepTheirColourAndTheOthersFadeBac
     view->Clear();
     EXPECT_EQ(Colour(2, 1), view->oddColor);
     EXPECT_EQ(Colour(3, 1), view->evenColor);
+
+    view->CellAt(0, 0)->DelayedRefreshUi(engine::Color::Blue(), 0.5f);
+    runner->Step(20);
+    EXPECT_EQ(Colour(0, 0), view->evenColor) << "still waiting";
+    runner->Step(120);
+    EXPECT_EQ(Colour(0, 0), engine::Color::Blue());
 }
 
 TEST_F(UiFormationEffectInfoTest, TheEffectViewHidesItselfWithoutAnEffectAndDrawsThePatternWithOne)
