@@ -340,6 +340,15 @@ TEST_F(UiFormationGridTest, TheTabLocksTheCellsOfItsFormationAndFollowsItsLockCh
     EXPECT_EQ(LockConditionText(*formation, {4, 2}), "") << "no lock covers it";
     EXPECT_TRUE(Vessa::Tables::Localize().Load({}).ok);
 
+    // A short tap reaches the cell as a click, which the board answers.
+    int clicks = 0;
+    Slot(6, 2).onClick.Add([&](UiFormationSlot&) { ++clicks; });
+    ui->Press(Center(Slot(6, 2)));
+    ui->Step();
+    ui->Release();
+    ui->Step();
+    EXPECT_EQ(clicks, 1);
+
     formation->ClearLocks();
     tab->RefreshUi();
     EXPECT_FALSE(Slot(6, 2).IsLock()) << "a redraw takes the formation's locks again";
