@@ -38,7 +38,8 @@ protected:
         row.DefaultValue = 5.0f;
         auto asset = std::make_shared<GridCoordsAsset>();
         asset->center = {3, 1};
-        asset->coords = {{2, 1}, {4, 1}, {3, 0}, {3, 1}};
+        // A pattern cell off the small board is left out, never looked up.
+        asset->coords = {{2, 1}, {4, 1}, {3, 0}, {3, 1}, {9, 9}, {-1, 0}};
         effect = std::make_unique<FormationEffect>(asset, row);
         runner->Step();
     }
