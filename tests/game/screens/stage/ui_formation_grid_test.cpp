@@ -246,6 +246,17 @@ TEST_F(UiFormationGridTest, TheRoyalLimitRefusesOnlyAFurtherRoyalDiceFromTheStri
     }
 }
 
+TEST_F(UiFormationGridTest, TwoEqualDiceOnTheBoardMergeBeforeTheConsumedCellIsEmptied)
+{
+    Deploy(0, 0, kNormal);
+    DiceClass* kept = Deploy(1, 0, kNormal);
+    Drag(Slot(0, 0), Slot(1, 0));
+    EXPECT_THAT(DropEvents(), ElementsAre("merged slot_1_0<-slot_0_0 holding", "updated slot_0_0"));
+    EXPECT_EQ(DiceOf(Slot(1, 0)), kept);
+    EXPECT_EQ(kept->Level(), 2);
+    EXPECT_EQ(DiceOf(Slot(0, 0)), nullptr);
+}
+
 TEST_F(UiFormationGridTest, DroppingACellOnItselfRaisesNoEvent)
 {
     Deploy(3, 1, kRoyal);
