@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/support/counting_new.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/present/draw_list.h"
@@ -23,29 +24,6 @@
 #include "game/tables/loader/table_resources.h"
 #include "game/tables/tables.h"
 #include "game/ui/build/ui_widgets.h"
-
-namespace {
-
-long long g_allocations = 0;
-bool g_counting = false;
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (g_counting)
-        ++g_allocations;
-    if (void* block = std::malloc(size ? size : 1))
-        return block;
-    throw std::bad_alloc();
-}
-// The replaced operator new takes its memory from malloc, so free is the matching release.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 
 namespace korvane {
 namespace {
