@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/stage/stage_scene.h"
+#include "game/player/dice/dice_class.h"
 #include "game/player/formation/formation.h"
 #include "game/player/formation/formation_effect.h"
 #include "game/player/formation/grid_coords_asset.h"
@@ -16,8 +17,12 @@
 #include "game/screens/stage/ui_formation_effect.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
+#include "game/screens/widgets/ui_icon_dice.h"
 #include "game/startup/game_scenes.h"
+#include "game/tables/loader/table_resources.h"
+#include "game/tables/rows/row_dice.h"
 #include "game/tables/rows/row_formation_ability.h"
+#include "game/tables/tables.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_reward_popup.h"
 #include "game/ui/ui_shared_popups.h"
@@ -104,7 +109,38 @@ void FormationEffectSample(engine::GameObject* root)
     view->RefreshUi(&effect);
 }
 
-const std::array<TemplateSample, 9> kSamples = {{
+// Dice of the shipped tables (loaded from the content folder when no test loaded any), one of each
+// kind in turn at levels 1 to 5; kept for the whole run, as the shown templates point at them.
+const std::vector<DiceClass*>& SampleDice(std::size_t count)
+{
+    static std::vector<std::unique_ptr<DiceClass>>* dice = new std::vector<std::unique_ptr<DiceClass>>();
+    static std::vector<DiceClass*>* list = new std::vector<DiceClass*>();
+    if (Vessa::Tables::Dice().Count() == 0) {
+        Pellam::Table::TableResources::SetByteSource(
+            std::make_shared<Pellam::Table::FolderByteSource>(engine::AssetStore::Main().ContentRoot()));
+        (void)Vessa::Tables::LoadFromResources();
+    }
+    const auto& kinds = Vessa::Tables::Dice();
+    while (dice->size() < count && kinds.Count() > 0) {
+        const int i = static_cast<int>(dice->size());
+        const Vessa::RowDice& row = *kinds.ElementAt(i % static_cast<int>(kinds.Count()));
+        dice->push_back(std::make_unique<DiceClass>(row.Key, 1 + i % 5, 0, i));
+        dice->back()->Initialize();
+        list->push_back(dice->back().get());
+    }
+    static std::vector<DiceClass*> shown;
+    shown.assign(list->begin(), list->begin() + static_cast<std::ptrdiff_t>(std::min(count, list->size())));
+    return shown;
+}
+
+void IconDiceSample(engine::GameObject* root)
+{
+    const std::vector<DiceClass*>& dice = SampleDice(3);
+    if (auto* icon = root->GetComponent<UiIconDice>(); icon && !dice.empty())
+        icon->RefreshUi(dice.back());
+}
+
+const std::array<TemplateSample, 10> kSamples = {{
     {stage_address::kResultPopup,
      [](engine::GameObject* root) {
          ShowWith<UiResultPopup>(root, StageResultData{nullptr, EGameClearType::CLEAR});
@@ -124,6 +160,7 @@ const std::array<TemplateSample, 9> kSamples = {{
     {stage_address::kGrid, GridSample},
     {stage_address::kFormationTab, FormationTabSample},
     {stage_address::kFormationEffectInfo, FormationEffectSample},
+    {widget_address::kIconDice, IconDiceSample},
 }};
 
 } // namespace
