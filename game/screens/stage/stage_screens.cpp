@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "game/screens/stage/stage_popups.h"
+#include "game/screens/stage/ui_dice_inventory.h"
 #include "game/screens/stage/ui_formation_grid.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
@@ -103,6 +104,7 @@ void RegisterStageScreenTemplates(engine::AssetStore& store)
     ui::RegisterTemplate(store, std::string(stage_address::kPausePopup), PausePopupTemplate);
     RegisterGridTemplates(store);
     RegisterFormationTemplates(store);
+    RegisterDiceInventoryTemplates(store);
     RegisterDiceWidgetTemplates(store);
 }
 

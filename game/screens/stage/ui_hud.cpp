@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/bind_live.h"
+#include "engine/render/screen.h"
 #include "engine/routine/waits.h"
 #include "game/battle/waves/game_manager.h"
 #include "game/battle/waves/stage_controller.h"
@@ -38,6 +39,23 @@ void UiHud::Awake()
 {
     (void)instance();
     m_anim = AnimRef;
+    m_lastScreenSize = {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+}
+
+void UiHud::Update()
+{
+    const engine::Vector2 size{static_cast<float>(engine::Screen::Width()),
+                               static_cast<float>(engine::Screen::Height())};
+    if ((size - m_lastScreenSize).SqrMagnitude() >= 1e-10f) {
+        m_lastScreenSize = size;
+        OnScreenSizeChange(engine::Screen::Width(), engine::Screen::Height());
+    }
+}
+
+void UiHud::OnScreenSizeChange(int width, int height)
+{
+    if (!ScreenSizeChangeEvent.Empty())
+        ScreenSizeChangeEvent.Invoke(width, height);
 }
 
 void UiHud::Initialize(GamePlayer* player)

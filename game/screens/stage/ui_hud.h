@@ -44,6 +44,10 @@ public:
     // The state the stage is in, by name.
     void ShowState(std::string_view state) override;
 
+    // Raised with the new width and height on the frame after the screen's size changed.
+    engine::Delegate<void(int, int)> ScreenSizeChangeEvent;
+    virtual void OnScreenSizeChange(int width, int height);
+
     engine::Animator* Anim() const override { return m_anim.Get(); }
     UiFormationPopup* FormationPopup() const { return m_formation.Get(); }
 
@@ -58,6 +62,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     void ShowTimer(float seconds);
@@ -68,6 +73,7 @@ private:
     GamePlayer* m_player = nullptr;
     engine::CompositeDisposable m_subscriptions;
     int m_shownSeconds = -1;
+    engine::Vector2 m_lastScreenSize;
 };
 
 } // namespace korvane

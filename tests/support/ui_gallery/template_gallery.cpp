@@ -13,6 +13,7 @@
 #include "game/player/formation/formation_effect.h"
 #include "game/player/formation/grid_coords_asset.h"
 #include "game/screens/stage/stage_popups.h"
+#include "game/screens/stage/ui_dice_inventory.h"
 #include "game/screens/stage/ui_formation.h"
 #include "game/screens/stage/ui_formation_effect.h"
 #include "game/screens/stage/ui_grid.h"
@@ -133,6 +134,13 @@ const std::vector<DiceClass*>& SampleDice(std::size_t count)
     return shown;
 }
 
+// A strip of 50 dice, sorted by level.
+void DiceInventorySample(engine::GameObject* root)
+{
+    if (auto* strip = root->GetComponent<UiDiceInventory>())
+        strip->Initialize(SampleDice(50));
+}
+
 void IconDiceSample(engine::GameObject* root)
 {
     const std::vector<DiceClass*>& dice = SampleDice(3);
@@ -140,7 +148,7 @@ void IconDiceSample(engine::GameObject* root)
         icon->RefreshUi(dice.back());
 }
 
-const std::array<TemplateSample, 10> kSamples = {{
+const std::array<TemplateSample, 11> kSamples = {{
     {stage_address::kResultPopup,
      [](engine::GameObject* root) {
          ShowWith<UiResultPopup>(root, StageResultData{nullptr, EGameClearType::CLEAR});
@@ -160,6 +168,7 @@ const std::array<TemplateSample, 10> kSamples = {{
     {stage_address::kGrid, GridSample},
     {stage_address::kFormationTab, FormationTabSample},
     {stage_address::kFormationEffectInfo, FormationEffectSample},
+    {stage_address::kDiceInventory, DiceInventorySample},
     {widget_address::kIconDice, IconDiceSample},
 }};
 
