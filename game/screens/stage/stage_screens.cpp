@@ -6,6 +6,7 @@
 #include "engine/anim/animator_controller.h"
 #include "game/screens/stage/stage_popups.h"
 #include "game/screens/stage/ui_dice_inventory.h"
+#include "game/screens/stage/ui_filter_view.h"
 #include "game/screens/stage/ui_formation_grid.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
@@ -105,6 +106,7 @@ void RegisterStageScreenTemplates(engine::AssetStore& store)
     RegisterGridTemplates(store);
     RegisterFormationTemplates(store);
     RegisterDiceInventoryTemplates(store);
+    RegisterFilterViewTemplates(store);
     RegisterDiceWidgetTemplates(store);
 }
 

@@ -9,11 +9,13 @@
 #include "engine/ui/rect_transform.h"
 #include "game/battle/stage/stage_scene.h"
 #include "game/player/dice/dice_class.h"
+#include "game/player/dice/dice_info_system.h"
 #include "game/player/formation/formation.h"
 #include "game/player/formation/formation_effect.h"
 #include "game/player/formation/grid_coords_asset.h"
 #include "game/screens/stage/stage_popups.h"
 #include "game/screens/stage/ui_dice_inventory.h"
+#include "game/screens/stage/ui_filter_view.h"
 #include "game/screens/stage/ui_formation.h"
 #include "game/screens/stage/ui_formation_effect.h"
 #include "game/screens/stage/ui_grid.h"
@@ -148,7 +150,32 @@ void IconDiceSample(engine::GameObject* root)
         icon->RefreshUi(dice.back());
 }
 
-const std::array<TemplateSample, 11> kSamples = {{
+// The dice tab over the kinds of a dozen sample dice, the second kind chosen.
+void FilterDiceTabSample(engine::GameObject* root)
+{
+    static DiceInfoSystem* kinds = new DiceInfoSystem(SampleDice(12));
+    auto* view = root->GetComponent<UiTabViewFilterDice>();
+    if (!view)
+        return;
+    view->Initialize();
+    view->UpdateUi(std::make_shared<TabViewFilterDiceData>(TabViewFilterDiceData{kinds}), true);
+    if (view->CellDatas().size() > 1)
+        view->CellDatas()[1]->bSelected.SetValue(true);
+}
+
+// The type and skill-tag tabs with their second cell chosen.
+template <class TView> void FilterTabSample(engine::GameObject* root)
+{
+    auto* view = root->GetComponent<TView>();
+    if (!view)
+        return;
+    view->Initialize();
+    view->UpdateUi(ViewData(), true);
+    if (view->CellDatas().size() > 1)
+        view->CellDatas()[1]->bSelected.SetValue(true);
+}
+
+const std::array<TemplateSample, 14> kSamples = {{
     {stage_address::kResultPopup,
      [](engine::GameObject* root) {
          ShowWith<UiResultPopup>(root, StageResultData{nullptr, EGameClearType::CLEAR});
@@ -170,6 +197,9 @@ const std::array<TemplateSample, 11> kSamples = {{
     {stage_address::kFormationEffectInfo, FormationEffectSample},
     {stage_address::kDiceInventory, DiceInventorySample},
     {widget_address::kIconDice, IconDiceSample},
+    {stage_address::kFilterTabDice, FilterDiceTabSample},
+    {stage_address::kFilterTabDiceType, FilterTabSample<UiTabViewFilterDiceType>},
+    {stage_address::kFilterTabSkillTag, FilterTabSample<UiTabViewFilterSkillTag>},
 }};
 
 } // namespace
