@@ -6,7 +6,8 @@
 // (draw_list_allocs_per_frame).
 //
 // The same for the dice strip beside it: 200 dice in rows of five, a warm frame with a cell's
-// state changing and the layout rebuilt (allocs_per_frame), and a frame that scrolls the list by
+// state changing and the layout rebuilt (allocs_per_frame; its draw list counted on its own as
+// above), and a frame that scrolls the list by
 // part of a row, whose row views are recycled: row_views counts the row objects the list ever made,
 // which stays at what one screen shows.
 #include <benchmark/benchmark.h>
@@ -184,15 +185,23 @@ void BM_StripFrame(benchmark::State& state)
         return;
     }
     long long frames = 0;
+    long long drawAllocations = 0;
     const long long before = g_allocations;
     for (auto _ : state) {
         g_counting = true;
         strip.Frame(static_cast<int>(frames));
         g_counting = false;
+        const long long stepped = g_allocations;
+        g_counting = true;
+        benchmark::DoNotOptimize(engine::BuildDrawList());
+        g_counting = false;
+        drawAllocations += g_allocations - stepped;
         ++frames;
     }
     const double count = static_cast<double>(frames ? frames : 1);
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(g_allocations - before) / count);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_allocations - before - drawAllocations) / count);
+    state.counters["draw_list_allocs_per_frame"] = benchmark::Counter(static_cast<double>(drawAllocations) / count);
     state.counters["rows"] = static_cast<double>(strip.strip->CellViewData().size());
     state.counters["row_views"] = static_cast<double>(strip.RowViews());
 }
