@@ -271,7 +271,7 @@ TEST_F(StageWindowTest, AStageStartedByMouseDrawsItsMonstersAndCountsItsKills)
     EXPECT_GT(CountColors(before, dice), 2000) << "the dice are drawn";
 
     // During the wave: monsters in their colour, where none was drawn before.
-    ASSERT_TRUE(StepUntilLine("hud/txtKill \"kills 1\""));
+    ASSERT_TRUE(StepUntilLine("killCount/txtNormalKill \"1\""));
     const engine::RgbaImage firstKill = Shot("first_kill.png");
     const std::vector<engine::Color32> monsters = BodyColors<MonsterActor>();
     ASSERT_FALSE(monsters.empty()) << "monsters are on the stage";
@@ -279,10 +279,10 @@ TEST_F(StageWindowTest, AStageStartedByMouseDrawsItsMonstersAndCountsItsKills)
     EXPECT_GT(CountColors(firstKill, monsters), 2000) << "the monsters are drawn";
 
     // The kill counter: its text drawn inside its rectangle, and changed after more kills.
-    const Box kills = LayoutBox("hud/txtKill");
-    const engine::Color32 killColor = ColorOf("hud/txtKill");
+    const Box kills = LayoutBox("killCount/txtNormalKill");
+    const engine::Color32 killColor = ColorOf("killCount/txtNormalKill");
     EXPECT_GT(CountIn(firstKill, kills, killColor), 50);
-    ASSERT_TRUE(StepUntilLine("hud/txtKill \"kills 3\""));
+    ASSERT_TRUE(StepUntilLine("killCount/txtNormalKill \"3\""));
     const engine::RgbaImage thirdKill = Shot("third_kill.png");
     EXPECT_GT(CountIn(thirdKill, kills, killColor), 50);
     EXPECT_GT(CountChanged(firstKill, thirdKill, kills), 20) << "the kill counter's text changed";

@@ -11,6 +11,8 @@
 #include "game/player/formation/formation.h"
 #include "game/player/formation/formation_effect.h"
 #include "game/player/formation/grid_coords_asset.h"
+#include "game/progression/chapters/chapter_stage.h"
+#include "game/progression/stages/stage.h"
 #include "game/screens/stage/stage_popups.h"
 #include "game/screens/stage/ui_formation.h"
 #include "game/screens/stage/ui_formation_effect.h"
@@ -18,6 +20,7 @@
 #include "game/screens/stage/ui_hud.h"
 #include "game/startup/game_scenes.h"
 #include "game/tables/rows/row_formation_ability.h"
+#include "game/tables/rows/row_stage.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_reward_popup.h"
 #include "game/ui/ui_shared_popups.h"
@@ -43,13 +46,50 @@ void HudSample(engine::GameObject* root)
     auto* hud = root->GetComponent<UiHud>();
     if (!hud)
         return;
-    SetText(hud->txtStageName, "Chapter 1-10");
-    SetText(hud->txtTimer, "02:59");
-    SetText(hud->txtWave, "Wave 10/10");
-    SetText(hud->txtCaution, "Boss incoming");
-    SetText(hud->txtKill, "1,234");
+    // A chapter stage in play, 2:59 left of 3:00, with its boss caution up.
+    static const Vessa::RowStage row = [] {
+        Vessa::RowStage stage;
+        stage.Key = "ch_1_10";
+        stage.TimeLimit = 180.0f;
+        return stage;
+    }();
+    static const auto stage = std::make_shared<Stage>(row, EChallengeType::CHAPTER);
+    SetText(hud->txtStageName, "Mossy Hollow 10");
+    if (UiTimerGauge* timer = hud->TimerGauge.Get()) {
+        timer->Initialize(180.0f, 179.0f);
+    }
+    if (UiHudKillCount* kills = hud->UiKillCount.Get()) {
+        kills->Initialize(stage);
+        kills->GetRectTransform()->SetAnchoredPosition(kills->destAnchoredPos);
+    }
+    if (UiGoldHud* gold = hud->GoldText.Get())
+        gold->UpdateValue(1234);
+    SetText(hud->txtWave, "wave 10/10");
     SetText(hud->txtState, "ON_PLAY");
+    hud->Warning(EWarningType::BOSS);
 }
+
+// A chapter stage cleared: its kills, its kill gold and the bounty's bonus.
+void ResultSample(engine::GameObject* root)
+{
+    static const Vessa::RowStage row = [] {
+        Vessa::RowStage stage;
+        stage.Key = "ch_1_3";
+        stage.TimeLimit = 165.0f;
+        return stage;
+    }();
+    auto stage = std::make_shared<ChapterStage>(row);
+    stage->Logger.NormalKillCount = 42;
+    stage->Logger.BossKillCount = 1;
+    stage->StageReward = RewardContainer::Create(EItemType::CURRENCY, "gold", 186, false);
+    stage->BoostReward = RewardContainer::Create(EItemType::CURRENCY, "gold", 93, true);
+    stage->KillBonus = 93;
+    stage->BoostConsume = 43;
+    ShowWith<UiResultPopup>(root, StageResultData{stage, EGameClearType::CLEAR});
+}
+
+// The auto merge up to level 3 of rare dice.
+void MergeSample(engine::GameObject* root) { ShowWith<UiMergePopup>(root, MergePopupData{}); }
 
 void RewardCellSample(engine::GameObject* root)
 {
@@ -104,11 +144,14 @@ void FormationEffectSample(engine::GameObject* root)
     view->RefreshUi(&effect);
 }
 
-const std::array<TemplateSample, 9> kSamples = {{
-    {stage_address::kResultPopup,
+const std::array<TemplateSample, 11> kSamples = {{
+    {stage_address::kResultPopup, ResultSample},
+    {stage_address::kPausePopup,
      [](engine::GameObject* root) {
-         ShowWith<UiResultPopup>(root, StageResultData{nullptr, EGameClearType::CLEAR});
+         if (auto* pause = root->GetComponent<UiPausePopup>())
+             pause->Show(true);
      }},
+    {stage_address::kMergePopup, MergeSample},
     {stage_address::kHud, HudSample},
     {ui_address::kNoticePopup,
      [](engine::GameObject* root) {
