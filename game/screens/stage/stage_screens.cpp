@@ -8,21 +8,25 @@
 #include "game/screens/stage/ui_formation_grid.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
+#include "game/ui/ui_lies_over.h"
 
 namespace korvane {
 
 namespace {
 
-// The back key opens the pause popup over the formation rather than closing it.
+// The back key opens the pause popup over the formation rather than closing it. The formation
+// lets the touches beside its own controls through to the HUD's buttons (pause, home).
 ui::Node FormationPopupTemplate()
 {
-    return ui::Popup("popupFormation",
+    return ui::Panel("popupFormation",
                      {
                          ui::Text("txtFormation", "formation").Anchor({0.5f, 0.6f}),
                          stage_templates::LabeledButton("btnVantle", "Start", {0.5f, 0.3f}),
                      })
+        .With<UiLiesOver>()
         .Controller<UiFormationPopup>({}, [](UiFormationPopup& popup) { popup.BlockEscKey = true; })
-        .OnClick("btnVantle", &UiFormationPopup::OnVantle);
+        .OnClick("btnVantle", &UiFormationPopup::OnVantle)
+        .Hidden();
 }
 
 } // namespace

@@ -113,7 +113,7 @@ ui::Node HudTemplate()
                    TimerGauge(),
                    LabeledButton("btnPause", "II", {0.93f, 0.965f}, {130.0f, 110.0f}),
                    Text("txtStageName").Anchor({0.5f, 0.915f}).Size({860.0f, 80.0f}).Font(52.0f),
-                   Text("txtStageDesc").Anchor({0.5f, 0.875f}).Size({1000.0f, 60.0f}).Font(32.0f).With<Localizer>(),
+                   Text("txtStageDesc").Anchor({0.5f, 0.87f}).Size({1000.0f, 90.0f}).Font(30.0f).With<Localizer>(),
                    KillCounter(),
                    GoldLabel(),
                    Text("txtWave").Anchor({0.5f, 0.785f}),

@@ -337,6 +337,8 @@ void UiResultPopup::RefreshUi()
     SetText(txtResult, std::string(engine::EnumName(m_data->clearType)));
     SetShown(ClearPanel, clear);
     SetShown(DefeatPanel, !clear);
+    if (!clear)
+        SetText(txtDefeat, m_data->clearType == EGameClearType::TIME_OVER ? TimeOverText : DeathText);
     SetShown(btnContinue, clear);
     SetShown(btnReplay, false);
     SetShown(btnRetry, !clear);

@@ -174,6 +174,10 @@ public:
     engine::Ref<UiText> txtResult;
     engine::Ref<engine::GameObject> ClearPanel;
     engine::Ref<engine::GameObject> DefeatPanel;
+    // The defeat's line: how the attempt was lost.
+    engine::Ref<UiText> txtDefeat;
+    std::string DeathText = "The dice fell.";
+    std::string TimeOverText = "Out of time.";
     engine::Ref<engine::GameObject> btnContinue;
     engine::Ref<engine::GameObject> btnRetry;
     engine::Ref<engine::GameObject> btnReplay;

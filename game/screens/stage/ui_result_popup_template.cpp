@@ -162,10 +162,13 @@ ui::Node ResultPopupTemplate()
             {{"txtResult", &UiResultPopup::txtResult},
              {"ClearPanel", &UiResultPopup::ClearPanel},
              {"DefeatPanel", &UiResultPopup::DefeatPanel},
+             {"DefeatPanel/txtDefeat", &UiResultPopup::txtDefeat},
              {"btnContinue", &UiResultPopup::btnContinue},
              {"btnRetry", &UiResultPopup::btnRetry},
              {"btnReplay", &UiResultPopup::btnReplay}},
             [](UiResultPopup& popup) {
+                // The back key leaves a result alone: only its buttons go on from it.
+                popup.BlockEscKey = true;
                 engine::GameObject* root = popup.GetGameObject();
                 auto panel = [root](const char* path) {
                     engine::Transform* found = root->GetTransform()->Find(path);

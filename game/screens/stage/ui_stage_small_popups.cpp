@@ -183,7 +183,7 @@ void UiDiceStatLine::RefreshUi(double value, double added)
 
 void UiDiceInfo::RefreshUi(const DiceInfoPopupData& data)
 {
-    const DiceClass* dice = data.Dice.get();
+    const DiceClass* dice = data.Dice;
     const Vessa::RowDice* row = dice ? dice->Row() : nullptr;
     if (!row)
         return;

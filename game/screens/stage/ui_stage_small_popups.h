@@ -102,8 +102,9 @@ private:
     engine::ScopedConnection m_rarity;
 };
 
+// Built by the formation editor at each press on a dice, for as long as the dice is held.
 struct DiceInfoPopupData {
-    std::shared_ptr<DiceClass> Dice;
+    const DiceClass* Dice = nullptr;
     const FormationEffect* EffectApplied = nullptr;
     // The dice's own pattern (a royal dice's), drawn in the popup's mini grid.
     const FormationEffect* OwnEffect = nullptr;

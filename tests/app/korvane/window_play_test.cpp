@@ -289,6 +289,41 @@ TEST_F(StageWindowTest, AStageStartedByMouseDrawsItsMonstersAndCountsItsKills)
     EXPECT_EQ(session->Finish(), 0);
 }
 
+// The first chapter stage in a window: the HUD drawn in play, and the clear panel drawn at its end.
+class ChapterWindowTest : public WindowPlayTest {
+protected:
+    void Configure(Options& options) override
+    {
+        options.stage = "ch_1_1";
+        options.seed = 1;
+    }
+};
+
+TEST_F(ChapterWindowTest, TheHudInPlayAndTheClearPanelAreDrawn)
+{
+    ASSERT_TRUE(StepUntilLine("LoadingCanvas hidden"));
+    const Box start = LayoutBox("btnVantle");
+    Tap(start.x + start.width / 2, start.y + start.height / 2);
+    ASSERT_TRUE(StepUntilLine("killCount/txtNormalKill \"3\"", 1800));
+
+    // In play: the countdown's bar and time, the stage name and the kill counter.
+    const engine::RgbaImage play = Shot("stage_in_play.png");
+    const Box bar = LayoutBox("timerGauge/imgTopFill");
+    EXPECT_GT(CountIn(play, bar, ColorOf("timerGauge/imgTopFill"), 12), bar.width * bar.height / 2)
+        << "the bar is filled by the time left";
+    for (const char* text : {"timerGauge/txtTime", "hud/txtStageName", "killCount/txtNormalKill"})
+        EXPECT_GT(CountIn(play, LayoutBox(text), ColorOf(text)), 50) << text;
+
+    // The clear: the chapter panel with its kills and its reward cells, and next.
+    ASSERT_TRUE(StepUntilLine("popupResult shown", 3000));
+    const engine::RgbaImage clear = Shot("clear_panel.png");
+    for (const char* text : {"popupResult/txtResult", "panelChapter/txtNormalKill", "btnContinue/txtContinue"})
+        EXPECT_GT(CountIn(clear, LayoutBox(text), ColorOf(text)), 50) << text;
+    const Box rewards = LayoutBox("panelChapter/groupReward");
+    EXPECT_GT(CountIn(clear, rewards, engine::Color32(255, 255, 255, 255)), 100) << "the reward cells' texts";
+    EXPECT_EQ(session->Finish(), 0);
+}
+
 TEST(HeadlessScreenshotTest, AHeadlessRunWritesTheScreenshotItWasAskedFor)
 {
     const std::filesystem::path folder = Fresh("headless_shot");
