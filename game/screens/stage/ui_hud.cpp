@@ -43,6 +43,7 @@ void UiHud::Awake()
     (void)instance();
     m_anim = AnimRef;
     UiPopup::Initialize();
+    m_canvas = GetComponent<engine::Canvas>();
     SetCautionShown(false);
     if (UiHudKillCount* kills = UiKillCount.Get())
         kills->GetGameObject()->SetActive(false);

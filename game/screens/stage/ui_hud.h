@@ -21,6 +21,7 @@
 #include "engine/reactive/disposable.h"
 #include "engine/reactive/signal.h"
 #include "engine/routine/routine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/stage/stage_view.h"
 #include "game/core/singleton/singleton.h"
@@ -78,6 +79,8 @@ public:
     UiResultPopup* ResultPopup() const { return m_result.Get(); }
     UiPausePopup* PausePopup() const { return m_pause.Get(); }
     engine::Vector2 LastScreenSize() const { return lastScreenSize; }
+    // The HUD's own canvas, taken when the HUD is created.
+    engine::Canvas* MainCanvas() const { return m_canvas.Get(); }
 
     // --- template values ---
     engine::Ref<engine::Animator> AnimRef;
@@ -105,6 +108,7 @@ private:
     void SetCautionShown(bool shown);
 
     engine::Ref<engine::Animator> m_anim;
+    engine::Ref<engine::Canvas> m_canvas;
     engine::Ref<UiFormationPopup> m_formation;
     engine::Ref<UiResultPopup> m_result;
     engine::Ref<UiPausePopup> m_pause;

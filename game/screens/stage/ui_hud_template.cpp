@@ -70,7 +70,7 @@ ui::Node KillCounter()
                         Text("txtBossLabel", "Boss").Anchor({0.68f, 0.5f}).Size({140.0f, 70.0f}).Font(34.0f),
                         Text("txtBossKill", "0").Anchor({0.9f, 0.5f}).Size({80.0f, 70.0f}).Font(40.0f),
                     })
-        .Anchor({0.23f, 0.83f})
+        .Anchor({0.23f, 0.815f})
         .Size({440.0f, 80.0f})
         .Position({-500.0f, 0.0f})
         .Controller<UiHudKillCount>(
@@ -89,7 +89,7 @@ ui::Node GoldLabel()
                    ui::Image("imgGold").Anchor({0.15f, 0.5f}).Size({60.0f, 60.0f}).Color({0.95f, 0.78f, 0.2f, 1.0f}),
                    Text("txtGold", "0").Anchor({0.62f, 0.5f}).Size({220.0f, 70.0f}).Font(40.0f),
                })
-        .Anchor({0.8f, 0.83f})
+        .Anchor({0.8f, 0.815f})
         .Size({320.0f, 80.0f})
         .Controller<UiGoldHud>({{"txtGold", &UiGoldHud::txtGold}});
 }
