@@ -17,8 +17,10 @@
 #include "game/progression/chapters/chapter_stage.h"
 #include "game/progression/dungeons/dungeon.h"
 #include "game/progression/dungeons/dungeon_system.h"
+#include "game/progression/grades/grade_challenge.h"
 #include "game/screens/stage/stage_popups.h"
 #include "game/tables/rows/row_dungeon.h"
+#include "game/tables/rows/row_grade.h"
 #include "game/tables/rows/row_stage.h"
 #include "game/tables/tables.h"
 #include "game/ui/build/ui_widgets.h"
@@ -165,6 +167,34 @@ TEST_F(ResultPopupTest, ADungeonHidesNextWhenNoTicketNorRefillRemainsAndOffersAR
     popup->OnContinueBtnClick();
     EXPECT_TRUE(Shown("panelDungeon/panelPurchase"));
     EXPECT_TRUE(popup->GetGameObject()->ActiveInHierarchy());
+}
+
+TEST_F(ResultPopupTest, AGradeFinalStageRaisesTheGradeAndASubStageGrantsItsRewardOnce)
+{
+    Vessa::RowGrade grade;
+    grade.UpgradeGrade = EUserGrade::E4;
+    Vessa::RowStage finalRow = StageRow("grd_3");
+    finalRow.StageType = EStageType::FINAL;
+    Show(std::make_shared<GradeChallengeStage>(finalRow, grade, 2));
+    ASSERT_TRUE(Shown("ClearPanel/panelGrade"));
+    EXPECT_TRUE(Shown("panelGrade/finalStageResult"));
+    EXPECT_FALSE(Shown("panelGrade/subStageResult"));
+    EXPECT_EQ(TextOf("finalStageResult/txtGrade"), "E4");
+    EXPECT_EQ(player->Grade().Value(), EUserGrade::E4);
+
+    auto step = std::make_shared<GradeChallengeStage>(*Vessa::Tables::Stage().Get("m_1"), grade, 0);
+    step->Rewards = {RewardContainer::Create(EItemType::CURRENCY, "gold", 400, false)};
+    step->SetClear(true);
+    Show(step);
+    EXPECT_TRUE(Shown("panelGrade/subStageResult"));
+    EXPECT_FALSE(Shown("panelGrade/finalStageResult"));
+    auto* sub = engine::GameObject::Find("panelGrade/subStageResult")->GetComponent<UiGradeSubStageResult>();
+    EXPECT_EQ(sub->rewardGroup->Count(), 1);
+    EXPECT_TRUE(step->IsRewarded);
+    // Shown again: already received, nothing granted nor redrawn.
+    sub->rewardGroup->Clear();
+    Show(step);
+    EXPECT_EQ(sub->rewardGroup->Count(), 0);
 }
 
 } // namespace

@@ -11,8 +11,11 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/runtime/headless_runner.h"
+#include "engine/ui/event_data.h"
 #include "game/player/formation/grid_coords_asset.h"
+#include "game/player/game_config_controller.h"
 #include "game/screens/stage/stage_popups.h"
 #include "game/skills/stats/stat_system.h"
 #include "game/tables/rows/row_formation_ability.h"
@@ -137,6 +140,35 @@ TEST_F(StagePopupsTest, TheDiceInfoShowsTheStatLinesWithWhatTheEffectAddsAndARoy
     EXPECT_FALSE(power->txtAdded->GetGameObject()->ActiveSelf());
     UiPopup::HidePopup(popup);
     EXPECT_FALSE(popup->uiFormationEffectInfo->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(StagePopupsTest, ThePauseSoundSettingsChangeTheStoredSettingsAndSaveThemWhenItCloses)
+{
+    auto* popup = Make<UiPausePopup>(stage_address::kPausePopup);
+    ASSERT_NE(popup, nullptr);
+    GameConfigController* config = GameConfigController::instance();
+    ASSERT_NE(config, nullptr);
+    GameConfigAsset& settings = *GameConfigController::ConfigAsset();
+    settings.BgmVolume = 80.0f;
+    settings.bSfxMute = true;
+    UiPopup::ShowPopup(popup, true, false, false);
+    UiSoundConfig* sound = popup->uiSoundConfig.Get();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FLOAT_EQ(sound->sliderBgm->Value(), 0.8f);
+    EXPECT_TRUE(sound->onoffBgm->IsOn) << "music plays";
+    EXPECT_FALSE(sound->onoffSfx->IsOn) << "effects are muted";
+
+    sound->sliderBgm->SetValue(0.3f);
+    EXPECT_FLOAT_EQ(settings.BgmVolume, 30.0f);
+    engine::PointerEventData click;
+    sound->onoffSfx->OnPointerClick(click);
+    EXPECT_FALSE(settings.bSfxMute);
+    EXPECT_FALSE(engine::Prefs::HasKey(GameConfigController::kPrefsKey));
+    UiPopup::HidePopup(popup);
+    EXPECT_TRUE(engine::Prefs::HasKey(GameConfigController::kPrefsKey)) << "saved as the popup closed";
+    // Hidden, it no longer listens.
+    sound->sliderBgm->SetValue(0.9f);
+    EXPECT_FLOAT_EQ(settings.BgmVolume, 30.0f);
 }
 
 } // namespace
