@@ -176,6 +176,8 @@ ui::Node ResultPopupTemplate()
                 };
                 popup.uiClearResultList = {{EChallengeType::DEFAULT, panel("ClearPanel/panelDefault")},
                                            {EChallengeType::CHAPTER, panel("ClearPanel/panelChapter")},
+                                           // The boss challenges' stages are of the BOSS type.
+                                           {EChallengeType::BOSS, panel("ClearPanel/panelChallenge")},
                                            {EChallengeType::CHALLENGE, panel("ClearPanel/panelChallenge")},
                                            {EChallengeType::DUNGEON, panel("ClearPanel/panelDungeon")},
                                            {EChallengeType::GRADE, panel("ClearPanel/panelGrade")}};

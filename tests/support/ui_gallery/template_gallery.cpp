@@ -130,7 +130,7 @@ void ShowResult(engine::GameObject* root, std::shared_ptr<Stage> stage, EGameCle
 
 void DefaultResultSample(engine::GameObject* root)
 {
-    auto stage = std::make_shared<Stage>(SampleStageRow(), EChallengeType::BOSS);
+    auto stage = std::make_shared<Stage>(SampleStageRow(), EChallengeType::MISSION);
     stage->Rewards = SampleRewards();
     ShowResult(root, stage);
 }

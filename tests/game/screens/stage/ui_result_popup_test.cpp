@@ -14,11 +14,13 @@
 #include "engine/runtime/headless_runner.h"
 #include "game/player/condition/player_level_require_condition.h"
 #include "game/player/korvane_player.h"
+#include "game/progression/challenges/challenge.h"
 #include "game/progression/chapters/chapter_stage.h"
 #include "game/progression/dungeons/dungeon.h"
 #include "game/progression/dungeons/dungeon_system.h"
 #include "game/progression/grades/grade_challenge.h"
 #include "game/screens/stage/stage_popups.h"
+#include "game/tables/rows/row_challenge.h"
 #include "game/tables/rows/row_dungeon.h"
 #include "game/tables/rows/row_grade.h"
 #include "game/tables/rows/row_stage.h"
@@ -111,7 +113,7 @@ TEST_F(ResultPopupTest, AStageKindWithoutAPanelOfItsOwnShowsTheDefaultAmount)
     EXPECT_EQ(TextOf("panelDefault/txtAmount"), "") << "no reward, no amount";
     EXPECT_TRUE(Shown("popupResult/btnContinue"));
 
-    auto paid = std::make_shared<Stage>(*Vessa::Tables::Stage().Get("m_1"), EChallengeType::BOSS);
+    auto paid = std::make_shared<Stage>(*Vessa::Tables::Stage().Get("m_1"), EChallengeType::EVENT);
     paid->Rewards = {RewardContainer::Create(EItemType::CURRENCY, "gold", 150, false)};
     Show(paid);
     EXPECT_EQ(TextOf("panelDefault/txtAmount"), "150");
@@ -167,6 +169,27 @@ TEST_F(ResultPopupTest, ADungeonHidesNextWhenNoTicketNorRefillRemainsAndOffersAR
     popup->OnContinueBtnClick();
     EXPECT_TRUE(Shown("panelDungeon/panelPurchase"));
     EXPECT_TRUE(popup->GetGameObject()->ActiveInHierarchy());
+}
+
+TEST_F(ResultPopupTest, AChallengeClearShowsItsProgressAndRewardsAndNextWhileAStageFollows)
+{
+    const Vessa::RowChallenge challenge;
+    auto last = std::make_shared<ChallengeStage>(*Vessa::Tables::Stage().Get("m_1"), challenge, 2, [] {});
+    last->Rewards = {RewardContainer::Create(EItemType::CURRENCY, "gold", 400, false),
+                     RewardContainer::Create(EItemType::CURRENCY, "dia", 30, false)};
+    Show(last);
+    ASSERT_TRUE(Shown("ClearPanel/panelChallenge"));
+    auto* panel = dynamic_cast<UiClearResultChallenge*>(popup->ActiveResult());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->progressStepped->CurStep(), 2.0f);
+    EXPECT_EQ(panel->rewardGroup->Count(), 2);
+    EXPECT_FALSE(Shown("popupResult/btnContinue")) << "the challenge's last stage";
+
+    auto first = std::make_shared<ChallengeStage>(*Vessa::Tables::Stage().Get("m_1"), challenge, 1, [] {});
+    first->Next = last.get();
+    Show(first);
+    EXPECT_TRUE(Shown("popupResult/btnContinue"));
+    EXPECT_EQ(panel->rewardGroup->Count(), static_cast<int>(first->Rewards.size())) << "the new stage's rewards only";
 }
 
 TEST_F(ResultPopupTest, AGradeFinalStageRaisesTheGradeAndASubStageGrantsItsRewardOnce)
