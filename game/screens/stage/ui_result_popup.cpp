@@ -183,7 +183,7 @@ void UiClearResultChallenge::RefreshUi(const StageResultData& data)
         group->RefreshUi(stage->Rewards);
 }
 
-void UiDungeonChargePurchase::RefreshUi(Dungeon* dungeon, std::function<void(EResult)> callback)
+void UiResultDungeonRecharge::RefreshUi(Dungeon* dungeon, std::function<void(EResult)> callback)
 {
     m_dungeon = dungeon;
     m_callback = std::move(callback);
@@ -195,7 +195,7 @@ void UiDungeonChargePurchase::RefreshUi(Dungeon* dungeon, std::function<void(ERe
                                            dungeon->RemainChargePurchase));
 }
 
-void UiDungeonChargePurchase::OnClickPurchase()
+void UiResultDungeonRecharge::OnClickPurchase()
 {
     if (!m_dungeon)
         return;
@@ -208,13 +208,13 @@ void UiDungeonChargePurchase::OnClickPurchase()
 
 void UiClearResultDungeon::Awake()
 {
-    if (UiDungeonChargePurchase* purchase = panelPurchase.Get())
+    if (UiResultDungeonRecharge* purchase = panelPurchase.Get())
         purchase->GetGameObject()->SetActive(false);
 }
 
 void UiClearResultDungeon::ActiveShow(bool bShow)
 {
-    if (UiDungeonChargePurchase* purchase = panelPurchase.Get())
+    if (UiResultDungeonRecharge* purchase = panelPurchase.Get())
         purchase->GetGameObject()->SetActive(false);
     UiClearResult::ActiveShow(bShow);
 }
@@ -238,7 +238,7 @@ void UiClearResultDungeon::RefreshUi(const StageResultData& data)
 
 bool UiClearResultDungeon::PreProcessContinue()
 {
-    UiDungeonChargePurchase* purchase = panelPurchase.Get();
+    UiResultDungeonRecharge* purchase = panelPurchase.Get();
     if (_dungeon && _dungeon->CanChallenge() == EResult::FAIL_NOT_ENOUGH_TICKET) {
         if (purchase) {
             purchase->RefreshUi(_dungeon, engine::BindLive(this, &UiClearResultDungeon::CallbackPurchase));
@@ -259,14 +259,14 @@ void UiClearResultDungeon::CallbackPurchase(EResult ret)
         tickets->SetArg(0, _dungeon->RemainTicket);
 }
 
-void UiGradeFinalStageResult::RefreshUi(const Stage& stage)
+void UiResultGradeFinal::RefreshUi(const Stage& stage)
 {
     const auto* grade = dynamic_cast<const GradeChallengeStage*>(&stage);
     if (grade)
         SetText(txtGrade, std::string(engine::EnumName(grade->RowGrade.UpgradeGrade)));
 }
 
-void UiGradeSubStageResult::RefreshUi(const Stage& stage)
+void UiResultGradeStep::RefreshUi(const Stage& stage)
 {
     if (UiRewardCellGroup* group = rewardGroup.Get())
         group->RefreshUi(stage.Rewards);
@@ -277,8 +277,8 @@ void UiClearResultGrade::RefreshUi(const StageResultData& data)
     auto* stage = dynamic_cast<GradeChallengeStage*>(data.stage.get());
     if (!stage)
         return;
-    UiGradeSubStageResult* sub = subStageResult.Get();
-    UiGradeFinalStageResult* final = finalStageResult.Get();
+    UiResultGradeStep* sub = subStageResult.Get();
+    UiResultGradeFinal* final = finalStageResult.Get();
     const bool isFinal = stage->Row.StageType == EStageType::FINAL;
     if (sub)
         sub->GetGameObject()->SetActive(!isFinal);

@@ -86,7 +86,7 @@ public:
 
 // The ticket refill a dungeon offers on continue when its tickets ran out: its price and a buy
 // button; the popup hears how the purchase went.
-class UiDungeonChargePurchase : public UiComponent {
+class UiResultDungeonRecharge : public UiComponent {
 public:
     engine::Ref<UiText> txtPurchase;
 
@@ -104,7 +104,7 @@ public:
     engine::Ref<Localizer> localTxtRemainTicket;
     engine::Ref<UiRewardCellGroup> RewardGroup;
     engine::Ref<engine::GameObject> btnNext;
-    engine::Ref<UiDungeonChargePurchase> panelPurchase;
+    engine::Ref<UiResultDungeonRecharge> panelPurchase;
 
     void RefreshUi(const StageResultData& data) override;
     void ActiveShow(bool bShow) override;
@@ -120,12 +120,12 @@ private:
 };
 
 // The grade raised by a final grade stage, and the step reward of the others.
-class UiGradeFinalStageResult : public UiComponent {
+class UiResultGradeFinal : public UiComponent {
 public:
     engine::Ref<UiText> txtGrade;
     void RefreshUi(const Stage& stage);
 };
-class UiGradeSubStageResult : public UiComponent {
+class UiResultGradeStep : public UiComponent {
 public:
     engine::Ref<UiRewardCellGroup> rewardGroup;
     void RefreshUi(const Stage& stage);
@@ -133,8 +133,8 @@ public:
 
 class UiClearResultGrade : public UiClearResult {
 public:
-    engine::Ref<UiGradeSubStageResult> subStageResult;
-    engine::Ref<UiGradeFinalStageResult> finalStageResult;
+    engine::Ref<UiResultGradeStep> subStageResult;
+    engine::Ref<UiResultGradeFinal> finalStageResult;
 
     void RefreshUi(const StageResultData& data) override;
 };

@@ -83,8 +83,8 @@ ui::Node PurchasePanel()
             Text("txtPurchase").Anchor({0.5f, 0.72f}).Size({900.0f, 100.0f}).Font(32.0f),
             LabeledButton("btnPurchase", "Buy", {0.5f, 0.28f}, {280.0f, 100.0f}),
         })
-        .Controller<UiDungeonChargePurchase>({{"txtPurchase", &UiDungeonChargePurchase::txtPurchase}})
-        .OnClick("btnPurchase", &UiDungeonChargePurchase::OnClickPurchase);
+        .Controller<UiResultDungeonRecharge>({{"txtPurchase", &UiResultDungeonRecharge::txtPurchase}})
+        .OnClick("btnPurchase", &UiResultDungeonRecharge::OnClickPurchase);
 }
 
 ui::Node DungeonPanel()
@@ -113,11 +113,11 @@ ui::Node GradePanel()
                          ui::Panel("subStageResult",
                                    {Line("txtSubResult", "Trial step cleared", 0.85f, 0.5f, 900.0f),
                                     RewardRow("rewardGroup", 0.5f)})
-                             .Controller<UiGradeSubStageResult>({{"rewardGroup", &UiGradeSubStageResult::rewardGroup}}),
+                             .Controller<UiResultGradeStep>({{"rewardGroup", &UiResultGradeStep::rewardGroup}}),
                          ui::Panel("finalStageResult",
                                    {Line("txtFinalResult", "Grade up", 0.7f, 0.5f, 900.0f),
                                     Text("txtGrade").Anchor({0.5f, 0.45f}).Size({600.0f, 140.0f}).Font(96.0f)})
-                             .Controller<UiGradeFinalStageResult>({{"txtGrade", &UiGradeFinalStageResult::txtGrade}}),
+                             .Controller<UiResultGradeFinal>({{"txtGrade", &UiResultGradeFinal::txtGrade}}),
                      })
         .Controller<UiClearResultGrade>({{"subStageResult", &UiClearResultGrade::subStageResult},
                                          {"finalStageResult", &UiClearResultGrade::finalStageResult}});

@@ -36,9 +36,9 @@ std::string StatNumber(EStat stat, double value)
 }
 } // namespace
 
-// ---- UiSoundConfig ----
+// ---- UiPauseSoundConfig ----
 
-void UiSoundConfig::RefreshUi()
+void UiPauseSoundConfig::RefreshUi()
 {
     Clear();
     m_changed = false;
@@ -49,7 +49,7 @@ void UiSoundConfig::RefreshUi()
     if (engine::Slider* bgm = sliderBgm.Get()) {
         bgm->SetValueWithoutNotify(settings->BgmVolumeNormalized());
         _subscriber.emplace_back(
-            bgm->OnValueChanged().Connect(engine::BindLive(this, [config](UiSoundConfig& self, float value) {
+            bgm->OnValueChanged().Connect(engine::BindLive(this, [config](UiPauseSoundConfig& self, float value) {
                 config->OnBgmVolumeChanged(value);
                 self.m_changed = true;
             })));
@@ -57,7 +57,7 @@ void UiSoundConfig::RefreshUi()
     if (engine::Slider* sfx = sliderSfx.Get()) {
         sfx->SetValueWithoutNotify(settings->SfxVolumeNormalized());
         _subscriber.emplace_back(
-            sfx->OnValueChanged().Connect(engine::BindLive(this, [config](UiSoundConfig& self, float value) {
+            sfx->OnValueChanged().Connect(engine::BindLive(this, [config](UiPauseSoundConfig& self, float value) {
                 config->OnSfxVolumeChanged(value);
                 self.m_changed = true;
             })));
@@ -65,21 +65,21 @@ void UiSoundConfig::RefreshUi()
     // A mark is on while its sound plays.
     if (UiOnOff* bgm = onoffBgm.Get()) {
         bgm->RefreshUi(!settings->bBgmMute);
-        _subscriber.emplace_back(bgm->onUpdate.Add(engine::BindLive(this, [config](UiSoundConfig& self, UiOnOff*) {
+        _subscriber.emplace_back(bgm->onUpdate.Add(engine::BindLive(this, [config](UiPauseSoundConfig& self, UiOnOff*) {
             config->ToggleBgmMute();
             self.m_changed = true;
         })));
     }
     if (UiOnOff* sfx = onoffSfx.Get()) {
         sfx->RefreshUi(!settings->bSfxMute);
-        _subscriber.emplace_back(sfx->onUpdate.Add(engine::BindLive(this, [config](UiSoundConfig& self, UiOnOff*) {
+        _subscriber.emplace_back(sfx->onUpdate.Add(engine::BindLive(this, [config](UiPauseSoundConfig& self, UiOnOff*) {
             config->ToggleSfxMute();
             self.m_changed = true;
         })));
     }
 }
 
-void UiSoundConfig::Clear()
+void UiPauseSoundConfig::Clear()
 {
     _subscriber.clear();
     if (m_changed)
@@ -98,13 +98,13 @@ void UiPausePopup::OnAwakeInit()
 
 void UiPausePopup::OnShow()
 {
-    if (UiSoundConfig* sound = uiSoundConfig.Get())
+    if (UiPauseSoundConfig* sound = uiSoundConfig.Get())
         sound->RefreshUi();
 }
 
 void UiPausePopup::OnHide()
 {
-    if (UiSoundConfig* sound = uiSoundConfig.Get())
+    if (UiPauseSoundConfig* sound = uiSoundConfig.Get())
         sound->Clear();
 }
 

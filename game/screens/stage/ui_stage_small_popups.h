@@ -32,7 +32,7 @@ namespace korvane {
 
 // The music and effect volume sliders and mute marks, from and to the stored game settings; the
 // settings are saved when the panel lets go of them.
-class UiSoundConfig : public UiComponent {
+class UiPauseSoundConfig : public UiComponent {
 public:
     engine::Ref<engine::Slider> sliderBgm;
     engine::Ref<engine::Slider> sliderSfx;
@@ -51,7 +51,7 @@ private:
 
 class UiPausePopup : public UiPopup {
 public:
-    engine::Ref<UiSoundConfig> uiSoundConfig;
+    engine::Ref<UiPauseSoundConfig> uiSoundConfig;
 
     EPopupLayer Layer() const override { return EPopupLayer::SYSTEM; }
     void OnAwakeInit() override;

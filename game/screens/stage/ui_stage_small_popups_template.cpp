@@ -71,10 +71,10 @@ ui::Node SoundConfig()
                     })
         .Anchor({0.5f, 0.5f})
         .Size({880.0f, 320.0f})
-        .Controller<UiSoundConfig>({{"sliderBgm", &UiSoundConfig::sliderBgm},
-                                    {"sliderSfx", &UiSoundConfig::sliderSfx},
-                                    {"onoffBgm", &UiSoundConfig::onoffBgm},
-                                    {"onoffSfx", &UiSoundConfig::onoffSfx}});
+        .Controller<UiPauseSoundConfig>({{"sliderBgm", &UiPauseSoundConfig::sliderBgm},
+                                         {"sliderSfx", &UiPauseSoundConfig::sliderSfx},
+                                         {"onoffBgm", &UiPauseSoundConfig::onoffBgm},
+                                         {"onoffSfx", &UiPauseSoundConfig::onoffSfx}});
 }
 
 } // namespace

@@ -160,7 +160,7 @@ void GradeResultSample(engine::GameObject* root)
     }();
     auto stage = std::make_shared<GradeChallengeStage>(SampleStageRow(EStageType::FINAL), grade, 3);
     ShowResult(root, stage);
-    if (auto* final = root->GetComponentInChildren<UiGradeFinalStageResult>())
+    if (auto* final = root->GetComponentInChildren<UiResultGradeFinal>())
         final->RefreshUi(*stage);
 }
 

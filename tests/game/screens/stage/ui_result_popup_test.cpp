@@ -211,7 +211,7 @@ TEST_F(ResultPopupTest, AGradeFinalStageRaisesTheGradeAndASubStageGrantsItsRewar
     Show(step);
     EXPECT_TRUE(Shown("panelGrade/subStageResult"));
     EXPECT_FALSE(Shown("panelGrade/finalStageResult"));
-    auto* sub = engine::GameObject::Find("panelGrade/subStageResult")->GetComponent<UiGradeSubStageResult>();
+    auto* sub = engine::GameObject::Find("panelGrade/subStageResult")->GetComponent<UiResultGradeStep>();
     EXPECT_EQ(sub->rewardGroup->Count(), 1);
     EXPECT_TRUE(step->IsRewarded);
     // Shown again: already received, nothing granted nor redrawn.

@@ -152,7 +152,7 @@ TEST_F(StagePopupsTest, ThePauseSoundSettingsChangeTheStoredSettingsAndSaveThemW
     settings.BgmVolume = 80.0f;
     settings.bSfxMute = true;
     UiPopup::ShowPopup(popup, true, false, false);
-    UiSoundConfig* sound = popup->uiSoundConfig.Get();
+    UiPauseSoundConfig* sound = popup->uiSoundConfig.Get();
     ASSERT_NE(sound, nullptr);
     EXPECT_FLOAT_EQ(sound->sliderBgm->Value(), 0.8f);
     EXPECT_TRUE(sound->onoffBgm->IsOn) << "music plays";
