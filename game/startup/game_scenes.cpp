@@ -142,6 +142,8 @@ public:
 protected:
     void Start() override
     {
+        // The texts in the player's language, as the entry screen sets them up on the lobby path.
+        LocalizeController::Initialize();
         if (StopOnUnreadableStore())
             return;
         KorvanePlayer* player = KorvanePlayer::Player();

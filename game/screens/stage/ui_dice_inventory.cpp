@@ -116,7 +116,7 @@ void UiDiceInventory::Awake()
 void UiDiceInventory::Start()
 {
     if (UiHud::HasInstance())
-        m_screenSize = UiHud::instance()->ScreenSizeChangeEvent.Add(engine::BindLive(
+        m_screenSize = UiHud::instance()->ScreenSizeChangeEvent.Connect(engine::BindLive(
             this, [](UiDiceInventory& strip, int width, int height) { strip.OnScreenSizeChange(width, height); }));
 }
 

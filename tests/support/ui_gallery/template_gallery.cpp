@@ -13,7 +13,13 @@
 #include "game/player/formation/formation.h"
 #include "game/player/formation/formation_effect.h"
 #include "game/player/formation/grid_coords_asset.h"
+#include "game/progression/challenges/challenge.h"
+#include "game/progression/chapters/chapter_stage.h"
+#include "game/progression/dungeons/dungeon.h"
+#include "game/progression/grades/grade_challenge.h"
+#include "game/progression/stages/stage.h"
 #include "game/screens/stage/stage_popups.h"
+#include "game/screens/stage/stage_templates.h"
 #include "game/screens/stage/ui_dice_inventory.h"
 #include "game/screens/stage/ui_filter_view.h"
 #include "game/screens/stage/ui_formation.h"
@@ -23,8 +29,11 @@
 #include "game/screens/widgets/ui_icon_dice.h"
 #include "game/startup/game_scenes.h"
 #include "game/tables/loader/table_resources.h"
+#include "game/tables/rows/row_challenge.h"
 #include "game/tables/rows/row_dice.h"
 #include "game/tables/rows/row_formation_ability.h"
+#include "game/tables/rows/row_grade.h"
+#include "game/tables/rows/row_stage.h"
 #include "game/tables/tables.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_reward_popup.h"
@@ -51,13 +60,120 @@ void HudSample(engine::GameObject* root)
     auto* hud = root->GetComponent<UiHud>();
     if (!hud)
         return;
-    SetText(hud->txtStageName, "Chapter 1-10");
-    SetText(hud->txtTimer, "02:59");
-    SetText(hud->txtWave, "Wave 10/10");
-    SetText(hud->txtCaution, "Boss incoming");
-    SetText(hud->txtKill, "1,234");
+    // A chapter stage in play, 2:59 left of 3:00, with its boss caution up.
+    static const Vessa::RowStage row = [] {
+        Vessa::RowStage stage;
+        stage.Key = "ch_1_10";
+        stage.TimeLimit = 180.0f;
+        return stage;
+    }();
+    static const auto stage = std::make_shared<Stage>(row, EChallengeType::CHAPTER);
+    SetText(hud->txtStageName, "Mossy Hollow 10");
+    if (UiTimerGauge* timer = hud->TimerGauge.Get()) {
+        timer->Initialize(180.0f, 179.0f);
+    }
+    if (UiHudKillCount* kills = hud->UiKillCount.Get()) {
+        kills->Initialize(stage);
+        kills->GetRectTransform()->SetAnchoredPosition(kills->destAnchoredPos);
+    }
+    if (UiGoldHud* gold = hud->GoldText.Get())
+        gold->UpdateValue(1234);
+    SetText(hud->txtWave, "wave 10/10");
     SetText(hud->txtState, "ON_PLAY");
+    hud->Warning(EWarningType::BOSS);
 }
+
+// A chapter stage cleared: its kills, its kill gold and the bounty's bonus.
+void ResultSample(engine::GameObject* root)
+{
+    static const Vessa::RowStage row = [] {
+        Vessa::RowStage stage;
+        stage.Key = "ch_1_3";
+        stage.TimeLimit = 165.0f;
+        return stage;
+    }();
+    auto stage = std::make_shared<ChapterStage>(row);
+    stage->Logger.NormalKillCount = 42;
+    stage->Logger.BossKillCount = 1;
+    stage->StageReward = RewardContainer::Create(EItemType::CURRENCY, "gold", 186, false);
+    stage->BoostReward = RewardContainer::Create(EItemType::CURRENCY, "gold", 93, true);
+    stage->KillBonus = 93;
+    stage->BoostConsume = 43;
+    ShowWith<UiResultPopup>(root, StageResultData{stage, EGameClearType::CLEAR});
+}
+
+// The result popup's other panels, each under an address of the gallery's own.
+constexpr std::string_view kResultDefeat = "Gallery/popup_result_defeat.prefab";
+constexpr std::string_view kResultDefault = "Gallery/popup_result_default.prefab";
+constexpr std::string_view kResultChallenge = "Gallery/popup_result_challenge.prefab";
+constexpr std::string_view kResultDungeon = "Gallery/popup_result_dungeon.prefab";
+constexpr std::string_view kResultGrade = "Gallery/popup_result_grade.prefab";
+
+const Vessa::RowStage& SampleStageRow(EStageType type = EStageType::NORMAL)
+{
+    static const Vessa::RowStage normal = [] {
+        Vessa::RowStage stage;
+        stage.Key = "sample_1_2";
+        stage.TimeLimit = 150.0f;
+        return stage;
+    }();
+    static const Vessa::RowStage final = [] {
+        Vessa::RowStage stage = normal;
+        stage.StageType = EStageType::FINAL;
+        return stage;
+    }();
+    return type == EStageType::FINAL ? final : normal;
+}
+
+RewardList SampleRewards()
+{
+    return {RewardContainer::Create(EItemType::CURRENCY, "gold", 2500, false),
+            RewardContainer::Create(EItemType::CURRENCY, "dia", 30, false)};
+}
+
+void ShowResult(engine::GameObject* root, std::shared_ptr<Stage> stage, EGameClearType type = EGameClearType::CLEAR)
+{
+    ShowWith<UiResultPopup>(root, StageResultData{std::move(stage), type});
+}
+
+void DefaultResultSample(engine::GameObject* root)
+{
+    auto stage = std::make_shared<Stage>(SampleStageRow(), EChallengeType::MISSION);
+    stage->Rewards = SampleRewards();
+    ShowResult(root, stage);
+}
+
+void ChallengeResultSample(engine::GameObject* root)
+{
+    static const Vessa::RowChallenge challenge;
+    auto stage = std::make_shared<ChallengeStage>(SampleStageRow(), challenge, 2, [] {});
+    stage->Rewards = SampleRewards();
+    ShowResult(root, stage);
+}
+
+void DungeonResultSample(engine::GameObject* root)
+{
+    auto stage = std::make_shared<DungeonStage>(SampleStageRow());
+    stage->Rewards = SampleRewards();
+    ShowResult(root, stage);
+}
+
+// A grade's final stage, its grade shown.
+void GradeResultSample(engine::GameObject* root)
+{
+    static const Vessa::RowGrade grade = [] {
+        Vessa::RowGrade row;
+        row.UpgradeGrade = EUserGrade::E4;
+        return row;
+    }();
+    auto stage = std::make_shared<GradeChallengeStage>(SampleStageRow(EStageType::FINAL), grade, 3);
+    ShowResult(root, stage);
+    if (auto* final = root->GetComponentInChildren<UiResultGradeFinal>())
+        final->RefreshUi(*stage);
+}
+
+// The auto merge up to level 3 of rare dice.
+void MergeSample(engine::GameObject* root) { ShowWith<UiMergePopup>(root, MergePopupData{}); }
 
 void RewardCellSample(engine::GameObject* root)
 {
@@ -90,12 +206,41 @@ void FormationTabSample(engine::GameObject* root)
         grid->LockCoords({{6, 2}});
 }
 
+const FormationEffect& SampleEffect();
+
 // A cross of four cells around the centre, drawn as it stands once the wave has settled.
 void FormationEffectSample(engine::GameObject* root)
 {
-    auto* view = root->GetComponent<UiFormationEffectInfo>();
-    if (!view)
+    if (auto* view = root->GetComponent<UiFormationEffectInfo>())
+        view->RefreshUi(&SampleEffect());
+}
+
+// A royal dice held on the board: its lines (power raised by the effect that covers it) and its
+// own pattern. The gallery has no dice tables, so the lines are written as the popup would.
+void DiceInfoSample(engine::GameObject* root)
+{
+    auto* popup = root->GetComponent<UiDiceInfoPopup>();
+    UiDiceInfo* info = popup ? popup->uiDiceInfo.Get() : nullptr;
+    if (!info)
         return;
+    SetText(info->TxtName, "Aurel");
+    SetText(info->TxtLevel, "Lv.7");
+    SetText(info->TxtTier, "<color=#F2B21B>Legend</color>");
+    SetText(info->SkillInfo, "Dawnbeam");
+    const double values[] = {1250.0, 0.15, 1.5, 0.2};
+    for (std::size_t i = 0; i < info->StatTexts.size() && i < 4; ++i)
+        if (UiDiceStatLine* line = info->StatTexts[i].Get()) {
+            SetText(line->txtName, std::string(engine::EnumName(line->StatType)));
+            line->RefreshUi(values[i], i == 0 ? 120.0 : 0.0);
+        }
+    if (UiFormationEffectInfo* pattern = popup->uiFormationEffectInfo.Get()) {
+        pattern->GetGameObject()->SetActive(true);
+        pattern->RefreshUi(&SampleEffect());
+    }
+}
+
+const FormationEffect& SampleEffect()
+{
     static const Vessa::RowFormationAbility row = [] {
         Vessa::RowFormationAbility ability;
         ability.Key = "sample";
@@ -109,7 +254,7 @@ void FormationEffectSample(engine::GameObject* root)
             return cells;
         }(),
         row);
-    view->RefreshUi(&effect);
+    return effect;
 }
 
 // Dice of the shipped tables (loaded from the content folder when no test loaded any), one of each
@@ -175,11 +320,24 @@ template <class TView> void FilterTabSample(engine::GameObject* root)
         view->CellDatas()[1]->bSelected.SetValue(true);
 }
 
-const std::array<TemplateSample, 14> kSamples = {{
-    {stage_address::kResultPopup,
+const std::array<TemplateSample, 22> kSamples = {{
+    {stage_address::kResultPopup, ResultSample},
+    {stage_address::kPausePopup,
      [](engine::GameObject* root) {
-         ShowWith<UiResultPopup>(root, StageResultData{nullptr, EGameClearType::CLEAR});
+         if (auto* pause = root->GetComponent<UiPausePopup>())
+             pause->Show(true);
      }},
+    {stage_address::kMergePopup, MergeSample},
+    {stage_address::kDiceInfoPopup, DiceInfoSample},
+    {kResultDefeat,
+     [](engine::GameObject* root) {
+         ShowResult(root, std::make_shared<Stage>(SampleStageRow(), EChallengeType::CHAPTER),
+                    EGameClearType::TIME_OVER);
+     }},
+    {kResultDefault, DefaultResultSample},
+    {kResultChallenge, ChallengeResultSample},
+    {kResultDungeon, DungeonResultSample},
+    {kResultGrade, GradeResultSample},
     {stage_address::kHud, HudSample},
     {ui_address::kNoticePopup,
      [](engine::GameObject* root) {
@@ -212,6 +370,8 @@ void RegisterEveryTemplate()
     // The stage scene's templates are registered with it: the battle's, then its screens'.
     RegisterStageTemplates(engine::AssetStore::Main());
     RegisterStageScreenTemplates(engine::AssetStore::Main());
+    for (std::string_view address : {kResultDefeat, kResultDefault, kResultChallenge, kResultDungeon, kResultGrade})
+        ui::RegisterTemplate(engine::AssetStore::Main(), std::string(address), stage_templates::ResultPopupTemplate);
 }
 
 std::vector<std::string> UiTemplateAddresses()

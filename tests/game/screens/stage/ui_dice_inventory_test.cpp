@@ -328,7 +328,7 @@ TEST_F(UiDiceInventoryTest, AScreenSizeChangeReloadsTheListFromTheTop)
     list->SetScrollPosition(300.0f);
     runner->Step();
     int changes = 0;
-    hud->ScreenSizeChangeEvent.Add([&](int width, int height) {
+    hud->ScreenSizeChangeEvent.Connect([&](int width, int height) {
         ++changes;
         EXPECT_EQ(width, 1920);
         EXPECT_EQ(height, 1080);
