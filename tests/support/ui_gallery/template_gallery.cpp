@@ -11,13 +11,20 @@
 #include "game/player/formation/formation.h"
 #include "game/player/formation/formation_effect.h"
 #include "game/player/formation/grid_coords_asset.h"
+#include "game/progression/chapters/chapter_system.h"
+#include "game/progression/stages/stage.h"
+#include "game/screens/lobby/lobby_canvas.h"
+#include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/lobby/ui_chapter.h"
 #include "game/screens/stage/stage_popups.h"
 #include "game/screens/stage/ui_formation.h"
 #include "game/screens/stage/ui_formation_effect.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
+#include "game/services/media/localize_controller.h"
 #include "game/startup/game_scenes.h"
 #include "game/tables/rows/row_formation_ability.h"
+#include "game/tables/tables.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_reward_popup.h"
 #include "game/ui/ui_shared_popups.h"
@@ -25,6 +32,8 @@
 
 namespace korvane::testing {
 namespace {
+
+constexpr int kGalleryLanguage = 10; // English
 
 template <class TPopup, class TData> void ShowWith(engine::GameObject* root, TData data)
 {
@@ -104,7 +113,35 @@ void FormationEffectSample(engine::GameObject* root)
     view->RefreshUi(&effect);
 }
 
-const std::array<TemplateSample, 9> kSamples = {{
+// The lobby with its tabs set up: HOME selected and its page alone shown.
+void LobbyCanvasSample(engine::GameObject* root)
+{
+    if (auto* canvas = root->GetComponent<LobbyCanvas>())
+        canvas->InitializeTabs();
+}
+
+// The first chapter of the game's tables: its first stage cleared with its reward waiting, the
+// second pending.
+void ChapterPopupSample(engine::GameObject* root)
+{
+    auto* popup = root->GetComponent<UiChapterPopup>();
+    if (!popup || (Vessa::Tables::Chapter().Count() == 0 && !Vessa::Tables::LoadFromResources().ok))
+        return;
+    static engine::ReactiveProperty<int> level{1};
+    static ChapterSystem chapters(level);
+    chapters.Load(nullptr);
+    if (Chapter* first = chapters.ChapterSelected; first && first->Stages.size() > 1) {
+        first->Stages[0]->SetClear(true);
+        first->Stages[0]->SetPending(false);
+        first->Stages[1]->SetPending(true);
+        first->PendingStage = first->Stages[1].get();
+    }
+    popup->ShowWithData(ViewData(Unowned(&chapters)), false);
+}
+
+const std::array<TemplateSample, 11> kSamples = {{
+    {lobby_address::kLobbyCanvas, LobbyCanvasSample},
+    {lobby_address::kChapterPopup, ChapterPopupSample},
     {stage_address::kResultPopup,
      [](engine::GameObject* root) {
          ShowWith<UiResultPopup>(root, StageResultData{nullptr, EGameClearType::CLEAR});
@@ -132,6 +169,9 @@ std::span<const TemplateSample> TemplateSamples() { return kSamples; }
 
 void RegisterEveryTemplate()
 {
+    // The screens show their texts in English, as the gallery's readers read them.
+    LocalizeController::Initialize();
+    LocalizeController::SetLanguage(kGalleryLanguage);
     RegisterGameScenes();
     // The stage scene's templates are registered with it: the battle's, then its screens'.
     RegisterStageTemplates(engine::AssetStore::Main());
