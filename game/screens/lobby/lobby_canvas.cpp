@@ -218,7 +218,8 @@ void LobbyCanvas::OnClickLevel()
 void LobbyManager::Awake()
 {
     LocalizeController::Initialize();
-    if (KorvanePlayer* player = KorvanePlayer::Player())
+    // Nothing once the player was loaded at start-up; a lobby started on its own loads it here.
+    if (KorvanePlayer* player = KorvanePlayer::instance())
         player->LocalLoad();
 }
 

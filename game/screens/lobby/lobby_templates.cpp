@@ -316,15 +316,22 @@ ui::Node LobbyCanvasTemplate()
                                 Dot("redDotAccountLevel", {0.92f, 0.9f}), Dot("redDotGrade", {0.08f, 0.9f})})
                                .Anchor({0.09f, 0.5f})
                                .Size({160.0f, 140.0f}),
-                           ui::Gauge("sliderLevel").Anchor({0.37f, 0.4f}).Size({380.0f, 36.0f}),
-                           ui::Text("txtLevelExp").Font(kSmallFont).Anchor({0.37f, 0.72f}).Size({380.0f, 50.0f}),
+                           ui::Gauge("sliderLevel").Anchor({0.35f, 0.4f}).Size({340.0f, 36.0f}),
+                           ui::Text("txtLevelExp").Font(kSmallFont).Anchor({0.35f, 0.72f}).Size({340.0f, 50.0f}),
                            ui::Text("txtFxLevelExp")
                                .Font(kSmallFont)
-                               .Anchor({0.37f, 0.12f})
-                               .Size({380.0f, 44.0f})
+                               .Anchor({0.35f, 0.12f})
+                               .Size({340.0f, 44.0f})
                                .With<engine::Animator>(animator),
-                           ui::Currency("uiGold", "gold").Anchor({0.71f, 0.5f}).Size({300.0f, 90.0f}),
-                           ui::Currency("uiDia", "dia").Anchor({0.87f, 0.5f}).Size({240.0f, 90.0f}),
+                           // The counters take a tap over their whole rectangle (it opens the shop).
+                           ui::Currency("uiGold", "gold")
+                               .Anchor({0.655f, 0.5f})
+                               .Size({260.0f, 90.0f})
+                               .With<RaycastCollider>(),
+                           ui::Currency("uiDia", "dia")
+                               .Anchor({0.89f, 0.5f})
+                               .Size({220.0f, 90.0f})
+                               .With<RaycastCollider>(),
                        })
                        .Stretch({0, 0, 0, static_cast<int>(kScreenHeight - kTopBarHeight)}),
                    ui::Panel("panelTabView", {TabPager(std::move(pages))})
@@ -372,6 +379,7 @@ ui::Node ChapterStageGroupTemplate()
                                              {ui::HorizontalLayout("layoutGroup")
                                                   .Stretch()
                                                   .Spacing(20.0f)
+                                                  .ExpandChildren(false, false)
                                                   .ChildAlignment(engine::EChildAlignment::MIDDLE_LEFT)})
         .Size({1000.0f, 172.0f})
         .BindRefs<UiChapterStageGroup>({{"layoutGroup", &UiChapterStageGroup::layoutGroup}});

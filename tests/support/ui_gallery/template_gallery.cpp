@@ -16,6 +16,7 @@
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/ui_chapter.h"
+#include "game/screens/lobby/ui_option_popup.h"
 #include "game/screens/stage/stage_popups.h"
 #include "game/screens/stage/ui_formation.h"
 #include "game/screens/stage/ui_formation_effect.h"
@@ -139,7 +140,15 @@ void ChapterPopupSample(engine::GameObject* root)
     popup->ShowWithData(ViewData(Unowned(&chapters)), false);
 }
 
-const std::array<TemplateSample, 11> kSamples = {{
+// The options as a guest sees them, with the stored volumes.
+void OptionPopupSample(engine::GameObject* root)
+{
+    if (auto* popup = root->GetComponent<UiOptionPopup>())
+        popup->Show(false);
+}
+
+const std::array<TemplateSample, 12> kSamples = {{
+    {lobby_address::kOptionPopup, OptionPopupSample},
     {lobby_address::kLobbyCanvas, LobbyCanvasSample},
     {lobby_address::kChapterPopup, ChapterPopupSample},
     {stage_address::kResultPopup,
