@@ -161,10 +161,22 @@ namespace input_detail {
 
 void EvaluateActions()
 {
-    const std::vector<EnabledEntry> snapshot = EnabledActions();
+    // A copy, as an action's callbacks may enable or disable actions; kept between frames, so a
+    // steady set of actions is evaluated without allocating (a nested call takes its own copy).
+    static std::vector<EnabledEntry> kept;
+    static bool evaluating = false;
+    std::vector<EnabledEntry> nested;
+    std::vector<EnabledEntry>& snapshot = evaluating ? nested : kept;
+    snapshot.assign(EnabledActions().begin(), EnabledActions().end());
+    const bool outer = !evaluating;
+    evaluating = true;
     for (const EnabledEntry& entry : snapshot) {
         if (entry.alive && entry.action->Enabled())
             entry.action->Evaluate();
+    }
+    if (outer) {
+        evaluating = false;
+        kept.clear();
     }
 }
 
