@@ -238,11 +238,7 @@ void UiOptionPopup::LinkAccountCallback(EAuthResult result)
 std::string UiOptionPopup::GetURL(std::string_view linkId)
 {
     const auto setting = engine::AssetStore::Main().Load<TermsSetting>(TermsSetting::kAddress);
-    if (!setting)
-        return {};
-    const char* key = linkId == LINK_ID_TERMS_OF_USE ? "terms" : linkId == LINK_ID_PRIVACY_POLICY ? "privacy" : "home";
-    const auto found = setting->links.find(key);
-    return found == setting->links.end() ? std::string() : found->second;
+    return setting ? setting->GetURL(linkId) : std::string();
 }
 
 void UiOptionPopup::OnClickTOS() { engine::DeviceServices::OpenURL(GetURL(LINK_ID_TERMS_OF_USE)); }

@@ -99,7 +99,8 @@ public:
     void LinkAccountCallback(EAuthResult result);
 
     bool PendingLink() const { return _pendingLink; }
-    // The address of a link id of the terms settings; the home address for an unknown id.
+    // The address of a link id of the terms settings for the device's language; the home page for
+    // an unknown id.
     static std::string GetURL(std::string_view linkId);
 
 private:

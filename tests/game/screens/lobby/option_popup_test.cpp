@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/device_services.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/runtime/application.h"
 #include "game/online/network_manager.h"
 #include "game/online/platform/auth_controller.h"
 #include "game/player/game_config_controller.h"
@@ -97,6 +99,36 @@ TEST_F(OptionPopupTest, ASuccessfulLinkClosesThePopupAndAsksForARestart)
     Step();
     EXPECT_FALSE(popup->GetGameObject()->ActiveSelf());
     EXPECT_THAT(PopupKeys(), ElementsAre(std::string(ui_address::kNoticePopup) + "|notice_restart"));
+}
+
+TEST_F(OptionPopupTest, TheTermsLinksOpenTheirPagesInTheDevicesLanguageAndAnUnknownIdTheHomePage)
+{
+    UiOptionPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const engine::ESystemLanguage device = engine::Application::SystemLanguage();
+    const struct {
+        engine::ESystemLanguage language;
+        std::string_view id;
+        std::string address;
+    } cases[] = {
+        {engine::ESystemLanguage::KOREAN, "terms_of_use", "https://korvane.example/terms?lang=ko"},
+        {engine::ESystemLanguage::KOREAN, "privacy_policy", "https://korvane.example/privacy?lang=ko"},
+        {engine::ESystemLanguage::ENGLISH, "terms_of_use", "https://korvane.example/terms?lang=en"},
+        {engine::ESystemLanguage::FRENCH, "privacy_policy", "https://korvane.example/privacy?lang=en"},
+        {engine::ESystemLanguage::KOREAN, "unknown", "https://korvane.example/"},
+    };
+    for (const auto& c : cases) {
+        engine::Application::SetSystemLanguage(c.language);
+        EXPECT_EQ(UiOptionPopup::GetURL(c.id), c.address) << c.id;
+    }
+    engine::Application::SetSystemLanguage(engine::ESystemLanguage::KOREAN);
+    ASSERT_TRUE(ui->Tap("btnTOS"));
+    Step();
+    EXPECT_EQ(engine::DeviceServices::LastOpenedURL(), "https://korvane.example/terms?lang=ko");
+    ASSERT_TRUE(ui->Tap("btnPrivacyPolicy"));
+    Step();
+    EXPECT_EQ(engine::DeviceServices::LastOpenedURL(), "https://korvane.example/privacy?lang=ko");
+    engine::Application::SetSystemLanguage(device);
 }
 
 } // namespace
