@@ -72,6 +72,27 @@ ui::Node LocButton(std::string name, std::string labelName, std::string key, eng
         .Size(size);
 }
 
+// Sets the font of the widget's own texts (those the kit's widgets make at their default size).
+ui::Node& ChildFonts(ui::Node& node, std::vector<std::string> paths, float font)
+{
+    return node.After([paths = std::move(paths), font](ui::BuildContext&, engine::GameObject& object) {
+        for (const std::string& path : paths)
+            if (engine::Transform* child = object.GetTransform()->Find(path))
+                if (auto* text = child->GetGameObject()->GetComponent<UiText>())
+                    text->SetFontSize(font);
+    });
+}
+
+// A counter of the top bar, which takes a tap over its whole rectangle (it opens the shop).
+ui::Node Counter(std::string name, std::string itemKey, float x, float width)
+{
+    ui::Node node = ui::Currency(std::move(name), std::move(itemKey))
+                        .Anchor({x, 0.5f})
+                        .Size({width, 90.0f})
+                        .With<RaycastCollider>();
+    return ChildFonts(node, {"txtValue", "txtAnimValue"}, kSmallFont);
+}
+
 ui::Node Dot(std::string name, engine::Vector2 anchor)
 {
     return ui::RedDot(std::move(name), ui::Image("dot").Stretch().Color(kDotColor)).Anchor(anchor).Size({36.0f, 36.0f});
@@ -323,15 +344,8 @@ ui::Node LobbyCanvasTemplate()
                                .Anchor({0.35f, 0.12f})
                                .Size({340.0f, 44.0f})
                                .With<engine::Animator>(animator),
-                           // The counters take a tap over their whole rectangle (it opens the shop).
-                           ui::Currency("uiGold", "gold")
-                               .Anchor({0.655f, 0.5f})
-                               .Size({260.0f, 90.0f})
-                               .With<RaycastCollider>(),
-                           ui::Currency("uiDia", "dia")
-                               .Anchor({0.89f, 0.5f})
-                               .Size({220.0f, 90.0f})
-                               .With<RaycastCollider>(),
+                           Counter("uiGold", "gold", 0.655f, 260.0f),
+                           Counter("uiDia", "dia", 0.89f, 220.0f),
                        })
                        .Stretch({0, 0, 0, static_cast<int>(kScreenHeight - kTopBarHeight)}),
                    ui::Panel("panelTabView", {TabPager(std::move(pages))})
@@ -448,7 +462,10 @@ ui::Node SoundRow(const char* channel, const char* titleKey, float y)
                "row" + name,
                {
                    LocText("txt" + name + "Title", titleKey).Anchor({0.14f, 0.5f}).Size({220.0f, 70.0f}),
-                   ui::Slider("slider" + name).Anchor({0.52f, 0.5f}).Size({440.0f, 50.0f}),
+                   [&name] {
+                       ui::Node slider = ui::Slider("slider" + name).Anchor({0.52f, 0.5f}).Size({440.0f, 50.0f});
+                       return ChildFonts(slider, {"txtValue"}, 28.0f);
+                   }(),
                    ui::Button(
                        "btn" + name + "Mute",
                        {LocText("txt" + name + "Mute", "option_mute", 28.0f)
