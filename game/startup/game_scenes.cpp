@@ -24,6 +24,8 @@
 #include "game/player/game_config_controller.h"
 #include "game/player/korvane_player.h"
 #include "game/progression/inventory/inventory_system.h"
+#include "game/screens/lobby/lobby_canvas.h"
+#include "game/screens/lobby/lobby_templates.h"
 #include "game/screens/stage/stage_popups.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/services/media/localize_controller.h"
@@ -31,7 +33,6 @@
 #include "game/services/scenes/scene_controller.h"
 #include "game/startup/entry_controller.h"
 #include "game/startup/entry_screen.h"
-#include "game/startup/lobby_screen.h"
 #include "game/startup/stage_launch.h"
 #include "game/tables/tables.h"
 #include "game/ui/build/ui_widgets.h"
@@ -112,8 +113,13 @@ void BuildLobbyScene()
 {
     BuildEventSystem();
     engine::GameObject* canvas = BuildMainCanvas();
-    for (const ui::Node& node : LobbyScreen())
-        ui::Build(node, canvas->GetTransform());
+    // The lobby's own screen lies under the popup roots of its canvas.
+    engine::GameObject* lobby =
+        engine::AssetStore::Main().Instantiate(lobby_address::kLobbyCanvas, canvas->GetTransform());
+    if (lobby)
+        lobby->GetTransform()->SetAsFirstSibling();
+    auto* manager = engine::GameObject::Create("LobbyManager")->AddComponent<LobbyManager>();
+    manager->lobbyCanvas = lobby ? lobby->GetComponent<LobbyCanvas>() : nullptr;
 }
 
 // The battle's templates of the stage scene and its screens, which become the stage loop's view.
@@ -208,6 +214,7 @@ void RegisterGameScenes()
 {
     InstallItemAmounts();
     UiController::RegisterTemplates(engine::AssetStore::Main());
+    RegisterLobbyTemplates(engine::AssetStore::Main());
     engine::SceneManager::RegisterScene(std::string(scene_name::kEntry), BuildEntryScene);
     engine::SceneManager::RegisterScene(std::string(scene_name::kLobby), BuildLobbyScene);
     engine::SceneManager::RegisterScene(std::string(scene_name::kInGame), BuildInGameScene);

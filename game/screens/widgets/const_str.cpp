@@ -7,7 +7,7 @@
 #include "engine/text/composite_format.h"
 #include "game/services/media/localize_controller.h"
 
-namespace korvane::ConstStr {
+namespace korvane {
 
 namespace {
 
@@ -15,18 +15,18 @@ std::string_view GradeFormat(EDiceGrade grade)
 {
     switch (grade) {
     case EDiceGrade::RARE:
-        return RICH_TEXT_TIER_RARE;
+        return ConstStr::RICH_TEXT_TIER_RARE;
     case EDiceGrade::EPIC:
-        return RICH_TEXT_TIER_EPIC;
+        return ConstStr::RICH_TEXT_TIER_EPIC;
     case EDiceGrade::LEGEND:
-        return RICH_TEXT_TIER_LEGEND;
+        return ConstStr::RICH_TEXT_TIER_LEGEND;
     }
     return {};
 }
 
 } // namespace
 
-std::string GradeTextColored(EDiceGrade grade)
+std::string ConstStr::GradeTextColored(EDiceGrade grade)
 {
     const std::string_view format = GradeFormat(grade);
     if (format.empty())
@@ -36,7 +36,7 @@ std::string GradeTextColored(EDiceGrade grade)
     return engine::Format(format, args).value_or(name);
 }
 
-std::string_view LK_GradeTextColored(EDiceGrade grade)
+std::string_view ConstStr::LK_GradeTextColored(EDiceGrade grade)
 {
     switch (grade) {
     case EDiceGrade::RARE:
@@ -49,10 +49,10 @@ std::string_view LK_GradeTextColored(EDiceGrade grade)
     return {};
 }
 
-std::string DotsAddress(int level)
+std::string ConstStr::DotsAddress(int level)
 {
     const std::array<engine::FormatArg, 1> args{engine::FormatArg(level)};
     return engine::Format(DOTS_LV_ADDR_FORMAT, args).value_or(std::string());
 }
 
-} // namespace korvane::ConstStr
+} // namespace korvane

@@ -241,8 +241,9 @@ TEST_F(WindowPlayTest, AFirstStartIsPlayedByMouseFromTheTermsToTheLobby)
     ASSERT_TRUE(StepUntilLine("LoadingCanvas hidden", 5));
     const engine::RgbaImage lobby = Shot("lobby.png");
     EXPECT_EQ(CountIn(lobby, prompt, promptColor), 0);
-    EXPECT_EQ(CountIn(lobby, button, kOutline, 6), 0);
     EXPECT_EQ(CountIn(lobby, bar, fill, 4), 0);
+    // The home tab is what the lobby shows: its play button is drawn where its layout puts it.
+    EXPECT_GT(CountIn(lobby, LayoutBox("btnPlay"), kOutline, 6), 100);
     EXPECT_EQ(session->Finish(), 0);
 }
 

@@ -15,9 +15,14 @@
 #include "game/player/formation/grid_coords_asset.h"
 #include "game/progression/challenges/challenge.h"
 #include "game/progression/chapters/chapter_stage.h"
+#include "game/progression/chapters/chapter_system.h"
 #include "game/progression/dungeons/dungeon.h"
 #include "game/progression/grades/grade_challenge.h"
 #include "game/progression/stages/stage.h"
+#include "game/screens/lobby/lobby_canvas.h"
+#include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/lobby/ui_chapter.h"
+#include "game/screens/lobby/ui_option_popup.h"
 #include "game/screens/stage/stage_popups.h"
 #include "game/screens/stage/stage_templates.h"
 #include "game/screens/stage/ui_dice_inventory.h"
@@ -27,6 +32,7 @@
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
 #include "game/screens/widgets/ui_icon_dice.h"
+#include "game/services/media/localize_controller.h"
 #include "game/startup/game_scenes.h"
 #include "game/tables/loader/table_resources.h"
 #include "game/tables/rows/row_challenge.h"
@@ -42,6 +48,8 @@
 
 namespace korvane::testing {
 namespace {
+
+constexpr int kGalleryLanguage = 10; // English
 
 template <class TPopup, class TData> void ShowWith(engine::GameObject* root, TData data)
 {
@@ -320,7 +328,43 @@ template <class TView> void FilterTabSample(engine::GameObject* root)
         view->CellDatas()[1]->bSelected.SetValue(true);
 }
 
-const std::array<TemplateSample, 22> kSamples = {{
+// The lobby with its tabs set up: HOME selected and its page alone shown.
+void LobbyCanvasSample(engine::GameObject* root)
+{
+    if (auto* canvas = root->GetComponent<LobbyCanvas>())
+        canvas->InitializeTabs();
+}
+
+// The first chapter of the game's tables: its first stage cleared with its reward waiting, the
+// second pending.
+void ChapterPopupSample(engine::GameObject* root)
+{
+    auto* popup = root->GetComponent<UiChapterPopup>();
+    if (!popup || (Vessa::Tables::Chapter().Count() == 0 && !Vessa::Tables::LoadFromResources().ok))
+        return;
+    static engine::ReactiveProperty<int> level{1};
+    static ChapterSystem chapters(level);
+    chapters.Load(nullptr);
+    if (Chapter* first = chapters.ChapterSelected; first && first->Stages.size() > 1) {
+        first->Stages[0]->SetClear(true);
+        first->Stages[0]->SetPending(false);
+        first->Stages[1]->SetPending(true);
+        first->PendingStage = first->Stages[1].get();
+    }
+    popup->ShowWithData(ViewData(Unowned(&chapters)), false);
+}
+
+// The options as a guest sees them, with the stored volumes.
+void OptionPopupSample(engine::GameObject* root)
+{
+    if (auto* popup = root->GetComponent<UiOptionPopup>())
+        popup->Show(false);
+}
+
+const std::array<TemplateSample, 25> kSamples = {{
+    {lobby_address::kOptionPopup, OptionPopupSample},
+    {lobby_address::kLobbyCanvas, LobbyCanvasSample},
+    {lobby_address::kChapterPopup, ChapterPopupSample},
     {stage_address::kResultPopup, ResultSample},
     {stage_address::kPausePopup,
      [](engine::GameObject* root) {
@@ -366,6 +410,9 @@ std::span<const TemplateSample> TemplateSamples() { return kSamples; }
 
 void RegisterEveryTemplate()
 {
+    // The screens show their texts in English, as the gallery's readers read them.
+    LocalizeController::Initialize();
+    LocalizeController::SetLanguage(kGalleryLanguage);
     RegisterGameScenes();
     // The stage scene's templates are registered with it: the battle's, then its screens'.
     RegisterStageTemplates(engine::AssetStore::Main());
