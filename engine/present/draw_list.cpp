@@ -9,6 +9,7 @@
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "engine/render/tilemap.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clipping.h"
@@ -103,6 +104,34 @@ std::optional<DrawItem> SpriteItem(const SpriteRenderer* sprite, const Camera* c
     return item;
 }
 
+// One item a tile, each filling its cell; cells outside the view are left out.
+void AddTiles(const TilemapRenderer* renderer, const Camera* camera, const Rect& viewport, std::vector<DrawItem>& out)
+{
+    const Tilemap* tilemap = renderer->GetTilemap();
+    if (!tilemap)
+        return;
+    tilemap->ForEachTile([&](Vector3Int cell, const TileBase& base) {
+        const auto* tile = dynamic_cast<const Tile*>(&base);
+        if (!tile || !tile->HasSprite() || tile->color.a <= 0.0f)
+            return;
+        const Vector3 corners[2] = {camera->WorldToScreenPoint(tilemap->CellToWorld(cell)),
+                                    camera->WorldToScreenPoint(tilemap->CellToWorld(cell + Vector3Int(1, 1, 0)))};
+        const Rect rect = BoxOf(corners, 2);
+        if (rect.XMax() < viewport.XMin() || rect.XMin() > viewport.XMax() || rect.YMax() < viewport.YMin() ||
+            rect.YMin() > viewport.YMax())
+            return;
+        DrawItem item;
+        item.rect = rect;
+        const Sprite& sprite = tile->sprite;
+        item.spriteAddress = sprite.atlasAddress.empty() ? sprite.name : sprite.atlasAddress + "[" + sprite.name + "]";
+        item.spriteRect = sprite.rect;
+        item.texture = tile->texture.get();
+        item.pictureColor = tile->color * renderer->GetColor();
+        item.color = SpriteColor(item.pictureColor, item.spriteAddress, item.texture != nullptr);
+        out.push_back(std::move(item));
+    });
+}
+
 DrawItem LabelItem(const TextLabel* label, const Camera* camera)
 {
     const Transform* t = label->GetTransform();
@@ -146,6 +175,19 @@ void AddCameraView(const Camera* camera, bool first, std::vector<DrawItem>& out)
     for (Renderer* renderer : Object::FindObjectsOfType<Renderer>()) {
         if (!renderer->IsActiveAndEnabled() || !camera->CullingMask().Contains(renderer->GetGameObject()->Layer()))
             continue;
+        if (const auto* tiles = dynamic_cast<const TilemapRenderer*>(renderer)) {
+            std::vector<DrawItem> items;
+            AddTiles(tiles, camera, viewport, items);
+            WorldEntry entry{0, 0, Vector3::Dot(renderer->GetTransform()->Position() - eye, forward), {}};
+            SortKeyOf(renderer, entry.layerValue, entry.order);
+            for (DrawItem& tile : items) {
+                tile.clip = viewport;
+                tile.instanceId = renderer->GetGameObject()->GetInstanceID();
+                entry.item = std::move(tile);
+                entries.push_back(entry);
+            }
+            continue;
+        }
         std::optional<DrawItem> item;
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer))
             item = SpriteItem(sprite, camera);
