@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/services/assets/asset_loader.h"
 
 namespace korvane {
 namespace {
@@ -29,7 +30,7 @@ engine::Transform* Part(engine::GameObject* root, const char* name)
 engine::SpriteRenderer* Sprite(engine::Transform* part, const char* sprite, std::shared_ptr<engine::Material> material)
 {
     auto* renderer = part->GetGameObject()->AddComponent<engine::SpriteRenderer>();
-    renderer->SetSpriteAddress(std::string("Atlas/indicator.spriteatlas[") + sprite + "]");
+    AssetLoader::ShowSprite(*renderer, std::string("Atlas/indicator.spriteatlas[") + sprite + "]");
     renderer->SetSharedMaterial(std::move(material));
     return renderer;
 }
