@@ -33,9 +33,8 @@ std::vector<fs::path> FilesOf(const fs::path& folder, bool (*wanted)(const fs::p
 
 void BM_ReadContentPictures(benchmark::State& state)
 {
-    const std::vector<fs::path> sheets = FilesOf(kContent / "Atlas", [](const fs::path& p) {
-        return p.extension() == ".png";
-    });
+    const std::vector<fs::path> sheets =
+        FilesOf(kContent / "Atlas", [](const fs::path& p) { return p.extension() == ".png"; });
     std::int64_t pixels = 0;
     for (auto _ : state) {
         for (const fs::path& sheet : sheets) {
@@ -56,14 +55,14 @@ BENCHMARK(BM_ReadContentPictures)->Unit(benchmark::kMillisecond);
 
 void BM_ReadContentSounds(benchmark::State& state)
 {
-    const std::vector<fs::path> clips = FilesOf(kContent / "Sound", [](const fs::path& p) {
-        return p.extension() == ".wav" || p.extension() == ".mp3";
-    });
+    const std::vector<fs::path> clips = FilesOf(
+        kContent / "Sound", [](const fs::path& p) { return p.extension() == ".wav" || p.extension() == ".mp3"; });
     std::int64_t bytes = 0;
     for (auto _ : state) {
         for (const fs::path& clip : clips) {
             std::ifstream in(clip, std::ios::binary);
-            const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
+                                                 std::istreambuf_iterator<char>());
             std::string error;
             const std::optional<korvane::artgen::Sound> sound = korvane::artgen::DecodeWav(data, error);
             if (!sound) {

@@ -44,12 +44,15 @@ std::optional<std::vector<SpriteRect>> ReadAtlas(const fs::path& file, std::stri
     }
     std::vector<SpriteRect> sprites;
     for (const nlohmann::json& sprite : json["sprites"]) {
-        if (!sprite.is_object() || !sprite.contains("name") || !sprite["name"].is_string() || !sprite.contains("rect")) {
+        if (!sprite.is_object() || !sprite.contains("name") || !sprite["name"].is_string() ||
+            !sprite.contains("rect")) {
             error = "has a sprite without a name or a rect";
             return std::nullopt;
         }
         const nlohmann::json& rect = sprite["rect"];
-        auto number = [&](const char* key) { return rect.contains(key) && rect[key].is_number() ? rect[key].get<int>() : 0; };
+        auto number = [&](const char* key) {
+            return rect.contains(key) && rect[key].is_number() ? rect[key].get<int>() : 0;
+        };
         SpriteRect r{sprite["name"].get<std::string>(), number("x"), number("y"), number("width"), number("height")};
         if (r.width <= 0 || r.height <= 0 || r.x < 0 || r.y < 0 || r.width > 4096 || r.height > 4096) {
             error = "sprite \"" + r.name + "\" has no usable rect";
@@ -171,8 +174,8 @@ bool Matches(const GeneratedFile& file, const fs::path& path, int tolerance, std
         if (!there)
             return false;
         if (there->width != image->width || there->height != image->height) {
-            why = "is " + std::to_string(there->width) + "x" + std::to_string(there->height) + ", the generator makes " +
-                std::to_string(image->width) + "x" + std::to_string(image->height);
+            why = "is " + std::to_string(there->width) + "x" + std::to_string(there->height) +
+                ", the generator makes " + std::to_string(image->width) + "x" + std::to_string(image->height);
             return false;
         }
         if (const int n = Differences(there->pixels, image->pixels, tolerance); n > 0) {

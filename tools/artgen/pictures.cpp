@@ -23,7 +23,7 @@ struct DiceLook {
 };
 
 constexpr DiceLook kDice[] = {
-    {"dice_aurel", 0xf2b632, true},  {"dice_veyra", 0x2f9fd8, true}, {"dice_mordan", 0x8a5cc2, true},
+    {"dice_aurel", 0xf2b632, true},  {"dice_veyra", 0x2f9fd8, true},  {"dice_mordan", 0x8a5cc2, true},
     {"dice_ember", 0xe2522b, false}, {"dice_frost", 0x86d0f2, false}, {"dice_spark", 0xf1d437, false},
     {"dice_thorn", 0x4fae4f, false}, {"dice_void", 0x4b2f78, false},  {"DiceDefault", 0x9a9aa8, false},
 };
@@ -43,28 +43,32 @@ Shade Lit(Rgba base, float cx, float cy, float radius, float strength = 0.35f)
 void Outlined(Canvas& c, const Distance& shape, const Shade& body, float outline = 2.0f)
 {
     const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
-    c.Fill(0, 0, w, h, [&](float x, float y) { return shape(x, y) - outline; }, kOutline);
+    c.Fill(
+        0, 0, w, h, [&](float x, float y) { return shape(x, y) - outline; }, kOutline);
     c.Fill(0, 0, w, h, shape, body);
 }
 
 void Disc(Canvas& c, float cx, float cy, float r, Rgba colour)
 {
-    c.Fill(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, colour);
+    c.Fill(
+        cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, colour);
 }
 
 void Glow(Canvas& c, float cx, float cy, float r, Rgba colour)
 {
-    c.Fill(cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); },
-           [=](float x, float y) {
-               const float t = Clamp01(1.0f - std::hypot(x - cx, y - cy) / r);
-               return WithAlpha(colour, colour.a * t * t);
-           });
+    c.Fill(
+        cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); },
+        [=](float x, float y) {
+            const float t = Clamp01(1.0f - std::hypot(x - cx, y - cy) / r);
+            return WithAlpha(colour, colour.a * t * t);
+        });
 }
 
 void Line(Canvas& c, float ax, float ay, float bx, float by, float width, Rgba colour)
 {
-    c.Fill(std::min(ax, bx) - width, std::min(ay, by) - width, std::max(ax, bx) + width, std::max(ay, by) + width,
-           [=](float x, float y) { return SdSegment(x, y, ax, ay, bx, by, width * 0.5f); }, colour);
+    c.Fill(
+        std::min(ax, bx) - width, std::min(ay, by) - width, std::max(ax, bx) + width, std::max(ay, by) + width,
+        [=](float x, float y) { return SdSegment(x, y, ax, ay, bx, by, width * 0.5f); }, colour);
 }
 
 void Polygon(Canvas& c, std::vector<float> points, const Shade& shade)
@@ -76,7 +80,8 @@ void Polygon(Canvas& c, std::vector<float> points, const Shade& shade)
         y0 = std::min(y0, points[i + 1]);
         y1 = std::max(y1, points[i + 1]);
     }
-    c.Fill(x0, y0, x1, y1, [points = std::move(points)](float x, float y) { return SdPolygon(x, y, points); }, shade);
+    c.Fill(
+        x0, y0, x1, y1, [points = std::move(points)](float x, float y) { return SdPolygon(x, y, points); }, shade);
 }
 
 void Polygon(Canvas& c, std::vector<float> points, Rgba colour)
@@ -123,13 +128,15 @@ void Emblem(Canvas& c, std::string_view name, float cx, float cy, float s, Rgba 
             }
         }
     } else if (name == "dice_mordan") {
-        Polygon(c, {cx - s * 0.8f, cy - s * 0.7f, cx + s * 0.8f, cy - s * 0.7f, cx + s * 0.8f, cy - s * 0.15f,
-                    cx - s * 0.8f, cy - s * 0.15f},
+        Polygon(c,
+                {cx - s * 0.8f, cy - s * 0.7f, cx + s * 0.8f, cy - s * 0.7f, cx + s * 0.8f, cy - s * 0.15f,
+                 cx - s * 0.8f, cy - s * 0.15f},
                 ink);
         Line(c, cx, cy - s * 0.2f, cx, cy + s, s * 0.28f, ink);
     } else if (name == "dice_ember") {
-        Polygon(c, {cx, cy - s, cx + s * 0.55f, cy - s * 0.1f, cx + s * 0.6f, cy + s * 0.45f, cx, cy + s * 0.9f,
-                    cx - s * 0.6f, cy + s * 0.45f, cx - s * 0.5f, cy - s * 0.05f, cx - s * 0.15f, cy - s * 0.35f},
+        Polygon(c,
+                {cx, cy - s, cx + s * 0.55f, cy - s * 0.1f, cx + s * 0.6f, cy + s * 0.45f, cx, cy + s * 0.9f,
+                 cx - s * 0.6f, cy + s * 0.45f, cx - s * 0.5f, cy - s * 0.05f, cx - s * 0.15f, cy - s * 0.35f},
                 ink);
     } else if (name == "dice_frost") {
         for (int i = 0; i < 3; ++i) {
@@ -138,21 +145,23 @@ void Emblem(Canvas& c, std::string_view name, float cx, float cy, float s, Rgba 
                  ink);
         }
     } else if (name == "dice_spark") {
-        Polygon(c, {cx + s * 0.2f, cy - s, cx - s * 0.55f, cy + s * 0.1f, cx - s * 0.05f, cy + s * 0.1f,
-                    cx - s * 0.25f, cy + s, cx + s * 0.55f, cy - s * 0.15f, cx + s * 0.05f, cy - s * 0.15f},
+        Polygon(c,
+                {cx + s * 0.2f, cy - s, cx - s * 0.55f, cy + s * 0.1f, cx - s * 0.05f, cy + s * 0.1f, cx - s * 0.25f,
+                 cy + s, cx + s * 0.55f, cy - s * 0.15f, cx + s * 0.05f, cy - s * 0.15f},
                 ink);
     } else if (name == "dice_thorn") {
-        Polygon(c, {cx, cy - s, cx + s * 0.35f, cy + s * 0.6f, cx, cy + s * 0.35f, cx - s * 0.35f, cy + s * 0.6f},
-                ink);
+        Polygon(c, {cx, cy - s, cx + s * 0.35f, cy + s * 0.6f, cx, cy + s * 0.35f, cx - s * 0.35f, cy + s * 0.6f}, ink);
         Polygon(c, {cx - s, cy, cx - s * 0.2f, cy - s * 0.25f, cx - s * 0.35f, cy + s * 0.2f}, ink);
         Polygon(c, {cx + s, cy, cx + s * 0.2f, cy - s * 0.25f, cx + s * 0.35f, cy + s * 0.2f}, ink);
     } else if (name == "dice_void") {
-        c.Fill(cx - s, cy - s, cx + s, cy + s,
-               [=](float x, float y) { return std::fabs(SdCircle(x, y, cx, cy, s * 0.75f)) - s * 0.14f; }, ink);
+        c.Fill(
+            cx - s, cy - s, cx + s, cy + s,
+            [=](float x, float y) { return std::fabs(SdCircle(x, y, cx, cy, s * 0.75f)) - s * 0.14f; }, ink);
         Disc(c, cx, cy, s * 0.3f, ink);
     } else {
-        c.Fill(cx - s, cy - s, cx + s, cy + s,
-               [=](float x, float y) { return SdRoundBox(x, y, cx, cy, s * 0.6f, s * 0.6f, s * 0.15f); }, ink);
+        c.Fill(
+            cx - s, cy - s, cx + s, cy + s,
+            [=](float x, float y) { return SdRoundBox(x, y, cx, cy, s * 0.6f, s * 0.6f, s * 0.15f); }, ink);
     }
 }
 
@@ -163,21 +172,24 @@ Painter DicePainter(const DiceLook& look)
         const float cx = w / 2.0f, cy = h / 2.0f, half = w / 2.0f - 3.0f;
         const Rgba base = Hex(look.colour);
         // A soft shadow under the dice, then the body with its bevel.
-        c.Fill(0, 0, w, h, [=](float x, float y) { return SdRoundBox(x, y, cx + 1.5f, cy + 2.0f, half, half, 10.0f); },
-               kShadow);
+        c.Fill(
+            0, 0, w, h, [=](float x, float y) { return SdRoundBox(x, y, cx + 1.5f, cy + 2.0f, half, half, 10.0f); },
+            kShadow);
         auto body = [=](float x, float y) { return SdRoundBox(x, y, cx, cy, half - 1.0f, half - 1.0f, 10.0f); };
         Outlined(c, body, Lit(base, cx, cy, half, 0.45f), 2.0f);
         const Rgba face = Lighter(base, 0.25f);
-        c.Fill(0, 0, w, h, [=](float x, float y) { return SdRoundBox(x, y, cx, cy, half - 7.0f, half - 7.0f, 7.0f); },
-               Lit(face, cx, cy, half, 0.2f));
+        c.Fill(
+            0, 0, w, h, [=](float x, float y) { return SdRoundBox(x, y, cx, cy, half - 7.0f, half - 7.0f, 7.0f); },
+            Lit(face, cx, cy, half, 0.2f));
         Emblem(c, look.name, cx, cy, half * 0.62f, WithAlpha(Darker(base, 0.35f), 0.55f));
         // The light rim along the upper left edge; a gold rim for royal dice.
-        c.Fill(0, 0, w, h,
-               [=](float x, float y) {
-                   return std::fabs(body(x, y) + 1.5f) - (look.royal ? 1.4f : 0.8f) +
-                       (x + y < w ? 0.0f : (look.royal ? 0.0f : 10.0f));
-               },
-               look.royal ? Hex(0xffe58a) : WithAlpha(kWhite, 0.7f));
+        c.Fill(
+            0, 0, w, h,
+            [=](float x, float y) {
+                return std::fabs(body(x, y) + 1.5f) - (look.royal ? 1.4f : 0.8f) +
+                    (x + y < w ? 0.0f : (look.royal ? 0.0f : 10.0f));
+            },
+            look.royal ? Hex(0xffe58a) : WithAlpha(kWhite, 0.7f));
     };
 }
 
@@ -228,7 +240,8 @@ Painter GradeFramePainter(std::uint32_t colour, int gems)
         auto ring = [=](float x, float y) {
             return std::fabs(SdRoundBox(x, y, m, m, m - 4.0f, m - 4.0f, 8.0f)) - 3.0f;
         };
-        c.Fill(0, 0, s, s, [&](float x, float y) { return ring(x, y) - 1.5f; }, kOutline);
+        c.Fill(
+            0, 0, s, s, [&](float x, float y) { return ring(x, y) - 1.5f; }, kOutline);
         c.Fill(0, 0, s, s, ring, Lit(base, m, m, m, 0.4f));
         for (int i = 0; i < gems; ++i) {
             const float x = m + (static_cast<float>(i) - static_cast<float>(gems - 1) / 2.0f) * 9.0f;
@@ -241,8 +254,9 @@ Painter GradeFramePainter(std::uint32_t colour, int gems)
 
 void Ground(Canvas& c, float cx, float bottom, float rx)
 {
-    c.Fill(cx - rx, bottom - rx * 0.3f, cx + rx, bottom,
-           [=](float x, float y) { return SdEllipse(x, y, cx, bottom - rx * 0.14f, rx, rx * 0.14f); }, kShadow);
+    c.Fill(
+        cx - rx, bottom - rx * 0.3f, cx + rx, bottom,
+        [=](float x, float y) { return SdEllipse(x, y, cx, bottom - rx * 0.14f, rx, rx * 0.14f); }, kShadow);
 }
 
 void Slime(Canvas& c)
@@ -255,8 +269,9 @@ void Slime(Canvas& c)
         return std::max(dome, y - (h - 4.0f));
     };
     Outlined(c, body, Lit(base, w / 2, h * 0.6f, w * 0.4f, 0.4f));
-    c.Fill(0, 0, w, h, [=](float x, float y) { return SdEllipse(x, y, w * 0.36f, h * 0.36f, w * 0.08f, h * 0.06f); },
-           WithAlpha(kWhite, 0.7f));
+    c.Fill(
+        0, 0, w, h, [=](float x, float y) { return SdEllipse(x, y, w * 0.36f, h * 0.36f, w * 0.08f, h * 0.06f); },
+        WithAlpha(kWhite, 0.7f));
     Eyes(c, w / 2, h * 0.58f, w * 0.12f, w * 0.07f);
 }
 
@@ -276,8 +291,9 @@ void Bat(Canvas& c)
                  cx + side * w * 0.31f, h * 0.38f, cx + side * w * 0.24f, h * 0.55f, cx + side * w * 0.12f, h * 0.45f},
                 wing);
     }
-    Outlined(c, [=](float x, float y) { return SdEllipse(x, y, w / 2, h * 0.45f, w * 0.16f, h * 0.22f); },
-             Lit(body, w / 2, h * 0.45f, w * 0.16f));
+    Outlined(
+        c, [=](float x, float y) { return SdEllipse(x, y, w / 2, h * 0.45f, w * 0.16f, h * 0.22f); },
+        Lit(body, w / 2, h * 0.45f, w * 0.16f));
     Polygon(c, {w * 0.4f, h * 0.28f, w * 0.44f, h * 0.14f, w * 0.47f, h * 0.27f}, body);
     Polygon(c, {w * 0.6f, h * 0.28f, w * 0.56f, h * 0.14f, w * 0.53f, h * 0.27f}, body);
     Eyes(c, w / 2, h * 0.4f, w * 0.06f, w * 0.045f, Hex(0xe03a3a));
@@ -293,13 +309,15 @@ void Beetle(Canvas& c)
             Line(c, w / 2 + side * w * 0.2f, y, w / 2 + side * w * 0.45f, y + h * 0.1f, 3.0f, kOutline);
         }
     const Rgba shell = Hex(0xb0442f);
-    Outlined(c, [=](float x, float y) { return SdEllipse(x, y, w / 2, h * 0.58f, w * 0.34f, h * 0.36f); },
-             Lit(shell, w / 2, h * 0.58f, w * 0.34f, 0.45f));
+    Outlined(
+        c, [=](float x, float y) { return SdEllipse(x, y, w / 2, h * 0.58f, w * 0.34f, h * 0.36f); },
+        Lit(shell, w / 2, h * 0.58f, w * 0.34f, 0.45f));
     Line(c, w / 2, h * 0.3f, w / 2, h * 0.93f, 2.5f, kOutline);
     for (const float side : {-1.0f, 1.0f})
         Disc(c, w / 2 + side * w * 0.15f, h * 0.62f, w * 0.05f, Hex(0x2a1a1a));
-    Outlined(c, [=](float x, float y) { return SdEllipse(x, y, w / 2, h * 0.2f, w * 0.15f, h * 0.13f); },
-             Lit(Hex(0x3b2a2a), w / 2, h * 0.2f, w * 0.15f));
+    Outlined(
+        c, [=](float x, float y) { return SdEllipse(x, y, w / 2, h * 0.2f, w * 0.15f, h * 0.13f); },
+        Lit(Hex(0x3b2a2a), w / 2, h * 0.2f, w * 0.15f));
     Line(c, w * 0.44f, h * 0.12f, w * 0.36f, h * 0.02f, 2.0f, kOutline);
     Line(c, w * 0.56f, h * 0.12f, w * 0.64f, h * 0.02f, 2.0f, kOutline);
     Eyes(c, w / 2, h * 0.2f, w * 0.06f, w * 0.03f, Hex(0xf5d442));
@@ -315,7 +333,8 @@ void Wisp(Canvas& c)
         const float tip = SdPolygon(x, y, {w / 2, h * 0.08f, w * 0.76f, h * 0.6f, w * 0.24f, h * 0.6f});
         return std::min(blob, tip);
     };
-    c.Fill(0, 0, w, h, [&](float x, float y) { return flame(x, y) - 1.5f; }, Hex(0x3a7fa8));
+    c.Fill(
+        0, 0, w, h, [&](float x, float y) { return flame(x, y) - 1.5f; }, Hex(0x3a7fa8));
     c.Fill(0, 0, w, h, flame, [=](float, float y) { return Mix(Hex(0xffffff), base, Clamp01(y / h)); });
     Eyes(c, w / 2, h * 0.62f, w * 0.1f, w * 0.06f, Hex(0x2a5577));
 }
@@ -330,13 +349,16 @@ void Imp(Canvas& c)
                 {w / 2 + side * w * 0.15f, h * 0.45f, w / 2 + side * w * 0.48f, h * 0.3f, w / 2 + side * w * 0.4f,
                  h * 0.55f, w / 2 + side * w * 0.2f, h * 0.6f},
                 Hex(0x7a2430));
-    Outlined(c, [=](float x, float y) { return SdRoundBox(x, y, w / 2, h * 0.7f, w * 0.2f, h * 0.22f, w * 0.15f); },
-             Lit(skin, w / 2, h * 0.7f, w * 0.2f));
-    Outlined(c, [=](float x, float y) { return SdCircle(x, y, w / 2, h * 0.36f, w * 0.24f); },
-             Lit(skin, w / 2, h * 0.36f, w * 0.24f));
+    Outlined(
+        c, [=](float x, float y) { return SdRoundBox(x, y, w / 2, h * 0.7f, w * 0.2f, h * 0.22f, w * 0.15f); },
+        Lit(skin, w / 2, h * 0.7f, w * 0.2f));
+    Outlined(
+        c, [=](float x, float y) { return SdCircle(x, y, w / 2, h * 0.36f, w * 0.24f); },
+        Lit(skin, w / 2, h * 0.36f, w * 0.24f));
     for (const float side : {-1.0f, 1.0f})
-        Polygon(c, {w / 2 + side * w * 0.1f, h * 0.2f, w / 2 + side * w * 0.3f, h * 0.02f, w / 2 + side * w * 0.22f,
-                    h * 0.26f},
+        Polygon(c,
+                {w / 2 + side * w * 0.1f, h * 0.2f, w / 2 + side * w * 0.3f, h * 0.02f, w / 2 + side * w * 0.22f,
+                 h * 0.26f},
                 Hex(0xf2e3c4));
     Eyes(c, w / 2, h * 0.36f, w * 0.09f, w * 0.055f, Hex(0xffd23a));
     Line(c, w * 0.42f, h * 0.47f, w * 0.58f, h * 0.47f, 2.0f, kOutline);
@@ -383,19 +405,23 @@ void Wyrm(Canvas& c)
         const float t = static_cast<float>(i) / 24.0f;
         const float x = w * (0.1f + 0.7f * t), y = h * (0.82f - 0.25f * t) + std::sin(t * 9.0f) * h * 0.08f;
         const float r = w * (0.05f + 0.07f * t);
-        Outlined(c, [=](float px, float py) { return SdCircle(px, py, x, y, r); }, Lit(scale, x, y, r), 2.5f);
+        Outlined(
+            c, [=](float px, float py) { return SdCircle(px, py, x, y, r); }, Lit(scale, x, y, r), 2.5f);
         Disc(c, x, y + r * 0.45f, r * 0.45f, belly);
     }
     // The head with its horns and jaw.
     const float hx = w * 0.8f, hy = h * 0.3f;
     for (const float side : {-1.0f, 1.0f})
-        Polygon(c, {hx + side * w * 0.04f, hy - h * 0.1f, hx + side * w * 0.12f, hy - h * 0.28f, hx + side * w * 0.09f,
-                    hy - h * 0.06f},
+        Polygon(c,
+                {hx + side * w * 0.04f, hy - h * 0.1f, hx + side * w * 0.12f, hy - h * 0.28f, hx + side * w * 0.09f,
+                 hy - h * 0.06f},
                 Hex(0x3a2a22));
-    Outlined(c, [=](float x, float y) { return SdEllipse(x, y, hx, hy, w * 0.13f, h * 0.13f); },
-             Lit(scale, hx, hy, w * 0.13f), 3.0f);
-    Outlined(c, [=](float x, float y) { return SdEllipse(x, y, hx, hy + h * 0.1f, w * 0.09f, h * 0.06f); },
-             Lit(belly, hx, hy + h * 0.1f, w * 0.09f), 2.0f);
+    Outlined(
+        c, [=](float x, float y) { return SdEllipse(x, y, hx, hy, w * 0.13f, h * 0.13f); },
+        Lit(scale, hx, hy, w * 0.13f), 3.0f);
+    Outlined(
+        c, [=](float x, float y) { return SdEllipse(x, y, hx, hy + h * 0.1f, w * 0.09f, h * 0.06f); },
+        Lit(belly, hx, hy + h * 0.1f, w * 0.09f), 2.0f);
     Eyes(c, hx, hy - h * 0.02f, w * 0.05f, w * 0.025f, Hex(0xffe04a));
     Glow(c, hx, hy + h * 0.16f, w * 0.06f, Hex(0xff8a2a, 0.8f));
 }
@@ -406,19 +432,25 @@ void Queen(Canvas& c)
     Ground(c, w / 2, h, w * 0.42f);
     const Rgba shell = Hex(0x7b3fa0), wing = Hex(0xcfe8ff, 0.55f);
     for (const float side : {-1.0f, 1.0f})
-        c.Fill(0, 0, w, h,
-               [=](float x, float y) { return SdEllipse(x, y, w / 2 + side * w * 0.28f, h * 0.38f, w * 0.22f, h * 0.12f); },
-               wing);
-    Outlined(c, [=](float x, float y) { return SdEllipse(x, y, w / 2, h * 0.72f, w * 0.24f, h * 0.25f); },
-             [=](float x, float y) {
-                 const float band = std::fmod(y / (h * 0.08f), 1.0f) < 0.25f ? 0.25f : 0.0f;
-                 return Darker(Lit(shell, w / 2, h * 0.72f, w * 0.24f)(x, y), band);
-             },
-             3.0f);
-    Outlined(c, [=](float x, float y) { return SdEllipse(x, y, w / 2, h * 0.42f, w * 0.16f, h * 0.12f); },
-             Lit(Lighter(shell, 0.1f), w / 2, h * 0.42f, w * 0.16f), 3.0f);
-    Outlined(c, [=](float x, float y) { return SdCircle(x, y, w / 2, h * 0.24f, w * 0.13f); },
-             Lit(Hex(0x9a5cc0), w / 2, h * 0.24f, w * 0.13f), 3.0f);
+        c.Fill(
+            0, 0, w, h,
+            [=](float x, float y) {
+                return SdEllipse(x, y, w / 2 + side * w * 0.28f, h * 0.38f, w * 0.22f, h * 0.12f);
+            },
+            wing);
+    Outlined(
+        c, [=](float x, float y) { return SdEllipse(x, y, w / 2, h * 0.72f, w * 0.24f, h * 0.25f); },
+        [=](float x, float y) {
+            const float band = std::fmod(y / (h * 0.08f), 1.0f) < 0.25f ? 0.25f : 0.0f;
+            return Darker(Lit(shell, w / 2, h * 0.72f, w * 0.24f)(x, y), band);
+        },
+        3.0f);
+    Outlined(
+        c, [=](float x, float y) { return SdEllipse(x, y, w / 2, h * 0.42f, w * 0.16f, h * 0.12f); },
+        Lit(Lighter(shell, 0.1f), w / 2, h * 0.42f, w * 0.16f), 3.0f);
+    Outlined(
+        c, [=](float x, float y) { return SdCircle(x, y, w / 2, h * 0.24f, w * 0.13f); },
+        Lit(Hex(0x9a5cc0), w / 2, h * 0.24f, w * 0.13f), 3.0f);
     Polygon(c,
             {w * 0.38f, h * 0.14f, w * 0.36f, h * 0.02f, w * 0.44f, h * 0.08f, w * 0.5f, h * 0.0f, w * 0.56f, h * 0.08f,
              w * 0.64f, h * 0.02f, w * 0.62f, h * 0.14f},
@@ -486,14 +518,16 @@ Painter BurstPainter(std::uint32_t colour, int rays, float ring)
         const float s = static_cast<float>(c.Width()), m = s / 2.0f;
         Glow(c, m, m, m, Hex(colour, 0.8f));
         for (int i = 0; i < rays; ++i) {
-            const float a = 2.0f * kPi * (static_cast<float>(i) + 0.3f * Hash01(i, rays, colour)) / static_cast<float>(rays);
+            const float a =
+                2.0f * kPi * (static_cast<float>(i) + 0.3f * Hash01(i, rays, colour)) / static_cast<float>(rays);
             const float r0 = m * 0.25f, r1 = m * (0.7f + 0.25f * Hash01(i, 1, colour));
             Line(c, m + std::cos(a) * r0, m + std::sin(a) * r0, m + std::cos(a) * r1, m + std::sin(a) * r1, s * 0.04f,
                  Lighter(Hex(colour), 0.4f));
         }
         if (ring > 0.0f)
-            c.Fill(0, 0, s, s, [=](float x, float y) { return std::fabs(SdCircle(x, y, m, m, m * ring)) - s * 0.025f; },
-                   WithAlpha(kWhite, 0.8f));
+            c.Fill(
+                0, 0, s, s, [=](float x, float y) { return std::fabs(SdCircle(x, y, m, m, m * ring)) - s * 0.025f; },
+                WithAlpha(kWhite, 0.8f));
         Disc(c, m, m, m * 0.18f, WithAlpha(kWhite, 0.9f));
     };
 }
@@ -520,13 +554,15 @@ Painter ShockPainter(std::uint32_t colour)
 {
     return [=](Canvas& c) {
         const float s = static_cast<float>(c.Width()), m = s / 2.0f;
-        c.Fill(0, 0, s, s, [=](float x, float y) { return SdCircle(x, y, m, m, m - 1.0f); },
-               [=](float x, float y) {
-                   const float t = std::hypot(x - m, y - m) / m;
-                   return WithAlpha(Hex(colour), 0.55f * t * t);
-               });
-        c.Fill(0, 0, s, s, [=](float x, float y) { return std::fabs(SdCircle(x, y, m, m, m * 0.85f)) - s * 0.02f; },
-               Lighter(Hex(colour), 0.3f));
+        c.Fill(
+            0, 0, s, s, [=](float x, float y) { return SdCircle(x, y, m, m, m - 1.0f); },
+            [=](float x, float y) {
+                const float t = std::hypot(x - m, y - m) / m;
+                return WithAlpha(Hex(colour), 0.55f * t * t);
+            });
+        c.Fill(
+            0, 0, s, s, [=](float x, float y) { return std::fabs(SdCircle(x, y, m, m, m * 0.85f)) - s * 0.02f; },
+            Lighter(Hex(colour), 0.3f));
         for (int i = 0; i < 9; ++i) {
             const float a = 2.0f * kPi * static_cast<float>(i) / 9.0f + Hash01(i, 2, colour);
             float x = m + std::cos(a) * m * 0.15f, y = m + std::sin(a) * m * 0.15f;
@@ -556,8 +592,10 @@ void MasterIndicator(Canvas& c)
 {
     const float s = static_cast<float>(c.Width()), m = s / 2.0f;
     const Rgba gold = Hex(0xffd34d);
-    c.Fill(0, 0, s, s, [=](float x, float y) { return SdCircle(x, y, m, m, m - 2.0f); }, Hex(0xffd34d, 0.18f));
-    c.Fill(0, 0, s, s, [=](float x, float y) { return std::fabs(SdCircle(x, y, m, m, m - 5.0f)) - 2.5f; }, gold);
+    c.Fill(
+        0, 0, s, s, [=](float x, float y) { return SdCircle(x, y, m, m, m - 2.0f); }, Hex(0xffd34d, 0.18f));
+    c.Fill(
+        0, 0, s, s, [=](float x, float y) { return std::fabs(SdCircle(x, y, m, m, m - 5.0f)) - 2.5f; }, gold);
     for (int i = 0; i < 4; ++i) {
         const float a = kPi / 2.0f * static_cast<float>(i);
         const float x = m + std::cos(a) * (m - 5.0f), y = m + std::sin(a) * (m - 5.0f);
@@ -568,13 +606,15 @@ void MasterIndicator(Canvas& c)
 void ShieldBubble(Canvas& c)
 {
     const float s = static_cast<float>(c.Width()), m = s / 2.0f;
-    c.Fill(0, 0, s, s, [=](float x, float y) { return SdCircle(x, y, m, m, m - 1.0f); },
-           [=](float x, float y) {
-               const float t = std::hypot(x - m, y - m) / m;
-               return Hex(0x7fd8ff, 0.12f + 0.45f * t * t * t);
-           });
-    c.Fill(0, 0, s, s, [=](float x, float y) { return SdEllipse(x, y, m * 0.62f, m * 0.55f, m * 0.22f, m * 0.12f); },
-           WithAlpha(kWhite, 0.65f));
+    c.Fill(
+        0, 0, s, s, [=](float x, float y) { return SdCircle(x, y, m, m, m - 1.0f); },
+        [=](float x, float y) {
+            const float t = std::hypot(x - m, y - m) / m;
+            return Hex(0x7fd8ff, 0.12f + 0.45f * t * t * t);
+        });
+    c.Fill(
+        0, 0, s, s, [=](float x, float y) { return SdEllipse(x, y, m * 0.62f, m * 0.55f, m * 0.22f, m * 0.12f); },
+        WithAlpha(kWhite, 0.65f));
 }
 
 Painter BarPainter(std::uint32_t colour, bool frame)
@@ -582,11 +622,15 @@ Painter BarPainter(std::uint32_t colour, bool frame)
     return [=](Canvas& c) {
         const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
         if (frame) {
-            c.Fill(0, 0, w, h, [=](float x, float y) { return SdRoundBox(x, y, w / 2, h / 2, w / 2, h / 2, h / 2); },
-                   kOutline);
-            c.Fill(0, 0, w, h,
-                   [=](float x, float y) { return SdRoundBox(x, y, w / 2, h / 2, w / 2 - 1.5f, h / 2 - 1.5f, h / 2 - 1.5f); },
-                   Hex(0x3a3346));
+            c.Fill(
+                0, 0, w, h, [=](float x, float y) { return SdRoundBox(x, y, w / 2, h / 2, w / 2, h / 2, h / 2); },
+                kOutline);
+            c.Fill(
+                0, 0, w, h,
+                [=](float x, float y) {
+                    return SdRoundBox(x, y, w / 2, h / 2, w / 2 - 1.5f, h / 2 - 1.5f, h / 2 - 1.5f);
+                },
+                Hex(0x3a3346));
             return;
         }
         c.Paint([=](float, float y) { return y < h / 2 ? Lighter(Hex(colour), 0.3f) : Hex(colour); });
@@ -601,9 +645,11 @@ void CoinPile(Canvas& c, int coins)
     for (int i = 0; i < coins; ++i) {
         const float x = s / 2 + (coins == 1 ? 0.0f : std::cos(static_cast<float>(i) * 2.2f) * s * 0.18f);
         const float y = s / 2 + (coins == 1 ? 0.0f : std::sin(static_cast<float>(i) * 2.2f) * s * 0.16f);
-        Outlined(c, [=](float px, float py) { return SdCircle(px, py, x, y, r); }, Lit(gold, x, y, r, 0.4f), 2.0f);
-        c.Fill(0, 0, s, s, [=](float px, float py) { return std::fabs(SdCircle(px, py, x, y, r * 0.65f)) - 1.0f; },
-               Darker(gold, 0.25f));
+        Outlined(
+            c, [=](float px, float py) { return SdCircle(px, py, x, y, r); }, Lit(gold, x, y, r, 0.4f), 2.0f);
+        c.Fill(
+            0, 0, s, s, [=](float px, float py) { return std::fabs(SdCircle(px, py, x, y, r * 0.65f)) - 1.0f; },
+            Darker(gold, 0.25f));
     }
 }
 
@@ -615,8 +661,8 @@ void Gem(Canvas& c, int size)
     const float r = m * (0.5f + 0.1f * static_cast<float>(size));
     const std::vector<float> outer = {m, m - r, m + r * 0.8f, m - r * 0.2f, m, m + r, m - r * 0.8f, m - r * 0.2f};
     Polygon(c, outer, kOutline);
-    const std::vector<float> inner = {m, m - r + 2.5f, m + r * 0.8f - 3.0f, m - r * 0.2f, m, m + r - 3.0f,
-                                      m - r * 0.8f + 3.0f, m - r * 0.2f};
+    const std::vector<float> inner = {m, m - r + 2.5f, m + r * 0.8f - 3.0f, m - r * 0.2f,
+                                      m, m + r - 3.0f, m - r * 0.8f + 3.0f, m - r * 0.2f};
     Polygon(c, inner, Lit(colour, m, m, r, 0.4f));
     Polygon(c, {m, m - r + 4.0f, m + r * 0.3f, m - r * 0.2f, m, m}, WithAlpha(kWhite, 0.6f));
 }
@@ -626,17 +672,21 @@ void Gem(Canvas& c, int size)
 void GridBlock(Canvas& c)
 {
     const float s = static_cast<float>(c.Width()), m = s / 2.0f;
-    c.Fill(0, 0, s, s, [=](float x, float y) { return SdRoundBox(x, y, m, m, m - 4.0f, m - 4.0f, 10.0f); },
-           Hex(0xffffff, 0.08f));
-    c.Fill(0, 0, s, s, [=](float x, float y) { return std::fabs(SdRoundBox(x, y, m, m, m - 5.0f, m - 5.0f, 10.0f)) - 1.5f; },
-           Hex(0xffffff, 0.35f));
+    c.Fill(
+        0, 0, s, s, [=](float x, float y) { return SdRoundBox(x, y, m, m, m - 4.0f, m - 4.0f, 10.0f); },
+        Hex(0xffffff, 0.08f));
+    c.Fill(
+        0, 0, s, s,
+        [=](float x, float y) { return std::fabs(SdRoundBox(x, y, m, m, m - 5.0f, m - 5.0f, 10.0f)) - 1.5f; },
+        Hex(0xffffff, 0.35f));
 }
 
 void GridRange(Canvas& c)
 {
     const float s = static_cast<float>(c.Width()), m = s / 2.0f;
-    c.Fill(0, 0, s, s, [=](float x, float y) { return SdRoundBox(x, y, m, m, m - 3.0f, m - 3.0f, 10.0f); },
-           Hex(0x7cf0a0, 0.35f));
+    c.Fill(
+        0, 0, s, s, [=](float x, float y) { return SdRoundBox(x, y, m, m, m - 3.0f, m - 3.0f, 10.0f); },
+        Hex(0x7cf0a0, 0.35f));
 }
 
 const Rgba kTelegraph = Hex(0xff4a3a);
@@ -661,13 +711,15 @@ void LineHead(Canvas& c)
 void TelegraphDisc(Canvas& c)
 {
     const float s = static_cast<float>(c.Width()), m = s / 2.0f;
-    c.Fill(0, 0, s, s, [=](float x, float y) { return SdCircle(x, y, m, m, m - 1.0f); },
-           [=](float x, float y) {
-               const float t = std::hypot(x - m, y - m) / m;
-               return WithAlpha(kTelegraph, 0.18f + 0.3f * t * t);
-           });
-    c.Fill(0, 0, s, s, [=](float x, float y) { return std::fabs(SdCircle(x, y, m, m, m - 3.0f)) - 2.0f; },
-           WithAlpha(kTelegraph, 0.9f));
+    c.Fill(
+        0, 0, s, s, [=](float x, float y) { return SdCircle(x, y, m, m, m - 1.0f); },
+        [=](float x, float y) {
+            const float t = std::hypot(x - m, y - m) / m;
+            return WithAlpha(kTelegraph, 0.18f + 0.3f * t * t);
+        });
+    c.Fill(
+        0, 0, s, s, [=](float x, float y) { return std::fabs(SdCircle(x, y, m, m, m - 3.0f)) - 2.0f; },
+        WithAlpha(kTelegraph, 0.9f));
 }
 
 void ArcDot(Canvas& c)
@@ -679,8 +731,9 @@ void ArcDot(Canvas& c)
 void ArcSide(Canvas& c)
 {
     const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
-    c.Fill(0, 0, w, h, [=](float x, float y) { return SdRoundBox(x, y, w / 2, h / 2, 3.0f, h / 2 - 1.0f, 3.0f); },
-           WithAlpha(kTelegraph, 0.85f));
+    c.Fill(
+        0, 0, w, h, [=](float x, float y) { return SdRoundBox(x, y, w / 2, h / 2, 3.0f, h / 2 - 1.0f, 3.0f); },
+        WithAlpha(kTelegraph, 0.85f));
 }
 
 // ---- stage maps: seamless ground tiles ----
@@ -738,11 +791,13 @@ void ForestTile(Canvas& c, int variant)
     case 3: // stones
         Scatter(c, 3, seed, [&](float x, float y, float r) {
             const float rr = 6.0f + 5.0f * r;
-            c.Fill(x - rr - 2, y - rr, x + rr + 2, y + rr + 2,
-                   [=](float px, float py) { return SdEllipse(px, py, x + 1.5f, y + 2.0f, rr, rr * 0.7f); }, kShadow);
-            c.Fill(x - rr - 2, y - rr, x + rr + 2, y + rr + 2,
-                   [=](float px, float py) { return SdEllipse(px, py, x, y, rr, rr * 0.7f); },
-                   Lit(Hex(0x8b8f86), x, y, rr));
+            c.Fill(
+                x - rr - 2, y - rr, x + rr + 2, y + rr + 2,
+                [=](float px, float py) { return SdEllipse(px, py, x + 1.5f, y + 2.0f, rr, rr * 0.7f); }, kShadow);
+            c.Fill(
+                x - rr - 2, y - rr, x + rr + 2, y + rr + 2,
+                [=](float px, float py) { return SdEllipse(px, py, x, y, rr, rr * 0.7f); },
+                Lit(Hex(0x8b8f86), x, y, rr));
         });
         break;
     case 4: // a bush
@@ -750,15 +805,18 @@ void ForestTile(Canvas& c, int variant)
             const float x = s * (0.38f + 0.24f * Hash01(k, 1, seed)), y = s * (0.38f + 0.24f * Hash01(k, 2, seed));
             const float r = s * (0.12f + 0.06f * Hash01(k, 3, seed));
             Disc(c, x + 3.0f, y + 4.0f, r, kShadow);
-            c.Fill(x - r, y - r, x + r, y + r, [=](float px, float py) { return SdCircle(px, py, x, y, r); },
-                   Lit(Hex(0x2f7a2f), x, y, r, 0.45f));
+            c.Fill(
+                x - r, y - r, x + r, y + r, [=](float px, float py) { return SdCircle(px, py, x, y, r); },
+                Lit(Hex(0x2f7a2f), x, y, r, 0.45f));
         }
         break;
     case 5: // mushrooms
         Scatter(c, 4, seed, [&](float x, float y, float) {
             Line(c, x, y, x, y + 6.0f, 3.0f, Hex(0xefe6d2));
-            c.Fill(x - 7, y - 6, x + 7, y + 1, [=](float px, float py) { return std::max(SdEllipse(px, py, x, y, 6.5f, 5.0f), py - y); },
-                   Hex(0xd2452f));
+            c.Fill(
+                x - 7, y - 6, x + 7, y + 1,
+                [=](float px, float py) { return std::max(SdEllipse(px, py, x, y, 6.5f, 5.0f), py - y); },
+                Hex(0xd2452f));
             Disc(c, x - 2.0f, y - 2.5f, 1.2f, kWhite);
         });
         break;
@@ -777,7 +835,8 @@ void CinderTile(Canvas& c, int variant)
     case 2: {
         float x = s * (0.2f + 0.2f * Hash01(0, 0, seed)), y = s * 0.2f;
         for (int k = 0; k < 6; ++k) {
-            const float nx = x + s * (0.05f + 0.1f * Hash01(k, 1, seed)), ny = y + s * 0.1f + s * 0.02f * static_cast<float>(k % 2);
+            const float nx = x + s * (0.05f + 0.1f * Hash01(k, 1, seed)),
+                        ny = y + s * 0.1f + s * 0.02f * static_cast<float>(k % 2);
             Line(c, x, y, nx, ny, 7.0f, Hex(0xff7a1a, 0.35f));
             Line(c, x, y, nx, ny, 3.0f, Hex(0xffb347));
             x = nx;
@@ -794,14 +853,17 @@ void CinderTile(Canvas& c, int variant)
     case 4: // ash drifts
         Scatter(c, 4, seed, [&](float x, float y, float r) {
             const float rr = 10.0f + 8.0f * r;
-            c.Fill(x - rr, y - rr, x + rr, y + rr, [=](float px, float py) { return SdEllipse(px, py, x, y, rr, rr * 0.5f); },
-                   Hex(0x8a817c, 0.35f));
+            c.Fill(
+                x - rr, y - rr, x + rr, y + rr,
+                [=](float px, float py) { return SdEllipse(px, py, x, y, rr, rr * 0.5f); }, Hex(0x8a817c, 0.35f));
         });
         break;
     case 5: // basalt rocks
         Scatter(c, 3, seed, [&](float x, float y, float r) {
             const float rr = 7.0f + 6.0f * r;
-            Polygon(c, {x - rr, y + rr * 0.5f, x - rr * 0.4f, y - rr * 0.7f, x + rr * 0.6f, y - rr * 0.5f, x + rr, y + rr * 0.5f},
+            Polygon(c,
+                    {x - rr, y + rr * 0.5f, x - rr * 0.4f, y - rr * 0.7f, x + rr * 0.6f, y - rr * 0.5f, x + rr,
+                     y + rr * 0.5f},
                     Lit(Hex(0x4a403e), x, y, rr, 0.5f));
         });
         break;
@@ -832,8 +894,9 @@ void VaultTile(Canvas& c, int variant)
     switch (variant) {
     case 1: { // a gold inlay
         const float m = s / 2.0f;
-        c.Fill(0, 0, s, s, [=](float x, float y) { return std::fabs(SdCircle(x, y, m, m, s * 0.3f)) - 2.5f; },
-               Hex(0xe0b040));
+        c.Fill(
+            0, 0, s, s, [=](float x, float y) { return std::fabs(SdCircle(x, y, m, m, s * 0.3f)) - 2.5f; },
+            Hex(0xe0b040));
         Polygon(c, Star(m, m, s * 0.18f, s * 0.07f, 4), Hex(0xf5d26a));
         break;
     }
@@ -852,8 +915,9 @@ void VaultTile(Canvas& c, int variant)
     case 4: { // a rune circle glowing faintly
         const float m = s / 2.0f;
         Glow(c, m, m, s * 0.4f, Hex(0x7fd8ff, 0.35f));
-        c.Fill(0, 0, s, s, [=](float x, float y) { return std::fabs(SdCircle(x, y, m, m, s * 0.32f)) - 1.5f; },
-               Hex(0x9fe8ff, 0.8f));
+        c.Fill(
+            0, 0, s, s, [=](float x, float y) { return std::fabs(SdCircle(x, y, m, m, s * 0.32f)) - 1.5f; },
+            Hex(0x9fe8ff, 0.8f));
         for (int k = 0; k < 6; ++k) {
             const float a = 2.0f * kPi * static_cast<float>(k) / 6.0f;
             Disc(c, m + std::cos(a) * s * 0.32f, m + std::sin(a) * s * 0.32f, 3.0f, Hex(0xcff6ff));
@@ -976,9 +1040,9 @@ Painter PainterFor(std::string_view atlas, std::string_view sprite)
 
 const std::vector<std::string>& PaintedAtlases()
 {
-    static const std::vector<std::string> atlases = {"dice",   "dice_common", "dropobj",    "effect",
-                                                     "grid",   "indicator",   "ingame",     "map_cinder",
-                                                     "map_forest", "map_vault", "monster",   "projectile"};
+    static const std::vector<std::string> atlases = {"dice",       "dice_common", "dropobj", "effect",
+                                                     "grid",       "indicator",   "ingame",  "map_cinder",
+                                                     "map_forest", "map_vault",   "monster", "projectile"};
     return atlases;
 }
 

@@ -192,7 +192,8 @@ Sound Wind(double s)
     float low = 0.0f, lower = 0.0f;
     for (std::size_t i = 0; i < t.Size(); ++i) {
         const double time = static_cast<double>(i) / kSampleRate;
-        const float gust = 0.55f + 0.45f * static_cast<float>(std::sin(kTau * time / 7.5) * std::sin(kTau * time / 3.1));
+        const float gust =
+            0.55f + 0.45f * static_cast<float>(std::sin(kTau * time / 7.5) * std::sin(kTau * time / 3.1));
         low += (noise.Next() - low) * 0.05f * gust;
         lower += (low - lower) * 0.2f;
         t.samples[i] = lower * gust;
@@ -219,20 +220,20 @@ Sound Wind(double s)
 // A small deterministic hash to 0..1 for the tunes' patterns.
 double Hash(int a, int b, std::uint32_t seed)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(a) * 0x9e3779b1u ^ (static_cast<std::uint32_t>(b) + seed) * 0x85ebca6bu;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(a) * 0x9e3779b1u ^ (static_cast<std::uint32_t>(b) + seed) * 0x85ebca6bu;
     h ^= h >> 15;
     h *= 0x2c1b3c6du;
     h ^= h >> 12;
     return static_cast<double>(h & 0xffffu) / 65535.0;
 }
 
-
 struct Tune {
-    int root;                    // MIDI note of the key
+    int root; // MIDI note of the key
     bool minor;
-    std::vector<int> chords;     // scale degrees (0-based) of the bar's chord, repeated over the loop
+    std::vector<int> chords; // scale degrees (0-based) of the bar's chord, repeated over the loop
     EWave lead;
-    float drums;                 // 0: none
+    float drums; // 0: none
     std::uint32_t seed;
 };
 
@@ -267,7 +268,8 @@ Sound Music(double loopSeconds, const Tune& tune)
                 continue;
             const int pick = static_cast<int>(Hash(e, bar, tune.seed + 1u) * 4.0);
             const int note = ScaleNote(tune, degree + 2 * (pick % 3) + (pick == 3 ? 7 : 0));
-            Note(t, barStart + e * beat * 0.5, beat * 0.5, MidiHz(note), 0.12f, tune.lead, 0.005, beat * 0.3, 0.0, true);
+            Note(t, barStart + e * beat * 0.5, beat * 0.5, MidiHz(note), 0.12f, tune.lead, 0.005, beat * 0.3, 0.0,
+                 true);
         }
         // Drums: a kick on one and three, a snare of noise on two and four, hats in eighths.
         if (tune.drums > 0.0f)

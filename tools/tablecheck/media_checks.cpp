@@ -78,7 +78,8 @@ std::string SpriteProblem(const fs::path& root, const std::string& atlasPath, co
         if (!sheet)
             return "no picture: the atlas's sheet " + Quoted(sheetPath.generic_string()) + " is missing or not a PNG";
         const nlohmann::json rect = entry.value("rect", nlohmann::json::object());
-        const int x = rect.value("x", 0), y = rect.value("y", 0), w = rect.value("width", 0), h = rect.value("height", 0);
+        const int x = rect.value("x", 0), y = rect.value("y", 0), w = rect.value("width", 0),
+                  h = rect.value("height", 0);
         if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > sheet->width || y + h > sheet->height)
             return "the sprite " + Quoted(sprite) + " lies outside its sheet " + Quoted(sheetPath.generic_string());
         return {};

@@ -109,16 +109,14 @@ protected:
     static std::string Atlas(const std::string& atlas)
     {
         static const std::map<std::string, std::string> kOne = {
-            {"dice", "dice_ember"},     {"dice_common", "dots_3"}, {"dropobj", "gold_0"},
-            {"effect", "eff_boss_ash_hit"}, {"grid", "block"},   {"indicator", "circle"},
-            {"ingame", "shield_bubble"}, {"map_cinder", "basalt"}, {"map_forest", "grass"},
-            {"map_vault", "slabs"},     {"monster", "mon_slime"}, {"projectile", "prj_ember_bolt"}};
-        return R"({"sprites": [{"name": ")" + kOne.at(atlas) + R"(", "rect": {"x": 0, "y": 0, "width": 16, "height": 16}}]})";
+            {"dice", "dice_ember"},         {"dice_common", "dots_3"}, {"dropobj", "gold_0"},
+            {"effect", "eff_boss_ash_hit"}, {"grid", "block"},         {"indicator", "circle"},
+            {"ingame", "shield_bubble"},    {"map_cinder", "basalt"},  {"map_forest", "grass"},
+            {"map_vault", "slabs"},         {"monster", "mon_slime"},  {"projectile", "prj_ember_bolt"}};
+        return R"({"sprites": [{"name": ")" + kOne.at(atlas) +
+            R"(", "rect": {"x": 0, "y": 0, "width": 16, "height": 16}}]})";
     }
-    void Write(const std::string& relative, const std::string& text)
-    {
-        std::ofstream(root / relative) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) { std::ofstream(root / relative) << text; }
     int RunTool(std::vector<std::string> args, std::string& out, std::string& err)
     {
         std::ostringstream o, e;
@@ -158,12 +156,15 @@ TEST_F(ArtgenFolder, NamesWhatItCannotMake)
         const char* expected;
     };
     const Case cases[] = {
-        {"Atlas/monster.spriteatlas", R"({"sprites": [{"name": "mon_unknown", "rect": {"x": 0, "y": 0, "width": 8, "height": 8}}]})",
+        {"Atlas/monster.spriteatlas",
+         R"({"sprites": [{"name": "mon_unknown", "rect": {"x": 0, "y": 0, "width": 8, "height": 8}}]})",
          "Atlas/monster.spriteatlas: no painter for the sprite \"mon_unknown\""},
-        {"Atlas/dice.spriteatlas", R"({"sprites": [{"name": "dice_ember", "rect": {"x": 0, "y": 0, "width": 0, "height": 8}}]})",
+        {"Atlas/dice.spriteatlas",
+         R"({"sprites": [{"name": "dice_ember", "rect": {"x": 0, "y": 0, "width": 0, "height": 8}}]})",
          "Atlas/dice.spriteatlas: sprite \"dice_ember\" has no usable rect"},
         {"Atlas/grid.spriteatlas", "[1, 2", "Atlas/grid.spriteatlas: is not an atlas description"},
-        {"Sound/fx_unknown.wav.json", R"({"length": 1.0})", "Sound/fx_unknown.wav.json: no synth for the clip \"fx_unknown.wav\""},
+        {"Sound/fx_unknown.wav.json", R"({"length": 1.0})",
+         "Sound/fx_unknown.wav.json: no synth for the clip \"fx_unknown.wav\""},
         {"Sound/fx_battle_hit_0.wav.json", R"({"length": -1})", "Sound/fx_battle_hit_0.wav.json: no usable \"length\""},
     };
     for (const Case& c : cases) {
