@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/game_object.h"
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
@@ -80,6 +81,31 @@ Rect ScreenBoxOfWorld(const Camera* camera, const Bounds& bounds)
     return BoxOf(corners, 4);
 }
 
+// A sprite turned about the view's axis: its rectangle, unturned, around its turned centre, with
+// the angle the painter turns the picture by.
+void TurnWithTransform(const SpriteRenderer* sprite, const Camera* camera, const Bounds& bounds, DrawItem& item)
+{
+    const Transform* t = sprite->GetTransform();
+    float angle = t->Rotation().EulerAngles().z;
+    if (angle > 180.0f)
+        angle -= 360.0f;
+    if (std::fabs(angle) < 0.01f)
+        return;
+    // The bounds' centre lies off the pivot by the pivot's offset, which turns with the sprite.
+    const Vector3 pivot = t->Position();
+    const Vector3 offset = bounds.Center() - Vector3(pivot.x, pivot.y, bounds.Center().z);
+    const float radians = angle * Mathf::Deg2Rad;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const Vector3 centre(pivot.x + offset.x * c - offset.y * s, pivot.y + offset.x * s + offset.y * c,
+                         bounds.Center().z);
+    const Vector3 at = camera->WorldToScreenPoint(centre);
+    const Vector3 right = camera->WorldToScreenPoint(centre + Vector3(1.0f, 0.0f, 0.0f));
+    const float pixels = std::fabs(right.x - at.x); // screen pixels a world unit
+    const float w = bounds.Size().x * pixels, h = bounds.Size().y * pixels;
+    item.rect = Rect(at.x - w * 0.5f, at.y - h * 0.5f, w, h);
+    item.rotation = angle;
+}
+
 std::optional<DrawItem> SpriteItem(const SpriteRenderer* sprite, const Camera* camera)
 {
     const Sprite* data = sprite->GetSprite();
@@ -93,6 +119,8 @@ std::optional<DrawItem> SpriteItem(const SpriteRenderer* sprite, const Camera* c
     }
     DrawItem item;
     item.rect = ScreenBoxOfWorld(camera, bounds);
+    if (data && sprite->DrawsTurned())
+        TurnWithTransform(sprite, camera, bounds, item);
     item.spriteAddress = sprite->SpriteAddress();
     item.texture = sprite->SpriteTexture().get();
     if (data)

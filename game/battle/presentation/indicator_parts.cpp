@@ -32,6 +32,7 @@ engine::SpriteRenderer* Sprite(engine::Transform* part, const char* sprite, std:
     auto* renderer = part->GetGameObject()->AddComponent<engine::SpriteRenderer>();
     AssetLoader::ShowSprite(*renderer, std::string("Atlas/indicator.spriteatlas[") + sprite + "]");
     renderer->SetSharedMaterial(std::move(material));
+    renderer->SetDrawsTurned(true);
     return renderer;
 }
 

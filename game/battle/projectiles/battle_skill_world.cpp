@@ -79,6 +79,7 @@ engine::GameObject* BuildProjectile(engine::KeptName name, bool shrinks)
     auto* sprite = body->AddComponent<engine::SpriteRenderer>();
     sprite->SetSortingLayerName("Actor");
     sprite->SetSortingOrder(kProjectileSortingOrder);
+    sprite->SetDrawsTurned(true);
     AssetLoader::ShowSprite(*sprite, "Atlas/projectile.spriteatlas[" + name.Text() + "]");
     engine::GameObject::Create("trail", root->GetTransform());
     root->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::ERigidbodyType2D::KINEMATIC);

@@ -25,8 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The template folders of the battle world.
-constexpr const char* kBattleFolders[] = {"Dice/",   "DropObj/", "Effect/", "Grid/",
-                                          "Map/",    "Monster/", "Projectile/", "UiPrefab/InGame/hp_gauge"};
+constexpr const char* kBattleFolders[] = {"Dice/", "DropObj/", "Effect/",     "Grid/",
+                                          "Map/",  "Monster/", "Projectile/", "UiPrefab/InGame/hp_gauge"};
 
 class BattleArtTest : public ::testing::Test {
 protected:
@@ -68,8 +68,9 @@ protected:
         for (const engine::Tilemap* tilemap : object->GetComponentsInChildren<engine::Tilemap>(true))
             tilemap->ForEachTile([&](engine::Vector3Int, const engine::TileBase& base) {
                 if (const auto* tile = dynamic_cast<const engine::Tile*>(&base))
-                    out.insert(tile->sprite.atlasAddress.empty() ? std::string("(a tile without its sprite)")
-                                                                  : tile->sprite.atlasAddress + "[" + tile->sprite.name + "]");
+                    out.insert(tile->sprite.atlasAddress.empty()
+                                   ? std::string("(a tile without its sprite)")
+                                   : tile->sprite.atlasAddress + "[" + tile->sprite.name + "]");
             });
     }
 

@@ -1,5 +1,6 @@
 // The frame as a draw list: where the UI's rectangles land, what fills and masks leave, which
 // order canvases and world renderers draw in, and the placeholders of things without art.
+#include "engine/math/quaternion.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
@@ -299,6 +300,32 @@ TEST_F(DrawListTest, TilemapsDrawEachTileInItsCellUnderTheSpritesOfTheirOrder)
     const Bounds bounds = renderer->GetBounds();
     EXPECT_NEAR(bounds.Min().x, -1.0f, 1e-4f);
     EXPECT_NEAR(bounds.Max().y, 41.0f, 1e-4f);
+}
+
+TEST_F(DrawListTest, ASpriteDrawnTurnedKeepsItsSizeAndTurnsAboutItsPivot)
+{
+    WorldCamera(); // 192 pixels a unit, the origin at the screen's centre
+    auto make = [](const char* name, bool turned) {
+        auto* sprite = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+        // 2 × 1 units with the pivot at the bottom middle, turned a quarter counter-clockwise.
+        sprite->SetSprite(Sprite{"lance", "Atlas/shots.spriteatlas", Rect(0, 0, 200, 100), {0.5f, 0.0f}});
+        sprite->GetTransform()->SetPosition({1, 0, 0});
+        sprite->GetTransform()->SetRotation(Quaternion::Euler(0, 0, 90));
+        sprite->SetDrawsTurned(turned);
+        return sprite;
+    };
+    SpriteRenderer* turned = make("Turned", true);
+    SpriteRenderer* upright = make("Upright", false);
+    runner.Step(1);
+
+    const std::vector<DrawItem> items = BuildDrawList();
+    const DrawItem lance = ItemsOf(items, turned->GetGameObject()).at(0);
+    EXPECT_NEAR(lance.rotation, 90.0f, 0.01f);
+    // The centre half a unit above the pivot, turned to half a unit left of it.
+    ExpectRectNear(lance.rect, Rect(540 + 192 - 96 - 192, 960 - 96, 384, 192));
+    const DrawItem still = ItemsOf(items, upright->GetGameObject()).at(0);
+    EXPECT_EQ(still.rotation, 0.0f) << "a sprite is drawn upright unless it is drawn turned";
+    ExpectRectNear(still.rect, Rect(540 + 192 - 192, 960, 384, 192));
 }
 
 TEST_F(DrawListTest, PlaceholdersShowSpritesWithoutArtAndButtonsWithoutGraphics)
