@@ -733,6 +733,29 @@ void ArcSide(Canvas& c)
     const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
     c.Fill(
         0, 0, w, h, [=](float x, float y) { return SdRoundBox(x, y, w / 2, h / 2, 3.0f, h / 2 - 1.0f, 3.0f); },
+        WithAlpha(kTelegraph, 0.4f));
+}
+
+// The area an arc's attack sweeps: a sector of 120 degrees opening upwards from the centre, filled
+// faintly with a bright rim, its radius half the sprite (the arc scales its centre to twice its
+// radius).
+void ArcFan(Canvas& c)
+{
+    const float s = static_cast<float>(c.Width()), m = s / 2.0f;
+    constexpr float kHalfOpening = kPi / 3.0f;
+    auto sector = [=](float x, float y) {
+        const float dx = x - m, dy = m - y;     // y up
+        const float angle = std::atan2(dx, dy); // 0 straight up
+        const float outside = std::fabs(angle) - kHalfOpening;
+        const float r = std::hypot(dx, dy);
+        return std::max(r - (m - 1.0f), outside * std::max(r, 1.0f));
+    };
+    c.Fill(0, 0, s, s, sector, [=](float x, float y) {
+        const float t = std::hypot(x - m, y - m) / m;
+        return WithAlpha(kTelegraph, 0.12f + 0.3f * t * t);
+    });
+    c.Fill(
+        0, 0, s, s, [&](float x, float y) { return std::fabs(sector(x, y) + 1.5f) - 1.5f; },
         WithAlpha(kTelegraph, 0.85f));
 }
 
@@ -1001,6 +1024,7 @@ void AddMarks(Table& t)
     t[{"indicator", "circle"}] = TelegraphDisc;
     t[{"indicator", "arc_dot"}] = ArcDot;
     t[{"indicator", "arc_side"}] = ArcSide;
+    t[{"indicator", "arc_fan"}] = ArcFan;
 }
 
 void AddMaps(Table& t)

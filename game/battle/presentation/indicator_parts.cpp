@@ -68,6 +68,8 @@ IndicatorArc2D* AddArcIndicatorParts(engine::GameObject* root, engine::AssetStor
     Sprite(arc->RightSide.Get(), "arc_side", SharedArcMaterial());
     engine::Transform* centre = Part(root, "Centre");
     arc->Centre = centre;
+    // The swept area as a picture, for the painters that draw no masked mesh.
+    Sprite(centre, "arc_fan", SharedArcMaterial());
     auto* masked = centre->GetGameObject()->AddComponent<engine::MeshRenderer>();
     masked->SetSharedMaterial(SharedArcMaterial());
     centre->GetGameObject()->AddComponent<engine::MeshFilter>();
