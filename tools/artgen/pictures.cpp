@@ -759,6 +759,32 @@ void ArcFan(Canvas& c)
         WithAlpha(kTelegraph, 0.85f));
 }
 
+// The part of a telegraph's area already filled: the same shapes, solid and brighter.
+void ArcFanFill(Canvas& c)
+{
+    const float s = static_cast<float>(c.Width()), m = s / 2.0f;
+    constexpr float kHalfOpening = kPi / 3.0f;
+    c.Fill(
+        0, 0, s, s,
+        [=](float x, float y) {
+            const float dx = x - m, dy = m - y;
+            const float r = std::hypot(dx, dy);
+            return std::max(r - (m - 1.0f), (std::fabs(std::atan2(dx, dy)) - kHalfOpening) * std::max(r, 1.0f));
+        },
+        WithAlpha(kTelegraph, 0.35f));
+}
+
+void CircleFill(Canvas& c)
+{
+    const float s = static_cast<float>(c.Width()), m = s / 2.0f;
+    Disc(c, m, m, m - 1.0f, WithAlpha(kTelegraph, 0.35f));
+}
+
+void LineFill(Canvas& c)
+{
+    c.Paint([](float, float) { return WithAlpha(kTelegraph, 0.35f); });
+}
+
 // ---- stage maps: seamless ground tiles ----
 
 struct Ground3 {
@@ -1025,6 +1051,9 @@ void AddMarks(Table& t)
     t[{"indicator", "arc_dot"}] = ArcDot;
     t[{"indicator", "arc_side"}] = ArcSide;
     t[{"indicator", "arc_fan"}] = ArcFan;
+    t[{"indicator", "arc_fan_fill"}] = ArcFanFill;
+    t[{"indicator", "circle_fill"}] = CircleFill;
+    t[{"indicator", "line_fill"}] = LineFill;
 }
 
 void AddMaps(Table& t)
