@@ -516,19 +516,20 @@ Painter BurstPainter(std::uint32_t colour, int rays, float ring)
 {
     return [=](Canvas& c) {
         const float s = static_cast<float>(c.Width()), m = s / 2.0f;
-        Glow(c, m, m, m, Hex(colour, 0.8f));
+        Glow(c, m, m, m, Hex(colour, 0.55f));
         for (int i = 0; i < rays; ++i) {
             const float a =
                 2.0f * kPi * (static_cast<float>(i) + 0.3f * Hash01(i, rays, colour)) / static_cast<float>(rays);
             const float r0 = m * 0.25f, r1 = m * (0.7f + 0.25f * Hash01(i, 1, colour));
-            Line(c, m + std::cos(a) * r0, m + std::sin(a) * r0, m + std::cos(a) * r1, m + std::sin(a) * r1, s * 0.04f,
-                 Lighter(Hex(colour), 0.4f));
+            Line(c, m + std::cos(a) * r0, m + std::sin(a) * r0, m + std::cos(a) * r1, m + std::sin(a) * r1, s * 0.03f,
+                 WithAlpha(Lighter(Hex(colour), 0.4f), 0.75f));
         }
+        // A thin, half-seen ring: hits happen over the board, which must stay readable.
         if (ring > 0.0f)
             c.Fill(
-                0, 0, s, s, [=](float x, float y) { return std::fabs(SdCircle(x, y, m, m, m * ring)) - s * 0.025f; },
-                WithAlpha(kWhite, 0.8f));
-        Disc(c, m, m, m * 0.18f, WithAlpha(kWhite, 0.9f));
+                0, 0, s, s, [=](float x, float y) { return std::fabs(SdCircle(x, y, m, m, m * ring)) - s * 0.012f; },
+                WithAlpha(kWhite, 0.5f));
+        Disc(c, m, m, m * 0.14f, WithAlpha(kWhite, 0.8f));
     };
 }
 
