@@ -5,10 +5,12 @@
 #include <limits>
 
 #include "engine/core/game_object.h"
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "engine/render/tilemap.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clipping.h"
@@ -100,6 +102,31 @@ void ApplyMaterialFill(const SpriteRenderer& sprite, DrawItem& item)
     }
 }
 
+// A sprite turned about the view's axis: its rectangle, unturned, around its turned centre, with
+// the angle the painter turns the picture by.
+void TurnWithTransform(const SpriteRenderer* sprite, const Camera* camera, const Bounds& bounds, DrawItem& item)
+{
+    const Transform* t = sprite->GetTransform();
+    float angle = t->Rotation().EulerAngles().z;
+    if (angle > 180.0f)
+        angle -= 360.0f;
+    if (std::fabs(angle) < 0.01f)
+        return;
+    // The bounds' centre lies off the pivot by the pivot's offset, which turns with the sprite.
+    const Vector3 pivot = t->Position();
+    const Vector3 offset = bounds.Center() - Vector3(pivot.x, pivot.y, bounds.Center().z);
+    const float radians = angle * Mathf::Deg2Rad;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const Vector3 centre(pivot.x + offset.x * c - offset.y * s, pivot.y + offset.x * s + offset.y * c,
+                         bounds.Center().z);
+    const Vector3 at = camera->WorldToScreenPoint(centre);
+    const Vector3 right = camera->WorldToScreenPoint(centre + Vector3(1.0f, 0.0f, 0.0f));
+    const float pixels = std::fabs(right.x - at.x); // screen pixels a world unit
+    const float w = bounds.Size().x * pixels, h = bounds.Size().y * pixels;
+    item.rect = Rect(at.x - w * 0.5f, at.y - h * 0.5f, w, h);
+    item.rotation = angle;
+}
+
 std::optional<DrawItem> SpriteItem(const SpriteRenderer* sprite, const Camera* camera)
 {
     const Sprite* data = sprite->GetSprite();
@@ -113,6 +140,8 @@ std::optional<DrawItem> SpriteItem(const SpriteRenderer* sprite, const Camera* c
     }
     DrawItem item;
     item.rect = ScreenBoxOfWorld(camera, bounds);
+    if (data && sprite->DrawsTurned())
+        TurnWithTransform(sprite, camera, bounds, item);
     item.spriteAddress = sprite->SpriteAddress();
     item.texture = sprite->SpriteTexture().get();
     if (data)
@@ -123,6 +152,34 @@ std::optional<DrawItem> SpriteItem(const SpriteRenderer* sprite, const Camera* c
     item.flipY = sprite->FlipY();
     ApplyMaterialFill(*sprite, item);
     return item;
+}
+
+// One item a tile, each filling its cell; cells outside the view are left out.
+void AddTiles(const TilemapRenderer* renderer, const Camera* camera, const Rect& viewport, std::vector<DrawItem>& out)
+{
+    const Tilemap* tilemap = renderer->GetTilemap();
+    if (!tilemap)
+        return;
+    tilemap->ForEachTile([&](Vector3Int cell, const TileBase& base) {
+        const auto* tile = dynamic_cast<const Tile*>(&base);
+        if (!tile || !tile->HasSprite() || tile->color.a <= 0.0f)
+            return;
+        const Vector3 corners[2] = {camera->WorldToScreenPoint(tilemap->CellToWorld(cell)),
+                                    camera->WorldToScreenPoint(tilemap->CellToWorld(cell + Vector3Int(1, 1, 0)))};
+        const Rect rect = BoxOf(corners, 2);
+        if (rect.XMax() < viewport.XMin() || rect.XMin() > viewport.XMax() || rect.YMax() < viewport.YMin() ||
+            rect.YMin() > viewport.YMax())
+            return;
+        DrawItem item;
+        item.rect = rect;
+        const Sprite& sprite = tile->sprite;
+        item.spriteAddress = sprite.atlasAddress.empty() ? sprite.name : sprite.atlasAddress + "[" + sprite.name + "]";
+        item.spriteRect = sprite.rect;
+        item.texture = tile->texture.get();
+        item.pictureColor = tile->color * renderer->GetColor();
+        item.color = SpriteColor(item.pictureColor, item.spriteAddress, item.texture != nullptr);
+        out.push_back(std::move(item));
+    });
 }
 
 DrawItem LabelItem(const TextLabel* label, const Camera* camera)
@@ -168,6 +225,19 @@ void AddCameraView(const Camera* camera, bool first, std::vector<DrawItem>& out)
     for (Renderer* renderer : Object::FindObjectsOfType<Renderer>()) {
         if (!renderer->IsActiveAndEnabled() || !camera->CullingMask().Contains(renderer->GetGameObject()->Layer()))
             continue;
+        if (const auto* tiles = dynamic_cast<const TilemapRenderer*>(renderer)) {
+            std::vector<DrawItem> items;
+            AddTiles(tiles, camera, viewport, items);
+            WorldEntry entry{0, 0, Vector3::Dot(renderer->GetTransform()->Position() - eye, forward), {}};
+            SortKeyOf(renderer, entry.layerValue, entry.order);
+            for (DrawItem& tile : items) {
+                tile.clip = viewport;
+                tile.instanceId = renderer->GetGameObject()->GetInstanceID();
+                entry.item = std::move(tile);
+                entries.push_back(entry);
+            }
+            continue;
+        }
         std::optional<DrawItem> item;
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer))
             item = SpriteItem(sprite, camera);

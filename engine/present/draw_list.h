@@ -45,6 +45,9 @@ struct DrawItem {
     const Texture* texture = nullptr;
     bool flipX = false;
     bool flipY = false;
+    // A picture turned about the rectangle's centre, in degrees counter-clockwise (a sprite drawn
+    // turned with its transform); the placeholder of one without a picture is not.
+    float rotation = 0.0f;
     // PIE: the part of the rectangle swept around pieCenter (0..1 of the rectangle) from
     // pieStart by pieSweep, in turns counter-clockwise from the right (negative: clockwise).
     Vector2 pieCenter{0.5f, 0.5f};

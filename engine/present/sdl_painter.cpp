@@ -149,7 +149,8 @@ void SdlPainter::Fill(const DrawItem& item)
         SDL_SetTextureColorMod(picture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(picture, color.a);
         const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyEx(m_renderer, picture, source.w > 0 ? &source : nullptr, &rect, 0.0, nullptr,
+        // The target's y runs down, so a counter-clockwise turn is a negative angle there.
+        SDL_RenderCopyEx(m_renderer, picture, source.w > 0 ? &source : nullptr, &rect, -item.rotation, nullptr,
                          static_cast<SDL_RendererFlip>(flip));
         return;
     }

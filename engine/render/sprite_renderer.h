@@ -37,6 +37,11 @@ public:
     void SetFlipX(bool flip) { m_flipX = flip; }
     bool FlipY() const { return m_flipY; }
     void SetFlipY(bool flip) { m_flipY = flip; }
+    // Whether the picture is drawn turned with the transform about the view's axis (a projectile
+    // along its flight, a casting indicator along its aim); by default a sprite is drawn upright,
+    // as bodies whose transforms turn toward their movement are.
+    bool DrawsTurned() const { return m_drawsTurned; }
+    void SetDrawsTurned(bool turned) { m_drawsTurned = turned; }
     ESpriteMaskInteraction MaskInteraction() const { return m_mask; }
     void SetMaskInteraction(ESpriteMaskInteraction mask) { m_mask = mask; }
 
@@ -50,6 +55,7 @@ private:
     Color m_color = Color::White();
     bool m_flipX = false;
     bool m_flipY = false;
+    bool m_drawsTurned = false;
     ESpriteMaskInteraction m_mask = ESpriteMaskInteraction::NONE;
 };
 

@@ -109,4 +109,20 @@ Vector3 Tilemap::GetCellCenterWorld(Vector3Int cell) const
     return CellToWorld(cell) + Vector3(0.5f, 0.5f, 0.0f);
 }
 
+const Tilemap* TilemapRenderer::GetTilemap() const { return GetGameObject()->GetComponent<Tilemap>(); }
+
+Bounds TilemapRenderer::GetBounds() const
+{
+    const Tilemap* tilemap = GetTilemap();
+    if (!tilemap || tilemap->TileCount() == 0)
+        return Renderer::GetBounds();
+    const BoundsInt cells = tilemap->CellBounds();
+    const Vector3 lo = tilemap->CellToWorld(cells.position);
+    const Vector3 hi = tilemap->CellToWorld(cells.position + Vector3Int(cells.size.x, cells.size.y, 0));
+    Bounds bounds;
+    bounds.SetMinMax({std::min(lo.x, hi.x), std::min(lo.y, hi.y), 0.0f},
+                     {std::max(lo.x, hi.x), std::max(lo.y, hi.y), 0.0f});
+    return bounds;
+}
+
 } // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -98,6 +99,12 @@ public:
     // Setting null clears the cell. Setting grows the bounds to take the cell in.
     void SetTile(Vector3Int cell, std::shared_ptr<TileBase> tile);
     void ClearAllTiles();
+    // Every cell that holds a tile, rows from the lowest y, each row from the lowest x.
+    template <class F> void ForEachTile(F&& visit) const
+    {
+        for (const auto& [key, tile] : m_tiles)
+            visit(Vector3Int(std::get<2>(key), std::get<1>(key), std::get<0>(key)), *tile);
+    }
     int TileCount() const { return static_cast<int>(m_tiles.size()); }
     // The sprite of the plain tile at a cell, or null.
     const Sprite* GetSprite(Vector3Int cell) const;
@@ -113,6 +120,22 @@ private:
     std::map<CellKey, std::shared_ptr<TileBase>> m_tiles;
     Vector3Int m_origin;
     Vector3Int m_size;
+};
+
+// Draws the plain tiles of the tilemap on its object, each filling its cell, with the renderer's
+// sorting layer and order (a backdrop sorts below the actors).
+class TilemapRenderer final : public Renderer {
+public:
+    // The tint of every tile (times each tile's own colour).
+    Color GetColor() const { return m_color; }
+    void SetColor(Color color) { m_color = color; }
+    // The tilemap on the same object, or null.
+    const Tilemap* GetTilemap() const;
+    // The world box of the used cells; a point at the object without tiles.
+    Bounds GetBounds() const override;
+
+private:
+    Color m_color = Color::White();
 };
 
 } // namespace engine

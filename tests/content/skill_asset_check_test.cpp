@@ -118,7 +118,7 @@ TEST_P(SeededSkillAssetFaults, AreReportedWithTheirPlace)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SeededSkillAssetFaults,
                          ::testing::Values("loading.json", "addresses.json", "completion.json", "conditions.json",
-                                           "world_actions.json"),
+                                           "world_actions.json", "telegraphs.json"),
                          [](const auto& info) { return info.param.substr(0, info.param.find('.')); });
 
 } // namespace

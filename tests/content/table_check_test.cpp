@@ -132,6 +132,41 @@ TEST(ContentDataSet, AtlasSpritesAreCheckedOnceTheirAtlasExists)
     fs::remove_all(root);
 }
 
+TEST(ContentDataSet, TheBattlesSpritesNeedTheirSheetAndItsClipsTheirSoundFiles)
+{
+    const fs::path root = fs::temp_directory_path() / ("korvane_tablecheck_media_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Atlas");
+    fs::create_directories(root / "Sound");
+    const char* monsters = R"({"sprites":[{"name":"mon_slime","rect":{"x":0,"y":0,"width":60,"height":52}}]})";
+    std::ofstream(root / "Atlas" / "monster.spriteatlas") << monsters;
+    // A sheet 32 pixels square: too small for the dice's 64-pixel rectangles.
+    std::ofstream(root / "Atlas" / "dice.spriteatlas")
+        << R"({"sprites":[{"name":"dice_ember","rect":{"x":0,"y":0,"width":64,"height":64}}]})";
+    const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                   'I',  'H', 'D', 'R', 0,    0,    0,    32,   0, 0, 0, 32};
+    std::ofstream(root / "Atlas" / "dice.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+    std::ofstream(root / "Sound" / "fx_battle_hit_0.wav.json") << R"({"length": 0.2})";
+    std::ofstream(root / "Sound" / "fx_battle_shoot_0.wav") << "RIFF";
+    CheckOptions options;
+    options.assetRoot = root.string();
+    const auto texts = Texts(CheckDirectory(KORVANE_CONTENT_TABLES, options));
+    EXPECT_THAT(texts,
+                ::testing::Contains("Monster:mon_slime:IconAddr: no picture: the atlas's sheet "
+                                    "\"Atlas/monster.png\" is missing or not a PNG"));
+    EXPECT_THAT(texts,
+                ::testing::Contains("Dice:dice_ember:IconAddr: the sprite \"dice_ember\" lies outside its "
+                                    "sheet \"Atlas/dice.png\""));
+    EXPECT_THAT(texts,
+                ::testing::Contains("Atlas:dice.spriteatlas:dice_ember: the sprite \"dice_ember\" lies "
+                                    "outside its sheet \"Atlas/dice.png\""));
+    EXPECT_THAT(texts,
+                ::testing::Contains("Sound:fx_hit:Addr: no sound file at the clip's address "
+                                    "\"Sound/fx_battle_hit_0.wav\" (only its descriptor)"));
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr("fx_battle_shoot_0"))));
+    fs::remove_all(root);
+}
+
 TEST(ContentDataSet, DiceGrowthRulesAreChecked)
 {
     DataSet data = LoadShipped();

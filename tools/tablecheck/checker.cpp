@@ -386,6 +386,7 @@ std::vector<Issue> Check(const DataSet& data, const CheckOptions& options)
     CheckSkillTables(c);
     CheckSkillAssets(c);
     CheckTimelineAssets(c);
+    CheckMediaFiles(c);
     CheckStageTables(c);
     CheckEconomyTables(c);
     CheckMissionTables(c);

@@ -94,6 +94,9 @@ void CheckSkillAssets(Checker& c);
 // With an asset root that has a Timeline folder: every timeline file loads, and names no member
 // that the format or its clips' settings do not know.
 void CheckTimelineAssets(Checker& c);
+// With an asset root: the battle's sprite and clip addresses have their pictures and sound files,
+// and every atlas sheet holds its description's rectangles.
+void CheckMediaFiles(Checker& c);
 // The address columns the skill-asset pass checks in place of the plain file check.
 bool OwnsSkillAssetAddresses(std::string_view table, std::string_view field);
 

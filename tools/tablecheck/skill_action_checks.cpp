@@ -71,9 +71,16 @@ public:
         } else if (const auto* effect = dynamic_cast<const ActionAttachEffect*>(&action)) {
             Template(effect->Data().PrefabAddr, "PrefabAddr");
         } else if (const auto* damage = dynamic_cast<const ActionDamage*>(&action)) {
-            for (std::size_t i = 0; i < damage->Data().Damages.size(); ++i)
-                Template(damage->Data().Damages[i].AttachEffectData.PrefabAddr,
-                         "Damages[" + std::to_string(i) + "].AttachEffectData.PrefabAddr");
+            for (std::size_t i = 0; i < damage->Data().Damages.size(); ++i) {
+                const ActionDamageData& hit = damage->Data().Damages[i];
+                const std::string at = "Damages[" + std::to_string(i) + "]";
+                Template(hit.AttachEffectData.PrefabAddr, at + ".AttachEffectData.PrefabAddr");
+                if (hit.CastingDuration > 0.0f && !hit.IndicatorPrefab.empty() &&
+                    !Listed(IndicatorTemplateAddresses(), hit.IndicatorPrefab))
+                    m_context.report(m_path + ".Dataset." + at + ".IndicatorPrefab",
+                                     Quoted(hit.IndicatorPrefab) +
+                                         " is no casting-indicator template: the casting shows nothing");
+            }
         } else if (const auto* heal = dynamic_cast<const ActionHeal*>(&action)) {
             Template(heal->Data().TakeHealEffectData.PrefabAddr, "TakeHealEffectData.PrefabAddr");
         } else if (const auto* cool = dynamic_cast<const ActionControlCoolTime*>(&action)) {

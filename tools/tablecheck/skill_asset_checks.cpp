@@ -15,6 +15,7 @@
 #include "engine/codec/json.h"
 #include "engine/codec/json_record.h"
 #include "engine/log/log.h"
+#include "game/skills/actions/effect_actions.h"
 #include "game/skills/actions/projectile_actions.h"
 #include "game/skills/skill_asset.h"
 #include "game/skills/skill_modifier.h"
@@ -203,6 +204,46 @@ private:
         }
     }
 
+    // A boss's own skills show where they land before they do: at least one projectile or damage
+    // action of each casts (a CastingDuration above 0) with an indicator, without which the casting
+    // is not waited either. A skill performed as the boss dies needs none, and one that ordinary
+    // monsters perform too is theirs.
+    void CheckBossTelegraphs(const nlohmann::json& row, const std::string& address)
+    {
+        const std::shared_ptr<const SkillAsset> skill = Skill(address).asset;
+        if (!skill ||
+            (skill->UseExecutionCondition && skill->TypeConditionExecutive == ETypeConditionExecutive::CASTER_DEATH))
+            return;
+        auto telegraphed = [](float casting, const std::string& indicator) {
+            return casting > 0.0f && !indicator.empty();
+        };
+        bool attacks = false, shown = false;
+        for (const std::string& modifier : skill->modifierAsset) {
+            const std::shared_ptr<const SkillModifierAsset> loaded = Modifier(modifier).asset;
+            if (!loaded)
+                return; // reported with the skill
+            for (const auto& handler : loaded->Context.EventHandledAction)
+                for (const auto& action : handler.Actions) {
+                    if (const auto* damage = dynamic_cast<const ActionDamage*>(action.get())) {
+                        attacks = true;
+                        for (const ActionDamageData& hit : damage->Data().Damages)
+                            shown = shown || telegraphed(hit.CastingDuration, hit.IndicatorPrefab);
+                    } else if (const auto* spawn = dynamic_cast<const ActionSpawnProjectile*>(action.get())) {
+                        attacks = true;
+                        shown = shown || telegraphed(spawn->Data().CastingDuration, spawn->Data().IndicatorPrefab);
+                    } else if (const auto* spread = dynamic_cast<const ActionSpreadProjectile*>(action.get())) {
+                        attacks = true;
+                        shown = shown || telegraphed(spread->Data().CastingDuration, spread->Data().IndicatorPrefab);
+                    }
+                }
+        }
+        if (attacks && !shown)
+            m_c.Report("Monster", row, "SkillAddrs",
+                       Quoted(address) +
+                           ": a boss's skill without a telegraph (no attack of it casts, with a CastingDuration "
+                           "above 0 and an IndicatorPrefab)");
+    }
+
     void CheckDiceSkill(const std::string& address)
     {
         const std::shared_ptr<const SkillAsset> skill = Skill(address).asset;
@@ -289,9 +330,17 @@ private:
             if (split != std::string::npos && diceSkills.count(key.substr(0, split)))
                 CheckDiceSkill(Checker::Str(row, "SkillAddr"));
         }
+        std::set<std::string> ordinarySkills; // what monsters other than bosses perform too
+        for (const auto& row : m_c.Data().Rows("Monster"))
+            if (!Checker::Bool(row, "IsBoss"))
+                for (const std::string& address : Checker::Strs(row, "SkillAddrs"))
+                    ordinarySkills.insert(address);
         for (const auto& row : m_c.Data().Rows("Monster")) {
-            for (const std::string& address : Checker::Strs(row, "SkillAddrs"))
+            for (const std::string& address : Checker::Strs(row, "SkillAddrs")) {
                 SkillAddress("Monster", row, "SkillAddrs", address);
+                if (Checker::Bool(row, "IsBoss") && !ordinarySkills.count(address))
+                    CheckBossTelegraphs(row, address);
+            }
         }
         for (const auto& row : m_c.Data().Rows("SkillAbility")) {
             for (const char* field : {"ProjectileAddr", "EffectAddr", "HitEffectAddr"}) {

@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/random/random.h"
 #include "game/core/singleton/singleton.h"
+#include "game/services/assets/asset_loader.h"
 
 namespace korvane {
 namespace {
@@ -222,10 +223,10 @@ engine::GameObject* BuildGridBlock()
 {
     engine::GameObject* root = engine::GameObject::Create("grid_block");
     auto* sprite = root->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSpriteAddress("Atlas/grid.spriteatlas[block]");
+    AssetLoader::ShowSprite(*sprite, "Atlas/grid.spriteatlas[block]");
     engine::GameObject* marker = engine::GameObject::Create("Floorer", root->GetTransform());
     auto* floorer = marker->AddComponent<engine::SpriteRenderer>();
-    floorer->SetSpriteAddress("Atlas/grid.spriteatlas[range]");
+    AssetLoader::ShowSprite(*floorer, "Atlas/grid.spriteatlas[range]");
     marker->SetActive(false);
     auto* block = root->AddComponent<GridUnitBlock>();
     block->Floorer = floorer;

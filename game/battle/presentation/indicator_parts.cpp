@@ -5,6 +5,8 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/battle/presentation/indicator_fill_view.h"
+#include "game/services/assets/asset_loader.h"
 
 namespace korvane {
 namespace {
@@ -29,9 +31,23 @@ engine::Transform* Part(engine::GameObject* root, const char* name)
 engine::SpriteRenderer* Sprite(engine::Transform* part, const char* sprite, std::shared_ptr<engine::Material> material)
 {
     auto* renderer = part->GetGameObject()->AddComponent<engine::SpriteRenderer>();
-    renderer->SetSpriteAddress(std::string("Atlas/indicator.spriteatlas[") + sprite + "]");
+    AssetLoader::ShowSprite(*renderer, std::string("Atlas/indicator.spriteatlas[") + sprite + "]");
     renderer->SetSharedMaterial(std::move(material));
+    renderer->SetDrawsTurned(true);
     return renderer;
+}
+
+// A part under a shape that shows its fill (see IndicatorFillView).
+void AddFillView(engine::GameObject* root, Indicator2D* indicator, engine::Transform* under, const char* sprite,
+                 std::shared_ptr<engine::Material> material, IndicatorFillView::EGrowth growth)
+{
+    engine::Transform* fill = Part(under->GetGameObject(), "Fill");
+    fill->SetLocalScale({0.0f, 0.0f, 1.0f});
+    Sprite(fill, sprite, std::move(material))->SetSortingOrder(1);
+    auto* view = root->AddComponent<IndicatorFillView>();
+    view->Indicator = indicator;
+    view->FillPart = fill;
+    view->Growth = growth;
 }
 
 void AddFillAnimator(engine::GameObject* root, engine::AssetStore& store)
@@ -51,6 +67,7 @@ IndicatorLine2D* AddLineIndicatorParts(engine::GameObject* root)
     line->HeadTransform = head;
     line->BodyRenderer = Sprite(body, "line_body", SharedFillMaterial());
     line->HeadRenderer = Sprite(head, "line_head", SharedFillMaterial());
+    AddFillView(root, line, body, "line_fill", SharedFillMaterial(), IndicatorFillView::EGrowth::ALONG);
     return line;
 }
 
@@ -66,10 +83,13 @@ IndicatorArc2D* AddArcIndicatorParts(engine::GameObject* root, engine::AssetStor
     Sprite(arc->RightSide.Get(), "arc_side", SharedArcMaterial());
     engine::Transform* centre = Part(root, "Centre");
     arc->Centre = centre;
+    // The swept area as a picture, for the painters that draw no masked mesh.
+    Sprite(centre, "arc_fan", SharedArcMaterial());
     auto* masked = centre->GetGameObject()->AddComponent<engine::MeshRenderer>();
     masked->SetSharedMaterial(SharedArcMaterial());
     centre->GetGameObject()->AddComponent<engine::MeshFilter>();
     arc->MaskedCentres.emplace_back(masked);
+    AddFillView(root, arc, centre, "arc_fan_fill", SharedArcMaterial(), IndicatorFillView::EGrowth::OUTWARD);
     return arc;
 }
 
@@ -80,6 +100,7 @@ IndicatorCircle2D* AddCircleIndicatorParts(engine::GameObject* root, engine::Ass
     engine::Transform* disc = Part(root, "Circle");
     circle->Circle = disc;
     circle->CircleRenderer = Sprite(disc, "circle", SharedFillMaterial());
+    AddFillView(root, circle, disc, "circle_fill", SharedFillMaterial(), IndicatorFillView::EGrowth::OUTWARD);
     return circle;
 }
 

@@ -79,6 +79,7 @@ engine::GameObject* BuildProjectile(engine::KeptName name, bool shrinks)
     auto* sprite = body->AddComponent<engine::SpriteRenderer>();
     sprite->SetSortingLayerName("Actor");
     sprite->SetSortingOrder(kProjectileSortingOrder);
+    sprite->SetDrawsTurned(true);
     AssetLoader::ShowSprite(*sprite, "Atlas/projectile.spriteatlas[" + name.Text() + "]");
     engine::GameObject::Create("trail", root->GetTransform());
     root->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::ERigidbodyType2D::KINEMATIC);
@@ -95,9 +96,21 @@ engine::GameObject* BuildProjectile(engine::KeptName name, bool shrinks)
     return root;
 }
 
-engine::GameObject* BuildEffect(engine::KeptName name)
+// Effects that lie on the ground under the actors; the others show over them.
+constexpr std::array<std::string_view, 1> kGroundEffects = {
+    "Effect/eff_boss_quake_shock.prefab",
+};
+
+// An effect: its picture (the effect atlas's sprite of its name) and its timed life.
+engine::GameObject* BuildEffect(engine::KeptName name, bool onGround)
 {
     engine::GameObject* root = engine::GameObject::Create(name);
+    auto* sprite = root->AddComponent<engine::SpriteRenderer>();
+    if (!onGround) {
+        sprite->SetSortingLayerName("Actor");
+        sprite->SetSortingOrder(kProjectileSortingOrder + 1);
+    }
+    AssetLoader::ShowSprite(*sprite, "Atlas/effect.spriteatlas[" + name.Text() + "]");
     root->AddComponent<Effect>();
     return root;
 }
@@ -165,7 +178,10 @@ void RegisterSkillObjectTemplates(engine::AssetStore& store)
                                    });
     for (std::string_view address : kEffects)
         if (!store.IsTemplateRegistered(address))
-            store.RegisterTemplate(std::string(address), [name = NameOf(address)] { return BuildEffect(name); });
+            store.RegisterTemplate(std::string(address),
+                                   [name = NameOf(address), ground = Listed(kGroundEffects, address)] {
+                                       return BuildEffect(name, ground);
+                                   });
     for (std::size_t shape = 0; shape < kIndicators.size(); ++shape)
         if (!store.IsTemplateRegistered(kIndicators[shape]))
             store.RegisterTemplate(std::string(kIndicators[shape]), [shape, name = NameOf(kIndicators[shape]), &store] {

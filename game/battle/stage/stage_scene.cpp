@@ -10,20 +10,19 @@
 #include "game/battle/presentation/damage_text/damage_text.h"
 #include "game/battle/presentation/gauges/hp_gauge.h"
 #include "game/battle/stage/stage_base_game_mode.h"
+#include "game/battle/stage/stage_maps.h"
 #include "game/battle/stage/stage_player.h"
 #include "game/battle/waves/game_manager.h"
-#include "game/battle/waves/map_part.h"
 #include "game/battle/waves/spawn_controller.h"
 #include "game/battle/waves/stage_controller.h"
-#include "game/tables/rows/row_stage.h"
-#include "game/tables/tables.h"
 
 namespace korvane {
 
 namespace {
 
-// World units of one map part; the scroller puts the next one this far above.
-constexpr float kMapPartHeight = 12.0f;
+// The scroller's origin below the player: the lowest row of the map part on screen starts there,
+// so the ground reaches below the view's bottom edge.
+constexpr float kScrollerBelowPlayer = 4.0f;
 
 // The stage camera looks at the board from below the waves' entry row (y 9 to 11 above the
 // player): half the view's height, and how far above the player its centre sits, so the board is
@@ -32,14 +31,6 @@ constexpr float kViewHalfHeight = 7.0f;
 constexpr float kViewAbovePlayer = 3.5f;
 constexpr float kViewDistance = 10.0f;
 const engine::Color kBattleBackground{0.09f, 0.11f, 0.1f, 1.0f};
-
-engine::GameObject* BuildMapPart()
-{
-    engine::GameObject* part = engine::GameObject::Create("MapPart");
-    part->GetTransform()->SetLocalScale({1.0f, kMapPartHeight, 1.0f});
-    part->AddComponent<MapPart>();
-    return part;
-}
 
 // The main camera that draws the world, placed by the live virtual camera of the rig; until one
 // is live (the formation before play) it stands where following the player puts it.
@@ -81,9 +72,7 @@ void RegisterStageTemplates(engine::AssetStore& store)
     RegisterDiceTemplates(store);
     RegisterDropTemplates(store);
     RegisterGridTemplates(store);
-    for (const Vessa::RowStage& row : Vessa::Tables::Stage())
-        if (!row.Addr.empty() && !store.IsTemplateRegistered(row.Addr))
-            store.RegisterTemplate(row.Addr, BuildMapPart);
+    RegisterMapTemplates(store);
 }
 
 GameManager* BuildStageSceneObjects(bool attachPlayer)
@@ -93,8 +82,9 @@ GameManager* BuildStageSceneObjects(bool attachPlayer)
         StagePlayer::Attach(*player);
     engine::GameObject* stage = engine::GameObject::Create("StageController");
     auto* controller = stage->AddComponent<StageController>();
-    controller->Scroller =
-        engine::GameObject::Create("StageScroller", stage->GetTransform())->AddComponent<StageScroller>();
+    engine::GameObject* scroller = engine::GameObject::Create("StageScroller", stage->GetTransform());
+    scroller->GetTransform()->SetLocalPosition({0.0f, -kScrollerBelowPlayer, 0.0f});
+    controller->Scroller = scroller->AddComponent<StageScroller>();
     engine::GameObject::Create("SpawnController")->AddComponent<SpawnController>();
     BuildCameraRig();
     engine::GameObject::Create("DamageTextController")->AddComponent<DamageTextController>();

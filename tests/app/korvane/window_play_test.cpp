@@ -7,6 +7,8 @@
 // run's --screenshot is checked beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -14,6 +16,7 @@
 #include "engine/core/game_object.h"
 #include "engine/present/draw_list.h"
 #include "engine/present/image_file.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/clipping.h"
@@ -90,22 +93,36 @@ int CountChanged(const engine::RgbaImage& a, const engine::RgbaImage& b, const B
     return changed;
 }
 
-// The placeholder colours of the sprites on the bodies of type T alive now.
-template <class T> std::vector<engine::Color32> BodyColors()
+// The dark outline every generated picture of the battle has around its shapes.
+constexpr engine::Color32 kArtOutline(0x1b, 0x16, 0x26, 255);
+
+// Where the sprites on the bodies of type T alive now are drawn, as picture pixels.
+template <class T> std::vector<Box> BodyBoxes()
 {
-    std::vector<engine::Color32> colors;
+    std::vector<Box> boxes;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera)
+        return boxes;
     for (const T* body : engine::Object::FindObjectsOfType<T>())
-        for (const engine::SpriteRenderer* sprite : body->template GetComponentsInChildren<engine::SpriteRenderer>())
-            if (sprite->IsActiveAndEnabled() && !sprite->SpriteAddress().empty())
-                colors.push_back(engine::Color32(engine::PlaceholderColor(sprite->SpriteAddress())));
-    return colors;
+        for (const engine::SpriteRenderer* sprite : body->template GetComponentsInChildren<engine::SpriteRenderer>()) {
+            if (!sprite->IsActiveAndEnabled() || sprite->SpriteAddress().empty())
+                continue;
+            const engine::Bounds bounds = sprite->GetBounds();
+            const engine::Vector3 lo = camera->WorldToScreenPoint(bounds.Min());
+            const engine::Vector3 hi = camera->WorldToScreenPoint(bounds.Max());
+            const int top = static_cast<int>(engine::Screen::Height() - std::max(lo.y, hi.y));
+            boxes.push_back({static_cast<int>(std::min(lo.x, hi.x)), top, static_cast<int>(std::fabs(hi.x - lo.x)),
+                             static_cast<int>(std::fabs(hi.y - lo.y))});
+        }
+    return boxes;
 }
 
-int CountColors(const engine::RgbaImage& image, const std::vector<engine::Color32>& colors)
+// Pixels of the pictures' outline inside the boxes: the bodies are drawn with their art.
+int CountDrawn(const engine::RgbaImage& image, const std::vector<Box>& boxes)
 {
     int count = 0;
-    for (const engine::Color32& color : colors)
-        count += image.CountNear(0, 0, image.width, image.height, color, 3);
+    for (const Box& box : boxes)
+        count += image.CountNear(box.x, box.y, box.width, box.height, kArtOutline, 12);
     return count;
 }
 
@@ -267,17 +284,17 @@ TEST_F(StageWindowTest, AStageStartedByMouseDrawsItsMonstersAndCountsItsKills)
 
     // Before the first wave the dice stand on the board and no monster is drawn.
     const engine::RgbaImage before = Shot("before_wave.png");
-    const std::vector<engine::Color32> dice = BodyColors<DiceActor>();
+    const std::vector<Box> dice = BodyBoxes<DiceActor>();
     ASSERT_FALSE(dice.empty());
-    EXPECT_GT(CountColors(before, dice), 2000) << "the dice are drawn";
+    EXPECT_GT(CountDrawn(before, dice), 100 * static_cast<int>(dice.size()) / 2) << "the dice are drawn";
 
-    // During the wave: monsters in their colour, where none was drawn before.
+    // During the wave: monsters with their pictures, where only the ground was drawn before.
     ASSERT_TRUE(StepUntilLine("killCount/txtNormalKill \"1\""));
     const engine::RgbaImage firstKill = Shot("first_kill.png");
-    const std::vector<engine::Color32> monsters = BodyColors<MonsterActor>();
+    const std::vector<Box> monsters = BodyBoxes<MonsterActor>();
     ASSERT_FALSE(monsters.empty()) << "monsters are on the stage";
-    EXPECT_EQ(CountColors(before, monsters), 0);
-    EXPECT_GT(CountColors(firstKill, monsters), 2000) << "the monsters are drawn";
+    EXPECT_LT(CountDrawn(before, monsters), 20) << "only the ground was there before";
+    EXPECT_GT(CountDrawn(firstKill, monsters), 100) << "the monsters are drawn";
 
     // The kill counter: its text drawn inside its rectangle, and changed after more kills.
     const Box kills = LayoutBox("killCount/txtNormalKill");

@@ -2,9 +2,11 @@
 // order canvases and world renderers draw in, and the placeholders of things without art.
 #include <optional>
 
+#include "engine/math/quaternion.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
+#include "engine/render/tilemap.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
@@ -300,6 +302,68 @@ TEST_F(DrawListTest, SpritesAndWorldLabelsLandWhereTheCameraSeesThem)
     EXPECT_NEAR(damage.rect.height, 96, 0.01f);
     ASSERT_EQ(damage.runs.size(), 1u);
     EXPECT_EQ(damage.runs[0].text, "120");
+}
+
+TEST_F(DrawListTest, TilemapsDrawEachTileInItsCellUnderTheSpritesOfTheirOrder)
+{
+    WorldCamera(); // 192 pixels a unit, the origin at the screen's centre, 5.6 units to each side
+    GameObject* ground = GameObject::Create("Ground");
+    ground->GetTransform()->SetPosition({-1, 0, 0});
+    ground->AddComponent<Grid>();
+    auto* tilemap = ground->AddComponent<Tilemap>();
+    auto* renderer = ground->AddComponent<TilemapRenderer>();
+    renderer->SetSortingOrder(-10);
+    auto grass = std::make_shared<Tile>(Sprite{"grass", "Atlas/map.spriteatlas", Rect(2, 2, 128, 128), {}}, nullptr);
+    tilemap->SetTile({0, 0, 0}, grass);
+    tilemap->SetTile({1, 0, 0}, grass);
+    tilemap->SetTile({0, 40, 0}, grass);                   // far above the view: left out
+    tilemap->SetTile({1, 1, 0}, std::make_shared<Tile>()); // no sprite: nothing
+    auto* dice = GameObject::Create("Dice")->AddComponent<SpriteRenderer>();
+    dice->SetSpriteAddress("Sprite/dice.png");
+    runner.Step(1);
+
+    const std::vector<DrawItem> items = BuildDrawList();
+    const std::vector<DrawItem> tiles = ItemsOf(items, ground);
+    ASSERT_EQ(tiles.size(), 2u);
+    ExpectRectNear(tiles[0].rect, Rect(540 - 192, 960, 192, 192));
+    ExpectRectNear(tiles[1].rect, Rect(540, 960, 192, 192));
+    EXPECT_EQ(tiles[0].spriteAddress, "Atlas/map.spriteatlas[grass]");
+    ExpectRectNear(tiles[0].spriteRect, Rect(2, 2, 128, 128));
+    std::vector<int> order = Order(items);
+    order.erase(order.begin()); // the camera's clear
+    EXPECT_EQ(
+        order,
+        (std::vector<int>{ground->GetInstanceID(), ground->GetInstanceID(), dice->GetGameObject()->GetInstanceID()}));
+    // The renderer's bounds are those of its cells.
+    const Bounds bounds = renderer->GetBounds();
+    EXPECT_NEAR(bounds.Min().x, -1.0f, 1e-4f);
+    EXPECT_NEAR(bounds.Max().y, 41.0f, 1e-4f);
+}
+
+TEST_F(DrawListTest, ASpriteDrawnTurnedKeepsItsSizeAndTurnsAboutItsPivot)
+{
+    WorldCamera(); // 192 pixels a unit, the origin at the screen's centre
+    auto make = [](const char* name, bool turned) {
+        auto* sprite = GameObject::Create(name)->AddComponent<SpriteRenderer>();
+        // 2 × 1 units with the pivot at the bottom middle, turned a quarter counter-clockwise.
+        sprite->SetSprite(Sprite{"lance", "Atlas/shots.spriteatlas", Rect(0, 0, 200, 100), {0.5f, 0.0f}});
+        sprite->GetTransform()->SetPosition({1, 0, 0});
+        sprite->GetTransform()->SetRotation(Quaternion::Euler(0, 0, 90));
+        sprite->SetDrawsTurned(turned);
+        return sprite;
+    };
+    SpriteRenderer* turned = make("Turned", true);
+    SpriteRenderer* upright = make("Upright", false);
+    runner.Step(1);
+
+    const std::vector<DrawItem> items = BuildDrawList();
+    const DrawItem lance = ItemsOf(items, turned->GetGameObject()).at(0);
+    EXPECT_NEAR(lance.rotation, 90.0f, 0.01f);
+    // The centre half a unit above the pivot, turned to half a unit left of it.
+    ExpectRectNear(lance.rect, Rect(540 + 192 - 96 - 192, 960 - 96, 384, 192));
+    const DrawItem still = ItemsOf(items, upright->GetGameObject()).at(0);
+    EXPECT_EQ(still.rotation, 0.0f) << "a sprite is drawn upright unless it is drawn turned";
+    ExpectRectNear(still.rect, Rect(540 + 192 - 192, 960, 384, 192));
 }
 
 TEST_F(DrawListTest, PlaceholdersShowSpritesWithoutArtAndButtonsWithoutGraphics)

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 #include "game/battle/presentation/indicator_parts.h"
+#include "game/battle/presentation/indicator_regions.h"
 #include "game/services/assets/resource_controller.h"
 #include "tests/support/battle/battle_fixture.h"
 #include "tests/support/battle/fake_performer.h"
@@ -100,6 +101,41 @@ TEST_F(IndicatorShapeTest, TheLineSplitsItsFillBetweenBodyAndHead)
         EXPECT_FLOAT_EQ(BlockFloat(line->BodyRenderer.Get(), "_FillProgress"), c.bodyFill);
         EXPECT_FLOAT_EQ(BlockFloat(line->HeadRenderer.Get(), "_FillProgress"), c.headFill);
         EXPECT_NEAR(line->HeadTransform->Position().y, line->BodyTransform->Position().y + c.bodyScale, 1e-5f);
+    }
+}
+
+TEST_F(IndicatorShapeTest, EachShapeShowsItsFillAsAPartThatGrowsWithIt)
+{
+    struct Case {
+        const char* address;
+        ERegionType region;
+        const char* under; // the shape's part that holds the fill's picture
+        bool along;        // grows along its length only
+    };
+    const Case cases[] = {{kLine, ERegionType::LINE, "Body/Fill", true},
+                          {kArc, ERegionType::ARC, "Centre/Fill", false},
+                          {kCircle, ERegionType::CIRCLE, "Circle/Fill", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        engine::GameObject* root = Store().Instantiate(c.address);
+        auto* shape = root->GetComponent<Indicator2D>();
+        const auto* fill = dynamic_cast<const IndicatorFill*>(shape);
+        ASSERT_NE(fill, nullptr);
+        engine::Transform* part = root->GetTransform()->Find(c.under);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->LocalScale().y, 0.0f) << "nothing filled before the cast";
+        CastingIndicatorParam param(c.region, &dataset);
+        param.length = 4.0f;
+        param.width = 1.0f;
+        param.radius = 3.0f;
+        param.arc = 90.0f;
+        shape->Initialize(param, performer.get());
+        StepSeconds(0.5);
+        const float p = fill->FillProgress();
+        EXPECT_GT(p, 0.2f);
+        EXPECT_LT(p, 0.8f);
+        EXPECT_NEAR(part->LocalScale().y, p, 0.05f);
+        EXPECT_NEAR(part->LocalScale().x, c.along ? 1.0f : p, 0.05f);
     }
 }
 
