@@ -51,7 +51,7 @@ TEST_F(LobbyCanvasTest, AFeatureUnlockedWhileTheLobbyShowsOpensItsTabAsAPage)
     EXPECT_EQ(Find<UiText>("lockCHALLENGE"), nullptr);
 }
 
-TEST_F(LobbyCanvasTest, TabsPageByTheirIndexByATapAndByASwipeAndTheSelectionFollowsThePage)
+TEST_F(LobbyCanvasTest, TabsPageByTheirIndexByATapByADragAndByASwipeAndTheSelectionFollowsThePage)
 {
     Tabs().Select("SHOP", true);
     EXPECT_EQ(Pager().CurContentIndex, 2);
@@ -63,6 +63,17 @@ TEST_F(LobbyCanvasTest, TabsPageByTheirIndexByATapAndByASwipeAndTheSelectionFoll
     Step();
     EXPECT_EQ(Tabs().Selected(), "DICE");
     EXPECT_EQ(Pager().CurContentIndex, 0);
+
+    // A drag carries the pages with it and settles on the page it ends nearest, whose tab becomes
+    // the selected one.
+    Pager().OnDragStart({700.0f, 480.0f});
+    Pager().OnDrag({-700.0f, 0.0f});
+    Pager().OnDragEnd({0.0f, 480.0f});
+    EXPECT_EQ(Tabs().Selected(), "HOME");
+    StepSeconds(0.5);
+    EXPECT_TRUE(engine::GameObject::Find("viewHOME/viewRoot") != nullptr);
+    Tabs().Select("DICE", true);
+    StepSeconds(0.5);
 
     // A swipe to the left goes on to the next page, whose tab becomes the selected one.
     Pager().OnSwipe({-600.0f, 0.0f});
