@@ -1,6 +1,6 @@
 #include "engine/net/curl_transport.h"
 
-#include <curl/curl.h>
+#include "engine/net/curl_api.h"
 
 #include <cctype>
 #include <string>

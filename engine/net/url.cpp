@@ -1,7 +1,7 @@
 #include "engine/net/url.h"
 
+#include "engine/net/curl_api.h"
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -76,7 +76,8 @@ bool IsLoopbackHost(std::string_view host)
 bool IsAllowedUrl(std::string_view url, std::string* reason)
 {
     // libcurl's own parser, so the host checked is the host it would connect to.
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    const auto cleanup = [](CURLU* handle) { curl_url_cleanup(handle); };
+    std::unique_ptr<CURLU, decltype(cleanup)> parsed(curl_url(), cleanup);
     if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK)
         return Fail(reason, "not an absolute address");
     const std::string scheme = Lower(UrlPart(parsed.get(), CURLUPART_SCHEME));

@@ -1,7 +1,6 @@
 #include "engine/present/image_file.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include "engine/present/sdl_api.h"
 
 #include <cstdlib>
 #include <cstring>

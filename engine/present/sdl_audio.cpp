@@ -1,7 +1,6 @@
 #include "engine/present/sdl_audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "engine/present/sdl_api.h"
 
 #include <algorithm>
 #include <cmath>

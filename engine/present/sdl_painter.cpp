@@ -1,6 +1,6 @@
 #include "engine/present/sdl_painter.h"
 
-#include <SDL_image.h>
+#include "engine/present/sdl_api.h"
 
 #include <algorithm>
 #include <cmath>

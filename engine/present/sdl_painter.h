@@ -11,8 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include "engine/present/sdl_api.h"
 
 #include "engine/present/draw_list.h"
 #include "engine/present/text_layout.h"

@@ -1,8 +1,6 @@
 #include "engine/present/sdl_presenter.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
+#include "engine/present/sdl_api.h"
 
 #include <cstdlib>
 

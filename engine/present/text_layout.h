@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <SDL_ttf.h>
+#include "engine/present/sdl_api.h"
 
 #include "engine/present/draw_list.h"
 

@@ -306,6 +306,8 @@ std::optional<Sound> SynthesiseClip(std::string_view fileName, double seconds)
             return Music(loop, {52, true, {0, 0, 5, 4}, EWave::SAW, 1.0f, 4u});
         if (name == "bgm_dungeon_1")
             return Music(loop, {55, true, {0, 3, 0, 4}, EWave::TRIANGLE, 0.4f, 5u});
+        if (name == "bgm_ready_1")
+            return Music(loop, {64, false, {0, 3, 4, 0}, EWave::TRIANGLE, 0.3f, 6u});
         return std::nullopt;
     }
     if (name == "fx_battle_hit_0")

@@ -12,6 +12,7 @@
 #include "game/player/game_config_controller.h"
 #include "game/player/korvane_player.h"
 #include "game/progression/inventory/inventory_system.h"
+#include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/widgets/const_str.h"
 #include "game/services/media/localize_controller.h"
 #include "game/services/media/sound_controller.h"
@@ -205,12 +206,9 @@ void LobbyCanvas::OnClickUiCurrency(UiCurrency* currency)
 
 void LobbyCanvas::OnClickLevel()
 {
-    KorvanePlayer* player = KorvanePlayer::Player();
-    UiController* ui = UiController::instance();
-    if (!player || !ui)
-        return;
-    ui->ShowPopup<UiPopup>(lobby_address::kLevelRewardPopup, EPopupViewType::FULL,
-                           Unowned(player->AccountLevelRewardSys()), true, false, false);
+    if (KorvanePlayer* player = KorvanePlayer::Player())
+        ShowLobbyPopup(lobby_address::kLevelRewardPopup, EPopupViewType::FULL, Unowned(player->AccountLevelRewardSys()),
+                       true);
 }
 
 // --- LobbyManager ------------------------------------------------------------------------------------

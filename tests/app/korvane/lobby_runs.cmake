@@ -3,8 +3,8 @@
 # the dice clear it and the result's home button comes back to the lobby; the chapter popup shows
 # the stage cleared with its reward waiting (its red dot), and a tap collects it: the gold and the
 # experience grow by the stage row's values (150 gold, 40 experience) and the red dot goes. A
-# second start over the same store shows the same. Then the options change the language to French:
-# the lobby's texts follow, and a restart keeps it.
+# second start over the same store shows the same. Then the options change the language to French
+# and the music volume: the lobby's texts follow, and a restart keeps both.
 #
 #   cmake -DKORVANE=<game> -DWORK=<scratch folder> -P lobby_runs.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -78,6 +78,7 @@ press 3:goTouchScreen
 press 6:btnOption
 press 7:btnSelectLanguage
 press 8:btnLang_French
+press 8.5:sliderBgm
 press 9:5,1900
 ]])
 execute_process(
@@ -100,3 +101,13 @@ endif()
 foreach(line "scene Lobby" "btnPlay/txtPlay \"Jouer\"" "tabSHOP/txtTabSHOP \"Boutique\"")
   expect_line("${out}" "${line}")
 endforeach()
+
+# The music volume set in the options (the middle of its slider) is kept too.
+file(WRITE "${WORK}/volume.txt" "press 3:goTouchScreen\npress 6:btnOption\n")
+execute_process(
+  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --data-dir "${WORK}/store" --script "${WORK}/volume.txt" --seconds 7
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 120)
+if(NOT code EQUAL 0)
+  fail("the run that looks at the kept volume ended with ${code}:\n${out}\n${err}")
+endif()
+expect_line("${out}" "option_popup shown \"Options\" \"Musique\" \"50\"")

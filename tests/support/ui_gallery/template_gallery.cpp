@@ -21,6 +21,7 @@
 #include "game/progression/stages/stage.h"
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/lobby/lobby_templates.h"
 #include "game/screens/lobby/ui_chapter.h"
 #include "game/screens/lobby/ui_option_popup.h"
 #include "game/screens/stage/stage_popups.h"
@@ -33,6 +34,7 @@
 #include "game/screens/stage/ui_hud.h"
 #include "game/screens/widgets/ui_icon_dice.h"
 #include "game/services/media/localize_controller.h"
+#include "game/services/media/localizer.h"
 #include "game/startup/game_scenes.h"
 #include "game/tables/loader/table_resources.h"
 #include "game/tables/rows/row_challenge.h"
@@ -328,11 +330,43 @@ template <class TView> void FilterTabSample(engine::GameObject* root)
         view->CellDatas()[1]->bSelected.SetValue(true);
 }
 
-// The lobby with its tabs set up: HOME selected and its page alone shown.
+// The texts a new player's home tab shows, under root.
+void HomeTexts(engine::GameObject* root)
+{
+    const std::pair<const char*, const char*> texts[] = {
+        {"uiChapter/txtChapterName", "Mossy Hollow"},
+        {"uiChapter/txtChapterDesc", "The forest's edge, where the first slimes creep out of the dark."},
+        {"uiChapter/txtStageName", "Stage 1"},
+        {"btnGrade/txtGrade", "E5"},
+        {"uiRewardCell/txtKey", "gold"},
+        {"uiRewardCell/txtValue", "500"},
+        {"btnGuideMission/txtMissionDesc", "Clear stage 1-1"},
+        {"uiGoldBoost/txtAmount", "48"},
+        {"uiGoldBoost/txtAmountMax", " / 100"},
+        {"uiGoldBoost/txtTimer", "4 : 48"},
+    };
+    for (const auto& [path, text] : texts)
+        for (UiText* label : root->GetComponentsInChildren<UiText>(true))
+            if (const std::string at = label->GetGameObject()->GetTransform()->Parent()->GetGameObject()->Name() + "/" +
+                    label->GetGameObject()->Name();
+                at == path) {
+                if (auto* localizer = label->GetGameObject()->GetComponent<Localizer>())
+                    localizer->SetText(text);
+                else
+                    label->Set(text);
+            }
+}
+
+// The lobby with its tabs set up (HOME selected and its page alone shown) and a new player's texts.
 void LobbyCanvasSample(engine::GameObject* root)
 {
-    if (auto* canvas = root->GetComponent<LobbyCanvas>())
-        canvas->InitializeTabs();
+    auto* canvas = root->GetComponent<LobbyCanvas>();
+    if (!canvas)
+        return;
+    canvas->InitializeTabs();
+    SetText(canvas->TxtLevel, "1");
+    SetText(canvas->TxtLevelExp, "40/80");
+    HomeTexts(root);
 }
 
 // The first chapter of the game's tables: its first stage cleared with its reward waiting, the
@@ -361,7 +395,8 @@ void OptionPopupSample(engine::GameObject* root)
         popup->Show(false);
 }
 
-const std::array<TemplateSample, 25> kSamples = {{
+const std::array<TemplateSample, 26> kSamples = {{
+    {lobby_address::kTabHome, HomeTexts},
     {lobby_address::kOptionPopup, OptionPopupSample},
     {lobby_address::kLobbyCanvas, LobbyCanvasSample},
     {lobby_address::kChapterPopup, ChapterPopupSample},

@@ -8,8 +8,10 @@
 #include "engine/ui/slider.h"
 #include "game/online/platform/ads_controller.h"
 #include "game/progression/features/feature_system.h"
+#include "game/screens/lobby/ui_feature_control.h"
 #include "game/screens/lobby/ui_tab_home.h"
 #include "game/services/media/localize_controller.h"
+#include "game/ui/build/ui_widgets.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_text.h"
 #include "tests/game/screens/lobby/lobby_fixture.h"
@@ -49,7 +51,7 @@ TEST_F(LobbyCanvasTest, AFeatureUnlockedWhileTheLobbyShowsOpensItsTabAsAPage)
     EXPECT_EQ(Find<UiText>("lockCHALLENGE"), nullptr);
 }
 
-TEST_F(LobbyCanvasTest, TabsPageByTheirIndexByATapAndByASwipeAndTheSelectionFollowsThePage)
+TEST_F(LobbyCanvasTest, TabsPageByTheirIndexByATapByADragAndByASwipeAndTheSelectionFollowsThePage)
 {
     Tabs().Select("SHOP", true);
     EXPECT_EQ(Pager().CurContentIndex, 2);
@@ -62,6 +64,17 @@ TEST_F(LobbyCanvasTest, TabsPageByTheirIndexByATapAndByASwipeAndTheSelectionFoll
     EXPECT_EQ(Tabs().Selected(), "DICE");
     EXPECT_EQ(Pager().CurContentIndex, 0);
 
+    // A drag carries the pages with it and settles on the page it ends nearest, whose tab becomes
+    // the selected one.
+    Pager().OnDragStart({700.0f, 480.0f});
+    Pager().OnDrag({-700.0f, 0.0f});
+    Pager().OnDragEnd({0.0f, 480.0f});
+    EXPECT_EQ(Tabs().Selected(), "HOME");
+    StepSeconds(0.5);
+    EXPECT_TRUE(engine::GameObject::Find("viewHOME/viewRoot") != nullptr);
+    Tabs().Select("DICE", true);
+    StepSeconds(0.5);
+
     // A swipe to the left goes on to the next page, whose tab becomes the selected one.
     Pager().OnSwipe({-600.0f, 0.0f});
     EXPECT_EQ(Tabs().Selected(), "HOME");
@@ -70,10 +83,11 @@ TEST_F(LobbyCanvasTest, TabsPageByTheirIndexByATapAndByASwipeAndTheSelectionFoll
     // At the last page a further swipe stays there.
     Pager().OnSwipe({-600.0f, 0.0f});
     EXPECT_EQ(Tabs().Selected(), "SHOP");
-    // A tap on a locked tab selects nothing.
+    // A tap on a locked tab selects nothing and says it is locked.
     ASSERT_TRUE(ui->Tap("tabCHALLENGE"));
     Step();
     EXPECT_EQ(Tabs().Selected(), "SHOP");
+    EXPECT_THAT(ToastTexts(), Contains(LocalizeController::ToLocalize("toast_popup_lock")));
 }
 
 TEST_F(LobbyCanvasTest, TheGoldCounterOpensTheShopTabOrSaysItIsLocked)
@@ -138,6 +152,41 @@ TEST_F(LobbyCanvasTest, TheLevelBarJumpsAtEntryAndAGainShowsItselfAndTweensTheBa
     EXPECT_LT(bar->Value(), Player().LevelExpNormalized()) << "the bar tweens";
     StepSeconds(0.2);
     EXPECT_FLOAT_EQ(bar->Value(), Player().LevelExpNormalized());
+}
+
+// A control of a feature the table turns off shows only its disabled look; one without that look
+// keeps the looks it had; an open feature's control shows its active look.
+TEST_F(LobbyCanvasTest, AFeatureControlShowsTheLookOfItsFeaturesState)
+{
+    const auto control = [](const char* name, EFeature feature, bool withDisable) {
+        std::vector<ui::Node> looks{ui::Rect("on"), ui::Rect("off")};
+        ui::References<UiFeatureControl> refs{{"on", &UiFeatureControl::goActive},
+                                              {"off", &UiFeatureControl::goInactive}};
+        if (withDisable) {
+            looks.push_back(ui::Rect("disabled"));
+            refs.push_back({"disabled", &UiFeatureControl::goDisable});
+        }
+        return ui::Button(name, std::move(looks))
+            .Controller<UiFeatureControl>(std::move(refs), [feature](UiFeatureControl& c) { c.type = feature; });
+    };
+    engine::Transform* parent = Canvas().GetTransform();
+    engine::GameObject* raid = ui::Build(control("btnRaid", EFeature::RAID, true), parent);
+    engine::GameObject* raidPlain = ui::Build(control("btnRaidPlain", EFeature::RAID, false), parent);
+    engine::GameObject* mission = ui::Build(control("btnMissionFeature", EFeature::MISSION, true), parent);
+    Step();
+    const auto shown = [](engine::GameObject* root, const char* child) {
+        return root->GetTransform()->Find(child)->GetGameObject()->ActiveSelf();
+    };
+    EXPECT_FALSE(shown(raid, "on"));
+    EXPECT_FALSE(shown(raid, "off"));
+    EXPECT_TRUE(shown(raid, "disabled"));
+    EXPECT_TRUE(shown(raidPlain, "on")) << "without a disabled look the looks stay as they were";
+    EXPECT_TRUE(shown(raidPlain, "off"));
+    EXPECT_TRUE(shown(mission, "on"));
+    EXPECT_FALSE(shown(mission, "off"));
+    EXPECT_FALSE(shown(mission, "disabled"));
+    EXPECT_FALSE(raid->GetComponent<UiButton>()->isActivate);
+    EXPECT_TRUE(mission->GetComponent<UiButton>()->isActivate);
 }
 
 // The start-up's order: the canvas is bound before the ads start, the tutorial after they finished.
