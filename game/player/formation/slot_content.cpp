@@ -185,7 +185,8 @@ void SlotEffectContent::Bind(SlotEffectGacha* gacha)
 
 bool SlotEffectContent::TryRefreshEffect()
 {
-    if (!m_gacha)
+    // A gacha the player's level has not opened takes no roll.
+    if (!m_gacha || m_gacha->Lock())
         return false;
     if (!m_targetGrid)
         return m_gacha->TryRefresh();

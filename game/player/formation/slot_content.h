@@ -140,7 +140,8 @@ public:
     SlotEffectGacha* Gacha() const { return m_gacha; }
     SlotEffectGacha::OnUpdated onContentModified;
 
-    // A roll over the board's open cells; the refresh button asks first whether the player can pay.
+    // A roll over the board's open cells; a locked gacha refuses it. The refresh button asks first
+    // whether the player can pay.
     bool TryRefreshEffect();
     void Copy(const SlotContent& target) override;
     int GetTypeFlag() const override { return kSlotEffectFlag; }

@@ -8,6 +8,7 @@
 #include "game/screens/stage/ui_formation_grid.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
+#include "game/screens/stage/ui_slot_effect_gacha.h"
 #include "game/ui/build/ui_widgets.h"
 
 namespace korvane {
@@ -102,6 +103,7 @@ void RegisterStageScreenTemplates(engine::AssetStore& store)
     ui::RegisterTemplate(store, std::string(stage_address::kPausePopup), PausePopupTemplate);
     RegisterGridTemplates(store);
     RegisterFormationTemplates(store);
+    RegisterSlotEffectGachaTemplates(store);
 }
 
 } // namespace korvane

@@ -179,9 +179,9 @@ TEST_F(DiceSlotPresentationTest, ADeployedDiceSettlesIntoItsCellFromAboveAndLarg
     EXPECT_FALSE(body->GetGameObject()->ActiveSelf()) << "off until the next draw";
     for (const auto& renderer : body->Renderers())
         EXPECT_EQ(renderer->MaskInteraction(), engine::ESpriteMaskInteraction::VISIBLE_INSIDE_MASK);
-    EXPECT_TRUE(std::none_of(body->Colliders().begin(), body->Colliders().end(),
-                             [](const auto& collider) { return collider->Enabled(); }))
-        << "no physics inside a screen";
+    EXPECT_TRUE(std::none_of(body->Colliders().begin(), body->Colliders().end(), [](const auto& collider) {
+        return collider->Enabled();
+    })) << "no physics inside a screen";
     content.Draw();
     EXPECT_TRUE(body->GetGameObject()->ActiveSelf());
     StepSeconds(DiceSlotContent::kDeployAnimDur + 0.05);
