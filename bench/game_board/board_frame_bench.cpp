@@ -2,8 +2,8 @@
 // canvas, every cell holding one of 21 dice of the shipped tables, its layout rebuilt (a cell's
 // state changes every frame) and the cells drawing their contents. A counting global operator new
 // checks that such frames allocate nothing once warm (allocs_per_frame should read 0); the frame's
-// draw list, which the engine builds into a fresh list each frame, is counted on its own
-// (draw_list_allocs_per_frame).
+// draw list, built by a builder kept across frames as the presenter keeps one, is counted on its
+// own (draw_list_allocs_per_frame, 0 once warm too).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -84,6 +84,9 @@ void BM_BoardFrame(benchmark::State& state)
         state.SkipWithError("the board did not build");
         return;
     }
+    engine::DrawListBuilder drawList;
+    for (int i = 0; i < 3; ++i) // warm: the builder's lists take their sizes
+        benchmark::DoNotOptimize(drawList.Build().size());
     long long frames = 0;
     long long drawAllocations = 0;
     const long long before = g_allocations;
@@ -93,7 +96,7 @@ void BM_BoardFrame(benchmark::State& state)
         g_counting = false;
         const long long stepped = g_allocations;
         g_counting = true;
-        benchmark::DoNotOptimize(engine::BuildDrawList());
+        benchmark::DoNotOptimize(drawList.Build().size());
         g_counting = false;
         drawAllocations += g_allocations - stepped;
         ++frames;

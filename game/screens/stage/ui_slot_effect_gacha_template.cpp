@@ -30,7 +30,9 @@ ui::Node OptionButton(const char* name, const char* priceName, const char* label
         .Child(ui::Text(priceName, label).Stretch().Font(26.0f).Align(kCentre))
         .Anchor(anchor)
         .Size({104.0f, 56.0f})
-        .With<engine::Image>([](engine::Image& image) { image.SetColor({0.2f, 0.2f, 0.25f, 0.85f}); });
+        .With<engine::Image>([](engine::Image& image) {
+            image.SetColor({0.2f, 0.2f, 0.25f, 0.85f});
+        });
 }
 
 ui::Node RefreshCost()
@@ -52,7 +54,12 @@ ui::Node ActivePanel()
                       ui::Text("TxtDesc").Anchor({0.5f, 0.56f}).Size({220.0f, 96.0f}).Font(24.0f).Align(kCentre)})
                 .Stretch()
                 .Hidden(),
-            ui::Rect("NonEffectGo", {ui::Text("txtNoEffect", "No effect").Anchor({0.5f, 0.68f}).Size({220.0f, 60.0f}).Font(30.0f).Align(kCentre)})
+            ui::Rect("NonEffectGo",
+                     {ui::Text("txtNoEffect", "No effect")
+                          .Anchor({0.5f, 0.68f})
+                          .Size({220.0f, 60.0f})
+                          .Font(30.0f)
+                          .Align(kCentre)})
                 .Stretch(),
             ui::Rect("groupButton",
                      {
@@ -62,8 +69,9 @@ ui::Node ActivePanel()
                              .Child(RefreshCost())
                              .Anchor({0.5f, 0.1f})
                              .Size({216.0f, 64.0f})
-                             .With<engine::Image>(
-                                 [](engine::Image& image) { image.SetColor({0.95f, 0.75f, 0.25f, 1.0f}); }),
+                             .With<engine::Image>([](engine::Image& image) {
+                                 image.SetColor({0.95f, 0.75f, 0.25f, 1.0f});
+                             }),
                      })
                 .Stretch(),
         });
@@ -75,7 +83,11 @@ ui::Node LockedPanel()
         .Stretch()
         .Color({0.08f, 0.08f, 0.1f, 0.8f})
         .Raycast(false)
-        .Add({ui::Text("txtLocked", "Opens at level").Anchor({0.5f, 0.6f}).Size({220.0f, 60.0f}).Font(28.0f).Align(kCentre),
+        .Add({ui::Text("txtLocked", "Opens at level")
+                  .Anchor({0.5f, 0.6f})
+                  .Size({220.0f, 60.0f})
+                  .Font(28.0f)
+                  .Align(kCentre),
               ui::Text("TxtLvLimit").Anchor({0.5f, 0.45f}).Size({220.0f, 70.0f}).Font(44.0f).Align(kCentre)})
         .Hidden();
 }
@@ -120,7 +132,9 @@ ui::Node SlotEffectGachaGridTemplate()
             "space the cells")
         .Controller<UiGrid>({ui::CellTemplate(std::string(stage_address::kSlotEffectGacha), &UiGrid::GridSlot),
                              {".", &UiGrid::GridLayoutGroup}},
-                            [](UiGrid& grid) { grid.Info = GridInfo{kCellCount, 1}; });
+                            [](UiGrid& grid) {
+                                grid.Info = GridInfo{kCellCount, 1};
+                            });
 }
 
 } // namespace

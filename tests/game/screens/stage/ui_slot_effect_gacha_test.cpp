@@ -57,8 +57,8 @@ protected:
         UiController::RegisterTemplates(engine::AssetStore::Main());
         ASSERT_NE(UiController::instance(), nullptr);
         ASSERT_TRUE(Vessa::Tables::Localize()
-                        .Load({Text("not_enough_currency", "Not enough currency"),
-                               Text("desc_one", "One more hit"), Text("desc_tier2", "Far stronger")})
+                        .Load({Text("not_enough_currency", "Not enough currency"), Text("desc_one", "One more hit"),
+                               Text("desc_tier2", "Far stronger")})
                         .ok);
         LocalizeController::Initialize();
         // The fixture's effects carry no description; the cells show one.
@@ -77,8 +77,9 @@ protected:
         grid = object->GetComponent<UiGrid>();
         grid->Initialize();
         ASSERT_EQ(grid->Slots().size(), 4u);
-        grid->onSlotEffectGachaModified.Add(
-            [this](UiGridSlot&, const SlotEffectGachaModifiedInfo* info) { rolls.push_back(info ? info->gacha : nullptr); });
+        grid->onSlotEffectGachaModified.Add([this](UiGridSlot&, const SlotEffectGachaModifiedInfo* info) {
+            rolls.push_back(info ? info->gacha : nullptr);
+        });
         MakeSystem();
         for (const auto& gacha : system->ActivePreset()->List())
             grid->UpdateContent(std::nullopt, std::make_shared<SlotEffectContent>(gacha.get(), [] {
