@@ -46,7 +46,7 @@ public:
     const Vessa::RowDice* Row() const;
     void RefreshLevelDots();
     // The slot-effect twirl on the body sprites' own materials: 1 with an effect, 0 without.
-    void VfxSlotEffect(const Vessa::RowSlotEffect* effect);
+    void VfxSlotEffect(const Vessa::RowSlotEffect* effect) override;
     void SetPhysicsState(bool enabled) override;
     void SetSortingLayer(std::string_view name);
     void ChangeMaskInteraction(engine::ESpriteMaskInteraction interaction) override;

@@ -36,7 +36,8 @@ DiceClass::DiceClass(std::string key, int level, int rankExp, int uid) : m_uid(u
     Initialize();
 }
 
-DiceClass::~DiceClass() = default;
+// A body still out goes back to its pool: it must not outlive the dice it shows.
+DiceClass::~DiceClass() { ReleaseActor(); }
 
 DiceClass::DiceEvent& DiceClass::onLevelUp()
 {

@@ -15,6 +15,10 @@ class GameObject;
 class Transform;
 } // namespace engine
 
+namespace Vessa {
+struct RowSlotEffect;
+}
+
 namespace korvane {
 
 class DiceClass;
@@ -35,6 +39,8 @@ public:
     virtual void ChangeMaskInteraction(engine::ESpriteMaskInteraction interaction) = 0;
     virtual void SetPhysicsState(bool enabled) = 0;
     virtual void PlayAnimation(std::string_view stateName) = 0;
+    // The slot-effect twirl on the body sprites: on with an effect, off without.
+    virtual void VfxSlotEffect(const Vessa::RowSlotEffect* effect) = 0;
     // Out of its parent, the body shown, the object active or not.
     virtual void Detach(bool active) = 0;
 

@@ -259,7 +259,8 @@ void UiSlotEffectGacha::OnClickRefresh()
 void UiSlotEffectGacha::PlayAnimRandomEffect(bool play)
 {
     if (play) {
-        if (IsActiveAndEnabled())
+        // One shuffle at a time: a second would outlive the handle that stops it.
+        if (!m_handleAnimRandomEffect && IsActiveAndEnabled())
             m_handleAnimRandomEffect = StartRoutine(LoopRandomAbility());
         return;
     }

@@ -11,6 +11,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/dice/dice_actor.h"
 #include "game/battle/dice/dice_controller.h"
@@ -18,9 +19,11 @@
 #include "game/battle/stage/stage_player.h"
 #include "game/player/formation/slot_content.h"
 #include "game/player/korvane_player.h"
+#include "game/screens/stage/ui_formation_grid.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/tables/rows/row_dice.h"
+#include "game/tables/rows/row_slot_effect.h"
 #include "game/ui/build/ui_widgets.h"
 #include "tests/game/battle/stage/stage_mode_fixture.h"
 
@@ -251,6 +254,37 @@ TEST_F(DiceSlotPresentationTest, ABodyLeavesTheCellThatLetsItsDiceGo)
     EXPECT_EQ(dice->HeldActor(), nullptr);
     ASSERT_TRUE(bodyObject);
     EXPECT_FALSE(ResourceController::instance()->IsSpawned(bodyObject.Get()));
+}
+
+TEST_F(DiceSlotPresentationTest, ADiceTwirlsWithTheSuitingEffectOfTheFormationCellItStandsOn)
+{
+    engine::GameObject* object = Store().Instantiate(stage_address::kFormationGridBlock, grid->GetTransform());
+    auto* cell = object->GetComponent<UiFormationSlot>();
+    ASSERT_NE(cell, nullptr);
+    DiceClass* dice = player->DiceSys()->DiceList().back();
+    cell->Initialize(GridInfo{7, 3}, {0, 0}, std::make_shared<DiceSlotContent>(dice), content_flag::NORMAL);
+    auto* body = dynamic_cast<DiceActor*>(dice->HeldActor());
+    ASSERT_NE(body, nullptr);
+    const auto twirl = [body] {
+        std::vector<float> flags;
+        for (const auto& renderer : body->Renderers())
+            if (renderer->GetGameObject()->Name().find("body") != std::string::npos)
+                flags.push_back(renderer->GetMaterial()->GetFloat(DiceActor::kTwirlProperty));
+        return flags;
+    };
+    ASSERT_FALSE(twirl().empty());
+    static const Vessa::RowSlotEffect anyDice = [] {
+        Vessa::RowSlotEffect row;
+        row.Key = "se_any";
+        return row; // no tag required: it suits every dice
+    }();
+    cell->SetSlotEffect(std::make_shared<const SlotEffect>(anyDice));
+    for (float flag : twirl())
+        EXPECT_EQ(flag, 1.0f);
+    EXPECT_TRUE(cell->VfxSlotEffect->ActiveSelf());
+    cell->SetSlotEffect(nullptr);
+    for (float flag : twirl())
+        EXPECT_EQ(flag, 0.0f);
 }
 
 } // namespace
