@@ -154,6 +154,19 @@ TEST_F(StageDiceBodyTest, ADiceForgetsItsBodyWhenTheBodyIsDestroyed)
     EXPECT_TRUE(fresh->ActorObject()->ActiveSelf());
 }
 
+TEST_F(StageDiceBodyTest, ADiceThatGoesHandsItsBodyBackToThePool)
+{
+    Enter({StageRow("c_1_1", {"w1"}, 60)}, {Wave("w1", 30)});
+    auto dice = std::make_unique<DiceClass>("dice_body", 1, 0, 7);
+    IDiceActor* body = dice->DiceActor();
+    ASSERT_NE(body, nullptr);
+    const engine::LifeRef<engine::GameObject> object(body->ActorObject());
+    EXPECT_TRUE(ResourceController::instance()->IsSpawned(object.Get()));
+    dice.reset();
+    ASSERT_TRUE(object) << "pooled, not destroyed";
+    EXPECT_FALSE(ResourceController::instance()->IsSpawned(object.Get()));
+}
+
 // The board's presentation of a dice, before any stage: its body in the cell, the deploy
 // effect, the ghost that follows the finger, the state animations and the body leaving its cell.
 class DiceSlotPresentationTest : public StageDiceBodyTest {
