@@ -272,5 +272,17 @@ TEST_F(UiSlotEffectGachaTest, ACellTakesNoDragAndFadesItsBackgroundOnItsOwnMater
     EXPECT_FLOAT_EQ(material->GetFloat(UiSlotEffectGacha::kElapseTimeProperty), 0.0f) << "both reset at the end";
 }
 
+TEST_F(UiSlotEffectGachaTest, ATierTheColoursDoNotReachLeavesTheBackgroundAsItIs)
+{
+    UiSlotEffectGacha& cell = Cell(2);
+    cell.colorInTier.resize(2); // no colour for tier 2
+    TapRefresh(cell);
+    ASSERT_NE(GachaAt(2).Effect(), nullptr);
+    grid->UpdateContent(cell.Coord, cell.SharedContent());
+    EXPECT_EQ(cell.GetColor(), std::nullopt);
+    EXPECT_EQ(cell.bgImage->GetColor(), cell.colorInTier[0]);
+    EXPECT_EQ(TextOf(cell.TxtDesc), "Far stronger") << "the rest of the effect is shown";
+}
+
 } // namespace
 } // namespace korvane
