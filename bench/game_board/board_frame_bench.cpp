@@ -1,15 +1,15 @@
 // A warm frame of the formation editor's board: the 7 x 3 grid from its template on a screen
-// canvas, every cell holding one of 21 dice of the shipped tables, its layout rebuilt (a cell's
+// canvas, every cell holding one of 21 dice of the shipped tables and showing its pooled body
+// (bodies reads 21), its layout rebuilt (a cell's
 // state changes every frame) and the cells drawing their contents. A counting global operator new
 // checks that such frames allocate nothing once warm (allocs_per_frame should read 0); the frame's
-// draw list, which the engine builds into a fresh list each frame, is counted on its own
-// (draw_list_allocs_per_frame).
+// draw list, built by a builder kept across frames as the presenter keeps one, is counted on its
+// own (draw_list_allocs_per_frame, 0 once warm too).
 //
 // The same for the dice strip beside it: 200 dice in rows of five, a warm frame with a cell's
 // state changing and the layout rebuilt (allocs_per_frame; its draw list counted on its own as
-// above), and a frame that scrolls the list by
-// part of a row, whose row views are recycled: row_views counts the row objects the list ever made,
-// which stays at what one screen shows.
+// above), and a frame that scrolls the list by part of a row, whose row views are recycled:
+// row_views counts the row objects the list ever made, which stays at what one screen shows.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,14 +21,17 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/present/draw_list.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/list_view/list_view.h"
 #include "engine/ui/rect_transform.h"
+#include "game/battle/dice/dice_templates.h"
 #include "game/player/dice/dice_class.h"
 #include "game/screens/stage/ui_dice_inventory.h"
 #include "game/screens/stage/ui_grid.h"
+#include "game/services/assets/resource_controller.h"
 #include "game/tables/loader/table_resources.h"
 #include "game/tables/tables.h"
 #include "game/ui/build/ui_widgets.h"
@@ -52,6 +55,11 @@ struct Board {
         if (!Vessa::Tables::LoadFromResources().ok)
             return;
         engine::Screen::Reset();
+        // The dice show their own pooled bodies in their cells.
+        RegisterDiceTemplates(engine::AssetStore::Main());
+        (void)ResourceController::instance();
+        // A camera that sees every layer, so the bodies' sprites are in the draw list too.
+        engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
         engine::GameObject* canvas = ui::Build(ui::Canvas("Board", 0));
         RegisterGridTemplates(engine::AssetStore::Main());
         engine::GameObject* board =
@@ -92,6 +100,9 @@ void BM_BoardFrame(benchmark::State& state)
         state.SkipWithError("the board did not build");
         return;
     }
+    engine::DrawListBuilder drawList;
+    for (int i = 0; i < 3; ++i) // warm: the builder's lists take their sizes
+        benchmark::DoNotOptimize(drawList.Build().size());
     long long frames = 0;
     long long drawAllocations = 0;
     const long long before = g_allocations;
@@ -101,7 +112,7 @@ void BM_BoardFrame(benchmark::State& state)
         g_counting = false;
         const long long stepped = g_allocations;
         g_counting = true;
-        benchmark::DoNotOptimize(engine::BuildDrawList());
+        benchmark::DoNotOptimize(drawList.Build().size());
         g_counting = false;
         drawAllocations += g_allocations - stepped;
         ++frames;
@@ -111,6 +122,11 @@ void BM_BoardFrame(benchmark::State& state)
         benchmark::Counter(static_cast<double>(g_allocations - before - drawAllocations) / count);
     state.counters["draw_list_allocs_per_frame"] = benchmark::Counter(static_cast<double>(drawAllocations) / count);
     state.counters["cells"] = static_cast<double>(board.grid->Slots().size());
+    int bodies = 0;
+    for (const auto& dice : board.dice)
+        bodies += dice->HeldActor() ? 1 : 0;
+    state.counters["bodies"] = bodies;
+    state.counters["draw_items"] = static_cast<double>(drawList.Build().size());
 }
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
 
@@ -184,6 +200,9 @@ void BM_StripFrame(benchmark::State& state)
         state.SkipWithError("the strip did not build");
         return;
     }
+    engine::DrawListBuilder drawList;
+    for (int i = 0; i < 3; ++i) // warm: the builder's lists take their sizes
+        benchmark::DoNotOptimize(drawList.Build().size());
     long long frames = 0;
     long long drawAllocations = 0;
     const long long before = g_allocations;
@@ -193,7 +212,7 @@ void BM_StripFrame(benchmark::State& state)
         g_counting = false;
         const long long stepped = g_allocations;
         g_counting = true;
-        benchmark::DoNotOptimize(engine::BuildDrawList());
+        benchmark::DoNotOptimize(drawList.Build().size());
         g_counting = false;
         drawAllocations += g_allocations - stepped;
         ++frames;

@@ -350,6 +350,13 @@ template <class T> T* Object::FindObjectOfType(bool includeInactive)
 template <class T> std::vector<T*> Object::FindObjectsOfType(bool includeInactive)
 {
     std::vector<T*> out;
+    FindObjectsOfTypeInto(out, includeInactive);
+    return out;
+}
+
+template <class T> void Object::FindObjectsOfTypeInto(std::vector<T*>& out, bool includeInactive)
+{
+    out.clear();
     for (std::size_t i = 0, n = detail::ObjectSlotCount(); i < n; ++i) {
         GameObject* object = detail::ObjectAt(i);
         if (!object || (!includeInactive && !object->ActiveInHierarchy()))
@@ -361,7 +368,6 @@ template <class T> std::vector<T*> Object::FindObjectsOfType(bool includeInactiv
                 out.push_back(match);
         }
     }
-    return out;
 }
 
 } // namespace engine

@@ -61,6 +61,8 @@ public:
     template <class T> static T* FindObjectOfType(int& matchCount);
     // Every component of type T in creation order, inactive ones too when asked.
     template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    // The same into the caller's list, which keeps its storage from call to call.
+    template <class T> static void FindObjectsOfTypeInto(std::vector<T*>& out, bool includeInactive = false);
 
 protected:
     Object();

@@ -20,7 +20,95 @@
 #include "engine/ui/selectable.h"
 
 namespace engine {
+
+// The builder's working storage: items are filled in place in the order they are found (their
+// strings and runs keep their storage), sorted by keys, and copied into the output in draw order.
+struct DrawListBuilder::Storage {
+    struct WorldKey {
+        int layerValue;
+        int order;
+        float distance; // along the camera's view; farther draws first
+        std::uint32_t slot;
+    };
+    struct UiKey {
+        int sortingOrder;
+        std::uint32_t slot; // also the order the walk found it in
+    };
+
+    std::vector<DrawItem> found;
+    std::size_t foundCount = 0;
+    std::vector<DrawItem> out;
+    std::size_t outCount = 0;
+    std::vector<WorldKey> world;
+    std::vector<UiKey> ui;
+    std::vector<Camera*> cameras;
+    std::vector<Renderer*> renderers;
+    std::vector<Canvas*> canvases;
+
+    // A found item reset to the defaults; a TEXT item keeps its runs for the filler to overwrite.
+    DrawItem& Take(EDrawKind kind)
+    {
+        if (foundCount == found.size())
+            found.emplace_back();
+        DrawItem& item = found[foundCount++];
+        item.kind = kind;
+        item.rect = {};
+        item.clip.reset();
+        item.color = Color::White();
+        item.pictureColor = Color::White();
+        item.spriteAddress.clear();
+        item.spriteRect = {};
+        item.texture = nullptr;
+        item.flipX = item.flipY = false;
+        item.rotation = 0.0f;
+        item.pieCenter = {0.5f, 0.5f};
+        item.pieStart = 0.0f;
+        item.pieSweep = 1.0f;
+        if (kind != EDrawKind::TEXT)
+            item.runs.clear();
+        item.alignment = ETextAnchor::UPPER_LEFT;
+        item.wrap = true;
+        item.lineSpacing = 1.0f;
+        item.instanceId = 0;
+        return item;
+    }
+    // The last item taken is not drawn after all.
+    void DropLast() { --foundCount; }
+    std::uint32_t LastSlot() const { return static_cast<std::uint32_t>(foundCount - 1); }
+
+    void Emit(const DrawItem& item)
+    {
+        if (outCount == out.size())
+            out.push_back(item);
+        else
+            out[outCount] = item;
+        ++outCount;
+    }
+};
+
 namespace {
+
+using Storage = DrawListBuilder::Storage;
+
+// The run's look at index i of the item's runs, overwriting what the slot held (its text keeps
+// its storage).
+TextRun& RunAt(DrawItem& item, std::size_t i)
+{
+    if (i == item.runs.size())
+        item.runs.emplace_back();
+    return item.runs[i];
+}
+
+void SetRun(TextRun& run, const std::string& text, Color color, float size, bool bold, bool italic,
+            const std::string& link)
+{
+    run.text.assign(text);
+    run.color = color;
+    run.size = size;
+    run.bold = bold;
+    run.italic = italic;
+    run.link.assign(link);
+}
 
 constexpr float kPlaceholderLabelSize = 28.0f; // canvas units of a placeholder button's name
 const Color kOutlineColor{1.0f, 1.0f, 1.0f, 0.6f};
@@ -40,13 +128,6 @@ Rect BoxOf(const Vector3* points, int count)
 }
 
 // ---- the world ----
-
-struct WorldEntry {
-    int layerValue;
-    int order;
-    float distance; // along the camera's view; farther draws first
-    DrawItem item;
-};
 
 bool IsWhite(Color c) { return c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f; }
 
@@ -127,22 +208,23 @@ void TurnWithTransform(const SpriteRenderer* sprite, const Camera* camera, const
     item.rotation = angle;
 }
 
-std::optional<DrawItem> SpriteItem(const SpriteRenderer* sprite, const Camera* camera)
+// False for a renderer without a sprite, which draws nothing.
+bool FillSprite(const SpriteRenderer* sprite, const Camera* camera, Storage& storage)
 {
     const Sprite* data = sprite->GetSprite();
     if (!data && sprite->SpriteAddress().empty())
-        return std::nullopt; // a renderer without a sprite draws nothing
+        return false;
     Bounds bounds = sprite->GetBounds();
     if (!data) {
         // Without the sprite's rectangle its size is unknown: one world unit, times the scale.
         const Vector3 scale = sprite->GetTransform()->LossyScale();
         bounds.SetSize({std::fabs(scale.x), std::fabs(scale.y), 0.0f});
     }
-    DrawItem item;
+    DrawItem& item = storage.Take(EDrawKind::FILL);
     item.rect = ScreenBoxOfWorld(camera, bounds);
     if (data && sprite->DrawsTurned())
         TurnWithTransform(sprite, camera, bounds, item);
-    item.spriteAddress = sprite->SpriteAddress();
+    item.spriteAddress.assign(sprite->SpriteAddress());
     item.texture = sprite->SpriteTexture().get();
     if (data)
         item.spriteRect = data->rect;
@@ -151,11 +233,13 @@ std::optional<DrawItem> SpriteItem(const SpriteRenderer* sprite, const Camera* c
     item.flipX = sprite->FlipX();
     item.flipY = sprite->FlipY();
     ApplyMaterialFill(*sprite, item);
-    return item;
+    return true;
 }
 
-// One item a tile, each filling its cell; cells outside the view are left out.
-void AddTiles(const TilemapRenderer* renderer, const Camera* camera, const Rect& viewport, std::vector<DrawItem>& out)
+// One item a tile, each filling its cell; cells outside the view are left out. The tiles are
+// sorted as their renderer.
+void FillTiles(const TilemapRenderer* renderer, const Camera* camera, const Rect& viewport,
+               const Storage::WorldKey& key, Storage& storage)
 {
     const Tilemap* tilemap = renderer->GetTilemap();
     if (!tilemap)
@@ -170,29 +254,40 @@ void AddTiles(const TilemapRenderer* renderer, const Camera* camera, const Rect&
         if (rect.XMax() < viewport.XMin() || rect.XMin() > viewport.XMax() || rect.YMax() < viewport.YMin() ||
             rect.YMin() > viewport.YMax())
             return;
-        DrawItem item;
+        DrawItem& item = storage.Take(EDrawKind::FILL);
         item.rect = rect;
         const Sprite& sprite = tile->sprite;
-        item.spriteAddress = sprite.atlasAddress.empty() ? sprite.name : sprite.atlasAddress + "[" + sprite.name + "]";
+        if (sprite.atlasAddress.empty())
+            item.spriteAddress.assign(sprite.name);
+        else {
+            item.spriteAddress.assign(sprite.atlasAddress);
+            item.spriteAddress.push_back('[');
+            item.spriteAddress.append(sprite.name);
+            item.spriteAddress.push_back(']');
+        }
         item.spriteRect = sprite.rect;
         item.texture = tile->texture.get();
         item.pictureColor = tile->color * renderer->GetColor();
         item.color = SpriteColor(item.pictureColor, item.spriteAddress, item.texture != nullptr);
-        out.push_back(std::move(item));
+        item.clip = viewport;
+        item.instanceId = renderer->GetGameObject()->GetInstanceID();
+        Storage::WorldKey tileKey = key;
+        tileKey.slot = storage.LastSlot();
+        storage.world.push_back(tileKey);
     });
 }
 
-DrawItem LabelItem(const TextLabel* label, const Camera* camera)
+void FillLabel(const TextLabel* label, const Camera* camera, Storage& storage)
 {
     const Transform* t = label->GetTransform();
     const Vector3 at = camera->WorldToScreenPoint(t->Position());
     const Vector3 above = camera->WorldToScreenPoint(t->Position() + t->Up() * label->FontSize());
     const float pixels = std::max(1.0f, Vector2(above.x - at.x, above.y - at.y).Magnitude());
-    DrawItem item;
-    item.kind = EDrawKind::TEXT;
+    DrawItem& item = storage.Take(EDrawKind::TEXT);
     item.rect = Rect(at.x, at.y - pixels * 0.5f, 0.0f, pixels);
     item.color = label->GetColor();
-    item.runs.push_back({label->Text(), label->GetColor(), pixels / Text::kLineHeightPerSize, false, false, {}});
+    item.runs.resize(1);
+    SetRun(item.runs[0], label->Text(), label->GetColor(), pixels / Text::kLineHeightPerSize, false, false, {});
     item.wrap = false;
     switch (label->Alignment()) {
     case ETextAlignment::LEFT:
@@ -205,61 +300,63 @@ DrawItem LabelItem(const TextLabel* label, const Camera* camera)
         item.alignment = ETextAnchor::MIDDLE_CENTER;
         break;
     }
-    return item;
 }
 
-void AddCameraView(const Camera* camera, bool first, std::vector<DrawItem>& out)
+void AddCameraView(const Camera* camera, bool first, Storage& storage)
 {
     const Rect viewport = camera->PixelRect();
     if (first) {
-        DrawItem clear;
+        DrawItem& clear = storage.Take(EDrawKind::FILL);
         clear.rect = viewport;
         clear.color = camera->BackgroundColor();
         clear.color.a = 1.0f;
         clear.instanceId = camera->GetGameObject()->GetInstanceID();
-        out.push_back(clear);
+        storage.Emit(clear);
     }
     const Vector3 eye = camera->GetTransform()->Position();
     const Vector3 forward = camera->GetTransform()->Forward();
-    std::vector<WorldEntry> entries;
-    for (Renderer* renderer : Object::FindObjectsOfType<Renderer>()) {
+    storage.world.clear();
+    for (Renderer* renderer : storage.renderers) {
         if (!renderer->IsActiveAndEnabled() || !camera->CullingMask().Contains(renderer->GetGameObject()->Layer()))
             continue;
         if (const auto* tiles = dynamic_cast<const TilemapRenderer*>(renderer)) {
-            std::vector<DrawItem> items;
-            AddTiles(tiles, camera, viewport, items);
-            WorldEntry entry{0, 0, Vector3::Dot(renderer->GetTransform()->Position() - eye, forward), {}};
-            SortKeyOf(renderer, entry.layerValue, entry.order);
-            for (DrawItem& tile : items) {
-                tile.clip = viewport;
-                tile.instanceId = renderer->GetGameObject()->GetInstanceID();
-                entry.item = std::move(tile);
-                entries.push_back(entry);
-            }
+            Storage::WorldKey key{0, 0, Vector3::Dot(renderer->GetTransform()->Position() - eye, forward), 0};
+            SortKeyOf(renderer, key.layerValue, key.order);
+            FillTiles(tiles, camera, viewport, key, storage);
             continue;
         }
-        std::optional<DrawItem> item;
-        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer))
-            item = SpriteItem(sprite, camera);
-        else if (const auto* label = dynamic_cast<const TextLabel*>(renderer); label && !label->Text().empty())
-            item = LabelItem(label, camera);
-        if (!item || item->color.a <= 0.0f)
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
+            if (!FillSprite(sprite, camera, storage))
+                continue;
+        } else if (const auto* label = dynamic_cast<const TextLabel*>(renderer); label && !label->Text().empty()) {
+            FillLabel(label, camera, storage);
+        } else {
             continue;
-        item->clip = viewport;
-        item->instanceId = renderer->GetGameObject()->GetInstanceID();
-        WorldEntry entry{0, 0, Vector3::Dot(renderer->GetTransform()->Position() - eye, forward), std::move(*item)};
-        SortKeyOf(renderer, entry.layerValue, entry.order);
-        entries.push_back(std::move(entry));
+        }
+        DrawItem& item = storage.found[storage.LastSlot()];
+        if (item.color.a <= 0.0f) {
+            storage.DropLast();
+            continue;
+        }
+        item.clip = viewport;
+        item.instanceId = renderer->GetGameObject()->GetInstanceID();
+        Storage::WorldKey key{0, 0, Vector3::Dot(renderer->GetTransform()->Position() - eye, forward),
+                              storage.LastSlot()};
+        SortKeyOf(renderer, key.layerValue, key.order);
+        storage.world.push_back(key);
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const WorldEntry& a, const WorldEntry& b) {
+    // The slot breaks ties: equal keys keep the order they were found in.
+    std::sort(storage.world.begin(), storage.world.end(), [](const Storage::WorldKey& a, const Storage::WorldKey& b) {
         if (a.layerValue != b.layerValue)
             return a.layerValue < b.layerValue;
         if (a.order != b.order)
             return a.order < b.order;
-        return a.distance > b.distance;
+        if (a.distance != b.distance)
+            return a.distance > b.distance;
+        return a.slot < b.slot;
     });
-    for (WorldEntry& entry : entries)
-        out.push_back(std::move(entry.item));
+    for (const Storage::WorldKey& key : storage.world)
+        storage.Emit(storage.found[key.slot]);
 }
 
 // ---- the canvases ----
@@ -288,15 +385,9 @@ CanvasView ViewOf(const Canvas* root)
     return view;
 }
 
-struct UiEntry {
-    int sortingOrder;
-    int sequence;
-    DrawItem item;
-};
-
 class CanvasWalker {
 public:
-    explicit CanvasWalker(std::vector<UiEntry>& out) : m_out(out) {}
+    explicit CanvasWalker(Storage& storage) : m_storage(storage) {}
 
     void Walk(const Canvas* root)
     {
@@ -313,8 +404,9 @@ private:
         if (const Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled())
             sortingOrder = canvas->EffectiveSortingOrder();
         bool drewSomething = false;
-        for (const Graphic* graphic : object->GetComponents<Graphic>())
-            drewSomething = AddGraphic(graphic, sortingOrder) || drewSomething;
+        for (std::size_t i = 0, n = object->ComponentCount(); i < n; ++i)
+            if (const auto* graphic = dynamic_cast<const Graphic*>(object->ComponentAt(i)))
+                drewSomething = AddGraphic(graphic, sortingOrder) || drewSomething;
         if (!drewSomething)
             AddPlaceholder(object, sortingOrder);
         for (const Transform* child : node->Children())
@@ -343,12 +435,14 @@ private:
         return Vector2(up.x - at.x, up.y - at.y).Magnitude();
     }
 
-    void Push(int sortingOrder, DrawItem item, const Graphic* graphic)
+    // The last item taken is drawn at that sorting order.
+    void Push(int sortingOrder, const Graphic* graphic)
     {
+        DrawItem& item = m_storage.found[m_storage.LastSlot()];
         if (const std::optional<Rect> clip = Clipping::ClipRect(graphic))
             item.clip = m_view.ToScreen(*clip);
         item.instanceId = graphic->GetGameObject()->GetInstanceID();
-        m_out.push_back({sortingOrder, m_sequence++, std::move(item)});
+        m_storage.ui.push_back({sortingOrder, m_storage.LastSlot()});
     }
 
     bool AddGraphic(const Graphic* graphic, int sortingOrder)
@@ -356,10 +450,11 @@ private:
         if (!Clipping::IsDrawn(graphic))
             return false;
         const RectTransform* rect = graphic->GetRectTransform();
-        DrawItem item;
+        const auto* text = dynamic_cast<const Text*>(graphic);
+        DrawItem& item = m_storage.Take(text ? EDrawKind::TEXT : EDrawKind::FILL);
         item.rect = ScreenRect(rect);
         item.color = graphic->DisplayedColor();
-        if (const auto* text = dynamic_cast<const Text*>(graphic))
+        if (text)
             FillText(*text, PixelScale(rect), item);
         else if (const auto* image = dynamic_cast<const Image*>(graphic))
             FillImage(*image, item);
@@ -367,9 +462,11 @@ private:
             item.texture = raw->Texture().get();
             item.pictureColor = item.color;
         }
-        if (item.kind == EDrawKind::TEXT && item.runs.empty())
+        if (item.kind == EDrawKind::TEXT && item.runs.empty()) {
+            m_storage.DropLast();
             return true;
-        Push(sortingOrder, std::move(item), graphic);
+        }
+        Push(sortingOrder, graphic);
         return true;
     }
 
@@ -378,13 +475,14 @@ private:
         item.kind = EDrawKind::TEXT;
         Color multiplier = text.TintColor();
         multiplier.a *= CanvasGroup::CombinedAlpha(text.GetGameObject());
-        for (TextRun run : text.Runs()) {
+        std::size_t count = 0;
+        for (const TextRun& run : text.Runs()) {
             if (run.text.empty())
                 continue;
-            run.color = run.color * multiplier;
-            run.size *= pixelScale;
-            item.runs.push_back(std::move(run));
+            SetRun(RunAt(item, count++), run.text, run.color * multiplier, run.size * pixelScale, run.bold, run.italic,
+                   run.link);
         }
+        item.runs.resize(count);
         item.alignment = text.Alignment();
         item.wrap = text.HorizontalOverflow() == EHorizontalWrapMode::WRAP;
         item.lineSpacing = text.LineSpacing();
@@ -394,12 +492,13 @@ private:
     {
         const bool hasSprite = image.HasSprite();
         if (hasSprite) {
-            item.spriteAddress = image.Sprite();
+            item.spriteAddress.assign(image.Sprite());
             if (const Sprite* sprite = image.GetSprite())
                 item.spriteRect = sprite->rect;
         }
         item.pictureColor = item.color;
-        item.color = SpriteColor(item.color, hasSprite ? item.spriteAddress : std::string(), false);
+        static const std::string kNone;
+        item.color = SpriteColor(item.color, hasSprite ? item.spriteAddress : kNone, false);
         if (image.Type() == EImageType::FILLED)
             ApplyFill(image, item);
     }
@@ -458,29 +557,29 @@ private:
         if (alpha <= 0.0f || Clipping::VisibleRect(graphic).width <= 0.0f)
             return;
         const RectTransform* rect = graphic->GetRectTransform();
-        DrawItem outline;
-        outline.kind = EDrawKind::OUTLINE;
+        DrawItem& outline = m_storage.Take(EDrawKind::OUTLINE);
         outline.rect = ScreenRect(rect);
         outline.color = kOutlineColor;
         outline.color.a *= alpha;
+        const Rect outlineRect = outline.rect;
         const float scale = PixelScale(rect);
-        Push(sortingOrder, outline, graphic);
+        Push(sortingOrder, graphic);
         if (object->GetComponentInChildren<Text>())
             return;
-        DrawItem label;
-        label.kind = EDrawKind::TEXT;
-        label.rect = outline.rect;
+        DrawItem& label = m_storage.Take(EDrawKind::TEXT);
+        label.rect = outlineRect;
         label.alignment = ETextAnchor::MIDDLE_CENTER;
         label.wrap = false;
         Color color = kPlaceholderLabelColor;
         color.a *= alpha;
-        label.runs.push_back({object->Name(), color, kPlaceholderLabelSize * scale, false, false, {}});
-        Push(sortingOrder, std::move(label), graphic);
+        label.runs.resize(1);
+        static const std::string kNoLink;
+        SetRun(label.runs[0], object->Name(), color, kPlaceholderLabelSize * scale, false, false, kNoLink);
+        Push(sortingOrder, graphic);
     }
 
-    std::vector<UiEntry>& m_out;
+    Storage& m_storage;
     CanvasView m_view;
-    int m_sequence = 0;
 };
 
 } // namespace
@@ -497,26 +596,43 @@ Color PlaceholderColor(const std::string& address)
     return Color::HSVToRGB(hue, saturation, value);
 }
 
-std::vector<DrawItem> BuildDrawList()
+DrawListBuilder::DrawListBuilder() : m_storage(std::make_unique<Storage>()) {}
+DrawListBuilder::~DrawListBuilder() = default;
+
+std::span<const DrawItem> DrawListBuilder::Build()
 {
-    std::vector<DrawItem> items;
+    Storage& storage = *m_storage;
+    storage.foundCount = 0;
+    storage.outCount = 0;
+    Camera::AllCamerasInto(storage.cameras);
+    if (!storage.cameras.empty())
+        Object::FindObjectsOfTypeInto(storage.renderers);
     bool first = true;
-    for (const Camera* camera : Camera::AllCameras()) {
-        AddCameraView(camera, first, items);
+    for (const Camera* camera : storage.cameras) {
+        AddCameraView(camera, first, storage);
         first = false;
     }
 
-    std::vector<UiEntry> ui;
-    CanvasWalker walker(ui);
-    for (const Canvas* canvas : Canvas::FindAll())
+    storage.ui.clear();
+    CanvasWalker walker(storage);
+    Canvas::FindAllInto(storage.canvases);
+    for (const Canvas* canvas : storage.canvases)
         if (canvas->IsRootCanvas())
             walker.Walk(canvas);
-    std::stable_sort(ui.begin(), ui.end(), [](const UiEntry& a, const UiEntry& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
+    // The slot breaks ties: within a sorting order the walk's order holds.
+    std::sort(storage.ui.begin(), storage.ui.end(), [](const Storage::UiKey& a, const Storage::UiKey& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.slot < b.slot;
     });
-    for (UiEntry& entry : ui)
-        items.push_back(std::move(entry.item));
-    return items;
+    for (const Storage::UiKey& key : storage.ui)
+        storage.Emit(storage.found[key.slot]);
+    return {storage.out.data(), storage.outCount};
+}
+
+std::vector<DrawItem> BuildDrawList()
+{
+    DrawListBuilder builder;
+    const std::span<const DrawItem> items = builder.Build();
+    return {items.begin(), items.end()};
 }
 
 } // namespace engine

@@ -12,7 +12,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,27 @@ struct DrawItem {
 // Builds the frame for a screen of the engine's current size (Screen::Width × Height). The
 // first camera's view is cleared to its background colour; outside every camera (or with none)
 // the painter's own background shows.
+//
+// The builder keeps its items and working lists from build to build and fills them in place, so
+// once the scene is warm (the same things drawn, texts unchanged) a build allocates nothing. The
+// presenter keeps one.
+class DrawListBuilder {
+public:
+    DrawListBuilder();
+    ~DrawListBuilder();
+    DrawListBuilder(const DrawListBuilder&) = delete;
+    DrawListBuilder& operator=(const DrawListBuilder&) = delete;
+
+    // The frame's items in draw order, valid until the next build.
+    std::span<const DrawItem> Build();
+
+    struct Storage;
+
+private:
+    std::unique_ptr<Storage> m_storage;
+};
+
+// A fresh list of the frame (tests and tools; a frame loop keeps a builder).
 std::vector<DrawItem> BuildDrawList();
 
 // The placeholder colour for a sprite address: opaque, mid-bright, stable across runs.

@@ -85,7 +85,7 @@ SdlPainter::~SdlPainter()
         SDL_DestroyTexture(entry.texture);
 }
 
-void SdlPainter::Paint(const std::vector<DrawItem>& items, int width, int height)
+void SdlPainter::Paint(std::span<const DrawItem> items, int width, int height)
 {
     ++m_frame;
     m_height = height;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -27,7 +28,7 @@ public:
 
     // Clears the target to the background and draws the items; the target is width × height
     // pixels and the items' screen pixels map onto it one to one (y flipped).
-    void Paint(const std::vector<DrawItem>& items, int width, int height);
+    void Paint(std::span<const DrawItem> items, int width, int height);
     // False when the font could not be opened (texts are then left out); the reason is logged once.
     bool HasFont() const { return m_fonts.Ok(); }
 

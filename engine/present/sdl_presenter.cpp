@@ -101,6 +101,7 @@ struct SdlPresenter::State {
     SDL_Surface* surface = nullptr; // off screen: what the renderer draws on
     Vector2Int targetSize;
     std::unique_ptr<present_detail::SdlPainter> painter;
+    DrawListBuilder drawList;
     std::unique_ptr<present_detail::SdlAudio> audio;
     std::optional<std::filesystem::path> screenshot;
     std::string screenshotError;
@@ -286,7 +287,7 @@ void SdlPresenter::State::Draw()
 {
     if (target)
         SDL_SetRenderTarget(renderer, target);
-    painter->Paint(BuildDrawList(), targetSize.x, targetSize.y);
+    painter->Paint(drawList.Build(), targetSize.x, targetSize.y);
 }
 
 void SdlPresenter::State::SaveScreenshot()

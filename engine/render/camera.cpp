@@ -48,12 +48,21 @@ Camera* Camera::FindWithTag(std::string_view tag)
 std::vector<Camera*> Camera::AllCameras()
 {
     std::vector<Camera*> cameras;
-    for (Camera* camera : LiveCameras())
-        if (Findable(camera))
-            cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    AllCamerasInto(cameras);
     return cameras;
+}
+
+void Camera::AllCamerasInto(std::vector<Camera*>& out)
+{
+    out.clear();
+    for (Camera* camera : LiveCameras())
+        if (Findable(camera)) {
+            // By depth, equal depths in creation order (an insertion into the few cameras there are).
+            auto at = out.end();
+            while (at != out.begin() && camera->Depth() < (*(at - 1))->Depth())
+                --at;
+            out.insert(at, camera);
+        }
 }
 
 const Camera::ViewCache& Camera::View() const

@@ -35,6 +35,8 @@ public:
     static Camera* Main();
     // Every active and enabled camera, by ascending Depth (creation order among equals).
     static std::vector<Camera*> AllCameras();
+    // The same into the caller's list, which keeps its storage from call to call.
+    static void AllCamerasInto(std::vector<Camera*>& out);
     // The first active and enabled camera whose tag equals tag, or nullptr.
     static Camera* FindWithTag(std::string_view tag);
 

@@ -38,6 +38,20 @@ Rect WorldRect(const RectTransform* rect)
     return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
+namespace {
+
+// Whether one of the object's components of type T is active and enabled (asked every frame of
+// every drawn graphic's ancestors, so without a list).
+template <class T> bool AnyActiveAndEnabled(const GameObject* object)
+{
+    for (std::size_t i = 0, n = object->ComponentCount(); i < n; ++i)
+        if (const auto* match = dynamic_cast<const T*>(object->ComponentAt(i)); match && match->IsActiveAndEnabled())
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::optional<Rect> ClipRect(const Graphic* graphic)
 {
     if (!graphic)
@@ -47,12 +61,7 @@ std::optional<Rect> ClipRect(const Graphic* graphic)
     for (const Transform* t = graphic->GetTransform(); t; t = t->Parent()) {
         const GameObject* object = t->GetGameObject();
         const bool self = t == graphic->GetTransform();
-        bool masks = false;
-        for (const RectMask2D* mask : object->GetComponents<RectMask2D>())
-            masks = masks || mask->IsActiveAndEnabled();
-        if (!self)
-            for (const Mask* mask : object->GetComponents<Mask>())
-                masks = masks || mask->IsActiveAndEnabled();
+        const bool masks = AnyActiveAndEnabled<RectMask2D>(object) || (!self && AnyActiveAndEnabled<Mask>(object));
         if (masks) {
             const Rect r = WorldRect(object->GetComponent<RectTransform>());
             clip = clip ? Intersect(*clip, r) : r;

@@ -193,11 +193,20 @@ void Text::SetLayoutDirty()
         LayoutRebuilder::MarkLayoutForRebuild(rect);
 }
 
-std::vector<TextRun> Text::Runs() const
+const std::vector<TextRun>& Text::Runs() const
 {
-    std::vector<TextRun> runs;
-    Parse(m_text, m_richText, GetColor(), m_fontSize, [&](const TextRun& run) { runs.push_back(run); });
-    return runs;
+    const Color color = GetColor();
+    if (m_runsCut && m_runsRich == m_richText && m_runsSize == m_fontSize && m_runsColor == color &&
+        m_runsText == m_text)
+        return m_runs;
+    m_runs.clear();
+    Parse(m_text, m_richText, color, m_fontSize, [&](const TextRun& run) { m_runs.push_back(run); });
+    m_runsText = m_text;
+    m_runsColor = color;
+    m_runsSize = m_fontSize;
+    m_runsRich = m_richText;
+    m_runsCut = true;
+    return m_runs;
 }
 
 std::string Text::ParsedText() const

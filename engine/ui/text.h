@@ -62,8 +62,9 @@ public:
     std::string ParsedText() const;
     // The same into the caller's buffer, which keeps its storage from call to call.
     void ParsedTextInto(std::string& out) const;
-    // The text cut into runs of one look; line breaks stay inside the runs.
-    std::vector<TextRun> Runs() const;
+    // The text cut into runs of one look; line breaks stay inside the runs. Cut again only after
+    // the text, its colour, size or rich-text flag changed (valid until then).
+    const std::vector<TextRun>& Runs() const;
     // The id of the link under a screen point (eventCamera as for RectTransformUtility: nullptr
     // for an overlay canvas), laid out by the measuring metric above and the alignment; empty when
     // the point is on no link.
@@ -91,6 +92,13 @@ private:
     void SetLayoutDirty();
 
     std::string m_text;
+    // The runs of the last cut and what they were cut from.
+    mutable std::vector<TextRun> m_runs;
+    mutable std::string m_runsText;
+    mutable Color m_runsColor;
+    mutable float m_runsSize = 0.0f;
+    mutable bool m_runsRich = false;
+    mutable bool m_runsCut = false;
     std::string m_font = "Default";
     float m_fontSize = 14.0f;
     float m_lineSpacing = 1.0f;

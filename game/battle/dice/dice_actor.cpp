@@ -23,6 +23,12 @@ void DiceActor::Awake()
     GatherRenderers();
 }
 
+void DiceActor::OnDestroy()
+{
+    Actor::OnDestroy();
+    IDiceActor::onDestroyed().Invoke(*this);
+}
+
 void DiceActor::Start()
 {
     GatherRenderers();

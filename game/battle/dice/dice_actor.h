@@ -12,6 +12,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/battle/actors/actor.h"
+#include "game/player/dice/i_dice_actor.h"
 #include "game/services/assets/i_pool_object.h"
 
 namespace Vessa {
@@ -25,7 +26,7 @@ class DiceClass;
 
 enum class EDiceViewState { DEFAULT = 0, PLAY = 1, UI = 2 };
 
-class DiceActor : public Actor, public IPoolObject {
+class DiceActor : public Actor, public IPoolObject, public IDiceActor {
 public:
     static constexpr std::string_view kDotsSprite = "Atlas/dice_common.spriteatlas[dots_{0}]";
     static constexpr std::string_view kTwirlProperty = "_bTwirlEffect";
@@ -40,16 +41,16 @@ public:
     engine::Vector3 ShieldScale{1.0f, 1.0f, 1.0f};
 
     // Shown or hidden by the flag; the dice (borrowed) and its colliders; the level dots.
-    void Initialize(DiceClass* dice, bool shown);
+    void Initialize(DiceClass* dice, bool shown) override;
     DiceClass* Dice() const { return m_dice; }
     const Vessa::RowDice* Row() const;
     void RefreshLevelDots();
     // The slot-effect twirl on the body sprites' own materials: 1 with an effect, 0 without.
-    void VfxSlotEffect(const Vessa::RowSlotEffect* effect);
-    void SetPhysicsState(bool enabled);
+    void VfxSlotEffect(const Vessa::RowSlotEffect* effect) override;
+    void SetPhysicsState(bool enabled) override;
     void SetSortingLayer(std::string_view name);
-    void ChangeMaskInteraction(engine::ESpriteMaskInteraction interaction);
-    void ShowVisual(bool shown);
+    void ChangeMaskInteraction(engine::ESpriteMaskInteraction interaction) override;
+    void ShowVisual(bool shown) override;
     void SetColor(engine::Color color);
     // DIR_LEFT: BodyRoot's x scale positive, DIR_RIGHT: negative; another side is an error.
     void UpdateDirection(EDirection side);
@@ -57,13 +58,16 @@ public:
     // Whether any sprite is visible to the main camera.
     bool InView() const;
     void AttachTo(engine::Transform* parent, engine::Vector3 scale, bool shown);
-    void Detach(bool active);
+    void Detach(bool active) override;
     // The formation screens' view: parented, placed, masked, on "UiActor" (layers changed once).
     void SetUiMode(engine::Transform* parent, engine::ESpriteMaskInteraction interaction, engine::Vector3 localPosition,
-                   engine::Vector3 scale, bool dim, bool active);
+                   engine::Vector3 scale, bool dim, bool active) override;
     void SetPlayMode();
     void SetDefaultState();
-    void PlayAnimation(std::string_view stateName);
+    void PlayAnimation(std::string_view stateName) override;
+
+    engine::GameObject* ActorObject() const override { return GetGameObject(); }
+    engine::Transform* ActorTransform() const override { return GetTransform(); }
 
     EDiceViewState ViewState() const { return m_viewState; }
     const std::vector<engine::Ref<engine::SpriteRenderer>>& Renderers() const { return m_renderers; }
@@ -82,6 +86,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void GatherRenderers();

@@ -72,14 +72,16 @@ void DiceController::SetMaster()
 engine::GameObject* DiceController::TakeBody()
 {
     const Vessa::RowDice* row = m_actorClass ? m_actorClass->Row() : nullptr;
-    ResourceController* pools = Pools();
-    if (!row || !pools)
+    if (!row || !Pools())
         return nullptr;
-    DiceActor* body = pools->Get<DiceActor>(row->PrefabAddr);
+    // The dice's own body: the one its board cell shows, or a fresh one out of its pool.
+    auto* body = dynamic_cast<DiceActor*>(m_actorClass->DiceActor());
     if (!body) {
         engine::Log::Error("dice \"" + row->Key + "\": no body at " + row->PrefabAddr);
         return nullptr;
     }
+    if (body->ViewState() == EDiceViewState::UI)
+        body->SetPlayMode();
     body->SetSortingLayer("Actor");
     body->ChangeMaskInteraction(engine::ESpriteMaskInteraction::NONE);
     body->PlayAnimation("idle");

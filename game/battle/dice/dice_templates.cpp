@@ -99,6 +99,10 @@ void RegisterDiceTemplates(engine::AssetStore& store)
 {
     // Dice bodies are owned by their dice for a whole stage; the pools' forced release leaves them.
     ResourceController::RegisterForceReleaseExemptType<DiceActor>();
+    DiceClass::SetActorSource([](std::string_view address) -> IDiceActor* {
+        ResourceController* pools = ResourceController::instance();
+        return pools ? pools->Get<DiceActor>(address) : nullptr;
+    });
     store.RegisterTemplate(std::string(IDiceController::kTemplateAddress), BuildController);
     store.RegisterTemplate(std::string(DiceController::kMasterIndicatorAddress), BuildMasterIndicator);
     store.RegisterTemplate(std::string(Shield::kAddress), BuildShield);

@@ -6,8 +6,11 @@
 
 #include "engine/core/layer_mask.h"
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tween_runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/battle/waves/game_manager.h"
 #include "game/battle/waves/stage_controller.h"
 #include "game/battle_events/battle_events.h"
@@ -147,6 +150,23 @@ StagePlayer::DiceUnit StagePlayer::InitializeControllers(const DiceDeployedData&
     return unit;
 }
 
+namespace {
+
+engine::Vector3 SeenPosition(const engine::Transform& body)
+{
+    const engine::Vector3 position = body.Position();
+    const auto* canvas = body.GetGameObject()->GetComponentInParent<engine::Canvas>(true);
+    const engine::Camera* main = engine::Camera::Main();
+    if (!canvas || !main)
+        return position;
+    const engine::Canvas* root = canvas->RootCanvas();
+    const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(root->EventCamera(), position);
+    const engine::Vector3 world = main->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    return {world.x, world.y, 0.0f};
+}
+
+} // namespace
+
 void StagePlayer::TweenFormationPlace(const DiceUnit& unit, engine::GameObject* body)
 {
     IDiceController* controller = unit.Get();
@@ -157,8 +177,9 @@ void StagePlayer::TweenFormationPlace(const DiceUnit& unit, engine::GameObject* 
     body->SetActive(true);
     EngineExtensions::ChangeLayerHierarchy(body, GetGameObject()->Layer());
     engine::TweenManager::Default().KillTarget(bodyTransform);
-    // The body keeps where it was seen (no formation screen shows it here) and flies to its cell.
-    const engine::Vector3 seen = bodyTransform->Position();
+    // The body starts where it was seen: a body a board cell shows is brought from the screen into
+    // the world through the main camera; one already in the world keeps its place.
+    const engine::Vector3 seen = SeenPosition(*bodyTransform);
     bodyTransform->SetParent(place, false);
     bodyTransform->SetPosition(seen);
     bodyTransform->SetLocalScale({1.0f, 1.0f, 1.0f});

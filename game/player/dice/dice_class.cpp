@@ -2,12 +2,31 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/log/log.h"
+#include "game/services/assets/resource_controller.h"
 #include "game/skills/stats/stat_system.h"
 #include "game/tables/rows/row_skill.h"
 #include "game/tables/tables.h"
 
 namespace korvane {
+
+namespace {
+DiceClass::ActorSource& Source()
+{
+    static DiceClass::ActorSource source;
+    return source;
+}
+} // namespace
+
+engine::Delegate<void(IDiceActor&)>& IDiceActor::onDestroyed()
+{
+    static engine::Delegate<void(IDiceActor&)> event;
+    return event;
+}
+
+void DiceClass::SetActorSource(ActorSource source) { Source() = std::move(source); }
 
 DiceClass::DiceClass(std::string key, int level, int rankExp, int uid) : m_uid(uid), m_initRankExp(rankExp)
 {
@@ -17,7 +36,8 @@ DiceClass::DiceClass(std::string key, int level, int rankExp, int uid) : m_uid(u
     Initialize();
 }
 
-DiceClass::~DiceClass() = default;
+// A body still out goes back to its pool: it must not outlive the dice it shows.
+DiceClass::~DiceClass() { ReleaseActor(); }
 
 DiceClass::DiceEvent& DiceClass::onLevelUp()
 {
@@ -53,6 +73,7 @@ std::int32_t DiceClass::ActiveSkillTag() const
 
 void DiceClass::Initialize()
 {
+    m_actorDestroyed = IDiceActor::onDestroyed().Add(this, &DiceClass::OnActorDestroy);
     m_row = Vessa::Tables::Dice().Get(Key());
     if (m_row)
         SetKey(m_row->Key);
@@ -99,6 +120,9 @@ void DiceClass::UpdateLevel(int level, bool immediately)
     if (!immediately)
         return;
     UpdateStatByLevel(m_level);
+    // The body shows the new level's dots.
+    if (IDiceActor* actor = HeldActor())
+        actor->Initialize(this, actor->ActorObject()->ActiveSelf());
     InitializeSkill();
     onMerged.Invoke(*this);
     onLevelUp().Invoke(*this);
@@ -203,10 +227,59 @@ void DiceClass::ClearFormationEffectStats()
     m_formationApplied = nullptr;
 }
 
-void DiceClass::Reset() { ClearFormationEffectStats(); }
+IDiceActor* DiceClass::DiceActor()
+{
+    IDiceActor* actor = HeldActor();
+    if (!actor) {
+        const ActorSource& source = Source();
+        const Vessa::RowDice* row = Row();
+        const std::string_view address = row ? std::string_view(row->PrefabAddr) : DefaultActorAddr;
+        actor = source && !address.empty() ? source(address) : nullptr;
+        if (!actor)
+            return nullptr;
+        m_actor = actor;
+        actor->Initialize(this, true);
+    }
+    actor->ShowVisual(true);
+    return actor;
+}
+
+void DiceClass::ReleaseActor()
+{
+    IDiceActor* actor = HeldActor();
+    m_actor.Reset();
+    if (!actor)
+        return;
+    actor->ShowVisual(false);
+    if (ResourceController::HasInstance())
+        ResourceController::instance()->Release(actor);
+    else
+        actor->ActorObject()->SetActive(false);
+}
+
+void DiceClass::DetachFrom(const engine::Transform* parent, bool active)
+{
+    IDiceActor* actor = HeldActor();
+    if (actor && parent && actor->ActorTransform()->Parent() == parent)
+        actor->Detach(active);
+}
+
+void DiceClass::OnActorDestroy(IDiceActor& actor)
+{
+    if (m_actor == &actor)
+        m_actor.Reset();
+}
+
+void DiceClass::Reset()
+{
+    ReleaseActor();
+    ClearFormationEffectStats();
+}
 
 void DiceClass::Clear()
 {
+    ReleaseActor();
+    m_actorDestroyed.Disconnect();
     m_statsUpdated.Disconnect();
     if (m_stats)
         m_stats->ClearOperations();

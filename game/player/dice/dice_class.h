@@ -7,15 +7,21 @@
 //
 // The level rises only by merging two equal dice; UpdateLevel(level, true) applies it at once
 // and raises onMerged, then the static onLevelUp (missions count level-ups with it).
+//
+// A dice has one scene body at a time, taken from its pool on first ask and kept until it goes
+// back: the same body is shown in the formation screens and fights in the stage.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/reactive/signal.h"
 #include "game/player/dice/dice_records.h"
+#include "game/player/dice/i_dice_actor.h"
 #include "game/skills/stats/actor_run_time_data.h"
 #include "game/skills/stats/stat_operation.h"
 
@@ -25,6 +31,10 @@ struct RowDiceStatModifier;
 struct RowFormationAbility;
 struct RowSkill;
 } // namespace Vessa
+
+namespace engine {
+class Transform;
+}
 
 namespace korvane {
 
@@ -103,9 +113,27 @@ public:
     void ApplyFormationEffect(const Vessa::RowFormationAbility& rowAbility);
     void ClearFormationEffectStats();
 
-    // End of a stage: the applied formation effect goes.
+    // --- the scene body ---
+    // How a dice takes a body out of the pool of a template address (the battle layer sets it);
+    // without one a dice has no body.
+    using ActorSource = std::function<IDiceActor*(std::string_view address)>;
+    static void SetActorSource(ActorSource source);
+    // The dice's body: without a live one, a body out of the pool of the row's PrefabAddr (without
+    // a parent), initialised with this dice and shown. Its visual is shown in every case. None when
+    // no body can be had.
+    IDiceActor* DiceActor();
+    // The body the dice holds now, without taking one.
+    IDiceActor* HeldActor() const { return m_actor.Get(); }
+    // The body goes back to its pool and the dice forgets it.
+    void ReleaseActor();
+    // When the body's parent is parent: out of it, active or not.
+    void DetachFrom(const engine::Transform* parent, bool active);
+    // A body that is destroyed is forgotten when it is this dice's.
+    void OnActorDestroy(IDiceActor& actor);
+
+    // End of a stage: the body goes back to its pool, the applied formation effect goes.
     void Reset();
-    // A dice merged away: unsubscribes and drops the stats.
+    // A dice merged away: the body goes back, unsubscribes and drops the stats.
     void Clear();
 
     DiceClassData Save() const;
@@ -128,6 +156,8 @@ private:
     std::vector<const Vessa::RowSkill*> m_skillRows;
     int m_skillLevel = 1;
     engine::ScopedConnection m_statsUpdated;
+    engine::Ref<IDiceActor> m_actor;
+    engine::ScopedConnection m_actorDestroyed;
 };
 
 } // namespace korvane

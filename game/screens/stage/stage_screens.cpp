@@ -10,6 +10,7 @@
 #include "game/screens/stage/ui_formation_grid.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
+#include "game/screens/stage/ui_slot_effect_gacha.h"
 #include "game/screens/widgets/ui_icon_dice.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/ui_lies_over.h"
@@ -49,6 +50,7 @@ void RegisterStageScreenTemplates(engine::AssetStore& store)
     RegisterDiceInventoryTemplates(store);
     RegisterFilterViewTemplates(store);
     RegisterDiceWidgetTemplates(store);
+    RegisterSlotEffectGachaTemplates(store);
 }
 
 } // namespace korvane

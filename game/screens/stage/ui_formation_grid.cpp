@@ -63,11 +63,16 @@ void UiFormationSlot::RefreshSlotEffectVfx()
     engine::GameObject* vfx = VfxSlotEffect.Get();
     if (vfx)
         vfx->SetActive(false);
-    const DiceClass* dice = DiceIn(GetContent());
+    const auto* content = dynamic_cast<const DiceSlotContent*>(GetContent());
+    DiceClass* dice = content ? content->Dice() : nullptr;
     if (!dice)
         return;
-    // The dice's own twirl follows the cell's mark once dice actors are drawn in the cells.
-    if (m_slotEffect && m_slotEffect->ValidTarget(dice->ActiveSkillTag()) && vfx)
+    // The dice's body twirls with the effect of the cell it stands on, when the effect suits it.
+    IDiceActor* actor = dice->DiceActor();
+    const bool valid = m_slotEffect && m_slotEffect->ValidTarget(dice->ActiveSkillTag());
+    if (actor)
+        actor->VfxSlotEffect(valid ? &m_slotEffect->Row() : nullptr);
+    if (valid && vfx)
         vfx->SetActive(true);
 }
 

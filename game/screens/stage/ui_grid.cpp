@@ -12,6 +12,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/presentation/gradient_material_effect.h"
+#include "game/player/dice/dice_class.h"
 #include "game/screens/stage/ui_icon_border_effect.h"
 #include "game/services/assets/resource_controller.h"
 
@@ -42,8 +43,7 @@ std::string_view GridSlotAnimation(EGridSlotState state)
 
 namespace {
 
-// Dice contents are the mergeable ones.
-bool Mergeable(const SlotContent* content) { return dynamic_cast<const DiceSlotContent*>(content) != nullptr; }
+bool Mergeable(const SlotContent* content) { return dynamic_cast<const IMergable*>(content) != nullptr; }
 
 } // namespace
 
@@ -73,9 +73,13 @@ void UiGridSlot::Initialize(GridInfo gridInfo, GridCoordinate coord, Content con
 
 void UiGridSlot::InitializeContent(Content content)
 {
+    // A dice that leaves the cell takes its body out of it (a dice moved on is already elsewhere).
+    if (auto* former = dynamic_cast<DiceSlotContent*>(m_content.get());
+        former && former != content.get() && former->Dice())
+        former->Dice()->DetachFrom(GetTransform(), false);
     m_content = std::move(content);
-    if (auto* dice = dynamic_cast<DiceSlotContent*>(m_content.get()))
-        dice->Initialize();
+    if (m_content)
+        m_content->Initialize(GetTransform(), CanDeployFx());
     OnContentUpdated(m_content.get());
 }
 
@@ -103,13 +107,13 @@ void UiGridSlot::SetInteractable(bool interactable)
 
 bool UiGridSlot::CanMerge(const SlotContent& other) const
 {
-    const auto* mine = dynamic_cast<const DiceSlotContent*>(m_content.get());
+    const auto* mine = dynamic_cast<const IMergable*>(m_content.get());
     return mine && mine->CanMerge(other);
 }
 
 bool UiGridSlot::TryMerge(const SlotContent& other)
 {
-    auto* mine = dynamic_cast<DiceSlotContent*>(m_content.get());
+    auto* mine = dynamic_cast<IMergable*>(m_content.get());
     if (&other == m_content.get() || !mine)
         return false;
     return mine->TryMerge(other);
@@ -219,11 +223,7 @@ void UiGridSlot::OnDropped(IOverlapSelectable* held)
     OnUpdateState(EGridSlotState::NORMAL);
 }
 
-engine::Transform* UiGridSlot::GetGhost()
-{
-    // A content draws its own drag image; none draws one yet for a plain cell.
-    return nullptr;
-}
+engine::Transform* UiGridSlot::GetGhost() { return m_content ? m_content->GetGhost() : nullptr; }
 
 void UiGridSlot::Clear()
 {
@@ -237,8 +237,8 @@ void UiGridSlot::Clear()
 
 void UiGridSlot::Update()
 {
-    if (auto* dice = dynamic_cast<DiceSlotContent*>(m_content.get()))
-        dice->Draw();
+    if (m_content)
+        m_content->Draw();
 }
 
 void UiGridSlot::OnUpdateState(EGridSlotState state)
@@ -376,9 +376,13 @@ void UiGrid::UpdateContentState(ESlotContentState state)
 void UiGrid::SetActivate(bool active)
 {
     for (const engine::Ref<UiGridSlot>& slot : m_slots)
-        if (UiGridSlot* live = slot.Get())
+        if (UiGridSlot* live = slot.Get(); live && live->GetContent()) {
+            // A hidden dice stays hidden through its cell's next draws.
             if (auto* dice = dynamic_cast<DiceSlotContent*>(live->GetContent()))
                 dice->Show(active);
+            else
+                live->GetContent()->SetActivate(active);
+        }
 }
 
 UiGridSlot* UiGrid::ChooseSlot(std::optional<GridCoordinate> coord) const

@@ -1,6 +1,10 @@
 // The frame as a draw list: where the UI's rectangles land, what fills and masks leave, which
 // order canvases and world renderers draw in, and the placeholders of things without art.
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "engine/math/quaternion.h"
 #include "engine/render/sorting_layer.h"
@@ -11,6 +15,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/text.h"
 #include "tests/engine/present/present_fixture.h"
 
 namespace engine::test {
@@ -424,6 +429,61 @@ TEST_F(DrawListTest, TextsCarryTheirRunsInPixelsAndHiddenThingsDrawNothing)
     EXPECT_EQ(title.runs[1].color, Color::Red());
     EXPECT_TRUE(ItemsOf(items, off->GetGameObject()).empty());
     EXPECT_TRUE(ItemsOf(items, clear->GetGameObject()).empty());
+}
+
+// What a build drew, item by item: the object, the kind, the sprite and the texts.
+std::vector<std::string> Summary(std::span<const DrawItem> items)
+{
+    std::vector<std::string> out;
+    for (const DrawItem& item : items) {
+        std::string line = std::to_string(item.instanceId) + " " + std::to_string(static_cast<int>(item.kind)) + " " +
+            item.spriteAddress;
+        for (const TextRun& run : item.runs)
+            line += " [" + run.text + "]";
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+TEST_F(DrawListTest, AKeptBuilderDrawsWhatAFreshListDrawsAndFollowsEveryChange)
+{
+    WorldCamera();
+    auto* sprite = GameObject::Create("Monster")->AddComponent<SpriteRenderer>();
+    sprite->SetSpriteAddress("Atlas/monster.spriteatlas[slime]");
+    Image* panel = ColorBox("Panel", canvas, {0, 0, 300, 100}, Color::Gray());
+    auto* label = Box("Label", panel->GetGameObject(), 0, 0, 300, 100)->AddComponent<Text>();
+    label->SetText("Wave <color=#ff0000>10</color>");
+    Image* badge = ColorBox("Badge", canvas, {400, 0, 50, 50}, Color::Red());
+    runner.Step(1);
+
+    DrawListBuilder builder;
+    for (int build = 0; build < 2; ++build) {
+        SCOPED_TRACE(build);
+        EXPECT_EQ(Summary(builder.Build()), Summary(BuildDrawList()));
+    }
+
+    label->SetText("Wave 11");
+    badge->GetGameObject()->SetActive(false);
+    runner.Step(1);
+    const std::vector<std::string> changed = Summary(builder.Build());
+    EXPECT_EQ(changed, Summary(BuildDrawList()));
+    EXPECT_NE(std::find(changed.begin(), changed.end(),
+                        std::to_string(label->GetGameObject()->GetInstanceID()) + " 3  [Wave 11]"),
+              changed.end())
+        << "the new text, in one run";
+    for (const std::string& line : changed)
+        EXPECT_NE(line.rfind(std::to_string(badge->GetGameObject()->GetInstanceID()) + " ", 0), 0u) << "hidden";
+
+    badge->GetGameObject()->SetActive(true);
+    label->SetColor(Color::Green());
+    runner.Step(1);
+    const std::span<const DrawItem> shown = builder.Build();
+    EXPECT_EQ(Summary(shown), Summary(BuildDrawList()));
+    const auto text = std::find_if(shown.begin(), shown.end(), [&](const DrawItem& item) {
+        return item.instanceId == label->GetGameObject()->GetInstanceID();
+    });
+    ASSERT_NE(text, shown.end());
+    EXPECT_EQ(text->runs.front().color, Color::Green()) << "a new colour cuts the runs again";
 }
 
 } // namespace

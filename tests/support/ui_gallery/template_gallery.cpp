@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/assets/asset_store.h"
+#include "engine/reactive/reactive_property.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/stage/stage_scene.h"
@@ -13,6 +14,8 @@
 #include "game/player/formation/formation.h"
 #include "game/player/formation/formation_effect.h"
 #include "game/player/formation/grid_coords_asset.h"
+#include "game/player/formation/slot_content.h"
+#include "game/player/formation/slot_effect_gacha.h"
 #include "game/progression/challenges/challenge.h"
 #include "game/progression/chapters/chapter_stage.h"
 #include "game/progression/chapters/chapter_system.h"
@@ -32,6 +35,7 @@
 #include "game/screens/stage/ui_formation_effect.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
+#include "game/screens/stage/ui_slot_effect_gacha.h"
 #include "game/screens/widgets/ui_icon_dice.h"
 #include "game/services/media/localize_controller.h"
 #include "game/services/media/localizer.h"
@@ -41,6 +45,8 @@
 #include "game/tables/rows/row_dice.h"
 #include "game/tables/rows/row_formation_ability.h"
 #include "game/tables/rows/row_grade.h"
+#include "game/tables/rows/row_slot_effect.h"
+#include "game/tables/rows/row_slot_gacha.h"
 #include "game/tables/rows/row_stage.h"
 #include "game/tables/tables.h"
 #include "game/ui/ui_controller.h"
@@ -395,7 +401,63 @@ void OptionPopupSample(engine::GameObject* root)
         popup->Show(false);
 }
 
-const std::array<TemplateSample, 26> kSamples = {{
+// The editor's four gacha cells: locked, open with a tier-1 effect, with a tier-3 effect, and open
+// without one. The gachas live until the next sample of the grid.
+struct GachaSample {
+    engine::ReactiveProperty<int> level{5};
+    SlotEffectGachaSystem system;
+    std::unique_ptr<SlotEffectPreset> preset;
+};
+
+void SlotEffectGachaGridSample(engine::GameObject* root)
+{
+    static std::unique_ptr<GachaSample> sample;
+    auto* grid = root->GetComponent<UiGrid>();
+    if (!grid)
+        return;
+    sample.reset();
+    const auto gacha = [](std::string key, int requireLevel, int price) {
+        Vessa::RowSlotGacha row;
+        row.Key = std::move(key);
+        row.Active = 1;
+        row.RequireLevel = requireLevel;
+        row.MinTier = 1;
+        row.MaxTier = 3;
+        row.GachaCurrencyType = "slot_effect_ticket";
+        row.DefaultPrice = price;
+        return row;
+    };
+    const auto effect = [](std::string key, int tier) {
+        Vessa::RowSlotEffect row;
+        row.Key = std::move(key);
+        row.Tier = tier;
+        row.IconAddr = "Atlas/slot_effect.spriteatlas[" + row.Key + "]";
+        return row;
+    };
+    if (!Vessa::Tables::SlotGacha()
+             .Load({gacha("sample_locked", 10, 1), gacha("sample_tier1", 1, 1), gacha("sample_tier3", 1, 2),
+                    gacha("sample_empty", 1, 3)})
+             .ok ||
+        !Vessa::Tables::SlotEffect().Load({effect("se_split_1", 1), effect("se_power_3", 3)}).ok)
+        return;
+    sample = std::make_unique<GachaSample>();
+    sample->preset = std::make_unique<SlotEffectPreset>(sample->system, GridInfo{}, sample->level);
+    const auto& gachas = sample->preset->List();
+    if (gachas.size() < 4)
+        return;
+    gachas[1]->UpdateData(SlotEffectGachaData{"sample_tier1", "se_split_1", 1, 1, 0, false, {{1, 0}}});
+    gachas[2]->UpdateData(SlotEffectGachaData{"sample_tier3", "se_power_3", 2, 1, 0, false, {{5, 2}}});
+    grid->Initialize();
+    for (const auto& each : gachas)
+        grid->UpdateContent(std::nullopt, std::make_shared<SlotEffectContent>(each.get(), nullptr));
+    // The descriptions as the texts table gives them.
+    const char* descriptions[] = {"", "Skills fire 1 more projectile.", "Power +30% for every skill.", ""};
+    for (std::size_t i = 0; i < grid->Slots().size() && i < 4; ++i)
+        if (auto* cell = dynamic_cast<UiSlotEffectGacha*>(grid->Slots()[i].Get()); cell && *descriptions[i])
+            SetText(cell->TxtDesc, descriptions[i]);
+}
+
+const std::array<TemplateSample, 27> kSamples = {{
     {lobby_address::kTabHome, HomeTexts},
     {lobby_address::kOptionPopup, OptionPopupSample},
     {lobby_address::kLobbyCanvas, LobbyCanvasSample},
@@ -437,6 +499,7 @@ const std::array<TemplateSample, 26> kSamples = {{
     {stage_address::kFilterTabDice, FilterDiceTabSample},
     {stage_address::kFilterTabDiceType, FilterTabSample<UiTabViewFilterDiceType>},
     {stage_address::kFilterTabSkillTag, FilterTabSample<UiTabViewFilterSkillTag>},
+    {stage_address::kSlotEffectGachaGrid, SlotEffectGachaGridSample},
 }};
 
 } // namespace

@@ -119,17 +119,17 @@ TEST_F(SlotContentTest, ADiceDrawsEachChangeOfStateOnce)
     DiceSlotContent content(Own(kNormal));
     content.Initialize();
     EXPECT_TRUE(content.HasGhost());
-    EXPECT_EQ(content.Draw(), std::nullopt) << "a content that stays NORMAL plays nothing";
+    EXPECT_EQ(content.DrawState(), std::nullopt) << "a content that stays NORMAL plays nothing";
     content.State = ESlotContentState::GHOST;
-    EXPECT_EQ(content.Draw(), "ghost");
-    EXPECT_EQ(content.Draw(), std::nullopt);
+    EXPECT_EQ(content.DrawState(), "ghost");
+    EXPECT_EQ(content.DrawState(), std::nullopt);
     content.State = ESlotContentState::NORMAL;
-    EXPECT_EQ(content.Draw(), "idle");
+    EXPECT_EQ(content.DrawState(), "idle");
     content.State = ESlotContentState::DISABLE;
-    EXPECT_EQ(content.Draw(), std::nullopt);
+    EXPECT_EQ(content.DrawState(), std::nullopt);
     content.Show(false);
     content.State = ESlotContentState::GHOST;
-    EXPECT_EQ(content.Draw(), std::nullopt) << "hidden";
+    EXPECT_EQ(content.DrawState(), std::nullopt) << "hidden";
     content.Clear();
     EXPECT_FALSE(content.HasGhost());
 }
