@@ -34,6 +34,7 @@
 #include "game/startup/lobby_screen.h"
 #include "game/startup/stage_launch.h"
 #include "game/tables/tables.h"
+#include "game/tutorial/tutorial_tracks.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/kit/item_amounts.h"
 #include "game/ui/ui_controller.h"
@@ -204,6 +205,7 @@ void InstallItemAmounts()
 
 void RegisterGameScenes()
 {
+    RegisterTutorialTracks();
     InstallItemAmounts();
     UiController::RegisterTemplates(engine::AssetStore::Main());
     engine::SceneManager::RegisterScene(std::string(scene_name::kEntry), BuildEntryScene);

@@ -18,9 +18,13 @@ void TutorialSequence::SetActive(bool active, bool notify)
     m_isActive = active;
     if (!active)
         StopAllRoutines();
+    // An activation is heard before the timeline starts: the director plays its first moments at
+    // once, and a clip at the start must find the sequence pending with the controller.
+    if (active && notify)
+        onActivate.Invoke(*this, true);
     OnUpdateState();
-    if (notify)
-        onActivate.Invoke(*this, active);
+    if (!active && notify)
+        onActivate.Invoke(*this, false);
 }
 
 void TutorialSequence::SetProcessor(std::shared_ptr<TutorialProcessor> processor)

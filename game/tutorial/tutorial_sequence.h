@@ -38,8 +38,9 @@ public:
     engine::Delegate<void(TutorialSequence&, bool)> onActivate;
     engine::Delegate<void(TutorialSequence&)> onCompleted;
 
-    // Sets the active flag (a deactivation stops every routine of the sequence), applies it and,
-    // with notify, raises onActivate.
+    // Sets the active flag (a deactivation stops every routine of the sequence) and applies it;
+    // with notify, onActivate is raised: before the state is applied for an activation (so that
+    // the first moments of the timeline find the sequence pending), after it for a deactivation.
     void SetActive(bool active, bool notify);
     void UpdateState() { OnUpdateState(); }
     // Makes the processor current and starts a routine that completes the sequence once the
