@@ -14,6 +14,8 @@
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "engine/ui/rect_transform.h"
+#include "game/screens/stage/i_formation_slot_lookup.h"
+#include "game/screens/stage/ui_grid.h"
 #include "tests/game/tutorial/tutorial_fixture.h"
 
 namespace korvane {
@@ -182,12 +184,6 @@ TEST_F(TutorialTracksTest, AWaitForClickClipHandsTheButtonOverOnTheFirstFrameItE
     EXPECT_EQ(Pending(), "");
 }
 
-} // namespace
-} // namespace korvane
-
-namespace korvane {
-namespace {
-
 TEST_F(TutorialTracksTest, AClipAtTheTimelinesStartFindsItsSequencePending)
 {
     engine::TimelineReadError error;
@@ -202,6 +198,61 @@ TEST_F(TutorialTracksTest, AClipAtTheTimelinesStartFindsItsSequencePending)
     buttonObject->AddComponent<UiButton>();
     controller->Initialize();
     EXPECT_TRUE(step->Processor()) << "handed over in the play's first frame";
+}
+
+// The formation editor's cell lookup, answering one board cell and one strip cell.
+class FakeSlots : public engine::Behaviour, public IFormationSlotLookup {
+public:
+    UiGridSlot* board = nullptr;
+    UiGridSlot* strip = nullptr;
+    mutable std::vector<engine::Vector2> asked;
+    UiGridSlot* GetFormationSlot(engine::Vector2 coord) const override
+    {
+        asked.push_back(coord);
+        return board;
+    }
+    UiGridSlot* GetInventorySlot(engine::Vector2 coord) const override
+    {
+        asked.push_back(coord);
+        return strip;
+    }
+};
+
+UiGridSlot* Cell(engine::GameObject* parent, const std::string& name, engine::Vector3 position)
+{
+    engine::GameObject* object = engine::GameObject::Create(name, parent->GetTransform());
+    engine::RectTransform::Of(object);
+    object->GetTransform()->SetPosition(position);
+    return object->AddComponent<UiGridSlot>();
+}
+
+TEST_F(TutorialTracksTest, TheSlotHighlightsFollowTheEditorsCellsOnceTheEditorAnswers)
+{
+    for (const bool board : {true, false}) {
+        SCOPED_TRACE(board ? "board" : "strip");
+        engine::Transform* mark = Rect("mark", {0.0f, 0.0f, 0.0f});
+        Use(board ? "HighlightOnFormationSlot" : "HighlightOnInventorySlot",
+            R"({"UiHighLight": "mark", "Coord": [3, 1]})");
+        director->Play();
+        director->Advance(0.1); // no editor yet: nothing moves
+        EXPECT_EQ(mark->Position(), (engine::Vector3{0.0f, 0.0f, 0.0f}));
+
+        engine::GameObject* popup = engine::GameObject::Create("Formation", canvas->GetTransform());
+        auto* slots = popup->AddComponent<FakeSlots>();
+        UiGridSlot* cell = Cell(popup, "cell", {30.0f, 40.0f, 0.0f});
+        (board ? slots->board : slots->strip) = cell;
+        director->Advance(0.1);
+        EXPECT_EQ(mark->Position(), (engine::Vector3{30.0f, 40.0f, 0.0f}));
+        ASSERT_EQ(slots->asked.size(), 1u);
+        EXPECT_EQ(slots->asked[0], (engine::Vector2{3.0f, 1.0f}));
+        cell->GetTransform()->SetPosition({60.0f, 40.0f, 0.0f});
+        director->Advance(0.1);
+        EXPECT_EQ(mark->Position(), (engine::Vector3{60.0f, 40.0f, 0.0f})) << "the held cell is followed";
+        EXPECT_EQ(slots->asked.size(), 1u) << "asked until a cell is held";
+        director->Stop();
+        engine::Object::Destroy(popup);
+        engine::Object::Destroy(mark->GetGameObject());
+    }
 }
 
 } // namespace
