@@ -18,6 +18,7 @@
 #include "game/services/assets/resource_controller.h"
 #include "game/tutorial/tutorial_processor.h"
 #include "game/tutorial/tutorial_sequence.h"
+#include "game/tutorial/ui_tutorial_canvas.h"
 #include "game/ui/drag_detection.h"
 
 namespace korvane {
@@ -46,6 +47,16 @@ template <class F> void TutorialController::ForEachSequence(F&& f) const
 }
 
 void TutorialController::Awake() { DestroyIfDuplicate(); }
+
+void TutorialController::UseCanvas(UiTutorialCanvas& canvas)
+{
+    tutorialCanvas = canvas.GetGameObject();
+    imgMaskHighlight = canvas.imgMaskHighlight;
+    rtMaskHighlight = canvas.rtMaskHighlight;
+    if (UiButton* skip = canvas.btnSkip.Get())
+        if (engine::Graphic* graphic = skip->TargetGraphic())
+            graphicIgnoreManageInput.emplace_back(graphic);
+}
 
 void TutorialController::Initialize()
 {

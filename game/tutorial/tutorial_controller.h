@@ -42,6 +42,7 @@ class TutorialProcessor;
 class TutorialSequence;
 class TutorialSequenceTimeline;
 class TutorialSystem;
+class UiTutorialCanvas;
 
 class TutorialController : public SceneSingleton<TutorialController>,
                            public ISceneChangeReceiver,
@@ -71,6 +72,9 @@ public:
     // Runs once when the pending sequence completes or is skipped, then is emptied (actions added
     // while it runs are dropped with it).
     std::vector<std::function<void()>> onProcessOnSeqCompleted;
+
+    // Takes the canvas, its highlight mask and its skip control (left alone by input blocking).
+    void UseCanvas(UiTutorialCanvas& canvas);
 
     // Once: restore, chain, start. Nothing when done already or while DisableTutorial is set.
     void Initialize();

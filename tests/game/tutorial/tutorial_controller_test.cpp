@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/asset_store.h"
 #include "engine/runtime/application.h"
 #include "game/tutorial/tutorial_processor.h"
+#include "game/tutorial/ui_tutorial_canvas.h"
 #include "tests/game/tutorial/tutorial_fixture.h"
 
 namespace korvane {
@@ -216,6 +218,35 @@ TEST_F(TutorialControllerTest, AProcessorWithoutAPendingSequenceIsDropped)
     auto processor = std::make_shared<TutorialProcessor>(controller);
     controller->ApplyProcessor(processor);
     EXPECT_EQ(processor.use_count(), 1);
+}
+
+} // namespace
+} // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(TutorialControllerTest, TheCanvasSkipControlStaysPressableWhileBlockedAndSkipsTheChain)
+{
+    RegisterTutorialTemplates(engine::AssetStore::Main());
+    engine::GameObject* built = engine::AssetStore::Main().Instantiate(tutorial_address::kTutorialCanvas);
+    ASSERT_NE(built, nullptr);
+    auto* view = built->GetComponent<UiTutorialCanvas>();
+    ASSERT_NE(view, nullptr);
+    controller->UseCanvas(*view);
+    auto* first = AddSequence("click_vantle", "next");
+    auto* next = AddSequence("next");
+    engine::Image* other = AddGraphic("other");
+    controller->Initialize();
+    EXPECT_TRUE(built->ActiveSelf()) << "the canvas shows while the sequence runs";
+    EXPECT_FALSE(other->RaycastTarget());
+    UiButton* skip = view->btnSkip.Get();
+    ASSERT_NE(skip, nullptr);
+    EXPECT_TRUE(skip->TargetGraphic()->RaycastTarget());
+    skip->onClick.Emit(skip); // the template wires the click to the skip
+    EXPECT_TRUE(first->IsComplete());
+    EXPECT_TRUE(next->IsComplete());
+    EXPECT_TRUE(other->RaycastTarget());
 }
 
 } // namespace

@@ -16,8 +16,10 @@
 #include "game/screens/stage/ui_formation_effect.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
+#include "game/services/media/localizer.h"
 #include "game/startup/game_scenes.h"
 #include "game/tables/rows/row_formation_ability.h"
+#include "game/tutorial/ui_tutorial_canvas.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_reward_popup.h"
 #include "game/ui/ui_shared_popups.h"
@@ -104,7 +106,15 @@ void FormationEffectSample(engine::GameObject* root)
     view->RefreshUi(&effect);
 }
 
-const std::array<TemplateSample, 9> kSamples = {{
+// A deployment step's guide text with the highlight on the board's centre.
+void TutorialCanvasSample(engine::GameObject* root)
+{
+    if (auto* canvas = root->GetComponent<UiTutorialCanvas>())
+        if (Localizer* guide = canvas->txtGuide.Get())
+            guide->SetText("Drag the dice onto the centre cell");
+}
+
+const std::array<TemplateSample, 10> kSamples = {{
     {stage_address::kResultPopup,
      [](engine::GameObject* root) {
          ShowWith<UiResultPopup>(root, StageResultData{nullptr, EGameClearType::CLEAR});
@@ -124,6 +134,7 @@ const std::array<TemplateSample, 9> kSamples = {{
     {stage_address::kGrid, GridSample},
     {stage_address::kFormationTab, FormationTabSample},
     {stage_address::kFormationEffectInfo, FormationEffectSample},
+    {tutorial_address::kTutorialCanvas, TutorialCanvasSample},
 }};
 
 } // namespace
