@@ -16,6 +16,7 @@
 #include "game/player/tutorial/tutorial_system.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/services/assets/resource_controller.h"
+#include "game/tutorial/tutorial_finds.h"
 #include "game/tutorial/tutorial_processor.h"
 #include "game/tutorial/tutorial_sequence.h"
 #include "game/tutorial/ui_tutorial_canvas.h"
@@ -202,11 +203,11 @@ void TutorialController::ReadyForSequence(bool ready)
 
 void TutorialController::SetActiveInputs(bool enable)
 {
-    for (DragDetection* detector : engine::Object::FindObjectsOfType<DragDetection>())
+    for (DragDetection* detector : FindOnActiveObjects<DragDetection>())
         detector->SetEnableDetection(enable);
-    for (DragDetectionInRect* detector : engine::Object::FindObjectsOfType<DragDetectionInRect>())
+    for (DragDetectionInRect* detector : FindOnActiveObjects<DragDetectionInRect>())
         detector->SetEnableDetection(enable);
-    for (engine::ScrollRect* scroll : engine::Object::FindObjectsOfType<engine::ScrollRect>())
+    for (engine::ScrollRect* scroll : FindOnActiveObjects<engine::ScrollRect>())
         scroll->SetEnabled(enable);
     if (enable)
         RestoreGraphics();
@@ -245,7 +246,7 @@ void TutorialController::RestoreGraphics()
 {
     if (!m_graphicMapMade)
         return;
-    for (engine::GraphicRaycaster* raycaster : engine::GraphicRaycaster::FindAll())
+    for (engine::GraphicRaycaster* raycaster : FindOnActiveObjects<engine::GraphicRaycaster>())
         raycaster->SetEnabled(true);
     const auto recorded = std::move(_graphicAll);
     _graphicAll.clear();
@@ -311,7 +312,7 @@ void TutorialController::ProcessDeployDiceFormation(const std::string& diceKey, 
 
 void TutorialController::SetSlotUsable(bool usable)
 {
-    for (UiGridSlot* slot : engine::Object::FindObjectsOfType<UiGridSlot>())
+    for (UiGridSlot* slot : FindOnActiveObjects<UiGridSlot>())
         slot->SetUsable(usable);
     onProcessOnSeqCompleted.emplace_back([self = engine::Ref<TutorialController>(this)] {
         if (TutorialController* controller = self.Get())

@@ -17,6 +17,7 @@
 #include "game/screens/stage/ui_grid.h"
 #include "game/services/media/localizer.h"
 #include "game/tutorial/tutorial_controller.h"
+#include "game/tutorial/tutorial_finds.h"
 #include "game/ui/ui_button.h"
 
 namespace korvane {
@@ -98,7 +99,7 @@ public:
         if (_bInit)
             return;
         _bInit = true;
-        for (engine::GraphicRaycaster* raycaster : engine::GraphicRaycaster::FindAll()) {
+        for (engine::GraphicRaycaster* raycaster : FindOnActiveObjects<engine::GraphicRaycaster>()) {
             const bool ignored = std::any_of(m_ignored.begin(), m_ignored.end(),
                                              [raycaster](const auto& ref) { return ref.Get() == raycaster; });
             if (!ignored)

@@ -9,6 +9,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/runtime/application.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/tutorial/tutorial_processor.h"
 #include "game/tutorial/ui_tutorial_canvas.h"
 #include "tests/game/tutorial/tutorial_fixture.h"
@@ -181,6 +182,20 @@ TEST_F(TutorialControllerTest, RestoringGivesEachGraphicItsOwnFlagAndLeavesTheIg
     EXPECT_TRUE(hidden->RaycastTarget());
     EXPECT_TRUE(skip->RaycastTarget()) << "never changed by the controller";
     (void)first;
+}
+
+TEST_F(TutorialControllerTest, ScrollViewsAndRaycastersAreOffWhileASequenceRunsAndOnAgainAfter)
+{
+    auto* first = AddSequence("click_vantle");
+    engine::GameObject* list = engine::GameObject::Create("list", canvas->GetTransform());
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    auto* raycaster = canvas->GetComponent<engine::GraphicRaycaster>();
+    controller->Initialize();
+    EXPECT_FALSE(scroll->Enabled());
+    raycaster->SetEnabled(false); // as a step's track does
+    first->ForceComplete();
+    EXPECT_TRUE(scroll->Enabled());
+    EXPECT_TRUE(raycaster->Enabled());
 }
 
 TEST_F(TutorialControllerTest, ASceneChangeHidesTheCanvasStopsTheSequenceAndFreesTheInputs)
