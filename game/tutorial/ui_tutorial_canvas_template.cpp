@@ -17,6 +17,8 @@ ui::Node TutorialCanvasTemplate()
     return ui::Canvas("tutorialCanvas", kTutorialSortingOrder,
                       {
                           ui::Image("imgMaskHighlight").Size({240.0f, 240.0f}).Color(kMaskColor).Raycast(false),
+                          // Where a deployment step's drag starts: moved onto the strip cell.
+                          ui::Rect("rtDragOrigin").Size({120.0f, 120.0f}),
                           ui::Image("imgDragIndicator").Size({120.0f, 120.0f}).Raycast(false),
                           ui::Text("txtGuide")
                               .Anchor({0.5f, 0.78f})
