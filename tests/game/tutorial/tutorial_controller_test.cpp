@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/assets/asset_store.h"
+#include "engine/render/camera.h"
 #include "engine/runtime/application.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/tutorial/tutorial_processor.h"
@@ -214,6 +215,29 @@ TEST_F(TutorialControllerTest, ASceneChangeHidesTheCanvasStopsTheSequenceAndFree
     controller->ActiveSeq("click_vantle"); // it can run again
     EXPECT_EQ(Pending(), "click_vantle");
     EXPECT_FALSE(on->RaycastTarget());
+}
+
+TEST_F(TutorialControllerTest, WhileASequenceRunsTheCameraIsStackedAndTheElementsShow)
+{
+    auto* first = AddSequence("click_vantle");
+    engine::GameObject* mainObject = engine::GameObject::Create("Main Camera");
+    mainObject->SetTag(engine::Camera::kMainCameraTag);
+    auto* main = mainObject->AddComponent<engine::Camera>();
+    auto* cam = engine::GameObject::Create("TutorialCam")->AddComponent<engine::Camera>();
+    cam->SetRenderType(engine::ECameraRenderType::OVERLAY);
+    engine::GameObject* element = engine::GameObject::Create("hand");
+    engine::Transform* popIn = engine::GameObject::Create("popIn")->GetTransform();
+    controller->TutorialCam = cam;
+    controller->TutorialElements = {element};
+    controller->resetElements = {popIn};
+    controller->Initialize();
+    EXPECT_TRUE(main->StackContains(cam));
+    EXPECT_TRUE(element->ActiveSelf());
+    EXPECT_EQ(popIn->LocalScale(), (engine::Vector3{1.0f, 1.0f, 1.0f}));
+    first->ForceComplete();
+    EXPECT_FALSE(main->StackContains(cam));
+    EXPECT_FALSE(element->ActiveSelf());
+    EXPECT_EQ(popIn->LocalScale(), (engine::Vector3{0.0f, 0.0f, 0.0f}));
 }
 
 TEST_F(TutorialControllerTest, ADisabledTutorialNeitherInitialisesNorActivates)
