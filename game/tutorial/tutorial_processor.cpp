@@ -32,6 +32,8 @@ WaitButtonClickProcessor::WaitButtonClickProcessor(engine::Behaviour* owner, UiB
     });
 }
 
+WaitButtonClickProcessor::~WaitButtonClickProcessor() { m_click.Disconnect(); }
+
 DeployDiceFormationProcessor::DeployDiceFormationProcessor(engine::Behaviour* owner, std::string diceKey,
                                                            engine::Vector2 coord, Formation* formation) :
       TutorialProcessor(owner),

@@ -47,6 +47,7 @@ class WaitButtonClickProcessor : public TutorialProcessor {
 public:
     // Makes the button pressable and completes at its next click.
     WaitButtonClickProcessor(engine::Behaviour* owner, UiButton* button);
+    ~WaitButtonClickProcessor() override;
 
 private:
     engine::Ref<UiButton> _targetBtn;

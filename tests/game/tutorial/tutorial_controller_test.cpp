@@ -158,6 +158,17 @@ TEST_F(TutorialControllerTest, AWaitForClickCompletesOnTheNextFrameNotInsideTheC
     EXPECT_EQ(first->completions, 1);
 }
 
+TEST_F(TutorialControllerTest, AClickAfterTheWatcherIsGoneReachesNothing)
+{
+    engine::GameObject* buttonObject = engine::GameObject::Create("btnStart", canvas->GetTransform());
+    buttonObject->AddComponent<engine::Image>();
+    auto* button = buttonObject->AddComponent<UiButton>();
+    std::optional<WaitButtonClickProcessor> watcher(std::in_place, controller, button);
+    watcher.reset();
+    button->onClick.Emit(button); // a freed watcher is not called back
+    SUCCEED();
+}
+
 TEST_F(TutorialControllerTest, RestoringGivesEachGraphicItsOwnFlagAndLeavesTheIgnoreListAlone)
 {
     auto* first = AddSequence("click_vantle", "second");
