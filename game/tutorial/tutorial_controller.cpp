@@ -165,9 +165,10 @@ void TutorialController::OnClickSkip()
     if (!pending || pending->IsComplete())
         return;
     pending->Skip();
-    // Chains have no cycles; the walk still stops at a sequence it skipped already.
+    // Chains have no cycles; a chain authored with one still ends, after as many steps as there
+    // are sequences.
     std::string next = pending->KeyNextSeq;
-    while (!next.empty()) {
+    for (std::size_t steps = 0; !next.empty() && steps < TutoSeqs.size(); ++steps) {
         TutorialSequenceTimeline* sequence = FindSeq(next);
         if (!sequence || sequence == pending)
             break;

@@ -97,6 +97,18 @@ TEST_F(TutorialControllerTest, SkippingFromTheMiddleOfAChainCompletesTheRestAndS
     EXPECT_FALSE(next->IsComplete());
 }
 
+TEST_F(TutorialControllerTest, ASkipOverAChainAuthoredWithACycleStillEnds)
+{
+    auto* a = AddSequence("click_vantle", "b");
+    auto* b = AddSequence("b", "c");
+    auto* c = AddSequence("c", "b");
+    controller->Initialize();
+    controller->OnClickSkip();
+    EXPECT_TRUE(a->IsComplete());
+    EXPECT_TRUE(b->IsComplete());
+    EXPECT_TRUE(c->IsComplete());
+}
+
 TEST_F(TutorialControllerTest, TwoPausesPauseOnceAndAResumeWithoutAPauseDoesNothing)
 {
     auto* first = AddSequence("click_vantle", "", 5.0);
