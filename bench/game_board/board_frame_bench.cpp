@@ -4,6 +4,12 @@
 // checks that such frames allocate nothing once warm (allocs_per_frame should read 0); the frame's
 // draw list, which the engine builds into a fresh list each frame, is counted on its own
 // (draw_list_allocs_per_frame).
+//
+// The same for the dice strip beside it: 200 dice in rows of five, a warm frame with a cell's
+// state changing and the layout rebuilt (allocs_per_frame; its draw list counted on its own as
+// above), and a frame that scrolls the list by
+// part of a row, whose row views are recycled: row_views counts the row objects the list ever made,
+// which stays at what one screen shows.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,8 +24,10 @@
 #include "engine/render/screen.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/list_view/list_view.h"
 #include "engine/ui/rect_transform.h"
 #include "game/player/dice/dice_class.h"
+#include "game/screens/stage/ui_dice_inventory.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/tables/loader/table_resources.h"
 #include "game/tables/tables.h"
@@ -105,6 +113,120 @@ void BM_BoardFrame(benchmark::State& state)
     state.counters["cells"] = static_cast<double>(board.grid->Slots().size());
 }
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
+
+constexpr int kStripDice = 200;
+
+struct Strip {
+    engine::HeadlessRunner runner;
+    UiDiceInventory* strip = nullptr;
+    engine::ListView* list = nullptr;
+    std::vector<std::unique_ptr<DiceClass>> dice;
+    bool ok = false;
+
+    Strip()
+    {
+        const std::filesystem::path root = KORVANE_BENCH_CONTENT_DIR;
+        engine::AssetStore::Main().SetContentRoot(root);
+        Pellam::Table::TableResources::SetByteSource(std::make_shared<Pellam::Table::FolderByteSource>(root));
+        if (!Vessa::Tables::LoadFromResources().ok)
+            return;
+        engine::Screen::Reset();
+        engine::GameObject* canvas = ui::Build(ui::Canvas("Strip", 0));
+        RegisterGridTemplates(engine::AssetStore::Main());
+        RegisterDiceInventoryTemplates(engine::AssetStore::Main());
+        engine::GameObject* object =
+            engine::AssetStore::Main().Instantiate(stage_address::kDiceInventory, canvas->GetTransform());
+        strip = object ? object->GetComponent<UiDiceInventory>() : nullptr;
+        list = strip ? strip->Scroller.Get() : nullptr;
+        if (!list)
+            return;
+        const auto& kinds = Vessa::Tables::Dice();
+        std::vector<DiceClass*> shown;
+        for (int i = 0; i < kStripDice; ++i) {
+            const Vessa::RowDice& row = *kinds.ElementAt(i % static_cast<int>(kinds.Count()));
+            dice.push_back(std::make_unique<DiceClass>(row.Key, 1 + i % 3, 0, i));
+            dice.back()->Initialize();
+            shown.push_back(dice.back().get());
+        }
+        strip->Initialize(shown);
+        for (int i = 0; i < 30; ++i)
+            Frame(i);
+        ok = true;
+    }
+
+    // One visible cell's state flipped and the layout rebuilt.
+    void Frame(int frame)
+    {
+        if (UiGridSlot* cell = strip->GetGridSlot({static_cast<float>(frame % 5), 0.0f}))
+            cell->UpdateState(frame % 2 ? EGridSlotState::HIGHLIGHT_BUFF : EGridSlotState::NORMAL);
+        engine::LayoutRebuilder::MarkLayoutForRebuild(strip->GetRectTransform());
+        runner.Step(1);
+    }
+
+    // The list moved on by 37 units (wrapping at the end), so rows leave and enter the screen.
+    void ScrollFrame(int frame)
+    {
+        const float span = list->ScrollSize();
+        list->SetScrollPosition(span > 0.0f ? static_cast<float>(frame * 37 % static_cast<int>(span)) : 0.0f);
+        runner.Step(1);
+    }
+
+    int RowViews() const
+    {
+        return static_cast<int>(list->Container()->GetComponentsInChildren<UiDiceInventoryCellView>(true).size());
+    }
+};
+
+void BM_StripFrame(benchmark::State& state)
+{
+    Strip strip;
+    if (!strip.ok) {
+        state.SkipWithError("the strip did not build");
+        return;
+    }
+    long long frames = 0;
+    long long drawAllocations = 0;
+    const long long before = g_allocations;
+    for (auto _ : state) {
+        g_counting = true;
+        strip.Frame(static_cast<int>(frames));
+        g_counting = false;
+        const long long stepped = g_allocations;
+        g_counting = true;
+        benchmark::DoNotOptimize(engine::BuildDrawList());
+        g_counting = false;
+        drawAllocations += g_allocations - stepped;
+        ++frames;
+    }
+    const double count = static_cast<double>(frames ? frames : 1);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(g_allocations - before - drawAllocations) / count);
+    state.counters["draw_list_allocs_per_frame"] = benchmark::Counter(static_cast<double>(drawAllocations) / count);
+    state.counters["rows"] = static_cast<double>(strip.strip->CellViewData().size());
+    state.counters["row_views"] = static_cast<double>(strip.RowViews());
+}
+BENCHMARK(BM_StripFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_StripScrollFrame(benchmark::State& state)
+{
+    Strip strip;
+    if (!strip.ok) {
+        state.SkipWithError("the strip did not build");
+        return;
+    }
+    long long frames = 0;
+    const long long before = g_allocations;
+    for (auto _ : state) {
+        g_counting = true;
+        strip.ScrollFrame(static_cast<int>(frames));
+        g_counting = false;
+        ++frames;
+    }
+    const double count = static_cast<double>(frames ? frames : 1);
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(g_allocations - before) / count);
+    state.counters["row_views"] = static_cast<double>(strip.RowViews());
+}
+BENCHMARK(BM_StripScrollFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace korvane

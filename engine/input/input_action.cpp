@@ -161,10 +161,23 @@ namespace input_detail {
 
 void EvaluateActions()
 {
-    const std::vector<EnabledEntry> snapshot = EnabledActions();
+    // The walk runs over a copy, as an action's callbacks may enable or disable actions. The outer
+    // walk's copy keeps its storage from frame to frame, so a frame allocates nothing once warm; a
+    // walk from inside a callback takes a copy of its own.
+    static std::vector<EnabledEntry> kept;
+    static bool walking = false;
+    std::vector<EnabledEntry> nested;
+    const bool outer = !walking;
+    std::vector<EnabledEntry>& snapshot = outer ? kept : nested;
+    snapshot.assign(EnabledActions().begin(), EnabledActions().end());
+    walking = true;
     for (const EnabledEntry& entry : snapshot) {
         if (entry.alive && entry.action->Enabled())
             entry.action->Evaluate();
+    }
+    if (outer) {
+        walking = false;
+        snapshot.clear();
     }
 }
 

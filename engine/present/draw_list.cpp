@@ -79,6 +79,27 @@ Rect ScreenBoxOfWorld(const Camera* camera, const Bounds& bounds)
     return BoxOf(corners, 4);
 }
 
+// A sprite whose material carries a fill amount (the gauge shaders' "_Amount", 0..1) shows that
+// part of itself, from its left edge (its right one when flipped).
+void ApplyMaterialFill(const SpriteRenderer& sprite, DrawItem& item)
+{
+    static const int amountId = Shader::PropertyToID("_Amount");
+    const std::shared_ptr<Material> material = sprite.SharedMaterial();
+    if (!material || !material->HasFloat(amountId))
+        return;
+    const float amount = std::clamp(material->GetFloat(amountId), 0.0f, 1.0f);
+    const float cut = item.rect.width * (1.0f - amount);
+    if (item.flipX)
+        item.rect.x += cut;
+    item.rect.width -= cut;
+    if (!item.flipX)
+        item.spriteRect.width *= amount;
+    else {
+        item.spriteRect.x += item.spriteRect.width * (1.0f - amount);
+        item.spriteRect.width *= amount;
+    }
+}
+
 std::optional<DrawItem> SpriteItem(const SpriteRenderer* sprite, const Camera* camera)
 {
     const Sprite* data = sprite->GetSprite();
@@ -100,6 +121,7 @@ std::optional<DrawItem> SpriteItem(const SpriteRenderer* sprite, const Camera* c
     item.color = SpriteColor(sprite->GetColor(), item.spriteAddress, item.texture != nullptr);
     item.flipX = sprite->FlipX();
     item.flipY = sprite->FlipY();
+    ApplyMaterialFill(*sprite, item);
     return item;
 }
 

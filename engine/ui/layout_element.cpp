@@ -105,9 +105,11 @@ float GetFlexibleSize(const RectTransform* rect, int axis)
 
 bool IgnoresLayout(const GameObject* object)
 {
-    for (const LayoutElement* element : object->GetComponents<LayoutElement>())
-        if (element->Enabled() && element->IgnoreLayout())
-            return true;
+    // Asked for every child of every layout group each frame: it walks the components in place.
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i)
+        if (const auto* element = dynamic_cast<const LayoutElement*>(object->ComponentAt(i)))
+            if (element->Enabled() && element->IgnoreLayout())
+                return true;
     return false;
 }
 

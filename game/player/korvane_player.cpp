@@ -22,6 +22,8 @@
 #include "game/player/records/game_player_pref.h"
 #include "game/player/records/json_record_io.h"
 #include "game/progression/mail/mail_system.h"
+#include "game/progression/shop/product_group.h"
+#include "game/progression/shop/shop_product.h"
 #include "game/tables/tables.h"
 
 namespace korvane {
@@ -294,6 +296,20 @@ FeatureSystem& KorvanePlayer::NewFeatures()
     sources.removeAdsTimer = engine::BindLive(this, [](const KorvanePlayer& player) -> std::shared_ptr<Timer> {
         return player.m_ads ? player.m_ads->Timer() : nullptr;
     });
+    sources.removeAdsProducts = engine::BindLive(this, [](const KorvanePlayer& player) {
+        std::vector<std::shared_ptr<ShopProduct>> products;
+        const ProductGroup* group =
+            player.m_shop ? player.m_shop->Group(EProductCategory::HOME_PRODUCT_REMOVE_ADS) : nullptr;
+        // The shop owns its products for the whole run: the popup's list holds them without owning.
+        if (group)
+            for (KorvaneShopProduct* product : group->Products())
+                products.push_back(std::shared_ptr<ShopProduct>(std::shared_ptr<void>(), product));
+        return products;
+    });
+    sources.mail = []() -> std::shared_ptr<MailSystem> {
+        MailSystem* mail = MailSystem::HasInstance() ? MailSystem::instance() : nullptr;
+        return mail ? std::shared_ptr<MailSystem>(std::shared_ptr<void>(), mail) : nullptr;
+    };
     m_features = std::make_unique<FeatureSystem>(std::move(sources));
     return *m_features;
 }

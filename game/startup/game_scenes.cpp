@@ -24,6 +24,8 @@
 #include "game/player/game_config_controller.h"
 #include "game/player/korvane_player.h"
 #include "game/progression/inventory/inventory_system.h"
+#include "game/screens/lobby/lobby_canvas.h"
+#include "game/screens/lobby/lobby_templates.h"
 #include "game/screens/stage/stage_popups.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/services/media/localize_controller.h"
@@ -31,7 +33,6 @@
 #include "game/services/scenes/scene_controller.h"
 #include "game/startup/entry_controller.h"
 #include "game/startup/entry_screen.h"
-#include "game/startup/lobby_screen.h"
 #include "game/startup/stage_launch.h"
 #include "game/tables/tables.h"
 #include "game/tutorial/tutorial_tracks.h"
@@ -114,8 +115,13 @@ void BuildLobbyScene()
 {
     BuildEventSystem();
     engine::GameObject* canvas = BuildMainCanvas();
-    for (const ui::Node& node : LobbyScreen())
-        ui::Build(node, canvas->GetTransform());
+    // The lobby's own screen lies under the popup roots of its canvas.
+    engine::GameObject* lobby =
+        engine::AssetStore::Main().Instantiate(lobby_address::kLobbyCanvas, canvas->GetTransform());
+    if (lobby)
+        lobby->GetTransform()->SetAsFirstSibling();
+    auto* manager = engine::GameObject::Create("LobbyManager")->AddComponent<LobbyManager>();
+    manager->lobbyCanvas = lobby ? lobby->GetComponent<LobbyCanvas>() : nullptr;
 }
 
 // The battle's templates of the stage scene and its screens, which become the stage loop's view.
@@ -144,6 +150,8 @@ public:
 protected:
     void Start() override
     {
+        // The texts in the player's language, as the entry screen sets them up on the lobby path.
+        LocalizeController::Initialize();
         if (StopOnUnreadableStore())
             return;
         KorvanePlayer* player = KorvanePlayer::Player();
@@ -210,6 +218,7 @@ void RegisterGameScenes()
     RegisterTutorialTemplates(engine::AssetStore::Main());
     InstallItemAmounts();
     UiController::RegisterTemplates(engine::AssetStore::Main());
+    RegisterLobbyTemplates(engine::AssetStore::Main());
     engine::SceneManager::RegisterScene(std::string(scene_name::kEntry), BuildEntryScene);
     engine::SceneManager::RegisterScene(std::string(scene_name::kLobby), BuildLobbyScene);
     engine::SceneManager::RegisterScene(std::string(scene_name::kInGame), BuildInGameScene);

@@ -1,5 +1,7 @@
 #include "game/ui/ui_panel_terms.h"
 
+#include "engine/runtime/application.h"
+
 #include "engine/core/bind_live.h"
 #include "engine/ui/button.h"
 
@@ -26,6 +28,16 @@ void UiPanelTerms::Show(std::function<void()> callback)
     }
     m_callback = std::move(callback);
     GetGameObject()->SetActive(true);
+}
+
+std::string TermsSetting::GetURL(std::string_view linkId) const
+{
+    const bool korean = engine::Application::SystemLanguage() == engine::ESystemLanguage::KOREAN;
+    if (linkId == LINK_ID_TERMS_OF_USE)
+        return urlTermsOfUse + (korean ? termsKr : termsEn);
+    if (linkId == LINK_ID_PRIVACY_POLICY)
+        return urlPrivacyPolicy + (korean ? privacyKr : privacyEn);
+    return urlHome;
 }
 
 void UiPanelTerms::Hide() { GetGameObject()->SetActive(false); }

@@ -16,9 +16,23 @@ namespace korvane {
 
 struct TermsSetting {
     static constexpr std::string_view kAddress = "DataAsset/terms_setting.asset";
+    static constexpr std::string_view LINK_ID_TERMS_OF_USE = "terms_of_use";
+    static constexpr std::string_view LINK_ID_PRIVACY_POLICY = "privacy_policy";
     // Link id in the terms text -> the address it opens.
     std::map<std::string, std::string> links;
-    ENGINE_JSON_FIELDS(links)
+    // The pages the options open: the home page, and the two documents, whose addresses end in
+    // the Korean suffix on a device in Korean and in the English one on any other.
+    std::string urlHome;
+    std::string urlTermsOfUse;
+    std::string urlPrivacyPolicy;
+    std::string termsKr;
+    std::string termsEn;
+    std::string privacyKr;
+    std::string privacyEn;
+    ENGINE_JSON_FIELDS(links, urlHome, urlTermsOfUse, urlPrivacyPolicy, termsKr, termsEn, privacyKr, privacyEn)
+
+    // The address of a link id for the device's system language; the home page for any other id.
+    std::string GetURL(std::string_view linkId) const;
 };
 
 class UiPanelTerms : public engine::Behaviour {

@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "game/progression/dungeons/dungeon_system.h"
+#include "game/progression/mail/mail_system.h"
 #include "game/tables/tables.h"
 #include "game/ui/ui_controller.h"
 
@@ -19,7 +20,7 @@ std::unique_ptr<Feature> Feature::Create(const Vessa::RowFeature& row, const Fea
     case EFeature::HOME_PRODUCT_AD:
         return std::make_unique<FeatureRemoveAds>(row, sources);
     case EFeature::MAIL:
-        return std::make_unique<FeatureMail>(row);
+        return std::make_unique<FeatureMail>(row, sources);
     default:
         return std::make_unique<FeatureNull>(row);
     }
@@ -68,7 +69,9 @@ void FeatureRemoveAds::ShowUiInternal(const ViewData&)
 
 void FeatureMail::ShowUiInternal(const ViewData&)
 {
-    engine::Log::Warning("the mailbox was asked for; the mail system is not part of this build");
+    std::shared_ptr<MailSystem> mail = _sources.mail ? _sources.mail() : nullptr;
+    if (UiController* ui = UiController::instance())
+        ui->ShowPopup<UiPopup>(kPopupAddress, EPopupViewType::SYSTEM, std::move(mail), true, false, false);
 }
 
 } // namespace korvane

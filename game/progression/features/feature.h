@@ -22,6 +22,7 @@ struct RowFeature;
 namespace korvane {
 
 class DungeonSystem;
+class MailSystem;
 class ShopProduct;
 class Timer;
 
@@ -44,6 +45,8 @@ struct FeatureSources {
     std::function<std::shared_ptr<DungeonSystem>()> dungeons;
     std::function<std::shared_ptr<Timer>()> removeAdsTimer;
     std::function<std::vector<std::shared_ptr<ShopProduct>>()> removeAdsProducts;
+    // The mailbox popup's data: the mail system.
+    std::function<std::shared_ptr<MailSystem>()> mail;
 };
 
 class Feature {
@@ -129,15 +132,17 @@ private:
     const FeatureSources& _sources;
 };
 
-// The mailbox popup with the mail system, modal. The mail system is not part of this build yet,
-// so it opens nothing (logged).
+// The mailbox popup as a SYSTEM view with the mail system, modal.
 class FeatureMail final : public Feature {
 public:
     static constexpr std::string_view kPopupAddress = "UiPrefab/Popup/popup_mail.prefab";
-    using Feature::Feature;
+    FeatureMail(const Vessa::RowFeature& row, const FeatureSources& sources) : Feature(row), _sources(sources) {}
 
 protected:
     void ShowUiInternal(const ViewData& arg) override;
+
+private:
+    const FeatureSources& _sources;
 };
 
 } // namespace korvane

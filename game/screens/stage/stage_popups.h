@@ -1,6 +1,7 @@
 #pragma once
 // The popups of the stage scene: the formation popup whose start button begins the stage once the
-// active formation is ready, the result popup (continue, retry, replay, home) and the pause popup.
+// active formation is ready, the result popup (ui_result_popup.h), and the pause, merge and
+// dice-info popups (ui_stage_small_popups.h).
 
 #include <functional>
 #include <memory>
@@ -8,9 +9,9 @@
 
 #include "engine/assets/asset_store.h"
 #include "game/battle/stage/stage_view.h"
+#include "game/screens/stage/ui_result_popup.h"
+#include "game/screens/stage/ui_stage_small_popups.h"
 #include "game/ui/ui_popup.h"
-#include "game/ui/ui_popup_databased.h"
-#include "game/ui/ui_text.h"
 
 namespace korvane {
 
@@ -18,7 +19,9 @@ namespace stage_address {
 inline constexpr std::string_view kHud = "UiPrefab/InGame/hud.prefab";
 inline constexpr std::string_view kFormationPopup = "UiPrefab/InGame/popup_formation.prefab";
 inline constexpr std::string_view kResultPopup = "UiPrefab/InGame/popup_result.prefab";
-inline constexpr std::string_view kPausePopup = "UiPrefab/InGame/popup_pause.prefab";
+inline constexpr std::string_view kPausePopup = "UiPrefab/pause_popup.prefab";
+inline constexpr std::string_view kMergePopup = "UiPrefab/merge_popup.prefab";
+inline constexpr std::string_view kDiceInfoPopup = "UiPrefab/InGame/popup_dice_info.prefab";
 inline constexpr std::string_view kHudAnimator = "Animator/hud.controller";
 } // namespace stage_address
 
@@ -32,31 +35,6 @@ public:
 
     // Whether the player's active formation can start (a dice on the centre cell).
     std::function<bool()> IsFormationReady;
-};
-
-class UiResultPopup : public UiPopupDatabased<StageResultData> {
-public:
-    void ReloadData() override;
-    void RefreshUi() override {}
-    void Clear() override {}
-    void PurgeCurrentData() override {}
-
-    // Continue (only after a clear), retry and replay go on to the cut scene; home leaves.
-    void OnContinueBtnClick();
-    void OnRetryBtnClick();
-    void OnReplayBtnClick();
-    void OnHomeBtnClick();
-
-    void CollectReferences(References& out) const override;
-
-    engine::Ref<UiText> txtResult;
-    engine::Ref<engine::GameObject> btnContinue;
-};
-
-class UiPausePopup : public UiStagePopup {
-public:
-    // ON_FORCE_GAME_FINISH, then hides.
-    void OnClickHome();
 };
 
 // Registers the HUD, the stage popups and the board, and makes the HUD the stage loop's view.

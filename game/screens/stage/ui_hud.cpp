@@ -1,13 +1,17 @@
 #include "game/screens/stage/ui_hud.h"
 
-#include <cmath>
 #include <string>
 #include <utility>
 
 #include "engine/core/bind_live.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/routine/waits.h"
+#include "engine/runtime/application.h"
+#include "engine/runtime/time.h"
 #include "game/battle/waves/game_manager.h"
 #include "game/battle/waves/stage_controller.h"
+#include "game/core/anim/anim_player.h"
 #include "game/progression/stages/stage.h"
 #include "game/tables/rows/row_stage.h"
 #include "game/ui/ui_controller.h"
@@ -27,10 +31,10 @@ template <class T> T* OnHud(T* popup, engine::Transform* hud)
         popup->GetTransform()->SetParent(hud, false);
     return popup;
 }
-void SetShown(const engine::Ref<UiText>& text, bool shown)
+bool IsShown(const UiPopup* popup) { return popup && popup->GetGameObject()->ActiveInHierarchy(); }
+engine::Vector2 ScreenSize()
 {
-    if (UiText* live = text.Get())
-        live->GetGameObject()->SetActive(shown);
+    return {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
 }
 } // namespace
 
@@ -38,7 +42,42 @@ void UiHud::Awake()
 {
     (void)instance();
     m_anim = AnimRef;
+    UiPopup::Initialize();
+    m_canvas = GetComponent<engine::Canvas>();
+    SetCautionShown(false);
+    if (UiHudKillCount* kills = UiKillCount.Get())
+        kills->GetGameObject()->SetActive(false);
+    lastScreenSize = ScreenSize();
+    if (UiButton* home = btnHome.Get())
+        home->SetActivate(false);
 }
+
+void UiHud::Update()
+{
+    const engine::Vector2 size = ScreenSize();
+    if ((size - lastScreenSize).SqrMagnitude() >= 1e-10f) {
+        lastScreenSize = size;
+        OnScreenSizeChange(engine::Screen::Width(), engine::Screen::Height());
+    }
+    if (!engine::Input::GetKeyDown(engine::EKeyCode::ESCAPE) ||
+        engine::Application::Platform() == engine::EPlatformKind::IOS || IsShown(ResultPopup()))
+        return;
+    // The pause popup closed itself on this press (the popups' own back key): it stays closed.
+    if (UiPopup::BackKeyUsedThisFrame())
+        return;
+    if (UiPausePopup* pause = PausePopup(); IsShown(pause))
+        UiPopup::HidePopup(pause);
+    else
+        (void)OpenPause();
+}
+
+void UiHud::OnApplicationPause(bool paused)
+{
+    if (paused && engine::Application::Platform() != engine::EPlatformKind::IOS)
+        (void)OpenPause();
+}
+
+void UiHud::OnScreenSizeChange(int width, int height) { ScreenSizeChangeEvent.Emit(width, height); }
 
 void UiHud::Initialize(GamePlayer* player)
 {
@@ -48,21 +87,31 @@ void UiHud::Initialize(GamePlayer* player)
 
 void UiHud::ReadyForPlay(const std::shared_ptr<Stage>& stage, std::function<bool()> isFormationReady)
 {
-    ShowTimer(-1.0f);
-    SetText(txtStageName, stage ? stage->Row.Key : std::string());
+    if (UiTimerGauge* timer = TimerGauge.Get())
+        timer->Initialize(1.0f, 0.0f);
+    ShowStageName(stage);
     SetText(txtWave, "");
-    SetText(txtCaution, "");
     if (UiController* ui = UiController::instance())
-        m_formation = OnHud(ui->ShowPopup<UiFormationPopup>(stage_address::kFormationPopup, EPopupViewType::ORIGIN),
-                            GetTransform());
+        m_formation = OnHud(
+            ui->ShowPopup<UiFormationPopup>(stage_address::kFormationPopup, EPopupViewType::ORIGIN, true, false, false),
+            GetTransform());
     if (UiFormationPopup* formation = m_formation.Get())
         formation->IsFormationReady = std::move(isFormationReady);
     if (UiButton* home = btnHome.Get())
-        home->GetGameObject()->SetActive(true);
+        home->SetActivate(true);
+}
+
+void UiHud::ShowStageName(const std::shared_ptr<Stage>& stage)
+{
+    SetText(txtStageName, stage ? stage->StageName() : std::string());
+    if (Localizer* desc = localStageDesc.Get())
+        desc->SetKey(stage ? stage->Row.DescKey : std::string());
+    AnimPlayer::Play(m_anim.Get(), "show_stage_name");
 }
 
 engine::Routine UiHud::FadeOutFormation()
 {
+    AnimPlayer::Play(m_anim.Get(), "fade_stage_name");
     if (UiFormationPopup* popup = m_formation.Get())
         UiPopup::HidePopup(popup);
     co_await engine::NextFrame();
@@ -72,22 +121,24 @@ void UiHud::OnStagePlay(const std::shared_ptr<Stage>& stage)
 {
     if (!stage)
         return;
-    ShowTimer(stage->Row.TimeLimit);
-    SetShown(txtKill, true);
-    ShowKills(*stage);
-    std::weak_ptr<Stage> held = stage;
-    m_subscriptions.Add(stage->Logger.onUpdated.Connect(engine::BindLive(this, [held](UiHud& hud) {
-        if (auto live = held.lock())
-            hud.ShowKills(*live);
-    })));
+    if (UiTimerGauge* timer = TimerGauge.Get())
+        timer->Initialize(stage->Row.TimeLimit, stage->Row.TimeLimit);
+    if (UiHudKillCount* kills = UiKillCount.Get())
+        kills->Initialize(stage);
     if (StageController::HasInstance())
-        m_subscriptions.Add(StageController::instance()->Timer.Subscribe(engine::BindLive(this, &UiHud::ShowTimer)));
+        if (UiTimerGauge* timer = TimerGauge.Get())
+            m_subscriptions.Add(
+                StageController::instance()->Timer.Subscribe(engine::BindLive(timer, &UiTimerGauge::UpdateValue)));
 }
 
 void UiHud::OnNextStageCutScene(const std::shared_ptr<Stage>&)
 {
-    ShowTimer(-1.0f);
-    SetShown(txtKill, false);
+    if (UiTimerGauge* timer = TimerGauge.Get())
+        timer->Initialize(0.0f, 0.0f);
+    if (UiHudKillCount* kills = UiKillCount.Get()) {
+        kills->Clear();
+        kills->GetGameObject()->SetActive(false);
+    }
 }
 
 void UiHud::ShowResult(const StageResultData& data)
@@ -96,9 +147,9 @@ void UiHud::ShowResult(const StageResultData& data)
     UiController* ui = UiController::instance();
     if (!ui)
         return;
-    (void)OnHud(ui->ShowPopup<UiResultPopup>(stage_address::kResultPopup, EPopupViewType::ORIGIN,
-                                             std::make_shared<StageResultData>(data), true),
-                GetTransform());
+    if (UiResultPopup* shown = ui->ShowPopup<UiResultPopup>(stage_address::kResultPopup, EPopupViewType::ORIGIN,
+                                                            std::make_shared<StageResultData>(data), true))
+        m_result = OnHud(shown, GetTransform());
 }
 
 void UiHud::OnWaveStart(const std::string& waveKey, EWarningType warning)
@@ -107,25 +158,78 @@ void UiHud::OnWaveStart(const std::string& waveKey, EWarningType warning)
     Warning(warning);
 }
 
-void UiHud::Warning(EWarningType type) { SetText(txtCaution, type == EWarningType::BOSS ? "boss caution" : ""); }
+void UiHud::Warning(EWarningType type)
+{
+    if (type == EWarningType::BOSS)
+        StartRoutine(CautionExpressionCrtn());
+}
+
+engine::Routine UiHud::CautionExpressionCrtn()
+{
+    float elapsed = 0.0f;
+    SetCautionShown(true);
+    while (elapsed < CautionDur) {
+        elapsed += engine::Time::DeltaTime();
+        co_await engine::NextFrame();
+    }
+    SetCautionShown(false);
+}
+
+void UiHud::SetCautionShown(bool shown)
+{
+    if (engine::RectTransform* panel = PanelCaution.Get())
+        panel->GetGameObject()->SetActive(shown);
+}
+
+engine::Routine UiHud::PlayCutScene()
+{
+    co_await AnimPlayer::PlayAndWaitChangeState(m_anim, "stage_change", "stage_change");
+}
 
 void UiHud::ShowState(std::string_view state) { SetText(txtState, std::string(state)); }
 
-void UiHud::OnClickBackToHome() { GameManager::ChangeGameState(EGameState::ON_FORCE_GAME_FINISH); }
-
-// The countdown shows whole seconds (rounded up), so it changes once a second; none below 0.
-void UiHud::ShowTimer(float seconds)
+UiPausePopup* UiHud::OpenPause()
 {
-    const int whole = seconds < 0.0f ? -1 : static_cast<int>(std::ceil(seconds));
-    if (whole == m_shownSeconds)
+    UiController* ui = UiController::instance();
+    if (!ui || IsShown(PausePopup()))
+        return nullptr;
+    // One instance per scene: the controller opens nothing while it is on screen.
+    UiPausePopup* pause = ui->ShowPopup<UiPausePopup>(stage_address::kPausePopup, EPopupViewType::ORIGIN, true, true);
+    if (pause)
+        m_pause = OnHud(pause, GetTransform());
+    return pause;
+}
+
+void UiHud::OnClickBtnPause()
+{
+    UiPausePopup* pause = OpenPause();
+    if (!pause)
         return;
-    m_shownSeconds = whole;
-    SetText(txtTimer, whole < 0 ? std::string() : std::to_string(whole));
+    if (UiButton* button = btnPause.Get())
+        button->SetInteractable(false);
+    m_pauseHided = pause->onHide.Connect(engine::BindLive(this, [](UiHud& hud, UiPopup*) { hud.OnPausePopupHided(); }));
+    if (UiFormationPopup* formation = FormationPopup(); IsShown(formation)) {
+        m_formationRestore = pause->onHide.Connect(
+            engine::BindLive(this, [](UiHud& hud, UiPopup*) { hud.RestoreActiveFormationPopup(); }));
+        formation->GetGameObject()->SetActive(false);
+    }
 }
 
-void UiHud::ShowKills(const Stage& stage)
+// Each runs once per pause: the connection goes with the call.
+void UiHud::OnPausePopupHided()
 {
-    SetText(txtKill, "kills " + std::to_string(stage.Logger.NormalKillCount + stage.Logger.BossKillCount));
+    m_pauseHided = {};
+    if (UiButton* button = btnPause.Get())
+        button->SetInteractable(true);
 }
+
+void UiHud::RestoreActiveFormationPopup()
+{
+    m_formationRestore = {};
+    if (UiFormationPopup* formation = FormationPopup())
+        formation->GetGameObject()->SetActive(true);
+}
+
+void UiHud::OnClickBackToHome() { GameManager::ChangeGameState(EGameState::ON_FORCE_GAME_FINISH); }
 
 } // namespace korvane

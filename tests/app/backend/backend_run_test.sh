@@ -52,7 +52,8 @@ store_record() {
 store_record '{"Level":7,"LevelExp":40,"Grade":0}'
 "$game" --headless --data-dir "$work/data" --backend "http://127.0.0.1:$port" >"$work/stored.out" 2>&1 ||
   fail "the start with a stored record did not reach the lobby"
-grep -q 'txtAccount.*"Level 7  40/' "$work/stored.out" || fail "the stored level did not reach the lobby"
+grep -q 'btnLevel/txtLevel "7"' "$work/stored.out" || fail "the stored level did not reach the lobby"
+grep -q 'topBar/txtLevelExp "40/' "$work/stored.out" || fail "the stored experience did not reach the lobby"
 store_record '{"Level":"seven"}'
 stored=$(sqlite3 "$work/k.db" "SELECT data FROM records WHERE table_name = 'KorvanePlayer'")
 "$game" --headless --data-dir "$work/data" --backend "http://127.0.0.1:$port" --seconds 10 >"$work/unreadable.out" 2>&1 ||

@@ -1,5 +1,5 @@
 # Two headless runs of the game over a store that holds a record under every table name: the
-# second prints the stored account line once the lobby shows, and both leave every stored value
+# second prints the stored account level and grade once the lobby shows, and both leave every stored value
 # as it was. Then a run over the same store whose player record does not read: it prints the
 # notice naming the record, quits when the notice is confirmed, keeps the record and a
 # byte-identical copy of it beside the store.
@@ -44,10 +44,12 @@ configure_file("${SEEDED}" "${every}/prefs.json" COPYONLY)
 run_game("${every}" first)
 expect_seeded_values("${every}" "${seeded}")
 run_game("${every}" second)
-string(FIND "${second}" "\"Level 7  40/230  Grade C3\"" line)
-if(line EQUAL -1)
-  fail("the second run did not print the stored account line:\n${second}")
-endif()
+foreach(shown "btnLevel/txtLevel \"7\"" "topBar/txtLevelExp \"40/230\"" "btnGrade/txtGrade \"C3\"")
+  string(FIND "${second}" "${shown}" line)
+  if(line EQUAL -1)
+    fail("the second run did not print the stored account level and grade (${shown}):\n${second}")
+  endif()
+endforeach()
 expect_seeded_values("${every}" "${seeded}")
 
 # A player record that does not read.

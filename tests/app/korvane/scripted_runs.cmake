@@ -1,5 +1,5 @@
-# A first start played from a script file: the terms pressed, the title held, a swipe over the
-# lobby, a drag that leaves the play button before its release (no click: the stage does not
+# A first start played from a script file: the terms pressed, the title held, a swipe that pages
+# the lobby's tabs and a press on the home tab that brings it back, a drag that leaves the play button before its release (no click: the stage does not
 # start), then a press on it that starts the stage, and a drag of something no longer on screen.
 # A script with a bad line stops the run before it starts, naming the file and the line.
 #
@@ -13,7 +13,8 @@ file(WRITE "${WORK}/play.txt" [[
 press 3:uiPanelTerms/btnOk
 hold 5:goTouchScreen:0.5      # a long press on the title starts the game too
 
-swipe 8:540,960:-600,0
+swipe 8:540,960:-600,0        # pages the lobby on to the shop tab
+press 8.6:tabHOME             # and its tab brings the home tab back
 drag 9:btnPlay:540,400        # released away from the button
 press 12:btnPlay
 drag 15:btnPlay:540,400
@@ -25,7 +26,7 @@ if(NOT code EQUAL 0)
   fail("the scripted run ended with ${code}:\n${out}\n${err}")
 endif()
 foreach(line "3.00  press uiPanelTerms/btnOk" "5.00  hold goTouchScreen:0.5" "scene Lobby"
-             "8.00  swipe 540,960:-600,0" "9.00  drag btnPlay:540,400" "12.00  press btnPlay" "scene InGame"
+             "8.00  swipe 540,960:-600,0" "8.60  press tabHOME" "9.00  drag btnPlay:540,400" "12.00  press btnPlay" "scene InGame"
              "15.00  drag btnPlay:540,400: nothing named btnPlay is on screen")
   expect_line("${out}" "${line}")
 endforeach()

@@ -241,8 +241,9 @@ TEST_F(WindowPlayTest, AFirstStartIsPlayedByMouseFromTheTermsToTheLobby)
     ASSERT_TRUE(StepUntilLine("LoadingCanvas hidden", 5));
     const engine::RgbaImage lobby = Shot("lobby.png");
     EXPECT_EQ(CountIn(lobby, prompt, promptColor), 0);
-    EXPECT_EQ(CountIn(lobby, button, kOutline, 6), 0);
     EXPECT_EQ(CountIn(lobby, bar, fill, 4), 0);
+    // The home tab is what the lobby shows: its play button is drawn where its layout puts it.
+    EXPECT_GT(CountIn(lobby, LayoutBox("btnPlay"), kOutline, 6), 100);
     EXPECT_EQ(session->Finish(), 0);
 }
 
@@ -271,7 +272,7 @@ TEST_F(StageWindowTest, AStageStartedByMouseDrawsItsMonstersAndCountsItsKills)
     EXPECT_GT(CountColors(before, dice), 2000) << "the dice are drawn";
 
     // During the wave: monsters in their colour, where none was drawn before.
-    ASSERT_TRUE(StepUntilLine("hud/txtKill \"kills 1\""));
+    ASSERT_TRUE(StepUntilLine("killCount/txtNormalKill \"1\""));
     const engine::RgbaImage firstKill = Shot("first_kill.png");
     const std::vector<engine::Color32> monsters = BodyColors<MonsterActor>();
     ASSERT_FALSE(monsters.empty()) << "monsters are on the stage";
@@ -279,13 +280,48 @@ TEST_F(StageWindowTest, AStageStartedByMouseDrawsItsMonstersAndCountsItsKills)
     EXPECT_GT(CountColors(firstKill, monsters), 2000) << "the monsters are drawn";
 
     // The kill counter: its text drawn inside its rectangle, and changed after more kills.
-    const Box kills = LayoutBox("hud/txtKill");
-    const engine::Color32 killColor = ColorOf("hud/txtKill");
+    const Box kills = LayoutBox("killCount/txtNormalKill");
+    const engine::Color32 killColor = ColorOf("killCount/txtNormalKill");
     EXPECT_GT(CountIn(firstKill, kills, killColor), 50);
-    ASSERT_TRUE(StepUntilLine("hud/txtKill \"kills 3\""));
+    ASSERT_TRUE(StepUntilLine("killCount/txtNormalKill \"3\""));
     const engine::RgbaImage thirdKill = Shot("third_kill.png");
     EXPECT_GT(CountIn(thirdKill, kills, killColor), 50);
     EXPECT_GT(CountChanged(firstKill, thirdKill, kills), 20) << "the kill counter's text changed";
+    EXPECT_EQ(session->Finish(), 0);
+}
+
+// The first chapter stage in a window: the HUD drawn in play, and the clear panel drawn at its end.
+class ChapterWindowTest : public WindowPlayTest {
+protected:
+    void Configure(Options& options) override
+    {
+        options.stage = "ch_1_1";
+        options.seed = 1;
+    }
+};
+
+TEST_F(ChapterWindowTest, TheHudInPlayAndTheClearPanelAreDrawn)
+{
+    ASSERT_TRUE(StepUntilLine("LoadingCanvas hidden"));
+    const Box start = LayoutBox("btnVantle");
+    Tap(start.x + start.width / 2, start.y + start.height / 2);
+    ASSERT_TRUE(StepUntilLine("killCount/txtNormalKill \"3\"", 1800));
+
+    // In play: the countdown's bar and time, the stage name and the kill counter.
+    const engine::RgbaImage play = Shot("stage_in_play.png");
+    const Box bar = LayoutBox("timerGauge/imgTopFill");
+    EXPECT_GT(CountIn(play, bar, ColorOf("timerGauge/imgTopFill"), 12), bar.width * bar.height / 2)
+        << "the bar is filled by the time left";
+    for (const char* text : {"timerGauge/txtTime", "hud/txtStageName", "killCount/txtNormalKill"})
+        EXPECT_GT(CountIn(play, LayoutBox(text), ColorOf(text)), 50) << text;
+
+    // The clear: the chapter panel with its kills and its reward cells, and next.
+    ASSERT_TRUE(StepUntilLine("popupResult shown", 3000));
+    const engine::RgbaImage clear = Shot("clear_panel.png");
+    for (const char* text : {"popupResult/txtResult", "panelChapter/txtNormalKill", "btnContinue/txtContinue"})
+        EXPECT_GT(CountIn(clear, LayoutBox(text), ColorOf(text)), 50) << text;
+    const Box rewards = LayoutBox("panelChapter/groupReward");
+    EXPECT_GT(CountIn(clear, rewards, engine::Color32(255, 255, 255, 255)), 100) << "the reward cells' texts";
     EXPECT_EQ(session->Finish(), 0);
 }
 

@@ -1,5 +1,7 @@
 // The frame as a draw list: where the UI's rectangles land, what fills and masks leave, which
 // order canvases and world renderers draw in, and the placeholders of things without art.
+#include <optional>
+
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
@@ -230,6 +232,42 @@ TEST_F(DrawListTest, WorldRenderersSortByLayerThenOrderAndSortingGroupsSortAsOne
     EXPECT_EQ(
         order,
         (std::vector<int>{low->GetInstanceID(), high->GetInstanceID(), actor->GetInstanceID(), body->GetInstanceID()}));
+}
+
+// A gauge's fill: the sprite shows the part its material's "_Amount" says, from its left edge
+// (its right one when flipped); a material without the amount shows the whole sprite.
+TEST_F(DrawListTest, ASpriteWhoseMaterialCarriesAnAmountShowsThatPartOfItself)
+{
+    WorldCamera(); // 192 pixels a unit, the origin at the screen's centre
+    struct Case {
+        const char* name;
+        std::optional<float> amount;
+        bool flip;
+        Rect rect;
+        Rect spriteRect;
+    };
+    const Case cases[] = {
+        {"none", std::nullopt, false, Rect(540 - 192, 960, 384, 192), Rect(0, 0, 200, 100)},
+        {"quarter", 0.25f, false, Rect(540 - 192, 960, 96, 192), Rect(0, 0, 50, 100)},
+        {"flipped", 0.25f, true, Rect(540 + 96, 960, 96, 192), Rect(150, 0, 50, 100)},
+        {"empty", 0.0f, false, Rect(540 - 192, 960, 0, 192), Rect(0, 0, 0, 100)},
+        {"over", 3.0f, false, Rect(540 - 192, 960, 384, 192), Rect(0, 0, 200, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* bar = GameObject::Create(c.name)->AddComponent<SpriteRenderer>();
+        bar->SetSprite(Sprite{"fill", "", Rect(0, 0, 200, 100), {0.5f, 0.0f}});
+        bar->SetFlipX(c.flip);
+        if (c.amount)
+            bar->GetMaterial()->SetFloat("_Amount", *c.amount);
+        runner.Step(1);
+        const std::vector<DrawItem> items = BuildDrawList();
+        const DrawItem item = ItemsOf(items, bar->GetGameObject()).at(0);
+        ExpectRectNear(item.rect, c.rect);
+        ExpectRectNear(item.spriteRect, c.spriteRect);
+        Object::Destroy(bar->GetGameObject());
+        runner.Step(1);
+    }
 }
 
 TEST_F(DrawListTest, SpritesAndWorldLabelsLandWhereTheCameraSeesThem)

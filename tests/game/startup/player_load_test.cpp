@@ -12,7 +12,6 @@
 #include "game/player/dice/ability_system.h"
 #include "game/player/korvane_player.h"
 #include "game/progression/inventory/inventory_system.h"
-#include "game/startup/lobby_account_line.h"
 #include "game/tables/rows/row_dice.h"
 #include "game/tables/rows/row_mission.h"
 #include "game/ui/kit/item_amounts.h"
@@ -272,20 +271,27 @@ TEST_F(PlayerLoadTest, ALobbyStartedOnItsOwnLoadsThePlayerFromTheStore)
     ASSERT_NE(KorvanePlayer::Player(), nullptr);
     EXPECT_TRUE(Player().IsInitialized());
     EXPECT_EQ(Player().Level().Value(), 7);
-    const auto* line = engine::GameObject::Find("txtAccount")->GetComponent<UiText>();
-    EXPECT_EQ(line->Text(), "Level 7  40/230  Grade C3");
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("txtLevelExp") != nullptr; }));
+    EXPECT_EQ(engine::GameObject::Find("txtLevel")->GetComponent<UiText>()->Text(), "7");
+    EXPECT_EQ(engine::GameObject::Find("txtLevelExp")->GetComponent<UiText>()->Text(), "40/230");
+    EXPECT_EQ(engine::GameObject::Find("txtGrade")->GetComponent<UiText>()->Text(), "C3");
 }
 
-TEST_F(PlayerLoadTest, TheLobbyShowsTheAccountLineAndFollowsIt)
+TEST_F(PlayerLoadTest, TheLobbyShowsTheAccountLevelAndGradeAndFollowsThem)
 {
     BootOver(EveryTable());
     ASSERT_TRUE(StepUntil(TitleShown));
     ASSERT_TRUE(ui->Tap("goTouchScreen"));
-    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("txtAccount") != nullptr; }));
-    const auto* line = engine::GameObject::Find("txtAccount")->GetComponent<UiText>();
-    EXPECT_EQ(line->Text(), "Level 7  40/230  Grade C3");
+    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("txtLevelExp") != nullptr; }));
+    Step();
+    const auto* level = engine::GameObject::Find("txtLevel")->GetComponent<UiText>();
+    const auto* exp = engine::GameObject::Find("txtLevelExp")->GetComponent<UiText>();
+    const auto* grade = engine::GameObject::Find("txtGrade")->GetComponent<UiText>();
+    EXPECT_EQ(level->Text(), "7");
+    EXPECT_EQ(exp->Text(), "40/230");
+    EXPECT_EQ(grade->Text(), "C3");
     Player().UpdateGrade(EUserGrade::B5);
-    EXPECT_EQ(line->Text(), "Level 7  40/230  Grade B5");
+    EXPECT_EQ(grade->Text(), "B5");
 }
 
 TEST_F(PlayerLoadTest, TheCurrencyWidgetsReadTheLoadedInventoryAndFollowIt)

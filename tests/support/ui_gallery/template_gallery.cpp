@@ -8,17 +8,40 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/stage/stage_scene.h"
+#include "game/player/dice/dice_class.h"
+#include "game/player/dice/dice_info_system.h"
 #include "game/player/formation/formation.h"
 #include "game/player/formation/formation_effect.h"
 #include "game/player/formation/grid_coords_asset.h"
+#include "game/progression/challenges/challenge.h"
+#include "game/progression/chapters/chapter_stage.h"
+#include "game/progression/chapters/chapter_system.h"
+#include "game/progression/dungeons/dungeon.h"
+#include "game/progression/grades/grade_challenge.h"
+#include "game/progression/stages/stage.h"
+#include "game/screens/lobby/lobby_canvas.h"
+#include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/lobby/ui_chapter.h"
+#include "game/screens/lobby/ui_option_popup.h"
 #include "game/screens/stage/stage_popups.h"
+#include "game/screens/stage/stage_templates.h"
+#include "game/screens/stage/ui_dice_inventory.h"
+#include "game/screens/stage/ui_filter_view.h"
 #include "game/screens/stage/ui_formation.h"
 #include "game/screens/stage/ui_formation_effect.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
+#include "game/screens/widgets/ui_icon_dice.h"
+#include "game/services/media/localize_controller.h"
 #include "game/services/media/localizer.h"
 #include "game/startup/game_scenes.h"
+#include "game/tables/loader/table_resources.h"
+#include "game/tables/rows/row_challenge.h"
+#include "game/tables/rows/row_dice.h"
 #include "game/tables/rows/row_formation_ability.h"
+#include "game/tables/rows/row_grade.h"
+#include "game/tables/rows/row_stage.h"
+#include "game/tables/tables.h"
 #include "game/tutorial/ui_tutorial_canvas.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_reward_popup.h"
@@ -27,6 +50,8 @@
 
 namespace korvane::testing {
 namespace {
+
+constexpr int kGalleryLanguage = 10; // English
 
 template <class TPopup, class TData> void ShowWith(engine::GameObject* root, TData data)
 {
@@ -45,13 +70,120 @@ void HudSample(engine::GameObject* root)
     auto* hud = root->GetComponent<UiHud>();
     if (!hud)
         return;
-    SetText(hud->txtStageName, "Chapter 1-10");
-    SetText(hud->txtTimer, "02:59");
-    SetText(hud->txtWave, "Wave 10/10");
-    SetText(hud->txtCaution, "Boss incoming");
-    SetText(hud->txtKill, "1,234");
+    // A chapter stage in play, 2:59 left of 3:00, with its boss caution up.
+    static const Vessa::RowStage row = [] {
+        Vessa::RowStage stage;
+        stage.Key = "ch_1_10";
+        stage.TimeLimit = 180.0f;
+        return stage;
+    }();
+    static const auto stage = std::make_shared<Stage>(row, EChallengeType::CHAPTER);
+    SetText(hud->txtStageName, "Mossy Hollow 10");
+    if (UiTimerGauge* timer = hud->TimerGauge.Get()) {
+        timer->Initialize(180.0f, 179.0f);
+    }
+    if (UiHudKillCount* kills = hud->UiKillCount.Get()) {
+        kills->Initialize(stage);
+        kills->GetRectTransform()->SetAnchoredPosition(kills->destAnchoredPos);
+    }
+    if (UiGoldHud* gold = hud->GoldText.Get())
+        gold->UpdateValue(1234);
+    SetText(hud->txtWave, "wave 10/10");
     SetText(hud->txtState, "ON_PLAY");
+    hud->Warning(EWarningType::BOSS);
 }
+
+// A chapter stage cleared: its kills, its kill gold and the bounty's bonus.
+void ResultSample(engine::GameObject* root)
+{
+    static const Vessa::RowStage row = [] {
+        Vessa::RowStage stage;
+        stage.Key = "ch_1_3";
+        stage.TimeLimit = 165.0f;
+        return stage;
+    }();
+    auto stage = std::make_shared<ChapterStage>(row);
+    stage->Logger.NormalKillCount = 42;
+    stage->Logger.BossKillCount = 1;
+    stage->StageReward = RewardContainer::Create(EItemType::CURRENCY, "gold", 186, false);
+    stage->BoostReward = RewardContainer::Create(EItemType::CURRENCY, "gold", 93, true);
+    stage->KillBonus = 93;
+    stage->BoostConsume = 43;
+    ShowWith<UiResultPopup>(root, StageResultData{stage, EGameClearType::CLEAR});
+}
+
+// The result popup's other panels, each under an address of the gallery's own.
+constexpr std::string_view kResultDefeat = "Gallery/popup_result_defeat.prefab";
+constexpr std::string_view kResultDefault = "Gallery/popup_result_default.prefab";
+constexpr std::string_view kResultChallenge = "Gallery/popup_result_challenge.prefab";
+constexpr std::string_view kResultDungeon = "Gallery/popup_result_dungeon.prefab";
+constexpr std::string_view kResultGrade = "Gallery/popup_result_grade.prefab";
+
+const Vessa::RowStage& SampleStageRow(EStageType type = EStageType::NORMAL)
+{
+    static const Vessa::RowStage normal = [] {
+        Vessa::RowStage stage;
+        stage.Key = "sample_1_2";
+        stage.TimeLimit = 150.0f;
+        return stage;
+    }();
+    static const Vessa::RowStage final = [] {
+        Vessa::RowStage stage = normal;
+        stage.StageType = EStageType::FINAL;
+        return stage;
+    }();
+    return type == EStageType::FINAL ? final : normal;
+}
+
+RewardList SampleRewards()
+{
+    return {RewardContainer::Create(EItemType::CURRENCY, "gold", 2500, false),
+            RewardContainer::Create(EItemType::CURRENCY, "dia", 30, false)};
+}
+
+void ShowResult(engine::GameObject* root, std::shared_ptr<Stage> stage, EGameClearType type = EGameClearType::CLEAR)
+{
+    ShowWith<UiResultPopup>(root, StageResultData{std::move(stage), type});
+}
+
+void DefaultResultSample(engine::GameObject* root)
+{
+    auto stage = std::make_shared<Stage>(SampleStageRow(), EChallengeType::MISSION);
+    stage->Rewards = SampleRewards();
+    ShowResult(root, stage);
+}
+
+void ChallengeResultSample(engine::GameObject* root)
+{
+    static const Vessa::RowChallenge challenge;
+    auto stage = std::make_shared<ChallengeStage>(SampleStageRow(), challenge, 2, [] {});
+    stage->Rewards = SampleRewards();
+    ShowResult(root, stage);
+}
+
+void DungeonResultSample(engine::GameObject* root)
+{
+    auto stage = std::make_shared<DungeonStage>(SampleStageRow());
+    stage->Rewards = SampleRewards();
+    ShowResult(root, stage);
+}
+
+// A grade's final stage, its grade shown.
+void GradeResultSample(engine::GameObject* root)
+{
+    static const Vessa::RowGrade grade = [] {
+        Vessa::RowGrade row;
+        row.UpgradeGrade = EUserGrade::E4;
+        return row;
+    }();
+    auto stage = std::make_shared<GradeChallengeStage>(SampleStageRow(EStageType::FINAL), grade, 3);
+    ShowResult(root, stage);
+    if (auto* final = root->GetComponentInChildren<UiResultGradeFinal>())
+        final->RefreshUi(*stage);
+}
+
+// The auto merge up to level 3 of rare dice.
+void MergeSample(engine::GameObject* root) { ShowWith<UiMergePopup>(root, MergePopupData{}); }
 
 void RewardCellSample(engine::GameObject* root)
 {
@@ -84,12 +216,41 @@ void FormationTabSample(engine::GameObject* root)
         grid->LockCoords({{6, 2}});
 }
 
+const FormationEffect& SampleEffect();
+
 // A cross of four cells around the centre, drawn as it stands once the wave has settled.
 void FormationEffectSample(engine::GameObject* root)
 {
-    auto* view = root->GetComponent<UiFormationEffectInfo>();
-    if (!view)
+    if (auto* view = root->GetComponent<UiFormationEffectInfo>())
+        view->RefreshUi(&SampleEffect());
+}
+
+// A royal dice held on the board: its lines (power raised by the effect that covers it) and its
+// own pattern. The gallery has no dice tables, so the lines are written as the popup would.
+void DiceInfoSample(engine::GameObject* root)
+{
+    auto* popup = root->GetComponent<UiDiceInfoPopup>();
+    UiDiceInfo* info = popup ? popup->uiDiceInfo.Get() : nullptr;
+    if (!info)
         return;
+    SetText(info->TxtName, "Aurel");
+    SetText(info->TxtLevel, "Lv.7");
+    SetText(info->TxtTier, "<color=#F2B21B>Legend</color>");
+    SetText(info->SkillInfo, "Dawnbeam");
+    const double values[] = {1250.0, 0.15, 1.5, 0.2};
+    for (std::size_t i = 0; i < info->StatTexts.size() && i < 4; ++i)
+        if (UiDiceStatLine* line = info->StatTexts[i].Get()) {
+            SetText(line->txtName, std::string(engine::EnumName(line->StatType)));
+            line->RefreshUi(values[i], i == 0 ? 120.0 : 0.0);
+        }
+    if (UiFormationEffectInfo* pattern = popup->uiFormationEffectInfo.Get()) {
+        pattern->GetGameObject()->SetActive(true);
+        pattern->RefreshUi(&SampleEffect());
+    }
+}
+
+const FormationEffect& SampleEffect()
+{
     static const Vessa::RowFormationAbility row = [] {
         Vessa::RowFormationAbility ability;
         ability.Key = "sample";
@@ -103,7 +264,7 @@ void FormationEffectSample(engine::GameObject* root)
             return cells;
         }(),
         row);
-    view->RefreshUi(&effect);
+    return effect;
 }
 
 // A deployment step's guide text with the highlight on the board's centre.
@@ -114,11 +275,123 @@ void TutorialCanvasSample(engine::GameObject* root)
             guide->SetText("Drag the dice onto the centre cell");
 }
 
-const std::array<TemplateSample, 10> kSamples = {{
-    {stage_address::kResultPopup,
+// Dice of the shipped tables (loaded from the content folder when no test loaded any), one of each
+// kind in turn at levels 1 to 5; kept for the whole run, as the shown templates point at them.
+const std::vector<DiceClass*>& SampleDice(std::size_t count)
+{
+    static std::vector<std::unique_ptr<DiceClass>>* dice = new std::vector<std::unique_ptr<DiceClass>>();
+    static std::vector<DiceClass*>* list = new std::vector<DiceClass*>();
+    if (Vessa::Tables::Dice().Count() == 0) {
+        Pellam::Table::TableResources::SetByteSource(
+            std::make_shared<Pellam::Table::FolderByteSource>(engine::AssetStore::Main().ContentRoot()));
+        (void)Vessa::Tables::LoadFromResources();
+    }
+    const auto& kinds = Vessa::Tables::Dice();
+    while (dice->size() < count && kinds.Count() > 0) {
+        const int i = static_cast<int>(dice->size());
+        const Vessa::RowDice& row = *kinds.ElementAt(i % static_cast<int>(kinds.Count()));
+        dice->push_back(std::make_unique<DiceClass>(row.Key, 1 + i % 5, 0, i));
+        dice->back()->Initialize();
+        list->push_back(dice->back().get());
+    }
+    static std::vector<DiceClass*> shown;
+    shown.assign(list->begin(), list->begin() + static_cast<std::ptrdiff_t>(std::min(count, list->size())));
+    return shown;
+}
+
+// A strip of 50 dice, sorted by level.
+void DiceInventorySample(engine::GameObject* root)
+{
+    if (auto* strip = root->GetComponent<UiDiceInventory>())
+        strip->Initialize(SampleDice(50));
+}
+
+void IconDiceSample(engine::GameObject* root)
+{
+    const std::vector<DiceClass*>& dice = SampleDice(3);
+    if (auto* icon = root->GetComponent<UiIconDice>(); icon && !dice.empty())
+        icon->RefreshUi(dice.back());
+}
+
+// The dice tab over the kinds of a dozen sample dice, the second kind chosen.
+void FilterDiceTabSample(engine::GameObject* root)
+{
+    static DiceInfoSystem* kinds = new DiceInfoSystem(SampleDice(12));
+    auto* view = root->GetComponent<UiTabViewFilterDice>();
+    if (!view)
+        return;
+    view->Initialize();
+    view->UpdateUi(std::make_shared<TabViewFilterDiceData>(TabViewFilterDiceData{kinds}), true);
+    if (view->CellDatas().size() > 1)
+        view->CellDatas()[1]->bSelected.SetValue(true);
+}
+
+// The type and skill-tag tabs with their second cell chosen.
+template <class TView> void FilterTabSample(engine::GameObject* root)
+{
+    auto* view = root->GetComponent<TView>();
+    if (!view)
+        return;
+    view->Initialize();
+    view->UpdateUi(ViewData(), true);
+    if (view->CellDatas().size() > 1)
+        view->CellDatas()[1]->bSelected.SetValue(true);
+}
+
+// The lobby with its tabs set up: HOME selected and its page alone shown.
+void LobbyCanvasSample(engine::GameObject* root)
+{
+    if (auto* canvas = root->GetComponent<LobbyCanvas>())
+        canvas->InitializeTabs();
+}
+
+// The first chapter of the game's tables: its first stage cleared with its reward waiting, the
+// second pending.
+void ChapterPopupSample(engine::GameObject* root)
+{
+    auto* popup = root->GetComponent<UiChapterPopup>();
+    if (!popup || (Vessa::Tables::Chapter().Count() == 0 && !Vessa::Tables::LoadFromResources().ok))
+        return;
+    static engine::ReactiveProperty<int> level{1};
+    static ChapterSystem chapters(level);
+    chapters.Load(nullptr);
+    if (Chapter* first = chapters.ChapterSelected; first && first->Stages.size() > 1) {
+        first->Stages[0]->SetClear(true);
+        first->Stages[0]->SetPending(false);
+        first->Stages[1]->SetPending(true);
+        first->PendingStage = first->Stages[1].get();
+    }
+    popup->ShowWithData(ViewData(Unowned(&chapters)), false);
+}
+
+// The options as a guest sees them, with the stored volumes.
+void OptionPopupSample(engine::GameObject* root)
+{
+    if (auto* popup = root->GetComponent<UiOptionPopup>())
+        popup->Show(false);
+}
+
+const std::array<TemplateSample, 26> kSamples = {{
+    {lobby_address::kOptionPopup, OptionPopupSample},
+    {lobby_address::kLobbyCanvas, LobbyCanvasSample},
+    {lobby_address::kChapterPopup, ChapterPopupSample},
+    {stage_address::kResultPopup, ResultSample},
+    {stage_address::kPausePopup,
      [](engine::GameObject* root) {
-         ShowWith<UiResultPopup>(root, StageResultData{nullptr, EGameClearType::CLEAR});
+         if (auto* pause = root->GetComponent<UiPausePopup>())
+             pause->Show(true);
      }},
+    {stage_address::kMergePopup, MergeSample},
+    {stage_address::kDiceInfoPopup, DiceInfoSample},
+    {kResultDefeat,
+     [](engine::GameObject* root) {
+         ShowResult(root, std::make_shared<Stage>(SampleStageRow(), EChallengeType::CHAPTER),
+                    EGameClearType::TIME_OVER);
+     }},
+    {kResultDefault, DefaultResultSample},
+    {kResultChallenge, ChallengeResultSample},
+    {kResultDungeon, DungeonResultSample},
+    {kResultGrade, GradeResultSample},
     {stage_address::kHud, HudSample},
     {ui_address::kNoticePopup,
      [](engine::GameObject* root) {
@@ -134,6 +407,11 @@ const std::array<TemplateSample, 10> kSamples = {{
     {stage_address::kGrid, GridSample},
     {stage_address::kFormationTab, FormationTabSample},
     {stage_address::kFormationEffectInfo, FormationEffectSample},
+    {stage_address::kDiceInventory, DiceInventorySample},
+    {widget_address::kIconDice, IconDiceSample},
+    {stage_address::kFilterTabDice, FilterDiceTabSample},
+    {stage_address::kFilterTabDiceType, FilterTabSample<UiTabViewFilterDiceType>},
+    {stage_address::kFilterTabSkillTag, FilterTabSample<UiTabViewFilterSkillTag>},
     {tutorial_address::kTutorialCanvas, TutorialCanvasSample},
 }};
 
@@ -143,10 +421,15 @@ std::span<const TemplateSample> TemplateSamples() { return kSamples; }
 
 void RegisterEveryTemplate()
 {
+    // The screens show their texts in English, as the gallery's readers read them.
+    LocalizeController::Initialize();
+    LocalizeController::SetLanguage(kGalleryLanguage);
     RegisterGameScenes();
     // The stage scene's templates are registered with it: the battle's, then its screens'.
     RegisterStageTemplates(engine::AssetStore::Main());
     RegisterStageScreenTemplates(engine::AssetStore::Main());
+    for (std::string_view address : {kResultDefeat, kResultDefault, kResultChallenge, kResultDungeon, kResultGrade})
+        ui::RegisterTemplate(engine::AssetStore::Main(), std::string(address), stage_templates::ResultPopupTemplate);
 }
 
 std::vector<std::string> UiTemplateAddresses()

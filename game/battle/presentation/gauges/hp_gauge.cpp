@@ -10,55 +10,108 @@
 
 namespace korvane {
 
-void HpGauge::UpdateValue(float value)
+void HpGauge::Awake()
+{
+    _renderers.clear();
+    for (engine::SpriteRenderer* renderer : GetGameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        _renderers.emplace_back(renderer);
+    _sequence = engine::TweenManager::Default().CreateSequence();
+    InitialGauge();
+}
+
+void HpGauge::UpdateValue(float val)
 {
     if (Gauge* shown = gauge.Get())
-        shown->UpdateValue(engine::Mathf::Clamp01(value));
-    if (value > 1.0f)
-        return;
-    engine::Color tint = engine::Color::White();
-    if (m_lastValue)
-        tint = value > *m_lastValue ? PositiveColor : (value < *m_lastValue ? NegativeColor : tint);
-    FadeIn(tint);
-    m_lastValue = value;
-}
-
-void HpGauge::FadeIn(engine::Color tint)
-{
-    for (engine::Tween& fade : m_fades)
-        fade.Kill();
-    m_fades.clear();
-    for (const auto& sprite : FadeRenderers) {
-        engine::SpriteRenderer* renderer = sprite.Get();
-        if (!renderer)
-            continue;
-        renderer->SetColor({tint.r, tint.g, tint.b, 0.0f});
-        const engine::Ref<engine::SpriteRenderer> handle(renderer);
-        m_fades.push_back(engine::TweenManager::Default()
-                              .To<float>([handle] { return handle ? handle->GetColor().a : 1.0f; },
-                                         [handle](float alpha) {
-                                             if (!handle)
-                                                 return;
-                                             engine::Color color = handle->GetColor();
-                                             color.a = alpha;
-                                             handle->SetColor(color);
-                                         },
-                                         1.0f, FadeDur)
-                              .SetLink(renderer));
+        shown->UpdateValue(engine::Mathf::Clamp01(val));
+    if (val <= 1.0f) {
+        ResetTween();
+        if (_lastValueNormal == 0.0f)
+            TweenFade();
+        else
+            TweenFadeColored(val >= _lastValueNormal ? PositiveColor : NegativeColor);
     }
+    _lastValueNormal = val;
 }
 
-void HpGauge::OnGetFromPool() { GetGameObject()->SetActive(true); }
+void HpGauge::InitialGauge()
+{
+    if (engine::SpriteRenderer* fill = FillRenderer.Get())
+        fill->SetColor(DefaultColor);
+    for (const auto& renderer : _renderers)
+        if (engine::SpriteRenderer* live = renderer.Get()) {
+            engine::Color color = live->GetColor();
+            color.a = 0.0f;
+            live->SetColor(color);
+        }
+}
+
+void HpGauge::ResetTween()
+{
+    _sequence.Kill(false);
+    _sequence = engine::TweenManager::Default().CreateSequence();
+}
+
+namespace {
+
+// The colour (or only the alpha) of a renderer, eased; ends with the renderer.
+engine::Tween TweenRendererColor(engine::SpriteRenderer* renderer, engine::Color end, float duration, bool alphaOnly)
+{
+    const engine::Ref<engine::SpriteRenderer> handle(renderer);
+    return engine::TweenManager::Default()
+        .To<engine::Color>([handle] { return handle ? handle->GetColor() : engine::Color::White(); },
+                           [handle, alphaOnly](engine::Color color) {
+                               if (!handle)
+                                   return;
+                               if (alphaOnly) {
+                                   engine::Color now = handle->GetColor();
+                                   now.a = color.a;
+                                   color = now;
+                               }
+                               handle->SetColor(color);
+                           },
+                           end, duration)
+        .SetLink(renderer);
+}
+
+engine::Color WithAlpha(engine::Color color, float alpha)
+{
+    color.a = alpha;
+    return color;
+}
+
+} // namespace
+
+void HpGauge::TweenFadeColored(engine::Color color)
+{
+    engine::SpriteRenderer* fill = FillRenderer.Get();
+    if (fill) {
+        fill->SetColor(WithAlpha(color, 0.0f));
+        _sequence.Append(TweenRendererColor(fill, DefaultColor, kFlashBackDur, false).SetDelay(kFlashDelay));
+    }
+    TweenFade();
+}
+
+void HpGauge::TweenFade()
+{
+    for (const auto& renderer : _renderers) {
+        engine::SpriteRenderer* live = renderer.Get();
+        if (!live)
+            continue;
+        _sequence.Insert(0.0f, TweenRendererColor(live, WithAlpha(live->GetColor(), 1.0f), kFadeInDur, true));
+        _sequence.Insert(kFadeOutAt, TweenRendererColor(live, WithAlpha(live->GetColor(), 0.0f), kFadeOutDur, true));
+    }
+    _sequence.Play();
+}
+
+void HpGauge::OnGetFromPool()
+{
+    ResetTween();
+    _lastValueNormal = 0.0f;
+    InitialGauge();
+    GetGameObject()->SetActive(true);
+}
 
 void HpGauge::OnReleaseFromPool() { GetGameObject()->SetActive(false); }
-
-void HpGauge::ClearWhenHide()
-{
-    for (engine::Tween& fade : m_fades)
-        fade.Kill();
-    m_fades.clear();
-    m_lastValue.reset();
-}
 
 namespace {
 
@@ -75,7 +128,6 @@ engine::SpriteRenderer* Sprite(engine::GameObject* object, const std::string& sp
 engine::GameObject* BuildHpGauge(const char* name, const std::string& frameSprite, const std::string& fillSprite)
 {
     engine::GameObject* root = engine::GameObject::Create(name);
-    auto* hp = root->AddComponent<HpGauge>();
     engine::GameObject* frame = engine::GameObject::Create("Frame", root->GetTransform());
     engine::GameObject* bar = engine::GameObject::Create("Gauge", root->GetTransform());
     engine::GameObject* fill = engine::GameObject::Create("Fill", bar->GetTransform());
@@ -83,8 +135,12 @@ engine::GameObject* BuildHpGauge(const char* name, const std::string& frameSprit
     fillRenderer->SetSharedMaterial(std::make_shared<engine::Material>("Korvane/Gauge", "gauge"));
     auto* gauge = bar->AddComponent<OneLayerGaugeMaterialed>();
     gauge->TopLayer = fillRenderer;
+    (void)Sprite(frame, frameSprite, 0);
+    // Added last: it collects the sprites below it when it wakes.
+    auto* hp = root->AddComponent<HpGauge>();
     hp->gauge = gauge;
-    hp->FadeRenderers = {Sprite(frame, frameSprite, 0), fillRenderer};
+    hp->FillRenderer = fillRenderer;
+    hp->InitialGauge();
     return root;
 }
 

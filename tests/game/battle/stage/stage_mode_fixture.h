@@ -50,6 +50,8 @@ protected:
         ui = std::make_unique<engine::UiTestDriver>(*runner);
         Write("Animator/hud.controller", R"({"defaultState": "idle", "states": [
             {"name": "idle", "length": 1.0, "loop": true},
+            {"name": "show_stage_name", "length": 1.0, "next": "idle"},
+            {"name": "fade_stage_name", "length": 0.5, "next": "idle"},
             {"name": "stage_clear", "length": 1.0, "next": "idle"},
             {"name": "stage_change", "length": 1.0, "next": "idle"}]})");
         RegisterMonsterTemplates(Store());

@@ -12,6 +12,8 @@
 #include "game/online/network_controller.h"
 #include "game/online/network_manager.h"
 #include "game/progression/dungeons/dungeon_system.h"
+#include "game/progression/mail/mail_system.h"
+#include "game/progression/shop/shop_product.h"
 #include "game/tables/tables.h"
 #include "game/ui/ui_toast.h"
 #include "tests/game/ui/ui_core_fixture.h"
@@ -55,7 +57,8 @@ protected:
         NetworkManager::Reset();
         store.Seed({});
         engine::GameObject::Create("NetworkController")->AddComponent<NetworkController>();
-        for (std::string_view address : {FeatureDungeon::kPopupAddress, FeatureRemoveAds::kPopupAddress})
+        for (std::string_view address :
+             {FeatureDungeon::kPopupAddress, FeatureRemoveAds::kPopupAddress, FeatureMail::kPopupAddress})
             engine::AssetStore::Main().RegisterTemplate(std::string(address), [] {
                 engine::GameObject* root = ui::Build(ui::Panel("feature_popup"), nullptr);
                 root->SetActive(false);
@@ -75,6 +78,8 @@ protected:
         FeatureSources sources;
         sources.dungeons = [this] { return dungeons; };
         sources.removeAdsTimer = [this] { return adsTimer; };
+        sources.mail = [this] { return mail; };
+        sources.removeAdsProducts = [this] { return removeAdsProducts; };
         features = std::make_unique<FeatureSystem>(std::move(sources));
         connection = features->onFeatureUnlocked.Connect([this](Feature& f) { unlocked.push_back(f.Row.Key); });
         Step();
@@ -112,6 +117,8 @@ protected:
     testing::SavedStore store;
     std::shared_ptr<DungeonSystem> dungeons;
     std::shared_ptr<Timer> adsTimer;
+    std::shared_ptr<MailSystem> mail;
+    std::vector<std::shared_ptr<ShopProduct>> removeAdsProducts;
     std::unique_ptr<FeatureSystem> features;
     engine::ScopedConnection connection;
     std::vector<EFeature> unlocked;
@@ -204,6 +211,24 @@ TEST_F(FeatureTest, TheRemoveAdsPopupGetsTheTimerOnlyWhileAdsAreRemoved)
     Of(EFeature::HOME_PRODUCT_AD).ShowUi();
     ASSERT_NE(Shown(FeatureRemoveAds::kPopupAddress), nullptr);
     EXPECT_EQ(popup->shownWith.As<RemoveAdsData>()->timer, adsTimer);
+}
+
+TEST_F(FeatureTest, TheMailFeatureOpensTheMailboxAsASystemViewWithTheMailSystem)
+{
+    ASSERT_TRUE(Vessa::Tables::Feature().Load({FeatureRow(EFeature::MAIL, false, false)}).ok);
+    features = std::make_unique<FeatureSystem>([this] {
+        FeatureSources sources;
+        sources.mail = [this] { return mail; };
+        return sources;
+    }());
+    auto* owner = engine::GameObject::Create("MailSystem")->AddComponent<MailSystem>();
+    mail = std::shared_ptr<MailSystem>(std::shared_ptr<void>(), owner);
+    Of(EFeature::MAIL).ShowUi();
+    RecordingPopup* popup = Shown(FeatureMail::kPopupAddress);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ViewType, EPopupViewType::SYSTEM);
+    EXPECT_TRUE(popup->IsModal);
+    EXPECT_EQ(popup->shownWith.As<MailSystem>().get(), owner);
 }
 
 } // namespace

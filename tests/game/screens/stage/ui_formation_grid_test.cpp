@@ -11,16 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animator.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
-#include "engine/render/screen.h"
-#include "engine/runtime/headless_runner.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_test_driver.h"
-#include "game/core/input/input_select_controller.h"
 #include "game/player/formation/coord_lock.h"
 #include "game/player/formation/formation.h"
 #include "game/player/formation/formation_system.h"
@@ -30,8 +23,7 @@
 #include "game/tables/rows/row_localize.h"
 #include "game/tables/rows/row_slot_effect.h"
 #include "game/tables/tables.h"
-#include "game/ui/build/ui_widgets.h"
-#include "tests/game/player/formation/formation_fixture.h"
+#include "tests/game/screens/stage/board_fixture.h"
 
 namespace korvane {
 namespace {
@@ -39,25 +31,13 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string NameOf(const UiGridSlot& slot) { return slot.GetGameObject()->Name(); }
-
-class UiFormationGridTest : public testing::FormationFixture {
+class UiFormationGridTest : public testing::BoardFixture {
 protected:
     void SetUp() override
     {
-        FormationFixture::SetUp();
-        engine::AssetStore::Main().SetContentRoot(KORVANE_TEST_SOURCE_CONTENT_DIR);
-        engine::Screen::Reset();
-        runner = std::make_unique<engine::HeadlessRunner>();
-        ui = std::make_unique<engine::UiTestDriver>(*runner);
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        BoardFixture::SetUp();
         player = engine::GameObject::Create("KorvanePlayer")->AddComponent<KorvanePlayer>();
         formation = &player->MakeFormationSys().ActiveFormation();
-        canvas = ui::Build(ui::Canvas("Board", 0));
-        selector = engine::GameObject::Create("InputSelectController")->AddComponent<InputSelectController>();
-        selector->SetGR(canvas->GetComponent<engine::GraphicRaycaster>());
-        selector->Initialize();
-        RegisterGridTemplates(engine::AssetStore::Main());
         RegisterFormationTemplates(engine::AssetStore::Main());
         engine::GameObject* page =
             engine::AssetStore::Main().Instantiate(stage_address::kFormationTab, canvas->GetTransform());
@@ -71,8 +51,7 @@ protected:
         grid->onSlotUpdated.Add([this](UiGridSlot& slot) { log.push_back("updated " + NameOf(slot)); });
         grid->onSlotSelected.Add([this](UiGridSlot& slot) { log.push_back("selected " + NameOf(slot)); });
         grid->onSlotMerged.Add([this](UiGridSlot& kept, UiGridSlot& consumed) {
-            log.push_back("merged " + NameOf(kept) + "<-" + NameOf(consumed) +
-                          (consumed.GetContent() ? " holding" : " empty"));
+            log.push_back("merged " + NameOf(kept) + "<-" + NameOf(consumed) + Holding(consumed));
         });
         // One cell of the strip, below the board.
         engine::GameObject* stripObject =
@@ -87,13 +66,6 @@ protected:
         strip->onUpdated.Add([this](UiGridSlot& slot) { log.push_back("updated " + NameOf(slot)); });
         formation->onTryDeployment.Add([this](bool allowed) { tries.push_back(allowed); });
         runner->Step();
-    }
-
-    void TearDown() override
-    {
-        ui.reset();
-        runner.reset();
-        FormationFixture::TearDown();
     }
 
     UiFormationSlot& Slot(int h, int v) { return *static_cast<UiFormationSlot*>(grid->GetSlot(GridCoordinate{h, v})); }
@@ -112,44 +84,12 @@ protected:
         strip->InitializeContent(std::make_shared<DiceSlotContent>(dice));
         return dice;
     }
-    static DiceClass* DiceOf(const UiGridSlot& slot)
-    {
-        const auto* content = dynamic_cast<const DiceSlotContent*>(slot.GetContent());
-        return content ? content->Dice() : nullptr;
-    }
-    static std::string Shown(const UiGridSlot& slot) { return slot.Anim.Get()->GetCurrentAnimatorStateInfo(0).name; }
-    static engine::Vector2 Center(const UiGridSlot& slot)
-    {
-        return *engine::UiTestDriver::ScreenCenterOf(slot.GetGameObject());
-    }
-    void Drag(const UiGridSlot& from, const UiGridSlot& to)
-    {
-        ui->Press(Center(from));
-        ui->Step(10);
-        ui->Move(Center(to));
-        ui->Step();
-        ui->Release();
-        ui->Step();
-    }
-    std::vector<std::string> DropEvents() const
-    {
-        std::vector<std::string> out;
-        for (const std::string& entry : log)
-            if (entry.rfind("selected", 0) != 0)
-                out.push_back(entry);
-        return out;
-    }
 
-    std::unique_ptr<engine::HeadlessRunner> runner;
-    std::unique_ptr<engine::UiTestDriver> ui;
     KorvanePlayer* player = nullptr;
     Formation* formation = nullptr;
-    engine::GameObject* canvas = nullptr;
-    InputSelectController* selector = nullptr;
     UiFormation* tab = nullptr;
     UiFormationGrid* grid = nullptr;
     UiGridSlot* strip = nullptr;
-    std::vector<std::string> log;
     std::vector<bool> tries;
 };
 

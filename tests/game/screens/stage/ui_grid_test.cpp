@@ -9,22 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animator.h"
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/screen.h"
-#include "engine/runtime/headless_runner.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui_test_driver.h"
-#include "game/core/input/input_select_controller.h"
 #include "game/screens/stage/ui_icon_border_effect.h"
 #include "game/services/assets/resource_controller.h"
-#include "game/ui/build/ui_widgets.h"
-#include "tests/game/player/formation/formation_fixture.h"
+#include "tests/game/screens/stage/board_fixture.h"
 
 namespace korvane {
 namespace {
@@ -32,23 +24,11 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string NameOf(const UiGridSlot& slot) { return slot.GetGameObject()->Name(); }
-
-class UiGridTest : public testing::FormationFixture {
+class UiGridTest : public testing::BoardFixture {
 protected:
     void SetUp() override
     {
-        FormationFixture::SetUp();
-        engine::AssetStore::Main().SetContentRoot(KORVANE_TEST_SOURCE_CONTENT_DIR);
-        engine::Screen::Reset();
-        runner = std::make_unique<engine::HeadlessRunner>();
-        ui = std::make_unique<engine::UiTestDriver>(*runner);
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        canvas = ui::Build(ui::Canvas("Board", 0));
-        selector = engine::GameObject::Create("InputSelectController")->AddComponent<InputSelectController>();
-        selector->SetGR(canvas->GetComponent<engine::GraphicRaycaster>());
-        selector->Initialize();
-        RegisterGridTemplates(engine::AssetStore::Main());
+        BoardFixture::SetUp();
         engine::GameObject* board =
             engine::AssetStore::Main().Instantiate(stage_address::kGrid, canvas->GetTransform());
         ASSERT_NE(board, nullptr);
@@ -65,15 +45,6 @@ protected:
         runner->Step();
     }
 
-    void TearDown() override
-    {
-        ui.reset();
-        runner.reset();
-        FormationFixture::TearDown();
-    }
-
-    static std::string Holding(const UiGridSlot& slot) { return slot.GetContent() ? " holding" : " empty"; }
-
     UiGridSlot& Slot(int h, int v) { return *grid->GetSlot(GridCoordinate{h, v}); }
     std::shared_ptr<DiceSlotContent> Put(int h, int v, const char* key, int level = 1)
     {
@@ -82,47 +53,8 @@ protected:
         return content;
     }
     DiceClass* DiceAt(int h, int v) { return DiceOf(Slot(h, v)); }
-    static DiceClass* DiceOf(const UiGridSlot& slot)
-    {
-        const auto* content = dynamic_cast<const DiceSlotContent*>(slot.GetContent());
-        return content ? content->Dice() : nullptr;
-    }
-    static std::string Shown(const UiGridSlot& slot) { return slot.Anim.Get()->GetCurrentAnimatorStateInfo(0).name; }
 
-    static engine::Vector2 Center(const UiGridSlot& slot)
-    {
-        return *engine::UiTestDriver::ScreenCenterOf(slot.GetGameObject());
-    }
-    // Pressed and held past the selector's delay, then over the target.
-    void PickUpAndHover(const UiGridSlot& from, const UiGridSlot& over)
-    {
-        ui->Press(Center(from));
-        ui->Step(10);
-        ui->Move(Center(over));
-        ui->Step();
-    }
-    void Drag(const UiGridSlot& from, const UiGridSlot& to)
-    {
-        PickUpAndHover(from, to);
-        ui->Release();
-        ui->Step();
-    }
-    // The drop's own events: those after the pick-up.
-    std::vector<std::string> DropEvents() const
-    {
-        std::vector<std::string> out;
-        for (const std::string& entry : log)
-            if (entry.rfind("selected", 0) != 0)
-                out.push_back(entry);
-        return out;
-    }
-
-    std::unique_ptr<engine::HeadlessRunner> runner;
-    std::unique_ptr<engine::UiTestDriver> ui;
-    engine::GameObject* canvas = nullptr;
-    InputSelectController* selector = nullptr;
     UiGrid* grid = nullptr;
-    std::vector<std::string> log;
 };
 
 TEST_F(UiGridTest, BuildsTheCellsRowByRowWithARoyalOnlyCentre)

@@ -52,8 +52,10 @@ TEST_F(TemplateGalleryTest, WritesAPictureOfEveryTemplateAsTheWindowDrawsIt)
         EXPECT_EQ(image->width, engine::Screen::Width()) << address;
         EXPECT_EQ(image->height, engine::Screen::Height()) << address;
         if (address == stage_address::kResultPopup) {
-            // Each of the result's buttons shows its label in a place of its own, centred in it.
-            for (const char* button : {"btnContinue", "btnRetry", "btnReplay", "btnHome"}) {
+            // A clear shows next and home, each with its label in a place of its own, centred in it.
+            EXPECT_EQ(engine::GameObject::Find("popupResult/btnRetry"), nullptr);
+            EXPECT_EQ(engine::GameObject::Find("popupResult/btnReplay"), nullptr);
+            for (const char* button : {"btnContinue", "btnHome"}) {
                 const std::optional<engine::Vector2> center = engine::UiTestDriver::ScreenCenterOf(button);
                 ASSERT_TRUE(center) << button;
                 const int pixels = LabelPixelsAround(*image, *center, kButtonSize);

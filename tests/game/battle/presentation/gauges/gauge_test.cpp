@@ -139,7 +139,9 @@ TEST_F(GaugeTest, AnExperienceGaugeWritesItsRenderersBlock)
     EXPECT_FLOAT_EQ(block.GetFloat("_FlashOpacity"), 0.0f); // the flash ran down
 }
 
-TEST_F(GaugeTest, TheHealthBarsHoldAGaugeAndTintByTheDirectionOfTheChange)
+// The health bar fades in within 0.15 s of a change, stays, and has faded out 1.15 s after it; a
+// rise or a drop starts the fill in its colour and eases it back to the default colour.
+TEST_F(GaugeTest, TheHealthBarsFadeInOnAChangeAndFlashTheDirectionOfIt)
 {
     RegisterGaugeTemplates(Store());
     for (std::string_view address : {HpGauge::kNormalAddress, HpGauge::kRoyalAddress}) {
@@ -148,22 +150,53 @@ TEST_F(GaugeTest, TheHealthBarsHoldAGaugeAndTintByTheDirectionOfTheChange)
         ASSERT_NE(hp, nullptr);
         auto* gauge = dynamic_cast<MaterialGauge*>(hp->gauge.Get());
         ASSERT_NE(gauge, nullptr);
-        engine::SpriteRenderer* frame = hp->FadeRenderers.front().Get();
+        engine::SpriteRenderer* fill = hp->FillRenderer.Get();
+        ASSERT_NE(fill, nullptr);
+        ASSERT_EQ(hp->Renderers().size(), 2u) << "the frame and the fill";
+        for (const auto& renderer : hp->Renderers())
+            EXPECT_FLOAT_EQ(renderer->GetColor().a, 0.0f) << "invisible until a change";
 
-        hp->UpdateValue(0.8f);
-        EXPECT_EQ(frame->GetColor(), (engine::Color{1.0f, 1.0f, 1.0f, 0.0f})); // first change: no tint
-        StepSeconds(0.5);
-        EXPECT_FLOAT_EQ(frame->GetColor().a, 1.0f);
+        // The first value only fades the bar in and out, in the default colour.
+        hp->UpdateValue(1.0f);
+        StepSeconds(0.3);
+        EXPECT_EQ(fill->GetColor(), hp->DefaultColor);
+        for (const auto& renderer : hp->Renderers())
+            EXPECT_FLOAT_EQ(renderer->GetColor().a, 1.0f);
+        StepSeconds(1.0);
+        for (const auto& renderer : hp->Renderers())
+            EXPECT_FLOAT_EQ(renderer->GetColor().a, 0.0f);
+
+        // A drop flashes the negative colour, back to the default one 0.4 s later.
         hp->UpdateValue(0.5f);
-        EXPECT_EQ(frame->GetColor().r, hp->NegativeColor.r);
-        hp->UpdateValue(0.9f);
-        EXPECT_EQ(frame->GetColor().g, hp->PositiveColor.g);
-        hp->UpdateValue(-3.0f); // the gauge gets the value clamped
-        StepSeconds(0.5);
-        EXPECT_FLOAT_EQ(gauge->CurrentValue(), 0.0f);
+        EXPECT_EQ(fill->GetColor().r, hp->NegativeColor.r);
+        StepSeconds(0.1);
+        EXPECT_EQ(fill->GetColor().r, hp->NegativeColor.r);
+        StepSeconds(0.35);
+        EXPECT_EQ(fill->GetColor(), hp->DefaultColor);
+        EXPECT_FLOAT_EQ(gauge->CurrentValue(), 0.5f);
 
+        // A rise flashes the positive colour.
+        hp->UpdateValue(0.9f);
+        EXPECT_EQ(fill->GetColor().g, hp->PositiveColor.g);
+        StepSeconds(2.0);
+
+        // Above 1 the bar fills without showing.
+        hp->UpdateValue(1.5f);
+        StepSeconds(0.3);
+        EXPECT_FLOAT_EQ(gauge->CurrentValue(), 1.0f);
+        for (const auto& renderer : hp->Renderers())
+            EXPECT_FLOAT_EQ(renderer->GetColor().a, 0.0f);
+        EXPECT_FLOAT_EQ(hp->LastValueNormal(), 1.5f);
+
+        // Back from the pool it is as new: the next value is a first one.
         ResourceController::instance()->Release(hp);
-        EXPECT_FALSE(hp->LastValue().has_value());
+        auto* again = ResourceController::instance()->Get<HpGauge>(address);
+        ASSERT_EQ(again, hp);
+        EXPECT_FLOAT_EQ(hp->LastValueNormal(), 0.0f);
+        hp->UpdateValue(0.4f);
+        StepSeconds(0.3);
+        EXPECT_EQ(fill->GetColor(), hp->DefaultColor);
+        ResourceController::instance()->Release(hp);
     }
 }
 

@@ -1,0 +1,396 @@
+#include "game/screens/stage/ui_result_popup.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/bind_live.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/rect_transform.h"
+#include "game/battle/waves/game_manager.h"
+#include "game/online/network_controller.h"
+#include "game/player/korvane_player.h"
+#include "game/progression/boosts/boost_system.h"
+#include "game/progression/challenges/challenge.h"
+#include "game/progression/chapters/chapter_stage.h"
+#include "game/progression/dungeons/dungeon.h"
+#include "game/progression/dungeons/dungeon_system.h"
+#include "game/progression/grades/grade_challenge.h"
+#include "game/progression/grades/grade_challenge_system.h"
+#include "game/services/media/localize_controller.h"
+#include "game/services/scenes/scene_controller.h"
+#include "game/tables/rows/row_grade.h"
+#include "game/tables/rows/row_item.h"
+#include "game/tables/rows/row_stage.h"
+#include "game/tables/tables.h"
+#include "game/ui/ui_controller.h"
+#include "game/ui/ui_reward_popup.h"
+
+namespace korvane {
+
+namespace {
+
+void SetText(const engine::Ref<UiText>& text, const std::string& value)
+{
+    if (UiText* live = text.Get())
+        live->Set(value);
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown)
+{
+    if (engine::GameObject* live = object.Get())
+        live->SetActive(shown);
+}
+
+// A reward as the kit's reward cell reads it.
+class RewardShown final : public IRewardInfo {
+public:
+    // The item's name in the player's language (its key when the Item table has no row for it).
+    explicit RewardShown(const RewardContainer& reward) : m_key(reward.Key()), m_value(reward.Value)
+    {
+        if (const Vessa::RowItem* row = Vessa::Tables::Item().Get(m_key))
+            m_key = LocalizeController::ToLocalize(row->NameKey);
+    }
+    std::string Key() const override { return m_key; }
+    std::int64_t Value() const override { return m_value; }
+
+private:
+    std::string m_key;
+    std::int64_t m_value;
+};
+
+// The dungeon that holds a stage, or none.
+Dungeon* DungeonOf(const Stage& stage)
+{
+    KorvanePlayer* player = KorvanePlayer::Player();
+    DungeonSystem* dungeons = player ? player->DungeonSys().get() : nullptr;
+    if (!dungeons)
+        return nullptr;
+    for (const auto& dungeon : dungeons->Dungeons())
+        for (const auto& own : dungeon->Stages)
+            if (own.get() == &stage)
+                return dungeon.get();
+    return nullptr;
+}
+
+} // namespace
+
+// ---- UiRewardCellGroup ----
+
+void UiRewardCellGroup::Clear()
+{
+    engine::Transform* group = GetTransform();
+    while (group->ChildCount() > 0) {
+        engine::Transform* cell = group->GetChild(group->ChildCount() - 1);
+        cell->SetParent(nullptr, false);
+        engine::Object::DestroyImmediate(cell->GetGameObject());
+    }
+}
+
+void UiRewardCellGroup::Add(const RewardContainer& reward)
+{
+    engine::GameObject* cell = engine::AssetStore::Main().Instantiate(ui_address::kRewardCell, GetTransform());
+    if (!cell)
+        return;
+    cell->SetActive(true);
+    if (auto* view = cell->GetComponent<UiRewardCell>()) {
+        for (UiText* text : {view->txtKey.Get(), view->txtValue.Get()})
+            if (text) {
+                text->SetFontSize(kCellFontSize);
+                text->SetAlignment(engine::ETextAnchor::MIDDLE_CENTER);
+                engine::RectTransform::Of(text->GetGameObject())->SetSizeDelta({200.0f, 80.0f});
+            }
+        view->RefreshUi(RewardShown(reward));
+    }
+    LayOut();
+}
+
+// The cells side by side, centred on the group.
+void UiRewardCellGroup::LayOut()
+{
+    engine::Transform* group = GetTransform();
+    const std::size_t count = group->ChildCount();
+    float x = 0.0f;
+    std::vector<engine::RectTransform*> cells;
+    for (std::size_t i = 0; i < count; ++i)
+        if (auto* cell = engine::RectTransform::Of(group->GetChild(i)->GetGameObject())) {
+            cells.push_back(cell);
+            x += cell->SizeDelta().x;
+        }
+    x = -(x + kCellSpacing * static_cast<float>(cells.empty() ? 0 : cells.size() - 1)) * 0.5f;
+    for (engine::RectTransform* cell : cells) {
+        cell->SetAnchorMin({0.5f, 0.5f});
+        cell->SetAnchorMax({0.5f, 0.5f});
+        cell->SetAnchoredPosition({x + cell->SizeDelta().x * 0.5f, 0.0f});
+        x += cell->SizeDelta().x + kCellSpacing;
+    }
+}
+
+void UiRewardCellGroup::RefreshUi(const RewardList& rewards)
+{
+    Clear();
+    for (const auto& reward : rewards)
+        if (reward)
+            Add(*reward);
+}
+
+int UiRewardCellGroup::Count() const { return static_cast<int>(GetTransform()->ChildCount()); }
+
+// ---- the clear-result panels ----
+
+void UiClearResultChapter::ClearUiRewards()
+{
+    if (UiRewardCellGroup* group = groupReward.Get())
+        group->Clear();
+}
+
+void UiClearResultChapter::RefreshUi(const StageResultData& data)
+{
+    ClearUiRewards();
+    const auto* stage = dynamic_cast<const ChapterStage*>(data.stage.get());
+    if (!stage)
+        return;
+    SetText(txtNormalKill, std::to_string(stage->Logger.NormalKillCount));
+    SetText(txtBossKill, std::to_string(stage->Logger.BossKillCount));
+    const SceneController* scenes = SceneController::HasInstance() ? SceneController::instance() : nullptr;
+    const auto* arg = scenes ? dynamic_cast<const PlayStageSceneArgument*>(scenes->SceneArg().get()) : nullptr;
+    const bool repeat = arg && arg->StageContinueType() == EStageContinueType::REPEAT;
+    SetShown(goNextBtn, !repeat);
+    SetShown(goReplayBtn, repeat);
+    UiRewardCellGroup* group = groupReward.Get();
+    if (stage->StageReward && group)
+        group->Add(*stage->StageReward);
+    const BoostSystem* boosts = BoostSystem::HasInstance() ? BoostSystem::instance() : nullptr;
+    if (const GoldPerKillBoost* boost = boosts ? boosts->GoldPerKill() : nullptr) {
+        SetText(txtBoostConsume, std::to_string(stage->BoostConsume));
+        SetText(txtBoostCharged, std::to_string(boost->ValueCharged));
+        SetText(txtBoostMax, std::to_string(boost->ChargeMax));
+        if (boost->ValueCharged > 0 && stage->KillBonus != 0 && stage->BoostReward && group)
+            group->Add(*stage->BoostReward);
+    }
+}
+
+void UiClearResultChallenge::RefreshUi(const StageResultData& data)
+{
+    const auto* stage = dynamic_cast<const ChallengeStage*>(data.stage.get());
+    if (!stage)
+        return;
+    SetShown(btnNext, stage->Next != nullptr);
+    if (UiProgressStepped* progress = progressStepped.Get())
+        progress->RefreshProgress(stage->Index);
+    if (UiRewardCellGroup* group = rewardGroup.Get())
+        group->RefreshUi(stage->Rewards);
+}
+
+void UiResultDungeonRecharge::RefreshUi(Dungeon* dungeon, std::function<void(EResult)> callback)
+{
+    m_dungeon = dungeon;
+    m_callback = std::move(callback);
+    if (!dungeon)
+        return;
+    SetText(txtPurchase,
+            LocalizeController::ToLocalize("info_popup_dungeon_purchase_2",
+                                           static_cast<long long>(dungeon->ChargeCost()), dungeon->ResetMax,
+                                           dungeon->RemainChargePurchase));
+}
+
+void UiResultDungeonRecharge::OnClickPurchase()
+{
+    if (!m_dungeon)
+        return;
+    const EResult result = m_dungeon->TryChargePurchase();
+    if (result == EResult::SUCCESS)
+        GetGameObject()->SetActive(false);
+    if (m_callback)
+        m_callback(result);
+}
+
+void UiClearResultDungeon::Awake()
+{
+    if (UiResultDungeonRecharge* purchase = panelPurchase.Get())
+        purchase->GetGameObject()->SetActive(false);
+}
+
+void UiClearResultDungeon::ActiveShow(bool bShow)
+{
+    if (UiResultDungeonRecharge* purchase = panelPurchase.Get())
+        purchase->GetGameObject()->SetActive(false);
+    UiClearResult::ActiveShow(bShow);
+}
+
+void UiClearResultDungeon::RefreshUi(const StageResultData& data)
+{
+    const auto* stage = dynamic_cast<const DungeonStage*>(data.stage.get());
+    if (!stage)
+        return;
+    _dungeon = DungeonOf(*stage);
+    if (Localizer* clear = localTxtClear.Get())
+        clear->SetArg(0, stage->StageName());
+    if (UiRewardCellGroup* group = RewardGroup.Get())
+        group->RefreshUi(stage->Rewards);
+    if (!_dungeon)
+        return;
+    if (Localizer* tickets = localTxtRemainTicket.Get())
+        tickets->SetArg(0, _dungeon->RemainTicket);
+    SetShown(btnNext, _dungeon->CanChallenge() != EResult::FAIL_DISABLE_CHARGE);
+}
+
+bool UiClearResultDungeon::PreProcessContinue()
+{
+    UiResultDungeonRecharge* purchase = panelPurchase.Get();
+    if (_dungeon && _dungeon->CanChallenge() == EResult::FAIL_NOT_ENOUGH_TICKET) {
+        if (purchase) {
+            purchase->RefreshUi(_dungeon, engine::BindLive(this, &UiClearResultDungeon::CallbackPurchase));
+            purchase->GetGameObject()->SetActive(true);
+        }
+        return false;
+    }
+    if (purchase)
+        purchase->GetGameObject()->SetActive(false);
+    return true;
+}
+
+void UiClearResultDungeon::CallbackPurchase(EResult ret)
+{
+    if (ret != EResult::SUCCESS || !_dungeon)
+        return;
+    if (Localizer* tickets = localTxtRemainTicket.Get())
+        tickets->SetArg(0, _dungeon->RemainTicket);
+}
+
+void UiResultGradeFinal::RefreshUi(const Stage& stage)
+{
+    const auto* grade = dynamic_cast<const GradeChallengeStage*>(&stage);
+    if (grade)
+        SetText(txtGrade, std::string(engine::EnumName(grade->RowGrade.UpgradeGrade)));
+}
+
+void UiResultGradeStep::RefreshUi(const Stage& stage)
+{
+    if (UiRewardCellGroup* group = rewardGroup.Get())
+        group->RefreshUi(stage.Rewards);
+}
+
+void UiClearResultGrade::RefreshUi(const StageResultData& data)
+{
+    auto* stage = dynamic_cast<GradeChallengeStage*>(data.stage.get());
+    if (!stage)
+        return;
+    UiResultGradeStep* sub = subStageResult.Get();
+    UiResultGradeFinal* final = finalStageResult.Get();
+    const bool isFinal = stage->Row.StageType == EStageType::FINAL;
+    if (sub)
+        sub->GetGameObject()->SetActive(!isFinal);
+    if (final)
+        final->GetGameObject()->SetActive(isFinal);
+    KorvanePlayer* player = KorvanePlayer::Player();
+    if (isFinal) {
+        if (player && player->UpdateGrade(stage->RowGrade.UpgradeGrade) == EResult::SUCCESS && final)
+            final->RefreshUi(*stage);
+        return;
+    }
+    if (!stage->TryReceiveReward())
+        return;
+    if (player && player->GradeChallengeSys() && NetworkController::HasInstance())
+        NetworkController::instance()->Save(*player->GradeChallengeSys());
+    if (sub)
+        sub->RefreshUi(*stage);
+}
+
+void UiClearResultDefault::RefreshUi(const StageResultData& data)
+{
+    const Stage* stage = data.stage.get();
+    if (!stage)
+        return;
+    SetText(txtAmount,
+            stage->Rewards.empty() || !stage->Rewards.front() ? std::string()
+                                                              : std::to_string(stage->Rewards.front()->Value));
+}
+
+// ---- UiResultPopup ----
+
+void UiResultPopup::OnAwakeInit()
+{
+    SetShown(ClearPanel, false);
+    SetShown(DefeatPanel, false);
+    SetShown(btnReplay, false);
+    SetShown(btnRetry, false);
+    _clearResultDic.clear();
+    for (const ClearResultByChallengeType& entry : uiClearResultList)
+        _clearResultDic.emplace(entry.type, entry.uiClearResult);
+}
+
+void UiResultPopup::HideAllUiClearResult()
+{
+    for (auto& [type, panel] : _clearResultDic)
+        if (UiClearResult* live = panel.Get())
+            live->ActiveShow(false);
+}
+
+void UiResultPopup::RefreshUi()
+{
+    HideAllUiClearResult();
+    if (!m_data)
+        return;
+    const bool clear = m_data->clearType == EGameClearType::CLEAR;
+    SetText(txtResult, std::string(engine::EnumName(m_data->clearType)));
+    SetShown(ClearPanel, clear);
+    SetShown(DefeatPanel, !clear);
+    if (!clear)
+        SetText(txtDefeat, m_data->clearType == EGameClearType::TIME_OVER ? TimeOverText : DeathText);
+    SetShown(btnContinue, clear);
+    SetShown(btnReplay, false);
+    SetShown(btnRetry, !clear);
+    _stageCleared = m_data->stage;
+    _activeResult = nullptr;
+    if (const auto found = _clearResultDic.find(EChallengeType::DEFAULT); found != _clearResultDic.end())
+        _activeResult = found->second;
+    if (_stageCleared)
+        if (const auto found = _clearResultDic.find(_stageCleared->ChallengeType); found != _clearResultDic.end())
+            _activeResult = found->second;
+    if (UiClearResult* active = _activeResult.Get(); clear && active) {
+        active->ActiveShow(true);
+        active->RefreshUi(*m_data);
+    }
+}
+
+void UiResultPopup::Clear()
+{
+    SetShown(ClearPanel, false);
+    SetShown(DefeatPanel, false);
+}
+
+void UiResultPopup::OnContinueBtnClick()
+{
+    if (!m_data || m_data->clearType != EGameClearType::CLEAR)
+        return;
+    if (UiClearResult* active = _activeResult.Get(); active && !active->PreProcessContinue())
+        return;
+    GameManager::ChangeGameState(EGameState::ON_CHANGE_STATE_CUT_SCENE);
+    UiPopup::HidePopup(this);
+}
+
+void UiResultPopup::OnRetryBtnClick()
+{
+    GameManager::ChangeGameState(EGameState::ON_CHANGE_STATE_CUT_SCENE);
+    UiPopup::HidePopup(this);
+}
+
+void UiResultPopup::OnReplayBtnClick() { OnRetryBtnClick(); }
+
+void UiResultPopup::OnHomeBtnClick()
+{
+    GameManager::GameFinish();
+    UiPopup::HidePopup(this);
+}
+
+void UiResultPopup::CollectReferences(References& out) const
+{
+    out.emplace_back("txtResult", txtResult.Get());
+    out.emplace_back("ClearPanel", ClearPanel.Get());
+    out.emplace_back("DefeatPanel", DefeatPanel.Get());
+    out.emplace_back("btnContinue", btnContinue.Get());
+}
+
+} // namespace korvane

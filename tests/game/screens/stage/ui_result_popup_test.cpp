@@ -1,0 +1,224 @@
+// The result popup built from its template: the defeat panel, the clear-result panel of the stage's
+// challenge type (the DEFAULT one for the others), the chapter panel's kills and reward cells,
+// and the dungeon panel's next button and ticket refill offer.
+#include "game/screens/stage/ui_result_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/game_object.h"
+#include "engine/reactive/reactive_property.h"
+#include "engine/runtime/headless_runner.h"
+#include "game/player/condition/player_level_require_condition.h"
+#include "game/player/korvane_player.h"
+#include "game/progression/challenges/challenge.h"
+#include "game/progression/chapters/chapter_stage.h"
+#include "game/progression/dungeons/dungeon.h"
+#include "game/progression/dungeons/dungeon_system.h"
+#include "game/progression/grades/grade_challenge.h"
+#include "game/screens/stage/stage_popups.h"
+#include "game/tables/rows/row_challenge.h"
+#include "game/tables/rows/row_dungeon.h"
+#include "game/tables/rows/row_grade.h"
+#include "game/tables/rows/row_stage.h"
+#include "game/tables/tables.h"
+#include "game/ui/build/ui_widgets.h"
+#include "game/ui/ui_controller.h"
+
+namespace korvane {
+namespace {
+
+Vessa::RowStage StageRow(std::string key, std::string tag = "")
+{
+    return Vessa::RowStage(std::move(key), "", "", {}, "", std::move(tag), 1, 1, {}, {}, EStageType::REPEAT, 60, "",
+                           {"gold"}, {150}, "gold", 0, 0);
+}
+
+class ResultPopupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        runner = std::make_unique<engine::HeadlessRunner>();
+        PlayerLevelRequireCondition::BindLevel(&level);
+        ASSERT_TRUE(Vessa::Tables::Stage().Load({StageRow("vault_1", "vault"), StageRow("m_1")}).ok);
+        ASSERT_TRUE(Vessa::Tables::Dungeon()
+                        .Load({Vessa::RowDungeon("vault", "", "", "", ERequireCondition::PLAYERLEVEL, 1, "", "vault", 0,
+                                                 2, 5, "dia", {50, 100}, 2)})
+                        .ok);
+        player = engine::GameObject::Create("KorvanePlayer")->AddComponent<KorvanePlayer>();
+        dungeon = player->NewDungeons().Dungeons().at(0).get();
+        UiController::RegisterTemplates(engine::AssetStore::Main());
+        RegisterStageScreenTemplates(engine::AssetStore::Main());
+        canvas = ui::Build(ui::Canvas("Screen", 0));
+        engine::GameObject* root =
+            engine::AssetStore::Main().Instantiate(stage_address::kResultPopup, canvas->GetTransform());
+        ASSERT_NE(root, nullptr);
+        popup = root->GetComponent<UiResultPopup>();
+        ASSERT_NE(popup, nullptr);
+    }
+    void TearDown() override
+    {
+        runner.reset();
+        PlayerLevelRequireCondition::BindLevel(nullptr);
+        EXPECT_TRUE(Vessa::Tables::Dungeon().Load({}).ok);
+        EXPECT_TRUE(Vessa::Tables::Stage().Load({}).ok);
+    }
+
+    void Show(std::shared_ptr<Stage> stage, EGameClearType type = EGameClearType::CLEAR)
+    {
+        popup->ShowWithData(ViewData(std::make_shared<StageResultData>(StageResultData{std::move(stage), type})), true);
+        runner->Step(1);
+    }
+    static bool Shown(const char* path)
+    {
+        engine::GameObject* object = engine::GameObject::Find(path);
+        return object && object->ActiveInHierarchy();
+    }
+    static std::string TextOf(const char* path)
+    {
+        engine::GameObject* object = engine::GameObject::Find(path);
+        return object ? object->GetComponent<UiText>()->ParsedText() : std::string("(none)");
+    }
+
+    std::unique_ptr<engine::HeadlessRunner> runner;
+    engine::ReactiveProperty<int> level{1};
+    KorvanePlayer* player = nullptr;
+    Dungeon* dungeon = nullptr;
+    engine::GameObject* canvas = nullptr;
+    UiResultPopup* popup = nullptr;
+};
+
+TEST_F(ResultPopupTest, ADefeatShowsTheDefeatPanelAndNoClearPanel)
+{
+    Show(std::make_shared<Stage>(*Vessa::Tables::Stage().Get("m_1"), EChallengeType::CHAPTER),
+         EGameClearType::TIME_OVER);
+    EXPECT_EQ(TextOf("popupResult/txtResult"), "TIME_OVER");
+    EXPECT_TRUE(Shown("popupResult/DefeatPanel"));
+    EXPECT_EQ(TextOf("DefeatPanel/txtDefeat"), "Out of time.");
+    EXPECT_FALSE(Shown("popupResult/ClearPanel"));
+    EXPECT_FALSE(Shown("ClearPanel/panelChapter"));
+    EXPECT_TRUE(Shown("popupResult/btnRetry"));
+    EXPECT_FALSE(Shown("popupResult/btnContinue"));
+}
+
+TEST_F(ResultPopupTest, AStageKindWithoutAPanelOfItsOwnShowsTheDefaultAmount)
+{
+    auto stage = std::make_shared<Stage>(*Vessa::Tables::Stage().Get("m_1"), EChallengeType::MISSION);
+    stage->Rewards.clear();
+    Show(stage);
+    ASSERT_TRUE(Shown("ClearPanel/panelDefault"));
+    EXPECT_EQ(TextOf("panelDefault/txtAmount"), "") << "no reward, no amount";
+    EXPECT_TRUE(Shown("popupResult/btnContinue"));
+
+    auto paid = std::make_shared<Stage>(*Vessa::Tables::Stage().Get("m_1"), EChallengeType::EVENT);
+    paid->Rewards = {RewardContainer::Create(EItemType::CURRENCY, "gold", 150, false)};
+    Show(paid);
+    EXPECT_EQ(TextOf("panelDefault/txtAmount"), "150");
+    EXPECT_FALSE(Shown("ClearPanel/panelChapter"));
+}
+
+TEST_F(ResultPopupTest, AChapterClearShowsItsKillsAndItsRewardCells)
+{
+    auto stage = std::make_shared<ChapterStage>(*Vessa::Tables::Stage().Get("m_1"));
+    stage->Logger.NormalKillCount = 12;
+    stage->Logger.BossKillCount = 1;
+    stage->StageReward = RewardContainer::Create(EItemType::CURRENCY, "gold", 186, false);
+    stage->BoostReward = RewardContainer::Create(EItemType::CURRENCY, "gold", 93, true);
+    stage->KillBonus = 93;
+    Show(stage);
+    ASSERT_TRUE(Shown("ClearPanel/panelChapter"));
+    EXPECT_EQ(TextOf("panelChapter/txtNormalKill"), "12");
+    EXPECT_EQ(TextOf("panelChapter/txtBossKill"), "1");
+    auto* chapter = dynamic_cast<UiClearResultChapter*>(popup->ActiveResult());
+    ASSERT_NE(chapter, nullptr);
+    // No gold boost holds charge here: the kill gold alone.
+    EXPECT_EQ(chapter->groupReward->Count(), 1);
+    EXPECT_TRUE(Shown("popupResult/btnContinue")) << "a run played once goes on to the next stage";
+    EXPECT_FALSE(Shown("popupResult/btnReplay"));
+
+    // Shown again, the cells are the new data's, not added to the old ones.
+    Show(std::make_shared<ChapterStage>(*Vessa::Tables::Stage().Get("m_1")));
+    EXPECT_EQ(chapter->groupReward->Count(), 0);
+}
+
+TEST_F(ResultPopupTest, ADungeonHidesNextWhenNoTicketNorRefillRemainsAndOffersARefillOnContinue)
+{
+    const std::shared_ptr<Stage> floor = dungeon->Stages.at(0);
+    struct Case {
+        int tickets;
+        int purchases;
+        bool next;
+    };
+    for (const Case& c : {Case{1, 0, true}, Case{0, 2, true}, Case{0, 0, false}}) {
+        SCOPED_TRACE(std::to_string(c.tickets) + " tickets, " + std::to_string(c.purchases) + " purchases");
+        dungeon->RemainTicket = c.tickets;
+        dungeon->RemainChargePurchase = c.purchases;
+        Show(floor);
+        ASSERT_TRUE(Shown("ClearPanel/panelDungeon"));
+        EXPECT_EQ(Shown("popupResult/btnContinue"), c.next);
+        EXPECT_FALSE(Shown("panelDungeon/panelPurchase"));
+    }
+
+    // Out of tickets with refills left: continue offers the refill and the popup stays.
+    dungeon->RemainTicket = 0;
+    dungeon->RemainChargePurchase = 2;
+    Show(floor);
+    popup->OnContinueBtnClick();
+    EXPECT_TRUE(Shown("panelDungeon/panelPurchase"));
+    EXPECT_TRUE(popup->GetGameObject()->ActiveInHierarchy());
+}
+
+TEST_F(ResultPopupTest, AChallengeClearShowsItsProgressAndRewardsAndNextWhileAStageFollows)
+{
+    const Vessa::RowChallenge challenge;
+    auto last = std::make_shared<ChallengeStage>(*Vessa::Tables::Stage().Get("m_1"), challenge, 2, [] {});
+    last->Rewards = {RewardContainer::Create(EItemType::CURRENCY, "gold", 400, false),
+                     RewardContainer::Create(EItemType::CURRENCY, "dia", 30, false)};
+    Show(last);
+    ASSERT_TRUE(Shown("ClearPanel/panelChallenge"));
+    auto* panel = dynamic_cast<UiClearResultChallenge*>(popup->ActiveResult());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->progressStepped->CurStep(), 2.0f);
+    EXPECT_EQ(panel->rewardGroup->Count(), 2);
+    EXPECT_FALSE(Shown("popupResult/btnContinue")) << "the challenge's last stage";
+
+    auto first = std::make_shared<ChallengeStage>(*Vessa::Tables::Stage().Get("m_1"), challenge, 1, [] {});
+    first->Next = last.get();
+    Show(first);
+    EXPECT_TRUE(Shown("popupResult/btnContinue"));
+    EXPECT_EQ(panel->rewardGroup->Count(), static_cast<int>(first->Rewards.size())) << "the new stage's rewards only";
+}
+
+TEST_F(ResultPopupTest, AGradeFinalStageRaisesTheGradeAndASubStageGrantsItsRewardOnce)
+{
+    Vessa::RowGrade grade;
+    grade.UpgradeGrade = EUserGrade::E4;
+    Vessa::RowStage finalRow = StageRow("grd_3");
+    finalRow.StageType = EStageType::FINAL;
+    Show(std::make_shared<GradeChallengeStage>(finalRow, grade, 2));
+    ASSERT_TRUE(Shown("ClearPanel/panelGrade"));
+    EXPECT_TRUE(Shown("panelGrade/finalStageResult"));
+    EXPECT_FALSE(Shown("panelGrade/subStageResult"));
+    EXPECT_EQ(TextOf("finalStageResult/txtGrade"), "E4");
+    EXPECT_EQ(player->Grade().Value(), EUserGrade::E4);
+
+    auto step = std::make_shared<GradeChallengeStage>(*Vessa::Tables::Stage().Get("m_1"), grade, 0);
+    step->Rewards = {RewardContainer::Create(EItemType::CURRENCY, "gold", 400, false)};
+    step->SetClear(true);
+    Show(step);
+    EXPECT_TRUE(Shown("panelGrade/subStageResult"));
+    EXPECT_FALSE(Shown("panelGrade/finalStageResult"));
+    auto* sub = engine::GameObject::Find("panelGrade/subStageResult")->GetComponent<UiResultGradeStep>();
+    EXPECT_EQ(sub->rewardGroup->Count(), 1);
+    EXPECT_TRUE(step->IsRewarded);
+    // Shown again: already received, nothing granted nor redrawn.
+    sub->rewardGroup->Clear();
+    Show(step);
+    EXPECT_EQ(sub->rewardGroup->Count(), 0);
+}
+
+} // namespace
+} // namespace korvane
