@@ -208,8 +208,17 @@ void TutorialController::SetActiveInputs(bool enable)
         detector->SetEnableDetection(enable);
     for (DragDetectionInRect* detector : FindOnActiveObjects<DragDetectionInRect>())
         detector->SetEnableDetection(enable);
-    for (engine::ScrollRect* scroll : FindOnActiveObjects<engine::ScrollRect>())
-        scroll->SetEnabled(enable);
+    if (enable) {
+        for (const auto& ref : m_blockedScrolls)
+            if (engine::ScrollRect* scroll = ref.Get())
+                scroll->SetEnabled(true);
+        m_blockedScrolls.clear();
+    } else {
+        for (engine::ScrollRect* scroll : engine::Object::FindObjectsOfType<engine::ScrollRect>()) {
+            m_blockedScrolls.emplace_back(scroll);
+            scroll->SetEnabled(false);
+        }
+    }
     if (enable)
         RestoreGraphics();
     else

@@ -33,6 +33,7 @@ class GameObject;
 class Graphic;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Transform;
 } // namespace engine
 
@@ -131,6 +132,9 @@ private:
     // Each blocked graphic with the raycast flag it had before; made at initialisation.
     std::vector<std::pair<engine::Ref<engine::Graphic>, bool>> _graphicAll;
     bool m_graphicMapMade = false;
+    // The scroll views blocking turned off; restoring turns on these only (a screen may keep one
+    // off for good, as the lobby's pager does).
+    std::vector<engine::Ref<engine::ScrollRect>> m_blockedScrolls;
     std::vector<engine::Connection> m_activations;
     bool _bPaused = false;
     TutorialSystem* _sys = nullptr;

@@ -208,17 +208,21 @@ TEST_F(TutorialControllerTest, RestoringGivesEachGraphicItsOwnFlagAndLeavesTheIg
     (void)first;
 }
 
-TEST_F(TutorialControllerTest, ScrollViewsAndRaycastersAreOffWhileASequenceRunsAndOnAgainAfter)
+TEST_F(TutorialControllerTest, ScrollViewsAreOffWhileASequenceRunsAndTheRaycastersOnAfterIt)
 {
     auto* first = AddSequence("click_vantle");
     engine::GameObject* list = engine::GameObject::Create("list", canvas->GetTransform());
     auto* scroll = list->AddComponent<engine::ScrollRect>();
+    engine::GameObject* pager = engine::GameObject::Create("pager", canvas->GetTransform());
+    auto* keptOff = pager->AddComponent<engine::ScrollRect>();
+    keptOff->SetEnabled(false); // a screen keeps it off for good
     auto* raycaster = canvas->GetComponent<engine::GraphicRaycaster>();
     controller->Initialize();
     EXPECT_FALSE(scroll->Enabled());
     raycaster->SetEnabled(false); // as a step's track does
     first->ForceComplete();
     EXPECT_TRUE(scroll->Enabled());
+    EXPECT_FALSE(keptOff->Enabled());
     EXPECT_TRUE(raycaster->Enabled());
 }
 
