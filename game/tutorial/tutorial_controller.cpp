@@ -49,6 +49,12 @@ template <class F> void TutorialController::ForEachSequence(F&& f) const
 
 void TutorialController::Awake() { DestroyIfDuplicate(); }
 
+void TutorialController::OnDestroy()
+{
+    m_activations.clear();
+    m_pendingCompleted.Disconnect();
+}
+
 void TutorialController::UseCanvas(UiTutorialCanvas& canvas)
 {
     tutorialCanvas = canvas.GetGameObject();

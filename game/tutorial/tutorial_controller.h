@@ -111,6 +111,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
 private:
@@ -128,14 +129,15 @@ private:
     template <class F> void ForEachSequence(F&& f) const;
 
     engine::Ref<TutorialSequence> _pendingSequence;
-    engine::Connection m_pendingCompleted;
+    engine::ScopedConnection m_pendingCompleted;
     // Each blocked graphic with the raycast flag it had before; made at initialisation.
     std::vector<std::pair<engine::Ref<engine::Graphic>, bool>> _graphicAll;
     bool m_graphicMapMade = false;
     // The scroll views blocking turned off; restoring turns on these only (a screen may keep one
     // off for good, as the lobby's pager does).
     std::vector<engine::Ref<engine::ScrollRect>> m_blockedScrolls;
-    std::vector<engine::Connection> m_activations;
+    // Scoped: a sequence that outlives the controller no longer calls it.
+    std::vector<engine::ScopedConnection> m_activations;
     bool _bPaused = false;
     TutorialSystem* _sys = nullptr;
     bool _bInit = false;

@@ -32,8 +32,6 @@ WaitButtonClickProcessor::WaitButtonClickProcessor(engine::Behaviour* owner, UiB
     });
 }
 
-WaitButtonClickProcessor::~WaitButtonClickProcessor() { m_click.Disconnect(); }
-
 DeployDiceFormationProcessor::DeployDiceFormationProcessor(engine::Behaviour* owner, std::string diceKey,
                                                            engine::Vector2 coord, Formation* formation) :
       TutorialProcessor(owner),
@@ -60,8 +58,6 @@ DeployDiceFormationProcessor::DeployDiceFormationProcessor(engine::Behaviour* ow
     if (formation)
         m_formationUpdates = formation->onUpdated.Add([this](Formation& updated) { OnFormationUpdated(updated); });
 }
-
-DeployDiceFormationProcessor::~DeployDiceFormationProcessor() { m_formationUpdates.Disconnect(); }
 
 void DeployDiceFormationProcessor::OnFormationUpdated(Formation& formation)
 {

@@ -47,11 +47,10 @@ class WaitButtonClickProcessor : public TutorialProcessor {
 public:
     // Makes the button pressable and completes at its next click.
     WaitButtonClickProcessor(engine::Behaviour* owner, UiButton* button);
-    ~WaitButtonClickProcessor() override;
 
 private:
     engine::Ref<UiButton> _targetBtn;
-    engine::Connection m_click;
+    engine::ScopedConnection m_click;
 };
 
 class DeployDiceFormationProcessor : public TutorialProcessor {
@@ -61,7 +60,6 @@ public:
     // that key at the destination.
     DeployDiceFormationProcessor(engine::Behaviour* owner, std::string diceKey, engine::Vector2 coord,
                                  Formation* formation);
-    ~DeployDiceFormationProcessor() override;
 
     GridCoordinate DestCoord() const { return _destCoord; }
     UiGridSlot* SourceSlot() const { return m_sourceSlot.Get(); }
@@ -75,7 +73,7 @@ private:
     engine::Ref<UiGridSlot> m_sourceSlot;
     engine::Ref<UiFormationSlot> _destSlot;
     Formation* _targetFormation = nullptr;
-    engine::Connection m_formationUpdates;
+    engine::ScopedConnection m_formationUpdates;
 };
 
 } // namespace korvane

@@ -267,6 +267,18 @@ TEST_F(TutorialControllerTest, WhileASequenceRunsTheCameraIsStackedAndTheElement
     EXPECT_EQ(popIn->LocalScale(), (engine::Vector3{0.0f, 0.0f, 0.0f}));
 }
 
+TEST_F(TutorialControllerTest, ASequenceThatOutlivesTheControllerNoLongerCallsIt)
+{
+    auto* first = AddSequence("click_vantle");
+    AddSequence("other");
+    controller->Initialize();
+    engine::Object::Destroy(controller->GetGameObject());
+    runner->Step(); // freed at the frame's end
+    first->ForceComplete();
+    first->SetActive(true, true);
+    SUCCEED();
+}
+
 TEST_F(TutorialControllerTest, ADisabledTutorialNeitherInitialisesNorActivates)
 {
     AddSequence("click_vantle");
