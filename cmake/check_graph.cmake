@@ -29,6 +29,7 @@ set(_korvane_layers
   "player: game/player"
   "battle: game/battle game/skills"
   "screens: game/screens"
+  "tutorial: game/tutorial"
   "startup: game/startup"
   "programs: app tools"
   "tests: tests bench")

@@ -9,6 +9,12 @@
 namespace engine::codec {
 namespace {
 
+struct Vector2Form {
+    float x = 0.0f;
+    float y = 0.0f;
+    ENGINE_JSON_FIELDS(x, y)
+};
+
 struct Vector3Form {
     float x = 0.0f;
     float y = 0.0f;
@@ -52,6 +58,29 @@ struct GradientForm {
 };
 
 } // namespace
+
+void JsonCodec<Vector2>::Write(Json& out, const Vector2& value)
+{
+    JsonCodec<Vector2Form>::Write(out, Vector2Form{value.x, value.y});
+}
+
+bool JsonCodec<Vector2>::Read(const Json& in, Vector2& value, JsonReadError& error)
+{
+    if (in.is_array()) {
+        if (in.size() != 2)
+            return detail::Fail("a 2D vector array has 2 numbers", error);
+        std::vector<float> parts;
+        if (!JsonCodec<std::vector<float>>::Read(in, parts, error))
+            return false;
+        value = Vector2(parts[0], parts[1]);
+        return true;
+    }
+    Vector2Form form{value.x, value.y};
+    if (!JsonCodec<Vector2Form>::Read(in, form, error))
+        return false;
+    value = Vector2(form.x, form.y);
+    return true;
+}
 
 void JsonCodec<Vector3>::Write(Json& out, const Vector3& value)
 {

@@ -1,4 +1,5 @@
 // JSON forms of the maths types settings assets hold:
+//   Vector2         {"x": 1, "y": 0.5} (a missing member keeps its value) or [x, y]; written as the object;
 //   Vector3         {"x": 1, "y": 0.5, "z": 0} (a missing member keeps its value) or [x, y] / [x, y, z]
 //                   (z 0 when left out); written as the object;
 //   Color           {"r": 1, "g": 0.5, "b": 0, "a": 1} (a missing channel is 0) or [r, g, b] / [r, g, b, a]
@@ -16,6 +17,11 @@
 #include "engine/math/vector.h"
 
 namespace engine::codec {
+
+template <> struct JsonCodec<Vector2> {
+    static void Write(Json& out, const Vector2& value);
+    static bool Read(const Json& in, Vector2& value, JsonReadError& error);
+};
 
 template <> struct JsonCodec<Vector3> {
     static void Write(Json& out, const Vector3& value);

@@ -22,6 +22,11 @@ std::shared_ptr<Material> DefaultMaterial()
 
 Graphic::Graphic() { RectTransform::Of(GetGameObject()); }
 
+std::vector<Graphic*> Graphic::FindAll(bool includeInactive)
+{
+    return Object::FindObjectsOfType<Graphic>(includeInactive);
+}
+
 void Graphic::Awake() { ui_detail::EnsureRegistered(); }
 
 void Graphic::OnDestroy() { m_fade.Kill(); }

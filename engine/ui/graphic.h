@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/math/color.h"
@@ -25,6 +26,11 @@ class Graphic : public Behaviour {
 public:
     // Adds the object's RectTransform when it has none, so templates can place it at once.
     Graphic();
+
+    // Every graphic of the loaded objects in scene order: the active and enabled ones, or with
+    // includeInactive every one (input blocking records and restores the inactive ones too, so a
+    // panel shown during a block comes back with its own flags).
+    static std::vector<Graphic*> FindAll(bool includeInactive = false);
 
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }

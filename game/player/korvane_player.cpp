@@ -371,6 +371,12 @@ ShopSystem& KorvanePlayer::InitializeShop()
     return *m_shop;
 }
 
+TutorialSystem& KorvanePlayer::MakeTutorialSys()
+{
+    m_tutorial = std::make_unique<TutorialSystem>();
+    return *m_tutorial;
+}
+
 SpecialAbilitySystem& KorvanePlayer::MakeSpecialAbilitySys()
 {
     m_specialAbilities = std::make_unique<SpecialAbilitySystem>(m_level, [this] {

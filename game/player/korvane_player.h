@@ -35,6 +35,7 @@
 #include "game/player/player_load_steps.h"
 #include "game/player/records/pass_through_record.h"
 #include "game/player/special_ability/special_ability_system.h"
+#include "game/player/tutorial/tutorial_system.h"
 #include "game/progression/account_rewards/account_level_reward_system.h"
 #include "game/progression/ads/ads_system.h"
 #include "game/progression/boosts/boost_system.h"
@@ -143,6 +144,9 @@ public:
     // The shop's gacha leaves out the dice kinds the player has not unlocked.
     ShopSystem& InitializeShop();
     SpecialAbilitySystem& MakeSpecialAbilitySys();
+    // The tutorial's saved record of completed sequences, once its load step ran (none before).
+    TutorialSystem* TutorialSys() const { return m_tutorial.get(); }
+    TutorialSystem& MakeTutorialSys();
 
     // A cleared stage reaches the chain systems: the boss challenges see every cleared stage
     // first, then a GRADE stage goes to the grade challenges and a CHAPTER stage to the chapters.
@@ -290,6 +294,7 @@ private:
     std::unique_ptr<MissionSystem> m_missions;
     ShopSystem* m_shop = nullptr;
     std::unique_ptr<SpecialAbilitySystem> m_specialAbilities;
+    std::unique_ptr<TutorialSystem> m_tutorial;
     std::vector<IJsonSerializable<>*> m_serializableSystems;
     std::vector<ETableName> m_loadedSteps;
     bool m_initialized = false;

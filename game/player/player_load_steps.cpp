@@ -29,6 +29,7 @@ IJsonSerializable<>& Ads(KorvanePlayer& player) { return player.NewAds(); }
 IJsonSerializable<>& Missions(KorvanePlayer& player) { return player.NewMissions(); }
 IJsonSerializable<>& Shop(KorvanePlayer& player) { return player.InitializeShop(); }
 IJsonSerializable<>& SpecialAbilities(KorvanePlayer& player) { return player.MakeSpecialAbilitySys(); }
+IJsonSerializable<>& Tutorial(KorvanePlayer& player) { return player.MakeTutorialSys(); }
 
 // The load steps, in start-up order. The order is part of the game: a system may read the systems
 // of earlier steps while it is built or loaded (the dice kinds read the owned dice, formations
@@ -62,7 +63,7 @@ constexpr PlayerLoadStep kSteps[] = {
     {ETableName::SpecialAbility, SpecialAbilities},
     {ETableName::Ads, Ads},
     {ETableName::Mission, Missions},
-    {ETableName::Tutorial, Keep<ETableName::Tutorial>},
+    {ETableName::Tutorial, Tutorial},
 };
 
 constexpr ETableName kLocalLoadOrder[] = {

@@ -35,6 +35,8 @@
 #include "game/startup/entry_screen.h"
 #include "game/startup/stage_launch.h"
 #include "game/tables/tables.h"
+#include "game/tutorial/tutorial_tracks.h"
+#include "game/tutorial/ui_tutorial_canvas.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/kit/item_amounts.h"
 #include "game/ui/ui_controller.h"
@@ -212,6 +214,8 @@ void InstallItemAmounts()
 
 void RegisterGameScenes()
 {
+    RegisterTutorialTracks();
+    RegisterTutorialTemplates(engine::AssetStore::Main());
     InstallItemAmounts();
     UiController::RegisterTemplates(engine::AssetStore::Main());
     RegisterLobbyTemplates(engine::AssetStore::Main());

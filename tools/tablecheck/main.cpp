@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "game/tutorial/tutorial_tracks.h"
 #include "tools/tablecheck/built_data_set.h"
 #include "tools/tablecheck/table_check.h"
 
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
     }
     if (dir.empty())
         return Usage();
+    // The timelines name the game's own track types beside the engine's.
+    korvane::RegisterTutorialTracks();
     std::vector<korvane::tablecheck::Issue> issues;
     if (built) {
         korvane::tablecheck::DataSet data = korvane::tablecheck::LoadBuiltDataSet(dir, issues);

@@ -213,6 +213,32 @@ TEST_F(PlayerLoadTest, ARecordThatDoesNotReadStopsTheStartUpAndIsKeptByteForByte
     }
 }
 
+TEST_F(PlayerLoadTest, ATutorialRecordThatDoesNotReadStopsTheStartUpAndEveryRecordIsKept)
+{
+    const char* text = R"({"SeqData":[{"Key":"click_vantle","IsComplete":"yes"}]})";
+    auto seeded = EveryTable();
+    seeded["Tutorial"] = text;
+    BootOver(seeded);
+    ASSERT_TRUE(StepUntil([] { return !PopupKeys().empty(); }));
+    EXPECT_EQ(PopupKeys(), (std::vector<std::string>{kNotice + "|notice_save_unreadable"}));
+    EXPECT_NE(NoticeText().find("Tutorial"), std::string::npos) << NoticeText();
+    EXPECT_EQ(Player().UnreadableTable(), ETableName::Tutorial);
+    Player().AddLevelExp(30);
+    StepSeconds(1.0);
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);
+    // The missions and the features load before the tutorial and move their records as at any
+    // start; every other record, the unreadable one among them, stays as it was stored.
+    auto onDisk = Tables(store.OnDisk());
+    for (const char* moved : {"Mission", "Feature"}) {
+        onDisk.erase(moved);
+        seeded.erase(moved);
+    }
+    EXPECT_EQ(onDisk, seeded);
+    for (const std::string& copy : store.OtherFiles())
+        std::filesystem::remove(store.Folder() / copy);
+}
+
 TEST_F(PlayerLoadTest, TheLoadInOneCallDoesNothingAfterTheStartUp)
 {
     BootOver(EveryTable());

@@ -49,6 +49,7 @@
 #include "game/tables/rows/row_slot_gacha.h"
 #include "game/tables/rows/row_stage.h"
 #include "game/tables/tables.h"
+#include "game/tutorial/ui_tutorial_canvas.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_reward_popup.h"
 #include "game/ui/ui_shared_popups.h"
@@ -273,6 +274,14 @@ const FormationEffect& SampleEffect()
     return effect;
 }
 
+// A deployment step's guide text with the highlight on the board's centre.
+void TutorialCanvasSample(engine::GameObject* root)
+{
+    if (auto* canvas = root->GetComponent<UiTutorialCanvas>())
+        if (Localizer* guide = canvas->txtGuide.Get())
+            guide->SetText("Drag the dice onto the centre cell");
+}
+
 // Dice of the shipped tables (loaded from the content folder when no test loaded any), one of each
 // kind in turn at levels 1 to 5; kept for the whole run, as the shown templates point at them.
 const std::vector<DiceClass*>& SampleDice(std::size_t count)
@@ -457,7 +466,7 @@ void SlotEffectGachaGridSample(engine::GameObject* root)
             SetText(cell->TxtDesc, descriptions[i]);
 }
 
-const std::array<TemplateSample, 27> kSamples = {{
+const std::array<TemplateSample, 28> kSamples = {{
     {lobby_address::kTabHome, HomeTexts},
     {lobby_address::kOptionPopup, OptionPopupSample},
     {lobby_address::kLobbyCanvas, LobbyCanvasSample},
@@ -500,6 +509,7 @@ const std::array<TemplateSample, 27> kSamples = {{
     {stage_address::kFilterTabDiceType, FilterTabSample<UiTabViewFilterDiceType>},
     {stage_address::kFilterTabSkillTag, FilterTabSample<UiTabViewFilterSkillTag>},
     {stage_address::kSlotEffectGachaGrid, SlotEffectGachaGridSample},
+    {tutorial_address::kTutorialCanvas, TutorialCanvasSample},
 }};
 
 } // namespace
