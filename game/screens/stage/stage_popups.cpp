@@ -4,13 +4,6 @@
 
 namespace korvane {
 
-void UiFormationPopup::OnVantle()
-{
-    if (IsFormationReady && !IsFormationReady())
-        return;
-    GameManager::ChangeGameState(EGameState::ON_PLAY);
-}
-
 void UiResultPopup::ReloadData()
 {
     if (!m_data)

@@ -1,6 +1,6 @@
 #pragma once
-// The popups of the stage scene: the formation popup whose start button begins the stage once the
-// active formation is ready, the result popup (continue, retry, replay, home) and the pause popup.
+// The popups of the stage scene: the result popup (continue, retry, replay, home) and the pause
+// popup; the formation editor is in ui_formation_popup.h.
 
 #include <functional>
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "game/battle/stage/stage_view.h"
+#include "game/screens/stage/ui_formation_popup.h"
 #include "game/ui/ui_popup.h"
 #include "game/ui/ui_popup_databased.h"
 #include "game/ui/ui_text.h"
@@ -24,15 +25,6 @@ inline constexpr std::string_view kHudAnimator = "Animator/hud.controller";
 
 // A popup with nothing of its own to set up or tear down.
 class UiStagePopup : public UiPopup {};
-
-class UiFormationPopup : public UiStagePopup {
-public:
-    // ON_PLAY when the active formation is ready; otherwise nothing.
-    void OnVantle();
-
-    // Whether the player's active formation can start (a dice on the centre cell).
-    std::function<bool()> IsFormationReady;
-};
 
 class UiResultPopup : public UiPopupDatabased<StageResultData> {
 public:

@@ -27,17 +27,6 @@ ui::Node LabeledButton(const char* name, const char* text, engine::Vector2 ancho
     return ui::Button(name).Label(text).Anchor(anchor).Size(kButtonSize);
 }
 
-ui::Node FormationPopupTemplate()
-{
-    return ui::Popup("popupFormation",
-                     {
-                         ui::Text("txtFormation", "formation").Anchor({0.5f, 0.6f}),
-                         LabeledButton("btnVantle", "Start", {0.5f, 0.3f}),
-                     })
-        .Controller<UiFormationPopup>()
-        .OnClick("btnVantle", &UiFormationPopup::OnVantle);
-}
-
 ui::Node ResultPopupTemplate()
 {
     return ui::Popup("popupResult",
@@ -100,7 +89,7 @@ void RegisterStageScreenTemplates(engine::AssetStore& store)
 {
     SetStageViewLookup([]() -> IStageView* { return UiHud::HasInstance() ? UiHud::instance() : nullptr; });
     ui::RegisterTemplate(store, std::string(stage_address::kHud), HudTemplate);
-    ui::RegisterTemplate(store, std::string(stage_address::kFormationPopup), FormationPopupTemplate);
+    RegisterFormationPopupTemplate(store);
     ui::RegisterTemplate(store, std::string(stage_address::kResultPopup), ResultPopupTemplate);
     ui::RegisterTemplate(store, std::string(stage_address::kPausePopup), PausePopupTemplate);
     RegisterGridTemplates(store);

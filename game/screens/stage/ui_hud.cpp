@@ -9,6 +9,7 @@
 #include "engine/routine/waits.h"
 #include "game/battle/waves/game_manager.h"
 #include "game/battle/waves/stage_controller.h"
+#include "game/player/korvane_player.h"
 #include "game/progression/stages/stage.h"
 #include "game/tables/rows/row_stage.h"
 #include "game/ui/ui_controller.h"
@@ -27,6 +28,18 @@ template <class T> T* OnHud(T* popup, engine::Transform* hud)
     if (popup && !popup->GetTransform()->Parent())
         popup->GetTransform()->SetParent(hud, false);
     return popup;
+}
+// A new opening's data: the player's dice and systems (none without a player).
+std::shared_ptr<FormationPopupData> NewFormationPopupData()
+{
+    auto data = std::make_shared<FormationPopupData>();
+    if (KorvanePlayer* player = KorvanePlayer::Player()) {
+        data->dices = &player->DiceItems();
+        data->formationSys = player->FormationSys();
+        data->slotEffectGachaSys = player->SlotEffectGachaSys();
+        data->coordLockSys = player->CoordLockSys();
+    }
+    return data;
 }
 void SetShown(const engine::Ref<UiText>& text, bool shown)
 {
@@ -70,11 +83,11 @@ void UiHud::ReadyForPlay(const std::shared_ptr<Stage>& stage, std::function<bool
     SetText(txtStageName, stage ? stage->Row.Key : std::string());
     SetText(txtWave, "");
     SetText(txtCaution, "");
+    (void)isFormationReady; // the editor asks the formation itself
     if (UiController* ui = UiController::instance())
-        m_formation = OnHud(ui->ShowPopup<UiFormationPopup>(stage_address::kFormationPopup, EPopupViewType::ORIGIN),
+        m_formation = OnHud(ui->ShowPopup<UiFormationPopup>(stage_address::kFormationPopup, EPopupViewType::ORIGIN,
+                                                            NewFormationPopupData()),
                             GetTransform());
-    if (UiFormationPopup* formation = m_formation.Get())
-        formation->IsFormationReady = std::move(isFormationReady);
     if (UiButton* home = btnHome.Get())
         home->GetGameObject()->SetActive(true);
 }

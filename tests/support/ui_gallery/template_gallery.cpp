@@ -12,12 +12,14 @@
 #include "game/player/dice/dice_info_system.h"
 #include "game/player/formation/formation.h"
 #include "game/player/formation/formation_effect.h"
+#include "game/player/formation/formation_system.h"
 #include "game/player/formation/grid_coords_asset.h"
 #include "game/screens/stage/stage_popups.h"
 #include "game/screens/stage/ui_dice_inventory.h"
 #include "game/screens/stage/ui_filter_view.h"
 #include "game/screens/stage/ui_formation.h"
 #include "game/screens/stage/ui_formation_effect.h"
+#include "game/screens/stage/ui_formation_popup.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
 #include "game/screens/widgets/ui_icon_dice.h"
@@ -88,6 +90,13 @@ void FormationTabSample(engine::GameObject* root)
     tab->UpdateUi(std::make_shared<Formation>(0, GridInfo{7, 3}, 0.6f));
     if (UiFormationGrid* grid = tab->FormationGrid.Get())
         grid->LockCoords({{6, 2}});
+}
+
+// The formation editor over five empty boards: the placing mode turns itself on.
+void FormationPopupSample(engine::GameObject* root)
+{
+    static FormationSystem formations(GridInfo{7, 3});
+    ShowWith<UiFormationPopup>(root, FormationPopupData{nullptr, &formations, nullptr, nullptr});
 }
 
 // A cross of four cells around the centre, drawn as it stands once the wave has settled.
@@ -175,7 +184,7 @@ template <class TView> void FilterTabSample(engine::GameObject* root)
         view->CellDatas()[1]->bSelected.SetValue(true);
 }
 
-const std::array<TemplateSample, 14> kSamples = {{
+const std::array<TemplateSample, 15> kSamples = {{
     {stage_address::kResultPopup,
      [](engine::GameObject* root) {
          ShowWith<UiResultPopup>(root, StageResultData{nullptr, EGameClearType::CLEAR});
@@ -194,6 +203,7 @@ const std::array<TemplateSample, 14> kSamples = {{
     {ui_address::kRewardCell, RewardCellSample},
     {stage_address::kGrid, GridSample},
     {stage_address::kFormationTab, FormationTabSample},
+    {stage_address::kFormationPopup, FormationPopupSample},
     {stage_address::kFormationEffectInfo, FormationEffectSample},
     {stage_address::kDiceInventory, DiceInventorySample},
     {widget_address::kIconDice, IconDiceSample},
