@@ -136,10 +136,9 @@ void UiFormationPopup::OnAwakeInit()
     if (!Anim)
         Anim = GetComponent<engine::Animator>();
     if (UiTabGroup* group = FormationTabGroup.Get()) {
-        group->InitializeFromCurrent(engine::BindLive(this, [](UiFormationPopup& popup, UiTab* tab) {
-                                         popup.OnFormationSelected(tab);
-                                     }),
-                                     false, "", true);
+        group->InitializeFromCurrent(
+            engine::BindLive(this, [](UiFormationPopup& popup, UiTab* tab) { popup.OnFormationSelected(tab); }), false,
+            "", true);
         _uiFormations.clear();
         for (UiTab* tab : group->List())
             if (auto* view = tab ? dynamic_cast<UiFormation*>(tab->view.Get()) : nullptr)
@@ -362,8 +361,8 @@ void UiFormationPopup::ConnectFormationGrid(UiGrid& grid)
 {
     m_gridConnections.emplace_back(grid.onSlotSelected.Add(
         engine::BindLive(this, [](UiFormationPopup& popup, UiGridSlot& slot) { popup.OnSlotSelected(slot); })));
-    m_gridConnections.emplace_back(grid.onSlotUpdated.Add(engine::BindLive(
-        this, [](UiFormationPopup& popup, UiGridSlot& slot) { popup.OnFormationGridUpdated(slot); })));
+    m_gridConnections.emplace_back(grid.onSlotUpdated.Add(
+        engine::BindLive(this, [](UiFormationPopup& popup, UiGridSlot& slot) { popup.OnFormationGridUpdated(slot); })));
     m_gridConnections.emplace_back(grid.onSlotMerged.Add(
         engine::BindLive(this, [](UiFormationPopup& popup, UiGridSlot& kept, UiGridSlot& consumed) {
             popup.OnSlotMerged(kept, consumed);
@@ -804,10 +803,8 @@ engine::Routine UiFormationPopup::AnimSlotEffectChanging(std::vector<GridCoordin
                 ApplySlotEffectOnSlot(grid->GetSlot(cell.Coord), m_roll.effect.get(), true);
         RefreshGachaCell(m_roll.cell.Get());
     } else {
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](GridCoordinate a, GridCoordinate b) { return a.h < b.h; });
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](GridCoordinate a, GridCoordinate b) { return a.v > b.v; });
+        std::stable_sort(entries.begin(), entries.end(), [](GridCoordinate a, GridCoordinate b) { return a.h < b.h; });
+        std::stable_sort(entries.begin(), entries.end(), [](GridCoordinate a, GridCoordinate b) { return a.v > b.v; });
         if (engine::Random::Range(0, 2) == 1 && !entries.empty())
             CollectionExtension::Shuffle(entries, 1);
         co_await AnimRun(std::move(entries), curve);

@@ -44,7 +44,8 @@ template <class Derived, class Base, class Field> constexpr Field Derived::*Inhe
 
 ui::Node Look(const char* name, engine::Color color, const char* text)
 {
-    return ui::Image(name).Stretch().Color(color).Child(ui::Text("txtLabel", text).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER));
+    return ui::Image(name).Stretch().Color(color).Child(
+        ui::Text("txtLabel", text).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER));
 }
 
 ui::Node FormationTab(int index)
@@ -111,17 +112,17 @@ ui::Node InventoryPanel()
 // The gacha cells in one row, and the ticket counter under them.
 ui::Node SlotEffectPanel()
 {
-    ui::Node grid = ui::GridLayout("uiSlotBuffGrid", {kGachaCellSize, kGachaCellSize})
-                        .Stretch()
-                        .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER)
-                        .After([](ui::BuildContext& context, engine::GameObject& object) {
-                            UiGrid* grid = MakeSlotEffectGrid(object);
-                            ui::Node::BindInto(context, object, *grid,
-                                               ui::References<UiGrid>{
-                                                   ui::CellTemplate(std::string(stage_address::kGridSlot),
-                                                                    &UiGrid::GridSlot),
-                                                   {".", &UiGrid::GridLayoutGroup}});
-                        });
+    ui::Node grid =
+        ui::GridLayout("uiSlotBuffGrid", {kGachaCellSize, kGachaCellSize})
+            .Stretch()
+            .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER)
+            .After([](ui::BuildContext& context, engine::GameObject& object) {
+                UiGrid* grid = MakeSlotEffectGrid(object);
+                ui::Node::BindInto(
+                    context, object, *grid,
+                    ui::References<UiGrid>{ui::CellTemplate(std::string(stage_address::kGridSlot), &UiGrid::GridSlot),
+                                           {".", &UiGrid::GridLayoutGroup}});
+            });
     return ui::Rect("SlotBuffGo",
                     {
                         ui::Rect("slotEffectRect", {std::move(grid)}).Anchor({0.5f, 0.7f}).Size({1000.0f, 200.0f}),
@@ -139,23 +140,23 @@ ui::Node FormationPopupTemplate()
     std::vector<ui::Node> tabs;
     for (int i = 0; i < kFormationCount; ++i)
         tabs.push_back(FormationTab(i));
-    return ui::Popup("popupFormation",
-                     {
-                         ui::TabGroup("FormationTabGroup", std::move(tabs))
-                             .Anchor({0.5f, 0.95f})
-                             .Size({1000.0f, kTabSize.y}),
-                         FormationPager(),
-                         ui::Rect("goLimitRoyal", {ui::Text("txtLimitRoyal", "0 / 1").Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
-                             .Anchor({0.15f, 0.62f})
-                             .Size({240.0f, 70.0f}),
-                         ui::Button("btnAutoFormation").Label("Auto").Anchor({0.5f, 0.62f}).Size(kButtonSize),
-                         ui::Button("btnAutoMerge").Label("Merge").Anchor({0.83f, 0.62f}).Size(kButtonSize),
-                         EditToggle("editFormationToggle", "Dice", 0.25f),
-                         EditToggle("editSlotBuffToggle", "Effects", 0.75f),
-                         InventoryPanel(),
-                         SlotEffectPanel(),
-                         ui::Button("btnVantle").Label("Start").Anchor({0.8f, 0.15f}).Size({300.0f, 120.0f}),
-                     })
+    return ui::Popup(
+               "popupFormation",
+               {
+                   ui::TabGroup("FormationTabGroup", std::move(tabs)).Anchor({0.5f, 0.95f}).Size({1000.0f, kTabSize.y}),
+                   FormationPager(),
+                   ui::Rect("goLimitRoyal",
+                            {ui::Text("txtLimitRoyal", "0 / 1").Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                       .Anchor({0.15f, 0.62f})
+                       .Size({240.0f, 70.0f}),
+                   ui::Button("btnAutoFormation").Label("Auto").Anchor({0.5f, 0.62f}).Size(kButtonSize),
+                   ui::Button("btnAutoMerge").Label("Merge").Anchor({0.83f, 0.62f}).Size(kButtonSize),
+                   EditToggle("editFormationToggle", "Dice", 0.25f),
+                   EditToggle("editSlotBuffToggle", "Effects", 0.75f),
+                   InventoryPanel(),
+                   SlotEffectPanel(),
+                   ui::Button("btnVantle").Label("Start").Anchor({0.8f, 0.15f}).Size({300.0f, 120.0f}),
+               })
         .With<engine::Animator>([](engine::Animator& animator) {
             animator.SetRuntimeAnimatorController(
                 engine::AnimatorController::Load(engine::AssetStore::Main(), kPopupAnimator));
@@ -168,10 +169,10 @@ ui::Node FormationPopupTemplate()
                     UiFormation* view = nullptr;
                 } parts;
                 const std::string index = std::to_string(i);
-                ui::Node::BindInto(context, object, parts,
-                                   ui::References<Parts>{{"FormationTabGroup/tab_" + index, &Parts::tab},
-                                                         {"FormationScroller/Viewport/Content/formation_" + index,
-                                                          &Parts::view}});
+                ui::Node::BindInto(
+                    context, object, parts,
+                    ui::References<Parts>{{"FormationTabGroup/tab_" + index, &Parts::tab},
+                                          {"FormationScroller/Viewport/Content/formation_" + index, &Parts::view}});
                 if (context.Failed())
                     return;
                 parts.tab->view = parts.view;
