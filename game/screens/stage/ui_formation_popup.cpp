@@ -11,6 +11,7 @@
 #include "engine/routine/waits.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tween_runtime.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/waves/game_manager.h"
@@ -719,9 +720,14 @@ void UiFormationPopup::ActiveSlotEffectGachaInput(bool bAct)
     UiGrid* grid = uiSlotBuffGrid.Get();
     if (!grid)
         return;
+    // A cell built while the panel was hidden knows none of its graphics: its own area is switched
+    // here as well.
     for (const engine::Ref<UiGridSlot>& slot : grid->Slots())
-        if (UiGridSlot* live = slot.Get())
+        if (UiGridSlot* live = slot.Get()) {
             live->SetInteractable(bAct);
+            if (auto* area = live->GetComponent<engine::Graphic>())
+                area->SetRaycastTarget(bAct);
+        }
 }
 
 void UiFormationPopup::OnSlotEffectGachaModified(UiGridSlot& slot, const SlotEffectGachaModifiedInfo* info)
