@@ -53,6 +53,14 @@ MergePopupOpener& MergeOpener()
     return opener;
 }
 
+DiceInfoView& InfoView()
+{
+    static DiceInfoView view;
+    return view;
+}
+
+bool SelectionHeld() { return InputSelectController::HasInstance() && InputSelectController::instance()->Current(); }
+
 SlotEffectCellMaker& CellMaker()
 {
     static SlotEffectCellMaker maker;
@@ -96,6 +104,15 @@ UiGrid* MakeSlotEffectGrid(engine::GameObject& object) { return object.AddCompon
 void UiFormationPopup::SetMergePopupOpener(MergePopupOpener opener) { MergeOpener() = std::move(opener); }
 
 void UiFormationPopup::SetSlotEffectCellMaker(SlotEffectCellMaker maker) { CellMaker() = std::move(maker); }
+
+void UiFormationPopup::SetDiceInfoView(DiceInfoView view) { InfoView() = std::move(view); }
+
+void UiFormationPopup::CloseDiceInfoWhenReleased()
+{
+    const DiceInfoView& view = InfoView();
+    if (!SelectionHeld() && view.hide && view.isShown && view.isShown())
+        view.hide();
+}
 
 bool UiFormationPopup::IsExpanded() const { return IsOn(editFormationToggle) || IsOn(editSlotBuffToggle); }
 
@@ -218,8 +235,8 @@ void UiFormationPopup::Update()
 {
     UiPopupDatabased<FormationPopupData>::Update();
     m_consumed.clear();
-    const bool held = InputSelectController::HasInstance() && InputSelectController::instance()->Current();
-    if (held || !_lastSlotHovered)
+    CloseDiceInfoWhenReleased();
+    if (SelectionHeld() || !_lastSlotHovered)
         return;
     if (UiGrid* grid = m_formationGrid.Get())
         grid->Highlight(nullptr);
@@ -440,11 +457,16 @@ void UiFormationPopup::OnFormationGridUpdated(UiGridSlot& slot)
         formation.OnDeploy(slot.Coord, nullptr);
     }
     RefreshVantle();
+    CloseDiceInfoWhenReleased();
     UpdateContentState();
     RefreshCountRoyalTxt(formation);
 }
 
-void UiFormationPopup::OnInventoryUpdated(UiGridSlot&) { UpdateContentState(); }
+void UiFormationPopup::OnInventoryUpdated(UiGridSlot&)
+{
+    CloseDiceInfoWhenReleased();
+    UpdateContentState();
+}
 
 void UiFormationPopup::OnSlotMerged(UiGridSlot&, UiGridSlot& consumed)
 {
@@ -480,9 +502,14 @@ void UiFormationPopup::OnTryDeployment(bool ret)
                                  90.0f, true);
 }
 
-void UiFormationPopup::OnSlotSelected(UiGridSlot&)
+void UiFormationPopup::OnSlotSelected(UiGridSlot& slot)
 {
-    // The dice-info popup of a held dice opens here once this screen has one.
+    DiceClass* dice = DiceIn(slot);
+    const DiceInfoView& view = InfoView();
+    if (!dice || !SelectionHeld() || !view.show)
+        return;
+    FormationSystem* formations = FormationSys();
+    view.show(*dice, formations ? formations->GetFormationEffectApplied(*dice) : nullptr);
 }
 
 void UiFormationPopup::OnHoveringActor(UiGrid& grid, UiGridSlot& hovered, UiGridSlot& held)

@@ -42,6 +42,7 @@ namespace korvane {
 class CoordLockSystem;
 class DiceClass;
 class Formation;
+class FormationEffect;
 class FormationSystem;
 class SlotEffect;
 class SlotEffectGachaSystem;
@@ -80,6 +81,14 @@ struct MergePopupData {
 // The opener can be replaced, so that the popup can be opened without its template.
 using MergePopupOpener = std::function<void(std::shared_ptr<MergePopupData>)>;
 
+// The dice-info popup of the editor, shown while the player holds a dice: show gets the dice and the
+// formation effect that covers its cell (none when none does).
+struct DiceInfoView {
+    std::function<void(DiceClass&, const FormationEffect*)> show;
+    std::function<void()> hide;
+    std::function<bool()> isShown;
+};
+
 // Makes the cells of the slot-effect panel: one per slot-effect gacha of the active preset, under
 // the panel's grid. Without a maker the panel's grid copies its own cell template.
 using SlotEffectCellMaker = std::function<UiGridSlot*(engine::Transform* parent)>;
@@ -91,6 +100,14 @@ public:
     static constexpr float kShakeSeconds = 0.25f;
     static constexpr float kShakeStrength = 0.15f;
     static constexpr int kShakeVibrato = 20;
+
+    // Only the start closes the editor: neither a tap on its background nor the back key does, or
+    // the stage would be left with nothing to start it.
+    UiFormationPopup()
+    {
+        HideWhenClick = false;
+        BlockEscKey = true;
+    }
 
     // --- template references ---
     engine::Ref<UiTabGroup> FormationTabGroup;
@@ -147,6 +164,7 @@ public:
     const std::shared_ptr<MergePopupData>& MergeData() const { return _mergePopupData; }
     static void SetMergePopupOpener(MergePopupOpener opener);
     static void SetSlotEffectCellMaker(SlotEffectCellMaker maker);
+    static void SetDiceInfoView(DiceInfoView view);
 
     // --- life cycle ---
     void OnAwakeInit() override;
@@ -217,6 +235,8 @@ private:
     void ConnectFormationGrid(UiGrid& grid);
     void DisconnectFormationGrid();
     void UpdateContentState();
+    // The dice-info popup closes once no dice is held.
+    void CloseDiceInfoWhenReleased();
     void RefreshSlotEffect(const SlotEffectGacha& gacha, bool bAnim);
     void RefreshVantle();
     void StopRoll(bool finish);

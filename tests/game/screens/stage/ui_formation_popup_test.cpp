@@ -212,6 +212,31 @@ TEST_F(UiFormationPopupTest, TheMergePopupsAnswerMergesTheSpareDiceAndRefillsThe
     EXPECT_EQ(inStrip, player->DiceItems().size()) << "the strip shows the dice that are left";
 }
 
+TEST_F(UiFormationPopupTest, TheDiceInfoShowsWhileADiceIsHeldAndClosesOnRelease)
+{
+    std::vector<std::string> heard;
+    bool shown = false;
+    UiFormationPopup::SetDiceInfoView({[&](DiceClass& held, const FormationEffect*) {
+                                           shown = true;
+                                           heard.push_back("show " + std::to_string(held.UId()));
+                                       },
+                                       [&] {
+                                           shown = false;
+                                           heard.push_back("hide");
+                                       },
+                                       [&] { return shown; }});
+    DiceClass* royal = Give(kRoyal);
+    Open();
+    PickUpAndHover(StripCell(0, 0), StripCell(0, 0));
+    EXPECT_TRUE(shown);
+    ui->Release();
+    ui->Step(2);
+    EXPECT_EQ(selector->Current(), nullptr);
+    EXPECT_TRUE(popup->IsActiveAndEnabled()) << "a tap inside the editor does not close it";
+    UiFormationPopup::SetDiceInfoView({});
+    EXPECT_EQ(heard, (std::vector<std::string>{"show " + std::to_string(royal->UId()), "hide"}));
+}
+
 TEST_F(UiFormationPopupTest, AnotherFormationTabSelectsItsFormationAndItsBoard)
 {
     DiceClass* royal = Give(kRoyal);

@@ -97,7 +97,8 @@ protected:
         const engine::AnimationCurve& curve = GamePalette::Palette()->AnimEffectCurve.front();
         int frames = 0;
         for (int i = 0; i < n; ++i)
-            frames += static_cast<int>(std::ceil(curve.Evaluate(static_cast<float>(i) / static_cast<float>(n)) * 60.0f));
+            frames +=
+                static_cast<int>(std::ceil(curve.Evaluate(static_cast<float>(i) / static_cast<float>(n)) * 60.0f));
         return frames;
     }
     void StepSeconds(double seconds) { runner->Step(static_cast<int>(seconds * 60.0 + 0.5)); }
