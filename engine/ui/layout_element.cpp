@@ -105,9 +105,10 @@ float GetFlexibleSize(const RectTransform* rect, int axis)
 
 bool IgnoresLayout(const GameObject* object)
 {
-    for (const LayoutElement* element : object->GetComponents<LayoutElement>())
-        if (element->Enabled() && element->IgnoreLayout())
-            return true;
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i)
+        if (const auto* element = dynamic_cast<const LayoutElement*>(object->ComponentAt(i)))
+            if (element->Enabled() && element->IgnoreLayout())
+                return true;
     return false;
 }
 
