@@ -1,7 +1,9 @@
 #include "app/korvane/game_session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "engine/assets/asset_store.h"
@@ -14,10 +16,12 @@
 #include "engine/scene/scene_manager.h"
 #include "game/battle/actors/monster/monster_actor.h"
 #include "game/battle/editor/editor_game_mode.h"
+#include "game/battle/stage/stage_player.h"
 #include "game/core/scene/global_util.h"
 #include "game/core/screen/viewport_controller.h"
 #include "game/online/error_handler.h"
 #include "game/online/network_manager.h"
+#include "game/player/korvane_player.h"
 #include "game/services/scenes/scene_controller.h"
 #include "game/startup/game_scenes.h"
 #include "game/tables/loader/table_resources.h"
@@ -232,6 +236,7 @@ void GameSession::StepFrame()
 
     m_runner.Step(1);
     ++m_frame;
+    ReportPlacement();
 
     if (!m_pendingShot.empty()) {
         if (m_picture->LastScreenshotError().empty())
@@ -275,6 +280,32 @@ void GameSession::PaceFrame()
     m_nextFrameDue += m_runner.FrameDelta();
     if (m_nextFrameDue > now)
         std::this_thread::sleep_for(std::chrono::duration<double>(m_nextFrameDue - now));
+}
+
+void GameSession::ReportPlacement()
+{
+    KorvanePlayer* player = KorvanePlayer::Player();
+    StagePlayer* stage = player ? StagePlayer::Of(*player) : nullptr;
+    const std::size_t units = stage ? stage->DiceControllers().size() : 0;
+    if (units == m_placedUnits)
+        return;
+    m_placedUnits = units;
+    if (units == 0 || !player->FormationSys())
+        return;
+    // The formation the units were placed from, row by row from the top, each dice at its cell.
+    const Formation& formation = player->FormationSys()->ActiveFormation();
+    std::vector<const DiceDeployedData*> entries;
+    for (const DiceDeployedData& entry : formation.List())
+        if (entry.Dice)
+            entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(), [](const DiceDeployedData* a, const DiceDeployedData* b) {
+        return a->Coord.v != b->Coord.v ? a->Coord.v < b->Coord.v : a->Coord.h < b->Coord.h;
+    });
+    std::string line = "placement formation " + std::to_string(formation.Index() + 1) + ":";
+    for (const DiceDeployedData* entry : entries)
+        line += " " + entry->Dice->Key() + "@" + std::to_string(entry->Coord.h) + "," + std::to_string(entry->Coord.v) +
+            " lv" + std::to_string(entry->Dice->Level());
+    Say(line);
 }
 
 void GameSession::ReportEditRun()

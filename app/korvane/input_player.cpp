@@ -4,7 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string_view>
+#include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/ui/ui_test_driver.h"
 #include "game/core/input/input_select_controller.h"
 
@@ -28,11 +32,61 @@ std::string Number(double value)
     return text;
 }
 
+// The nearest active descendant of that name (breadth first), or none.
+engine::GameObject* FindBelow(engine::GameObject& from, std::string_view name)
+{
+    std::vector<engine::GameObject*> level{&from};
+    while (!level.empty()) {
+        std::vector<engine::GameObject*> next;
+        for (engine::GameObject* object : level)
+            for (engine::Transform* child : object->GetTransform()->Children()) {
+                engine::GameObject* candidate = child->GetGameObject();
+                if (!candidate->ActiveInHierarchy())
+                    continue;
+                if (candidate->Name() == name)
+                    return candidate;
+                next.push_back(candidate);
+            }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
+// A path whose later names lie anywhere below the one before ("uiDiceInventory/slot_0_1": a
+// strip cell inside its list); tried when the path of direct children names nothing.
+engine::GameObject* FindLoose(std::string_view path)
+{
+    std::vector<std::string_view> names;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        if (slash > start)
+            names.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    if (names.size() < 2)
+        return nullptr;
+    for (engine::Transform* transform : engine::Object::FindObjectsOfType<engine::Transform>(false)) {
+        engine::GameObject* root = transform->GetGameObject();
+        if (root->Name() != names.front() || !root->ActiveInHierarchy())
+            continue;
+        engine::GameObject* current = root;
+        for (std::size_t i = 1; current && i < names.size(); ++i)
+            current = FindBelow(*current, names[i]);
+        if (current)
+            return current;
+    }
+    return nullptr;
+}
+
 std::optional<engine::Vector2> Where(const std::string& name, const std::optional<engine::Vector2>& point)
 {
     if (point)
         return point;
-    return engine::UiTestDriver::ScreenCenterOf(name);
+    if (std::optional<engine::Vector2> center = engine::UiTestDriver::ScreenCenterOf(name))
+        return center;
+    if (engine::GameObject* object = FindLoose(name))
+        return engine::UiTestDriver::ScreenCenterOf(object);
+    return std::nullopt;
 }
 
 engine::Vector2 Lerp(engine::Vector2 from, engine::Vector2 to, float t)

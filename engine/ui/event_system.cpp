@@ -80,7 +80,7 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     GraphicRaycaster::FindAllInto(raycasters);
     for (GraphicRaycaster* raycaster : raycasters)
         raycaster->Raycast(eventData, results);
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+    const auto before = [](const RaycastResult& a, const RaycastResult& b) {
         if (a.module != b.module) {
             const Camera* ca = a.module->EventCamera();
             const Camera* cb = b.module->EventCamera();
@@ -100,7 +100,15 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
         if (a.depth != b.depth)
             return a.depth > b.depth;
         return a.index < b.index;
-    });
+    };
+    // A stable insertion sort: a point lies over few graphics, and it needs no buffer.
+    for (std::size_t i = 1; i < results.size(); ++i) {
+        RaycastResult hit = std::move(results[i]);
+        std::size_t j = i;
+        for (; j > 0 && before(hit, results[j - 1]); --j)
+            results[j] = std::move(results[j - 1]);
+        results[j] = std::move(hit);
+    }
 }
 
 void EventSystem::Process()
@@ -111,17 +119,23 @@ void EventSystem::Process()
         BaseEventData data(this);
         ExecuteEvents::Execute<IUpdateSelectedHandler>(selected, data, &IUpdateSelectedHandler::OnUpdateSelected);
     }
-    const std::vector<PointerSample> samples = InputDriver::FrameSamples();
+    // A copy (its buffer kept between frames): handlers may feed the driver while these are sent.
+    std::vector<PointerSample> samples = std::move(m_samples);
+    samples.assign(InputDriver::FrameSamples().begin(), InputDriver::FrameSamples().end());
     if (samples.empty()) {
         if (InputDriver::HasPointer())
             ProcessSample(static_cast<int>(EPointerSampleKind::MOVE), InputDriver::PointerPosition(), Vector2::Zero());
     } else {
         for (const PointerSample& sample : samples) {
             if (!IsActiveAndEnabled())
-                return;
+                break;
             ProcessSample(static_cast<int>(sample.kind), sample.position, sample.delta);
         }
     }
+    samples.clear();
+    m_samples = std::move(samples);
+    if (!IsActiveAndEnabled())
+        return;
     ProcessKeys();
 }
 
@@ -214,9 +228,13 @@ void EventSystem::ProcessMove(GameObject* current)
     HandlePointerExitAndEnter(m_pressed ? current : nullptr);
     if (!m_pressed || !d.IsPointerMoving())
         return;
-    const std::vector<Ref<GameObject>> hovered = d.hovered;
+    // A copy, as handlers may change what is hovered; its buffer is kept (a nested call makes its own).
+    std::vector<Ref<GameObject>> hovered = std::move(m_hoveredCopy);
+    hovered.assign(d.hovered.begin(), d.hovered.end());
     for (const Ref<GameObject>& object : hovered)
         ExecuteEvents::Execute<IPointerMoveHandler>(object.Get(), d, &IPointerMoveHandler::OnPointerMove);
+    hovered.clear();
+    m_hoveredCopy = std::move(hovered);
 }
 
 void EventSystem::ProcessDrag()
@@ -272,7 +290,8 @@ void EventSystem::HandlePointerExitAndEnter(GameObject* newEnter)
     d.pointerEnter = newEnter;
     if (!newEnter || newEnter->IsDestroyed())
         return;
-    std::vector<GameObject*> chain;
+    std::vector<GameObject*> chain = std::move(m_enterChain);
+    chain.clear();
     for (Transform* t = newEnter->GetTransform(); t && t->GetGameObject() != root; t = t->Parent())
         chain.push_back(t->GetGameObject());
     for (GameObject* object : chain) {
@@ -282,6 +301,8 @@ void EventSystem::HandlePointerExitAndEnter(GameObject* newEnter)
         d.hovered.emplace_back(object);
         ExecuteEvents::Execute<IPointerEnterHandler>(object, d, &IPointerEnterHandler::OnPointerEnter);
     }
+    chain.clear();
+    m_enterChain = std::move(chain);
 }
 
 void EventSystem::ProcessKeys()

@@ -26,6 +26,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/input/input_driver.h"
 #include "engine/ui/event_data.h"
 
 namespace engine {
@@ -77,6 +78,10 @@ private:
     bool m_pressed = false;
     PointerEventData m_pointer{this};
     std::vector<RaycastResult> m_results;
+    // Buffers of the copies Process takes, kept between frames.
+    std::vector<PointerSample> m_samples;
+    std::vector<Ref<GameObject>> m_hoveredCopy;
+    std::vector<GameObject*> m_enterChain;
 };
 
 } // namespace engine

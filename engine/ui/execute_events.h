@@ -32,20 +32,52 @@ template <class T> std::vector<T*> Handlers(GameObject* object)
     return out;
 }
 
-template <class T> bool CanHandle(GameObject* object) { return !Handlers<T>(object).empty(); }
+template <class T> bool CanHandle(GameObject* object)
+{
+    if (!object || object->IsDestroyed() || !object->ActiveInHierarchy())
+        return false;
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+        Component* component = object->ComponentAt(i);
+        if (dynamic_cast<T*>(component) && ShouldSendTo(component))
+            return true;
+    }
+    return false;
+}
 
-// Sends the event to the object's own handlers; true when there was at least one.
+// Sends the event to the object's own handlers; true when there was at least one. The handlers are
+// taken before the first is called (a few in place, more in a list), and one destroyed meanwhile is
+// skipped.
 template <class T, class Data, class D> bool Execute(GameObject* object, D& data, void (T::*method)(Data&))
 {
-    const std::vector<T*> handlers = Handlers<T>(object);
-    std::vector<Ref<Component>> alive;
-    alive.reserve(handlers.size());
-    for (T* handler : handlers)
-        alive.emplace_back(dynamic_cast<Component*>(handler));
-    for (std::size_t i = 0; i < handlers.size(); ++i)
+    constexpr std::size_t kInPlace = 4;
+    if (!object || object->IsDestroyed() || !object->ActiveInHierarchy())
+        return false;
+    T* handlers[kInPlace];
+    Ref<Component> alive[kInPlace];
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < object->ComponentCount() && count < kInPlace; ++i) {
+        Component* component = object->ComponentAt(i);
+        if (T* handler = dynamic_cast<T*>(component); handler && ShouldSendTo(component)) {
+            handlers[count] = handler;
+            alive[count++] = component;
+        }
+    }
+    if (count == kInPlace) {
+        // More than fit in place: the general path.
+        const std::vector<T*> all = Handlers<T>(object);
+        std::vector<Ref<Component>> allAlive;
+        allAlive.reserve(all.size());
+        for (T* handler : all)
+            allAlive.emplace_back(dynamic_cast<Component*>(handler));
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (allAlive[i] && ShouldSendTo(allAlive[i].Get()))
+                (all[i]->*method)(data);
+        return true;
+    }
+    for (std::size_t i = 0; i < count; ++i)
         if (alive[i] && ShouldSendTo(alive[i].Get()))
             (handlers[i]->*method)(data);
-    return !handlers.empty();
+    return count > 0;
 }
 
 // The object itself or its nearest ancestor that handles T; nullptr when none does.

@@ -63,12 +63,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     int drawOrder = 0;
     Collect(GetTransform(), drawOrder);
 
-    struct Hit {
-        Graphic* graphic;
-        int depth;
-        int sortingOrder;
-    };
-    std::vector<Hit> hits;
+    std::vector<Hit>& hits = m_hits;
+    hits.clear();
     for (const Candidate& c : m_candidates) {
         Graphic* g = c.graphic;
         if (!g->IsActiveAndEnabled() || !g->RaycastTarget())
@@ -81,11 +77,20 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         const Canvas* own = g->GetCanvas();
         hits.push_back({g, c.depth, own ? own->EffectiveSortingOrder() : canvas->EffectiveSortingOrder()});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        if (a.sortingOrder != b.sortingOrder)
-            return a.sortingOrder > b.sortingOrder;
-        return a.depth > b.depth;
-    });
+    // A stable insertion sort: a point lies over few graphics, and it needs no buffer.
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        const Hit hit = hits[i];
+        std::size_t j = i;
+        for (; j > 0; --j) {
+            const Hit& before = hits[j - 1];
+            const bool above = hit.sortingOrder != before.sortingOrder ? hit.sortingOrder > before.sortingOrder
+                                                                       : hit.depth > before.depth;
+            if (!above)
+                break;
+            hits[j] = before;
+        }
+        hits[j] = hit;
+    }
     int index = 0;
     for (const Hit& hit : hits) {
         RaycastResult result;

@@ -38,7 +38,14 @@ private:
         Graphic* graphic;
         int depth;
     };
+    struct Hit {
+        Graphic* graphic;
+        int depth;
+        int sortingOrder;
+    };
+    // Kept between raycasts, which only collect (no callback runs during one).
     std::vector<Candidate> m_candidates;
+    std::vector<Hit> m_hits;
 };
 
 } // namespace engine

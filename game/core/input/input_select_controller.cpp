@@ -161,7 +161,8 @@ IOverlapSelectable* InputSelectController::Raycast()
     engine::PointerEventData data(engine::EventSystem::Current());
     const engine::Vector3 pointer = engine::Input::MousePosition();
     data.position = {pointer.x, pointer.y};
-    std::vector<engine::RaycastResult> results;
+    std::vector<engine::RaycastResult>& results = m_results;
+    results.clear();
     raycaster->Raycast(data, results);
     for (const engine::RaycastResult& result : results) {
         engine::GameObject* object = result.gameObject.Get();

@@ -12,6 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector.h"
 #include "engine/reactive/signal.h"
+#include "engine/ui/event_data.h"
 #include "game/core/input/game_controls.h"
 #include "game/core/input/overlap_selectable.h"
 #include "game/core/singleton/singleton.h"
@@ -82,6 +83,8 @@ private:
     float m_startDragThreshold = 10.0f;
     bool m_enableSelect = true;
     std::vector<engine::Ref<IOverlapSelectable>> m_masks;
+    // The hits of the last raycast, kept between frames (a raycast runs no callback).
+    std::vector<engine::RaycastResult> m_results;
     std::unique_ptr<GameControls> m_controls;
     std::vector<engine::ScopedConnection> m_pressHooks;
     engine::Ref<engine::Transform> m_ghost;

@@ -1,7 +1,6 @@
 #pragma once
-// The popups of the stage scene: the formation popup whose start button begins the stage once the
-// active formation is ready, the result popup (ui_result_popup.h), and the pause, merge and
-// dice-info popups (ui_stage_small_popups.h).
+// The popups of the stage scene: the formation editor (ui_formation_popup.h), the result popup
+// (ui_result_popup.h), and the pause, merge and dice-info popups (ui_stage_small_popups.h).
 
 #include <functional>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "game/battle/stage/stage_view.h"
+#include "game/screens/stage/ui_formation_popup.h"
 #include "game/screens/stage/ui_result_popup.h"
 #include "game/screens/stage/ui_stage_small_popups.h"
 #include "game/ui/ui_popup.h"
@@ -27,15 +27,6 @@ inline constexpr std::string_view kHudAnimator = "Animator/hud.controller";
 
 // A popup with nothing of its own to set up or tear down.
 class UiStagePopup : public UiPopup {};
-
-class UiFormationPopup : public UiStagePopup {
-public:
-    // ON_PLAY when the active formation is ready; otherwise nothing.
-    void OnVantle();
-
-    // Whether the player's active formation can start (a dice on the centre cell).
-    std::function<bool()> IsFormationReady;
-};
 
 // Registers the HUD, the stage popups and the board, and makes the HUD the stage loop's view.
 void RegisterStageScreenTemplates(engine::AssetStore& store);

@@ -17,30 +17,11 @@
 
 namespace korvane {
 
-namespace {
-
-// The back key opens the pause popup over the formation rather than closing it. The formation
-// lets the touches beside its own controls through to the HUD's buttons (pause, home).
-ui::Node FormationPopupTemplate()
-{
-    return ui::Panel("popupFormation",
-                     {
-                         ui::Text("txtFormation", "formation").Anchor({0.5f, 0.6f}),
-                         stage_templates::LabeledButton("btnVantle", "Start", {0.5f, 0.3f}),
-                     })
-        .With<UiLiesOver>()
-        .Controller<UiFormationPopup>({}, [](UiFormationPopup& popup) { popup.BlockEscKey = true; })
-        .OnClick("btnVantle", &UiFormationPopup::OnVantle)
-        .Hidden();
-}
-
-} // namespace
-
 void RegisterStageScreenTemplates(engine::AssetStore& store)
 {
     SetStageViewLookup([]() -> IStageView* { return UiHud::HasInstance() ? UiHud::instance() : nullptr; });
     ui::RegisterTemplate(store, std::string(stage_address::kHud), stage_templates::HudTemplate);
-    ui::RegisterTemplate(store, std::string(stage_address::kFormationPopup), FormationPopupTemplate);
+    RegisterFormationPopupTemplate(store);
     ui::RegisterTemplate(store, std::string(stage_address::kResultPopup), stage_templates::ResultPopupTemplate);
     ui::RegisterTemplate(store, std::string(stage_address::kPausePopup), stage_templates::PausePopupTemplate);
     ui::RegisterTemplate(store, std::string(stage_address::kMergePopup), stage_templates::MergePopupTemplate);

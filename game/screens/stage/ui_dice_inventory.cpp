@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/bind_live.h"
@@ -75,8 +76,19 @@ void UiDiceInventoryCellView::Initialize(int basisHorz, int basisVert)
             grid->Initialize(std::nullopt, false);
         m_init = true;
     }
-    if (UiGrid* grid = Grid.Get())
-        grid->RefreshCoords(basisHorz, basisVert);
+    UiGrid* grid = Grid.Get();
+    if (!grid)
+        return;
+    grid->RefreshCoords(basisHorz, basisVert);
+    // A recycled row takes the names of the row it shows now: its cells are "slot_<column>_<row>",
+    // the names scripts and the tutorial find them by.
+    if (m_namedRow == basisVert)
+        return;
+    m_namedRow = basisVert;
+    for (const engine::Ref<UiGridSlot>& slot : grid->Slots())
+        if (UiGridSlot* live = slot.Get())
+            live->GetGameObject()->SetName("slot_" + std::to_string(live->Coord.h) + "_" +
+                                           std::to_string(live->Coord.v));
 }
 
 void UiDiceInventoryCellView::UpdateUi(std::shared_ptr<DiceInventoryCellViewData> data)

@@ -87,6 +87,7 @@ public:
 
 private:
     bool m_init = false;
+    int m_namedRow = -1;
     std::shared_ptr<DiceInventoryCellViewData> m_data;
 };
 

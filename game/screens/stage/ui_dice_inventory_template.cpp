@@ -7,6 +7,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "game/core/input/swipe_detection.h"
+#include "game/screens/stage/stage_template_nodes.h"
 #include "game/screens/stage/ui_dice_inventory.h"
 #include "game/ui/build/ui_widgets.h"
 
@@ -60,9 +61,11 @@ ui::Node CellViewTemplate()
         .Controller<UiDiceInventoryCellView>({{"Grid", &UiDiceInventoryCellView::Grid}});
 }
 
-ui::Node DiceInventoryTemplate()
+} // namespace
+
+ui::Node DiceInventoryNode(std::string name)
 {
-    return ui::Rect("dice_inventory")
+    return ui::Rect(std::move(name))
         .Anchor({0.5f, 0.5f})
         .Size(kStripSize)
         .With<SwipeDetection>()
@@ -86,13 +89,12 @@ ui::Node DiceInventoryTemplate()
             });
 }
 
-} // namespace
-
 void RegisterDiceInventoryTemplates(engine::AssetStore& store)
 {
     ui::RegisterTemplate(store, std::string(stage_address::kInventorySlot), InventorySlotTemplate);
     ui::RegisterTemplate(store, std::string(stage_address::kDiceInventoryCellView), CellViewTemplate);
-    ui::RegisterTemplate(store, std::string(stage_address::kDiceInventory), DiceInventoryTemplate);
+    ui::RegisterTemplate(store, std::string(stage_address::kDiceInventory),
+                         [] { return DiceInventoryNode("dice_inventory"); });
 }
 
 } // namespace korvane

@@ -3,6 +3,7 @@
 // its marker and stands a little larger and higher.
 #include "engine/assets/asset_store.h"
 #include "engine/ui/image.h"
+#include "game/screens/stage/stage_template_nodes.h"
 #include "game/screens/stage/ui_filter_view.h"
 #include "game/screens/widgets/ui_icon_dice.h"
 #include "game/services/media/localizer.h"
@@ -143,10 +144,12 @@ ui::Node CategoryTab(const char* name, const char* title, float x)
         .Size(kTabSize);
 }
 
-ui::Node FilterViewTemplate()
+} // namespace
+
+ui::Node FilterViewNode(std::string name)
 {
     constexpr float kTabRow = 0.82f;
-    return ui::Image("ui_filter_view")
+    return ui::Image(std::move(name))
         .Anchor({0.5f, 0.5f})
         .Size(kPanelSize)
         .Color({0.12f, 0.12f, 0.16f, 0.9f})
@@ -188,8 +191,6 @@ ui::Node FilterViewTemplate()
         .OnClick("btnReset", &UiFilterView::OnClickResetFilter);
 }
 
-} // namespace
-
 void RegisterFilterViewTemplates(engine::AssetStore& store)
 {
     ui::RegisterTemplate(store, std::string(stage_address::kFilterDiceCell), DiceCellTemplate);
@@ -198,7 +199,8 @@ void RegisterFilterViewTemplates(engine::AssetStore& store)
     ui::RegisterTemplate(store, std::string(stage_address::kFilterTabDice), DiceTabTemplate);
     ui::RegisterTemplate(store, std::string(stage_address::kFilterTabDiceType), DiceTypeTabTemplate);
     ui::RegisterTemplate(store, std::string(stage_address::kFilterTabSkillTag), SkillTagTabTemplate);
-    ui::RegisterTemplate(store, std::string(stage_address::kFilterView), FilterViewTemplate);
+    ui::RegisterTemplate(store, std::string(stage_address::kFilterView),
+                         [] { return FilterViewNode("ui_filter_view"); });
 }
 
 } // namespace korvane

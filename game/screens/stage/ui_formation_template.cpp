@@ -5,6 +5,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
+#include "game/screens/stage/stage_template_nodes.h"
 #include "game/screens/stage/ui_formation.h"
 #include "game/screens/stage/ui_formation_effect.h"
 #include "game/screens/stage/ui_formation_grid.h"
@@ -51,14 +52,17 @@ ui::Node FormationSlotTemplate()
                                       {"VfxSlotEffect", &UiFormationSlot::VfxSlotEffect}});
 }
 
+} // namespace
+
 // The tab's page holds the board, which lays its pooled cells out in rows of seven.
-ui::Node FormationTabTemplate()
+ui::Node FormationTabNode(std::string name)
 {
-    return ui::Rect("formation_tab")
+    return ui::Rect(std::move(name))
         .Anchor({0.5f, 0.5f})
         .Size(BoardSize())
-        .Child(ui::GridLayout("FormationGrid", {kCellSize, kCellSize})
+        .Child(ui::GridLayout("uiFormationGrid", {kCellSize, kCellSize})
                    .Stretch()
+                   .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER)
                    .Configure<engine::GridLayoutGroup>(
                        [](engine::GridLayoutGroup& layout) {
                            layout.SetSpacing({kCellSpacing, kCellSpacing});
@@ -66,8 +70,10 @@ ui::Node FormationTabTemplate()
                        "space the cells")
                    .Controller<UiFormationGrid>({{".", Inherited<UiFormationGrid>(&UiGrid::GridLayoutGroup)}},
                                                 [](UiFormationGrid& grid) { grid.Info = kBoard; }))
-        .Controller<UiFormation>({{"FormationGrid", &UiFormation::FormationGrid}});
+        .Controller<UiFormation>({{"uiFormationGrid", &UiFormation::FormationGrid}});
 }
+
+namespace {
 
 constexpr float kPatternCellSize = 48.0f;
 constexpr float kPatternSpacing = 4.0f;
@@ -111,7 +117,8 @@ void RegisterFormationEffectTemplates(engine::AssetStore& store)
 void RegisterFormationTemplates(engine::AssetStore& store)
 {
     ui::RegisterTemplate(store, std::string(stage_address::kFormationGridBlock), FormationSlotTemplate);
-    ui::RegisterTemplate(store, std::string(stage_address::kFormationTab), FormationTabTemplate);
+    ui::RegisterTemplate(store, std::string(stage_address::kFormationTab),
+                         [] { return FormationTabNode("formation_tab"); });
     RegisterFormationEffectTemplates(store);
 }
 

@@ -12,6 +12,7 @@
 #include "game/battle/waves/game_manager.h"
 #include "game/battle/waves/stage_controller.h"
 #include "game/core/anim/anim_player.h"
+#include "game/player/korvane_player.h"
 #include "game/progression/stages/stage.h"
 #include "game/tables/rows/row_stage.h"
 #include "game/ui/ui_controller.h"
@@ -30,6 +31,18 @@ template <class T> T* OnHud(T* popup, engine::Transform* hud)
     if (popup && !popup->GetTransform()->Parent())
         popup->GetTransform()->SetParent(hud, false);
     return popup;
+}
+// A new opening's data: the player's dice and systems (none without a player).
+std::shared_ptr<FormationPopupData> NewFormationPopupData()
+{
+    auto data = std::make_shared<FormationPopupData>();
+    if (KorvanePlayer* player = KorvanePlayer::Player()) {
+        data->dices = &player->DiceItems();
+        data->formationSys = player->FormationSys();
+        data->slotEffectGachaSys = player->SlotEffectGachaSys();
+        data->coordLockSys = player->CoordLockSys();
+    }
+    return data;
 }
 bool IsShown(const UiPopup* popup) { return popup && popup->GetGameObject()->ActiveInHierarchy(); }
 engine::Vector2 ScreenSize()
@@ -91,12 +104,11 @@ void UiHud::ReadyForPlay(const std::shared_ptr<Stage>& stage, std::function<bool
         timer->Initialize(1.0f, 0.0f);
     ShowStageName(stage);
     SetText(txtWave, "");
+    (void)isFormationReady; // the editor asks the formation itself
     if (UiController* ui = UiController::instance())
-        m_formation = OnHud(
-            ui->ShowPopup<UiFormationPopup>(stage_address::kFormationPopup, EPopupViewType::ORIGIN, true, false, false),
-            GetTransform());
-    if (UiFormationPopup* formation = m_formation.Get())
-        formation->IsFormationReady = std::move(isFormationReady);
+        m_formation = OnHud(ui->ShowPopup<UiFormationPopup>(stage_address::kFormationPopup, EPopupViewType::ORIGIN,
+                                                            NewFormationPopupData(), true, false, false),
+                            GetTransform());
     if (UiButton* home = btnHome.Get())
         home->SetActivate(true);
 }

@@ -282,7 +282,10 @@ TEST_F(StageWindowTest, AStageStartedByMouseDrawsItsMonstersAndCountsItsKills)
     Tap(start.x + start.width / 2, start.y + start.height / 2);
     ASSERT_TRUE(StepUntilLine("hud/txtState \"ON_PLAY\"", 5)) << "the tap did not start the stage";
 
-    // Before the first wave the dice stand on the board and no monster is drawn.
+    // Before the first wave the dice stand on the board and no monster is drawn: the bodies have
+    // flown from the editor's cells to their places by then.
+    for (int frame = 0; frame < 120 && !session->Finished(); ++frame)
+        session->StepFrame();
     const engine::RgbaImage before = Shot("before_wave.png");
     const std::vector<Box> dice = BodyBoxes<DiceActor>();
     ASSERT_FALSE(dice.empty());

@@ -13,6 +13,7 @@
 #include "game/player/dice/dice_info_system.h"
 #include "game/player/formation/formation.h"
 #include "game/player/formation/formation_effect.h"
+#include "game/player/formation/formation_system.h"
 #include "game/player/formation/grid_coords_asset.h"
 #include "game/player/formation/slot_content.h"
 #include "game/player/formation/slot_effect_gacha.h"
@@ -33,6 +34,7 @@
 #include "game/screens/stage/ui_filter_view.h"
 #include "game/screens/stage/ui_formation.h"
 #include "game/screens/stage/ui_formation_effect.h"
+#include "game/screens/stage/ui_formation_popup.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
 #include "game/screens/stage/ui_slot_effect_gacha.h"
@@ -224,6 +226,13 @@ void FormationTabSample(engine::GameObject* root)
 }
 
 const FormationEffect& SampleEffect();
+
+// The formation editor over five empty boards: the placing mode turns itself on.
+void FormationPopupSample(engine::GameObject* root)
+{
+    static FormationSystem formations(GridInfo{7, 3});
+    ShowWith<UiFormationPopup>(root, FormationPopupData{nullptr, &formations, nullptr, nullptr});
+}
 
 // A cross of four cells around the centre, drawn as it stands once the wave has settled.
 void FormationEffectSample(engine::GameObject* root)
@@ -466,7 +475,7 @@ void SlotEffectGachaGridSample(engine::GameObject* root)
             SetText(cell->TxtDesc, descriptions[i]);
 }
 
-const std::array<TemplateSample, 28> kSamples = {{
+const std::array<TemplateSample, 29> kSamples = {{
     {lobby_address::kTabHome, HomeTexts},
     {lobby_address::kOptionPopup, OptionPopupSample},
     {lobby_address::kLobbyCanvas, LobbyCanvasSample},
@@ -502,6 +511,7 @@ const std::array<TemplateSample, 28> kSamples = {{
     {ui_address::kRewardCell, RewardCellSample},
     {stage_address::kGrid, GridSample},
     {stage_address::kFormationTab, FormationTabSample},
+    {stage_address::kFormationPopup, FormationPopupSample},
     {stage_address::kFormationEffectInfo, FormationEffectSample},
     {stage_address::kDiceInventory, DiceInventorySample},
     {widget_address::kIconDice, IconDiceSample},

@@ -20,7 +20,9 @@
 #include "game/player/formation/slot_content.h"
 #include "game/player/korvane_player.h"
 #include "game/screens/stage/ui_formation_grid.h"
+#include "game/screens/stage/ui_formation_popup.h"
 #include "game/screens/stage/ui_grid.h"
+#include "game/screens/stage/ui_hud.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/tables/rows/row_dice.h"
 #include "game/tables/rows/row_slot_effect.h"
@@ -64,9 +66,13 @@ protected:
         StageModeFixture::TearDown();
     }
 
-    // The board on a screen canvas, each deployed dice in its cell.
+    // A board of its own on a screen canvas, each deployed dice in its cell. The editor the stage
+    // opened is put away first: a dice's one body follows the board that draws it.
     void ShowBoard()
     {
+        if (UiHud::HasInstance())
+            if (UiFormationPopup* editor = UiHud::instance()->FormationPopup())
+                editor->GetGameObject()->SetActive(false);
         engine::GameObject* canvas = ui::Build(ui::Canvas("Board", 0));
         engine::GameObject* board = Store().Instantiate(stage_address::kGrid, canvas->GetTransform());
         ASSERT_NE(board, nullptr);
@@ -84,11 +90,17 @@ protected:
     UiGrid* grid = nullptr;
 };
 
-TEST_F(StageDiceBodyTest, TheBodyInABoardCellFightsInTheStageAndGoesBackToItsPoolAfter)
+TEST_F(StageDiceBodyTest, TheBodyInTheEditorsCellFightsInTheStageAndGoesBackToItsPoolAfter)
 {
     Enter({StageRow("c_1_1", {"w1"}, 60)}, {Wave("w1", 30)});
-    ShowBoard();
-    UiGridSlot& masterCell = *grid->GetSlot(GridCoordinate{3, 1});
+    StepSeconds(0.6); // the editor's dice settle into their cells
+    UiFormationPopup* editor = UiHud::instance()->FormationPopup();
+    ASSERT_NE(editor, nullptr) << "the stage opens the formation editor";
+    UiGridSlot* masterSlot = editor->GetFormationSlot({3.0f, 1.0f});
+    UiGridSlot* followerSlot = editor->GetFormationSlot({2.0f, 1.0f});
+    ASSERT_NE(masterSlot, nullptr);
+    ASSERT_NE(followerSlot, nullptr);
+    UiGridSlot& masterCell = *masterSlot;
     IDiceActor* shown = ContentOf(masterCell).Actor();
     ASSERT_NE(shown, nullptr) << "the cell shows the dice's own body";
     auto* body = dynamic_cast<DiceActor*>(shown);
@@ -114,7 +126,7 @@ TEST_F(StageDiceBodyTest, TheBodyInABoardCellFightsInTheStageAndGoesBackToItsPoo
     EXPECT_EQ(body->ViewState(), EDiceViewState::DEFAULT) << "out of the screens' mode";
     EXPECT_EQ(body->GetTransform()->Parent(), master->GetTransform());
     auto* follower = dynamic_cast<DiceController*>(Units()->DiceControllers()[1]);
-    EXPECT_EQ(follower->OwnActor(), ContentOf(*grid->GetSlot(GridCoordinate{2, 1})).Actor());
+    EXPECT_EQ(follower->OwnActor(), ContentOf(*followerSlot).Actor());
     const engine::LifeRef<engine::GameObject> followerObject(follower->OwnActor()->GetGameObject());
 
     master->OwnActor()->TakeDamage([] {

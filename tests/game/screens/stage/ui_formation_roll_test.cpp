@@ -1,0 +1,157 @@
+// The roll show of the formation editor: a tier-2 slot effect of one cell rolled on the editor's
+// first (empty) formation, its running highlight over the board's 21 cells with each step waiting
+// the palette's effect curve, the gacha cells closed to input meanwhile, and the show finished at
+// once when the popup is hidden or stopped by a change of formation tab.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/game_object.h"
+#include "engine/random/random.h"
+#include "engine/render/screen.h"
+#include "engine/runtime/headless_runner.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "game/core/input/input_select_controller.h"
+#include "game/player/formation/formation_system.h"
+#include "game/screens/stage/stage_popups.h"
+#include "game/screens/stage/ui_formation_grid.h"
+#include "game/screens/stage/ui_formation_popup.h"
+#include "game/screens/stage/ui_grid.h"
+#include "game/services/palette/game_palette.h"
+#include "game/services/palette/game_palette_asset.h"
+#include "game/ui/build/ui_widgets.h"
+#include "game/ui/kit/ui_tab.h"
+#include "tests/game/player/formation/slot_effect_fixture.h"
+
+namespace korvane {
+namespace {
+
+class UiFormationRollTest : public testing::SlotEffectFixture {
+protected:
+    void SetUp() override
+    {
+        SlotEffectFixture::SetUp();
+        engine::AssetStore::Main().SetContentRoot(KORVANE_TEST_SOURCE_CONTENT_DIR);
+        engine::Screen::Reset();
+        engine::Random::Seed(7);
+        runner = std::make_unique<engine::HeadlessRunner>();
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::GameObject* canvas = ui::Build(ui::Canvas("Board", 0));
+        auto* selector = engine::GameObject::Create("InputSelectController")->AddComponent<InputSelectController>();
+        selector->SetGR(canvas->GetComponent<engine::GraphicRaycaster>());
+        selector->Initialize();
+        RegisterStageScreenTemplates(engine::AssetStore::Main());
+        formations = std::make_unique<FormationSystem>(GridInfo{7, 3});
+        MakeSystem();
+        engine::GameObject* object =
+            engine::AssetStore::Main().Instantiate(stage_address::kFormationPopup, canvas->GetTransform());
+        ASSERT_NE(object, nullptr);
+        popup = object->GetComponent<UiFormationPopup>();
+        auto data = std::make_shared<FormationPopupData>();
+        data->formationSys = formations.get();
+        data->slotEffectGachaSys = system.get();
+        UiPopup::ShowPopup(popup, data, false, false, false);
+        runner->Step(40);
+    }
+
+    void TearDown() override
+    {
+        runner.reset();
+        formations.reset();
+        SlotEffectFixture::TearDown();
+    }
+
+    // The tier-2 gacha (the third) rolled on the board's open cells, and its cell told.
+    void Roll()
+    {
+        SlotEffectGacha& gacha = GachaAt(2);
+        std::optional<SlotEffectGachaModifiedInfo> heard;
+        engine::ScopedConnection listen =
+            gacha.onUpdated.Add([&](SlotEffectGacha&, const SlotEffectGachaModifiedInfo& info) { heard = info; });
+        ASSERT_TRUE(gacha.TryRefresh(&popup->uiFormationGrid()->GetEnableSlotCoord()));
+        ASSERT_TRUE(heard.has_value());
+        ASSERT_EQ(gacha.EffectCoords().size(), 1u);
+        target = gacha.EffectCoords().front().Coord;
+        popup->OnSlotEffectGachaModified(GachaCell(), &*heard);
+    }
+    UiGridSlot& GachaCell() const { return *popup->uiSlotBuffGrid.Get()->Slots()[2].Get(); }
+    const UiFormationSlot& BoardCell(GridCoordinate coord) const
+    {
+        return *dynamic_cast<const UiFormationSlot*>(popup->GetFormationSlot({float(coord.h), float(coord.v)}));
+    }
+    bool Fixed() const { return BoardCell(target).SlotEffectApplied() != nullptr; }
+    // The gacha cell's own area takes touches.
+    bool GachaInput() const
+    {
+        const engine::Graphic* graphic = GachaCell().GetGameObject()->GetComponent<engine::Graphic>();
+        return graphic && graphic->RaycastTarget();
+    }
+    // The frames of a run over n cells: step i waits the palette's curve at i / n, to the next frame.
+    static int RunFrames(int n)
+    {
+        const engine::AnimationCurve& curve = GamePalette::Palette()->AnimEffectCurve.front();
+        int frames = 0;
+        for (int i = 0; i < n; ++i)
+            frames +=
+                static_cast<int>(std::ceil(curve.Evaluate(static_cast<float>(i) / static_cast<float>(n)) * 60.0f));
+        return frames;
+    }
+    void StepSeconds(double seconds) { runner->Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+    std::unique_ptr<engine::HeadlessRunner> runner;
+    std::unique_ptr<FormationSystem> formations;
+    UiFormationPopup* popup = nullptr;
+    GridCoordinate target;
+};
+
+TEST_F(UiFormationRollTest, TheHighlightStepsOverEveryOpenCellOnTheEffectCurveBeforeTheEffectSettles)
+{
+    ASSERT_EQ(popup->uiSlotBuffGrid.Get()->Slots().size(), 3u) << "one panel cell per gacha";
+    ASSERT_TRUE(GachaInput());
+    Roll();
+    EXPECT_TRUE(popup->IsRolling());
+    EXPECT_FALSE(GachaInput()) << "no gacha cell takes a second roll during the show";
+    const int frames = RunFrames(21);
+    EXPECT_GT(frames, 21 * 0.04 * 60) << "each step waits the curve: short ones first, long ones last";
+    runner->Step(frames - 3);
+    EXPECT_TRUE(popup->IsRolling()) << "one step for each of the 21 open cells";
+    EXPECT_FALSE(Fixed());
+    runner->Step(6);
+    EXPECT_FALSE(popup->IsRolling());
+    EXPECT_TRUE(Fixed());
+    EXPECT_EQ(BoardCell(target).SlotEffectApplied()->Row().Key, "se_tier2");
+    EXPECT_TRUE(GachaInput()) << "the gacha cells take input again";
+}
+
+TEST_F(UiFormationRollTest, HidingThePopupDuringAShowFinishesItWithTheRolledEffectShown)
+{
+    Roll();
+    StepSeconds(0.3);
+    ASSERT_TRUE(popup->IsRolling());
+    popup->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(popup->IsRolling());
+    EXPECT_TRUE(Fixed()) << "the show ends at once with its effect drawn";
+    popup->GetGameObject()->SetActive(true);
+    runner->Step();
+    EXPECT_TRUE(GachaInput());
+}
+
+TEST_F(UiFormationRollTest, AChangeOfFormationTabStopsTheShowAndDrawsTheNewFormationsEffects)
+{
+    Roll();
+    StepSeconds(0.3);
+    ASSERT_TRUE(popup->IsRolling());
+    popup->FormationTabGroup.Get()->Select(1, true);
+    EXPECT_FALSE(popup->IsRolling());
+    runner->Step(40);
+    EXPECT_EQ(formations->ActiveIndexRP().Value(), 1);
+    EXPECT_EQ(popup->uiSlotBuffGrid.Get()->Slots().size(), 3u) << "the panel is rebuilt, not doubled";
+}
+
+} // namespace
+} // namespace korvane
