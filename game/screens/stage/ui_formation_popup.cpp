@@ -31,6 +31,7 @@
 #include "game/screens/stage/ui_formation.h"
 #include "game/screens/stage/ui_formation_grid.h"
 #include "game/screens/stage/ui_grid.h"
+#include "game/screens/stage/ui_slot_effect_gacha.h"
 #include "game/services/media/sound_controller.h"
 #include "game/services/palette/game_palette.h"
 #include "game/tables/rows/row_slot_effect.h"
@@ -753,6 +754,10 @@ void UiFormationPopup::ActiveSlotEffectGachaInput(bool bAct)
     for (const engine::Ref<UiGridSlot>& slot : grid->Slots())
         if (UiGridSlot* live = slot.Get()) {
             live->SetInteractable(bAct);
+            if (auto* gacha = dynamic_cast<UiSlotEffectGacha*>(live)) {
+                gacha->ActiveInput(bAct); // its refresh buttons; the cell itself takes no touch
+                continue;
+            }
             if (auto* area = live->GetComponent<engine::Graphic>())
                 area->SetRaycastTarget(bAct);
         }

@@ -14,6 +14,7 @@
 #include "game/screens/stage/ui_formation.h"
 #include "game/screens/stage/ui_formation_popup.h"
 #include "game/screens/stage/ui_grid.h"
+#include "game/screens/stage/ui_slot_effect_gacha.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/drag_detection.h"
 #include "game/ui/kit/ui_currency.h"
@@ -35,7 +36,7 @@ constexpr engine::Vector2 kTabSize{180.0f, 80.0f};
 constexpr engine::Vector2 kButtonSize{300.0f, 100.0f};
 constexpr engine::Vector2 kToggleSize{400.0f, 90.0f};
 constexpr engine::Vector2 kPanelSize{1080.0f, 980.0f};
-constexpr float kGachaCellSize = 160.0f;
+constexpr engine::Vector2 kGachaCellSize{240.0f, 360.0f};
 constexpr const char* kPopupAnimator = "Animator/formation_popup.controller";
 
 template <class Derived, class Base, class Field> constexpr Field Derived::*Inherited(Field Base::*field)
@@ -114,19 +115,19 @@ ui::Node InventoryPanel()
 ui::Node SlotEffectPanel()
 {
     ui::Node grid =
-        ui::GridLayout("uiSlotBuffGrid", {kGachaCellSize, kGachaCellSize})
+        ui::GridLayout("uiSlotBuffGrid", kGachaCellSize)
             .Stretch()
             .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER)
             .After([](ui::BuildContext& context, engine::GameObject& object) {
                 UiGrid* grid = MakeSlotEffectGrid(object);
-                ui::Node::BindInto(
-                    context, object, *grid,
-                    ui::References<UiGrid>{ui::CellTemplate(std::string(stage_address::kGridSlot), &UiGrid::GridSlot),
-                                           {".", &UiGrid::GridLayoutGroup}});
+                ui::Node::BindInto(context, object, *grid,
+                                   ui::References<UiGrid>{ui::CellTemplate(std::string(stage_address::kSlotEffectGacha),
+                                                                           &UiGrid::GridSlot),
+                                                          {".", &UiGrid::GridLayoutGroup}});
             });
     return ui::Rect("SlotBuffGo",
                     {
-                        ui::Rect("slotEffectRect", {std::move(grid)}).Anchor({0.5f, 0.7f}).Size({1000.0f, 200.0f}),
+                        ui::Rect("slotEffectRect", {std::move(grid)}).Anchor({0.5f, 0.7f}).Size({1000.0f, 380.0f}),
                         ui::Rect("goPanelCurrency", {ui::Currency("currencyGold", "slot_effect_ticket")})
                             .Anchor({0.5f, 0.45f})
                             .Size({320.0f, 90.0f}),

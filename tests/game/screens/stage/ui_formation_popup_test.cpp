@@ -38,6 +38,8 @@ protected:
         formations = &player->MakeFormationSys();
         engine::GameObject::Create("hud")->AddComponent<UiHud>();
         RegisterStageScreenTemplates(engine::AssetStore::Main());
+        // The stage's dice-info popup stays out of these drags; a test that needs one installs its own.
+        UiFormationPopup::SetDiceInfoView({});
     }
 
     void TearDown() override

@@ -22,6 +22,7 @@
 #include "game/screens/stage/ui_formation_grid.h"
 #include "game/screens/stage/ui_formation_popup.h"
 #include "game/screens/stage/ui_grid.h"
+#include "game/screens/stage/ui_slot_effect_gacha.h"
 #include "game/services/palette/game_palette.h"
 #include "game/services/palette/game_palette_asset.h"
 #include "game/ui/build/ui_widgets.h"
@@ -88,6 +89,10 @@ protected:
     // The gacha cell's own area takes touches.
     bool GachaInput() const
     {
+        if (const auto* gacha = dynamic_cast<const UiSlotEffectGacha*>(&GachaCell())) {
+            const UiButton* refresh = gacha->BtnRefresh.Get();
+            return refresh && refresh->isActivate;
+        }
         const engine::Graphic* graphic = GachaCell().GetGameObject()->GetComponent<engine::Graphic>();
         return graphic && graphic->RaycastTarget();
     }
