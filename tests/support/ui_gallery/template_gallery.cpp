@@ -237,8 +237,8 @@ void DiceInfoSample(engine::GameObject* root)
     SetText(info->SkillInfo, "Dawnbeam");
     const double values[] = {1250.0, 0.15, 1.5, 0.2};
     for (std::size_t i = 0; i < info->StatTexts.size() && i < 4; ++i)
-        if (UiDiceStatLine* line = info->StatTexts[i].Get()) {
-            SetText(line->txtName, std::string(engine::EnumName(line->StatType)));
+        if (UiStatExpressionDetail* line = info->StatTexts[i].Get(); line && line->TxtStatValue) {
+            line->Initialize(line->TxtStatValue->StatType, values[i]);
             line->RefreshUi(values[i], i == 0 ? 120.0 : 0.0);
         }
     if (UiFormationEffectInfo* pattern = popup->uiFormationEffectInfo.Get()) {
