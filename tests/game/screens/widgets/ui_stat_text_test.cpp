@@ -16,8 +16,9 @@ protected:
     static void SetUpTestSuite()
     {
         GameContentFixture::SetUpTestSuite();
-        Write("DataAsset/game_palette.asset",
-              R"({"StatColor": {"PositiveColor": [0, 1, 0, 1], "EqualColor": [1, 1, 1, 1], "NegativeColor": [1, 0, 0, 1]}})");
+        Write(
+            "DataAsset/game_palette.asset",
+            R"({"StatColor": {"PositiveColor": [0, 1, 0, 1], "EqualColor": [1, 1, 1, 1], "NegativeColor": [1, 0, 0, 1]}})");
     }
     void SetUp() override
     {
