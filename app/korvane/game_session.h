@@ -69,6 +69,8 @@ private:
     void PaceFrame();
     // An edit run prints its waves, kills and clear.
     void ReportEditRun();
+    // Once the dice of a stage stand in place: each unit's dice, cell, level and hit points.
+    void ReportPlacement();
 
     Options m_options;
     SessionSetup m_setup;
@@ -83,6 +85,7 @@ private:
     std::vector<engine::ScopedConnection> m_editReport;
     int m_editKills = 0;
     bool m_editCleared = false;
+    bool m_placementSaid = false;    // the units of the stage in play were printed
     double m_limit = -1.0;           // seconds; below 0 none
     bool m_limitAfterInputs = false; // the run ends kAfterLastInput after its inputs are played
     InputPlayer m_input;             // the scheduled inputs, and the automatic player's touches

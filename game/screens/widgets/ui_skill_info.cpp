@@ -159,7 +159,8 @@ const Vessa::RowActiveSkillModifier* UiDiceSkillInfo::ActiveModifier(const Vessa
     if (!skill || skill->IsPassive || skill->ActiveSkillModifierKey.empty())
         return nullptr;
     const int last = static_cast<int>(skill->ActiveSkillModifierKey.size()) - 1;
-    const std::string& key = skill->ActiveSkillModifierKey[static_cast<std::size_t>(std::clamp(skillLevel - 1, 0, last))];
+    const std::string& key =
+        skill->ActiveSkillModifierKey[static_cast<std::size_t>(std::clamp(skillLevel - 1, 0, last))];
     return Vessa::Tables::ActiveSkillModifier().Get(key);
 }
 
@@ -179,8 +180,9 @@ void UiDiceSkillInfo::RefreshUi(const Vessa::RowSkill* skill, int skillLevel)
         if (Localizer* desc = localDesc.Get())
             // The shipped descriptions read "Every {0}s, {1}% of Power.": the cool time, then the
             // damage per cent.
-            desc->SetKeyWithArgs(modifier->SkillDesc, {engine::FormatArg(modifier->SkillCoolTime),
-                                                       engine::FormatArg(DamagePercent(modifier->SkillDam))});
+            desc->SetKeyWithArgs(
+                modifier->SkillDesc,
+                {engine::FormatArg(modifier->SkillCoolTime), engine::FormatArg(DamagePercent(modifier->SkillDam))});
         if (Localizer* name = localName.Get())
             name->SetKey(skill->NameKey);
         if (UiText* cool = txtCoolTime.Get())
@@ -207,9 +209,8 @@ ui::Node SkillTagTemplate()
         .Spacing(6.0f)
         .ExpandChildren(false, false)
         .ChildAlignment(engine::EChildAlignment::MIDDLE_LEFT)
-        .Controller<UiSkillTag>({{"txtTag", &UiSkillTag::TxtTag},
-                                 {"txtTag", &UiSkillTag::LocalTag},
-                                 {"vertLine", &UiSkillTag::VertLine}});
+        .Controller<UiSkillTag>(
+            {{"txtTag", &UiSkillTag::TxtTag}, {"txtTag", &UiSkillTag::LocalTag}, {"vertLine", &UiSkillTag::VertLine}});
 }
 
 // Marks in a row, one canvas group each.
@@ -235,10 +236,12 @@ ui::Node StepsTemplate(std::string name, int marks, engine::Color color)
 void RegisterSkillWidgetTemplates(engine::AssetStore& store)
 {
     ui::RegisterTemplate(store, std::string(widget_address::kSkillTag), SkillTagTemplate);
-    ui::RegisterTemplate(store, std::string(widget_address::kSkillStepsRoyal),
-                         [] { return StepsTemplate("uiskill_minidice_royal", 5, {0.95f, 0.75f, 0.2f, 1.0f}); });
-    ui::RegisterTemplate(store, std::string(widget_address::kSkillSteps),
-                         [] { return StepsTemplate("uiskill_minidice", 5, {0.55f, 0.75f, 0.95f, 1.0f}); });
+    ui::RegisterTemplate(store, std::string(widget_address::kSkillStepsRoyal), [] {
+        return StepsTemplate("uiskill_minidice_royal", 5, {0.95f, 0.75f, 0.2f, 1.0f});
+    });
+    ui::RegisterTemplate(store, std::string(widget_address::kSkillSteps), [] {
+        return StepsTemplate("uiskill_minidice", 5, {0.55f, 0.75f, 0.95f, 1.0f});
+    });
 }
 
 } // namespace korvane

@@ -104,9 +104,9 @@ private:
 class UiDiceSkillInfo : public UiComponent {
 public:
     engine::Ref<engine::Image> iconSkill;
-    engine::Ref<Localizer> localName;  // optional
-    engine::Ref<Localizer> localDesc;  // optional
-    engine::Ref<UiText> txtCoolTime;   // optional
+    engine::Ref<Localizer> localName; // optional
+    engine::Ref<Localizer> localDesc; // optional
+    engine::Ref<UiText> txtCoolTime;  // optional
     engine::Ref<UiSkillTagGroup> groupTag;
 
     // The skill of that row at that skill level. Name, description (with the cool time and the

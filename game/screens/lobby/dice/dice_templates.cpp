@@ -136,13 +136,16 @@ ui::Node RowGroupTemplate()
 
 ui::Node SeperatorTemplate()
 {
-    return ui::CellView<UiSeperatorCellView>(
-               "ui_list_seperator_owned",
-               {ui::Image("line").Anchor({0.5f, 0.5f}).Size({1000.0f, 4.0f}).Color({0.5f, 0.5f, 0.55f, 1.0f}).Raycast(false),
-                LocText("txtNotOwned", "dice_list_not_owned", kSmallFont)
-                    .Anchor({0.5f, 0.5f})
-                    .Size({400.0f, 60.0f})
-                    .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+    return ui::CellView<UiSeperatorCellView>("ui_list_seperator_owned",
+                                             {ui::Image("line")
+                                                  .Anchor({0.5f, 0.5f})
+                                                  .Size({1000.0f, 4.0f})
+                                                  .Color({0.5f, 0.5f, 0.55f, 1.0f})
+                                                  .Raycast(false),
+                                              LocText("txtNotOwned", "dice_list_not_owned", kSmallFont)
+                                                  .Anchor({0.5f, 0.5f})
+                                                  .Size({400.0f, 60.0f})
+                                                  .Align(engine::ETextAnchor::MIDDLE_CENTER)})
         .Size({1000.0f, 100.0f})
         .With<UiLiesOver>();
 }
@@ -152,26 +155,26 @@ ui::Node SeperatorTemplate()
 ui::Node DiceTabPage(std::string name)
 {
     return ui::Rect(std::move(name),
-                    {ui::Panel("viewRoot",
-                               {
-                                   LocButton("btnRoyal", "txtRoyal", "dice_tab_royal", {0.27f, 0.94f}, {420.0f, 110.0f}),
-                                   LocButton("btnNormal", "txtNormal", "dice_tab_normal", {0.73f, 0.94f},
-                                             {420.0f, 110.0f}),
-                                   ui::ScrollList("scrollDice").Anchors({0.0f, 0.0f}, {1.0f, 1.0f}).Stretch({40, 40, 200, 20}),
-                               })})
+                    {ui::Panel(
+                        "viewRoot",
+                        {
+                            LocButton("btnRoyal", "txtRoyal", "dice_tab_royal", {0.27f, 0.94f}, {420.0f, 110.0f}),
+                            LocButton("btnNormal", "txtNormal", "dice_tab_normal", {0.73f, 0.94f}, {420.0f, 110.0f}),
+                            ui::ScrollList("scrollDice").Anchors({0.0f, 0.0f}, {1.0f, 1.0f}).Stretch({40, 40, 200, 20}),
+                        })})
         .LayoutSize(1080.0f, -1.0f)
-        .Controller<UiTabViewDice>({{"viewRoot/scrollDice", &UiTabViewDice::Scroller},
-                                    {"viewRoot/btnRoyal", &UiTabViewDice::SortBtnRoyal},
-                                    {"viewRoot/btnNormal", &UiTabViewDice::SortBtnNormal},
-                                    ui::CellTemplate(std::string(dice_address::kRowGroup), &UiTabViewDice::_cellViewPrefab),
-                                    ui::CellTemplate(std::string(dice_address::kSeperator),
-                                                     &UiTabViewDice::_seperatorPrefab)},
-                                   [](UiTabViewDice& tab) {
-                                       tab.KeepActivation = true;
-                                       for (UiButton* button : {tab.SortBtnRoyal.Get(), tab.SortBtnNormal.Get()})
-                                           if (button)
-                                               button->SetFocus();
-                                   });
+        .Controller<UiTabViewDice>(
+            {{"viewRoot/scrollDice", &UiTabViewDice::Scroller},
+             {"viewRoot/btnRoyal", &UiTabViewDice::SortBtnRoyal},
+             {"viewRoot/btnNormal", &UiTabViewDice::SortBtnNormal},
+             ui::CellTemplate(std::string(dice_address::kRowGroup), &UiTabViewDice::_cellViewPrefab),
+             ui::CellTemplate(std::string(dice_address::kSeperator), &UiTabViewDice::_seperatorPrefab)},
+            [](UiTabViewDice& tab) {
+                tab.KeepActivation = true;
+                for (UiButton* button : {tab.SortBtnRoyal.Get(), tab.SortBtnNormal.Get()})
+                    if (button)
+                        button->SetFocus();
+            });
 }
 
 namespace {
@@ -188,34 +191,37 @@ ui::Node DetailTab(const std::string& key, const std::string& titleKey, float x)
 
 ui::Node InfoTabView()
 {
-    return ui::Rect("viewDICE_INFO",
-                    {ui::Panel("viewRoot",
-                               {
-                                   ui::Rect("uiActiveSkill",
-                                            {
-                                                ui::Image("iconSkill").Anchor({0.1f, 0.6f}).Size({120.0f, 120.0f}),
-                                                LocText("txtSkillName", "").Anchor({0.45f, 0.82f}).Size({500.0f, 60.0f}),
-                                                ui::Text("txtCoolTime").Font(kSmallFont).Anchor({0.88f, 0.82f}).Size({180.0f, 60.0f}),
-                                                LocText("txtSkillDesc", "", 28.0f).Anchor({0.58f, 0.48f}).Size({780.0f, 100.0f}),
-                                                ui::HorizontalLayout("groupTag")
-                                                    .Anchor({0.58f, 0.14f})
-                                                    .Size({780.0f, 50.0f})
-                                                    .Spacing(8.0f)
-                                                    .ExpandChildren(false, false)
-                                                    .ChildAlignment(engine::EChildAlignment::MIDDLE_LEFT)
-                                                    .Controller<UiSkillTagGroup>(),
-                                            })
-                                       .Anchor({0.5f, 0.76f})
-                                       .Size({1000.0f, 320.0f})
-                                       .Controller<UiDiceSkillInfo>({{"iconSkill", &UiDiceSkillInfo::iconSkill},
-                                                                     {"txtSkillName", &UiDiceSkillInfo::localName},
-                                                                     {"txtSkillDesc", &UiDiceSkillInfo::localDesc},
-                                                                     {"txtCoolTime", &UiDiceSkillInfo::txtCoolTime},
-                                                                     {"groupTag", &UiDiceSkillInfo::groupTag}}),
-                                   ui::Rect("rtSkillStep").Anchor({0.5f, 0.47f}).Size({300.0f, 60.0f}),
-                                   CostNode("uiCost", {300.0f, 70.0f}).Anchor({0.5f, 0.3f}),
-                                   LocButton("btnRankUp", "txtRankUp", "dice_rank_up", {0.5f, 0.14f}, {460.0f, 120.0f}),
-                               })})
+    return ui::Rect(
+               "viewDICE_INFO",
+               {ui::Panel(
+                   "viewRoot",
+                   {
+                       ui::Rect(
+                           "uiActiveSkill",
+                           {
+                               ui::Image("iconSkill").Anchor({0.1f, 0.6f}).Size({120.0f, 120.0f}),
+                               LocText("txtSkillName", "").Anchor({0.45f, 0.82f}).Size({500.0f, 60.0f}),
+                               ui::Text("txtCoolTime").Font(kSmallFont).Anchor({0.88f, 0.82f}).Size({180.0f, 60.0f}),
+                               LocText("txtSkillDesc", "", 28.0f).Anchor({0.58f, 0.48f}).Size({780.0f, 100.0f}),
+                               ui::HorizontalLayout("groupTag")
+                                   .Anchor({0.58f, 0.14f})
+                                   .Size({780.0f, 50.0f})
+                                   .Spacing(8.0f)
+                                   .ExpandChildren(false, false)
+                                   .ChildAlignment(engine::EChildAlignment::MIDDLE_LEFT)
+                                   .Controller<UiSkillTagGroup>(),
+                           })
+                           .Anchor({0.5f, 0.76f})
+                           .Size({1000.0f, 320.0f})
+                           .Controller<UiDiceSkillInfo>({{"iconSkill", &UiDiceSkillInfo::iconSkill},
+                                                         {"txtSkillName", &UiDiceSkillInfo::localName},
+                                                         {"txtSkillDesc", &UiDiceSkillInfo::localDesc},
+                                                         {"txtCoolTime", &UiDiceSkillInfo::txtCoolTime},
+                                                         {"groupTag", &UiDiceSkillInfo::groupTag}}),
+                       ui::Rect("rtSkillStep").Anchor({0.5f, 0.47f}).Size({300.0f, 60.0f}),
+                       CostNode("uiCost", {300.0f, 70.0f}).Anchor({0.5f, 0.3f}),
+                       LocButton("btnRankUp", "txtRankUp", "dice_rank_up", {0.5f, 0.14f}, {460.0f, 120.0f}),
+                   })})
         .Stretch()
         .Controller<UiTabDiceTabViewInfo>({{"viewRoot/uiActiveSkill", &UiTabDiceTabViewInfo::UiActiveSkill},
                                            {"viewRoot/uiCost", &UiTabDiceTabViewInfo::UiCost},
@@ -241,11 +247,11 @@ std::string StatNameKey(EStat stat)
 }
 
 constexpr std::array<std::pair<EStat, const char*>, 6> kHeaderStats = {{{EStat::HP, "statHP"},
-                                                                         {EStat::POWER, "statPOWER"},
-                                                                         {EStat::ARMOR, "statARMOR"},
-                                                                         {EStat::CRIRATE, "statCRIRATE"},
-                                                                         {EStat::CRIDAM, "statCRIDAM"},
-                                                                         {EStat::BOSSDAM, "statBOSSDAM"}}};
+                                                                        {EStat::POWER, "statPOWER"},
+                                                                        {EStat::ARMOR, "statARMOR"},
+                                                                        {EStat::CRIRATE, "statCRIRATE"},
+                                                                        {EStat::CRIDAM, "statCRIDAM"},
+                                                                        {EStat::BOSSDAM, "statBOSSDAM"}}};
 
 } // namespace
 
@@ -269,44 +275,56 @@ ui::Node DiceDetailPopupTemplate()
     }
     std::vector<ui::Node> tabs;
     std::vector<ui::Node> pages;
-    const std::array<std::pair<ETabDiceDetailMenu, const char*>, 4> menus = {{{ETabDiceDetailMenu::DICE_INFO, "dice_tab_info"},
-                                                                              {ETabDiceDetailMenu::DICE_CUBE, "dice_tab_cube"},
-                                                                              {ETabDiceDetailMenu::DICE_ABILITY, "dice_tab_ability"},
-                                                                              {ETabDiceDetailMenu::DICE_RUNE, "dice_tab_rune"}}};
+    const std::array<std::pair<ETabDiceDetailMenu, const char*>, 4> menus = {
+        {{ETabDiceDetailMenu::DICE_INFO, "dice_tab_info"},
+         {ETabDiceDetailMenu::DICE_CUBE, "dice_tab_cube"},
+         {ETabDiceDetailMenu::DICE_ABILITY, "dice_tab_ability"},
+         {ETabDiceDetailMenu::DICE_RUNE, "dice_tab_rune"}}};
     for (std::size_t i = 0; i < menus.size(); ++i) {
         const std::string key(engine::EnumName(menus[i].first));
         tabs.push_back(DetailTab(key, menus[i].second, 0.125f + 0.25f * static_cast<float>(i)));
         pages.push_back(i == 0 ? InfoTabView() : EmptyTabView(key));
     }
-    return ui::Popup("dice_detail_info_popup",
-                     {
-                         ui::Image("imgBackdrop").Stretch().Color(kPanelColor),
-                         ui::Rect("header",
-                                  {
-                                      LocText("txtName", "").Anchor({0.5f, 0.78f}).Size({700.0f, 70.0f}).Align(engine::ETextAnchor::MIDDLE_CENTER),
-                                      LocText("txtTier", "", kSmallFont).Anchor({0.5f, 0.42f}).Size({400.0f, 50.0f}).Align(engine::ETextAnchor::MIDDLE_CENTER),
-                                      ui::OnOff("uiOnOffRank", ui::Image("on").Stretch().Color({0.95f, 0.75f, 0.2f, 1.0f}),
-                                                ui::Image("off").Stretch().Color({0.4f, 0.4f, 0.45f, 1.0f}))
-                                          .Anchor({0.12f, 0.5f})
-                                          .Size({110.0f, 110.0f}),
-                                      ui::Text("txtRank").Font(kFont).Anchor({0.12f, 0.5f}).Size({90.0f, 60.0f}).Align(engine::ETextAnchor::MIDDLE_CENTER),
-                                      ui::Slider("sliderRankExp").Anchor({0.5f, 0.1f}).Size({500.0f, 36.0f}),
-                                  })
-                             .Anchor({0.5f, 0.9f})
-                             .Size({1080.0f, 200.0f})
-                             .With<UiLiesOver>(),
-                         DiceActorNode("diceActor", 300.0f).Anchor({0.5f, 0.7f}),
-                         ui::Button("btnLevelLeft").Label("<").Anchor({0.22f, 0.7f}).Size({120.0f, 160.0f}),
-                         ui::Button("btnLevelRight").Label(">").Anchor({0.78f, 0.7f}).Size({120.0f, 160.0f}),
-                         ui::Rect("stats", std::move(stats)).Anchor({0.5f, 0.53f}).Size({1040.0f, 240.0f}),
-                         ui::Rect("tabGroupArea", {ui::TabGroup("tabGroup", std::move(tabs)).Stretch()})
-                             .Anchor({0.5f, 0.43f})
-                             .Size({1000.0f, 100.0f}),
-                         ui::Rect("tabViews", std::move(pages)).Anchor({0.5f, 0.2f}).Size({1040.0f, 700.0f}),
-                         LocButton("btnBack", "txtBack", "lobby_btn_back", {0.1f, 0.97f}, {180.0f, 90.0f}, kSmallFont),
-                         ui::Button("btnPrev").Label("<<").Anchor({0.06f, 0.83f}).Size({100.0f, 100.0f}),
-                         ui::Button("btnNext").Label(">>").Anchor({0.94f, 0.83f}).Size({100.0f, 100.0f}),
-                     })
+    return ui::Popup(
+               "dice_detail_info_popup",
+               {
+                   ui::Image("imgBackdrop").Stretch().Color(kPanelColor),
+                   ui::Rect("header",
+                            {
+                                LocText("txtName", "")
+                                    .Anchor({0.5f, 0.78f})
+                                    .Size({700.0f, 70.0f})
+                                    .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                                LocText("txtTier", "", kSmallFont)
+                                    .Anchor({0.5f, 0.42f})
+                                    .Size({400.0f, 50.0f})
+                                    .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                                ui::OnOff("uiOnOffRank", ui::Image("on").Stretch().Color({0.95f, 0.75f, 0.2f, 1.0f}),
+                                          ui::Image("off").Stretch().Color({0.4f, 0.4f, 0.45f, 1.0f}))
+                                    .Anchor({0.12f, 0.5f})
+                                    .Size({110.0f, 110.0f}),
+                                ui::Text("txtRank")
+                                    .Font(kFont)
+                                    .Anchor({0.12f, 0.5f})
+                                    .Size({90.0f, 60.0f})
+                                    .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                                ui::Slider("sliderRankExp").Anchor({0.5f, 0.1f}).Size({500.0f, 36.0f}),
+                            })
+                       .Anchor({0.5f, 0.9f})
+                       .Size({1080.0f, 200.0f})
+                       .With<UiLiesOver>(),
+                   DiceActorNode("diceActor", 300.0f).Anchor({0.5f, 0.7f}),
+                   ui::Button("btnLevelLeft").Label("<").Anchor({0.22f, 0.7f}).Size({120.0f, 160.0f}),
+                   ui::Button("btnLevelRight").Label(">").Anchor({0.78f, 0.7f}).Size({120.0f, 160.0f}),
+                   ui::Rect("stats", std::move(stats)).Anchor({0.5f, 0.53f}).Size({1040.0f, 240.0f}),
+                   ui::Rect("tabGroupArea", {ui::TabGroup("tabGroup", std::move(tabs)).Stretch()})
+                       .Anchor({0.5f, 0.43f})
+                       .Size({1000.0f, 100.0f}),
+                   ui::Rect("tabViews", std::move(pages)).Anchor({0.5f, 0.2f}).Size({1040.0f, 700.0f}),
+                   LocButton("btnBack", "txtBack", "lobby_btn_back", {0.1f, 0.97f}, {180.0f, 90.0f}, kSmallFont),
+                   ui::Button("btnPrev").Label("<<").Anchor({0.06f, 0.83f}).Size({100.0f, 100.0f}),
+                   ui::Button("btnNext").Label(">>").Anchor({0.94f, 0.83f}).Size({100.0f, 100.0f}),
+               })
         .Controller<UiDiceDetailPopup>(
             {{"tabGroupArea/tabGroup", &UiDiceDetailPopup::TabGroup},
              {"header/txtName", &UiDiceDetailPopup::LocalName},
@@ -353,36 +371,47 @@ ui::Node RankUpResultTemplate()
     for (std::size_t i = 0; i < lines.size(); ++i)
         stats.push_back(StatLineNode(lines[i].second, lines[i].first, {800.0f, 80.0f}, kFont)
                             .Anchor({0.5f, 0.83f - 0.33f * static_cast<float>(i)}));
-    return ui::Popup("rankup_result_popup",
-                     {
-                         ui::Image("imgBackdrop").Stretch().Color({0.05f, 0.06f, 0.1f, 0.95f}),
-                         LocText("txtTitle", "dice_rank_up_result", 56.0f).Anchor({0.5f, 0.9f}).Size({800.0f, 90.0f}).Align(engine::ETextAnchor::MIDDLE_CENTER),
-                         LocText("txtDiceName", "").Anchor({0.5f, 0.83f}).Size({700.0f, 70.0f}).Align(engine::ETextAnchor::MIDDLE_CENTER),
-                         ListItemTemplate("uiDice", kCardColor).Anchor({0.5f, 0.69f}),
-                         ui::Rect("stats", std::move(stats)).Anchor({0.5f, 0.46f}).Size({900.0f, 300.0f}),
-                         ui::Text("txtRewardTicket").Font(kFont).Anchor({0.5f, 0.33f}).Size({300.0f, 70.0f}).Align(engine::ETextAnchor::MIDDLE_CENTER),
-                         ui::Rect("btnGroup",
-                                  {
-                                      LocButton("btnOk", "txtOk", "common_ok", {0.25f, 0.5f}, {380.0f, 130.0f}),
-                                      LocButton("btnRankUp", "txtRankUp", "dice_rank_up", {0.75f, 0.62f}, {380.0f, 100.0f})
-                                          .Child(CostNode("uiCost", {300.0f, 56.0f}).Anchor({0.5f, -0.3f})),
-                                  })
-                             .Anchor({0.5f, 0.18f})
-                             .Size({1000.0f, 220.0f})
-                             .With<engine::CanvasGroup>(),
-                     })
-        .Controller<UiRankUpResultPopup>({{"txtDiceName", &UiRankUpResultPopup::localDiceName},
-                                          {"uiDice", &UiRankUpResultPopup::uiDice},
-                                          {"btnGroup/btnRankUp", &UiRankUpResultPopup::BtnRankUp},
-                                          {"btnGroup/btnRankUp/uiCost", &UiRankUpResultPopup::UiCost},
-                                          {"btnGroup", &UiRankUpResultPopup::BtnGroup},
-                                          {"txtRewardTicket", &UiRankUpResultPopup::TxtRewardTicket}},
-                                         [](UiRankUpResultPopup& popup) {
-                                             for (const char* name : {"statHP", "statPOWER", "statARMOR"})
-                                                 if (engine::Transform* line = popup.GetTransform()->Find(std::string("stats/") + name))
-                                                     popup.uiStats.emplace_back(
-                                                         line->GetGameObject()->GetComponent<UiStatExpressionDetail>());
-                                         })
+    return ui::Popup(
+               "rankup_result_popup",
+               {
+                   ui::Image("imgBackdrop").Stretch().Color({0.05f, 0.06f, 0.1f, 0.95f}),
+                   LocText("txtTitle", "dice_rank_up_result", 56.0f)
+                       .Anchor({0.5f, 0.9f})
+                       .Size({800.0f, 90.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   LocText("txtDiceName", "")
+                       .Anchor({0.5f, 0.83f})
+                       .Size({700.0f, 70.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   ListItemTemplate("uiDice", kCardColor).Anchor({0.5f, 0.69f}),
+                   ui::Rect("stats", std::move(stats)).Anchor({0.5f, 0.46f}).Size({900.0f, 300.0f}),
+                   ui::Text("txtRewardTicket")
+                       .Font(kFont)
+                       .Anchor({0.5f, 0.33f})
+                       .Size({300.0f, 70.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   ui::Rect("btnGroup",
+                            {
+                                LocButton("btnOk", "txtOk", "common_ok", {0.25f, 0.5f}, {380.0f, 130.0f}),
+                                LocButton("btnRankUp", "txtRankUp", "dice_rank_up", {0.75f, 0.62f}, {380.0f, 100.0f})
+                                    .Child(CostNode("uiCost", {300.0f, 56.0f}).Anchor({0.5f, -0.3f})),
+                            })
+                       .Anchor({0.5f, 0.18f})
+                       .Size({1000.0f, 220.0f})
+                       .With<engine::CanvasGroup>(),
+               })
+        .Controller<UiRankUpResultPopup>(
+            {{"txtDiceName", &UiRankUpResultPopup::localDiceName},
+             {"uiDice", &UiRankUpResultPopup::uiDice},
+             {"btnGroup/btnRankUp", &UiRankUpResultPopup::BtnRankUp},
+             {"btnGroup/btnRankUp/uiCost", &UiRankUpResultPopup::UiCost},
+             {"btnGroup", &UiRankUpResultPopup::BtnGroup},
+             {"txtRewardTicket", &UiRankUpResultPopup::TxtRewardTicket}},
+            [](UiRankUpResultPopup& popup) {
+                for (const char* name : {"statHP", "statPOWER", "statARMOR"})
+                    if (engine::Transform* line = popup.GetTransform()->Find(std::string("stats/") + name))
+                        popup.uiStats.emplace_back(line->GetGameObject()->GetComponent<UiStatExpressionDetail>());
+            })
         .OnClick("btnGroup/btnOk", &UiRankUpResultPopup::OnClickOk)
         .OnClick("btnGroup/btnRankUp", &UiRankUpResultPopup::OnClickRankUp);
 }
@@ -394,12 +423,15 @@ void RegisterDiceScreenTemplates(engine::AssetStore& store)
     RegisterSkillWidgetTemplates(store);
     ui::RegisterTemplate(store, std::string(dice_address::kRowGroup), RowGroupTemplate);
     ui::RegisterTemplate(store, std::string(dice_address::kSeperator), SeperatorTemplate);
-    ui::RegisterTemplate(store, std::string(dice_address::kItemRare),
-                         [] { return ListItemTemplate("uitapdice_dice_rare", {0.25f, 0.45f, 0.75f, 1.0f}); });
-    ui::RegisterTemplate(store, std::string(dice_address::kItemEpic),
-                         [] { return ListItemTemplate("uitapdice_dice_epic", {0.55f, 0.3f, 0.75f, 1.0f}); });
-    ui::RegisterTemplate(store, std::string(dice_address::kItemLegend),
-                         [] { return ListItemTemplate("uitapdice_dice_legend", {0.8f, 0.6f, 0.2f, 1.0f}); });
+    ui::RegisterTemplate(store, std::string(dice_address::kItemRare), [] {
+        return ListItemTemplate("uitapdice_dice_rare", {0.25f, 0.45f, 0.75f, 1.0f});
+    });
+    ui::RegisterTemplate(store, std::string(dice_address::kItemEpic), [] {
+        return ListItemTemplate("uitapdice_dice_epic", {0.55f, 0.3f, 0.75f, 1.0f});
+    });
+    ui::RegisterTemplate(store, std::string(dice_address::kItemLegend), [] {
+        return ListItemTemplate("uitapdice_dice_legend", {0.8f, 0.6f, 0.2f, 1.0f});
+    });
     ui::RegisterTemplate(store, std::string(dice_address::kDetailPopup), DiceDetailPopupTemplate);
     ui::RegisterTemplate(store, std::string(dice_address::kRankUpResultPopup), RankUpResultTemplate);
 }

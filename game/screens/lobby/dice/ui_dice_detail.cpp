@@ -16,8 +16,8 @@
 #include "game/services/assets/resource_controller.h"
 #include "game/services/media/localizer.h"
 #include "game/skills/stats/stat_system.h"
-#include "game/tables/rows/row_dice.h"
 #include "game/tables/rows/row_active_skill_modifier.h"
+#include "game/tables/rows/row_dice.h"
 #include "game/tables/rows/row_dice_rank.h"
 #include "game/ui/kit/ui_currency.h"
 #include "game/ui/kit/ui_gauges.h"
@@ -121,8 +121,8 @@ void UiTabDiceTabViewInfo::UpdateUi(const ViewData& data, bool forceReload)
     _activeSkillStep = nullptr;
     if (engine::Transform* holder = rtSkillStep.Get(); holder && pools) {
         const bool royal = info->RowDice().DiceType == EDiceType::ROYAL;
-        auto* steps = pools->Get<UiSkillActiveSteps>(royal ? widget_address::kSkillStepsRoyal : widget_address::kSkillSteps,
-                                                     holder);
+        auto* steps = pools->Get<UiSkillActiveSteps>(
+            royal ? widget_address::kSkillStepsRoyal : widget_address::kSkillSteps, holder);
         if (steps) {
             steps->GetTransform()->SetParent(holder, false);
             const Vessa::RowActiveSkillModifier* modifier = UiDiceSkillInfo::ActiveModifier(skill, shown->SkillLevel());
@@ -197,7 +197,8 @@ void UiDiceDetailPopup::ReloadData()
         if (UiTabGroup* group = TabGroup.Get()) {
             std::vector<UiTab::InitializeData> records;
             for (int menu = 0; menu <= static_cast<int>(ETabDiceDetailMenu::DICE_RUNE); ++menu)
-                records.push_back({std::string(engine::EnumName(static_cast<ETabDiceDetailMenu>(menu))), std::string()});
+                records.push_back(
+                    {std::string(engine::EnumName(static_cast<ETabDiceDetailMenu>(menu))), std::string()});
             group->Initialize(
                 records, {},
                 engine::BindLive(this, [](UiDiceDetailPopup& popup, UiTab* tab) { popup.OnSelectTabGroup(tab); }),

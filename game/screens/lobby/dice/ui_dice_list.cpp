@@ -138,8 +138,7 @@ void UiDiceListItem::Show()
         if (engine::GameObject* inactive = InactiveTrans.Get())
             inactive->SetActive(false);
         if (UiDiceActor* picture = uiDiceActor.Get())
-            picture->RefreshUi(&leader, false, _maskInteraction,
-                               ActiveTrans ? ActiveTrans->GetTransform() : nullptr);
+            picture->RefreshUi(&leader, false, _maskInteraction, ActiveTrans ? ActiveTrans->GetTransform() : nullptr);
         return;
     }
     const bool unlocked = info->UnLocked();

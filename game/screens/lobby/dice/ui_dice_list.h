@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/codec/enum_names.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
@@ -23,7 +24,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/event_interfaces.h"
 #include "engine/ui/list_view/list_view_data_source.h"
-#include "engine/codec/enum_names.h"
 #include "game/services/assets/i_pool_object.h"
 #include "game/tables/rows/shared_enums.h"
 #include "game/ui/ui_button.h"
