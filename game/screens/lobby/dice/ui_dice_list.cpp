@@ -192,24 +192,55 @@ void UiDiceRowGroupCellView::OnAwakeInit()
     _prefabAddrs[EDiceGrade::LEGEND] = std::string(dice_address::kItemLegend);
 }
 
+namespace {
+
+const std::string* GradeAddress(const std::map<EDiceGrade, std::string>& addresses, const DiceInfo& kind)
+{
+    const auto address = addresses.find(kind.RowDice().Grade);
+    return address == addresses.end() ? nullptr : &address->second;
+}
+
+// A template address per grade, for the tab's entries.
+const std::map<EDiceGrade, std::string>& ItemAddresses()
+{
+    static const std::map<EDiceGrade, std::string> addresses = {
+        {EDiceGrade::RARE, std::string(dice_address::kItemRare)},
+        {EDiceGrade::EPIC, std::string(dice_address::kItemEpic)},
+        {EDiceGrade::LEGEND, std::string(dice_address::kItemLegend)}};
+    return addresses;
+}
+
+} // namespace
+
+void UiDiceRowGroupCellView::ReleaseEntries()
+{
+    if (m_fromTab) {
+        // The tab's entries stay the tab's: they only leave this cell.
+        for (const auto& entry : _activeInfos)
+            if (UiDiceListItem* item = entry.Get(); item && item->GetTransform()->Parent() == GetTransform())
+                item->GetGameObject()->SetActive(false);
+    } else if (ResourceController* pools = ResourceController::instance()) {
+        for (const auto& entry : _activeInfos)
+            if (UiDiceListItem* item = entry.Get())
+                pools->Release(item);
+    }
+    _activeInfos.clear();
+}
+
 void UiDiceRowGroupCellView::UpdateUi(const DiceRowGroupCellViewInfo& info, int dataIndex, int numChild,
                                       UiDiceListItem::SelectCallback selectCallback)
 {
     m_index = dataIndex;
     _numChild = numChild;
+    ReleaseEntries();
+    m_fromTab = false;
     ResourceController* pools = ResourceController::instance();
-    for (const auto& entry : _activeInfos)
-        if (UiDiceListItem* item = entry.Get(); item && pools)
-            pools->Release(item);
-    _activeInfos.clear();
     if (!pools || !info.Infos)
         return;
     OnAwakeInit();
     for (DiceInfo* kind : *info.Infos) {
-        const auto address = _prefabAddrs.find(kind->RowDice().Grade);
-        if (address == _prefabAddrs.end())
-            continue;
-        auto* item = pools->Get<UiDiceListItem>(address->second);
+        const std::string* address = GradeAddress(_prefabAddrs, *kind);
+        auto* item = address ? pools->Get<UiDiceListItem>(*address) : nullptr;
         if (!item)
             continue;
         item->GetTransform()->SetParent(GetTransform(), false);
@@ -218,6 +249,48 @@ void UiDiceRowGroupCellView::UpdateUi(const DiceRowGroupCellViewInfo& info, int 
         // Scripts and the tutorial find an entry by its kind.
         item->GetGameObject()->SetName("tapDice_" + kind->DiceKey());
         _activeInfos.emplace_back(item);
+    }
+}
+
+void UiDiceRowGroupCellView::Fill(const DiceRowGroupCellViewInfo& info, int dataIndex, int numChild, UiTabViewDice& tab)
+{
+    m_index = dataIndex;
+    _numChild = numChild;
+    m_next.clear();
+    if (info.Infos) {
+        for (DiceInfo* kind : *info.Infos) {
+            const auto& active = tab.ActiveList();
+            const auto at = std::find(active.begin(), active.end(), kind);
+            if (at == active.end())
+                continue;
+            if (UiDiceListItem* item = tab.EntryFor(static_cast<std::size_t>(at - active.begin())))
+                m_next.emplace_back(item);
+        }
+    }
+    if (!m_fromTab)
+        ReleaseEntries();
+    m_fromTab = true;
+    // Entries that stay in this row are not hidden on their way.
+    for (const auto& entry : _activeInfos) {
+        UiDiceListItem* item = entry.Get();
+        const bool stays = item && std::find(m_next.begin(), m_next.end(), entry) != m_next.end();
+        if (item && !stays && item->GetTransform()->Parent() == GetTransform())
+            item->GetGameObject()->SetActive(false);
+    }
+    _activeInfos.clear();
+    int sibling = 0;
+    for (const auto& entry : m_next) {
+        UiDiceListItem* item = entry.Get();
+        if (item->GetTransform()->Parent() != GetTransform()) {
+            item->GetTransform()->SetParent(GetTransform(), false);
+            item->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+        }
+        if (item->GetTransform()->GetSiblingIndex() != sibling)
+            item->GetTransform()->SetSiblingIndex(sibling);
+        ++sibling;
+        if (!item->GetGameObject()->ActiveSelf())
+            item->GetGameObject()->SetActive(true);
+        _activeInfos.push_back(entry);
     }
 }
 
@@ -263,10 +336,41 @@ void UiTabViewDice::OnListTypeChanged(ETabDiceState state)
 
 void UiTabViewDice::RefreshUi() { RefreshUi(_player ? _player->DiceInfoSys() : m_kinds); }
 
+void UiTabViewDice::ReleaseEntries()
+{
+    ResourceController* pools = ResourceController::instance();
+    for (const auto& entry : m_entries)
+        if (UiDiceListItem* item = entry.Get(); item && pools)
+            pools->Release(item);
+    m_entries.clear();
+}
+
+UiDiceListItem* UiTabViewDice::EntryFor(std::size_t activeIndex)
+{
+    if (activeIndex >= _activeList.size())
+        return nullptr;
+    if (m_entries.size() < _activeList.size())
+        m_entries.resize(_activeList.size());
+    if (UiDiceListItem* item = m_entries[activeIndex].Get())
+        return item;
+    DiceInfo* kind = _activeList[activeIndex];
+    ResourceController* pools = ResourceController::instance();
+    const std::string* address = GradeAddress(ItemAddresses(), *kind);
+    auto* item = pools && address ? pools->Get<UiDiceListItem>(*address) : nullptr;
+    if (!item)
+        return nullptr;
+    item->UpdateUi(kind, engine::ESpriteMaskInteraction::VISIBLE_INSIDE_MASK, m_select);
+    // Scripts and the tutorial find an entry by its kind.
+    item->GetGameObject()->SetName("tapDice_" + kind->DiceKey());
+    m_entries[activeIndex] = item;
+    return item;
+}
+
 void UiTabViewDice::RefreshUi(DiceInfoSystem* kinds)
 {
     m_kinds = kinds;
     ++m_rebuilds;
+    ReleaseEntries();
     _data.clear();
     _ownedListTemp.clear();
     _notOwnedListTemp.clear();
@@ -353,7 +457,7 @@ engine::ListCellView* UiTabViewDice::GetCellView(engine::ListView& list, int dat
         return _seperatorPrefab ? list.GetCellView(_seperatorPrefab) : nullptr;
     auto* cell = _cellViewPrefab ? dynamic_cast<UiDiceRowGroupCellView*>(list.GetCellView(_cellViewPrefab)) : nullptr;
     if (cell)
-        cell->UpdateUi(row, dataIndex, numberOfCellsPerRow, m_select);
+        cell->Fill(row, dataIndex, numberOfCellsPerRow, *this);
     return cell;
 }
 

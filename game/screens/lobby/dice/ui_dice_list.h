@@ -144,18 +144,28 @@ struct DiceRowGroupCellViewInfo {
     bool IsSeperator() const { return !Infos; }
 };
 
+class UiTabViewDice;
+
 class UiDiceRowGroupCellView : public UiCellView {
 public:
     void UpdateUi(const DiceRowGroupCellViewInfo& info, int dataIndex, int numChild,
                   UiDiceListItem::SelectCallback selectCallback);
+    // The tab's fill: each kind's entry is the one the tab keeps for it while its rows stand, so
+    // scrolling only moves entries between cells (nothing is drawn anew, nothing allocated).
+    void Fill(const DiceRowGroupCellViewInfo& info, int dataIndex, int numChild, UiTabViewDice& tab);
     const std::vector<engine::Ref<UiDiceListItem>>& Items() const { return _activeInfos; }
 
     void OnAwakeInit() override;
     void Dispose() override {}
 
 private:
+    void ReleaseEntries();
+
     std::map<EDiceGrade, std::string> _prefabAddrs;
     std::vector<engine::Ref<UiDiceListItem>> _activeInfos;
+    std::vector<engine::Ref<UiDiceListItem>> m_next;
+    // Whether the entries came from the tab (which gives them back) or from the pool.
+    bool m_fromTab = false;
     int _numChild = 0;
     int m_index = 0;
 };
@@ -195,7 +205,15 @@ public:
     float GetCellViewSize(engine::ListView& list, int dataIndex) override;
     engine::ListCellView* GetCellView(engine::ListView& list, int dataIndex, int cellIndex) override;
 
+    // The entry of the kind at that place of the active list, taken from the pool and filled the
+    // first time it is asked for; none for a grade without a template.
+    UiDiceListItem* EntryFor(std::size_t activeIndex);
+
+protected:
+    void OnDestroy() override { ReleaseEntries(); }
+
 private:
+    void ReleaseEntries();
     void GroupInto(std::vector<DiceInfo*>& kinds);
     DiceRowGroupCellViewInfo& NextRow();
 
@@ -210,6 +228,8 @@ private:
     int m_rebuilds = 0;
     UiDiceListItem::SelectCallback m_select;
     std::vector<engine::ScopedConnection> m_buttons;
+    // One entry per kind of _activeList, in its order (empty until its row is first shown).
+    std::vector<engine::Ref<UiDiceListItem>> m_entries;
 };
 
 } // namespace korvane

@@ -49,7 +49,8 @@ protected:
     }
     UiSkillTagGroup* Row()
     {
-        engine::GameObject* root = Keep(ui::Build(ui::HorizontalLayout("tags").Size({800.0f, 50.0f}).Controller<UiSkillTagGroup>()));
+        engine::GameObject* root =
+            Keep(ui::Build(ui::HorizontalLayout("tags").Size({800.0f, 50.0f}).Controller<UiSkillTagGroup>()));
         return root ? root->GetComponent<UiSkillTagGroup>() : nullptr;
     }
 
@@ -127,9 +128,9 @@ TEST_F(UiSkillInfoTest, AnActiveSkillWritesItsDamageAndCoolTimeAndAnotherLeavesT
     EXPECT_EQ(UiDiceSkillInfo::DamagePercent(1.5f), 150);
     EXPECT_EQ(UiDiceSkillInfo::DamagePercent(0.125f), 12) << "halves go to even";
     engine::GameObject* root = Keep(ui::Build(
-        ui::Rect("skill", {ui::Text("txtName").With<Localizer>(), ui::Text("txtDesc").With<Localizer>(),
-                           ui::Text("txtCoolTime"),
-                           ui::HorizontalLayout("groupTag").Size({600.0f, 50.0f}).Controller<UiSkillTagGroup>()})
+        ui::Rect("skill",
+                 {ui::Text("txtName").With<Localizer>(), ui::Text("txtDesc").With<Localizer>(), ui::Text("txtCoolTime"),
+                  ui::HorizontalLayout("groupTag").Size({600.0f, 50.0f}).Controller<UiSkillTagGroup>()})
             .Size({800.0f, 300.0f})
             .Controller<UiDiceSkillInfo>({{"txtName", &UiDiceSkillInfo::localName},
                                           {"txtDesc", &UiDiceSkillInfo::localDesc},
