@@ -15,14 +15,18 @@
 #include "engine/runtime/application.h"
 #include "engine/scene/scene_manager.h"
 #include "game/battle/actors/monster/monster_actor.h"
+#include "game/battle/dice/dice_actor.h"
+#include "game/battle/dice/dice_controller.h"
 #include "game/battle/editor/editor_game_mode.h"
 #include "game/battle/stage/stage_player.h"
 #include "game/core/scene/global_util.h"
 #include "game/core/screen/viewport_controller.h"
 #include "game/online/error_handler.h"
 #include "game/online/network_manager.h"
+#include "game/player/dice/dice_class.h"
 #include "game/player/korvane_player.h"
 #include "game/services/scenes/scene_controller.h"
+#include "game/skills/stats/actor_run_time_data.h"
 #include "game/startup/game_scenes.h"
 #include "game/tables/loader/table_resources.h"
 #include "game/tables/rows/row_monster.h"
@@ -246,6 +250,7 @@ void GameSession::StepFrame()
         m_pendingShot.clear();
     }
     PlayAutomatically();
+    ReportUnits();
     if (Window() && m_setup.paceFrames)
         PaceFrame();
 }
@@ -325,6 +330,34 @@ void GameSession::ReportEditRun()
         m_editCleared = true;
         Say("stage clear after " + std::to_string(m_editKills) + " kills");
     }));
+}
+
+void GameSession::ReportUnits()
+{
+    KorvanePlayer* player = KorvanePlayer::Player();
+    StagePlayer* stage = player ? StagePlayer::Of(*player) : nullptr;
+    const std::vector<IDiceController*> units = stage ? stage->DiceControllers() : std::vector<IDiceController*>();
+    if (units.empty()) {
+        m_placementSaid = false;
+        return;
+    }
+    if (m_placementSaid)
+        return;
+    std::string line = "units";
+    for (IDiceController* unit : units) {
+        const auto* controller = dynamic_cast<const DiceController*>(unit);
+        const DiceActor* body = controller ? controller->OwnActor() : nullptr;
+        const DiceClass* dice = body ? body->Dice() : nullptr;
+        const ActorRunTimeData* data = unit->UnitData();
+        // Said once every unit stands in its body.
+        if (!dice || !data)
+            return;
+        const GridCoordinate cell = unit->OriginCoord();
+        line += " " + dice->Key() + "@" + std::to_string(cell.h) + "," + std::to_string(cell.v) + " lv " +
+            std::to_string(dice->Level()) + " hp " + std::to_string(static_cast<long long>(std::llround(data->MaxHp)));
+    }
+    m_placementSaid = true;
+    Say(line);
 }
 
 bool GameSession::Finished() const

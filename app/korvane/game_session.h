@@ -71,6 +71,8 @@ private:
     void ReportEditRun();
     // A stage run prints the formation its dice units were placed from, when they are placed.
     void ReportPlacement();
+    // Once the dice of a stage stand in place: each unit's dice, cell, level and hit points.
+    void ReportUnits();
 
     Options m_options;
     SessionSetup m_setup;
@@ -86,6 +88,7 @@ private:
     int m_editKills = 0;
     bool m_editCleared = false;
     std::size_t m_placedUnits = 0;
+    bool m_placementSaid = false;    // the units of the stage in play were printed
     double m_limit = -1.0;           // seconds; below 0 none
     bool m_limitAfterInputs = false; // the run ends kAfterLastInput after its inputs are played
     InputPlayer m_input;             // the scheduled inputs, and the automatic player's touches

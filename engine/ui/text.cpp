@@ -85,7 +85,12 @@ template <class Emit> void Parse(const std::string& text, bool rich, Color baseC
                 colors.pop_back();
             } else if (tag.rfind("size=", 0) == 0) {
                 char* end = nullptr;
-                const float size = std::strtof(tag.c_str() + 5, &end);
+                float size = std::strtof(tag.c_str() + 5, &end);
+                // "80%" is a share of the text's own size.
+                if (end && *end == '%' && end[1] == '\0') {
+                    size = baseSize * size / 100.0f;
+                    ++end;
+                }
                 if (end && *end == '\0' && size > 0.0f) {
                     flush();
                     sizes.push_back(size);

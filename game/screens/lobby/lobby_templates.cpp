@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
+#include "game/screens/lobby/dice/dice_templates.h"
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/ui_chapter.h"
@@ -250,6 +251,8 @@ ui::Node PageOf(const TabInfo& tab)
 {
     if (tab.menu == EMainMenu::HOME)
         return HomeTab();
+    if (tab.menu == EMainMenu::DICE)
+        return DiceTabPage("viewDICE");
     return PendingTab(std::string("view") + tab.key, std::string("txtTitle") + tab.key, tab.titleKey);
 }
 
@@ -567,6 +570,7 @@ void RegisterLobbyTemplates(engine::AssetStore& store)
     ui::RegisterTemplate(store, std::string(lobby_address::kChapterStageGroup), ChapterStageGroupTemplate);
     ui::RegisterTemplate(store, std::string(lobby_address::kChapterStageCell), ChapterStageCellTemplate);
     ui::RegisterTemplate(store, std::string(lobby_address::kOptionPopup), OptionPopupTemplate);
+    RegisterDiceScreenTemplates(store);
     const std::array<std::string_view, 5> pages = {lobby_address::kTabSpecialAbility, lobby_address::kTabDice,
                                                    lobby_address::kTabHome, lobby_address::kTabChallenge,
                                                    lobby_address::kTabShop};

@@ -27,13 +27,6 @@ GameConfigAsset* Settings()
     return GameConfigController::instance() ? GameConfigController::ConfigAsset().get() : nullptr;
 }
 
-// Critical rate, critical damage and boss damage read as per cent; every other stat as a whole number.
-std::string StatNumber(EStat stat, double value)
-{
-    if (stat == EStat::CRIRATE || stat == EStat::CRIDAM || stat == EStat::BOSSDAM)
-        return std::to_string(static_cast<long long>(std::lround(value * 100.0))) + "%";
-    return std::to_string(static_cast<long long>(std::lround(value)));
-}
 } // namespace
 
 // ---- UiPauseSoundConfig ----
@@ -169,18 +162,6 @@ void UiMergePopup::OnClickMerge()
 
 // ---- the dice-info popup ----
 
-void UiDiceStatLine::RefreshUi(double value, double added)
-{
-    const Vessa::RowStat* row = Vessa::Tables::Stat().Get(StatType);
-    SetText(txtName, row ? LocalizeController::ToLocalize(row->NameKey) : std::string(engine::EnumName(StatType)));
-    SetText(txtValue, StatNumber(StatType, value));
-    if (UiText* plus = txtAdded.Get()) {
-        plus->GetGameObject()->SetActive(added != 0.0);
-        plus->Set((added > 0.0 ? "+" : "") + StatNumber(StatType, added));
-        plus->SetColor(added > 0.0 ? engine::Color{0.35f, 0.9f, 0.45f, 1.0f} : engine::Color{0.95f, 0.35f, 0.3f, 1.0f});
-    }
-}
-
 void UiDiceInfo::RefreshUi(const DiceInfoPopupData& data)
 {
     const DiceClass* dice = data.Dice;
@@ -190,13 +171,16 @@ void UiDiceInfo::RefreshUi(const DiceInfoPopupData& data)
     SetText(TxtName, LocalizeController::ToLocalize(row->NameKey));
     SetText(TxtLevel, "Lv." + std::to_string(dice->Level()));
     SetText(TxtTier, LocalizeController::ToLocalize("RICH_TEXT_TIER_" + std::string(engine::EnumName(row->Grade))));
-    for (const engine::Ref<UiDiceStatLine>& entry : StatTexts) {
-        UiDiceStatLine* line = entry.Get();
-        if (!line)
+    for (const engine::Ref<UiStatExpressionDetail>& entry : StatTexts) {
+        UiStatExpressionDetail* line = entry.Get();
+        UiStatText* text = line ? line->TxtStatValue.Get() : nullptr;
+        if (!text)
             continue;
+        const EStat stat = text->StatType;
         const StatSystem* stats = dice->Stats();
-        const double value = stats ? (*stats)[line->StatType].Final() : 0.0;
-        const double added = data.EffectApplied ? data.EffectApplied->GetStatValue(line->StatType) : 0.0;
+        const double value = stats ? (*stats)[stat].Final() : 0.0;
+        const double added = data.EffectApplied ? data.EffectApplied->GetStatValue(stat) : 0.0;
+        line->Initialize(stat, value);
         line->RefreshUi(value, added);
     }
     const Vessa::RowSkill* skill = dice->DiceSkillRow();

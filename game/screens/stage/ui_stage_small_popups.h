@@ -18,6 +18,7 @@
 #include "game/player/dice/dice_class.h"
 #include "game/player/formation/formation_effect.h"
 #include "game/screens/stage/ui_formation_effect.h"
+#include "game/screens/widgets/ui_stat_text.h"
 #include "game/skills/stats/e_stat.h"
 #include "game/tables/rows/shared_enums.h"
 #include "game/ui/kit/ui_gauges.h"
@@ -110,23 +111,13 @@ struct DiceInfoPopupData {
     const FormationEffect* OwnEffect = nullptr;
 };
 
-// One stat line: its name, the dice's final value and what the formation effect adds.
-class UiDiceStatLine : public UiComponent {
-public:
-    EStat StatType = EStat::HP;
-    engine::Ref<UiText> txtName;
-    engine::Ref<UiText> txtValue;
-    engine::Ref<UiText> txtAdded;
-
-    void RefreshUi(double value, double added);
-};
-
 class UiDiceInfo : public UiComponent {
 public:
     engine::Ref<UiText> TxtName;
     engine::Ref<UiText> TxtLevel;
     engine::Ref<UiText> TxtTier;
-    std::vector<engine::Ref<UiDiceStatLine>> StatTexts;
+    // The stat lines: the dice's final value and what the formation effect adds.
+    std::vector<engine::Ref<UiStatExpressionDetail>> StatTexts;
     engine::Ref<UiText> SkillInfo;
 
     void RefreshUi(const DiceInfoPopupData& data);

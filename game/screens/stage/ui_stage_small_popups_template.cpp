@@ -174,16 +174,7 @@ ui::Node DiceInfoPopupTemplate()
                                     {"SkillInfo", &UiDiceInfo::SkillInfo}};
     float y = 0.66f;
     for (const auto& [stat, name] : stats) {
-        info.push_back(ui::Rect(name,
-                                {Text("txtName").Anchor({0.25f, 0.5f}).Size({420.0f, 70.0f}).Font(38.0f),
-                                 Text("txtValue").Anchor({0.65f, 0.5f}).Size({240.0f, 70.0f}).Font(38.0f),
-                                 Text("txtAdded").Anchor({0.9f, 0.5f}).Size({200.0f, 70.0f}).Font(38.0f)})
-                           .Anchor({0.5f, y})
-                           .Size({900.0f, 80.0f})
-                           .Controller<UiDiceStatLine>({{"txtName", &UiDiceStatLine::txtName},
-                                                        {"txtValue", &UiDiceStatLine::txtValue},
-                                                        {"txtAdded", &UiDiceStatLine::txtAdded}},
-                                                       [stat](UiDiceStatLine& line) { line.StatType = stat; }));
+        info.push_back(StatLineNode(name, stat, {900.0f, 80.0f}, 38.0f).Anchor({0.5f, y}));
         y -= 0.11f;
     }
     return ui::Panel("popupDiceInfo",
@@ -200,7 +191,7 @@ ui::Node DiceInfoPopupTemplate()
                                      for (const char* name : {"statPower", "statCriRate", "statCriDam", "statBossDam"})
                                          if (engine::Transform* line = view.GetTransform()->Find(name))
                                              view.StatTexts.emplace_back(
-                                                 line->GetGameObject()->GetComponent<UiDiceStatLine>());
+                                                 line->GetGameObject()->GetComponent<UiStatExpressionDetail>());
                                  }),
                          ui::Rect("goFormationEffect").Anchor({0.5f, 0.36f}).Size({1000.0f, 400.0f}),
                      })

@@ -93,6 +93,17 @@ TEST_F(TextTest, PreferredSizeFollowsTheMetricAndIgnoresTags)
     EXPECT_EQ(runs[2].size, 40.0f);
 }
 
+TEST_F(TextTest, APerCentSizeIsAShareOfTheTextsOwnSize)
+{
+    Text* text = MakeGraphic<Text>("Label", canvas, 0, 0, 1000, 100);
+    text->SetFontSize(50);
+    text->SetText("a<size=80%>b</size>");
+    EXPECT_EQ(text->ParsedText(), "ab");
+    const std::vector<TextRun> runs = text->Runs();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_FLOAT_EQ(runs[1].size, 40.0f);
+}
+
 TEST_F(TextTest, UnknownTagsStayAndWrappingUsesTheRectangleWidth)
 {
     Text* text = MakeGraphic<Text>("Label", canvas, 0, 0, 50, 100);

@@ -7,6 +7,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/battle/stage/stage_scene.h"
 #include "game/player/dice/dice_class.h"
@@ -23,6 +24,10 @@
 #include "game/progression/dungeons/dungeon.h"
 #include "game/progression/grades/grade_challenge.h"
 #include "game/progression/stages/stage.h"
+#include "game/screens/lobby/dice/dice_templates.h"
+#include "game/screens/lobby/dice/ui_dice_detail.h"
+#include "game/screens/lobby/dice/ui_dice_list.h"
+#include "game/screens/lobby/dice/ui_rank_up_result.h"
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/lobby_templates.h"
@@ -52,6 +57,7 @@
 #include "game/tables/rows/row_stage.h"
 #include "game/tables/tables.h"
 #include "game/tutorial/ui_tutorial_canvas.h"
+#include "game/ui/kit/ui_tab.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_reward_popup.h"
 #include "game/ui/ui_shared_popups.h"
@@ -255,8 +261,8 @@ void DiceInfoSample(engine::GameObject* root)
     SetText(info->SkillInfo, "Dawnbeam");
     const double values[] = {1250.0, 0.15, 1.5, 0.2};
     for (std::size_t i = 0; i < info->StatTexts.size() && i < 4; ++i)
-        if (UiDiceStatLine* line = info->StatTexts[i].Get()) {
-            SetText(line->txtName, std::string(engine::EnumName(line->StatType)));
+        if (UiStatExpressionDetail* line = info->StatTexts[i].Get(); line && line->TxtStatValue) {
+            line->Initialize(line->TxtStatValue->StatType, values[i]);
             line->RefreshUi(values[i], i == 0 ? 120.0 : 0.0);
         }
     if (UiFormationEffectInfo* pattern = popup->uiFormationEffectInfo.Get()) {
@@ -381,6 +387,81 @@ void HomeTexts(engine::GameObject* root)
             }
 }
 
+// The dice kinds of five sample dice: five kinds owned (ranks 1, 3, 2, 2, 2), the others not owned
+// and, without a player, locked.
+DiceInfoSystem& SampleKinds()
+{
+    static DiceInfoSystem* kinds = [] {
+        auto* system = new DiceInfoSystem(SampleDice(5));
+        int rank = 1;
+        for (const auto& kind : system->DiceInfoList())
+            if (kind->bOwned()) {
+                DiceInfoData record = kind->Save();
+                record.Rank = rank;
+                record.RankExp = 1;
+                kind->Load(record);
+                rank = rank == 1 ? 3 : 2;
+            }
+        return system;
+    }();
+    return *kinds;
+}
+
+// The normal list: its owned kinds, the separator and the kinds still to own, locked.
+void DiceTabSample(engine::GameObject* root)
+{
+    auto* tab = root->GetComponentInChildren<UiTabViewDice>(true);
+    if (!tab)
+        return;
+    tab->Initialize();
+    tab->RefreshUi(&SampleKinds());
+    tab->OnListTypeChanged(ETabDiceState::NORMAL_VIEW);
+}
+
+DiceInfo* FirstOwnedKind()
+{
+    for (const auto& kind : SampleKinds().DiceInfoList())
+        if (kind->bOwned())
+            return kind.get();
+    return SampleKinds().DiceInfoList().empty() ? nullptr : SampleKinds().DiceInfoList().front().get();
+}
+
+// The detail popup over the first owned kind, on the tab of that key.
+void DiceDetailSample(engine::GameObject* root, ETabDiceDetailMenu menu)
+{
+    auto* popup = root->GetComponent<UiDiceDetailPopup>();
+    DiceInfo* kind = FirstOwnedKind();
+    if (!popup || !kind)
+        return;
+    auto data = std::make_shared<DiceDetailInfoData>();
+    data->Info = kind;
+    for (const auto& each : SampleKinds().DiceInfoList())
+        data->InfoList.push_back(each.get());
+    popup->ShowWithData(ViewData(data), false);
+    if (UiTabGroup* group = popup->TabGroup.Get())
+        group->Select(std::string(engine::EnumName(menu)), true);
+}
+
+// The result of a rank-up of the first owned kind from rank 1 to 2, its buttons shown.
+void RankUpResultSample(engine::GameObject* root)
+{
+    auto* popup = root->GetComponent<UiRankUpResultPopup>();
+    DiceInfo* kind = FirstOwnedKind();
+    if (!popup || !kind)
+        return;
+    auto data = std::make_shared<RankUpResultData>(*kind);
+    for (auto& [stat, change] : data->Changes)
+        change.curr = change.prev * 1.1;
+    popup->ShowWithData(ViewData(data), false);
+    if (popup->BtnGroup)
+        popup->BtnGroup->SetAlpha(1.0f);
+}
+
+// (Under the dice addresses: the result popups of "Gallery/" are drawn before the tables load.)
+constexpr std::string_view kDiceDetailCube = "UiPrefab/Dice/Gallery/dice_detail_cube.prefab";
+constexpr std::string_view kDiceDetailAbility = "UiPrefab/Dice/Gallery/dice_detail_ability.prefab";
+constexpr std::string_view kDiceDetailRune = "UiPrefab/Dice/Gallery/dice_detail_rune.prefab";
+
 // The lobby with its tabs set up (HOME selected and its page alone shown) and a new player's texts.
 void LobbyCanvasSample(engine::GameObject* root)
 {
@@ -475,7 +556,7 @@ void SlotEffectGachaGridSample(engine::GameObject* root)
             SetText(cell->TxtDesc, descriptions[i]);
 }
 
-const std::array<TemplateSample, 29> kSamples = {{
+const std::array<TemplateSample, 35> kSamples = {{
     {lobby_address::kTabHome, HomeTexts},
     {lobby_address::kOptionPopup, OptionPopupSample},
     {lobby_address::kLobbyCanvas, LobbyCanvasSample},
@@ -520,6 +601,13 @@ const std::array<TemplateSample, 29> kSamples = {{
     {stage_address::kFilterTabSkillTag, FilterTabSample<UiTabViewFilterSkillTag>},
     {stage_address::kSlotEffectGachaGrid, SlotEffectGachaGridSample},
     {tutorial_address::kTutorialCanvas, TutorialCanvasSample},
+    {lobby_address::kTabDice, DiceTabSample},
+    {dice_address::kDetailPopup,
+     [](engine::GameObject* root) { DiceDetailSample(root, ETabDiceDetailMenu::DICE_INFO); }},
+    {kDiceDetailCube, [](engine::GameObject* root) { DiceDetailSample(root, ETabDiceDetailMenu::DICE_CUBE); }},
+    {kDiceDetailAbility, [](engine::GameObject* root) { DiceDetailSample(root, ETabDiceDetailMenu::DICE_ABILITY); }},
+    {kDiceDetailRune, [](engine::GameObject* root) { DiceDetailSample(root, ETabDiceDetailMenu::DICE_RUNE); }},
+    {dice_address::kRankUpResultPopup, RankUpResultSample},
 }};
 
 } // namespace
@@ -537,6 +625,8 @@ void RegisterEveryTemplate()
     RegisterStageScreenTemplates(engine::AssetStore::Main());
     for (std::string_view address : {kResultDefeat, kResultDefault, kResultChallenge, kResultDungeon, kResultGrade})
         ui::RegisterTemplate(engine::AssetStore::Main(), std::string(address), stage_templates::ResultPopupTemplate);
+    for (std::string_view address : {kDiceDetailCube, kDiceDetailAbility, kDiceDetailRune})
+        ui::RegisterTemplate(engine::AssetStore::Main(), std::string(address), DiceDetailPopupTemplate);
 }
 
 std::vector<std::string> UiTemplateAddresses()

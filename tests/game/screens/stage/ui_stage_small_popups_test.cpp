@@ -120,14 +120,15 @@ TEST_F(StagePopupsTest, TheDiceInfoShowsTheStatLinesWithWhatTheEffectAddsAndARoy
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->TxtLevel->ParsedText(), "Lv.2");
     ASSERT_EQ(info->StatTexts.size(), 4u);
-    UiDiceStatLine* power = info->StatTexts[0].Get();
+    UiStatText* power = info->StatTexts[0]->TxtStatValue.Get();
     ASSERT_EQ(power->StatType, EStat::POWER);
-    EXPECT_EQ(power->txtValue->ParsedText(),
-              std::to_string(static_cast<long long>(std::lround((*normal->Stats())[EStat::POWER].Final()))));
-    EXPECT_EQ(power->txtAdded->ParsedText(), "+5");
-    UiDiceStatLine* crit = info->StatTexts[1].Get();
-    EXPECT_FALSE(crit->txtAdded->GetGameObject()->ActiveSelf()) << "nothing added, nothing shown";
-    EXPECT_NE(crit->txtValue->ParsedText().find('%'), std::string::npos) << "critical rate reads in per cent";
+    const std::string value =
+        std::to_string(static_cast<long long>(std::lround((*normal->Stats())[EStat::POWER].Final())));
+    EXPECT_EQ(power->TxtValue->ParsedText(), value + "  (+5) ") << "the effect's gain follows the value";
+    EXPECT_NE(power->TxtValue->Text().find("<color=#"), std::string::npos) << "the gain takes the palette colour";
+    UiStatText* crit = info->StatTexts[1]->TxtStatValue.Get();
+    EXPECT_EQ(crit->TxtValue->Text().find('('), std::string::npos) << "nothing added, nothing shown";
+    EXPECT_NE(crit->TxtValue->ParsedText().find('%'), std::string::npos) << "critical rate reads in per cent";
     ASSERT_NE(popup->uiFormationEffectInfo.Get(), nullptr);
     EXPECT_FALSE(popup->uiFormationEffectInfo->GetGameObject()->ActiveSelf()) << "a normal dice has no pattern";
 
@@ -137,7 +138,7 @@ TEST_F(StagePopupsTest, TheDiceInfoShowsTheStatLinesWithWhatTheEffectAddsAndARoy
                         false);
     runner->Step();
     EXPECT_TRUE(popup->uiFormationEffectInfo->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(power->txtAdded->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(power->TxtValue->Text().find('('), std::string::npos);
     UiPopup::HidePopup(popup);
     EXPECT_FALSE(popup->uiFormationEffectInfo->GetGameObject()->ActiveSelf());
 }
