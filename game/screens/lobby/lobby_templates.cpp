@@ -19,6 +19,7 @@
 #include "engine/ui/slider.h"
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/lobby/shop/shop_templates.h"
 #include "game/screens/lobby/ui_chapter.h"
 #include "game/screens/lobby/ui_feature_control.h"
 #include "game/screens/lobby/ui_gold_boost.h"
@@ -250,6 +251,8 @@ ui::Node PageOf(const TabInfo& tab)
 {
     if (tab.menu == EMainMenu::HOME)
         return HomeTab();
+    if (tab.menu == EMainMenu::SHOP)
+        return ShopTabNode(std::string("view") + tab.key);
     return PendingTab(std::string("view") + tab.key, std::string("txtTitle") + tab.key, tab.titleKey);
 }
 
@@ -567,6 +570,7 @@ void RegisterLobbyTemplates(engine::AssetStore& store)
     ui::RegisterTemplate(store, std::string(lobby_address::kChapterStageGroup), ChapterStageGroupTemplate);
     ui::RegisterTemplate(store, std::string(lobby_address::kChapterStageCell), ChapterStageCellTemplate);
     ui::RegisterTemplate(store, std::string(lobby_address::kOptionPopup), OptionPopupTemplate);
+    RegisterShopTemplates(store);
     const std::array<std::string_view, 5> pages = {lobby_address::kTabSpecialAbility, lobby_address::kTabDice,
                                                    lobby_address::kTabHome, lobby_address::kTabChallenge,
                                                    lobby_address::kTabShop};
