@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/codec/enum_names.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/codec/enum_names.h"
 #include "engine/log/log.h"
 #include "engine/tween/tween_runtime.h"
 #include "engine/ui/image.h"
@@ -25,7 +25,7 @@ namespace {
 void TypeMismatch(const RewardContainer& reward, std::string_view panel)
 {
     engine::Log::Warning("Reward Type Miss match " + std::string(engine::EnumName(reward.Type())) + "  " +
-                       std::string(panel));
+                         std::string(panel));
 }
 
 } // namespace

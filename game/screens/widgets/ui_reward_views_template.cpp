@@ -26,27 +26,28 @@ ui::Node RewardCellNode(std::string name, bool full)
                                      {ui::Text("txtRank").Font(24.0f).Anchor({0.15f, 0.88f}).Size({50.0f, 36.0f}),
                                       ui::Text("txtRankExp").Font(24.0f).Anchor({0.62f, 0.88f}).Size({120.0f, 36.0f})})
                                 .Stretch());
-    ui::Node currency = ui::Rect("panelCurrency", {ui::Image("IconCurrency").Anchor({0.5f, 0.55f}).Size({icon, icon})})
-                            .Stretch()
-                            .Controller<UiRewardPanelCurrency>({{"IconCurrency", &UiRewardPanelCurrency::IconCurrency}});
-    ui::Node dice = ui::Rect("panelDice", std::move(dicePanel))
-                        .Stretch()
-                        .Controller<UiRewardPanelDice>(full ? ui::References<UiRewardPanelDice>{
-                                                                  {"iconDice", &UiRewardPanelDice::iconDice},
-                                                                  {"goRankExp", &UiRewardPanelDice::goRankExp},
-                                                                  {"goRankExp/txtRank", &UiRewardPanelDice::txtRank},
-                                                                  {"goRankExp/txtRankExp", &UiRewardPanelDice::txtRankExp}}
-                                                            : ui::References<UiRewardPanelDice>{
-                                                                  {"iconDice", &UiRewardPanelDice::iconDice}});
-    return ui::Rect(std::move(name),
-                    {ui::Rect("PanelBody",
-                              {ui::Image("imgBg").Stretch().Color(kCellColor).Raycast(false), std::move(currency),
-                               std::move(dice),
-                               ui::Text("TxtValue").Font(full ? 36.0f : 28.0f).Anchor({0.5f, 0.13f}).Size(
-                                   {side, side * 0.24f}),
-                               ui::Image("goBonus").Anchor({0.86f, 0.86f}).Size({side * 0.2f, side * 0.2f}).Color(
-                                   kBonusColor)})
-                         .Stretch()})
+    ui::Node currency =
+        ui::Rect("panelCurrency", {ui::Image("IconCurrency").Anchor({0.5f, 0.55f}).Size({icon, icon})})
+            .Stretch()
+            .Controller<UiRewardPanelCurrency>({{"IconCurrency", &UiRewardPanelCurrency::IconCurrency}});
+    ui::Node dice =
+        ui::Rect("panelDice", std::move(dicePanel))
+            .Stretch()
+            .Controller<UiRewardPanelDice>(
+                full ? ui::References<UiRewardPanelDice>{{"iconDice", &UiRewardPanelDice::iconDice},
+                                                         {"goRankExp", &UiRewardPanelDice::goRankExp},
+                                                         {"goRankExp/txtRank", &UiRewardPanelDice::txtRank},
+                                                         {"goRankExp/txtRankExp", &UiRewardPanelDice::txtRankExp}}
+                     : ui::References<UiRewardPanelDice>{{"iconDice", &UiRewardPanelDice::iconDice}});
+    return ui::Rect(
+               std::move(name),
+               {ui::Rect(
+                    "PanelBody",
+                    {ui::Image("imgBg").Stretch().Color(kCellColor).Raycast(false), std::move(currency),
+                     std::move(dice),
+                     ui::Text("TxtValue").Font(full ? 36.0f : 28.0f).Anchor({0.5f, 0.13f}).Size({side, side * 0.24f}),
+                     ui::Image("goBonus").Anchor({0.86f, 0.86f}).Size({side * 0.2f, side * 0.2f}).Color(kBonusColor)})
+                    .Stretch()})
         .Size({side, side})
         .Controller<UiRewardCell>({{"PanelBody", &UiRewardCell::PanelBody},
                                    {"PanelBody/TxtValue", &UiRewardCell::TxtValue},

@@ -20,6 +20,7 @@
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/kit/ui_currency.h"
 #include "game/ui/ui_lies_over.h"
+#include "game/ui/ui_scroll_rect.h"
 #include "game/ui/ui_toggle.h"
 
 namespace korvane {
@@ -51,10 +52,11 @@ ui::Node LocText(std::string name, std::string key, float font)
 ui::Node LocButton(std::string name, std::string labelName, std::string key, engine::Vector2 anchor,
                    engine::Vector2 size)
 {
-    return ui::Button(std::move(name), {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                                        LocText(std::move(labelName), std::move(key), 40.0f)
-                                            .Stretch()
-                                            .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+    return ui::Button(std::move(name),
+                      {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                       LocText(std::move(labelName), std::move(key), 40.0f)
+                           .Stretch()
+                           .Align(engine::ETextAnchor::MIDDLE_CENTER)})
         .Anchor(anchor)
         .Size(size);
 }
@@ -74,11 +76,17 @@ std::vector<ui::Node> CardParts(bool costWidget, std::vector<ui::Node> extra)
 {
     std::vector<ui::Node> parts = {
         ui::Image("imgBg").Stretch().Color(kCardColor).Raycast(false),
-        LocText("txtName", "", 30.0f).Anchor({0.5f, 0.92f}).Size({300.0f, 48.0f}).Align(
-            engine::ETextAnchor::MIDDLE_CENTER),
-        ui::Rect("iconRoot", {ui::Image("imgIcon").Stretch().Raycast(false)}).Anchor({0.5f, 0.66f}).Size({130.0f, 130.0f}),
-        LocText("txtDesc", "", 17.0f).Anchor({0.5f, 0.405f}).Size({310.0f, 66.0f}).Align(
-            engine::ETextAnchor::MIDDLE_CENTER),
+        LocText("txtName", "", 30.0f)
+            .Anchor({0.5f, 0.92f})
+            .Size({300.0f, 48.0f})
+            .Align(engine::ETextAnchor::MIDDLE_CENTER),
+        ui::Rect("iconRoot", {ui::Image("imgIcon").Stretch().Raycast(false)})
+            .Anchor({0.5f, 0.66f})
+            .Size({130.0f, 130.0f}),
+        LocText("txtDesc", "", 17.0f)
+            .Anchor({0.5f, 0.405f})
+            .Size({310.0f, 66.0f})
+            .Align(engine::ETextAnchor::MIDDLE_CENTER),
     };
     ui::Node buy = ui::Button("btnBuy", {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false)})
                        .Anchor({0.5f, 0.13f})
@@ -97,11 +105,12 @@ std::vector<ui::Node> CardParts(bool costWidget, std::vector<ui::Node> extra)
                               ui::Text("txtBonusAmount").Font(24.0f).Anchor({0.66f, 0.5f}).Size({80.0f, 44.0f})})
                         .Anchor({0.8f, 0.78f})
                         .Size({130.0f, 50.0f}));
-    parts.push_back(ui::Rect("dimLock", {ui::Image("imgDim").Stretch().Color(kDimColor),
-                                         LocText("txtCondition", "", 28.0f)
-                                             .Anchor({0.5f, 0.5f})
-                                             .Size({300.0f, 80.0f})
-                                             .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+    parts.push_back(ui::Rect("dimLock",
+                             {ui::Image("imgDim").Stretch().Color(kDimColor),
+                              LocText("txtCondition", "", 28.0f)
+                                  .Anchor({0.5f, 0.5f})
+                                  .Size({300.0f, 80.0f})
+                                  .Align(engine::ETextAnchor::MIDDLE_CENTER)})
                         .Stretch()
                         .With<UiProductDim>()
                         .With<UiLiesOver>());
@@ -141,13 +150,16 @@ ui::Node PackageCard(std::string name, bool limited)
 {
     std::vector<ui::Node> extra;
     if (limited)
-        extra = {LocText("txtLimit", "shop_limit", 24.0f).Anchor({0.5f, 0.28f}).Size({300.0f, 36.0f}).Align(
-                     engine::ETextAnchor::MIDDLE_CENTER),
-                 ui::Rect("goSoldOut", {ui::Image("imgSoldOut").Stretch().Color(kDimColor),
-                                        LocText("txtSoldOut", "shop_sold_out", 36.0f)
-                                            .Anchor({0.5f, 0.5f})
-                                            .Size({300.0f, 60.0f})
-                                            .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+        extra = {LocText("txtLimit", "shop_limit", 24.0f)
+                     .Anchor({0.5f, 0.28f})
+                     .Size({300.0f, 36.0f})
+                     .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                 ui::Rect("goSoldOut",
+                          {ui::Image("imgSoldOut").Stretch().Color(kDimColor),
+                           LocText("txtSoldOut", "shop_sold_out", 36.0f)
+                               .Anchor({0.5f, 0.5f})
+                               .Size({300.0f, 60.0f})
+                               .Align(engine::ETextAnchor::MIDDLE_CENTER)})
                      .Stretch()
                      .Hidden()
                      .With<UiLiesOver>()};
@@ -155,21 +167,28 @@ ui::Node PackageCard(std::string name, bool limited)
     if (!limited)
         return card.Controller<UiDiceProductPackage>(CardRefs<UiDiceProductPackage>(false, {}));
     return card.Controller<UiDiceProductLimitPackage>(CardRefs<UiDiceProductLimitPackage>(
-        false, {{"txtLimit", &UiDiceProductLimitPackage::localLimit}, {"goSoldOut", &UiDiceProductLimitPackage::goSoldOut}}));
+        false,
+        {{"txtLimit", &UiDiceProductLimitPackage::localLimit}, {"goSoldOut", &UiDiceProductLimitPackage::goSoldOut}}));
 }
 
 ui::Node DailyCard()
 {
     std::vector<ui::Node> extra = {
-        LocText("txtLimit", "shop_limit", 24.0f).Anchor({0.5f, 0.28f}).Size({300.0f, 36.0f}).Align(
-            engine::ETextAnchor::MIDDLE_CENTER),
-        ui::Rect("goSoldOut", {ui::Image("imgSoldOut").Stretch().Color(kDimColor),
-                               LocText("txtSoldOut", "shop_sold_out", 36.0f)
-                                   .Anchor({0.5f, 0.6f})
-                                   .Size({300.0f, 60.0f})
-                                   .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                               ui::Text("txtTimeFillStock").Font(28.0f).Anchor({0.5f, 0.4f}).Size({300.0f, 50.0f}).Align(
-                                   engine::ETextAnchor::MIDDLE_CENTER)})
+        LocText("txtLimit", "shop_limit", 24.0f)
+            .Anchor({0.5f, 0.28f})
+            .Size({300.0f, 36.0f})
+            .Align(engine::ETextAnchor::MIDDLE_CENTER),
+        ui::Rect("goSoldOut",
+                 {ui::Image("imgSoldOut").Stretch().Color(kDimColor),
+                  LocText("txtSoldOut", "shop_sold_out", 36.0f)
+                      .Anchor({0.5f, 0.6f})
+                      .Size({300.0f, 60.0f})
+                      .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                  ui::Text("txtTimeFillStock")
+                      .Font(28.0f)
+                      .Anchor({0.5f, 0.4f})
+                      .Size({300.0f, 50.0f})
+                      .Align(engine::ETextAnchor::MIDDLE_CENTER)})
             .Stretch()
             .Hidden()
             .With<UiLiesOver>(),
@@ -178,20 +197,27 @@ ui::Node DailyCard()
     return ui::Rect("product_random_daily", CardParts(true, std::move(extra)))
         .Size(kCardSize)
         .After(BindDim)
-        .Controller<UiProductDaily>(CardRefs<UiProductDaily>(true, {{"btnBuy/currencyCost", &UiProductDaily::CurrencyCost},
-                                                                     {"txtLimit", &UiProductDaily::localLimit},
-                                                                     {"goSoldOut", &UiProductDaily::goSoldOut},
-                                                                     {"goSoldOut/txtTimeFillStock",
-                                                                      &UiProductDaily::txtTimeFillStock},
-                                                                     {"rtBackSurface", &UiProductDaily::rtBackSurface}}));
+        .Controller<UiProductDaily>(
+            CardRefs<UiProductDaily>(true,
+                                     {{"btnBuy/currencyCost", &UiProductDaily::CurrencyCost},
+                                      {"txtLimit", &UiProductDaily::localLimit},
+                                      {"goSoldOut", &UiProductDaily::goSoldOut},
+                                      {"goSoldOut/txtTimeFillStock", &UiProductDaily::txtTimeFillStock},
+                                      {"rtBackSurface", &UiProductDaily::rtBackSurface}}));
 }
 
 // A product group's cell: the title, the grid of cards and, for the daily group, the reroll row.
 template <class TGroup> ui::Node GroupCell(std::string name, std::string titleKey, bool reroll)
 {
     std::vector<ui::Node> parts = {
-        ui::Image("imgTitle").Anchors({0.0f, 1.0f}, {1.0f, 1.0f}).Pivot({0.5f, 1.0f}).Size({0.0f, 100.0f}).Color(
-            kTitleColor).Raycast(false),
+        // The cell's own area takes the touches that scroll the list.
+        ui::Image("imgCell").Stretch().Color({0.0f, 0.0f, 0.0f, 0.0f}),
+        ui::Image("imgTitle")
+            .Anchors({0.0f, 1.0f}, {1.0f, 1.0f})
+            .Pivot({0.5f, 1.0f})
+            .Size({0.0f, 100.0f})
+            .Color(kTitleColor)
+            .Raycast(false),
         LocText("TxtCategory", std::move(titleKey), 40.0f)
             .Anchors({0.0f, 1.0f}, {1.0f, 1.0f})
             .Pivot({0.5f, 1.0f})
@@ -246,14 +272,14 @@ constexpr std::array<GroupInfo, 6> kPlainGroups = {{
     {shop_address::kGroupPackageMonthly, "product_group_package_monthly", "shop_group_package_monthly"},
 }};
 
-
 // ---- the gacha ----
 
 // A half-width buy button holding a currency cost.
 ui::Node CostButton(std::string name, std::string costName, float x, engine::Color color)
 {
-    return ui::Button(std::move(name), {ui::Image("imgBtn").Stretch().Color(color).Raycast(false),
-                                        CostNode(std::move(costName), {140.0f, 70.0f}).Anchor({0.5f, 0.5f})})
+    return ui::Button(std::move(name),
+                      {ui::Image("imgBtn").Stretch().Color(color).Raycast(false),
+                       CostNode(std::move(costName), {140.0f, 70.0f}).Anchor({0.5f, 0.5f})})
         .Anchor({x, 0.13f})
         .Size({150.0f, 80.0f});
 }
@@ -263,14 +289,18 @@ std::vector<ui::Node> GachaParts(std::vector<ui::Node> extra)
 {
     std::vector<ui::Node> parts = {
         ui::Image("imgBg").Stretch().Color(kCardColor).Raycast(false),
-        LocText("txtName", "", 30.0f).Anchor({0.58f, 0.92f}).Size({250.0f, 48.0f}).Align(
-            engine::ETextAnchor::MIDDLE_CENTER),
-        ui::Button("btnProbability", {ui::Image("imgInfo").Stretch().Color(kTitleColor).Raycast(false),
-                                      ui::Text("txtInfo", "?").Font(30.0f).Stretch().Align(
-                                          engine::ETextAnchor::MIDDLE_CENTER)})
+        LocText("txtName", "", 30.0f)
+            .Anchor({0.58f, 0.92f})
+            .Size({250.0f, 48.0f})
+            .Align(engine::ETextAnchor::MIDDLE_CENTER),
+        ui::Button("btnProbability",
+                   {ui::Image("imgInfo").Stretch().Color(kTitleColor).Raycast(false),
+                    ui::Text("txtInfo", "?").Font(30.0f).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
             .Anchor({0.1f, 0.92f})
             .Size({50.0f, 50.0f}),
-        ui::Rect("iconRoot", {ui::Image("imgIcon").Stretch().Raycast(false)}).Anchor({0.5f, 0.66f}).Size({130.0f, 130.0f}),
+        ui::Rect("iconRoot", {ui::Image("imgIcon").Stretch().Raycast(false)})
+            .Anchor({0.5f, 0.66f})
+            .Size({130.0f, 130.0f}),
         CostButton("btnBuy", "currencyCost", 0.26f, kButtonColor),
     };
     for (ui::Node& node : extra)
@@ -282,11 +312,12 @@ std::vector<ui::Node> GachaParts(std::vector<ui::Node> extra)
                         .Anchor({0.8f, 0.78f})
                         .Size({130.0f, 50.0f})
                         .Hidden());
-    parts.push_back(ui::Rect("dimLock", {ui::Image("imgDim").Stretch().Color(kDimColor),
-                                         LocText("txtCondition", "", 28.0f)
-                                             .Anchor({0.5f, 0.5f})
-                                             .Size({300.0f, 80.0f})
-                                             .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+    parts.push_back(ui::Rect("dimLock",
+                             {ui::Image("imgDim").Stretch().Color(kDimColor),
+                              LocText("txtCondition", "", 28.0f)
+                                  .Anchor({0.5f, 0.5f})
+                                  .Size({300.0f, 80.0f})
+                                  .Align(engine::ETextAnchor::MIDDLE_CENTER)})
                         .Stretch()
                         .With<UiProductDim>()
                         .With<UiLiesOver>());
@@ -295,8 +326,10 @@ std::vector<ui::Node> GachaParts(std::vector<ui::Node> extra)
 
 ui::Node GachaText(std::string name, std::string key, engine::Vector2 anchor, float width)
 {
-    return LocText(std::move(name), std::move(key), 22.0f).Anchor(anchor).Size({width, 34.0f}).Align(
-        engine::ETextAnchor::MIDDLE_CENTER);
+    return LocText(std::move(name), std::move(key), 22.0f)
+        .Anchor(anchor)
+        .Size({width, 34.0f})
+        .Align(engine::ETextAnchor::MIDDLE_CENTER);
 }
 
 template <class TCard> ui::References<TCard> GachaRefs(ui::References<TCard> own)
@@ -318,13 +351,17 @@ ui::Node GachaDiceCard()
     using T = UiDiceGachaDiceProduct;
     std::vector<ui::Node> extra = {
         GachaText("txtPity", "shop_pity_epic", {0.5f, 0.38f}, 300.0f),
-        ui::Button("btnAd", {ui::Image("imgBtn").Stretch().Color(kAdColor).Raycast(false),
-                             LocText("txtAd", "shop_ad", 26.0f).Anchor({0.27f, 0.5f}).Size({66.0f, 60.0f}),
-                             ui::Text("txtAdRemain").Font(24.0f).Anchor({0.73f, 0.5f}).Size({74.0f, 60.0f})})
+        ui::Button("btnAd",
+                   {ui::Image("imgBtn").Stretch().Color(kAdColor).Raycast(false),
+                    LocText("txtAd", "shop_ad", 26.0f).Anchor({0.27f, 0.5f}).Size({66.0f, 60.0f}),
+                    ui::Text("txtAdRemain").Font(24.0f).Anchor({0.73f, 0.5f}).Size({74.0f, 60.0f})})
             .Anchor({0.74f, 0.13f})
             .Size({150.0f, 80.0f}),
-        ui::Text("txtRemainTimeResetAd").Font(22.0f).Anchor({0.74f, 0.28f}).Size({150.0f, 34.0f}).Align(
-            engine::ETextAnchor::MIDDLE_CENTER),
+        ui::Text("txtRemainTimeResetAd")
+            .Font(22.0f)
+            .Anchor({0.74f, 0.28f})
+            .Size({150.0f, 34.0f})
+            .Align(engine::ETextAnchor::MIDDLE_CENTER),
     };
     return ui::Rect("product_dice", GachaParts(std::move(extra)))
         .Size(kCardSize)
@@ -360,7 +397,8 @@ ui::Node GachaLegendCard()
 }
 
 // A timeline director over its parts, playing the timeline at address.
-ui::Node Director(std::string name, std::string_view address, engine::EDirectorWrapMode wrap, std::vector<ui::Node> parts)
+ui::Node Director(std::string name, std::string_view address, engine::EDirectorWrapMode wrap,
+                  std::vector<ui::Node> parts)
 {
     return ui::Rect(std::move(name), std::move(parts))
         .Stretch()
@@ -373,39 +411,45 @@ ui::Node Director(std::string name, std::string_view address, engine::EDirectorW
 ui::Node ResultsPopup(std::string name, engine::Color capsuleColor)
 {
     using T = UiGachaDiceResultsPopup;
-    return ui::Popup(std::move(name),
-                     {
-                         ui::Image("imgBackdrop").Stretch().Color(kDimColor),
-                         Director("idle", shop_address::kIdleTimeline, engine::EDirectorWrapMode::LOOP,
-                                  {LocText("goHandleHint", "shop_pull_handle", 36.0f)
-                                       .Anchor({0.5f, 0.3f})
-                                       .Size({800.0f, 70.0f})
-                                       .Align(engine::ETextAnchor::MIDDLE_CENTER)}),
-                         Director("reveal", shop_address::kRevealTimeline, engine::EDirectorWrapMode::NONE,
-                                  {
-                                      ui::Rect("gachaCapsule",
-                                               {ui::Image("imgCapsule").Stretch().Color(capsuleColor).Raycast(false),
-                                                ui::Button("btnHandle", {ui::Image("imgHandle").Stretch().Color(
-                                                                             kTitleColor).Raycast(false)})
-                                                    .Anchor({0.5f, 0.15f})
-                                                    .Size({160.0f, 90.0f})})
-                                          .Anchor({0.5f, 0.55f})
-                                          .Size({400.0f, 400.0f})
-                                          .Controller<UiGachaCapsule>({{"imgCapsule", &UiGachaCapsule::imgCapsule}}),
-                                      ui::Image("fxTwinkle").Anchor({0.5f, 0.55f}).Size({520.0f, 520.0f}).Color(
-                                          {1.0f, 0.95f, 0.6f, 0.25f}).Raycast(false).Hidden().With<UiLiesOver>(),
-                                      ui::Rect("rootContent").Anchor({0.5f, 0.55f}).Size({480.0f, 520.0f}).Hidden(),
-                                      LocButton("btnOk", "txtOk", "shop_ok", {0.5f, 0.14f}, {300.0f, 100.0f}).Hidden(),
-                                      ui::Toggle("toggleSkipFx", ui::Image("on").Stretch().Color(kButtonColor),
-                                                 ui::Image("off").Stretch().Color(kTitleColor))
-                                          .Child(LocText("txtSkip", "shop_skip_fx", 28.0f)
-                                                     .Anchor({2.2f, 0.5f})
-                                                     .Size({200.0f, 60.0f}))
-                                          .Anchor({0.1f, 0.05f})
-                                          .Size({60.0f, 60.0f})
-                                          .Hidden(),
-                                  }),
-                     })
+    return ui::Popup(
+               std::move(name),
+               {
+                   ui::Image("imgBackdrop").Stretch().Color(kDimColor),
+                   Director("idle", shop_address::kIdleTimeline, engine::EDirectorWrapMode::LOOP,
+                            {LocText("goHandleHint", "shop_pull_handle", 36.0f)
+                                 .Anchor({0.5f, 0.3f})
+                                 .Size({800.0f, 70.0f})
+                                 .Align(engine::ETextAnchor::MIDDLE_CENTER)}),
+                   Director(
+                       "reveal", shop_address::kRevealTimeline, engine::EDirectorWrapMode::NONE,
+                       {
+                           ui::Rect("gachaCapsule",
+                                    {ui::Image("imgCapsule").Stretch().Color(capsuleColor).Raycast(false),
+                                     ui::Button("btnHandle",
+                                                {ui::Image("imgHandle").Stretch().Color(kTitleColor).Raycast(false)})
+                                         .Anchor({0.5f, 0.15f})
+                                         .Size({160.0f, 90.0f})})
+                               .Anchor({0.5f, 0.55f})
+                               .Size({400.0f, 400.0f})
+                               .Controller<UiGachaCapsule>({{"imgCapsule", &UiGachaCapsule::imgCapsule}}),
+                           ui::Image("fxTwinkle")
+                               .Anchor({0.5f, 0.55f})
+                               .Size({520.0f, 520.0f})
+                               .Color({1.0f, 0.95f, 0.6f, 0.25f})
+                               .Raycast(false)
+                               .Hidden()
+                               .With<UiLiesOver>(),
+                           ui::Rect("rootContent").Anchor({0.5f, 0.55f}).Size({480.0f, 520.0f}).Hidden(),
+                           LocButton("btnOk", "txtOk", "shop_ok", {0.5f, 0.14f}, {300.0f, 100.0f}).Hidden(),
+                           ui::Toggle("toggleSkipFx", ui::Image("on").Stretch().Color(kButtonColor),
+                                      ui::Image("off").Stretch().Color(kTitleColor))
+                               .Child(
+                                   LocText("txtSkip", "shop_skip_fx", 28.0f).Anchor({2.2f, 0.5f}).Size({200.0f, 60.0f}))
+                               .Anchor({0.1f, 0.05f})
+                               .Size({60.0f, 60.0f})
+                               .Hidden(),
+                       }),
+               })
         .Controller<T>({{"idle", &T::IdleTimeline},
                         {"reveal", &T::FxTimeline},
                         {"reveal/gachaCapsule", &T::gachaCapsule},
@@ -426,8 +470,10 @@ ui::Node RewardDiceCard(std::string name, engine::Color color)
 {
     return ui::Rect(std::move(name),
                     {ui::Image("imgBg").Stretch().Color(color).Raycast(false),
-                     LocText("txtTier", "", 40.0f).Anchor({0.5f, 0.9f}).Size({440.0f, 70.0f}).Align(
-                         engine::ETextAnchor::MIDDLE_CENTER),
+                     LocText("txtTier", "", 40.0f)
+                         .Anchor({0.5f, 0.9f})
+                         .Size({440.0f, 70.0f})
+                         .Align(engine::ETextAnchor::MIDDLE_CENTER),
                      IconDiceNode("uiDiceActor", 280.0f).Anchor({0.5f, 0.52f}),
                      ui::Text("txtLv").Font(36.0f).Anchor({0.3f, 0.12f}).Size({200.0f, 60.0f}),
                      ui::Text("txtRankExp").Font(36.0f).Anchor({0.72f, 0.12f}).Size({200.0f, 60.0f})})
@@ -440,17 +486,17 @@ ui::Node RewardDiceCard(std::string name, engine::Color color)
 
 ui::Node ProbabilityPopupTemplate()
 {
-    return ui::Popup("popup_probability_info",
-                     {
-                         ui::Image("imgBackdrop").Stretch().Color(kDimColor),
-                         ui::Image("imgPanel").Anchor({0.5f, 0.5f}).Size({900.0f, 1100.0f}).Color(kCardColor).Raycast(
-                             false),
-                         LocText("txtTitle", "shop_probability_title", 44.0f)
-                             .Anchor({0.5f, 0.78f})
-                             .Size({800.0f, 80.0f})
-                             .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                         ui::ScrollList("scroller").Anchor({0.5f, 0.48f}).Size({820.0f, 900.0f}),
-                     })
+    return ui::Popup(
+               "popup_probability_info",
+               {
+                   ui::Image("imgBackdrop").Stretch().Color(kDimColor),
+                   ui::Image("imgPanel").Anchor({0.5f, 0.5f}).Size({900.0f, 1100.0f}).Color(kCardColor).Raycast(false),
+                   LocText("txtTitle", "shop_probability_title", 44.0f)
+                       .Anchor({0.5f, 0.78f})
+                       .Size({800.0f, 80.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   ui::ScrollList("scroller").Anchor({0.5f, 0.48f}).Size({820.0f, 900.0f}),
+               })
         .Controller<UiProbabilityInfoPopup>(
             {{"scroller", &UiProbabilityInfoPopup::scroller},
              ui::CellTemplate(std::string(shop_address::kProbabilityCell), &UiProbabilityInfoPopup::_cellPrefab)});
@@ -500,7 +546,12 @@ ui::Node PurchaseResultPopupTemplate()
 
 ui::Node ShopTabNode(std::string name)
 {
-    return ui::Rect(std::move(name), {ui::Panel("viewRoot", {ui::ScrollList("scrollShop").Stretch()})})
+    return ui::Rect(
+               std::move(name),
+               {ui::Panel("viewRoot",
+                          {ui::ScrollList("scrollShop").Stretch().Configure<UiScrollRect>([](UiScrollRect& scroll) {
+                              scroll.CaptureInput = true;
+                          })})})
         .LayoutSize(kPageWidth, -1.0f)
         .Controller<UiTabViewShop>({{"viewRoot/scrollShop", &UiTabViewShop::Scroller}},
                                    [](UiTabViewShop& shop) { shop.KeepActivation = true; });
@@ -510,30 +561,36 @@ void RegisterShopTemplates(engine::AssetStore& store)
 {
     RegisterRewardViewTemplates(store);
     for (const GroupInfo& group : kPlainGroups)
-        ui::RegisterTemplate(store, std::string(group.address), [group] {
-            return GroupCell<UiBasicProductGroup>(group.name, group.titleKey, false);
-        });
+        ui::RegisterTemplate(store, std::string(group.address),
+                             [group] { return GroupCell<UiBasicProductGroup>(group.name, group.titleKey, false); });
     ui::RegisterTemplate(store, std::string(shop_address::kGroupRandomDaily), [] {
         return GroupCell<UiDailyRandomProductGroup>("product_group_random_daily", "shop_group_random_daily", true);
     });
-    ui::RegisterTemplate(store, shop_address::kCardPackageDia, [] { return PackageCard("product_package_dia", false); });
+    ui::RegisterTemplate(store, shop_address::kCardPackageDia,
+                         [] { return PackageCard("product_package_dia", false); });
     ui::RegisterTemplate(store, shop_address::kCardNewbie, [] { return PackageCard("product_package_newbie", true); });
     ui::RegisterTemplate(store, shop_address::kCardWeekly, [] { return PackageCard("product_package_weekly", true); });
-    ui::RegisterTemplate(store, shop_address::kCardMonthly, [] { return PackageCard("product_package_monthly", true); });
+    ui::RegisterTemplate(store, shop_address::kCardMonthly,
+                         [] { return PackageCard("product_package_monthly", true); });
     ui::RegisterTemplate(store, shop_address::kCardRandomDaily, DailyCard);
     ui::RegisterTemplate(store, std::string(shop_address::kPurchaseResultPopup), PurchaseResultPopupTemplate);
     ui::RegisterTemplate(store, shop_address::kCardDice, GachaDiceCard);
     ui::RegisterTemplate(store, shop_address::kCardDiceLegend, GachaLegendCard);
-    ui::RegisterTemplate(store, std::string(shop_address::kResultsNormal),
-                         [] { return ResultsPopup("gacha_dice_results_normal_popup", {0.45f, 0.6f, 0.9f, 1.0f}); });
-    ui::RegisterTemplate(store, std::string(shop_address::kResultsEpic),
-                         [] { return ResultsPopup("gacha_dice_results_epic_popup", {0.7f, 0.4f, 0.9f, 1.0f}); });
-    ui::RegisterTemplate(store, std::string(shop_address::kRewardDiceRare),
-                         [] { return RewardDiceCard("reward_dice_rare", {0.25f, 0.4f, 0.7f, 1.0f}); });
-    ui::RegisterTemplate(store, std::string(shop_address::kRewardDiceEpic),
-                         [] { return RewardDiceCard("reward_dice_epic", {0.5f, 0.3f, 0.7f, 1.0f}); });
-    ui::RegisterTemplate(store, std::string(shop_address::kRewardDiceLegend),
-                         [] { return RewardDiceCard("reward_dice_legend", {0.75f, 0.55f, 0.15f, 1.0f}); });
+    ui::RegisterTemplate(store, std::string(shop_address::kResultsNormal), [] {
+        return ResultsPopup("gacha_dice_results_normal_popup", {0.45f, 0.6f, 0.9f, 1.0f});
+    });
+    ui::RegisterTemplate(store, std::string(shop_address::kResultsEpic), [] {
+        return ResultsPopup("gacha_dice_results_epic_popup", {0.7f, 0.4f, 0.9f, 1.0f});
+    });
+    ui::RegisterTemplate(store, std::string(shop_address::kRewardDiceRare), [] {
+        return RewardDiceCard("reward_dice_rare", {0.25f, 0.4f, 0.7f, 1.0f});
+    });
+    ui::RegisterTemplate(store, std::string(shop_address::kRewardDiceEpic), [] {
+        return RewardDiceCard("reward_dice_epic", {0.5f, 0.3f, 0.7f, 1.0f});
+    });
+    ui::RegisterTemplate(store, std::string(shop_address::kRewardDiceLegend), [] {
+        return RewardDiceCard("reward_dice_legend", {0.75f, 0.55f, 0.15f, 1.0f});
+    });
     ui::RegisterTemplate(store, std::string(shop_address::kProbabilityPopup), ProbabilityPopupTemplate);
     ui::RegisterTemplate(store, std::string(shop_address::kProbabilityCell), ProbabilityCellTemplate);
 }

@@ -7,10 +7,10 @@
 
 #include "engine/anim/timeline_director.h"
 #include "engine/codec/enum_names.h"
-#include "engine/runtime/time.h"
 #include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/runtime/time.h"
 #include "engine/text/composite_format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/list_view/list_view.h"
@@ -40,7 +40,8 @@ const Vessa::RowDice* DiceRow(const std::string& key) { return Vessa::Tables::Di
 
 const ScaleByGrade* ScaleOf(const std::vector<ScaleByGrade>& scales, EDiceGrade grade)
 {
-    const auto found = std::find_if(scales.begin(), scales.end(), [grade](const ScaleByGrade& s) { return s.Grade == grade; });
+    const auto found =
+        std::find_if(scales.begin(), scales.end(), [grade](const ScaleByGrade& s) { return s.Grade == grade; });
     return found == scales.end() ? nullptr : &*found;
 }
 
@@ -81,7 +82,8 @@ float RectSize(engine::GameObject* object, bool horizontal)
 
 std::string_view ResultsAddressOf(const KorvaneShopProduct& product)
 {
-    return product.Row.Tag.find("epic") != std::string::npos ? shop_address::kResultsEpic : shop_address::kResultsNormal;
+    return product.Row.Tag.find("epic") != std::string::npos ? shop_address::kResultsEpic
+                                                             : shop_address::kResultsNormal;
 }
 
 std::string_view RewardDiceAddress(EDiceGrade grade)
@@ -241,9 +243,9 @@ void UiDiceGachaLegend::OnRefreshUi()
         const auto* dice = dynamic_cast<const DiceGachaPity*>(pity.get());
         if (!dice)
             continue;
-        Localizer* text = dice->Row.ResetTargetGrade == EDiceGrade::EPIC     ? localEpicPityDesc.Get()
-                          : dice->Row.ResetTargetGrade == EDiceGrade::LEGEND ? localLegendPityDesc.Get()
-                                                                             : nullptr;
+        Localizer* text = dice->Row.ResetTargetGrade == EDiceGrade::EPIC ? localEpicPityDesc.Get()
+            : dice->Row.ResetTargetGrade == EDiceGrade::LEGEND           ? localLegendPityDesc.Get()
+                                                                         : nullptr;
         if (text)
             text->SetArgs({engine::FormatArg(pity->RemainToPity)});
     }
@@ -308,7 +310,8 @@ void UiGachaDiceResultsPopup::OnAwakeInit()
 {
     _uiRewardDice.clear();
     if (UiButton* ok = btnOk.Get())
-        ok->onClick.Connect(engine::BindLive(this, [](UiGachaDiceResultsPopup& popup, UiButton*) { UiPopup::HidePopup(&popup); }));
+        ok->onClick.Connect(
+            engine::BindLive(this, [](UiGachaDiceResultsPopup& popup, UiButton*) { UiPopup::HidePopup(&popup); }));
     if (engine::TimelineDirector* idle = IdleTimeline.Get())
         idle->Stop();
     if (engine::TimelineDirector* fx = FxTimeline.Get())
@@ -373,6 +376,16 @@ UiRewardDice* UiGachaDiceResultsPopup::UiRewardUpdated(const RewardDice& reward)
 
 void UiGachaDiceResultsPopup::RefreshUi()
 {
+    // Every show starts from the closed capsule: the reveal's parts wait for their moments.
+    if (UiGachaCapsule* capsule = gachaCapsule.Get())
+        capsule->GetGameObject()->SetActive(true);
+    for (engine::GameObject* part : {rootContent.Get(), fxTwinkle.Get()})
+        if (part)
+            part->SetActive(false);
+    if (UiButton* ok = btnOk.Get())
+        ok->GetGameObject()->SetActive(false);
+    if (UiToggle* toggle = toggleSkipFx.Get())
+        toggle->GetGameObject()->SetActive(false);
     if (SkipFx()) {
         PlayFxTimeLine(kRevealMoment);
         return;

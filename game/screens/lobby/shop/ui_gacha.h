@@ -70,8 +70,8 @@ struct ScaleByGrade {
 class UiDiceGachaDiceProduct : public UiKorvaneShopProduct {
 public:
     engine::Ref<UiCurrencyCost> currencyCost;
-    engine::Ref<UiText> txtAdRemain;           // optional
-    engine::Ref<UiText> txtRemainTimeResetAd;  // optional
+    engine::Ref<UiText> txtAdRemain;          // optional
+    engine::Ref<UiText> txtRemainTimeResetAd; // optional
     engine::Ref<Localizer> localPityDesc;
 
     EProductView ViewKind() const override { return EProductView::GACHA_DICE; }

@@ -91,8 +91,8 @@ void UiBasicProductGroup::OnUpdateUi(ProductGroup* group)
         return;
     _updated = group->onUpdated.Connect(engine::BindLive(
         this, [](UiBasicProductGroup& cell, ProductGroup& updated) { cell.OnProductGroupUpdated(updated); }));
-    _displayChanged = group->onDisplayChanged.Connect(
-        engine::BindLive(this, [](UiBasicProductGroup& cell, ProductGroup& changed) { cell.OnDisplayChanged(changed); }));
+    _displayChanged = group->onDisplayChanged.Connect(engine::BindLive(
+        this, [](UiBasicProductGroup& cell, ProductGroup& changed) { cell.OnDisplayChanged(changed); }));
     int index = 0;
     for (KorvaneShopProduct* product : group->Products()) {
         UiProduct* view = product && !product->PrefabAddr().empty() ? GetUiProduct(product) : nullptr;
@@ -223,8 +223,8 @@ void UiTabViewShop::Update()
 {
     if (_loaded || !m_data)
         return;
-    const bool ready = purchaseReady ? purchaseReady()
-                                     : IAPManager::HasInstance() && IAPManager::instance()->IsInitialized();
+    const bool ready =
+        purchaseReady ? purchaseReady() : IAPManager::HasInstance() && IAPManager::instance()->IsInitialized();
     if (!ready)
         return;
     InternalReload();
@@ -270,8 +270,8 @@ float UiTabViewShop::GetCellViewSize(engine::ListView&, int dataIndex)
 engine::ListCellView* UiTabViewShop::GetCellView(engine::ListView&, int dataIndex, int)
 {
     UiBasicProductGroup* cell = dataIndex >= 0 && dataIndex < static_cast<int>(_cellViewInfos.size())
-                                    ? GetCellViewUpdated(_cellViewInfos[static_cast<std::size_t>(dataIndex)])
-                                    : nullptr;
+        ? GetCellViewUpdated(_cellViewInfos[static_cast<std::size_t>(dataIndex)])
+        : nullptr;
     if (!cell)
         engine::Log::Error("Fail Get CellView  " + GetGameObject()->Name() + " : " + std::to_string(dataIndex));
     return cell;
@@ -308,9 +308,9 @@ engine::Routine UiPurchaseResultPopup::IntervalReward()
     engine::ScrollRect* scroll = Scroll.Get();
     engine::RectTransform* content = scroll ? scroll->Content() : nullptr;
     for (const auto& reward : rewards) {
-        auto* cell = reward && pools ? pools->Get<reward_views::UiRewardCell>(widget_address::kRewardFullCell, nullptr,
-                                                                              false)
-                                     : nullptr;
+        auto* cell = reward && pools
+            ? pools->Get<reward_views::UiRewardCell>(widget_address::kRewardFullCell, nullptr, false)
+            : nullptr;
         if (!cell)
             continue;
         cell->RefreshUi(*reward);

@@ -158,7 +158,7 @@ public:
     engine::Ref<engine::Image> imgBonusIcon;
     engine::Ref<Localizer> localBonusDesc; // optional
     engine::Ref<UiText> txtBonusAmount;
-    engine::Ref<UiProductDim> dimLock; // optional
+    engine::Ref<UiProductDim> dimLock;    // optional
     engine::Ref<UiButton> btnBuyMultiple; // optional: bound to the multiple purchase
     KorvaneShopProduct* ShopProduct() const { return _product; }
 

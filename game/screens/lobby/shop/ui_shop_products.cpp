@@ -27,8 +27,7 @@ EProductView ProductViewOf(const Vessa::RowProduct& row)
     case EProductAttribute::GACHA:
         return row.Category == EProductCategory::DICE_LEGEND ? EProductView::GACHA_LEGEND : EProductView::GACHA_DICE;
     case EProductAttribute::PACKAGE:
-        return row.Stock > 0 || row.ResetType != EResetType::NONE ? EProductView::LIMIT_PACKAGE
-                                                                  : EProductView::PACKAGE;
+        return row.Stock > 0 || row.ResetType != EResetType::NONE ? EProductView::LIMIT_PACKAGE : EProductView::PACKAGE;
     case EProductAttribute::PRODUCT_RANDOM:
         return EProductView::DAILY;
     default:
