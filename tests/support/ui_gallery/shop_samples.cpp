@@ -9,12 +9,16 @@
 #include "engine/ui/list_view/list_view.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/core/time/time_manager.h"
+#include "game/core/time/timer.h"
+#include "game/progression/features/feature.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/shop/shop_system.h"
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_templates.h"
 #include "game/screens/lobby/shop/shop_templates.h"
 #include "game/screens/lobby/shop/ui_gacha.h"
+#include "game/screens/lobby/shop/ui_remove_ads.h"
 #include "game/screens/lobby/shop/ui_shop.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/tables/tables.h"
@@ -119,6 +123,20 @@ void ShopTabSample(engine::GameObject* root)
             cell->GetGameObject()->SetActive(false);
 }
 
+// The remove-ads offer with 3 days and 5 hours of ad-free time left.
+void RemoveAdsSample(engine::GameObject* root)
+{
+    auto* popup = root->GetComponent<UiRemoveAdsPopup>();
+    if (!popup)
+        return;
+    auto data = std::make_shared<RemoveAdsData>();
+    if (const ProductGroup* group = SampleShop()->Group(EProductCategory::HOME_PRODUCT_REMOVE_ADS))
+        for (KorvaneShopProduct* product : group->Products())
+            data->products.push_back(Unowned<korvane::ShopProduct>(product));
+    data->timer = Timer::CreateEndTimeReserve(TimeManager::Now() + engine::TimeSpan::FromHours(3 * 24 + 5.5), {});
+    popup->ShowWithData(ViewData(std::move(data)), false);
+}
+
 void RewardCellSample(engine::GameObject* root)
 {
     if (auto* cell = root->GetComponent<reward_views::UiRewardCell>())
@@ -154,6 +172,12 @@ std::vector<TemplateSample> ShopSamples()
         {shop_address::kProbabilityPopup, ProbabilitySample},
         {shop_address::kPurchaseResultPopup, PurchaseResultSample},
         {widget_address::kRewardFullCell, RewardCellSample},
+        {FeatureRemoveAds::kPopupAddress, RemoveAdsSample},
+        {shop_address::kCardRemoveAds,
+         [](engine::GameObject* r) {
+             if (auto* card = r->GetComponent<UiProductRemoveAds>())
+                 card->UpdateUi(0, SampleProduct("remove_ads_30"));
+         }},
         {widget_address::kRewardSimpleCell, RewardCellSample},
     };
 }

@@ -12,7 +12,9 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/list_view/list_view.h"
+#include "game/progression/features/feature.h"
 #include "game/screens/lobby/shop/ui_gacha.h"
+#include "game/screens/lobby/shop/ui_remove_ads.h"
 #include "game/screens/lobby/shop/ui_shop.h"
 #include "game/screens/widgets/ui_icon_dice.h"
 #include "game/screens/widgets/ui_reward_views.h"
@@ -517,6 +519,73 @@ ui::Node ProbabilityCellTemplate()
                       {"imgBg", &T::imgBg}});
 }
 
+// ---- the remove-ads popup ----
+
+ui::Node RemoveAdsCard()
+{
+    using T = UiProductRemoveAds;
+    return ui::Rect("product_home_product_remove_ads",
+                    {ui::Image("imgBg").Stretch().Color(kCardColor).Raycast(false),
+                     LocText("txtName", "shop_remove_ads_name", 30.0f)
+                         .Anchor({0.5f, 0.85f})
+                         .Size({300.0f, 48.0f})
+                         .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                     ui::Rect("iconRoot", {ui::Image("imgIcon").Stretch().Raycast(false)})
+                         .Anchor({0.5f, 0.55f})
+                         .Size({120.0f, 120.0f}),
+                     ui::Button("btnBuy",
+                                {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                                 ui::Text("txtPrice")
+                                     .Font(30.0f)
+                                     .Anchor({0.5f, 0.5f})
+                                     .Size({260.0f, 70.0f})
+                                     .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                         .Anchor({0.5f, 0.15f})
+                         .Size({290.0f, 80.0f}),
+                     ui::Image("goBonus").Anchor({0.85f, 0.85f}).Size({50.0f, 50.0f}).Color(kBonusColor).Hidden()})
+        .Size(kCardSize)
+        .Controller<T>({R<T>("iconRoot", &T::iconRoot),
+                        R<T>("btnBuy", &T::btnBuy),
+                        {"btnBuy/txtPrice", &T::txtPrice},
+                        {"goBonus", &T::goBonus}});
+}
+
+ui::Node RemoveAdsPopupTemplate()
+{
+    using T = UiRemoveAdsPopup;
+    return ui::Popup(
+               "popup_ad_remove",
+               {
+                   ui::Image("imgBackdrop").Stretch().Color(kDimColor),
+                   ui::Image("imgPanel").Anchor({0.5f, 0.5f}).Size({900.0f, 900.0f}).Color(kTitleColor).Raycast(false),
+                   LocText("txtTitle", "shop_remove_ads_title", 44.0f)
+                       .Anchor({0.5f, 0.7f})
+                       .Size({800.0f, 80.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   ui::Rect("goRemain",
+                            {LocText("txtRemainDay", "shop_remain_day", 32.0f)
+                                 .Anchor({0.3f, 0.5f})
+                                 .Size({300.0f, 60.0f})
+                                 .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                             LocText("txtRemainHour", "shop_remain_hour", 32.0f)
+                                 .Anchor({0.7f, 0.5f})
+                                 .Size({300.0f, 60.0f})
+                                 .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                       .Anchor({0.5f, 0.63f})
+                       .Size({800.0f, 70.0f}),
+                   ui::HorizontalLayout("layoutGroup")
+                       .Anchor({0.5f, 0.45f})
+                       .Size({800.0f, 400.0f})
+                       .Spacing(20.0f)
+                       .ExpandChildren(false, false)
+                       .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER),
+               })
+        .Controller<T>({{"goRemain/txtRemainDay", &T::localRemainDay},
+                        {"goRemain/txtRemainHour", &T::localRemainHour},
+                        {"layoutGroup", &T::layoutGroup},
+                        {"goRemain", &T::goRemain}});
+}
+
 ui::Node PurchaseResultPopupTemplate()
 {
     return ui::Popup("purchase_result_popup",
@@ -575,6 +644,8 @@ void RegisterShopTemplates(engine::AssetStore& store)
     ui::RegisterTemplate(store, shop_address::kCardRandomDaily, DailyCard);
     ui::RegisterTemplate(store, std::string(shop_address::kPurchaseResultPopup), PurchaseResultPopupTemplate);
     ui::RegisterTemplate(store, shop_address::kCardDice, GachaDiceCard);
+    ui::RegisterTemplate(store, std::string(shop_address::kCardRemoveAds), RemoveAdsCard);
+    ui::RegisterTemplate(store, std::string(FeatureRemoveAds::kPopupAddress), RemoveAdsPopupTemplate);
     ui::RegisterTemplate(store, shop_address::kCardDiceLegend, GachaLegendCard);
     ui::RegisterTemplate(store, std::string(shop_address::kResultsNormal), [] {
         return ResultsPopup("gacha_dice_results_normal_popup", {0.45f, 0.6f, 0.9f, 1.0f});

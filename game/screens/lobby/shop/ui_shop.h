@@ -77,7 +77,8 @@ inline constexpr std::string_view kGroupPackageMonthly = "UiPrefab/Shop/product_
 } // namespace shop_address
 
 // The card class a product row asks for.
-enum class EProductView { NONE, GACHA_LEGEND, GACHA_DICE, LIMIT_PACKAGE, PACKAGE, DAILY };
+// The remove-ads card is the remove-ads popup's, never a shop group's.
+enum class EProductView { NONE, GACHA_LEGEND, GACHA_DICE, LIMIT_PACKAGE, PACKAGE, DAILY, REMOVE_ADS };
 EProductView ProductViewOf(const Vessa::RowProduct& row);
 
 // The height of a group cell: two title heights and a card height per row (a group without

@@ -23,6 +23,8 @@ namespace korvane {
 
 EProductView ProductViewOf(const Vessa::RowProduct& row)
 {
+    if (row.Category == EProductCategory::HOME_PRODUCT_REMOVE_ADS)
+        return EProductView::REMOVE_ADS;
     switch (row.Attribute) {
     case EProductAttribute::GACHA:
         return row.Category == EProductCategory::DICE_LEGEND ? EProductView::GACHA_LEGEND : EProductView::GACHA_DICE;

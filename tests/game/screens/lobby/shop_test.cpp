@@ -8,6 +8,7 @@
 #include "engine/ui/list_view/list_view.h"
 #include "game/progression/shop/shop_system.h"
 #include "game/screens/lobby/shop/ui_gacha.h"
+#include "game/screens/lobby/shop/ui_remove_ads.h"
 #include "game/screens/lobby/shop/ui_shop.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/tables/rows/row_dice.h"
@@ -30,9 +31,9 @@ struct SizeCase {
 
 TEST(ProductGroupSize, TwoTitlesAndOneCardHeightPerRow)
 {
-    for (const SizeCase& c : {SizeCase{3, 3, 615.0f}, SizeCase{4, 3, 1010.0f}, SizeCase{0, 3, 615.0f},
-                              SizeCase{1, 3, 615.0f}, SizeCase{6, 3, 1010.0f}, SizeCase{7, 3, 1405.0f},
-                              SizeCase{2, 0, 1010.0f}})
+    for (const SizeCase& c :
+         {SizeCase{3, 3, 615.0f}, SizeCase{4, 3, 1010.0f}, SizeCase{0, 3, 615.0f}, SizeCase{1, 3, 615.0f},
+          SizeCase{6, 3, 1010.0f}, SizeCase{7, 3, 1405.0f}, SizeCase{2, 0, 1010.0f}})
         EXPECT_FLOAT_EQ(ProductGroupCellSize(c.products, c.perRow, 110.0f, 395.0f), c.size)
             << c.products << " products, " << c.perRow << " a row";
 }
@@ -47,9 +48,11 @@ TEST(ProductView, TheRowsAttributeCategoryStockAndResetChooseTheCard)
         EProductView view;
     };
     for (const Case& c : {
-             Case{EProductAttribute::GACHA, EProductCategory::DICE_LEGEND, 0, EResetType::NONE, EProductView::GACHA_LEGEND},
+             Case{EProductAttribute::GACHA, EProductCategory::DICE_LEGEND, 0, EResetType::NONE,
+                  EProductView::GACHA_LEGEND},
              Case{EProductAttribute::GACHA, EProductCategory::DICE, 0, EResetType::DAILY, EProductView::GACHA_DICE},
-             Case{EProductAttribute::PACKAGE, EProductCategory::PACKAGE_DIA, 0, EResetType::NONE, EProductView::PACKAGE},
+             Case{EProductAttribute::PACKAGE, EProductCategory::PACKAGE_DIA, 0, EResetType::NONE,
+                  EProductView::PACKAGE},
              Case{EProductAttribute::PACKAGE, EProductCategory::PACKAGE_NEWBIE, 1, EResetType::NONE,
                   EProductView::LIMIT_PACKAGE},
              Case{EProductAttribute::PACKAGE, EProductCategory::PACKAGE_WEEKLY, 0, EResetType::WEEKLY,
@@ -83,6 +86,16 @@ TEST(GachaClick, TheHandleStartsTheRevealAClickJumpsToTheDiceTheNextCloses)
     EXPECT_EQ(GachaClickAction(0, true, true, false), EGachaClick::CLOSE);
 }
 
+TEST(RemoveAdsRemain, WholeDaysAndTheHoursWithinTheDay)
+{
+    using engine::TimeSpan;
+    EXPECT_EQ(RemainDaysHours(TimeSpan::FromHours(3 * 24 + 5)), std::make_pair(3, 5));
+    EXPECT_EQ(RemainDaysHours(TimeSpan::FromHours(3 * 24 + 5.99)), std::make_pair(3, 5));
+    EXPECT_EQ(RemainDaysHours(TimeSpan::FromMinutes(59)), std::make_pair(0, 0));
+    EXPECT_EQ(RemainDaysHours(TimeSpan::FromHours(23)), std::make_pair(0, 23));
+    EXPECT_EQ(RemainDaysHours(TimeSpan::FromMinutes(-5)), std::make_pair(0, 0));
+}
+
 class ShopTabTest : public LobbyFixture {
 protected:
     void SetUp() override
@@ -103,8 +116,8 @@ protected:
     UiBasicProductGroup* GroupCell(EProductCategory category) const
     {
         for (engine::ListCellView* cell : shop->Scroller.Get()->ActiveCellViews())
-            if (auto* group = dynamic_cast<UiBasicProductGroup*>(cell); group && group->Data() &&
-                                                                        group->Data()->Category == category)
+            if (auto* group = dynamic_cast<UiBasicProductGroup*>(cell);
+                group && group->Data() && group->Data()->Category == category)
                 return group;
         return nullptr;
     }
@@ -125,10 +138,10 @@ TEST_F(ShopTabTest, EveryGroupButTheRemoveAdsOneIsListedInCategoryOrder)
     std::vector<EProductCategory> categories;
     for (const ProductGroup* group : shop->Groups())
         categories.push_back(group->Category);
-    EXPECT_THAT(categories, ElementsAre(EProductCategory::DICE, EProductCategory::DICE_LEGEND,
-                                        EProductCategory::PACKAGE_NEWBIE, EProductCategory::RANDOM_DAILY,
-                                        EProductCategory::PACKAGE_DIA, EProductCategory::PACKAGE_WEEKLY,
-                                        EProductCategory::PACKAGE_MONTHLY));
+    EXPECT_THAT(categories,
+                ElementsAre(EProductCategory::DICE, EProductCategory::DICE_LEGEND, EProductCategory::PACKAGE_NEWBIE,
+                            EProductCategory::RANDOM_DAILY, EProductCategory::PACKAGE_DIA,
+                            EProductCategory::PACKAGE_WEEKLY, EProductCategory::PACKAGE_MONTHLY));
 }
 
 TEST_F(ShopTabTest, AProductWithoutACardTakesNoIndexAndARerollTurnsTheCardsOfTheirOwnProducts)
@@ -142,16 +155,18 @@ TEST_F(ShopTabTest, AProductWithoutACardTakesNoIndexAndARerollTurnsTheCardsOfThe
     }
     ASSERT_NE(daily, nullptr);
     // The free gold is a FIXED product: no card, and the three deals keep consecutive indices.
-    EXPECT_THAT(Cards(*daily), ElementsAre(std::pair<std::string, int>{"daily_random_1", 0},
-                                           std::pair<std::string, int>{"daily_random_2", 1},
-                                           std::pair<std::string, int>{"daily_random_3", 2}));
+    EXPECT_THAT(Cards(*daily),
+                ElementsAre(std::pair<std::string, int>{"daily_random_1", 0},
+                            std::pair<std::string, int>{"daily_random_2", 1},
+                            std::pair<std::string, int>{"daily_random_3", 2}));
     // Without a template address the second deal gets no card: the third takes index 1.
     KorvaneShopProduct* second = Player().ShopSys()->Product("daily_random_2");
     const std::string address = second->PrefabAddr();
     second->SetPrefabAddr("");
     daily->RefreshCellView();
-    EXPECT_THAT(Cards(*daily), ElementsAre(std::pair<std::string, int>{"daily_random_1", 0},
-                                           std::pair<std::string, int>{"daily_random_3", 1}));
+    EXPECT_THAT(Cards(*daily),
+                ElementsAre(std::pair<std::string, int>{"daily_random_1", 0},
+                            std::pair<std::string, int>{"daily_random_3", 1}));
     // A reroll turns the card of each product shown, by its own index.
     ProductGroup* group = Player().ShopSys()->Group(EProductCategory::RANDOM_DAILY);
     group->onDisplayChanged.Emit(*group);
@@ -180,13 +195,14 @@ TEST_F(ShopTabTest, TheProbabilityListPutsLegendsFirstThenEpicsThenRaresEachInTa
         entry.Dice.DiceKey = row->Key;
         return entry;
     };
-    std::vector<DiceGachaProbabilityInfo> infos = {info(rare[2]), info(epic[1]), info(rare[0]),
+    std::vector<DiceGachaProbabilityInfo> infos = {info(rare[2]),   info(epic[1]), info(rare[0]),
                                                    info(legend[0]), info(rare[1]), info(epic[0])};
     SortProbabilityInfos(infos);
     std::vector<std::string> keys;
     for (const auto& entry : infos)
         keys.push_back(entry.Dice.DiceKey);
-    EXPECT_THAT(keys, ElementsAre(legend[0]->Key, epic[0]->Key, epic[1]->Key, rare[0]->Key, rare[1]->Key, rare[2]->Key));
+    EXPECT_THAT(keys,
+                ElementsAre(legend[0]->Key, epic[0]->Key, epic[1]->Key, rare[0]->Key, rare[1]->Key, rare[2]->Key));
 }
 
 TEST_F(ShopTabTest, APurchaseResultRevealsTwoRewardsATenthApartAndTenSixHundredthsApart)
@@ -199,8 +215,8 @@ TEST_F(ShopTabTest, APurchaseResultRevealsTwoRewardsATenthApartAndTenSixHundredt
         auto list = std::make_shared<RewardList>();
         for (int i = 0; i < c.rewards; ++i)
             list->push_back(RewardContainer::Create(EItemType::CURRENCY, "gold", 100 + i, i == 0));
-        auto* popup = UiController::instance()->ShowPopup<UiPurchaseResultPopup>(
-            shop_address::kPurchaseResultPopup, EPopupViewType::FULL, list);
+        auto* popup = UiController::instance()->ShowPopup<UiPurchaseResultPopup>(shop_address::kPurchaseResultPopup,
+                                                                                 EPopupViewType::FULL, list);
         ASSERT_NE(popup, nullptr);
         EXPECT_FLOAT_EQ(popup->DelayFor(list->size()), c.pause);
         const auto shown = [popup] {
