@@ -386,20 +386,33 @@ void UiGachaDiceResultsPopup::RefreshUi()
         ok->GetGameObject()->SetActive(false);
     if (UiToggle* toggle = toggleSkipFx.Get())
         toggle->GetGameObject()->SetActive(false);
+    engine::TimelineDirector* idle = IdleTimeline.Get();
     if (SkipFx()) {
+        StopIdle();
         PlayFxTimeLine(kRevealMoment);
         return;
     }
-    if (engine::TimelineDirector* idle = IdleTimeline.Get(); idle && idle->Asset())
-        idle->Play();
+    if (idle) {
+        idle->GetGameObject()->SetActive(true);
+        if (idle->Asset())
+            idle->Play();
+    }
+}
+
+// The waiting loop ends with its parts out of sight.
+void UiGachaDiceResultsPopup::StopIdle()
+{
+    if (engine::TimelineDirector* idle = IdleTimeline.Get()) {
+        idle->Stop();
+        idle->GetGameObject()->SetActive(false);
+    }
 }
 
 void UiGachaDiceResultsPopup::OnClickHandle()
 {
     if (_fxStep > 0)
         return;
-    if (engine::TimelineDirector* idle = IdleTimeline.Get())
-        idle->Stop();
+    StopIdle();
     PlayFxTimeLine(0.0f);
     _fxStep = 1;
 }
@@ -425,8 +438,7 @@ void UiGachaDiceResultsPopup::OnPointerClickProcess()
     case EGachaClick::NOTHING:
         break;
     case EGachaClick::JUMP_TO_REVEAL:
-        if (engine::TimelineDirector* idle = IdleTimeline.Get())
-            idle->Stop();
+        StopIdle();
         PlayFxTimeLine(kRevealMoment);
         _fxStep = 2;
         break;

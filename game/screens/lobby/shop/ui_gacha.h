@@ -197,6 +197,7 @@ public:
 
 private:
     bool SkipFx() const;
+    void StopIdle();
 
     std::vector<engine::Ref<UiRewardDice>> _uiRewardDice;
     int _fxStep = 0;

@@ -22,7 +22,10 @@ std::pair<int, int> RemainDaysHours(engine::TimeSpan remain)
 
 // ---- UiProductRemoveAds ----
 
-void UiProductRemoveAds::ReloadData(korvane::ShopProduct* product) { _product = dynamic_cast<KorvaneShopProduct*>(product); }
+void UiProductRemoveAds::ReloadData(korvane::ShopProduct* product)
+{
+    _product = dynamic_cast<KorvaneShopProduct*>(product);
+}
 
 float UiProductRemoveAds::GetSize(bool) const
 {

@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/anim/timeline_director.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/list_view/list_view.h"
+#include "game/player/game_config_controller.h"
 #include "game/progression/shop/shop_system.h"
 #include "game/screens/lobby/shop/ui_gacha.h"
 #include "game/screens/lobby/shop/ui_remove_ads.h"
@@ -238,6 +240,54 @@ TEST_F(ShopTabTest, APurchaseResultRevealsTwoRewardsATenthApartAndTenSixHundredt
         Step();
         EXPECT_TRUE(popup->Cells().empty()) << "hiding returns the cells";
     }
+}
+
+TEST_F(ShopTabTest, TheResultsPopupWaitsForTheHandleJumpsToTheDiceThenClosesOrStartsThereWhenSkipping)
+{
+    engine::GameObject* gacha = engine::GameObject::Find("btnBuy_gacha_dice_normal");
+    ASSERT_NE(gacha, nullptr);
+    const auto show = [] {
+        auto data = std::make_shared<GachaDiceResultsData>();
+        data->results.push_back(
+            std::dynamic_pointer_cast<RewardDice>(RewardContainer::Create(EItemType::DICE, "gd_ember", 1, false)));
+        return UiController::instance()->ShowPopup<UiGachaDiceResultsPopup>(shop_address::kResultsNormal,
+                                                                            EPopupViewType::FULL, data);
+    };
+    UiGachaDiceResultsPopup* popup = show();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->DiceViews().size(), 1u);
+    engine::TimelineDirector* fx = popup->FxTimeline.Get();
+    ASSERT_NE(fx, nullptr);
+    popup->OnPointerClickProcess();
+    EXPECT_TRUE(popup->GetGameObject()->ActiveSelf()) << "a click before the handle does nothing";
+    EXPECT_FALSE(fx->IsPlaying());
+    popup->OnClickHandle();
+    EXPECT_EQ(popup->FxStep(), 1);
+    StepSeconds(1.0);
+    EXPECT_TRUE(fx->IsPlaying());
+    EXPECT_FALSE(popup->rootContent.Get()->ActiveSelf()) << "the dice shows at the reveal's moment";
+    popup->OnPointerClickProcess();
+    EXPECT_EQ(popup->FxStep(), 2);
+    Step();
+    EXPECT_GE(fx->Time(), UiGachaDiceResultsPopup::kRevealMoment);
+    EXPECT_TRUE(popup->rootContent.Get()->ActiveSelf());
+    popup->OnPointerClickProcess();
+    Step();
+    EXPECT_FALSE(popup->GetGameObject()->ActiveSelf()) << "the next click closes";
+
+    // With the skip toggle on the next popup starts at the dice and closes once the reveal ended.
+    GameConfigController::ConfigAsset()->SkipGachaFx = true;
+    popup = show();
+    ASSERT_NE(popup, nullptr);
+    Step();
+    EXPECT_GE(fx->Time(), UiGachaDiceResultsPopup::kRevealMoment);
+    popup->OnPointerClickProcess();
+    EXPECT_TRUE(popup->GetGameObject()->ActiveSelf()) << "a click while the reveal plays does nothing";
+    StepSeconds(1.5);
+    popup->OnPointerClickProcess();
+    Step();
+    EXPECT_FALSE(popup->GetGameObject()->ActiveSelf());
+    GameConfigController::ConfigAsset()->SkipGachaFx = false;
 }
 
 } // namespace
