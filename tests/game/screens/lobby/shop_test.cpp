@@ -13,6 +13,7 @@
 #include "game/screens/lobby/shop/ui_remove_ads.h"
 #include "game/screens/lobby/shop/ui_shop.h"
 #include "game/screens/widgets/ui_reward_views.h"
+#include "game/services/assets/resource_controller.h"
 #include "game/tables/rows/row_dice.h"
 #include "game/tables/rows/row_gacha_dice.h"
 #include "game/tables/rows/row_product.h"
@@ -240,6 +241,40 @@ TEST_F(ShopTabTest, APurchaseResultRevealsTwoRewardsATenthApartAndTenSixHundredt
         Step();
         EXPECT_TRUE(popup->Cells().empty()) << "hiding returns the cells";
     }
+}
+
+TEST_F(ShopTabTest, TheBonusPanelShowsWhileTheProductKeepsItsBonus)
+{
+    KorvaneShopProduct* pack = Player().ShopSys()->Product("dia_pack_large");
+    ASSERT_NE(pack, nullptr);
+    ASSERT_NE(pack->BonusContent, nullptr) << "the large pack has a bonus before its first purchase";
+    auto* card = ResourceController::instance()->Get<UiProduct>(pack->PrefabAddr(), nullptr, false);
+    auto* common = dynamic_cast<UiKorvaneShopProduct*>(card);
+    ASSERT_NE(common, nullptr);
+    card->UpdateUi(0, pack);
+    EXPECT_TRUE(common->goBunus.Get()->ActiveSelf());
+    EXPECT_EQ(common->txtBonusAmount.Get()->Text(), "+" + std::to_string(pack->BonusContent->Amount));
+    // Once the bonus purchases are used up the product drops its bonus: the panel hides.
+    std::unique_ptr<KorvaneProductContent> bonus = std::move(pack->BonusContent);
+    card->RefreshUi();
+    EXPECT_FALSE(common->goBunus.Get()->ActiveSelf());
+    pack->BonusContent = std::move(bonus);
+    ResourceController::instance()->Release(card);
+}
+
+TEST_F(ShopTabTest, TheNormalGachaCardCountsItsAdsDownAndDeactivatesItsAdButtonAtZero)
+{
+    KorvaneShopProduct* gacha = Player().ShopSys()->Product("gacha_dice_normal");
+    auto* card = Find<UiDiceGachaDiceProduct>("product_dice");
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->ShopProduct(), gacha);
+    EXPECT_EQ(card->txtAdRemain.Get()->Text(), " X " + std::to_string(gacha->Row.MaxAD));
+    for (int i = 0; i < gacha->Row.MaxAD; ++i)
+        gacha->ConsumeAds();
+    gacha->onUpdated.Emit(*gacha);
+    EXPECT_EQ(card->txtAdRemain.Get()->Text(), " X 0");
+    EXPECT_FALSE(card->btnAd.Get()->isActivate);
+    EXPECT_EQ(card->txtRemainTimeResetAd.Get()->Text(), gacha->RemainTimeReset()) << "the refill time shows at once";
 }
 
 TEST_F(ShopTabTest, TheResultsPopupWaitsForTheHandleJumpsToTheDiceThenClosesOrStartsThereWhenSkipping)
