@@ -20,6 +20,7 @@
 #include "game/screens/lobby/dice/dice_templates.h"
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/lobby/shop/shop_templates.h"
 #include "game/screens/lobby/ui_chapter.h"
 #include "game/screens/lobby/ui_feature_control.h"
 #include "game/screens/lobby/ui_gold_boost.h"
@@ -253,6 +254,8 @@ ui::Node PageOf(const TabInfo& tab)
         return HomeTab();
     if (tab.menu == EMainMenu::DICE)
         return DiceTabPage("viewDICE");
+    if (tab.menu == EMainMenu::SHOP)
+        return ShopTabNode(std::string("view") + tab.key);
     return PendingTab(std::string("view") + tab.key, std::string("txtTitle") + tab.key, tab.titleKey);
 }
 
@@ -571,6 +574,7 @@ void RegisterLobbyTemplates(engine::AssetStore& store)
     ui::RegisterTemplate(store, std::string(lobby_address::kChapterStageCell), ChapterStageCellTemplate);
     ui::RegisterTemplate(store, std::string(lobby_address::kOptionPopup), OptionPopupTemplate);
     RegisterDiceScreenTemplates(store);
+    RegisterShopTemplates(store);
     const std::array<std::string_view, 5> pages = {lobby_address::kTabSpecialAbility, lobby_address::kTabDice,
                                                    lobby_address::kTabHome, lobby_address::kTabChallenge,
                                                    lobby_address::kTabShop};

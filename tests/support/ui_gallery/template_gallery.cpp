@@ -1,5 +1,7 @@
 #include "tests/support/ui_gallery/template_gallery.h"
 
+#include "tests/support/ui_gallery/shop_samples.h"
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -612,7 +614,16 @@ const std::array<TemplateSample, 35> kSamples = {{
 
 } // namespace
 
-std::span<const TemplateSample> TemplateSamples() { return kSamples; }
+std::span<const TemplateSample> TemplateSamples()
+{
+    static const std::vector<TemplateSample> every = [] {
+        std::vector<TemplateSample> samples(kSamples.begin(), kSamples.end());
+        for (TemplateSample& sample : ShopSamples())
+            samples.push_back(std::move(sample));
+        return samples;
+    }();
+    return every;
+}
 
 void RegisterEveryTemplate()
 {
