@@ -1,8 +1,8 @@
 # A new player builds the first stage's board in the formation editor by touch: the placing mode
 # turned on, the royal master dragged from the board's centre into the strip and a second dice after
 # it, the master dragged back onto the centre and the other onto the board, that one moved, the
-# automatic formation pressed and the stage started; the stage clears with the board the placement
-# line prints. A second start from the same store shows the same board. Two equal dice (a second
+# slot-effect mode turned on and one slot effect rolled for a ticket, the automatic formation pressed
+# and the stage started; the stage clears with the board the placement line prints. A second start from the same store shows the same board. Two equal dice (a second
 # copy of a start-up dice written into the store, as a new player owns no two equal dice) merge when
 # one is dragged from the strip onto the other on the board. The same script runs in a window when
 # there is a display, with screenshots of the editor before and after the drags.
@@ -21,8 +21,10 @@ drag 4:uiFormationGrid/slot_3_0:uiDiceInventory/slot_0_0     # dice_ember after 
 drag 5:uiDiceInventory/slot_0_0:uiFormationGrid/slot_3_1     # the royal onto the centre
 drag 6:uiDiceInventory/slot_0_0:uiFormationGrid/slot_1_1     # dice_ember onto the board
 drag 7:uiFormationGrid/slot_1_1:uiFormationGrid/slot_0_2     # and moved
-press 14:btnAutoFormation
-press 15:btnVantle
+press 9:editSlotBuffToggle                                     # the slot-effect mode
+press 10:uiSlotBuffGrid/BtnRefresh_0_0                         # one roll for a ticket
+press 18:btnAutoFormation
+press 19:btnVantle
 ]])
 execute_process(
   COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --fresh --data-dir "${WORK}/store" --stage stage_00 --seed 1
@@ -37,6 +39,8 @@ foreach(line "press editFormationToggle" "InventoryGo shown"
              "drag uiDiceInventory/slot_0_0:uiFormationGrid/slot_3_1"
              "goLimitRoyal/txtLimitRoyal \"1 / 1\""
              "drag uiFormationGrid/slot_1_1:uiFormationGrid/slot_0_2"
+             "press editSlotBuffToggle" "SlotBuffGo shown" "press uiSlotBuffGrid/BtnRefresh_0_0"
+             "currencyGold/txtValue \"4\"" "EffectGo shown"
              "press btnAutoFormation" "press btnVantle" "hud/txtState \"ON_PLAY\""
              "hud/txtState \"ON_STAGE_CLEAR\"" "popupResult shown \"CLEAR\"")
   expect_line("${out}" "${line}")
@@ -100,6 +104,26 @@ string(JSON dice GET "${prefs}" "Dice")
 if(dice MATCHES "\"Uid\":4")
   fail("the consumed dice is still owned: ${dice}")
 endif()
+
+# The popups the editor opens: a dice held on the board shows its dice-info popup until it is let
+# go, and the merge button opens the merge popup, whose merge answers through the editor.
+file(WRITE "${WORK}/popups.txt" [[
+press 2:editFormationToggle
+drag 3:uiFormationGrid/slot_3_1:uiFormationGrid/slot_0_0
+press 6:btnAutoMerge
+press 8:popupMerge/btnMerge
+]])
+execute_process(
+  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --fresh --data-dir "${WORK}/popups" --stage stage_00 --seed 1
+          --script "${WORK}/popups.txt" --seconds 10
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 180)
+if(NOT code EQUAL 0)
+  fail("the popups run ended with ${code}:\n${out}\n${err}")
+endif()
+foreach(line "popupDiceInfo shown \"Mordan\"" "popupDiceInfo hidden" "popupMerge shown \"Auto merge\""
+             "press popupMerge/btnMerge")
+  expect_line("${out}" "${line}")
+endforeach()
 
 # In a window, with screenshots of the editor before and after the drags.
 if(DEFINED ENV{DISPLAY})
