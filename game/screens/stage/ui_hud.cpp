@@ -115,10 +115,25 @@ void UiHud::ReadyForPlay(const std::shared_ptr<Stage>& stage, std::function<bool
 
 void UiHud::ShowStageName(const std::shared_ptr<Stage>& stage)
 {
+    // Back on screen first, so that the new name is shown as it changes.
+    if (UiText* name = txtStageName.Get())
+        name->GetGameObject()->SetActive(true);
     SetText(txtStageName, stage ? stage->StageName() : std::string());
-    if (Localizer* desc = localStageDesc.Get())
+    if (Localizer* desc = localStageDesc.Get()) {
+        desc->GetGameObject()->SetActive(true);
         desc->SetKey(stage ? stage->Row.DescKey : std::string());
+    }
     AnimPlayer::Play(m_anim.Get(), "show_stage_name");
+}
+
+void UiHud::OnAnimationEvent(const engine::AnimationEvent& event)
+{
+    if (event.functionName != "OnStageNameFaded")
+        return;
+    if (UiText* name = txtStageName.Get())
+        name->GetGameObject()->SetActive(false);
+    if (Localizer* desc = localStageDesc.Get())
+        desc->GetGameObject()->SetActive(false);
 }
 
 engine::Routine UiHud::FadeOutFormation()

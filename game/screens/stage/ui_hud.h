@@ -34,7 +34,7 @@
 
 namespace korvane {
 
-class UiHud : public SceneSingleton<UiHud>, public IStageView {
+class UiHud : public SceneSingleton<UiHud>, public IStageView, public engine::IAnimationEventReceiver {
 public:
     using ScreenSizeChangeEventHandler = std::function<void(int width, int height)>;
 
@@ -45,6 +45,8 @@ public:
     void ReadyForPlay(const std::shared_ptr<Stage>& stage, std::function<bool()> isFormationReady) override;
     // The stage's localised name and number, its description, and the banner's animation.
     void ShowStageName(const std::shared_ptr<Stage>& stage);
+    // The stage name's fade ends ("OnStageNameFaded"): the name and its description leave the screen.
+    void OnAnimationEvent(const engine::AnimationEvent& event) override;
     // Fades the stage name out and closes the formation popup; the stage mode waits for it.
     engine::Routine FadeOutFormation() override;
     // The countdown from the stage's time limit, following the stage timer, and the kill counter.

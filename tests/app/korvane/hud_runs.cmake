@@ -47,7 +47,7 @@ endif()
 message(STATUS "ch_1_1: ${CMAKE_MATCH_1} kills, ${CMAKE_MATCH_2} kill gold, ${CMAKE_MATCH_3} bounty gold")
 after("${out}" "press popupResult/btnContinue" next)
 expect_line("${next}" "popupResult hidden")
-expect_line("${next}" "hud/txtStageName \"Dewpath 2\"")
+expect_line("${next}" "txtStageName shown \"Dewpath 2\"")
 expect_line("${next}" "hud/txtState \"ON_READY_FOR_PLAY\"")
 expect_line("${next}" "popupFormation shown")
 
@@ -56,11 +56,12 @@ run_stage(time_over out --stage boss_1_1 --press 3:btnVantle --press 158:popupRe
 expect_line("${out}" "popupResult shown \"TIME_OVER\" \"Out of time.\" \"Retry\" \"Home\"")
 expect_line("${out}" "hud/txtStageName \"The Golem Stirs 1\"")
 after("${out}" "press popupResult/btnRetry" retry)
-# The same stage again: its name stays as it was.
+# The same stage again: its name, faded during the play, shows again unchanged.
 string(FIND "${retry}" "hud/txtStageName" renamed)
 if(NOT renamed EQUAL -1)
   fail("the retry did not play the same stage:\n${retry}")
 endif()
+expect_line("${retry}" "txtStageName shown \"The Golem Stirs 1\"")
 expect_line("${retry}" "hud/txtState \"ON_READY_FOR_PLAY\"")
 expect_line("${retry}" "popupFormation shown")
 

@@ -327,12 +327,12 @@ TEST_F(ChapterWindowTest, TheHudInPlayAndTheClearPanelAreDrawn)
     Tap(start.x + start.width / 2, start.y + start.height / 2);
     ASSERT_TRUE(StepUntilLine("killCount/txtNormalKill \"3\"", 1800));
 
-    // In play: the countdown's bar and time, the stage name and the kill counter.
+    // In play: the countdown's bar and time and the kill counter; the stage name has faded out.
     const engine::RgbaImage play = Shot("stage_in_play.png");
     const Box bar = LayoutBox("timerGauge/imgTopFill");
     EXPECT_GT(CountIn(play, bar, ColorOf("timerGauge/imgTopFill"), 12), bar.width * bar.height / 2)
         << "the bar is filled by the time left";
-    for (const char* text : {"timerGauge/txtTime", "hud/txtStageName", "killCount/txtNormalKill"})
+    for (const char* text : {"timerGauge/txtTime", "killCount/txtNormalKill"})
         EXPECT_GT(CountIn(play, LayoutBox(text), ColorOf(text)), 50) << text;
 
     // The clear: the chapter panel with its kills and its reward cells, and next.
