@@ -632,9 +632,15 @@ void UiFormationPopup::OnClickAutoMerge()
 void UiFormationPopup::TryAutoMerge(int lv, EDiceGrade grade)
 {
     KorvanePlayer* player = KorvanePlayer::Player();
-    if (!player || player->AutoMerge(lv, grade) != EResult::SUCCESS)
+    if (!player)
         return;
+    // The strip lets its dice go first: the merge frees the dice it consumes.
+    if (UiDiceInventory* strip = uiDiceInventory.Get())
+        strip->Initialize({});
+    const EResult merged = player->AutoMerge(lv, grade);
     RefreshInventory();
+    if (merged != EResult::SUCCESS)
+        return;
     if (UiFilterView* view = filterView.Get())
         view->OnAutoMerged();
 }
