@@ -1,0 +1,73 @@
+#include "tests/support/ui_gallery/mission_samples.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "game/progression/inventory/inventory_system.h"
+#include "game/progression/missions/mission_system.h"
+#include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/lobby/mission/ui_mission.h"
+#include "game/tables/tables.h"
+
+namespace korvane::testing {
+namespace {
+
+// The game's missions with nothing counted from outside: the first daily mission received, the
+// second complete, the third half way; the achievements as they start.
+MissionSystem* SampleMissions()
+{
+    static MissionSystem* missions = [] {
+        if (Vessa::Tables::Mission().Count() == 0)
+            (void)Vessa::Tables::LoadFromResources();
+        static InventorySystem inventory;
+        if (!InventorySystem::instance())
+            InventorySystem::Bind(&inventory);
+        std::string error;
+        (void)inventory.LoadJson("", &error);
+        auto* made = new MissionSystem(MissionSources{}, nullptr);
+        made->Load(nullptr);
+        const MissionSystem::MissionList& daily = made->Item(EMissionType::DAILY);
+        if (daily.size() >= 3) {
+            daily[0]->UpdateCount(daily[0]->MaxCount.Value(), false);
+            (void)daily[0]->TryReceiveReward(false);
+            daily[1]->UpdateCount(daily[1]->MaxCount.Value(), false);
+            daily[2]->UpdateCount(daily[2]->MaxCount.Value() / 2, false);
+        }
+        return made;
+    }();
+    return missions;
+}
+
+KorvaneMission* SampleMission(EMissionType type, std::size_t index)
+{
+    const MissionSystem::MissionList& list = SampleMissions()->Item(type);
+    return index < list.size() ? list[index] : nullptr;
+}
+
+void PopupSample(engine::GameObject* root, EMissionTab tab)
+{
+    if (auto* popup = root->GetComponent<UiMissionPopup>()) {
+        popup->ShowWithData(ViewData(std::shared_ptr<MissionSystem>(SampleMissions(), [](MissionSystem*) {})), false);
+        popup->SelectTab(tab);
+    }
+}
+
+void CellSample(engine::GameObject* root, EMissionType type, std::size_t index)
+{
+    if (auto* cell = root->GetComponent<UiMissionCell>())
+        cell->RefreshUi(SampleMission(type, index));
+}
+
+} // namespace
+
+std::vector<TemplateSample> MissionSamples()
+{
+    return {
+        {lobby_address::kMissionPopup, [](engine::GameObject* root) { PopupSample(root, EMissionTab::DAILY); }},
+        {mission_address::kMissionCell, [](engine::GameObject* root) { CellSample(root, EMissionType::DAILY, 1); }},
+        {mission_address::kAchieveCell, [](engine::GameObject* root) { CellSample(root, EMissionType::ACHIEVE, 0); }},
+    };
+}
+
+} // namespace korvane::testing
