@@ -18,6 +18,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "game/screens/lobby/dice/dice_templates.h"
+#include "game/screens/lobby/level_reward/level_reward_templates.h"
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/mission/mission_templates.h"
@@ -577,6 +578,7 @@ void RegisterLobbyTemplates(engine::AssetStore& store)
     RegisterDiceScreenTemplates(store);
     RegisterShopTemplates(store);
     RegisterMissionTemplates(store);
+    RegisterLevelRewardTemplates(store);
     const std::array<std::string_view, 5> pages = {lobby_address::kTabSpecialAbility, lobby_address::kTabDice,
                                                    lobby_address::kTabHome, lobby_address::kTabChallenge,
                                                    lobby_address::kTabShop};

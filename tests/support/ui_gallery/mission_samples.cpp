@@ -4,8 +4,12 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/reactive/reactive_property.h"
+#include "game/progression/account_rewards/account_level_reward_system.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/missions/mission_system.h"
+#include "game/screens/lobby/level_reward/ui_account_level_reward.h"
+#include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/mission/ui_mission.h"
 #include "game/tables/tables.h"
@@ -59,6 +63,37 @@ void CellSample(engine::GameObject* root, EMissionType type, std::size_t index)
         cell->RefreshUi(SampleMission(type, index));
 }
 
+// The account-level rewards of a level-5 player who claimed the level-2 reward.
+AccountLevelRewardSystem* SampleLevelRewards()
+{
+    static engine::ReactiveProperty<int> level{5};
+    static AccountLevelRewardSystem* rewards = [] {
+        if (Vessa::Tables::Mission().Count() == 0)
+            (void)Vessa::Tables::LoadFromResources();
+        auto* made = new AccountLevelRewardSystem(level);
+        made->Load(nullptr);
+        if (!made->Rewards().empty())
+            (void)made->Rewards().front()->TryReceive();
+        return made;
+    }();
+    return rewards;
+}
+
+void LevelRewardPopupSample(engine::GameObject* root)
+{
+    if (auto* popup = root->GetComponent<UiAccountLevelRewardPopup>())
+        popup->ShowWithData(
+            ViewData(std::shared_ptr<AccountLevelRewardSystem>(SampleLevelRewards(), [](AccountLevelRewardSystem*) {})),
+            false);
+}
+
+void LevelRewardRowSample(engine::GameObject* root)
+{
+    const auto& rewards = SampleLevelRewards()->Rewards();
+    if (auto* row = root->GetComponent<UiAccountLevelRewardCellView>(); row && rewards.size() > 3)
+        row->RefreshUi(rewards[3].get());
+}
+
 } // namespace
 
 std::vector<TemplateSample> MissionSamples()
@@ -67,6 +102,8 @@ std::vector<TemplateSample> MissionSamples()
         {lobby_address::kMissionPopup, [](engine::GameObject* root) { PopupSample(root, EMissionTab::DAILY); }},
         {mission_address::kMissionCell, [](engine::GameObject* root) { CellSample(root, EMissionType::DAILY, 1); }},
         {mission_address::kAchieveCell, [](engine::GameObject* root) { CellSample(root, EMissionType::ACHIEVE, 0); }},
+        {lobby_address::kLevelRewardPopup, LevelRewardPopupSample},
+        {level_reward_address::kCell, LevelRewardRowSample},
     };
 }
 

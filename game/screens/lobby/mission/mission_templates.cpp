@@ -40,10 +40,9 @@ ui::Node LocText(std::string name, std::string key, float font)
 
 ui::Node LocButton(std::string name, std::string key, engine::Vector2 anchor, engine::Vector2 size)
 {
-    return ui::Button(std::move(name), {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                                        LocText("txtBtn", std::move(key), kFont)
-                                            .Stretch()
-                                            .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+    return ui::Button(std::move(name),
+                      {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                       LocText("txtBtn", std::move(key), kFont).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
         .Anchor(anchor)
         .Size(size);
 }
@@ -65,21 +64,19 @@ template <class TCell> ui::Node MissionRow(std::string name, bool score)
         ui::Image("imgCell").Stretch().Color(kRowColor).Raycast(false),
         LocText("txtMissionName", "", kSmallFont).Anchor({0.23f, 0.72f}).Size({440.0f, 90.0f}),
         ui::MaskedBar("sliderCount", {400.0f, 40.0f}, kTrackColor, kFillColor).Anchor({0.22f, 0.32f}),
-        ui::HorizontalLayout("ScrollRewards")
+        ui::GridLayout("ScrollRewards", {150.0f, 150.0f})
             .Anchor({0.6f, 0.5f})
             .Size({320.0f, 160.0f})
             .Spacing(10.0f)
-            .ExpandChildren(false, false)
             .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER)
             .With<reward_views::UiRewardSimpleGroup>(),
         LocButton("btnReceiveReward", "mission_btn_receive", {0.88f, 0.5f}, {200.0f, 110.0f}),
-        ui::Image("imgBtnDisable", {})
+        ui::Image("imgBtnDisable", {}).Anchor({0.88f, 0.5f}).Size({200.0f, 110.0f}).Raycast(false).With<UiLiesOver>(),
+        ui::Text("txtBtnDisable")
+            .Font(kSmallFont)
             .Anchor({0.88f, 0.5f})
-            .Size({200.0f, 110.0f})
-            .Raycast(false)
-            .With<UiLiesOver>(),
-        ui::Text("txtBtnDisable").Font(kSmallFont).Anchor({0.88f, 0.5f}).Size({190.0f, 100.0f}).Align(
-            engine::ETextAnchor::MIDDLE_CENTER),
+            .Size({190.0f, 100.0f})
+            .Align(engine::ETextAnchor::MIDDLE_CENTER),
         Dot("redDot", {0.97f, 0.85f}),
     };
     if (score)
@@ -129,16 +126,17 @@ ui::Node ScoreCell(int index)
 
 ui::Node MissionList(std::string name)
 {
-    return ui::Rect(std::move(name), {ui::ScrollView("Scroll",
-                                                     ui::VerticalLayout("Content")
-                                                         .Spacing(12.0f)
-                                                         .ExpandChildren(false, false)
-                                                         .ChildAlignment(engine::EChildAlignment::UPPER_CENTER)
-                                                         .Anchor({0.5f, 1.0f})
-                                                         .Pivot({0.5f, 1.0f})
-                                                         .Size({1020.0f, 0.0f})
-                                                         .FitContent(false, true))
-                                          .Stretch()})
+    return ui::Rect(std::move(name),
+                    {ui::ScrollView("Scroll",
+                                    ui::VerticalLayout("Content")
+                                        .Spacing(12.0f)
+                                        .ExpandChildren(false, false)
+                                        .ChildAlignment(engine::EChildAlignment::UPPER_CENTER)
+                                        .Anchor({0.5f, 1.0f})
+                                        .Pivot({0.5f, 1.0f})
+                                        .Size({1020.0f, 0.0f})
+                                        .FitContent(false, true))
+                         .Stretch()})
         .Anchor({0.5f, 0.36f})
         .Size({1020.0f, 1000.0f})
         .Controller<UiMissionScroller>({{"Scroll/Viewport/Content", &UiMissionScroller::Content}});
@@ -166,11 +164,11 @@ ui::Node MissionPopupTemplate()
                    ui::Rect("goScore",
                             [&] {
                                 std::vector<ui::Node> parts;
-                                parts.push_back(ui::Text("txtMissionScore").Font(kFont).Anchor({0.05f, 0.5f}).Size(
-                                    {90.0f, 60.0f}));
-                                parts.push_back(ui::MaskedBar("sliderMissionScore", {800.0f, 24.0f}, kTrackColor,
-                                                              kFillColor)
-                                                    .Anchor({0.55f, 1.0f}));
+                                parts.push_back(
+                                    ui::Text("txtMissionScore").Font(kFont).Anchor({0.05f, 0.5f}).Size({90.0f, 60.0f}));
+                                parts.push_back(
+                                    ui::MaskedBar("sliderMissionScore", {800.0f, 24.0f}, kTrackColor, kFillColor)
+                                        .Anchor({0.55f, 1.0f}));
                                 for (ui::Node& cell : scores)
                                     parts.push_back(std::move(cell));
                                 return parts;
@@ -191,7 +189,8 @@ ui::Node MissionPopupTemplate()
                         {"DailyRedDot", &T::DailyRedDot},
                         {"AchieveRedDot", &T::AchieveRedDot}},
                        [](T& popup) {
-                           for (auto* cell : popup.GetGameObject()->GetComponentsInChildren<UiRewardMissionScoreCell>(true))
+                           for (auto* cell :
+                                popup.GetGameObject()->GetComponentsInChildren<UiRewardMissionScoreCell>(true))
                                popup.rewardMissionScoreCells.emplace_back(cell);
                        })
         .OnClick("btnBack", &T::OnClickBack)

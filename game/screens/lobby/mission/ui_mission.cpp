@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/core/bind_live.h"
 #include "engine/text/composite_format.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -96,8 +96,8 @@ void UiMissionCell::RefreshUi(KorvaneMission* mission)
         _updated.Disconnect();
         _mission = mission;
         if (mission)
-            _updated = mission->onUpdated.Connect(engine::BindLive(
-                this, [](UiMissionCell& cell, KorvaneMission& updated, bool) {
+            _updated = mission->onUpdated.Connect(
+                engine::BindLive(this, [](UiMissionCell& cell, KorvaneMission& updated, bool) {
                     if (&updated == cell._mission)
                         cell.RefreshDynamic();
                 }));
@@ -314,8 +314,8 @@ void UiMissionPopup::ReloadData()
             cell->ReloadData(i < scores.size() ? scores[i] : nullptr);
         }
     _scoreConnection.Dispose();
-    _scoreConnection = system.ScoreAccumulated().Subscribe(
-        engine::BindLive(this, [](UiMissionPopup& popup, std::int64_t score) {
+    _scoreConnection =
+        system.ScoreAccumulated().Subscribe(engine::BindLive(this, [](UiMissionPopup& popup, std::int64_t score) {
             popup._dailyMissionScoreCur = score;
             popup.RefreshScore();
         }));

@@ -17,20 +17,20 @@
 #include "engine/core/ref.h"
 #include "engine/reactive/disposable.h"
 #include "engine/reactive/signal.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "game/core/interfaces/i_red_dot_delegator.h"
 #include "game/progression/missions/korvane_mission.h"
 #include "game/progression/missions/mission_system.h"
 #include "game/progression/rewards/reward_container.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/kit/ui_gauges.h"
 #include "game/ui/ui_button.h"
 #include "game/ui/ui_cell_view.h"
 #include "game/ui/ui_component.h"
-#include "game/ui/ui_text.h"
 #include "game/ui/ui_popup_databased.h"
+#include "game/ui/ui_text.h"
 
 namespace korvane {
 
@@ -62,7 +62,7 @@ public:
     engine::Ref<UiSliderMasked> sliderCount;
     engine::Ref<reward_views::UiRewardSimpleGroup> ScrollRewards;
     engine::Ref<UiButton> btnReceiveReward;
-    engine::Ref<RedDotBehaviour> redDot; // optional
+    engine::Ref<RedDotBehaviour> redDot;     // optional
     engine::Ref<engine::GameObject> goScore; // mission rows only
     engine::Ref<UiText> txtScore;            // mission rows only
     engine::Color pendingColor{0.35f, 0.35f, 0.4f, 1.0f};
