@@ -21,6 +21,7 @@
 #include "game/screens/lobby/level_reward/level_reward_templates.h"
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/lobby/mail/mail_templates.h"
 #include "game/screens/lobby/mission/mission_templates.h"
 #include "game/screens/lobby/shop/shop_templates.h"
 #include "game/screens/lobby/ui_chapter.h"
@@ -579,6 +580,7 @@ void RegisterLobbyTemplates(engine::AssetStore& store)
     RegisterShopTemplates(store);
     RegisterMissionTemplates(store);
     RegisterLevelRewardTemplates(store);
+    RegisterMailTemplates(store);
     const std::array<std::string_view, 5> pages = {lobby_address::kTabSpecialAbility, lobby_address::kTabDice,
                                                    lobby_address::kTabHome, lobby_address::kTabChallenge,
                                                    lobby_address::kTabShop};

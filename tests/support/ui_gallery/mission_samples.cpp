@@ -11,6 +11,7 @@
 #include "game/screens/lobby/level_reward/ui_account_level_reward.h"
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/lobby/mail/ui_mail.h"
 #include "game/screens/lobby/mission/ui_mission.h"
 #include "game/tables/tables.h"
 
@@ -94,6 +95,41 @@ void LevelRewardRowSample(engine::GameObject* root)
         row->RefreshUi(rewards[3].get());
 }
 
+// A mail with gold and diamonds, expiring on a fixed day; none: a mail without rewards.
+std::shared_ptr<mailbox::Mail> SampleMail(bool rewards)
+{
+    korvane::Mail record;
+    record.mail_id = rewards ? "sample" : "sample_plain";
+    record.mail_title = "mail_title";
+    record.mail_body = "mail_empty";
+    auto mail = std::make_shared<mailbox::Mail>(std::move(record));
+    mail->ExpiredDate = engine::DateTime(2026, 2, 1, 15, 5);
+    if (rewards) {
+        mail->Rewards.push_back(RewardContainer::Create(EItemType::CURRENCY, "gold", 500, false));
+        mail->Rewards.push_back(RewardContainer::Create(EItemType::CURRENCY, "dia", 30, false));
+    }
+    return mail;
+}
+
+void MailCellSample(engine::GameObject* root)
+{
+    if (auto* cell = root->GetComponent<UiMailCell>())
+        cell->RefreshUi(SampleMail(true));
+}
+
+void MailContentSample(engine::GameObject* root)
+{
+    if (auto* popup = root->GetComponent<UiMailContentPopup>())
+        popup->ShowWithData(ViewData(SampleMail(true)), false);
+}
+
+// Without a mail system the mailbox shows its empty notice.
+void MailboxSample(engine::GameObject* root)
+{
+    if (auto* popup = root->GetComponent<UiMailPopup>())
+        popup->RefreshUi();
+}
+
 } // namespace
 
 std::vector<TemplateSample> MissionSamples()
@@ -104,6 +140,9 @@ std::vector<TemplateSample> MissionSamples()
         {mission_address::kAchieveCell, [](engine::GameObject* root) { CellSample(root, EMissionType::ACHIEVE, 0); }},
         {lobby_address::kLevelRewardPopup, LevelRewardPopupSample},
         {level_reward_address::kCell, LevelRewardRowSample},
+        {lobby_address::kMailPopup, MailboxSample},
+        {mail_address::kMailCell, MailCellSample},
+        {mail_address::kMailContent, MailContentSample},
     };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The sample data of the mission and account-level reward popups' templates, over the game's
-// tables.
+// The sample data of the mission, account-level reward and mail popups' templates, over the
+// game's tables.
 
 #include <vector>
 

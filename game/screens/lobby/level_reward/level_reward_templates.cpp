@@ -11,8 +11,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/list_view/list_view.h"
-#include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/level_reward/ui_account_level_reward.h"
+#include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
@@ -38,10 +38,9 @@ ui::Node LocText(std::string name, std::string key, float font)
 
 ui::Node LocButton(std::string name, std::string key, engine::Vector2 anchor, engine::Vector2 size)
 {
-    return ui::Button(std::move(name), {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                                        LocText("txtBtn", std::move(key), 36.0f)
-                                            .Stretch()
-                                            .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+    return ui::Button(std::move(name),
+                      {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                       LocText("txtBtn", std::move(key), 36.0f).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
         .Anchor(anchor)
         .Size(size);
 }
@@ -52,8 +51,11 @@ ui::Node RowTemplate()
     return ui::Button("ui_level_reward_cell",
                       {ui::Rect("PanelMain",
                                 {ui::Image("imgCell").Stretch().Color(kRowColor).Raycast(false),
-                                 ui::Text("TxtLevel").Font(56.0f).Anchor({0.1f, 0.5f}).Size({150.0f, 90.0f}).Align(
-                                     engine::ETextAnchor::MIDDLE_CENTER),
+                                 ui::Text("TxtLevel")
+                                     .Font(56.0f)
+                                     .Anchor({0.1f, 0.5f})
+                                     .Size({150.0f, 90.0f})
+                                     .Align(engine::ETextAnchor::MIDDLE_CENTER),
                                  ui::GridLayout("Rewards", {150.0f, 150.0f})
                                      .Anchor({0.58f, 0.5f})
                                      .Size({760.0f, 170.0f})

@@ -123,10 +123,8 @@ void UiAccountLevelRewardPopup::Subscribe()
     if (!m_data)
         return;
     for (const auto& reward : m_data->Rewards())
-        _connections.emplace_back(reward->onUpdated.Connect(
-            engine::BindLive(this, [](UiAccountLevelRewardPopup& popup, AccountLevelReward&) {
-                popup.OnRewardUpdated();
-            })));
+        _connections.emplace_back(reward->onUpdated.Connect(engine::BindLive(
+            this, [](UiAccountLevelRewardPopup& popup, AccountLevelReward&) { popup.OnRewardUpdated(); })));
 }
 
 void UiAccountLevelRewardPopup::OnRewardUpdated()
@@ -180,7 +178,8 @@ float UiAccountLevelRewardPopup::GetCellViewSize(engine::ListView&, int)
 
 engine::ListCellView* UiAccountLevelRewardPopup::GetCellView(engine::ListView& list, int dataIndex, int)
 {
-    auto* row = _cellViewPrefab ? dynamic_cast<UiAccountLevelRewardCellView*>(list.GetCellView(_cellViewPrefab)) : nullptr;
+    auto* row =
+        _cellViewPrefab ? dynamic_cast<UiAccountLevelRewardCellView*>(list.GetCellView(_cellViewPrefab)) : nullptr;
     if (row && m_data && dataIndex >= 0 && dataIndex < static_cast<int>(m_data->Rewards().size()))
         row->RefreshUi(m_data->Rewards()[static_cast<std::size_t>(dataIndex)].get());
     return row;
