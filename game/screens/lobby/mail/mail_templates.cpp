@@ -35,10 +35,9 @@ ui::Node LocText(std::string name, std::string key, float font)
 
 ui::Node LocButton(std::string name, std::string key, engine::Vector2 anchor, engine::Vector2 size)
 {
-    return ui::Button(std::move(name), {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                                        LocText("txtBtn", std::move(key), 36.0f)
-                                            .Stretch()
-                                            .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+    return ui::Button(std::move(name),
+                      {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                       LocText("txtBtn", std::move(key), 36.0f).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
         .Anchor(anchor)
         .Size(size);
 }
@@ -69,25 +68,25 @@ ui::Node MailCellTemplate()
 ui::Node MailPopupTemplate()
 {
     using T = UiMailPopup;
-    return ui::Popup("popup_mail",
-                     {
-                         ui::Image("imgBackdrop").Stretch().Color(kDimColor),
-                         ui::Image("imgPanel").Anchor({0.5f, 0.5f}).Size({960.0f, 1500.0f}).Color(kPanelColor).Raycast(
-                             false),
-                         LocText("txtTitle", "mail_title", 48.0f)
-                             .Anchor({0.5f, 0.85f})
-                             .Size({600.0f, 80.0f})
-                             .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                         ui::Rect("goList", {ui::ScrollList("scrollMail").Stretch()})
-                             .Anchor({0.5f, 0.5f})
-                             .Size({920.0f, 1120.0f}),
-                         LocText("goEmptyMail", "mail_empty", 36.0f)
-                             .Anchor({0.5f, 0.5f})
-                             .Size({800.0f, 80.0f})
-                             .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                         LocButton("btnClose", "mail_btn_close", {0.3f, 0.18f}, {340.0f, 100.0f}),
-                         LocButton("btnReceiveAll", "mission_btn_receive_all", {0.7f, 0.18f}, {340.0f, 100.0f}),
-                     })
+    return ui::Popup(
+               "popup_mail",
+               {
+                   ui::Image("imgBackdrop").Stretch().Color(kDimColor),
+                   ui::Image("imgPanel").Anchor({0.5f, 0.5f}).Size({960.0f, 1500.0f}).Color(kPanelColor).Raycast(false),
+                   LocText("txtTitle", "mail_title", 48.0f)
+                       .Anchor({0.5f, 0.85f})
+                       .Size({600.0f, 80.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   ui::Rect("goList", {ui::ScrollList("scrollMail").Stretch()})
+                       .Anchor({0.5f, 0.5f})
+                       .Size({920.0f, 1120.0f}),
+                   LocText("goEmptyMail", "mail_empty", 36.0f)
+                       .Anchor({0.5f, 0.5f})
+                       .Size({800.0f, 80.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   LocButton("btnClose", "mail_btn_close", {0.3f, 0.18f}, {340.0f, 100.0f}),
+                   LocButton("btnReceiveAll", "mission_btn_receive_all", {0.7f, 0.18f}, {340.0f, 100.0f}),
+               })
         .Controller<T>({{"goList/scrollMail", &T::_scroller},
                         {"goList", &T::goList},
                         {"goEmptyMail", &T::goEmptyMail},
@@ -99,21 +98,21 @@ ui::Node MailPopupTemplate()
 ui::Node MailContentTemplate()
 {
     using T = UiMailContentPopup;
-    return ui::Popup("popup_mail_content",
-                     {
-                         ui::Image("imgBackdrop").Stretch().Color(kDimColor),
-                         ui::Image("imgPanel").Anchor({0.5f, 0.5f}).Size({900.0f, 1100.0f}).Color(kPanelColor).Raycast(
-                             false),
-                         LocText("txtTitle", "", 44.0f)
-                             .Anchor({0.5f, 0.74f})
-                             .Size({800.0f, 80.0f})
-                             .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                         LocText("txtContent", "", 32.0f).Anchor({0.5f, 0.56f}).Size({800.0f, 560.0f}),
-                         ui::Rect("goPanelReward", {RewardRow("Rewards", {0.5f, 0.5f}, {800.0f, 150.0f})})
-                             .Anchor({0.5f, 0.36f})
-                             .Size({800.0f, 160.0f}),
-                         LocButton("btnReceive", "mission_btn_receive", {0.5f, 0.26f}, {340.0f, 100.0f}),
-                     })
+    return ui::Popup(
+               "popup_mail_content",
+               {
+                   ui::Image("imgBackdrop").Stretch().Color(kDimColor),
+                   ui::Image("imgPanel").Anchor({0.5f, 0.5f}).Size({900.0f, 1100.0f}).Color(kPanelColor).Raycast(false),
+                   LocText("txtTitle", "", 44.0f)
+                       .Anchor({0.5f, 0.74f})
+                       .Size({800.0f, 80.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   LocText("txtContent", "", 32.0f).Anchor({0.5f, 0.56f}).Size({800.0f, 560.0f}),
+                   ui::Rect("goPanelReward", {RewardRow("Rewards", {0.5f, 0.5f}, {800.0f, 150.0f})})
+                       .Anchor({0.5f, 0.36f})
+                       .Size({800.0f, 160.0f}),
+                   LocButton("btnReceive", "mission_btn_receive", {0.5f, 0.26f}, {340.0f, 100.0f}),
+               })
         .Controller<T>({{"txtTitle", &T::localTitle},
                         {"txtContent", &T::localContent},
                         {"goPanelReward", &T::goPanelReward},

@@ -107,6 +107,7 @@ void UiMissionCell::RefreshUi(KorvaneMission* mission)
     if (!_mission || !_mission->Row)
         return;
     const Vessa::RowMission& row = *_mission->Row;
+    GetGameObject()->SetName("mission_" + row.Key);
     // A mission over a keyed condition names the key first and its goal second.
     if (Localizer* name = localMissionName.Get()) {
         if (row.ConditionKey.empty())
