@@ -18,8 +18,11 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "game/screens/lobby/dice/dice_templates.h"
+#include "game/screens/lobby/level_reward/level_reward_templates.h"
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/lobby/mail/mail_templates.h"
+#include "game/screens/lobby/mission/mission_templates.h"
 #include "game/screens/lobby/shop/shop_templates.h"
 #include "game/screens/lobby/ui_chapter.h"
 #include "game/screens/lobby/ui_feature_control.h"
@@ -575,6 +578,9 @@ void RegisterLobbyTemplates(engine::AssetStore& store)
     ui::RegisterTemplate(store, std::string(lobby_address::kOptionPopup), OptionPopupTemplate);
     RegisterDiceScreenTemplates(store);
     RegisterShopTemplates(store);
+    RegisterMissionTemplates(store);
+    RegisterLevelRewardTemplates(store);
+    RegisterMailTemplates(store);
     const std::array<std::string_view, 5> pages = {lobby_address::kTabSpecialAbility, lobby_address::kTabDice,
                                                    lobby_address::kTabHome, lobby_address::kTabChallenge,
                                                    lobby_address::kTabShop};

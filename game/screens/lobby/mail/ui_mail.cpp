@@ -1,0 +1,139 @@
+#include "game/screens/lobby/mail/ui_mail.h"
+
+#include "engine/core/bind_live.h"
+#include "engine/core/game_object.h"
+#include "engine/text/composite_format.h"
+#include "engine/ui/rect_transform.h"
+#include "game/screens/lobby/lobby_popups.h"
+#include "game/ui/ui_controller.h"
+
+namespace korvane {
+
+namespace {
+
+void ShowRewards(const RewardList& rewards)
+{
+    if (rewards.empty())
+        return;
+    if (UiController* ui = UiController::HasInstance() ? UiController::instance() : nullptr)
+        ui->ShowRewardPopup(RewardInfos(rewards), EPopupViewType::SYSTEM);
+}
+
+} // namespace
+
+std::string MailPeriodText(const engine::DateTime& expiry) { return expiry.ToString("yyyy/MM/dd hh:mm"); }
+
+// ---- UiMailCell ----
+
+void UiMailCell::RefreshUi(const std::shared_ptr<mailbox::Mail>& mail)
+{
+    _mail = mail;
+    if (!mail)
+        return;
+    GetGameObject()->SetName("mail_" + mail->mail_id);
+    if (Localizer* title = localTitle.Get())
+        title->SetKey(mail->mail_title);
+    if (Localizer* period = localPeriod.Get())
+        period->SetArgs({engine::FormatArg(MailPeriodText(mail->ExpiredDate))});
+    if (reward_views::UiRewardSimpleGroup* group = rewards.Get())
+        group->RefreshUi(mail->Rewards);
+}
+
+void UiMailCell::OnClickSelf()
+{
+    if (!_mail)
+        return;
+    if (UiController* ui = UiController::HasInstance() ? UiController::instance() : nullptr)
+        ui->ShowPopup<UiPopup>(mail_address::kMailContent, EPopupViewType::SYSTEM, _mail, true, false, false);
+}
+
+// ---- UiMailPopup ----
+
+void UiMailPopup::OnAwakeInit()
+{
+    if (engine::ListView* list = _scroller.Get())
+        list->SetDataSource(this);
+}
+
+void UiMailPopup::ReloadData()
+{
+    _updated.Disconnect();
+    if (m_data)
+        _updated = m_data->onUpdate.Connect(engine::BindLive(this, [](UiMailPopup& popup) { popup.OnMailUpdated(); }));
+}
+
+void UiMailPopup::RefreshUi()
+{
+    _list = m_data ? m_data->List() : MailSystem::MailList{};
+    if (engine::ListView* list = _scroller.Get())
+        list->ReloadData(0.0f);
+    if (engine::GameObject* empty = goEmptyMail.Get())
+        empty->SetActive(_list.empty());
+    if (engine::GameObject* listed = goList.Get())
+        listed->SetActive(!_list.empty());
+}
+
+void UiMailPopup::OnMailUpdated()
+{
+    ReloadData();
+    RefreshUi();
+}
+
+void UiMailPopup::OnClickReceiveAll()
+{
+    if (!m_data)
+        return;
+    // The routine runs on the mail system's object: it finishes, and grants, also when the
+    // mailbox closes meanwhile.
+    m_data->StartRoutine(m_data->ReadMailAll(engine::BindLive(this, [](UiMailPopup& popup, const RewardList& received) {
+        RewardList stacked;
+        for (const auto& [key, reward] : RewardContainer::Stacking(received))
+            stacked.push_back(reward);
+        ShowRewards(stacked);
+        popup.RefreshUi();
+    })));
+}
+
+int UiMailPopup::GetNumberOfCells(engine::ListView&) { return static_cast<int>(_list.size()); }
+
+float UiMailPopup::GetCellViewSize(engine::ListView&, int) { return _cellPrefab ? _cellPrefab->CellSize : 220.0f; }
+
+engine::ListCellView* UiMailPopup::GetCellView(engine::ListView& list, int dataIndex, int)
+{
+    auto* row = _cellPrefab ? dynamic_cast<UiMailCell*>(list.GetCellView(_cellPrefab)) : nullptr;
+    if (row && dataIndex >= 0 && dataIndex < static_cast<int>(_list.size()))
+        row->RefreshUi(_list[static_cast<std::size_t>(dataIndex)]);
+    return row;
+}
+
+// ---- UiMailContentPopup ----
+
+void UiMailContentPopup::ReloadData()
+{
+    if (!m_data)
+        return;
+    if (Localizer* title = localTitle.Get())
+        title->SetKey(m_data->mail_title);
+    if (Localizer* content = localContent.Get())
+        content->SetKey(m_data->mail_body);
+    if (engine::GameObject* panel = goPanelReward.Get())
+        panel->SetActive(!m_data->Rewards.empty());
+    if (reward_views::UiRewardSimpleGroup* group = rewards.Get())
+        group->RefreshUi(m_data->Rewards);
+}
+
+void UiMailContentPopup::OnClickReceive()
+{
+    if (m_data)
+        StartRoutine(Receive(m_data));
+}
+
+engine::Routine UiMailContentPopup::Receive(std::shared_ptr<mailbox::Mail> mail)
+{
+    co_await mail->TryNetworkDelete(true);
+    UiPopup::HidePopup(this);
+    if (mail->bReceived)
+        ShowRewards(mail->Rewards);
+}
+
+} // namespace korvane

@@ -1,0 +1,213 @@
+// The mission popup's templates. The popup has its title and back button at the top, the two tab
+// buttons, the score bar with the score rewards over it, one list per tab and the receive-all
+// button at the bottom. A row has the mission's name over its progress bar on the left, its
+// rewards in the middle and the receive button (or the disabled mark in its place) on the right.
+#include "game/screens/lobby/mission/mission_templates.h"
+
+#include <string>
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/lobby/mission/ui_mission.h"
+#include "game/screens/widgets/ui_reward_views.h"
+#include "game/services/media/localizer.h"
+#include "game/ui/build/ui_widgets.h"
+#include "game/ui/ui_lies_over.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr float kFont = 36.0f;
+constexpr float kSmallFont = 28.0f;
+constexpr engine::Vector2 kRowSize{1000.0f, 200.0f};
+const engine::Color kPanelColor{0.12f, 0.14f, 0.2f, 1.0f};
+const engine::Color kRowColor{0.2f, 0.23f, 0.32f, 1.0f};
+const engine::Color kButtonColor{0.25f, 0.55f, 0.35f, 1.0f};
+const engine::Color kTrackColor{0.1f, 0.1f, 0.12f, 1.0f};
+const engine::Color kFillColor{0.9f, 0.7f, 0.2f, 1.0f};
+const engine::Color kDotColor{0.9f, 0.2f, 0.2f, 1.0f};
+
+ui::Node LocText(std::string name, std::string key, float font)
+{
+    return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
+        localizer.Key = key;
+    });
+}
+
+ui::Node LocButton(std::string name, std::string key, engine::Vector2 anchor, engine::Vector2 size)
+{
+    return ui::Button(std::move(name),
+                      {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                       LocText("txtBtn", std::move(key), kFont).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
+        .Anchor(anchor)
+        .Size(size);
+}
+
+ui::Node Dot(std::string name, engine::Vector2 anchor)
+{
+    return ui::RedDot(std::move(name), ui::Image("dot").Stretch().Color(kDotColor)).Anchor(anchor).Size({32.0f, 32.0f});
+}
+
+// A reference of a row class to a field its base declares.
+template <class T, class F, class B> ui::Reference<T> R(std::string path, F B::*field)
+{
+    return ui::Reference<T>(std::move(path), static_cast<F T::*>(field));
+}
+
+template <class TCell> ui::Node MissionRow(std::string name, bool score)
+{
+    std::vector<ui::Node> parts{
+        ui::Image("imgCell").Stretch().Color(kRowColor).Raycast(false),
+        LocText("txtMissionName", "", kSmallFont).Anchor({0.23f, 0.72f}).Size({440.0f, 90.0f}),
+        ui::MaskedBar("sliderCount", {400.0f, 40.0f}, kTrackColor, kFillColor).Anchor({0.22f, 0.32f}),
+        ui::GridLayout("ScrollRewards", {150.0f, 150.0f})
+            .Anchor({0.6f, 0.5f})
+            .Size({320.0f, 160.0f})
+            .Spacing(10.0f)
+            .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER)
+            .With<reward_views::UiRewardSimpleGroup>(),
+        LocButton("btnReceiveReward", "mission_btn_receive", {0.88f, 0.5f}, {200.0f, 110.0f}),
+        ui::Image("imgBtnDisable", {}).Anchor({0.88f, 0.5f}).Size({200.0f, 110.0f}).Raycast(false).With<UiLiesOver>(),
+        ui::Text("txtBtnDisable")
+            .Font(kSmallFont)
+            .Anchor({0.88f, 0.5f})
+            .Size({190.0f, 100.0f})
+            .Align(engine::ETextAnchor::MIDDLE_CENTER),
+        Dot("redDot", {0.97f, 0.85f}),
+    };
+    if (score)
+        parts.push_back(ui::Rect("goScore", {ui::Text("txtScore").Font(kSmallFont).Stretch()})
+                            .Anchor({0.48f, 0.85f})
+                            .Size({110.0f, 44.0f}));
+    ui::References<TCell> refs{
+        R<TCell>("MainPanel/txtMissionName", &TCell::localMissionName),
+        R<TCell>("MainPanel/imgBtnDisable", &TCell::imgBtnDisable),
+        R<TCell>("MainPanel/txtBtnDisable", &TCell::txtBtnDisable),
+        R<TCell>("MainPanel", &TCell::MainPanelCG),
+        R<TCell>("MainPanel/sliderCount", &TCell::sliderCount),
+        R<TCell>("MainPanel/ScrollRewards", &TCell::ScrollRewards),
+        R<TCell>("MainPanel/btnReceiveReward", &TCell::btnReceiveReward),
+        R<TCell>("MainPanel/redDot", &TCell::redDot),
+    };
+    if (score) {
+        refs.push_back(R<TCell>("MainPanel/goScore", &TCell::goScore));
+        refs.push_back(R<TCell>("MainPanel/goScore/txtScore", &TCell::txtScore));
+    }
+    return ui::Rect(std::move(name), {ui::Rect("MainPanel", std::move(parts)).Stretch().With<engine::CanvasGroup>()})
+        .Size(kRowSize)
+        .LayoutSize(kRowSize.x, kRowSize.y)
+        .Controller<TCell>(std::move(refs))
+        .OnClick("MainPanel/btnReceiveReward", &UiMissionCell::OnClickReceiveReward);
+}
+
+ui::Node ScoreCell(int index)
+{
+    using T = UiRewardMissionScoreCell;
+    return ui::Button("scoreCell" + std::to_string(index),
+                      {ui::Image("imgBg").Stretch().Color(kRowColor).Raycast(false),
+                       ui::Image("imgIcon").Anchor({0.5f, 0.6f}).Size({70.0f, 70.0f}).Raycast(false),
+                       ui::Text("txtValue").Font(24.0f).Anchor({0.5f, 0.2f}).Size({130.0f, 34.0f}),
+                       ui::Text("txtScore").Font(24.0f).Anchor({0.5f, -0.2f}).Size({130.0f, 34.0f}),
+                       ui::Image("goRewarded").Stretch().Color({0.0f, 0.0f, 0.0f, 0.6f}).With<UiLiesOver>(),
+                       Dot("redDot", {0.9f, 0.9f})})
+        .Anchor({0.2f + 0.2f * static_cast<float>(index), 0.4f})
+        .Size({140.0f, 130.0f})
+        .Controller<T>({{"imgIcon", &T::imgIcon},
+                        {"txtValue", &T::txtValue},
+                        {"txtScore", &T::txtScore},
+                        {"goRewarded", &T::goRewarded},
+                        {"redDot", &T::redDot}})
+        .OnClick(".", &T::OnPointerClick);
+}
+
+ui::Node MissionList(std::string name)
+{
+    return ui::Rect(std::move(name),
+                    {ui::ScrollView("Scroll",
+                                    ui::VerticalLayout("Content")
+                                        .Spacing(12.0f)
+                                        .ExpandChildren(false, false)
+                                        .ChildAlignment(engine::EChildAlignment::UPPER_CENTER)
+                                        .Anchor({0.5f, 1.0f})
+                                        .Pivot({0.5f, 1.0f})
+                                        .Size({1020.0f, 0.0f})
+                                        .FitContent(false, true))
+                         .Stretch()})
+        .Anchor({0.5f, 0.36f})
+        .Size({1020.0f, 1000.0f})
+        .Controller<UiMissionScroller>({{"Scroll/Viewport/Content", &UiMissionScroller::Content}});
+}
+
+ui::Node MissionPopupTemplate()
+{
+    using T = UiMissionPopup;
+    std::vector<ui::Node> scores;
+    for (int i = 0; i < 4; ++i)
+        scores.push_back(ScoreCell(i));
+    return ui::Popup(
+               "mission_popup",
+               {
+                   ui::Image("imgBackdrop").Stretch().Color(kPanelColor),
+                   LocText("txtTitle", "mission_title", 48.0f)
+                       .Anchor({0.5f, 0.96f})
+                       .Size({600.0f, 80.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   LocButton("btnBack", "lobby_btn_back", {0.12f, 0.96f}, {200.0f, 90.0f}),
+                   LocButton("btnTabDaily", "mission_tab_daily", {0.3f, 0.88f}, {380.0f, 90.0f}),
+                   LocButton("btnTabAchieve", "mission_tab_achieve", {0.7f, 0.88f}, {380.0f, 90.0f}),
+                   Dot("DailyRedDot", {0.45f, 0.9f}),
+                   Dot("AchieveRedDot", {0.86f, 0.9f}),
+                   ui::Rect("goScore",
+                            [&] {
+                                std::vector<ui::Node> parts;
+                                parts.push_back(
+                                    ui::Text("txtMissionScore").Font(kFont).Anchor({0.05f, 0.5f}).Size({90.0f, 60.0f}));
+                                parts.push_back(
+                                    ui::MaskedBar("sliderMissionScore", {800.0f, 24.0f}, kTrackColor, kFillColor)
+                                        .Anchor({0.55f, 1.0f}));
+                                for (ui::Node& cell : scores)
+                                    parts.push_back(std::move(cell));
+                                return parts;
+                            }())
+                       .Anchor({0.5f, 0.77f})
+                       .Size({1000.0f, 150.0f}),
+                   MissionList("viewDaily"),
+                   MissionList("viewAchieve"),
+                   LocButton("btnReceiveAll", "mission_btn_receive_all", {0.5f, 0.05f}, {400.0f, 100.0f}),
+               })
+        .Controller<T>({{"viewDaily", &T::dailyScroller},
+                        {"viewAchieve", &T::achieveScroller},
+                        {"viewDaily", &T::viewDaily},
+                        {"viewAchieve", &T::viewAchieve},
+                        {"goScore/sliderMissionScore", &T::sliderMissionScore},
+                        {"goScore/txtMissionScore", &T::txtMissionScore},
+                        {"btnReceiveAll", &T::btnReceiveAll},
+                        {"DailyRedDot", &T::DailyRedDot},
+                        {"AchieveRedDot", &T::AchieveRedDot}},
+                       [](T& popup) {
+                           for (auto* cell :
+                                popup.GetGameObject()->GetComponentsInChildren<UiRewardMissionScoreCell>(true))
+                               popup.rewardMissionScoreCells.emplace_back(cell);
+                       })
+        .OnClick("btnBack", &T::OnClickBack)
+        .OnClick("btnTabDaily", &T::OnClickTabDaily)
+        .OnClick("btnTabAchieve", &T::OnClickTabAchieve)
+        .OnClick("btnReceiveAll", &T::OnBtnRewardAllClicked);
+}
+
+} // namespace
+
+void RegisterMissionTemplates(engine::AssetStore& store)
+{
+    ui::RegisterTemplate(store, std::string(lobby_address::kMissionPopup), MissionPopupTemplate);
+    ui::RegisterTemplate(store, std::string(mission_address::kMissionCell),
+                         [] { return MissionRow<UiMissionCell>("ui_mission_cell", true); });
+    ui::RegisterTemplate(store, std::string(mission_address::kAchieveCell),
+                         [] { return MissionRow<UiAchieveCell>("ui_achieve_cell", false); });
+}
+
+} // namespace korvane

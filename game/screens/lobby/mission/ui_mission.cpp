@@ -1,0 +1,401 @@
+#include "game/screens/lobby/mission/ui_mission.h"
+
+#include <algorithm>
+
+#include "engine/core/bind_live.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/text/composite_format.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/widgets/ui_reward_views.h"
+#include "game/services/assets/resource_controller.h"
+#include "game/services/media/localize_controller.h"
+#include "game/services/media/localizer.h"
+#include "game/tables/rows/row_item.h"
+#include "game/tables/rows/row_mission.h"
+#include "game/ui/kit/ui_gauges.h"
+#include "game/ui/ui_button.h"
+#include "game/ui/ui_cell_view.h"
+#include "game/ui/ui_controller.h"
+#include "game/ui/ui_text.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr float kReceivedAlpha = 0.4f;
+
+bool Receivable(const KorvaneMission* mission)
+{
+    return mission && mission->IsComplete() && !mission->IsRewardReceived;
+}
+
+} // namespace
+
+std::vector<KorvaneMission*> MissionDisplayOrder(const std::vector<KorvaneMission*>& missions)
+{
+    std::vector<KorvaneMission*> ordered = missions;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const KorvaneMission* a, const KorvaneMission* b) {
+        return !a->IsRewardReceived && b->IsRewardReceived;
+    });
+    return ordered;
+}
+
+int FirstReceivableIndex(const std::vector<KorvaneMission*>& missions)
+{
+    for (std::size_t i = 0; i < missions.size(); ++i)
+        if (Receivable(missions[i]))
+            return static_cast<int>(i);
+    return -1;
+}
+
+RewardList ReceiveAllMissions(MissionSystem& system)
+{
+    // The missions are taken before any is received: an achievement received here hands its
+    // count to the next of its chain, which waits for the next pass.
+    std::vector<KorvaneMission*> complete;
+    for (const auto& [type, list] : system.Missions())
+        if (type != EMissionType::GUIDE)
+            complete.insert(complete.end(), list.begin(), list.end());
+    RewardList rewards;
+    for (KorvaneMission* mission : complete) {
+        if (!mission)
+            continue;
+        const RewardList given = mission->Rewards;
+        if (mission->TryReceiveReward(false))
+            rewards.insert(rewards.end(), given.begin(), given.end());
+    }
+    if (!rewards.empty())
+        system.CompleteRewardAll();
+    return rewards;
+}
+
+RewardList StackedRewards(const RewardList& rewards)
+{
+    RewardList stacked;
+    for (const auto& [key, reward] : RewardContainer::Stacking(rewards))
+        stacked.push_back(reward);
+    return stacked;
+}
+
+void ShowMissionRewards(const RewardList& rewards)
+{
+    if (rewards.empty())
+        return;
+    if (UiController* ui = UiController::HasInstance() ? UiController::instance() : nullptr)
+        ui->ShowRewardPopup(RewardInfos(rewards), EPopupViewType::SYSTEM);
+}
+
+// ---- UiMissionCell ----
+
+void UiMissionCell::RefreshUi(KorvaneMission* mission)
+{
+    if (mission != _mission) {
+        _updated.Disconnect();
+        _mission = mission;
+        if (mission)
+            _updated = mission->onUpdated.Connect(
+                engine::BindLive(this, [](UiMissionCell& cell, KorvaneMission& updated, bool) {
+                    if (&updated == cell._mission)
+                        cell.RefreshDynamic();
+                }));
+    }
+    if (RedDotBehaviour* dot = redDot.Get())
+        dot->Initialize(this);
+    if (!_mission || !_mission->Row)
+        return;
+    const Vessa::RowMission& row = *_mission->Row;
+    GetGameObject()->SetName("mission_" + row.Key);
+    // A mission over a keyed condition names the key first and its goal second.
+    if (Localizer* name = localMissionName.Get()) {
+        if (row.ConditionKey.empty())
+            name->SetKeyWithArgs(row.NameKey, {engine::FormatArg(row.ConditionValue)});
+        else
+            name->SetKeyWithArgs(row.NameKey,
+                                 {engine::FormatArg(row.ConditionKey), engine::FormatArg(row.ConditionValue)});
+    }
+    if (reward_views::UiRewardSimpleGroup* rewards = ScrollRewards.Get())
+        rewards->RefreshUi(_mission->Rewards);
+    if (engine::GameObject* score = goScore.Get())
+        score->SetActive(row.MissionScore > 0);
+    if (UiText* score = txtScore.Get(); score && row.MissionScore > 0)
+        score->Set(engine::Format("+ {0}", row.MissionScore).value_or(""));
+    RefreshDynamic();
+}
+
+void UiMissionCell::RefreshDynamic()
+{
+    if (!_mission)
+        return;
+    const std::int64_t max = _mission->MaxCount.Value();
+    if (UiSliderMasked* slider = sliderCount.Get())
+        slider->UpdateValue(std::min(_mission->CurCount.Value(), max), max, 0);
+    const bool complete = _mission->IsComplete();
+    const bool received = _mission->IsRewardReceived;
+    if (engine::CanvasGroup* panel = MainPanelCG.Get())
+        panel->SetAlpha(complete && received ? kReceivedAlpha : 1.0f);
+    const bool receivable = complete && !received;
+    if (UiButton* button = btnReceiveReward.Get())
+        button->GetGameObject()->SetActive(receivable);
+    if (engine::Image* disabled = imgBtnDisable.Get()) {
+        disabled->GetGameObject()->SetActive(!receivable);
+        disabled->SetColor(received ? completeColor : pendingColor);
+    }
+    if (UiText* text = txtBtnDisable.Get()) {
+        text->GetGameObject()->SetActive(!receivable);
+        if (!receivable)
+            text->Set(LocalizeController::ToLocalize(received ? completeKey : pendingKey));
+    }
+}
+
+void UiMissionCell::OnClickReceiveReward()
+{
+    if (!_mission)
+        return;
+    const RewardList rewards = _mission->Rewards;
+    if (!_mission->TryReceiveReward(true))
+        return;
+    RefreshDynamic();
+    ShowMissionRewards(rewards);
+}
+
+void UiMissionCell::Dispose()
+{
+    _updated.Disconnect();
+    _mission = nullptr;
+}
+
+bool UiMissionCell::IsActivateRedDot() { return Receivable(_mission); }
+
+bool UiMissionCell::IsCompleteRedDot() { return !_mission || (_mission->IsComplete() && _mission->IsRewardReceived); }
+
+// ---- UiMissionScroller ----
+
+void UiMissionScroller::UpdateData(const std::vector<KorvaneMission*>& missions, bool tween)
+{
+    (void)tween;
+    Unsubscribe();
+    _missions = MissionDisplayOrder(missions);
+    engine::GameObject* content = Content.Get();
+    ResourceController* pools = ResourceController::HasInstance() ? ResourceController::instance() : nullptr;
+    // Rows are kept per template kind and rebound in display order; the surplus goes back.
+    std::vector<engine::Ref<UiMissionCell>> previous;
+    previous.swap(_cells);
+    auto take = [&previous](bool achieve) -> UiMissionCell* {
+        for (auto it = previous.begin(); it != previous.end(); ++it) {
+            UiMissionCell* cell = it->Get();
+            if (cell && (dynamic_cast<UiAchieveCell*>(cell) != nullptr) == achieve) {
+                previous.erase(it);
+                return cell;
+            }
+        }
+        return nullptr;
+    };
+    for (KorvaneMission* mission : _missions) {
+        const bool achieve = mission->Row && mission->Row->Type == EMissionType::ACHIEVE;
+        UiMissionCell* cell = take(achieve);
+        if (!cell && pools && content)
+            cell = achieve ? pools->Get<UiAchieveCell>(mission_address::kAchieveCell, content->GetTransform(), false)
+                           : pools->Get<UiMissionCell>(mission_address::kMissionCell, content->GetTransform(), false);
+        if (!cell)
+            continue;
+        cell->GetTransform()->SetParent(content->GetTransform(), false);
+        cell->GetTransform()->SetAsLastSibling();
+        cell->RefreshUi(mission);
+        _cells.emplace_back(cell);
+    }
+    for (const engine::Ref<UiMissionCell>& ref : previous)
+        if (UiMissionCell* cell = ref.Get()) {
+            cell->Dispose();
+            if (pools)
+                pools->Release(cell);
+            else
+                cell->GetGameObject()->SetActive(false);
+        }
+    Subscribe();
+}
+
+void UiMissionScroller::OnEnable()
+{
+    if (!_missions.empty())
+        Subscribe();
+}
+
+void UiMissionScroller::Subscribe()
+{
+    Unsubscribe();
+    for (KorvaneMission* mission : _missions)
+        _connections.emplace_back(mission->onUpdated.Connect(
+            engine::BindLive(this, [](UiMissionScroller& scroller, KorvaneMission&, bool tween) {
+                const std::vector<KorvaneMission*> missions = scroller._missions;
+                scroller.UpdateData(missions, tween);
+            })));
+}
+
+void UiMissionScroller::Unsubscribe() { _connections.clear(); }
+
+// ---- UiRewardMissionScoreCell ----
+
+void UiRewardMissionScoreCell::ReloadData(KorvaneMission* mission)
+{
+    _updated.Disconnect();
+    _mission = mission;
+    if (RedDotBehaviour* dot = redDot.Get())
+        dot->Initialize(this);
+    if (!mission)
+        return;
+    _updated = mission->onUpdated.Connect(
+        engine::BindLive(this, [](UiRewardMissionScoreCell& cell, KorvaneMission&, bool) { cell.RefreshUi(); }));
+    _reward = mission->Rewards.empty() ? nullptr : mission->Rewards.front();
+    auto* item = dynamic_cast<RewardItem*>(_reward.get());
+    if (!item)
+        return;
+    if (engine::Image* icon = imgIcon.Get(); icon && item->Row)
+        icon->SetSprite(item->Row->IconAddr);
+    if (UiText* value = txtValue.Get())
+        value->Set("+" + std::to_string(item->Value));
+    if (UiText* score = txtScore.Get(); score && mission->Row)
+        score->Set(std::to_string(mission->Row->ConditionValue));
+    RefreshUi();
+}
+
+void UiRewardMissionScoreCell::RefreshUi()
+{
+    _bRewarded = _mission && _mission->IsRewardReceived;
+    if (engine::GameObject* rewarded = goRewarded.Get())
+        rewarded->SetActive(_bRewarded);
+}
+
+void UiRewardMissionScoreCell::OnPointerClick()
+{
+    if (!_mission)
+        return;
+    const RewardList rewards = _mission->Rewards;
+    if (_mission->TryReceiveReward(true))
+        ShowMissionRewards(rewards);
+}
+
+bool UiRewardMissionScoreCell::IsActivateRedDot() { return Receivable(_mission); }
+
+bool UiRewardMissionScoreCell::IsCompleteRedDot()
+{
+    return _mission && _mission->IsComplete() && _mission->IsRewardReceived;
+}
+
+void UiRewardMissionScoreCell::OnDestroy()
+{
+    _updated.Disconnect();
+    _mission = nullptr;
+}
+
+// ---- UiMissionPopup ----
+
+bool UiMissionPopup::MissionRedDotDelegator::IsActivateRedDot()
+{
+    return std::any_of(_missions.begin(), _missions.end(), Receivable);
+}
+
+void UiMissionPopup::ReloadData()
+{
+    MissionSystem& system = *m_data;
+    if (UiMissionScroller* daily = dailyScroller.Get())
+        daily->Initialize(system.Item(EMissionType::DAILY));
+    if (UiMissionScroller* achieve = achieveScroller.Get())
+        achieve->Initialize(system.Item(EMissionType::ACHIEVE));
+    SelectTab(EMissionTab::DAILY);
+
+    const MissionSystem::MissionList& scores = system.Item(EMissionType::MISSION_SCORE);
+    _dailyMissionScoreCur = system.ScoreAccumulated().Value();
+    _dailyMissionScoreMax = scores.empty() || !scores.back()->Row ? 0 : scores.back()->Row->ConditionValue;
+    for (std::size_t i = 0; i < rewardMissionScoreCells.size(); ++i)
+        if (UiRewardMissionScoreCell* cell = rewardMissionScoreCells[i].Get()) {
+            cell->GetGameObject()->SetActive(i < scores.size());
+            cell->ReloadData(i < scores.size() ? scores[i] : nullptr);
+        }
+    _scoreConnection.Dispose();
+    _scoreConnection =
+        system.ScoreAccumulated().Subscribe(engine::BindLive(this, [](UiMissionPopup& popup, std::int64_t score) {
+            popup._dailyMissionScoreCur = score;
+            popup.RefreshScore();
+        }));
+
+    if (!_dailyRedDotDelegator)
+        _dailyRedDotDelegator = std::make_unique<MissionRedDotDelegator>(system.Item(EMissionType::DAILY));
+    if (!_achieveRedDotDelegator)
+        _achieveRedDotDelegator = std::make_unique<MissionRedDotDelegator>(system.Item(EMissionType::ACHIEVE));
+    if (RedDotBehaviour* dot = DailyRedDot.Get())
+        dot->Initialize(_dailyRedDotDelegator.get());
+    if (RedDotBehaviour* dot = AchieveRedDot.Get())
+        dot->Initialize(_achieveRedDotDelegator.get());
+}
+
+void UiMissionPopup::RefreshUi()
+{
+    if (!m_data)
+        return;
+    // Every showing follows the system again (a hide ends it); one subscription at a time.
+    if (!_missionUpdated.Connected())
+        _missionUpdated = m_data->onMissionUpdated.Connect(
+            engine::BindLive(this, [](UiMissionPopup& popup) { popup.OnMissionUpdated(); }));
+    _dailyMissionScoreCur = m_data->ScoreAccumulated().Value();
+    RefreshScore();
+    bool receivable = false;
+    for (const auto& [type, list] : m_data->Missions())
+        if (type != EMissionType::GUIDE)
+            receivable = receivable || std::any_of(list.begin(), list.end(), Receivable);
+    if (UiButton* all = btnReceiveAll.Get())
+        all->SetActivate(receivable);
+}
+
+void UiMissionPopup::RefreshScore()
+{
+    for (const auto& ref : rewardMissionScoreCells)
+        if (UiRewardMissionScoreCell* cell = ref.Get())
+            cell->RefreshUi();
+    if (UiSliderMasked* slider = sliderMissionScore.Get())
+        slider->UpdateValue(_dailyMissionScoreCur, _dailyMissionScoreMax, 0);
+    if (UiText* text = txtMissionScore.Get())
+        text->Set(std::to_string(_dailyMissionScoreCur));
+}
+
+void UiMissionPopup::OnMissionUpdated()
+{
+    if (UiMissionScroller* achieve = achieveScroller.Get(); achieve && m_data)
+        achieve->UpdateData(m_data->Item(EMissionType::ACHIEVE), false);
+    RefreshUi();
+}
+
+void UiMissionPopup::SelectTab(EMissionTab tab)
+{
+    _tab = tab;
+    if (engine::GameObject* daily = viewDaily.Get())
+        daily->SetActive(tab == EMissionTab::DAILY);
+    if (engine::GameObject* achieve = viewAchieve.Get())
+        achieve->SetActive(tab == EMissionTab::ACHIEVE);
+}
+
+void UiMissionPopup::OnBtnRewardAllClicked()
+{
+    if (!m_data)
+        return;
+    const RewardList rewards = ReceiveAllMissions(*m_data);
+    if (rewards.empty())
+        return;
+    RefreshUi();
+    ShowMissionRewards(StackedRewards(rewards));
+}
+
+void UiMissionPopup::Clear() { _missionUpdated.Disconnect(); }
+
+void UiMissionPopup::PurgeCurrentData() { _scoreConnection.Dispose(); }
+
+void UiMissionPopup::OnDestroy()
+{
+    _missionUpdated.Disconnect();
+    _scoreConnection.Dispose();
+    UiPopupDatabased<MissionSystem>::OnDestroy();
+}
+
+} // namespace korvane

@@ -1,0 +1,141 @@
+// The mailbox opened from the home tab: the empty-mailbox notice without mail, a mail listed and
+// received from its contents popup (granted once, the mailbox then empty), a mail without rewards,
+// and the period text on the twelve-hour clock.
+#include <gtest/gtest.h>
+
+#include "engine/routine/routine.h"
+#include "game/progression/inventory/inventory_system.h"
+#include "game/progression/mail/mail_system.h"
+#include "game/screens/lobby/mail/ui_mail.h"
+#include "game/ui/ui_reward_popup.h"
+#include "tests/game/screens/lobby/lobby_fixture.h"
+
+namespace korvane::testing {
+namespace {
+
+TEST(MailPeriodTextTest, TheExpiryIsWrittenOnTheTwelveHourClock)
+{
+    const struct {
+        engine::DateTime expiry;
+        const char* expected;
+    } cases[] = {
+        {engine::DateTime(2026, 3, 4, 15, 5), "2026/03/04 03:05"},
+        {engine::DateTime(2026, 12, 31, 0, 30), "2026/12/31 12:30"},
+        {engine::DateTime(2026, 1, 2, 9, 0), "2026/01/02 09:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MailPeriodText(c.expiry), c.expected);
+}
+
+class MailPopupTest : public LobbyFixture {
+protected:
+    void SetUp() override
+    {
+        LobbyFixture::SetUp();
+        ASSERT_TRUE(MailSystem::HasInstance());
+        // The backend confirms every delete at once and lists nothing new.
+        MailSystem::instance()->SetService(
+            {[](std::function<void(std::vector<korvane::Mail>)>) -> engine::Routine { co_return; },
+             [this](korvane::Mail mail, std::function<void()> confirm, std::function<void()>) -> engine::Routine {
+                 ++deletes;
+                 (void)mail;
+                 confirm();
+                 co_return;
+             }});
+    }
+    static korvane::Mail MailOf(std::string id, std::vector<MailItemEnclosed> items)
+    {
+        korvane::Mail mail;
+        mail.mail_id = std::move(id);
+        mail.mail_title = "title_" + mail.mail_id;
+        mail.mail_body = "body_" + mail.mail_id;
+        mail.expiration_date = 1'800'000'000;
+        mail.mail_items = std::move(items);
+        return mail;
+    }
+    UiMailPopup* Open()
+    {
+        if (!ui->Tap("btnMail"))
+            return nullptr;
+        Step(2);
+        return Find<UiMailPopup>("popup_mail");
+    }
+    int deletes = 0;
+};
+
+TEST_F(MailPopupTest, WithoutMailTheMailboxShowsItsEmptyNotice)
+{
+    MailSystem::instance()->MailUpdateCallback({});
+    UiMailPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->goEmptyMail->ActiveSelf());
+    EXPECT_FALSE(popup->goList->ActiveSelf());
+}
+
+TEST_F(MailPopupTest, TheOnlyMailIsReceivedOnceFromItsContentsAndTheMailboxEmpties)
+{
+    MailSystem::instance()->MailUpdateCallback({MailOf("m1", {{"gold", "CURRENCY", "100"}})});
+    UiMailPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->goEmptyMail->ActiveSelf());
+    auto* row = Find<UiMailCell>("mail_m1");
+    ASSERT_NE(row, nullptr);
+    const std::shared_ptr<mailbox::Mail> mail = row->MailShown();
+    row->OnClickSelf();
+    Step(2);
+    auto* content = Find<UiMailContentPopup>("popup_mail_content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->goPanelReward->ActiveSelf());
+
+    const std::int64_t gold = InventorySystem::Stock("gold");
+    content->OnClickReceive();
+    Step(3);
+    EXPECT_EQ(InventorySystem::Stock("gold"), gold + 100);
+    EXPECT_EQ(deletes, 1);
+    EXPECT_FALSE(content->GetGameObject()->ActiveInHierarchy()) << "the contents popup closes";
+    EXPECT_NE(engine::GameObject::Find("reward_popup"), nullptr);
+    EXPECT_TRUE(popup->goEmptyMail->ActiveSelf()) << "the open mailbox turns to the empty notice";
+    EXPECT_TRUE(MailSystem::instance()->List().empty());
+
+    // A second receive of the same mail asks nothing and grants nothing.
+    content->ShowWithData(ViewData(mail), false);
+    content->OnClickReceive();
+    Step(3);
+    EXPECT_EQ(InventorySystem::Stock("gold"), gold + 100);
+    EXPECT_EQ(deletes, 1);
+}
+
+TEST_F(MailPopupTest, AMailWithoutRewardsHidesTheRewardPanel)
+{
+    MailSystem::instance()->MailUpdateCallback({MailOf("m2", {})});
+    ASSERT_NE(Open(), nullptr);
+    auto* row = Find<UiMailCell>("mail_m2");
+    ASSERT_NE(row, nullptr);
+    row->OnClickSelf();
+    Step(2);
+    auto* content = Find<UiMailContentPopup>("popup_mail_content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_FALSE(content->goPanelReward->ActiveSelf());
+}
+
+TEST_F(MailPopupTest, ReceiveAllMergesTheSameCurrencyIntoOneEntry)
+{
+    MailSystem::instance()->MailUpdateCallback({MailOf("a", {{"gold", "CURRENCY", "100"}}),
+                                                MailOf("b", {{"gold", "CURRENCY", "200"}}),
+                                                MailOf("c", {{"gold", "CURRENCY", "300"}})});
+    UiMailPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const std::int64_t gold = InventorySystem::Stock("gold");
+    popup->OnClickReceiveAll();
+    Step(4);
+    EXPECT_EQ(InventorySystem::Stock("gold"), gold + 600);
+    auto* shown = Find<UiRewardPopup>("reward_popup");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->Data(), nullptr);
+    ASSERT_EQ(shown->Data()->size(), 1u);
+    EXPECT_EQ(shown->Data()->front()->Value(), 600);
+    EXPECT_TRUE(popup->goEmptyMail->ActiveSelf());
+}
+
+} // namespace
+} // namespace korvane::testing
