@@ -19,6 +19,7 @@
 #include "game/screens/lobby/dice/ui_dice_detail.h"
 #include "game/screens/lobby/dice/ui_dice_list.h"
 #include "game/screens/lobby/dice/ui_rank_up_result.h"
+#include "game/screens/lobby/dice/ui_tab_ability.h"
 #include "game/screens/lobby/dice/ui_tab_cube.h"
 #include "game/screens/lobby/ui_tab_pending.h"
 #include "game/screens/widgets/ui_icon_dice.h"
@@ -288,6 +289,8 @@ ui::Node DiceDetailPopupTemplate()
             pages.push_back(InfoTabView());
         else if (menus[i].first == ETabDiceDetailMenu::DICE_CUBE)
             pages.push_back(CubeTabView("view" + key));
+        else if (menus[i].first == ETabDiceDetailMenu::DICE_ABILITY)
+            pages.push_back(AbilityTabView("view" + key));
         else
             pages.push_back(EmptyTabView(key));
     }

@@ -135,11 +135,9 @@ void UiCubeSide::RefreshUi(const CubeStatColor* color, int step)
         if (!element)
             continue;
         if (static_cast<int>(i) < step)
-            element->RefreshUi(EPlaneGroupElementState::ACTIVE,
-                               ActiveColor());
+            element->RefreshUi(EPlaneGroupElementState::ACTIVE, ActiveColor());
         else
-            element->RefreshUi(EPlaneGroupElementState::INACTIVE,
-                               InactiveColor());
+            element->RefreshUi(EPlaneGroupElementState::INACTIVE, InactiveColor());
     }
     if (step > _step)
         AnimStepAdded(step - _step);
@@ -152,8 +150,7 @@ void UiCubeSide::AnimStepAdded(int count)
     float delay = 0.0f;
     for (int i = std::max(0, _step); i < end; ++i) {
         if (UiCubeSideElement* element = Elements[static_cast<std::size_t>(i)].Get())
-            element->RefreshUi(EPlaneGroupElementState::ACTIVE,
-                               ActiveColor(), delay,
+            element->RefreshUi(EPlaneGroupElementState::ACTIVE, ActiveColor(), delay,
                                UiCubeSideElement::kStepTweenSeconds);
         delay += kStepDelaySeconds;
     }
@@ -242,8 +239,8 @@ void UiTabViewCube::RefreshUi()
 
 std::string UiTabViewCube::StepProgressText(const CubeSystem& cube)
 {
-    return "<color=#" + engine::ToHexRgb(GamePalette::CurrencyColor(true)) + ">" + std::to_string(cube.TotalCubeSteps()) +
-           "</color>/" + std::to_string(cube.MaxCubeSteps());
+    return "<color=#" + engine::ToHexRgb(GamePalette::CurrencyColor(true)) + ">" +
+        std::to_string(cube.TotalCubeSteps()) + "</color>/" + std::to_string(cube.MaxCubeSteps());
 }
 
 void UiTabViewCube::RefreshStepProgress()

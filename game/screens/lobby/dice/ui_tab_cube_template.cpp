@@ -80,10 +80,9 @@ ui::Node ResetPopupTemplate()
                              .Anchor({0.5f, 0.6f})
                              .Size({900.0f, 200.0f})
                              .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                         ui::Button("btnOk",
-                                    {LocText("txtOk", "common_ok", kFont)
-                                         .Stretch()
-                                         .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                         ui::Button(
+                             "btnOk",
+                             {LocText("txtOk", "common_ok", kFont).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
                              .Anchor({0.65f, 0.4f})
                              .Size({300.0f, 120.0f}),
                          ui::Button("btnCancel",
@@ -111,18 +110,22 @@ ui::Node CubeTabView(const std::string& name)
                           .Anchor({0.5f, 0.22f})
                           .Size({300.0f, 60.0f})
                           .Align(engine::ETextAnchor::MIDDLE_CENTER));
-    content.push_back(
-        ui::Button("btnCubeRoll", {LocText("txtRoll", "cube_roll", kFont).Anchor({0.5f, 0.7f}).Size({360.0f, 56.0f})
-                                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                                   Cost("uiRollCost", {280.0f, 50.0f}).Anchor({0.5f, 0.27f})})
-            .Anchor({0.32f, 0.1f})
-            .Size({400.0f, 130.0f}));
-    content.push_back(
-        ui::Button("btnCubeReset", {LocText("txtReset", "cube_reset", kFont).Anchor({0.5f, 0.7f}).Size({360.0f, 56.0f})
-                                        .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                                    Cost("uiResetCost", {280.0f, 50.0f}).Anchor({0.5f, 0.27f})})
-            .Anchor({0.75f, 0.1f})
-            .Size({360.0f, 130.0f}));
+    content.push_back(ui::Button("btnCubeRoll",
+                                 {LocText("txtRoll", "cube_roll", kFont)
+                                      .Anchor({0.5f, 0.7f})
+                                      .Size({360.0f, 56.0f})
+                                      .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                                  Cost("uiRollCost", {280.0f, 50.0f}).Anchor({0.5f, 0.27f})})
+                          .Anchor({0.32f, 0.1f})
+                          .Size({400.0f, 130.0f}));
+    content.push_back(ui::Button("btnCubeReset",
+                                 {LocText("txtReset", "cube_reset", kFont)
+                                      .Anchor({0.5f, 0.7f})
+                                      .Size({360.0f, 56.0f})
+                                      .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                                  Cost("uiResetCost", {280.0f, 50.0f}).Anchor({0.5f, 0.27f})})
+                          .Anchor({0.75f, 0.1f})
+                          .Size({360.0f, 130.0f}));
     content.push_back(ui::Text("txtInactiveRoll")
                           .Font(24.0f)
                           .Anchor({0.32f, 0.005f})
