@@ -21,7 +21,7 @@
 #include "game/screens/lobby/dice/ui_rank_up_result.h"
 #include "game/screens/lobby/dice/ui_tab_ability.h"
 #include "game/screens/lobby/dice/ui_tab_cube.h"
-#include "game/screens/lobby/ui_tab_pending.h"
+#include "game/screens/lobby/dice/ui_tab_rune.h"
 #include "game/screens/widgets/ui_icon_dice.h"
 #include "game/screens/widgets/ui_skill_info.h"
 #include "game/screens/widgets/ui_stat_text.h"
@@ -233,12 +233,6 @@ ui::Node InfoTabView()
         .OnClick("viewRoot/btnRankUp", &UiTabDiceTabViewInfo::OnClickRankUp);
 }
 
-// A tab whose page comes with the growth screens: present and empty.
-ui::Node EmptyTabView(const std::string& key)
-{
-    return ui::Rect("view" + key, {ui::Panel("viewRoot")}).Stretch().Controller<UiTabPending>();
-}
-
 // The Stat table's name key of the stat ("stat_hp").
 std::string StatNameKey(EStat stat)
 {
@@ -292,7 +286,7 @@ ui::Node DiceDetailPopupTemplate()
         else if (menus[i].first == ETabDiceDetailMenu::DICE_ABILITY)
             pages.push_back(AbilityTabView("view" + key));
         else
-            pages.push_back(EmptyTabView(key));
+            pages.push_back(RuneTabView("view" + key));
     }
     return ui::Popup(
                "dice_detail_info_popup",
@@ -431,6 +425,7 @@ void RegisterDiceScreenTemplates(engine::AssetStore& store)
 {
     RegisterSkillWidgetTemplates(store);
     RegisterCubeTabTemplates(store);
+    RegisterRuneTabTemplates(store);
     ui::RegisterTemplate(store, std::string(dice_address::kRowGroup), RowGroupTemplate);
     ui::RegisterTemplate(store, std::string(dice_address::kSeperator), SeperatorTemplate);
     ui::RegisterTemplate(store, std::string(dice_address::kItemRare), [] {

@@ -178,8 +178,8 @@ void UiDiceAbilityCellView::Shake(float amount)
     const engine::Vector2 from = body->AnchoredPosition();
     const float t = std::clamp(ShakeLerpTime, 0.0f, 1.0f);
     body->SetAnchoredPosition(from + (goal - from) * t);
-    body->GetTransform()->SetLocalEulerAngles({_originBodyEuler.x, _originBodyEuler.y,
-                               engine::Random::Range(-Euler_Z_Max * amount, Euler_Z_Max * amount)});
+    body->GetTransform()->SetLocalEulerAngles(
+        {_originBodyEuler.x, _originBodyEuler.y, engine::Random::Range(-Euler_Z_Max * amount, Euler_Z_Max * amount)});
 }
 
 void UiDiceAbilityCellView::Update()
@@ -195,9 +195,9 @@ void UiDiceAbilityCellView::Update()
             done(*this);
         return;
     }
-    const float amount =
-        count > 1 ? std::sin(static_cast<float>(_entryIndex) / static_cast<float>(count - 1) * std::numbers::pi_v<float>)
-                  : 0.0f;
+    const float amount = count > 1
+        ? std::sin(static_cast<float>(_entryIndex) / static_cast<float>(count - 1) * std::numbers::pi_v<float>)
+        : 0.0f;
     _vScrollSpeed = VScrollSpeedMax + amount * VScrollAccelMax;
     Shake(amount);
     for (std::size_t i = 0; i < IconStatBlurred.size(); ++i) {
@@ -381,8 +381,8 @@ void UiTabViewDiceAbility::OnClickChangeAbility()
         if (!slot || ability.Lock() || !ability.Active())
             continue;
         _pendingChangeList.push_back(slot);
-        slot->ChangeAbilityProgress(ability, engine::BindLive(this, [](UiTabViewDiceAbility& tab,
-                                                                       UiDiceAbilityCellView& done) {
+        slot->ChangeAbilityProgress(ability,
+                                    engine::BindLive(this, [](UiTabViewDiceAbility& tab, UiDiceAbilityCellView& done) {
                                         tab.OnFinishChangeAnim(done);
                                     }));
     }

@@ -35,47 +35,49 @@ ui::Node AbilitySlot(int index, float y)
     const engine::Vector2 iconAnchor{0.07f, 0.5f};
     return ui::Rect(
                "ability" + std::to_string(index),
-               {ui::Rect("panelBody",
-                         {
-                             ui::Image("imgFrame").Stretch().Color({0.18f, 0.2f, 0.28f, 1.0f}).Raycast(false),
-                             ui::Rect("goActive",
-                                      {
-                                          ui::Image("iconStat").Anchor(iconAnchor).Size({kIcon, kIcon}).Raycast(false),
-                                          // The copies that scroll through the slot during a re-roll: the
-                                          // main one over the icon, the other one icon higher.
-                                          ui::Image("iconBlurMain")
-                                              .Anchor(iconAnchor)
-                                              .Size({kIcon, kIcon})
-                                              .Color({1.0f, 1.0f, 1.0f, 0.0f})
-                                              .Raycast(false)
-                                              .With<UiLiesOver>(),
-                                          ui::Image("iconBlurSub")
-                                              .Anchor({iconAnchor.x, iconAnchor.y + kIcon / kSlotHeight})
-                                              .Size({kIcon, kIcon})
-                                              .Color({1.0f, 1.0f, 1.0f, 0.0f})
-                                              .Raycast(false)
-                                              .With<UiLiesOver>(),
-                                          ui::Text("txtTier")
-                                              .Font(kFont)
-                                              .Anchor({0.3f, 0.5f})
-                                              .Size({260.0f, 60.0f})
-                                              .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                                          ui::Text("txtValue")
-                                              .Font(kFont)
-                                              .Anchor({0.6f, 0.5f})
-                                              .Size({260.0f, 60.0f})
-                                              .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                                          ui::Button("btnLock").Label("Lock").Anchor({0.9f, 0.5f}).Size({150.0f, 80.0f}),
-                                      })
-                                 .Stretch(),
-                             ui::Rect("goInactive", {ui::Text("txtActiveCondition")
-                                                         .Font(kFont)
-                                                         .Anchor({0.5f, 0.5f})
-                                                         .Size({600.0f, 60.0f})
-                                                         .Align(engine::ETextAnchor::MIDDLE_CENTER)})
-                                 .Stretch()
-                                 .With<UiLiesOver>(),
-                         })
+               {ui::Rect(
+                    "panelBody",
+                    {
+                        ui::Image("imgFrame").Stretch().Color({0.18f, 0.2f, 0.28f, 1.0f}).Raycast(false),
+                        ui::Rect("goActive",
+                                 {
+                                     ui::Image("iconStat").Anchor(iconAnchor).Size({kIcon, kIcon}).Raycast(false),
+                                     // The copies that scroll through the slot during a re-roll: the
+                                     // main one over the icon, the other one icon higher.
+                                     ui::Image("iconBlurMain")
+                                         .Anchor(iconAnchor)
+                                         .Size({kIcon, kIcon})
+                                         .Color({1.0f, 1.0f, 1.0f, 0.0f})
+                                         .Raycast(false)
+                                         .With<UiLiesOver>(),
+                                     ui::Image("iconBlurSub")
+                                         .Anchor({iconAnchor.x, iconAnchor.y + kIcon / kSlotHeight})
+                                         .Size({kIcon, kIcon})
+                                         .Color({1.0f, 1.0f, 1.0f, 0.0f})
+                                         .Raycast(false)
+                                         .With<UiLiesOver>(),
+                                     ui::Text("txtTier")
+                                         .Font(kFont)
+                                         .Anchor({0.3f, 0.5f})
+                                         .Size({260.0f, 60.0f})
+                                         .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                                     ui::Text("txtValue")
+                                         .Font(kFont)
+                                         .Anchor({0.6f, 0.5f})
+                                         .Size({260.0f, 60.0f})
+                                         .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                                     ui::Button("btnLock").Label("Lock").Anchor({0.9f, 0.5f}).Size({150.0f, 80.0f}),
+                                 })
+                            .Stretch(),
+                        ui::Rect("goInactive",
+                                 {ui::Text("txtActiveCondition")
+                                      .Font(kFont)
+                                      .Anchor({0.5f, 0.5f})
+                                      .Size({600.0f, 60.0f})
+                                      .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                            .Stretch()
+                            .With<UiLiesOver>(),
+                    })
                     .Stretch()})
         .Anchor({0.5f, y})
         .Size({1000.0f, kSlotHeight})
@@ -115,16 +117,15 @@ ui::Node UniqueSlot(float y)
                     })
         .Anchor({0.5f, y})
         .Size({1000.0f, kSlotHeight})
-        .Controller<UiDiceUniqueAbilityCellView>({{"imgOverlay", &UiDiceUniqueAbilityCellView::ImgOverlay},
-                                                  {"imgAbilityStatIcon",
-                                                   &UiDiceUniqueAbilityCellView::ImgAbilityStatIcon},
-                                                  {"txtValue", &UiDiceUniqueAbilityCellView::TxtValue}},
-                                                 [](UiDiceUniqueAbilityCellView& slot) {
-                                                     for (const char* name : {"iconCondition0", "iconCondition1"})
-                                                         if (engine::Transform* icon = slot.GetTransform()->Find(name))
-                                                             slot.ConditionStatIcons.emplace_back(
-                                                                 icon->GetGameObject()->GetComponent<engine::Image>());
-                                                 });
+        .Controller<UiDiceUniqueAbilityCellView>(
+            {{"imgOverlay", &UiDiceUniqueAbilityCellView::ImgOverlay},
+             {"imgAbilityStatIcon", &UiDiceUniqueAbilityCellView::ImgAbilityStatIcon},
+             {"txtValue", &UiDiceUniqueAbilityCellView::TxtValue}},
+            [](UiDiceUniqueAbilityCellView& slot) {
+                for (const char* name : {"iconCondition0", "iconCondition1"})
+                    if (engine::Transform* icon = slot.GetTransform()->Find(name))
+                        slot.ConditionStatIcons.emplace_back(icon->GetGameObject()->GetComponent<engine::Image>());
+            });
 }
 
 ui::Node Cost(std::string name, engine::Vector2 size)
@@ -145,32 +146,32 @@ ui::Node AbilityTabView(const std::string& name)
         content.push_back(AbilitySlot(i, 0.91f - 0.16f * static_cast<float>(i)));
     content.push_back(UniqueSlot(0.27f));
     content.push_back(Cost("txtCost", {300.0f, 70.0f}).Anchor({0.2f, 0.1f}));
-    content.push_back(ui::Button("btnRoll", {LocText("txtRoll", "ability_change", kFont)
-                                                 .Anchor({0.5f, 0.68f})
-                                                 .Size({380.0f, 56.0f})
-                                                 .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                                             LocText("txtInactive", "", 22.0f)
-                                                 .Anchor({0.5f, 0.22f})
-                                                 .Size({380.0f, 36.0f})
-                                                 .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+    content.push_back(ui::Button("btnRoll",
+                                 {LocText("txtRoll", "ability_change", kFont)
+                                      .Anchor({0.5f, 0.68f})
+                                      .Size({380.0f, 56.0f})
+                                      .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                                  LocText("txtInactive", "", 22.0f)
+                                      .Anchor({0.5f, 0.22f})
+                                      .Size({380.0f, 36.0f})
+                                      .Align(engine::ETextAnchor::MIDDLE_CENTER)})
                           .Anchor({0.65f, 0.1f})
                           .Size({420.0f, 130.0f}));
     return ui::Rect(name, {ui::Panel("viewRoot", std::move(content))})
         .Stretch()
-        .Controller<UiTabViewDiceAbility>({{"viewRoot/txtCost", &UiTabViewDiceAbility::TxtCost},
-                                           {"viewRoot/btnRoll", &UiTabViewDiceAbility::BtnRoll},
-                                           {"viewRoot/btnRoll/txtInactive", &UiTabViewDiceAbility::LocalizerInactiveBtn}},
-                                          [](UiTabViewDiceAbility& tab) {
-                                              engine::Transform* root = tab.GetTransform();
-                                              for (int i = 0; i < AbilitySystem::kSlotCount; ++i)
-                                                  if (engine::Transform* slot =
-                                                          root->Find("viewRoot/ability" + std::to_string(i)))
-                                                      tab.AbilityCellViews.emplace_back(
-                                                          slot->GetGameObject()->GetComponent<UiDiceAbilityCellView>());
-                                              if (engine::Transform* slot = root->Find("viewRoot/uniqueAbility0"))
-                                                  tab.UniqueAbilityCellViews.emplace_back(
-                                                      slot->GetGameObject()->GetComponent<UiDiceUniqueAbilityCellView>());
-                                          })
+        .Controller<UiTabViewDiceAbility>(
+            {{"viewRoot/txtCost", &UiTabViewDiceAbility::TxtCost},
+             {"viewRoot/btnRoll", &UiTabViewDiceAbility::BtnRoll},
+             {"viewRoot/btnRoll/txtInactive", &UiTabViewDiceAbility::LocalizerInactiveBtn}},
+            [](UiTabViewDiceAbility& tab) {
+                engine::Transform* root = tab.GetTransform();
+                for (int i = 0; i < AbilitySystem::kSlotCount; ++i)
+                    if (engine::Transform* slot = root->Find("viewRoot/ability" + std::to_string(i)))
+                        tab.AbilityCellViews.emplace_back(slot->GetGameObject()->GetComponent<UiDiceAbilityCellView>());
+                if (engine::Transform* slot = root->Find("viewRoot/uniqueAbility0"))
+                    tab.UniqueAbilityCellViews.emplace_back(
+                        slot->GetGameObject()->GetComponent<UiDiceUniqueAbilityCellView>());
+            })
         .OnClick("viewRoot/btnRoll", &UiTabViewDiceAbility::OnClickChangeAbility);
 }
 
