@@ -361,8 +361,11 @@ void UiTabViewDiceAbility::RefreshBtnState()
     button->SetInteractable(_pendingChangeList.empty());
     const bool owned = system->Info().bOwned();
     button->SetActivate(owned && system->EnoughStock());
-    if (Localizer* label = LocalizerInactiveBtn.Get())
+    if (Localizer* label = LocalizerInactiveBtn.Get()) {
         label->SetKey(std::string(owned ? kNotEnoughCurrency : kDiceNoneGet));
+        // The reason shows on a button that is off.
+        label->GetGameObject()->SetActive(!button->isActivate);
+    }
 }
 
 void UiTabViewDiceAbility::OnClickChangeAbility()

@@ -91,6 +91,9 @@ ui::Node AbilitySlot(int index, float y)
              {"panelBody/goInactive/txtActiveCondition", &UiDiceAbilityCellView::txtActiveCondition},
              {"panelBody/goActive/btnLock", &UiDiceAbilityCellView::btnLock}},
             [](UiDiceAbilityCellView& slot) {
+                // The lock answers in both looks: its look says whether the slot is locked.
+                if (UiButton* lock = slot.btnLock.Get())
+                    lock->SetFocus();
                 engine::Transform* root = slot.GetTransform();
                 const std::array<const char*, 2> names = {"iconBlurMain", "iconBlurSub"};
                 for (std::size_t i = 0; i < names.size(); ++i)

@@ -266,8 +266,11 @@ void UiTabViewCube::RefreshButtons()
     }
     if (UiButton* roll = BtnCubeRoll.Get())
         roll->SetActivate(state.RollActivated);
-    if (UiText* text = TxtInactiveRoll.Get())
+    if (UiText* text = TxtInactiveRoll.Get()) {
         text->Set(LocalizeController::ToLocalize(state.InactiveKey));
+        // The reason shows under a roll that is off.
+        text->GetGameObject()->SetActive(!state.RollActivated);
+    }
 }
 
 void UiTabViewCube::OnClickRoll()

@@ -159,8 +159,7 @@ std::string UiTabViewDiceRune::EffectLines(const Vessa::RowDiceRune& row)
 {
     std::string lines;
     for (std::size_t i = 0; i < row.EffDescKey.size(); ++i) {
-        const std::string line =
-            LocalizeController::ToLocalize(row.EffDescKey[i], static_cast<std::int64_t>(i + 1));
+        const std::string line = LocalizeController::ToLocalize(row.EffDescKey[i], static_cast<std::int64_t>(i + 1));
         const std::string colourKey = i < row.EffDescColorKey.size() ? row.EffDescColorKey[i] : std::string();
         if (Vessa::Tables::Localize().Get(colourKey))
             lines += LocalizeController::ToLocalize(colourKey, line);

@@ -28,9 +28,8 @@ ui::Node LocText(std::string name, std::string key, float font)
 
 ui::Node LocButton(std::string name, std::string key, engine::Vector2 anchor)
 {
-    return ui::Button(std::move(name), {LocText("txtLabel", std::move(key), kFont)
-                                            .Stretch()
-                                            .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+    return ui::Button(std::move(name),
+                      {LocText("txtLabel", std::move(key), kFont).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
         .Anchor(anchor)
         .Size({360.0f, 110.0f});
 }
@@ -38,8 +37,7 @@ ui::Node LocButton(std::string name, std::string key, engine::Vector2 anchor)
 ui::Node RuneIconTemplate(std::string name, engine::Color color)
 {
     return ui::Rect(std::move(name),
-                    {ui::Button("btnRune", {ui::Image("imgRune").Stretch().Color(color).Raycast(false)})
-                         .Stretch()})
+                    {ui::Button("btnRune", {ui::Image("imgRune").Stretch().Color(color).Raycast(false)}).Stretch()})
         .Size({140.0f, 140.0f})
         .LayoutSize(140.0f, 140.0f)
         .Controller<UiRuneIcon>()
@@ -116,14 +114,18 @@ ui::Node RuneTabView(const std::string& name)
 void RegisterRuneTabTemplates(engine::AssetStore& store)
 {
     ui::RegisterTemplate(store, std::string(rune_address::kCurrency), CurrencyTemplate);
-    ui::RegisterTemplate(store, std::string(rune_address::kFury),
-                         [] { return RuneIconTemplate("rune_fury", {0.9f, 0.35f, 0.25f, 1.0f}); });
-    ui::RegisterTemplate(store, std::string(rune_address::kEcho),
-                         [] { return RuneIconTemplate("rune_echo", {0.35f, 0.6f, 0.95f, 1.0f}); });
-    ui::RegisterTemplate(store, std::string(rune_address::kSplit),
-                         [] { return RuneIconTemplate("rune_split", {0.45f, 0.85f, 0.4f, 1.0f}); });
-    ui::RegisterTemplate(store, std::string(rune_address::kBulk),
-                         [] { return RuneIconTemplate("rune_bulk", {0.7f, 0.55f, 0.3f, 1.0f}); });
+    ui::RegisterTemplate(store, std::string(rune_address::kFury), [] {
+        return RuneIconTemplate("rune_fury", {0.9f, 0.35f, 0.25f, 1.0f});
+    });
+    ui::RegisterTemplate(store, std::string(rune_address::kEcho), [] {
+        return RuneIconTemplate("rune_echo", {0.35f, 0.6f, 0.95f, 1.0f});
+    });
+    ui::RegisterTemplate(store, std::string(rune_address::kSplit), [] {
+        return RuneIconTemplate("rune_split", {0.45f, 0.85f, 0.4f, 1.0f});
+    });
+    ui::RegisterTemplate(store, std::string(rune_address::kBulk), [] {
+        return RuneIconTemplate("rune_bulk", {0.7f, 0.55f, 0.3f, 1.0f});
+    });
 }
 
 } // namespace korvane
