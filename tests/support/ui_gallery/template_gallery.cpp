@@ -1,5 +1,6 @@
 #include "tests/support/ui_gallery/template_gallery.h"
 
+#include "tests/support/ui_gallery/dice_growth_samples.h"
 #include "tests/support/ui_gallery/shop_samples.h"
 
 #include <algorithm>
@@ -620,6 +621,8 @@ std::span<const TemplateSample> TemplateSamples()
         std::vector<TemplateSample> samples(kSamples.begin(), kSamples.end());
         for (TemplateSample& sample : ShopSamples())
             samples.push_back(std::move(sample));
+        for (TemplateSample& sample : DiceGrowthSamples())
+            samples.push_back(std::move(sample));
         return samples;
     }();
     return every;
@@ -638,6 +641,7 @@ void RegisterEveryTemplate()
         ui::RegisterTemplate(engine::AssetStore::Main(), std::string(address), stage_templates::ResultPopupTemplate);
     for (std::string_view address : {kDiceDetailCube, kDiceDetailAbility, kDiceDetailRune})
         ui::RegisterTemplate(engine::AssetStore::Main(), std::string(address), DiceDetailPopupTemplate);
+    RegisterDiceGrowthGalleryTemplates();
 }
 
 std::vector<std::string> UiTemplateAddresses()
