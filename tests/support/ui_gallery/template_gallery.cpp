@@ -1,6 +1,7 @@
 #include "tests/support/ui_gallery/template_gallery.h"
 
 #include "tests/support/ui_gallery/mission_samples.h"
+#include "tests/support/ui_gallery/dice_growth_samples.h"
 #include "tests/support/ui_gallery/shop_samples.h"
 
 #include <algorithm>
@@ -623,6 +624,8 @@ std::span<const TemplateSample> TemplateSamples()
             samples.push_back(std::move(sample));
         for (TemplateSample& sample : MissionSamples())
             samples.push_back(std::move(sample));
+        for (TemplateSample& sample : DiceGrowthSamples())
+            samples.push_back(std::move(sample));
         return samples;
     }();
     return every;
@@ -641,6 +644,7 @@ void RegisterEveryTemplate()
         ui::RegisterTemplate(engine::AssetStore::Main(), std::string(address), stage_templates::ResultPopupTemplate);
     for (std::string_view address : {kDiceDetailCube, kDiceDetailAbility, kDiceDetailRune})
         ui::RegisterTemplate(engine::AssetStore::Main(), std::string(address), DiceDetailPopupTemplate);
+    RegisterDiceGrowthGalleryTemplates();
 }
 
 std::vector<std::string> UiTemplateAddresses()

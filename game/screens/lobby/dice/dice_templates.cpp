@@ -19,7 +19,9 @@
 #include "game/screens/lobby/dice/ui_dice_detail.h"
 #include "game/screens/lobby/dice/ui_dice_list.h"
 #include "game/screens/lobby/dice/ui_rank_up_result.h"
-#include "game/screens/lobby/ui_tab_pending.h"
+#include "game/screens/lobby/dice/ui_tab_ability.h"
+#include "game/screens/lobby/dice/ui_tab_cube.h"
+#include "game/screens/lobby/dice/ui_tab_rune.h"
 #include "game/screens/widgets/ui_icon_dice.h"
 #include "game/screens/widgets/ui_skill_info.h"
 #include "game/screens/widgets/ui_stat_text.h"
@@ -231,12 +233,6 @@ ui::Node InfoTabView()
         .OnClick("viewRoot/btnRankUp", &UiTabDiceTabViewInfo::OnClickRankUp);
 }
 
-// A tab whose page comes with the growth screens: present and empty.
-ui::Node EmptyTabView(const std::string& key)
-{
-    return ui::Rect("view" + key, {ui::Panel("viewRoot")}).Stretch().Controller<UiTabPending>();
-}
-
 // The Stat table's name key of the stat ("stat_hp").
 std::string StatNameKey(EStat stat)
 {
@@ -283,7 +279,14 @@ ui::Node DiceDetailPopupTemplate()
     for (std::size_t i = 0; i < menus.size(); ++i) {
         const std::string key(engine::EnumName(menus[i].first));
         tabs.push_back(DetailTab(key, menus[i].second, 0.125f + 0.25f * static_cast<float>(i)));
-        pages.push_back(i == 0 ? InfoTabView() : EmptyTabView(key));
+        if (menus[i].first == ETabDiceDetailMenu::DICE_INFO)
+            pages.push_back(InfoTabView());
+        else if (menus[i].first == ETabDiceDetailMenu::DICE_CUBE)
+            pages.push_back(CubeTabView("view" + key));
+        else if (menus[i].first == ETabDiceDetailMenu::DICE_ABILITY)
+            pages.push_back(AbilityTabView("view" + key));
+        else
+            pages.push_back(RuneTabView("view" + key));
     }
     return ui::Popup(
                "dice_detail_info_popup",
@@ -421,6 +424,8 @@ ui::Node RankUpResultTemplate()
 void RegisterDiceScreenTemplates(engine::AssetStore& store)
 {
     RegisterSkillWidgetTemplates(store);
+    RegisterCubeTabTemplates(store);
+    RegisterRuneTabTemplates(store);
     ui::RegisterTemplate(store, std::string(dice_address::kRowGroup), RowGroupTemplate);
     ui::RegisterTemplate(store, std::string(dice_address::kSeperator), SeperatorTemplate);
     ui::RegisterTemplate(store, std::string(dice_address::kItemRare), [] {

@@ -1,0 +1,93 @@
+#include "tests/support/ui_gallery/dice_growth_samples.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/game_object.h"
+#include "game/player/dice/dice_class.h"
+#include "game/player/dice/dice_info.h"
+#include "game/player/dice/dice_info_system.h"
+#include "game/screens/lobby/dice/dice_templates.h"
+#include "game/screens/lobby/dice/ui_dice_detail.h"
+#include "game/tables/tables.h"
+#include "game/ui/build/ui_widgets.h"
+#include "game/ui/kit/ui_tab.h"
+#include "game/ui/view_data.h"
+
+namespace korvane::testing {
+namespace {
+
+constexpr std::string_view kCubeNotOwned = "UiPrefab/Dice/Gallery/dice_detail_cube_not_owned.prefab";
+constexpr std::string_view kAbilityNotOwned = "UiPrefab/Dice/Gallery/dice_detail_ability_not_owned.prefab";
+constexpr std::string_view kRuneActive = "UiPrefab/Dice/Gallery/dice_detail_rune_active.prefab";
+
+// Two kinds of the game's tables: the first owned (one dice at level 3, rank 3), the other not.
+DiceInfoSystem& GrowthKinds()
+{
+    static DiceInfoSystem* kinds = [] {
+        static std::unique_ptr<DiceClass> dice;
+        std::vector<DiceClass*> owned;
+        if (Vessa::Tables::Dice().Count() > 0) {
+            dice = std::make_unique<DiceClass>(Vessa::Tables::Dice().ElementAt(0)->Key, 3, 0, 0);
+            dice->Initialize();
+            owned.push_back(dice.get());
+        }
+        auto* system = new DiceInfoSystem(owned);
+        for (const auto& kind : system->DiceInfoList())
+            if (kind->bOwned()) {
+                DiceInfoData record = kind->Save();
+                record.Rank = 3;
+                kind->Load(record);
+            }
+        return system;
+    }();
+    return *kinds;
+}
+
+DiceInfo* Kind(bool owned)
+{
+    for (const auto& kind : GrowthKinds().DiceInfoList())
+        if (kind->bOwned() == owned)
+            return kind.get();
+    return nullptr;
+}
+
+void ShowTab(engine::GameObject* root, DiceInfo* kind, ETabDiceDetailMenu menu)
+{
+    auto* popup = root->GetComponent<UiDiceDetailPopup>();
+    if (!popup || !kind)
+        return;
+    auto data = std::make_shared<DiceDetailInfoData>();
+    data->Info = kind;
+    popup->ShowWithData(ViewData(data), false);
+    if (UiTabGroup* group = popup->TabGroup.Get())
+        group->Select(std::string(engine::EnumName(menu)), true);
+}
+
+} // namespace
+
+std::vector<TemplateSample> DiceGrowthSamples()
+{
+    return {
+        {kCubeNotOwned, [](engine::GameObject* root) { ShowTab(root, Kind(false), ETabDiceDetailMenu::DICE_CUBE); }},
+        {kAbilityNotOwned,
+         [](engine::GameObject* root) { ShowTab(root, Kind(false), ETabDiceDetailMenu::DICE_ABILITY); }},
+        {kRuneActive,
+         [](engine::GameObject* root) {
+             DiceInfo* kind = Kind(true);
+             if (kind && !kind->RuneSys().Runes().empty() && !kind->RuneSys().Runes().front()->Activate())
+                 (void)kind->RuneSys().TryRuneActivate();
+             ShowTab(root, kind, ETabDiceDetailMenu::DICE_RUNE);
+         }},
+    };
+}
+
+void RegisterDiceGrowthGalleryTemplates()
+{
+    for (std::string_view address : {kCubeNotOwned, kAbilityNotOwned, kRuneActive})
+        ui::RegisterTemplate(engine::AssetStore::Main(), std::string(address), DiceDetailPopupTemplate);
+}
+
+} // namespace korvane::testing
