@@ -20,6 +20,7 @@
 #include "game/screens/lobby/dice/dice_templates.h"
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/lobby/meta/ui_challenge.h"
 #include "game/screens/lobby/shop/shop_templates.h"
 #include "game/screens/lobby/ui_chapter.h"
 #include "game/screens/lobby/ui_feature_control.h"
@@ -256,6 +257,8 @@ ui::Node PageOf(const TabInfo& tab)
         return DiceTabPage("viewDICE");
     if (tab.menu == EMainMenu::SHOP)
         return ShopTabNode(std::string("view") + tab.key);
+    if (tab.menu == EMainMenu::CHALLENGE)
+        return ChallengeTabNode(std::string("view") + tab.key);
     return PendingTab(std::string("view") + tab.key, std::string("txtTitle") + tab.key, tab.titleKey);
 }
 
@@ -575,6 +578,7 @@ void RegisterLobbyTemplates(engine::AssetStore& store)
     ui::RegisterTemplate(store, std::string(lobby_address::kOptionPopup), OptionPopupTemplate);
     RegisterDiceScreenTemplates(store);
     RegisterShopTemplates(store);
+    RegisterChallengeTemplates(store);
     const std::array<std::string_view, 5> pages = {lobby_address::kTabSpecialAbility, lobby_address::kTabDice,
                                                    lobby_address::kTabHome, lobby_address::kTabChallenge,
                                                    lobby_address::kTabShop};

@@ -1,5 +1,6 @@
 #include "tests/support/ui_gallery/template_gallery.h"
 
+#include "tests/support/ui_gallery/meta_samples.h"
 #include "tests/support/ui_gallery/shop_samples.h"
 
 #include <algorithm>
@@ -619,6 +620,8 @@ std::span<const TemplateSample> TemplateSamples()
     static const std::vector<TemplateSample> every = [] {
         std::vector<TemplateSample> samples(kSamples.begin(), kSamples.end());
         for (TemplateSample& sample : ShopSamples())
+            samples.push_back(std::move(sample));
+        for (TemplateSample& sample : MetaSamples())
             samples.push_back(std::move(sample));
         return samples;
     }();

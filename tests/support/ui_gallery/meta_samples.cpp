@@ -1,0 +1,68 @@
+#include "tests/support/ui_gallery/meta_samples.h"
+
+#include "engine/core/game_object.h"
+#include "game/progression/challenges/challenge.h"
+#include "game/progression/challenges/challenge_system.h"
+#include "game/screens/lobby/lobby_canvas.h"
+#include "game/screens/lobby/lobby_templates.h"
+#include "game/screens/lobby/meta/ui_challenge.h"
+#include "game/tables/tables.h"
+#include "game/ui/kit/ui_scroll_to_selection.h"
+#include "game/ui/view_data.h"
+
+namespace korvane::testing {
+namespace {
+
+// The game's challenges: the first open with its first stage cleared, the others closed.
+ChallengeSystem& SampleChallenges()
+{
+    static ChallengeSystem* system = [] {
+        if (Vessa::Tables::Challenge().Count() == 0)
+            (void)Vessa::Tables::LoadFromResources();
+        auto* made = new ChallengeSystem(nullptr);
+        if (!made->Challenges().empty()) {
+            Challenge& first = *made->Challenges().front();
+            first.IsActive = true;
+            ChallengeData record = first.Save();
+            record.Progress = 1;
+            first.Load(record);
+        }
+        return made;
+    }();
+    return *system;
+}
+
+void ChallengeTabSample(engine::GameObject* root)
+{
+    auto* tab = root->GetComponentInChildren<UiTabViewChallenge>(true);
+    if (!tab)
+        return;
+    tab->Initialize();
+    tab->UpdateUi(Unowned(&SampleChallenges()), false);
+    if (UIScrollToSelectionDragHandled* pager = tab->scrollToSelection.Get())
+        pager->UpdatePosition(false);
+    // The cards beside the one in view lie past the viewport, which clips them: the check and the
+    // picture take the card in view alone.
+    for (std::size_t i = 0; i < tab->Cards().size(); ++i)
+        if (UiChallengeCellView* card = tab->Cards()[i].Get())
+            card->GetGameObject()->SetActive(static_cast<int>(i) == tab->SelectedIndex());
+}
+
+void ChallengeCardSample(engine::GameObject* root)
+{
+    auto* card = root->GetComponent<UiChallengeCellView>();
+    if (card && !SampleChallenges().Challenges().empty())
+        card->RefreshUi(SampleChallenges().Challenges().front().get());
+}
+
+} // namespace
+
+std::vector<TemplateSample> MetaSamples()
+{
+    return {
+        {lobby_address::kTabChallenge, ChallengeTabSample},
+        {challenge_address::kCellView, ChallengeCardSample},
+    };
+}
+
+} // namespace korvane::testing
