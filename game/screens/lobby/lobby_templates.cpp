@@ -21,6 +21,7 @@
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/meta/ui_challenge.h"
+#include "game/screens/lobby/meta/ui_dungeon.h"
 #include "game/screens/lobby/shop/shop_templates.h"
 #include "game/screens/lobby/ui_chapter.h"
 #include "game/screens/lobby/ui_feature_control.h"
@@ -579,6 +580,7 @@ void RegisterLobbyTemplates(engine::AssetStore& store)
     RegisterDiceScreenTemplates(store);
     RegisterShopTemplates(store);
     RegisterChallengeTemplates(store);
+    RegisterDungeonTemplates(store);
     const std::array<std::string_view, 5> pages = {lobby_address::kTabSpecialAbility, lobby_address::kTabDice,
                                                    lobby_address::kTabHome, lobby_address::kTabChallenge,
                                                    lobby_address::kTabShop};

@@ -6,6 +6,7 @@
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_templates.h"
 #include "game/screens/lobby/meta/ui_challenge.h"
+#include "game/screens/lobby/meta/ui_dungeon.h"
 #include "game/tables/tables.h"
 #include "game/ui/kit/ui_scroll_to_selection.h"
 #include "game/ui/view_data.h"
@@ -55,13 +56,57 @@ void ChallengeCardSample(engine::GameObject* root)
         card->RefreshUi(SampleChallenges().Challenges().front().get());
 }
 
+// The game's dungeons, open, with two stages cleared and three tickets.
+DungeonSystem& SampleDungeons()
+{
+    static DungeonSystem* system = [] {
+        if (Vessa::Tables::Dungeon().Count() == 0)
+            (void)Vessa::Tables::LoadFromResources();
+        auto* made = new DungeonSystem();
+        for (const auto& dungeon : made->Dungeons()) {
+            DungeonData record = dungeon->Save();
+            record.StageProgress = 2;
+            record.RemainTicket = 3;
+            dungeon->Load(record);
+            dungeon->IsActive = true;
+        }
+        return made;
+    }();
+    return *system;
+}
+
+void DungeonPopupSample(engine::GameObject* root)
+{
+    if (auto* popup = root->GetComponent<UiDungeonPopup>())
+        popup->ShowWithData(ViewData(Unowned(&SampleDungeons())), false);
+}
+
+void DungeonCardSample(engine::GameObject* root)
+{
+    auto* card = root->GetComponent<UiDungeonCellView>();
+    if (!card || SampleDungeons().Dungeons().empty())
+        return;
+    card->RefreshUi(SampleDungeons().Dungeons().front().get());
+    // The button group as a tap on the card shows it.
+    if (engine::GameObject* group = card->rtBtnGroup.Get())
+        group->SetActive(true);
+}
+
+void SweepSample(engine::GameObject* root)
+{
+    auto* popup = root->GetComponent<UiSweepPopup>();
+    if (popup && !SampleDungeons().Dungeons().empty())
+        popup->ShowWithData(ViewData(Unowned(SampleDungeons().Dungeons().front().get())), false);
+}
+
 } // namespace
 
 std::vector<TemplateSample> MetaSamples()
 {
     return {
-        {lobby_address::kTabChallenge, ChallengeTabSample},
-        {challenge_address::kCellView, ChallengeCardSample},
+        {lobby_address::kTabChallenge, ChallengeTabSample}, {challenge_address::kCellView, ChallengeCardSample},
+        {dungeon_address::kPopup, DungeonPopupSample},      {dungeon_address::kCellView, DungeonCardSample},
+        {dungeon_address::kSweepPopup, SweepSample},
     };
 }
 

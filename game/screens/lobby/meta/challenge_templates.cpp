@@ -16,8 +16,8 @@
 #include "game/ui/drag_detection.h"
 #include "game/ui/kit/ui_scroll_to_selection.h"
 #include "game/ui/ui_button.h"
-#include "game/ui/ui_cell_view.h"
 #include "game/ui/ui_canvases.h"
+#include "game/ui/ui_cell_view.h"
 #include "game/ui/ui_lies_over.h"
 #include "game/ui/ui_scroll_rect.h"
 #include "game/ui/ui_text.h"
@@ -45,33 +45,34 @@ ui::Node LocText(std::string name, std::string key, float font)
 ui::Node StageCell(int index)
 {
     const std::string button = "BtnChallenge" + std::to_string(index);
-    return ui::Rect("stageCell" + std::to_string(index),
-                    {
-                        ui::Image("imgBg").Stretch().Color(kCellColor).Raycast(false),
-                        ui::Rect("PanelReward",
-                                 {ui::Image("ImgRewardIcon").Anchor({0.5f, 0.72f}).Size({110.0f, 110.0f}).Raycast(false),
-                                  ui::Text("TxtRewardValue")
-                                      .Font(32.0f)
-                                      .Anchor({0.5f, 0.45f})
-                                      .Size({240.0f, 50.0f})
-                                      .Align(engine::ETextAnchor::MIDDLE_CENTER)})
-                            .Stretch(),
-                        ui::Button(button,
-                                   {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                                    LocText("TxtBtnDisable", "lk_challenge", 30.0f)
-                                        .Stretch()
-                                        .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                                    LocText("TxtBtnClear", "lk_complete", 30.0f)
-                                        .Stretch()
-                                        .Align(engine::ETextAnchor::MIDDLE_CENTER)})
-                            .Anchor({0.5f, 0.14f})
-                            .Size({230.0f, 70.0f})
-                            .With<UiLiesOver>(),
-                        ui::Image("PanelClear").Stretch().Color({0.0f, 0.0f, 0.0f, 0.45f}).Raycast(false).With<UiLiesOver>(),
-                        ui::RedDot("redDot", ui::Image("dot").Stretch().Color(kDotColor))
-                            .Anchor({0.92f, 0.94f})
-                            .Size({36.0f, 36.0f}),
-                    })
+    return ui::Rect(
+               "stageCell" + std::to_string(index),
+               {
+                   ui::Image("imgBg").Stretch().Color(kCellColor).Raycast(false),
+                   ui::Rect("PanelReward",
+                            {ui::Image("ImgRewardIcon").Anchor({0.5f, 0.72f}).Size({110.0f, 110.0f}).Raycast(false),
+                             ui::Text("TxtRewardValue")
+                                 .Font(32.0f)
+                                 .Anchor({0.5f, 0.45f})
+                                 .Size({240.0f, 50.0f})
+                                 .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                       .Stretch(),
+                   ui::Button(button,
+                              {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                               LocText("TxtBtnDisable", "lk_challenge", 30.0f)
+                                   .Stretch()
+                                   .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                               LocText("TxtBtnClear", "lk_complete", 30.0f)
+                                   .Stretch()
+                                   .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                       .Anchor({0.5f, 0.14f})
+                       .Size({230.0f, 70.0f})
+                       .With<UiLiesOver>(),
+                   ui::Image("PanelClear").Stretch().Color({0.0f, 0.0f, 0.0f, 0.45f}).Raycast(false).With<UiLiesOver>(),
+                   ui::RedDot("redDot", ui::Image("dot").Stretch().Color(kDotColor))
+                       .Anchor({0.92f, 0.94f})
+                       .Size({36.0f, 36.0f}),
+               })
         .Anchor({0.18f + 0.32f * static_cast<float>(index), 0.16f})
         .Size(kStageCellSize)
         .With<RaycastCollider>()
@@ -127,10 +128,10 @@ ui::Node CellViewTemplate()
 
 ui::Node ArrowButton(std::string name, std::string label, float x)
 {
-    return ui::Button(std::move(name),
-                      {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                       ui::Text("txtArrow", std::move(label)).Font(48.0f).Stretch().Align(
-                           engine::ETextAnchor::MIDDLE_CENTER)})
+    return ui::Button(
+               std::move(name),
+               {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                ui::Text("txtArrow", std::move(label)).Font(48.0f).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
         .Anchor({x, 0.5f})
         .Size({70.0f, 140.0f});
 }
@@ -140,29 +141,29 @@ ui::Node ArrowButton(std::string name, std::string label, float x)
 ui::Node ChallengeTabNode(std::string name)
 {
     ui::Node content = ui::HorizontalLayout("Content").Stretch().ExpandChildren(false, true);
-    ui::Node carousel = ui::ScrollView<UiScrollRect>("scrollChallenge", std::move(content), false)
-                            .With<DragDetectionInRect>()
-                            .Controller<UIScrollToSelectionDragHandled>(
-                                {{".", &UIScrollToSelectionDragHandled::DragDetection}},
-                                [](UIScrollToSelectionDragHandled& pager) {
-                                    pager.scrollDirection = UIScrollToSelectionBase::ScrollType::HORIZONTAL;
-                                    pager.CurContentIndex = 0;
-                                })
-                            .Anchor({0.5f, 0.47f})
-                            .Size(kCardSize)
-                            .After([](ui::BuildContext&, engine::GameObject& object) {
-                                // The content grows to the cards, one viewport wide each, from the left.
-                                engine::Transform* found = object.GetTransform()->Find("Viewport/Content");
-                                engine::RectTransform* rect =
-                                    found ? engine::RectTransform::Of(found->GetGameObject()) : nullptr;
-                                if (!rect)
-                                    return;
-                                rect->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-                                rect->SetPivot({0.0f, 0.5f});
-                                rect->SetAnchoredPosition({0.0f, 0.0f});
-                                found->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
-                                    engine::EFitMode::PREFERRED_SIZE);
-                            });
+    ui::Node carousel =
+        ui::ScrollView<UiScrollRect>("scrollChallenge", std::move(content), false)
+            .With<DragDetectionInRect>()
+            .Controller<UIScrollToSelectionDragHandled>({{".", &UIScrollToSelectionDragHandled::DragDetection}},
+                                                        [](UIScrollToSelectionDragHandled& pager) {
+                                                            pager.scrollDirection =
+                                                                UIScrollToSelectionBase::ScrollType::HORIZONTAL;
+                                                            pager.CurContentIndex = 0;
+                                                        })
+            .Anchor({0.5f, 0.47f})
+            .Size(kCardSize)
+            .After([](ui::BuildContext&, engine::GameObject& object) {
+                // The content grows to the cards, one viewport wide each, from the left.
+                engine::Transform* found = object.GetTransform()->Find("Viewport/Content");
+                engine::RectTransform* rect = found ? engine::RectTransform::Of(found->GetGameObject()) : nullptr;
+                if (!rect)
+                    return;
+                rect->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+                rect->SetPivot({0.0f, 0.5f});
+                rect->SetAnchoredPosition({0.0f, 0.0f});
+                found->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
+                    engine::EFitMode::PREFERRED_SIZE);
+            });
     return ui::Rect(std::move(name),
                     {ui::Panel("viewRoot",
                                {LocText("localBossName", "", 56.0f)
