@@ -34,8 +34,9 @@ ui::Node LocText(std::string name, std::string key, float font)
 
 ui::Node Button(std::string name, ui::Node label, engine::Vector2 anchor, engine::Vector2 size)
 {
-    return ui::Button(std::move(name), {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                                        std::move(label).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
+    return ui::Button(std::move(name),
+                      {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                       std::move(label).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
         .Anchor(anchor)
         .Size(size);
 }
@@ -47,47 +48,44 @@ ui::Node RewardRow(std::string name)
 
 ui::Node ChargePurchaseNode()
 {
-    return ui::Rect("uiChargePurchase",
-                    {
-                        ui::Image("imgPanel").Stretch().Color(kPanelColor),
-                        LocText("localPurchaseInfo", "info_popup_dungeon_purchase_2", 26.0f)
-                            .Anchor({0.5f, 0.78f})
-                            .Size({560.0f, 70.0f})
-                            .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                        LocText("localRemainPurchase", "info_dungeon_remain_ticket", 24.0f)
-                            .Anchor({0.5f, 0.55f})
-                            .Size({560.0f, 40.0f})
-                            .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                        ui::Rect("goBtnPanel",
-                                 {ui::Button("btnPurchase",
-                                             {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                                              ui::Rect("currencyCost",
-                                                       {ui::Image("ImgIcon")
-                                                            .Anchor({0.15f, 0.5f})
-                                                            .Size({44.0f, 44.0f})
-                                                            .Raycast(false),
-                                                        ui::Text("TxtValue")
-                                                            .Font(28.0f)
-                                                            .Anchor({0.62f, 0.5f})
-                                                            .Size({170.0f, 60.0f})})
-                                                  .Stretch()
-                                                  .Controller<UiCurrencyCost>({{"ImgIcon", &UiCurrencyCost::ImgIcon},
-                                                                               {"TxtValue", &UiCurrencyCost::TxtValue}})})
-                                      .Anchor({0.5f, 0.5f})
-                                      .Size({260.0f, 70.0f})})
-                            .Anchor({0.5f, 0.2f})
-                            .Size({280.0f, 80.0f}),
-                    })
+    return ui::Rect(
+               "uiChargePurchase",
+               {
+                   ui::Image("imgPanel").Stretch().Color(kPanelColor),
+                   LocText("localPurchaseInfo", "info_popup_dungeon_purchase_2", 26.0f)
+                       .Anchor({0.5f, 0.78f})
+                       .Size({560.0f, 70.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   LocText("localRemainPurchase", "info_dungeon_remain_ticket", 24.0f)
+                       .Anchor({0.5f, 0.55f})
+                       .Size({560.0f, 40.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   ui::Rect(
+                       "goBtnPanel",
+                       {ui::Button(
+                            "btnPurchase",
+                            {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                             ui::Rect("currencyCost",
+                                      {ui::Image("ImgIcon").Anchor({0.15f, 0.5f}).Size({44.0f, 44.0f}).Raycast(false),
+                                       ui::Text("TxtValue").Font(28.0f).Anchor({0.62f, 0.5f}).Size({170.0f, 60.0f})})
+                                 .Stretch()
+                                 .Controller<UiCurrencyCost>(
+                                     {{"ImgIcon", &UiCurrencyCost::ImgIcon}, {"TxtValue", &UiCurrencyCost::TxtValue}})})
+                            .Anchor({0.5f, 0.5f})
+                            .Size({260.0f, 70.0f})})
+                       .Anchor({0.5f, 0.2f})
+                       .Size({280.0f, 80.0f}),
+               })
         .Anchor({0.5f, 0.5f})
         .Size({600.0f, 260.0f})
         .With<UiLiesOver>()
         .With<RaycastCollider>()
-        .Controller<UiDungeonChargePurchase>({{"localPurchaseInfo", &UiDungeonChargePurchase::localPurchaseInfo},
-                                              {"localRemainPurchase", &UiDungeonChargePurchase::localRemainPurchase},
-                                              {"goBtnPanel/btnPurchase", &UiDungeonChargePurchase::btnPurchase},
-                                              {"goBtnPanel/btnPurchase/currencyCost",
-                                               &UiDungeonChargePurchase::currencyCost},
-                                              {"goBtnPanel", &UiDungeonChargePurchase::goBtnPanel}})
+        .Controller<UiDungeonChargePurchase>(
+            {{"localPurchaseInfo", &UiDungeonChargePurchase::localPurchaseInfo},
+             {"localRemainPurchase", &UiDungeonChargePurchase::localRemainPurchase},
+             {"goBtnPanel/btnPurchase", &UiDungeonChargePurchase::btnPurchase},
+             {"goBtnPanel/btnPurchase/currencyCost", &UiDungeonChargePurchase::currencyCost},
+             {"goBtnPanel", &UiDungeonChargePurchase::goBtnPanel}})
         .OnClick("goBtnPanel/btnPurchase", &UiDungeonChargePurchase::OnClickPurchase);
 }
 
@@ -101,19 +99,18 @@ ui::Node CellViewTemplate()
                    ui::Text("txtDungeonName").Font(40.0f).Anchor({0.64f, 0.86f}).Size({600.0f, 64.0f}),
                    ui::Text("txtRemainTicket").Font(32.0f).Anchor({0.64f, 0.72f}).Size({600.0f, 48.0f}),
                    RewardRow("rtGroupReward").Anchor({0.64f, 0.5f}).Size({600.0f, 150.0f}),
-                   ui::Rect("goTimer", {ui::Text("txtTimer").Font(28.0f).Stretch().Align(
-                                           engine::ETextAnchor::MIDDLE_CENTER)})
+                   ui::Rect("goTimer",
+                            {ui::Text("txtTimer").Font(28.0f).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
                        .Anchor({0.17f, 0.2f})
                        .Size({280.0f, 48.0f}),
-                   ui::Rect("rtBtnGroup",
-                            {Button("btnLeftArrow", ui::Text("txtArrow", "<").Font(40.0f), {0.08f, 0.5f},
-                                    {90.0f, 90.0f}),
-                             Button("btnChallenge", LocText("txtChallenge", "lk_challenge", 30.0f), {0.36f, 0.5f},
-                                    {260.0f, 90.0f}),
-                             Button("btnSweep", LocText("txtSweep", "dungeon_btn_sweep", 30.0f), {0.64f, 0.5f},
-                                    {260.0f, 90.0f}),
-                             Button("btnRightArrow", ui::Text("txtArrow", ">").Font(40.0f), {0.92f, 0.5f},
-                                    {90.0f, 90.0f})})
+                   ui::Rect(
+                       "rtBtnGroup",
+                       {Button("btnLeftArrow", ui::Text("txtArrow", "<").Font(40.0f), {0.08f, 0.5f}, {90.0f, 90.0f}),
+                        Button("btnChallenge", LocText("txtChallenge", "lk_challenge", 30.0f), {0.36f, 0.5f},
+                               {260.0f, 90.0f}),
+                        Button("btnSweep", LocText("txtSweep", "dungeon_btn_sweep", 30.0f), {0.64f, 0.5f},
+                               {260.0f, 90.0f}),
+                        Button("btnRightArrow", ui::Text("txtArrow", ">").Font(40.0f), {0.92f, 0.5f}, {90.0f, 90.0f})})
                        .Anchor({0.5f, 0.1f})
                        .Size({940.0f, 100.0f})
                        .With<UiLiesOver>(),
@@ -159,45 +156,41 @@ ui::Node SeparatorTemplate()
 ui::Node PopupTemplate()
 {
     ui::Node list = ui::VerticalLayout("Content").Stretch().ExpandChildren(false, false);
-    return ui::Popup("dungeon_popup",
-                     {
-                         ui::Image("imgBackdrop").Stretch().Color(kPanelColor),
-                         LocText("txtTitle", "feature_dungeon_name", 52.0f)
-                             .Anchor({0.5f, 0.94f})
-                             .Size({800.0f, 90.0f})
-                             .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                         ui::ScrollView("scrollRect", std::move(list)).Anchor({0.5f, 0.47f}).Size({980.0f, 1600.0f}),
-                         Button("btnClose", LocText("txtClose", "lobby_btn_back", 32.0f), {0.88f, 0.94f},
-                                {200.0f, 90.0f}),
-                     })
+    return ui::Popup(
+               "dungeon_popup",
+               {
+                   ui::Image("imgBackdrop").Stretch().Color(kPanelColor),
+                   LocText("txtTitle", "feature_dungeon_name", 52.0f)
+                       .Anchor({0.5f, 0.94f})
+                       .Size({800.0f, 90.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   ui::ScrollView("scrollRect", std::move(list)).Anchor({0.5f, 0.47f}).Size({980.0f, 1600.0f}),
+                   Button("btnClose", LocText("txtClose", "lobby_btn_back", 32.0f), {0.88f, 0.94f}, {200.0f, 90.0f}),
+               })
         .Controller<UiDungeonPopup>({{"scrollRect/Viewport/Content", &UiDungeonPopup::content}})
         .OnClick("btnClose", &UiPopup::OnClickBack);
 }
 
 ui::Node SweepPopupTemplate()
 {
-    return ui::Popup("ui_dungeon_popup_sweep",
-                     {
-                         ui::Image("imgBackdrop").Stretch().Color(kDimColor),
-                         ui::Image("imgPanel")
-                             .Anchor({0.5f, 0.5f})
-                             .Size({900.0f, 800.0f})
-                             .Color(kCardColor)
-                             .Raycast(false),
-                         LocText("localStageProgress", "info_dungeon_clear", 40.0f)
-                             .Anchor({0.5f, 0.66f})
-                             .Size({800.0f, 70.0f})
-                             .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                         LocText("localTicketState", "dungeon_sweep_ticket", 34.0f)
-                             .Anchor({0.5f, 0.59f})
-                             .Size({800.0f, 60.0f})
-                             .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                         RewardRow("rewardGroup").Anchor({0.5f, 0.47f}).Size({800.0f, 160.0f}),
-                         Button("btnSweep", LocText("txtSweep", "dungeon_btn_sweep", 34.0f), {0.32f, 0.35f},
-                                {300.0f, 100.0f}),
-                         Button("btnClose", LocText("txtClose", "lobby_btn_back", 34.0f), {0.68f, 0.35f},
-                                {300.0f, 100.0f}),
-                     })
+    return ui::Popup(
+               "ui_dungeon_popup_sweep",
+               {
+                   ui::Image("imgBackdrop").Stretch().Color(kDimColor),
+                   ui::Image("imgPanel").Anchor({0.5f, 0.5f}).Size({900.0f, 800.0f}).Color(kCardColor).Raycast(false),
+                   LocText("localStageProgress", "info_dungeon_clear", 40.0f)
+                       .Anchor({0.5f, 0.66f})
+                       .Size({800.0f, 70.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   LocText("localTicketState", "dungeon_sweep_ticket", 34.0f)
+                       .Anchor({0.5f, 0.59f})
+                       .Size({800.0f, 60.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   RewardRow("rewardGroup").Anchor({0.5f, 0.47f}).Size({800.0f, 160.0f}),
+                   Button("btnSweep", LocText("txtSweep", "dungeon_btn_sweep", 34.0f), {0.32f, 0.35f},
+                          {300.0f, 100.0f}),
+                   Button("btnClose", LocText("txtClose", "lobby_btn_back", 34.0f), {0.68f, 0.35f}, {300.0f, 100.0f}),
+               })
         .Controller<UiSweepPopup>({{"localTicketState", &UiSweepPopup::localTicketState},
                                    {"localStageProgress", &UiSweepPopup::localStageProgress},
                                    {"rewardGroup", &UiSweepPopup::rewardGroup}})

@@ -84,7 +84,8 @@ void UiDungeonChargePurchase::InternalRefresh()
     if (UiButton* buy = btnPurchase.Get())
         buy->SetActivate(stock >= cost);
     if (info)
-        info->SetKeyWithArgs("info_popup_dungeon_purchase_2", {name, dungeon->Row.Amount, dungeon->RemainChargePurchase});
+        info->SetKeyWithArgs("info_popup_dungeon_purchase_2",
+                             {name, dungeon->Row.Amount, dungeon->RemainChargePurchase});
 }
 
 void UiDungeonChargePurchase::RefreshPosition(const engine::RectTransform* owner)
@@ -138,7 +139,8 @@ void UiDungeonCellView::RefreshUi(Dungeon* dungeon)
             charge->SetActivate(false);
         card.InternalRefresh();
     }));
-    _activated = dungeon->onActivate.Connect(engine::BindLive(this, [](UiDungeonCellView& card) { card.RefreshLock(); }));
+    _activated =
+        dungeon->onActivate.Connect(engine::BindLive(this, [](UiDungeonCellView& card) { card.RefreshLock(); }));
     _indexStage = dungeon->StageProgress;
     InternalRefresh();
 }
@@ -236,8 +238,9 @@ void UiDungeonCellView::OnClickChallenge()
     SceneController* scenes = SceneController::instance();
     std::shared_ptr<Stage> stage = dungeon->Stages[static_cast<std::size_t>(_indexStage)];
     if (scenes && stage)
-        scenes->OnGameStart(ESceneKey::INGAME,
-                            std::make_shared<PlayStageSceneArgument>(EPlayType::STAGE, stage, EStageContinueType::ONCE));
+        scenes->OnGameStart(
+            ESceneKey::INGAME,
+            std::make_shared<PlayStageSceneArgument>(EPlayType::STAGE, stage, EStageContinueType::ONCE));
 }
 
 void UiDungeonCellView::OnClickSweep()
@@ -334,8 +337,8 @@ void UiSweepPopup::ComputeRewards()
     _targetStage = dungeon->Stages[index];
     for (const auto& reward : _targetStage->Rewards)
         if (reward)
-            if (auto made = RewardContainer::Create(reward->Type(), reward->Key(), reward->Value * dungeon->RemainTicket,
-                                                    false))
+            if (auto made = RewardContainer::Create(reward->Type(), reward->Key(),
+                                                    reward->Value * dungeon->RemainTicket, false))
                 _sweepRewards.push_back(std::move(made));
 }
 
