@@ -187,14 +187,14 @@ ui::Node SweepPopupTemplate()
                        .Size({800.0f, 60.0f})
                        .Align(engine::ETextAnchor::MIDDLE_CENTER),
                    RewardRow("rewardGroup").Anchor({0.5f, 0.47f}).Size({800.0f, 160.0f}),
-                   Button("btnSweep", LocText("txtSweep", "dungeon_btn_sweep", 34.0f), {0.32f, 0.35f},
+                   Button("btnConfirmSweep", LocText("txtSweep", "dungeon_btn_sweep", 34.0f), {0.32f, 0.35f},
                           {300.0f, 100.0f}),
                    Button("btnClose", LocText("txtClose", "lobby_btn_back", 34.0f), {0.68f, 0.35f}, {300.0f, 100.0f}),
                })
         .Controller<UiSweepPopup>({{"localTicketState", &UiSweepPopup::localTicketState},
                                    {"localStageProgress", &UiSweepPopup::localStageProgress},
                                    {"rewardGroup", &UiSweepPopup::rewardGroup}})
-        .OnClick("btnSweep", &UiSweepPopup::OnClickSweep)
+        .OnClick("btnConfirmSweep", &UiSweepPopup::OnClickSweep)
         .OnClick("btnClose", &UiPopup::OnClickBack);
 }
 
