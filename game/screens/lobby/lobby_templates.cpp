@@ -200,7 +200,7 @@ ui::Node HomeTab()
                        LocButton("btnMail", "txtMail", "lobby_btn_mail", {0.86f, 0.09f}, {230.0f, 120.0f}, kSmallFont)
                            .Child(Dot("redDotMail", {0.95f, 0.9f})),
                        Dot("redDotDungeon", {0.03f, 0.2f}),
-                       LocButton("btnDungeon", "txtDungeon", "feature_dungeon_name", {0.16f, 0.17f}, {230.0f, 100.0f},
+                       LocButton("btnDungeon", "txtDungeon", "feature_dungeon_name", {0.15f, 0.64f}, {230.0f, 100.0f},
                                  kSmallFont)
                            .Controller<UiFeatureControl>(
                                {}, [](UiFeatureControl& control) { control.type = EFeature::DUNGEON; }),
