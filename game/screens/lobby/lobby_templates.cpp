@@ -22,6 +22,8 @@
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/mail/mail_templates.h"
+#include "game/screens/lobby/meta/ui_challenge.h"
+#include "game/screens/lobby/meta/ui_dungeon.h"
 #include "game/screens/lobby/mission/mission_templates.h"
 #include "game/screens/lobby/shop/shop_templates.h"
 #include "game/screens/lobby/ui_chapter.h"
@@ -201,6 +203,10 @@ ui::Node HomeTab()
                        LocButton("btnMail", "txtMail", "lobby_btn_mail", {0.86f, 0.09f}, {230.0f, 120.0f}, kSmallFont)
                            .Child(Dot("redDotMail", {0.95f, 0.9f})),
                        Dot("redDotDungeon", {0.03f, 0.2f}),
+                       LocButton("btnDungeon", "txtDungeon", "feature_dungeon_name", {0.15f, 0.64f}, {230.0f, 100.0f},
+                                 kSmallFont)
+                           .Controller<UiFeatureControl>(
+                               {}, [](UiFeatureControl& control) { control.type = EFeature::DUNGEON; }),
                    })
         .Controller<UiTabHome>({{"viewRoot/uiChapter", &UiTabHome::uiChapter},
                                 {"viewRoot/btnGradeChallenge", &UiTabHome::BtnGradeChallenge},
@@ -259,6 +265,8 @@ ui::Node PageOf(const TabInfo& tab)
         return DiceTabPage("viewDICE");
     if (tab.menu == EMainMenu::SHOP)
         return ShopTabNode(std::string("view") + tab.key);
+    if (tab.menu == EMainMenu::CHALLENGE)
+        return ChallengeTabNode(std::string("view") + tab.key);
     return PendingTab(std::string("view") + tab.key, std::string("txtTitle") + tab.key, tab.titleKey);
 }
 
@@ -581,6 +589,8 @@ void RegisterLobbyTemplates(engine::AssetStore& store)
     RegisterMissionTemplates(store);
     RegisterLevelRewardTemplates(store);
     RegisterMailTemplates(store);
+    RegisterChallengeTemplates(store);
+    RegisterDungeonTemplates(store);
     const std::array<std::string_view, 5> pages = {lobby_address::kTabSpecialAbility, lobby_address::kTabDice,
                                                    lobby_address::kTabHome, lobby_address::kTabChallenge,
                                                    lobby_address::kTabShop};

@@ -1,7 +1,8 @@
 #include "tests/support/ui_gallery/template_gallery.h"
 
-#include "tests/support/ui_gallery/mission_samples.h"
 #include "tests/support/ui_gallery/dice_growth_samples.h"
+#include "tests/support/ui_gallery/meta_samples.h"
+#include "tests/support/ui_gallery/mission_samples.h"
 #include "tests/support/ui_gallery/shop_samples.h"
 
 #include <algorithm>
@@ -625,6 +626,8 @@ std::span<const TemplateSample> TemplateSamples()
         for (TemplateSample& sample : MissionSamples())
             samples.push_back(std::move(sample));
         for (TemplateSample& sample : DiceGrowthSamples())
+            samples.push_back(std::move(sample));
+        for (TemplateSample& sample : MetaSamples())
             samples.push_back(std::move(sample));
         return samples;
     }();

@@ -1,0 +1,113 @@
+#include "tests/support/ui_gallery/meta_samples.h"
+
+#include "engine/core/game_object.h"
+#include "game/progression/challenges/challenge.h"
+#include "game/progression/challenges/challenge_system.h"
+#include "game/screens/lobby/lobby_canvas.h"
+#include "game/screens/lobby/lobby_templates.h"
+#include "game/screens/lobby/meta/ui_challenge.h"
+#include "game/screens/lobby/meta/ui_dungeon.h"
+#include "game/tables/tables.h"
+#include "game/ui/kit/ui_scroll_to_selection.h"
+#include "game/ui/view_data.h"
+
+namespace korvane::testing {
+namespace {
+
+// The game's challenges: the first open with its first stage cleared, the others closed.
+ChallengeSystem& SampleChallenges()
+{
+    static ChallengeSystem* system = [] {
+        if (Vessa::Tables::Challenge().Count() == 0)
+            (void)Vessa::Tables::LoadFromResources();
+        auto* made = new ChallengeSystem(nullptr);
+        if (!made->Challenges().empty()) {
+            Challenge& first = *made->Challenges().front();
+            first.IsActive = true;
+            ChallengeData record = first.Save();
+            record.Progress = 1;
+            first.Load(record);
+        }
+        return made;
+    }();
+    return *system;
+}
+
+void ChallengeTabSample(engine::GameObject* root)
+{
+    auto* tab = root->GetComponentInChildren<UiTabViewChallenge>(true);
+    if (!tab)
+        return;
+    tab->Initialize();
+    tab->UpdateUi(Unowned(&SampleChallenges()), false);
+    if (UIScrollToSelectionDragHandled* pager = tab->scrollToSelection.Get())
+        pager->UpdatePosition(false);
+    // The cards beside the one in view lie past the viewport, which clips them: the check and the
+    // picture take the card in view alone.
+    for (std::size_t i = 0; i < tab->Cards().size(); ++i)
+        if (UiChallengeCellView* card = tab->Cards()[i].Get())
+            card->GetGameObject()->SetActive(static_cast<int>(i) == tab->SelectedIndex());
+}
+
+void ChallengeCardSample(engine::GameObject* root)
+{
+    auto* card = root->GetComponent<UiChallengeCellView>();
+    if (card && !SampleChallenges().Challenges().empty())
+        card->RefreshUi(SampleChallenges().Challenges().front().get());
+}
+
+// The game's dungeons, open, with two stages cleared and three tickets.
+DungeonSystem& SampleDungeons()
+{
+    static DungeonSystem* system = [] {
+        if (Vessa::Tables::Dungeon().Count() == 0)
+            (void)Vessa::Tables::LoadFromResources();
+        auto* made = new DungeonSystem();
+        for (const auto& dungeon : made->Dungeons()) {
+            DungeonData record = dungeon->Save();
+            record.StageProgress = 2;
+            record.RemainTicket = 3;
+            dungeon->Load(record);
+            dungeon->IsActive = true;
+        }
+        return made;
+    }();
+    return *system;
+}
+
+void DungeonPopupSample(engine::GameObject* root)
+{
+    if (auto* popup = root->GetComponent<UiDungeonPopup>())
+        popup->ShowWithData(ViewData(Unowned(&SampleDungeons())), false);
+}
+
+void DungeonCardSample(engine::GameObject* root)
+{
+    auto* card = root->GetComponent<UiDungeonCellView>();
+    if (!card || SampleDungeons().Dungeons().empty())
+        return;
+    card->RefreshUi(SampleDungeons().Dungeons().front().get());
+    // The button group as a tap on the card shows it.
+    if (engine::GameObject* group = card->rtBtnGroup.Get())
+        group->SetActive(true);
+}
+
+void SweepSample(engine::GameObject* root)
+{
+    auto* popup = root->GetComponent<UiSweepPopup>();
+    if (popup && !SampleDungeons().Dungeons().empty())
+        popup->ShowWithData(ViewData(Unowned(SampleDungeons().Dungeons().front().get())), false);
+}
+
+} // namespace
+
+std::vector<TemplateSample> MetaSamples()
+{
+    return {
+        {lobby_address::kTabChallenge, ChallengeTabSample}, {challenge_address::kCellView, ChallengeCardSample},
+        {dungeon_address::kPopup, DungeonPopupSample},      {dungeon_address::kCellView, DungeonCardSample},
+        {dungeon_address::kSweepPopup, SweepSample},
+    };
+}
+
+} // namespace korvane::testing
