@@ -93,14 +93,11 @@ struct Board {
     }
 };
 
-void BM_BoardFrame(benchmark::State& state)
+// Steps the scene a frame at a time and builds its draw list with a builder kept across frames,
+// counting the frame's allocations and the draw list's apart (allocs_per_frame,
+// draw_list_allocs_per_frame).
+template <class TScene> void CountFrames(benchmark::State& state, TScene& scene, engine::DrawListBuilder& drawList)
 {
-    Board board;
-    if (!board.ok) {
-        state.SkipWithError("the board did not build");
-        return;
-    }
-    engine::DrawListBuilder drawList;
     for (int i = 0; i < 3; ++i) // warm: the builder's lists take their sizes
         benchmark::DoNotOptimize(drawList.Build().size());
     long long frames = 0;
@@ -108,7 +105,7 @@ void BM_BoardFrame(benchmark::State& state)
     const long long before = g_allocations;
     for (auto _ : state) {
         g_counting = true;
-        board.Frame(static_cast<int>(frames));
+        scene.Frame(static_cast<int>(frames));
         g_counting = false;
         const long long stepped = g_allocations;
         g_counting = true;
@@ -121,6 +118,17 @@ void BM_BoardFrame(benchmark::State& state)
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(g_allocations - before - drawAllocations) / count);
     state.counters["draw_list_allocs_per_frame"] = benchmark::Counter(static_cast<double>(drawAllocations) / count);
+}
+
+void BM_BoardFrame(benchmark::State& state)
+{
+    Board board;
+    if (!board.ok) {
+        state.SkipWithError("the board did not build");
+        return;
+    }
+    engine::DrawListBuilder drawList;
+    CountFrames(state, board, drawList);
     state.counters["cells"] = static_cast<double>(board.grid->Slots().size());
     int bodies = 0;
     for (const auto& dice : board.dice)
@@ -201,26 +209,7 @@ void BM_StripFrame(benchmark::State& state)
         return;
     }
     engine::DrawListBuilder drawList;
-    for (int i = 0; i < 3; ++i) // warm: the builder's lists take their sizes
-        benchmark::DoNotOptimize(drawList.Build().size());
-    long long frames = 0;
-    long long drawAllocations = 0;
-    const long long before = g_allocations;
-    for (auto _ : state) {
-        g_counting = true;
-        strip.Frame(static_cast<int>(frames));
-        g_counting = false;
-        const long long stepped = g_allocations;
-        g_counting = true;
-        benchmark::DoNotOptimize(drawList.Build().size());
-        g_counting = false;
-        drawAllocations += g_allocations - stepped;
-        ++frames;
-    }
-    const double count = static_cast<double>(frames ? frames : 1);
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations - before - drawAllocations) / count);
-    state.counters["draw_list_allocs_per_frame"] = benchmark::Counter(static_cast<double>(drawAllocations) / count);
+    CountFrames(state, strip, drawList);
     state.counters["rows"] = static_cast<double>(strip.strip->CellViewData().size());
     state.counters["row_views"] = static_cast<double>(strip.RowViews());
 }

@@ -23,68 +23,14 @@
 #include "game/ui/kit/ui_currency.h"
 #include "game/ui/kit/ui_tab.h"
 #include "game/ui/view_data.h"
-#include "tests/game/player/dice/dice_fixture.h"
+#include "tests/game/screens/lobby/dice_detail_fixture.h"
 
 namespace korvane {
 namespace {
 
-class DiceAbilityTabTest : public testing::DiceTablesFixture {
+class DiceAbilityTabTest : public testing::DiceDetailFixture {
 protected:
-    void SetUp() override
-    {
-        DiceTablesFixture::SetUp();
-        runner = std::make_unique<engine::HeadlessRunner>();
-        static const bool registered = [] {
-            RegisterDiceScreenTemplates(engine::AssetStore::Main());
-            return true;
-        }();
-        (void)registered;
-    }
-    void TearDown() override
-    {
-        for (engine::GameObject* root : roots)
-            engine::Object::DestroyImmediate(root);
-        kinds.reset();
-        dice.clear();
-        runner.reset();
-        DiceTablesFixture::TearDown();
-    }
-
-    // The kinds with the royal kind owned (one dice) at that rank.
-    DiceInfo& Royal(int rank, bool owned = true)
-    {
-        std::vector<DiceClass*> list;
-        if (owned) {
-            dice.push_back(std::make_unique<DiceClass>(kRoyal, 3, 0, 0));
-            dice.back()->Initialize();
-            list.push_back(dice.back().get());
-        }
-        kinds = std::make_unique<DiceInfoSystem>(list);
-        DiceInfo* kind = kinds->Item(kRoyal);
-        if (owned) {
-            DiceInfoData record = kind->Save();
-            record.Rank = rank;
-            kind->Load(record);
-        }
-        return *kind;
-    }
-
-    UiTabViewDiceAbility* AbilityPage(DiceInfo& kind)
-    {
-        engine::GameObject* root = engine::AssetStore::Main().Instantiate(dice_address::kDetailPopup);
-        if (!root)
-            return nullptr;
-        roots.push_back(root);
-        root->SetActive(true);
-        auto* popup = root->GetComponent<UiDiceDetailPopup>();
-        auto data = std::make_shared<DiceDetailInfoData>();
-        data->Info = &kind;
-        data->InfoList = {&kind};
-        popup->ShowWithData(ViewData(data), false);
-        popup->TabGroup->Select("DICE_ABILITY", true);
-        UiTab* tab = popup->TabGroup->GetTab("DICE_ABILITY");
-        return tab ? dynamic_cast<UiTabViewDiceAbility*>(tab->view.Get()) : nullptr;
-    }
+    UiTabViewDiceAbility* AbilityPage(DiceInfo& kind) { return Page<UiTabViewDiceAbility>(kind, "DICE_ABILITY"); }
 
     // Every slot of the kind set to the abilities of these keys, unlocked.
     static void SetSlots(AbilitySystem& system, const std::vector<std::string>& keys)
@@ -94,11 +40,6 @@ protected:
             data.Abilities.push_back({key, false, 0.15});
         system.Load(data);
     }
-
-    std::unique_ptr<engine::HeadlessRunner> runner;
-    std::vector<std::unique_ptr<DiceClass>> dice;
-    std::unique_ptr<DiceInfoSystem> kinds;
-    std::vector<engine::GameObject*> roots;
 };
 
 TEST_F(DiceAbilityTabTest, ASlotLockedByRankShowsItsRankAndTheUniqueAbilityDimsItsUnmetCondition)

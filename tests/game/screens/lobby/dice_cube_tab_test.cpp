@@ -22,73 +22,14 @@
 #include "game/ui/kit/ui_currency.h"
 #include "game/ui/kit/ui_tab.h"
 #include "game/ui/view_data.h"
-#include "tests/game/player/dice/dice_fixture.h"
+#include "tests/game/screens/lobby/dice_detail_fixture.h"
 
 namespace korvane {
 namespace {
 
-class DiceCubeTabTest : public testing::DiceTablesFixture {
+class DiceCubeTabTest : public testing::DiceDetailFixture {
 protected:
-    void SetUp() override
-    {
-        DiceTablesFixture::SetUp();
-        runner = std::make_unique<engine::HeadlessRunner>();
-        static const bool registered = [] {
-            RegisterDiceScreenTemplates(engine::AssetStore::Main());
-            return true;
-        }();
-        (void)registered;
-    }
-    void TearDown() override
-    {
-        for (engine::GameObject* root : roots)
-            engine::Object::DestroyImmediate(root);
-        kinds.reset();
-        dice.clear();
-        runner.reset();
-        DiceTablesFixture::TearDown();
-    }
-
-    // The kinds with the royal kind owned (one dice) at that rank.
-    DiceInfo& Royal(int rank, bool owned = true)
-    {
-        std::vector<DiceClass*> list;
-        if (owned) {
-            dice.push_back(std::make_unique<DiceClass>(kRoyal, 3, 0, 0));
-            dice.back()->Initialize();
-            list.push_back(dice.back().get());
-        }
-        kinds = std::make_unique<DiceInfoSystem>(list);
-        DiceInfo* kind = kinds->Item(kRoyal);
-        if (owned) {
-            DiceInfoData record = kind->Save();
-            record.Rank = rank;
-            kind->Load(record);
-        }
-        return *kind;
-    }
-
-    UiTabViewCube* CubePage(DiceInfo& kind)
-    {
-        engine::GameObject* root = engine::AssetStore::Main().Instantiate(dice_address::kDetailPopup);
-        if (!root)
-            return nullptr;
-        roots.push_back(root);
-        root->SetActive(true);
-        auto* popup = root->GetComponent<UiDiceDetailPopup>();
-        auto data = std::make_shared<DiceDetailInfoData>();
-        data->Info = &kind;
-        data->InfoList = {&kind};
-        popup->ShowWithData(ViewData(data), false);
-        popup->TabGroup->Select("DICE_CUBE", true);
-        UiTab* tab = popup->TabGroup->GetTab("DICE_CUBE");
-        return tab ? dynamic_cast<UiTabViewCube*>(tab->view.Get()) : nullptr;
-    }
-
-    std::unique_ptr<engine::HeadlessRunner> runner;
-    std::vector<std::unique_ptr<DiceClass>> dice;
-    std::unique_ptr<DiceInfoSystem> kinds;
-    std::vector<engine::GameObject*> roots;
+    UiTabViewCube* CubePage(DiceInfo& kind) { return Page<UiTabViewCube>(kind, "DICE_CUBE"); }
 };
 
 TEST_F(DiceCubeTabTest, TheRollSaysWhyItIsOffAndTheResetShowsWithAFeeOnly)

@@ -24,22 +24,16 @@
 #include "game/ui/kit/ui_currency.h"
 #include "game/ui/kit/ui_tab.h"
 #include "game/ui/view_data.h"
-#include "tests/game/player/dice/dice_fixture.h"
+#include "tests/game/screens/lobby/dice_detail_fixture.h"
 
 namespace korvane {
 namespace {
 
-class DiceRuneTabTest : public testing::DiceTablesFixture {
+class DiceRuneTabTest : public testing::DiceDetailFixture {
 protected:
     void SetUp() override
     {
-        DiceTablesFixture::SetUp();
-        runner = std::make_unique<engine::HeadlessRunner>();
-        static const bool registered = [] {
-            RegisterDiceScreenTemplates(engine::AssetStore::Main());
-            return true;
-        }();
-        (void)registered;
+        DiceDetailFixture::SetUp();
         // The runes of the kind with an icon template, a picture each and a cost.
         std::vector<Vessa::RowDiceRune> rows;
         for (const char* key : {"rune_a_0", "rune_a_1", "rune_a_2", "rune_b_0", "rune_b_1"}) {
@@ -53,52 +47,8 @@ protected:
         }
         ASSERT_TRUE(Vessa::Tables::DiceRune().Load(std::move(rows)).ok);
     }
-    void TearDown() override
-    {
-        for (engine::GameObject* root : roots)
-            engine::Object::DestroyImmediate(root);
-        kinds.reset();
-        dice.clear();
-        runner.reset();
-        EXPECT_TRUE(Vessa::Tables::Localize().Load({}).ok);
-        DiceTablesFixture::TearDown();
-    }
 
-    // The kinds with the royal kind owned (one dice) at that rank.
-    DiceInfo& Royal(int rank, bool owned = true)
-    {
-        std::vector<DiceClass*> list;
-        if (owned) {
-            dice.push_back(std::make_unique<DiceClass>(kRoyal, 3, 0, 0));
-            dice.back()->Initialize();
-            list.push_back(dice.back().get());
-        }
-        kinds = std::make_unique<DiceInfoSystem>(list);
-        DiceInfo* kind = kinds->Item(kRoyal);
-        if (owned) {
-            DiceInfoData record = kind->Save();
-            record.Rank = rank;
-            kind->Load(record);
-        }
-        return *kind;
-    }
-
-    UiTabViewDiceRune* RunePage(DiceInfo& kind)
-    {
-        engine::GameObject* root = engine::AssetStore::Main().Instantiate(dice_address::kDetailPopup);
-        if (!root)
-            return nullptr;
-        roots.push_back(root);
-        root->SetActive(true);
-        auto* popup = root->GetComponent<UiDiceDetailPopup>();
-        auto data = std::make_shared<DiceDetailInfoData>();
-        data->Info = &kind;
-        data->InfoList = {&kind};
-        popup->ShowWithData(ViewData(data), false);
-        popup->TabGroup->Select("DICE_RUNE", true);
-        UiTab* tab = popup->TabGroup->GetTab("DICE_RUNE");
-        return tab ? dynamic_cast<UiTabViewDiceRune*>(tab->view.Get()) : nullptr;
-    }
+    UiTabViewDiceRune* RunePage(DiceInfo& kind) { return Page<UiTabViewDiceRune>(kind, "DICE_RUNE"); }
 
     static std::vector<ERuneState> States(const UiTabViewDiceRune& page)
     {
@@ -107,11 +57,6 @@ protected:
             states.push_back(icon->State());
         return states;
     }
-
-    std::unique_ptr<engine::HeadlessRunner> runner;
-    std::vector<std::unique_ptr<DiceClass>> dice;
-    std::unique_ptr<DiceInfoSystem> kinds;
-    std::vector<engine::GameObject*> roots;
 };
 
 TEST_F(DiceRuneTabTest, SelectingAndActivatingARuneMovesTheIconStates)
