@@ -44,10 +44,12 @@ endif()
 if(KORVANE_SANITIZE)
   target_compile_options(korvane_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(korvane_options INTERFACE -fsanitize=address,undefined)
-  # Line tables are all a sanitizer report needs: full debug information made the sanitized tree
-  # over 20 GB (every test program links most of the game), and CI builds it beside the release
-  # tree on the same disk.
+  # Line tables are all a sanitizer report needs. Every test program links most of the game, and
+  # CI builds this tree beside the release tree on one disk, so its size matters.
   target_compile_options(korvane_options INTERFACE -g1)
+  # The sanitizers' data for every check site and global is mostly pointers; in a position-
+  # independent program each needs a load-time relocation, a third of the program's size.
+  target_link_options(korvane_options INTERFACE -no-pie)
   # Conversions of doubles to integers (damage, armour, counts) that do not fit: not part of
   # "undefined" on every compiler, so asked for on its own where the compiler has it.
   include(CheckCXXCompilerFlag)
