@@ -1,7 +1,7 @@
 # A dice kind grown through the detail popup's cube, ability and rune pages, over a store seeded
 # with gold, cube coins and Mordan at rank 3: two cube rolls spend two coins and raise the total
 # steps, a re-roll with the first slot locked changes only the second slot once its run lands,
-# and the bulk rune is activated and upgraded. Each change is in the store; a second start shows
+# and the bulk rune is activated (5 rune stones) and upgraded (20 more). Each change is in the store; a second start shows
 # them again on the pages, and the popup's stats and the next stage's placement both carry them.
 #
 #   cmake -DKORVANE=<game> -DWORK=<scratch folder> -P dice_growth_runs.cmake
@@ -72,7 +72,8 @@ if(NOT saved STREQUAL "1;3;1;ON;rune_bulk_mordan_2;ON")
   fail("the stored Mordan holds ${saved}:\n${mordan}")
 endif()
 string(JSON items GET "${store}" Inventory)
-foreach(pattern "\"Key\":\"cube_coin\",\"Amount\":3" "\"Key\":\"gold\",\"Amount\":49480")
+foreach(pattern "\"Key\":\"cube_coin\",\"Amount\":3" "\"Key\":\"gold\",\"Amount\":49480"
+                "\"Key\":\"rune_stone\",\"Amount\":75")
   string(REGEX MATCH "${pattern}" found "${items}")
   if(found STREQUAL "")
     fail("the stored inventory does not hold ${pattern}:\n${items}")

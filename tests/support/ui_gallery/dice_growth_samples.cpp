@@ -9,6 +9,7 @@
 #include "game/player/dice/dice_class.h"
 #include "game/player/dice/dice_info.h"
 #include "game/player/dice/dice_info_system.h"
+#include "game/progression/inventory/inventory_system.h"
 #include "game/screens/lobby/dice/dice_templates.h"
 #include "game/screens/lobby/dice/ui_dice_detail.h"
 #include "game/tables/tables.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr std::string_view kCubeNotOwned = "UiPrefab/Dice/Gallery/dice_detail_cube_not_owned.prefab";
 constexpr std::string_view kAbilityNotOwned = "UiPrefab/Dice/Gallery/dice_detail_ability_not_owned.prefab";
 constexpr std::string_view kRuneActive = "UiPrefab/Dice/Gallery/dice_detail_rune_active.prefab";
+constexpr std::string_view kRuneOtherSelected = "UiPrefab/Dice/Gallery/dice_detail_rune_other_selected.prefab";
 
 // Two kinds of the game's tables: the first owned (one dice at level 3, rank 3), the other not.
 DiceInfoSystem& GrowthKinds()
@@ -54,6 +56,34 @@ DiceInfo* Kind(bool owned)
     return nullptr;
 }
 
+// The player's items at their defaults with rune stones enough for the samples' activations.
+void HoldRuneStones()
+{
+    static InventorySystem inventory;
+    if (!InventorySystem::instance()) {
+        InventorySystem::Bind(&inventory);
+        std::string error;
+        (void)inventory.LoadJson("", &error);
+    }
+    if (InventorySystem::Stock("rune_stone") < 100)
+        (void)InventorySystem::Add("rune_stone", 100);
+}
+
+// The owned kind's first rune active, and the rune of that index selected.
+DiceInfo* RuneKind(std::size_t selected)
+{
+    DiceInfo* kind = Kind(true);
+    if (!kind || kind->RuneSys().Runes().size() <= selected)
+        return kind;
+    RuneSystem& runes = kind->RuneSys();
+    HoldRuneStones();
+    (void)runes.TrySelectRune(*runes.Runes().front());
+    if (!runes.Runes().front()->Activate())
+        (void)runes.TryRuneActivate();
+    (void)runes.TrySelectRune(*runes.Runes()[selected]);
+    return kind;
+}
+
 void ShowTab(engine::GameObject* root, DiceInfo* kind, ETabDiceDetailMenu menu)
 {
     auto* popup = root->GetComponent<UiDiceDetailPopup>();
@@ -74,19 +104,17 @@ std::vector<TemplateSample> DiceGrowthSamples()
         {kCubeNotOwned, [](engine::GameObject* root) { ShowTab(root, Kind(false), ETabDiceDetailMenu::DICE_CUBE); }},
         {kAbilityNotOwned,
          [](engine::GameObject* root) { ShowTab(root, Kind(false), ETabDiceDetailMenu::DICE_ABILITY); }},
-        {kRuneActive,
-         [](engine::GameObject* root) {
-             DiceInfo* kind = Kind(true);
-             if (kind && !kind->RuneSys().Runes().empty() && !kind->RuneSys().Runes().front()->Activate())
-                 (void)kind->RuneSys().TryRuneActivate();
-             ShowTab(root, kind, ETabDiceDetailMenu::DICE_RUNE);
-         }},
+        // The active rune selected, and the active rune beside a selected one: the four icon
+        // looks between them and the plain rune page.
+        {kRuneActive, [](engine::GameObject* root) { ShowTab(root, RuneKind(0), ETabDiceDetailMenu::DICE_RUNE); }},
+        {kRuneOtherSelected,
+         [](engine::GameObject* root) { ShowTab(root, RuneKind(1), ETabDiceDetailMenu::DICE_RUNE); }},
     };
 }
 
 void RegisterDiceGrowthGalleryTemplates()
 {
-    for (std::string_view address : {kCubeNotOwned, kAbilityNotOwned, kRuneActive})
+    for (std::string_view address : {kCubeNotOwned, kAbilityNotOwned, kRuneActive, kRuneOtherSelected})
         ui::RegisterTemplate(engine::AssetStore::Main(), std::string(address), DiceDetailPopupTemplate);
 }
 

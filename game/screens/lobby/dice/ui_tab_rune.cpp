@@ -14,6 +14,7 @@
 #include "game/tables/rows/row_dice_rune.h"
 #include "game/tables/tables.h"
 #include "game/ui/kit/ui_currency.h"
+#include "game/ui/ui_controller.h"
 
 namespace korvane {
 
@@ -51,6 +52,26 @@ void UiRuneIcon::RefreshUi()
                           : ERuneState::IDLE;
     if (engine::Animator* anim = _anim.Get())
         anim->SetFloat(kBlendState, static_cast<float>(static_cast<int>(_curState)));
+    ShowLook();
+}
+
+void UiRuneIcon::ShowLook()
+{
+    const bool selected = _curState == ERuneState::SELECT || _curState == ERuneState::SELECT_IN_ACTIVE;
+    const bool active = _curState == ERuneState::ACTIVE || _curState == ERuneState::SELECT_IN_ACTIVE;
+    if (engine::GameObject* frame = GoSelect.Get())
+        frame->SetActive(selected);
+    if (engine::GameObject* ring = GoActive.Get())
+        ring->SetActive(active);
+    if (engine::Image* image = ImgRune.Get()) {
+        engine::Color colour = RuneColor;
+        if (!active) {
+            colour.r *= InactiveBrightness;
+            colour.g *= InactiveBrightness;
+            colour.b *= InactiveBrightness;
+        }
+        image->SetColor(colour);
+    }
 }
 
 void UiRuneIcon::SetSelect(bool selected)
@@ -232,15 +253,29 @@ void UiTabViewDiceRune::OnTrySelectRune(Rune& rune)
 void UiTabViewDiceRune::OnClickActive()
 {
     if (RuneSystem* runes = Data().get()) {
-        (void)runes->TryRuneActivate();
+        TellShort(runes->TryRuneActivate());
         RefreshUi();
     }
 }
 
 void UiTabViewDiceRune::OnClickUpgrade()
 {
-    if (RuneSystem* runes = Data().get(); runes && runes->TryUpgradeRune())
+    RuneSystem* runes = Data().get();
+    if (!runes)
+        return;
+    const EResult result = runes->TryUpgradeRune();
+    if (result == EResult::SUCCESS)
         RefreshUi();
+    else
+        TellShort(result);
+}
+
+void UiTabViewDiceRune::TellShort(EResult result)
+{
+    if (result != EResult::FAIL_NOT_ENOUGH_CURRENCY)
+        return;
+    if (UiController* ui = UiController::instance())
+        ui->ShowToast(LocalizeController::ToLocalize(UiCurrencyCost::kNotEnoughKey), false);
 }
 
 } // namespace korvane
