@@ -7,6 +7,7 @@
 #include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/random/random.h"
 #include "engine/runtime/time.h"
 #include "engine/tween/tween_manager.h"
@@ -184,6 +185,10 @@ void UiDiceAbilityCellView::Shake(float amount)
 
 void UiDiceAbilityCellView::Update()
 {
+    // R on a keyboard replays the run towards the slot's own ability, without a callback; a
+    // re-roll's run is left to end, or its result would never be applied.
+    if (!_pendingAnim && _ability && _ability->Active() && engine::Input::GetKeyDown(engine::EKeyCode::R))
+        ChangeAbilityProgress(*_ability, {});
     if (!_running)
         return;
     const int count = static_cast<int>(_entryList.size());

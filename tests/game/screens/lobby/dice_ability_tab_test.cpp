@@ -8,6 +8,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input_driver.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/ui/image.h"
 #include "game/player/dice/dice_class.h"
@@ -145,6 +146,37 @@ TEST_F(DiceAbilityTabTest, ClosingThePageDuringTheRunAppliesTheNewAbilitiesAtOnc
     EXPECT_EQ(finalized, 1);
     EXPECT_FALSE(page->AbilityCellViews[1]->PendingAnim());
     runner->Step(200);
+    EXPECT_EQ(finalized, 1);
+}
+
+TEST_F(DiceAbilityTabTest, TheRKeyReplaysARunOnItsOwnButLeavesAReRollsRunAlone)
+{
+    DiceInfo& kind = Royal(3);
+    GiveStock("gold", 1'000'000);
+    UiTabViewDiceAbility* page = AbilityPage(kind);
+    ASSERT_NE(page, nullptr);
+    int finalized = 0;
+    engine::ScopedConnection counted = kind.AbilitySys().onUpdated.Add([&finalized](AbilitySystem&) { ++finalized; });
+    UiDiceAbilityCellView& slot = *page->AbilityCellViews[0];
+    const std::string value = kind.AbilitySys().Abilities()[0].ValueStr();
+
+    engine::InputDriver::Key(engine::EKeyCode::R);
+    runner->Step();
+    ASSERT_TRUE(slot.PendingAnim());
+    EXPECT_EQ(slot.Entries().back(), kind.AbilitySys().Abilities()[0].Row());
+    EXPECT_EQ(page->PendingCount(), 0u);
+    runner->StepUntil([&slot] { return !slot.PendingAnim(); }, 3000);
+    EXPECT_FALSE(slot.PendingAnim());
+    EXPECT_EQ(slot.txtValue->Text(), value);
+    EXPECT_EQ(finalized, 0);
+
+    page->OnClickChangeAbility();
+    const std::vector<const Vessa::RowDiceAbility*> run = slot.Entries();
+    runner->Step();
+    engine::InputDriver::Key(engine::EKeyCode::R);
+    runner->Step();
+    EXPECT_EQ(slot.Entries(), run);
+    runner->StepUntil([page] { return page->PendingCount() == 0; }, 3000);
     EXPECT_EQ(finalized, 1);
 }
 
