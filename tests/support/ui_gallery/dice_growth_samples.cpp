@@ -6,12 +6,15 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 #include "game/player/dice/dice_class.h"
 #include "game/player/dice/dice_info.h"
 #include "game/player/dice/dice_info_system.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/screens/lobby/dice/dice_templates.h"
 #include "game/screens/lobby/dice/ui_dice_detail.h"
+#include "game/screens/lobby/dice/ui_tab_cube_gauge.h"
+#include "game/services/palette/game_palette.h"
 #include "game/tables/tables.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/kit/ui_tab.h"
@@ -109,6 +112,24 @@ std::vector<TemplateSample> DiceGrowthSamples()
         {kRuneActive, [](engine::GameObject* root) { ShowTab(root, RuneKind(0), ETabDiceDetailMenu::DICE_RUNE); }},
         {kRuneOtherSelected,
          [](engine::GameObject* root) { ShowTab(root, RuneKind(1), ETabDiceDetailMenu::DICE_RUNE); }},
+        // A side's bonus gauge six steps into a threshold of ten.
+        {cube_address::kBonusGauge,
+         [](engine::GameObject* root) {
+             auto* gauge = root->GetComponent<UiCubeBonusGauge>();
+             if (!gauge)
+                 return;
+             const CubeStatColor* palette = GamePalette::GetCubeStatColor(EStat::POWER);
+             CubeStatColor colour; // without a palette entry
+             colour.ActiveColor = {1.0f, 0.55f, 0.2f, 1.0f};
+             colour.InactiveColor = {0.25f, 0.25f, 0.3f, 1.0f};
+             if (palette)
+                 colour = *palette;
+             gauge->RefreshUi(EStat::POWER, colour, 6, 10, 0.1);
+             // The picture is taken at once: the parts as the fill leaves them.
+             for (std::size_t i = 0; i < gauge->Parts().size(); ++i)
+                 if (engine::Image* image = gauge->Parts()[i]->ImgPart.Get())
+                     image->SetColor(i < 6 ? colour.ActiveColor : colour.InactiveColor);
+         }},
     };
 }
 
