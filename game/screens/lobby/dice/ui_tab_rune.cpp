@@ -6,6 +6,7 @@
 #include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/material.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
 #include "game/player/dice/dice_info.h"
@@ -92,9 +93,24 @@ void UiRuneIcon::OnReleaseFromPool() { GetGameObject()->SetActive(false); }
 
 // --- UiRuneFx ----------------------------------------------------------------------------------------
 
+engine::Material* UiRuneFx::Glow()
+{
+    engine::Image* icon = IconRune.Get();
+    engine::Material* glow = icon ? icon->MaterialInstance() : nullptr;
+    if (glow && !m_glowSet) {
+        m_glowSet = true;
+        glow->SetFloat(engine::Shader::PropertyToID(kPower), GlowPower);
+        glow->SetFloat(engine::Shader::PropertyToID(kNoiseScale), NoiseScale);
+        glow->SetVector(engine::Shader::PropertyToID(kNoiseSpeed), m_noiseSpeed);
+    }
+    return glow;
+}
+
 void UiRuneFx::SetState(const std::string& sprite, bool active)
 {
     m_noiseSpeed = active ? engine::Vector4{NoiseSpeed.x, NoiseSpeed.y, 0.0f, 0.0f} : engine::Vector4{0, 0, 0, 0};
+    if (engine::Material* glow = Glow())
+        glow->SetVector(engine::Shader::PropertyToID(kNoiseSpeed), m_noiseSpeed);
     engine::Image* icon = IconRune.Get();
     if (!icon)
         return;

@@ -21,6 +21,7 @@ class Animator;
 class AssetStore;
 class GameObject;
 class Image;
+class Material;
 class Transform;
 } // namespace engine
 
@@ -90,12 +91,23 @@ public:
     float GlowPower = 5.0f;
     float NoiseScale = 5.0f;
 
+    static constexpr std::string_view kPower = "_Power";
+    static constexpr std::string_view kNoiseScale = "_NoiseScale";
+    static constexpr std::string_view kNoiseSpeed = "_NoiseSpeed";
+
     void SetState(const std::string& sprite, bool active);
     // The glow's scroll speed as last set: NoiseSpeed while active, zero otherwise.
     engine::Vector4 CurrentNoiseSpeed() const { return m_noiseSpeed; }
+    // The picture's own material, set up with the glow's values (still) on first use; none
+    // without a picture.
+    engine::Material* Glow();
+
+protected:
+    void Start() override { (void)Glow(); }
 
 private:
     engine::Vector4 m_noiseSpeed{0.0f, 0.0f, 0.0f, 0.0f};
+    bool m_glowSet = false;
     engine::Tween m_tween;
 };
 

@@ -10,6 +10,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
+#include "engine/render/material.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/ui/image.h"
 #include "game/player/dice/dice_class.h"
@@ -78,12 +79,16 @@ TEST_F(DiceRuneTabTest, SelectingAndActivatingARuneMovesTheIconStates)
     EXPECT_FALSE(page->BtnActive->isActivate);
     EXPECT_TRUE(page->BtnUpgrade->GetGameObject()->ActiveSelf());
     EXPECT_EQ(page->RuneFx->CurrentNoiseSpeed().y, page->RuneFx->NoiseSpeed.y);
+    ASSERT_NE(page->RuneFx->Glow(), nullptr);
+    EXPECT_EQ(page->RuneFx->Glow()->GetVector(UiRuneFx::kNoiseSpeed).y, page->RuneFx->NoiseSpeed.y);
+    EXPECT_EQ(page->RuneFx->Glow()->GetFloat(UiRuneFx::kPower), page->RuneFx->GlowPower);
     EXPECT_EQ(page->RuneFx->IconRune->Sprite(), "rune_b_1_on");
     page->Icons()[0]->OnClick();
     EXPECT_EQ(States(*page), (std::vector<ERuneState>{ERuneState::SELECT, ERuneState::ACTIVE}));
     EXPECT_TRUE(page->BtnActive->isActivate);
     EXPECT_FALSE(page->BtnUpgrade->GetGameObject()->ActiveSelf());
     EXPECT_EQ(page->RuneFx->CurrentNoiseSpeed().y, 0.0f);
+    EXPECT_EQ(page->RuneFx->Glow()->GetVector(UiRuneFx::kNoiseSpeed).y, 0.0f);
 
     page->OnClickActive();
     EXPECT_EQ(States(*page), (std::vector<ERuneState>{ERuneState::SELECT_IN_ACTIVE, ERuneState::IDLE}));
