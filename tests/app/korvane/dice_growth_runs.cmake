@@ -40,8 +40,9 @@ endif()
 foreach(line "viewDICE_CUBE shown \"+0\" \"+0\" \"+1\" \"3/11\" \"Roll\" \"1/5\" \"Reset\" \"70\""
              "11.02  viewRoot/txtStepProgress \"4/11\"" "12.02  viewRoot/txtStepProgress \"5/11\""
              "12.02  uiRollCost/txtValue \"1/3\"" "14.02  txtCost/txtValue \"520/50K\"" "txtAnimValue shown \"- 520\""
-             "goActive/txtValue \"???\"" "statHPLine/statHP \"1792\"" "viewDICE_RUNE shown \"Rune of Bulk\""
-             "21.02  btnUpgrade shown \"Upgrade\"" "22.02  viewRoot/txtAbilities \"Projectile size +20%")
+             "goActive/txtValue \"???\"" "statHPLine/statHP \"1792\"" "viewDICE_RUNE shown \"Rune of Bulk\" \"Projectile size +10%\n\" \"5\" \"Activate\""
+             "21.02  btnUpgrade shown \"Upgrade\"" "21.02  ui_currency/txtValue \"20\""
+             "22.02  viewRoot/txtAbilities \"Projectile size +20%" "22.02  ui_currency/txtValue \"45\"")
   expect_line("${out}" "${line}")
 endforeach()
 # The stats follow the re-roll only once its run has landed, well after the click at 15 s.
