@@ -81,13 +81,16 @@ foreach(pattern "\"Key\":\"cube_coin\",\"Amount\":3" "\"Key\":\"gold\",\"Amount\
   endif()
 endforeach()
 
-# A second start: the pages show what was saved, and the stage places Mordan with the popup's HP.
+# A second start: the pages show what was saved, a third rune step takes 45 of the 75 stones left
+# and a fourth (80) is refused with a toast, and the stage places Mordan with the popup's HP.
 file(WRITE "${WORK}/second.txt" "press 3:goTouchScreen
 press 6:tabDICE
 press 7:tapDice_dice_mordan
 press 8:tabDICE_CUBE
 press 9:tabDICE_ABILITY
 press 10:tabDICE_RUNE
+press 10.4:viewDICE_RUNE/viewRoot/btnUpgrade
+press 10.7:viewDICE_RUNE/viewRoot/btnUpgrade
 press 11:dice_detail_info_popup/btnBack
 press 12:tabHOME
 press 14:btnPlay
@@ -103,7 +106,20 @@ endif()
 foreach(line "dice_detail_info_popup shown \"Mordan\" \"Rare\" \"3\" \"0/7\" \"<\" \">\" \"HP\" \"1792\" \"Power\" \"46\" \"Armor\" \"78\""
              "viewDICE_CUBE shown \"+0\" \"+0\" \"+1\" \"5/11\" \"Roll\" \"1/3\""
              "viewDICE_ABILITY shown \"Rare\" \"5%\" \"Lock\" \"Rare\" \"3%\" \"Lock\" \"5 Rank\" \"7 Rank\""
-             "viewDICE_RUNE shown \"Rune of Bulk\" \"Projectile size +20%" "scene InGame"
+             "viewDICE_RUNE shown \"Rune of Bulk\" \"Projectile size +20%" "10.42  ui_currency/txtValue \"80\""
+             "10.72  toast_popup shown \"Not enough currency.\"" "scene InGame"
              "units dice_mordan@3,1 lv 1 hp 1792")
   expect_line("${out}" "${line}")
 endforeach()
+
+# The third step is stored with the stones it took; the refused one took none.
+file(READ "${WORK}/store/prefs.json" store)
+string(JSON items GET "${store}" Inventory)
+string(FIND "${items}" "\"Key\":\"rune_stone\",\"Amount\":30" at)
+if(at EQUAL -1)
+  fail("the stored inventory does not hold 30 rune stones:\n${items}")
+endif()
+string(FIND "${store}" "rune_bulk_mordan_3" at)
+if(at EQUAL -1)
+  fail("the store does not hold the bulk rune at level 3:\n${store}")
+endif()
