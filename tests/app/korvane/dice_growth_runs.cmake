@@ -23,7 +23,7 @@ press 10:tabDICE_CUBE
 press 11:viewDICE_CUBE/viewRoot/btnCubeRoll
 press 12:viewDICE_CUBE/viewRoot/btnCubeRoll
 press 13:tabDICE_ABILITY
-press 14:viewDICE_ABILITY/viewRoot/ability0/panelBody/goActive/btnLock
+press 14:viewDICE_ABILITY/viewRoot/ability0/panelBody/goActive/btnLock0
 press 15:viewDICE_ABILITY/viewRoot/btnRoll
 press 20:tabDICE_RUNE
 press 21:viewDICE_RUNE/viewRoot/btnActive

@@ -1,5 +1,6 @@
 #include "tests/support/ui_gallery/dice_growth_samples.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "game/progression/inventory/inventory_system.h"
 #include "game/screens/lobby/dice/dice_templates.h"
 #include "game/screens/lobby/dice/ui_dice_detail.h"
+#include "game/screens/lobby/dice/ui_tab_ability.h"
 #include "game/screens/lobby/dice/ui_tab_cube_gauge.h"
 #include "game/services/palette/game_palette.h"
 #include "game/tables/tables.h"
@@ -27,6 +29,7 @@ constexpr std::string_view kCubeNotOwned = "UiPrefab/Dice/Gallery/dice_detail_cu
 constexpr std::string_view kAbilityNotOwned = "UiPrefab/Dice/Gallery/dice_detail_ability_not_owned.prefab";
 constexpr std::string_view kRuneActive = "UiPrefab/Dice/Gallery/dice_detail_rune_active.prefab";
 constexpr std::string_view kRuneOtherSelected = "UiPrefab/Dice/Gallery/dice_detail_rune_other_selected.prefab";
+constexpr std::string_view kAbilityRolling = "UiPrefab/Dice/Gallery/dice_detail_ability_rolling.prefab";
 
 // Two kinds of the game's tables: the first owned (one dice at level 3, rank 3), the other not.
 DiceInfoSystem& GrowthKinds()
@@ -59,8 +62,8 @@ DiceInfo* Kind(bool owned)
     return nullptr;
 }
 
-// The player's items at their defaults with rune stones enough for the samples' activations.
-void HoldRuneStones()
+// The player's items at their defaults, with at least amount of the key.
+void HoldStock(std::string_view key, std::int64_t amount)
 {
     static InventorySystem inventory;
     if (!InventorySystem::instance()) {
@@ -68,8 +71,8 @@ void HoldRuneStones()
         std::string error;
         (void)inventory.LoadJson("", &error);
     }
-    if (InventorySystem::Stock("rune_stone") < 100)
-        (void)InventorySystem::Add("rune_stone", 100);
+    if (const std::int64_t stock = InventorySystem::Stock(key); stock < amount)
+        (void)InventorySystem::Add(key, amount - stock);
 }
 
 // The owned kind's first rune active, and the rune of that index selected.
@@ -79,7 +82,7 @@ DiceInfo* RuneKind(std::size_t selected)
     if (!kind || kind->RuneSys().Runes().size() <= selected)
         return kind;
     RuneSystem& runes = kind->RuneSys();
-    HoldRuneStones();
+    HoldStock("rune_stone", 100);
     (void)runes.TrySelectRune(*runes.Runes().front());
     if (!runes.Runes().front()->Activate())
         (void)runes.TryRuneActivate();
@@ -112,6 +115,23 @@ std::vector<TemplateSample> DiceGrowthSamples()
         {kRuneActive, [](engine::GameObject* root) { ShowTab(root, RuneKind(0), ETabDiceDetailMenu::DICE_RUNE); }},
         {kRuneOtherSelected,
          [](engine::GameObject* root) { ShowTab(root, RuneKind(1), ETabDiceDetailMenu::DICE_RUNE); }},
+        // A re-roll half a second into its runs: icons on their way down, the values unknown.
+        {kAbilityRolling,
+         [](engine::GameObject* root) {
+             DiceInfo* kind = Kind(true);
+             ShowTab(root, kind, ETabDiceDetailMenu::DICE_ABILITY);
+             auto* popup = root->GetComponent<UiDiceDetailPopup>();
+             UiTab* tab = popup && popup->TabGroup ? popup->TabGroup->GetTab("DICE_ABILITY") : nullptr;
+             auto* page = tab ? dynamic_cast<UiTabViewDiceAbility*>(tab->view.Get()) : nullptr;
+             if (!kind || !page)
+                 return;
+             HoldStock("gold", kind->AbilitySys().CostChangeAbility().Value());
+             page->OnClickChangeAbility();
+             for (int frame = 0; frame < 30; ++frame)
+                 for (const auto& slot : page->AbilityCellViews)
+                     if (slot && slot->PendingAnim())
+                         slot->AdvanceRun(1.0f / 60.0f);
+         }},
         // A side's bonus gauge six steps into a threshold of ten.
         {cube_address::kBonusGauge,
          [](engine::GameObject* root) {
@@ -135,7 +155,7 @@ std::vector<TemplateSample> DiceGrowthSamples()
 
 void RegisterDiceGrowthGalleryTemplates()
 {
-    for (std::string_view address : {kCubeNotOwned, kAbilityNotOwned, kRuneActive, kRuneOtherSelected})
+    for (std::string_view address : {kCubeNotOwned, kAbilityNotOwned, kRuneActive, kRuneOtherSelected, kAbilityRolling})
         ui::RegisterTemplate(engine::AssetStore::Main(), std::string(address), DiceDetailPopupTemplate);
 }
 

@@ -114,6 +114,14 @@ TEST_F(DiceAbilityTabTest, AReRollAppliesOnceEverySlotHasLandedAndTheButtonWaits
     EXPECT_FALSE(page->AbilityCellViews[0]->PendingAnim());
     EXPECT_TRUE(page->AbilityCellViews[1]->PendingAnim());
     EXPECT_FALSE(page->BtnRoll->TargetGraphic()->RaycastTarget());
+    // The running slot shows its scrolling copies in place of its icon; the locked one rests.
+    const auto scrolling = [](const UiDiceAbilityCellView& slot) {
+        return !slot.iconStat->GetGameObject()->ActiveSelf() && slot.IconStatBlurred[0]->GetColor().a == 1.0f &&
+            slot.IconStatBlurred[1]->GetColor().a == 1.0f;
+    };
+    EXPECT_TRUE(scrolling(*page->AbilityCellViews[1]));
+    EXPECT_TRUE(page->AbilityCellViews[0]->iconStat->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(page->AbilityCellViews[0]->IconStatBlurred[0]->GetColor().a, 0.0f);
     // A second click while the run lasts is not a second re-roll.
     const std::int64_t gold = DiceWallet::Stock("gold");
     page->OnClickChangeAbility();
@@ -128,6 +136,9 @@ TEST_F(DiceAbilityTabTest, AReRollAppliesOnceEverySlotHasLandedAndTheButtonWaits
     EXPECT_EQ(finalized, 1);
     EXPECT_TRUE(page->BtnRoll->TargetGraphic()->RaycastTarget());
     EXPECT_EQ(page->AbilityCellViews[1]->txtValue->Text(), kind.AbilitySys().Abilities()[1].ValueStr());
+    runner->Step(20); // the landing tween
+    EXPECT_TRUE(page->AbilityCellViews[1]->iconStat->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(page->AbilityCellViews[1]->IconStatBlurred[0]->GetColor().a, 0.0f);
 }
 
 TEST_F(DiceAbilityTabTest, ClosingThePageDuringTheRunAppliesTheNewAbilitiesAtOnce)
