@@ -1,7 +1,11 @@
 #include "game/player/dice/rune_system.h"
 
+#include <cstdint>
+#include <map>
+
 #include "engine/log/log.h"
 #include "game/player/dice/dice_info.h"
+#include "game/player/dice/dice_wallet.h"
 #include "game/tables/tables.h"
 
 namespace korvane {
@@ -17,17 +21,23 @@ void Rune::SetActivate(bool activate)
         Upgrade();
 }
 
-bool Rune::Upgrade()
+const Vessa::RowDiceRune* Rune::NextRow() const
 {
     if (IsMaxLevel() || m_row->Key.empty())
-        return false;
+        return nullptr;
     const std::string next = m_row->Key.substr(0, m_row->Key.size() - 1) + std::to_string(m_level + 1);
     const Vessa::RowDiceRune* row = Vessa::Tables::DiceRune().Get(next);
-    if (!row) {
+    if (!row)
         engine::Log::Warning("rune \"" + m_row->Key + "\": the next level's row \"" + next +
                              "\" is missing; it is not upgraded");
+    return row;
+}
+
+bool Rune::Upgrade()
+{
+    const Vessa::RowDiceRune* row = NextRow();
+    if (!row)
         return false;
-    }
     ++m_level;
     m_row = row;
     return true;
@@ -112,28 +122,71 @@ bool RuneSystem::TrySelectRune(Rune& rune)
     return true;
 }
 
-bool RuneSystem::TryUpgradeRune()
+namespace {
+
+// The row's costs summed by key (a key named twice is held once for both); non-positive ones
+// cost nothing.
+std::map<std::string, std::int64_t, std::less<>> CostsByKey(const Vessa::RowDiceRune& row)
 {
-    Rune* rune = Selected();
-    if (!rune || !rune->Upgrade())
-        return false;
-    onRuneUpgraded.Invoke(*rune);
-    m_info->SaveSystem();
+    std::map<std::string, std::int64_t, std::less<>> costs;
+    for (std::size_t i = 0; i < row.CostTypes.size() && i < row.CostValues.size(); ++i)
+        if (row.CostValues[i] > 0)
+            costs[row.CostTypes[i]] += row.CostValues[i];
+    return costs;
+}
+
+} // namespace
+
+bool RuneSystem::CanPay(const Vessa::RowDiceRune& row)
+{
+    for (const auto& [key, cost] : CostsByKey(row))
+        if (!DiceWallet::Enough(key, cost))
+            return false;
     return true;
 }
 
-bool RuneSystem::TryRuneActivate()
+EResult RuneSystem::Pay(const Vessa::RowDiceRune& row)
+{
+    if (!CanPay(row))
+        return EResult::FAIL_NOT_ENOUGH_CURRENCY;
+    for (const auto& [key, cost] : CostsByKey(row))
+        if (DiceWallet::Pay(key, cost) != EResult::SUCCESS)
+            // Checked just above on the same stock: only a broken inventory gets here.
+            engine::Log::Error("rune cost " + std::to_string(cost) + " of \"" + key +
+                               "\" was not paid after its check");
+    return EResult::SUCCESS;
+}
+
+EResult RuneSystem::TryUpgradeRune()
+{
+    Rune* rune = Selected();
+    if (!rune || !rune->NextRow())
+        return EResult::FAILURE;
+    if (const EResult paid = Pay(*rune->Row()); paid != EResult::SUCCESS)
+        return paid;
+    (void)rune->Upgrade();
+    onRuneUpgraded.Invoke(*rune);
+    m_info->SaveSystem();
+    return EResult::SUCCESS;
+}
+
+EResult RuneSystem::TryRuneActivate()
 {
     Rune* selected = Selected();
     if (!selected)
-        return false;
+        return EResult::FAILURE;
+    // The first activation is the step to level 1, paid like any other; a rune without that
+    // level's row is activated at level 0 for nothing.
+    if (selected->Level() == 0 && selected->NextRow())
+        if (const EResult paid = Pay(*selected->Row()); paid != EResult::SUCCESS)
+            return paid;
     for (const auto& rune : m_runes) {
         if (rune.get() != selected)
             rune->SetActivate(false);
     }
     selected->SetActivate(true);
     m_info->SaveSystem();
-    return true;
+    return EResult::SUCCESS;
 }
 
 } // namespace korvane

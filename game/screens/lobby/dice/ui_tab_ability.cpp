@@ -7,6 +7,7 @@
 #include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/random/random.h"
 #include "engine/runtime/time.h"
 #include "engine/tween/tween_manager.h"
@@ -102,6 +103,8 @@ void UiDiceAbilityCellView::RefreshUi(DiceAbility& ability)
     const Vessa::RowDiceAbility* row = ability.Row();
     if (row)
         ShowStatIcon(iconStat.Get(), row->StatType);
+    if (!_running)
+        ShowScrolling(false);
     if (UiButton* lock = btnLock.Get())
         lock->SetActivate(ability.Lock());
     if (active && row) {
@@ -160,6 +163,26 @@ void UiDiceAbilityCellView::ChangeAbilityProgress(DiceAbility& newAbility, Finis
     _carrier = -1;
     _wrapY = _iconOrigins[0].y - _iconHeight;
     _running = true;
+    // The copies take the icon's place: the one at rest shows the ability that rolls away.
+    for (std::size_t i = 0; i < IconStatBlurred.size(); ++i) {
+        if (engine::RectTransform* icon = Blurred(i))
+            icon->SetAnchoredPosition(_iconOrigins[i]);
+        if (const Vessa::RowDiceAbility* shown = _ability ? _ability->Row() : nullptr)
+            ShowStatIcon(IconStatBlurred[i].Get(), shown->StatType);
+    }
+    ShowScrolling(true);
+}
+
+void UiDiceAbilityCellView::ShowScrolling(bool scrolling)
+{
+    if (engine::Image* icon = iconStat.Get())
+        icon->GetGameObject()->SetActive(!scrolling);
+    for (const auto& blurred : IconStatBlurred)
+        if (engine::Image* icon = blurred.Get()) {
+            engine::Color colour = icon->GetColor();
+            colour.a = scrolling ? 1.0f : 0.0f;
+            icon->SetColor(colour);
+        }
 }
 
 void UiDiceAbilityCellView::Shake(float amount)
@@ -184,6 +207,15 @@ void UiDiceAbilityCellView::Shake(float amount)
 
 void UiDiceAbilityCellView::Update()
 {
+    // R on a keyboard replays the run towards the slot's own ability, without a callback; a
+    // re-roll's run is left to end, or its result would never be applied.
+    if (!_pendingAnim && _ability && _ability->Active() && engine::Input::GetKeyDown(engine::EKeyCode::R))
+        ChangeAbilityProgress(*_ability, {});
+    AdvanceRun(engine::Time::SmoothDeltaTime());
+}
+
+void UiDiceAbilityCellView::AdvanceRun(float seconds)
+{
     if (!_running)
         return;
     const int count = static_cast<int>(_entryList.size());
@@ -205,7 +237,7 @@ void UiDiceAbilityCellView::Update()
         if (!icon)
             continue;
         engine::Vector2 pos = icon->AnchoredPosition();
-        pos.y -= engine::Time::SmoothDeltaTime() * _vScrollSpeed;
+        pos.y -= seconds * _vScrollSpeed;
         if (_carrier < 0 && pos.y <= _wrapY) {
             if (const Vessa::RowDiceAbility* entry = _entryList[static_cast<std::size_t>(_entryIndex)])
                 ShowStatIcon(IconStatBlurred[i].Get(), entry->StatType);
@@ -262,6 +294,7 @@ void UiDiceAbilityCellView::StopRun()
     _running = false;
     _pendingAnim = false;
     _callback = {};
+    ShowScrolling(false);
 }
 
 void UiDiceAbilityCellView::OnDisable()

@@ -71,6 +71,9 @@ public:
     void Initialize(DiceAbility& ability);
     void RefreshUi(DiceAbility& ability);
     void ChangeAbilityProgress(DiceAbility& newAbility, FinishCallback callback);
+    // One frame of a running run, the icons moving for seconds (the frame loop passes the
+    // smoothed frame time).
+    void AdvanceRun(float seconds);
     void OnToggleLock();
 
     DiceAbility* Shown() const { return _ability; }
@@ -92,6 +95,8 @@ private:
     void Listen(DiceAbility* ability);
     void Shake(float amount);
     void StopRun();
+    // During a run the scrolling copies show in place of the icon; at rest only the icon.
+    void ShowScrolling(bool scrolling);
     engine::RectTransform* Blurred(std::size_t index) const;
 
     DiceAbility* _ability = nullptr;

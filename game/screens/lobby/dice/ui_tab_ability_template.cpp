@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "game/screens/lobby/dice/ui_tab_ability.h"
 #include "game/services/media/localizer.h"
@@ -33,51 +34,58 @@ ui::Node LocText(std::string name, std::string key, float font)
 ui::Node AbilitySlot(int index, float y)
 {
     const engine::Vector2 iconAnchor{0.07f, 0.5f};
+    // Each slot's lock has a name of its own, so that a touch by name finds one.
+    const std::string lockName = "btnLock" + std::to_string(index);
     return ui::Rect(
                "ability" + std::to_string(index),
-               {ui::Rect(
-                    "panelBody",
-                    {
-                        ui::Image("imgFrame").Stretch().Color({0.18f, 0.2f, 0.28f, 1.0f}).Raycast(false),
-                        ui::Rect("goActive",
-                                 {
-                                     ui::Image("iconStat").Anchor(iconAnchor).Size({kIcon, kIcon}).Raycast(false),
-                                     // The copies that scroll through the slot during a re-roll: the
-                                     // main one over the icon, the other one icon higher.
-                                     ui::Image("iconBlurMain")
-                                         .Anchor(iconAnchor)
-                                         .Size({kIcon, kIcon})
-                                         .Color({1.0f, 1.0f, 1.0f, 0.0f})
-                                         .Raycast(false)
-                                         .With<UiLiesOver>(),
-                                     ui::Image("iconBlurSub")
-                                         .Anchor({iconAnchor.x, iconAnchor.y + kIcon / kSlotHeight})
-                                         .Size({kIcon, kIcon})
-                                         .Color({1.0f, 1.0f, 1.0f, 0.0f})
-                                         .Raycast(false)
-                                         .With<UiLiesOver>(),
-                                     ui::Text("txtTier")
-                                         .Font(kFont)
-                                         .Anchor({0.3f, 0.5f})
-                                         .Size({260.0f, 60.0f})
-                                         .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                                     ui::Text("txtValue")
-                                         .Font(kFont)
-                                         .Anchor({0.6f, 0.5f})
-                                         .Size({260.0f, 60.0f})
-                                         .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                                     ui::Button("btnLock").Label("Lock").Anchor({0.9f, 0.5f}).Size({150.0f, 80.0f}),
-                                 })
-                            .Stretch(),
-                        ui::Rect("goInactive",
-                                 {ui::Text("txtActiveCondition")
-                                      .Font(kFont)
-                                      .Anchor({0.5f, 0.5f})
-                                      .Size({600.0f, 60.0f})
-                                      .Align(engine::ETextAnchor::MIDDLE_CENTER)})
-                            .Stretch()
-                            .With<UiLiesOver>(),
-                    })
+               {ui::Rect("panelBody",
+                         {
+                             ui::Image("imgFrame").Stretch().Color({0.18f, 0.2f, 0.28f, 1.0f}).Raycast(false),
+                             ui::Rect("goActive",
+                                      {
+                                          // The icon's window: during a re-roll the two copies scroll
+                                          // through it, the main one over the icon at rest and the
+                                          // other one icon higher; what leaves the window is cut off.
+                                          ui::Rect("iconWindow",
+                                                   {
+                                                       ui::Image("iconStat").Stretch().Raycast(false),
+                                                       ui::Image("iconBlurMain")
+                                                           .Anchor({0.5f, 0.5f})
+                                                           .Size({kIcon, kIcon})
+                                                           .Color({1.0f, 1.0f, 1.0f, 0.0f})
+                                                           .Raycast(false),
+                                                       ui::Image("iconBlurSub")
+                                                           .Anchor({0.5f, 0.5f})
+                                                           .Position({0.0f, kIcon})
+                                                           .Size({kIcon, kIcon})
+                                                           .Color({1.0f, 1.0f, 1.0f, 0.0f})
+                                                           .Raycast(false),
+                                                   })
+                                              .Anchor(iconAnchor)
+                                              .Size({kIcon, kIcon})
+                                              .With<engine::RectMask2D>(),
+                                          ui::Text("txtTier")
+                                              .Font(kFont)
+                                              .Anchor({0.3f, 0.5f})
+                                              .Size({260.0f, 60.0f})
+                                              .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                                          ui::Text("txtValue")
+                                              .Font(kFont)
+                                              .Anchor({0.6f, 0.5f})
+                                              .Size({260.0f, 60.0f})
+                                              .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                                          ui::Button(lockName).Label("Lock").Anchor({0.9f, 0.5f}).Size({150.0f, 80.0f}),
+                                      })
+                                 .Stretch(),
+                             ui::Rect("goInactive",
+                                      {ui::Text("txtActiveCondition")
+                                           .Font(kFont)
+                                           .Anchor({0.5f, 0.5f})
+                                           .Size({600.0f, 60.0f})
+                                           .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                                 .Stretch()
+                                 .With<UiLiesOver>(),
+                         })
                     .Stretch()})
         .Anchor({0.5f, y})
         .Size({1000.0f, kSlotHeight})
@@ -85,11 +93,11 @@ ui::Node AbilitySlot(int index, float y)
             {{"panelBody", &UiDiceAbilityCellView::PanelBody},
              {"panelBody/goActive", &UiDiceAbilityCellView::goActive},
              {"panelBody/goInactive", &UiDiceAbilityCellView::goInactive},
-             {"panelBody/goActive/iconStat", &UiDiceAbilityCellView::iconStat},
+             {"panelBody/goActive/iconWindow/iconStat", &UiDiceAbilityCellView::iconStat},
              {"panelBody/goActive/txtTier", &UiDiceAbilityCellView::txtTier},
              {"panelBody/goActive/txtValue", &UiDiceAbilityCellView::txtValue},
              {"panelBody/goInactive/txtActiveCondition", &UiDiceAbilityCellView::txtActiveCondition},
-             {"panelBody/goActive/btnLock", &UiDiceAbilityCellView::btnLock}},
+             {"panelBody/goActive/" + lockName, &UiDiceAbilityCellView::btnLock}},
             [](UiDiceAbilityCellView& slot) {
                 // The lock answers in both looks: its look says whether the slot is locked.
                 if (UiButton* lock = slot.btnLock.Get())
@@ -97,10 +105,10 @@ ui::Node AbilitySlot(int index, float y)
                 engine::Transform* root = slot.GetTransform();
                 const std::array<const char*, 2> names = {"iconBlurMain", "iconBlurSub"};
                 for (std::size_t i = 0; i < names.size(); ++i)
-                    if (engine::Transform* icon = root->Find(std::string("panelBody/goActive/") + names[i]))
+                    if (engine::Transform* icon = root->Find(std::string("panelBody/goActive/iconWindow/") + names[i]))
                         slot.IconStatBlurred[i] = icon->GetGameObject()->GetComponent<engine::Image>();
             })
-        .OnClick("panelBody/goActive/btnLock", &UiDiceAbilityCellView::OnToggleLock);
+        .OnClick("panelBody/goActive/" + lockName, &UiDiceAbilityCellView::OnToggleLock);
 }
 
 ui::Node UniqueSlot(float y)

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/screens/lobby/dice/ui_tab_cube.h"
+#include "game/screens/lobby/dice/ui_tab_cube_gauge.h"
 #include "game/screens/widgets/ui_stat_text.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
@@ -163,6 +164,7 @@ ui::Node CubeTabView(const std::string& name)
 void RegisterCubeTabTemplates(engine::AssetStore& store)
 {
     ui::RegisterTemplate(store, std::string(cube_address::kResetPopup), ResetPopupTemplate);
+    RegisterCubeGaugeTemplates(store);
 }
 
 } // namespace korvane

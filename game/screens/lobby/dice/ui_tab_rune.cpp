@@ -6,6 +6,7 @@
 #include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/material.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
 #include "game/player/dice/dice_info.h"
@@ -14,6 +15,7 @@
 #include "game/tables/rows/row_dice_rune.h"
 #include "game/tables/tables.h"
 #include "game/ui/kit/ui_currency.h"
+#include "game/ui/ui_controller.h"
 
 namespace korvane {
 
@@ -51,6 +53,26 @@ void UiRuneIcon::RefreshUi()
                           : ERuneState::IDLE;
     if (engine::Animator* anim = _anim.Get())
         anim->SetFloat(kBlendState, static_cast<float>(static_cast<int>(_curState)));
+    ShowLook();
+}
+
+void UiRuneIcon::ShowLook()
+{
+    const bool selected = _curState == ERuneState::SELECT || _curState == ERuneState::SELECT_IN_ACTIVE;
+    const bool active = _curState == ERuneState::ACTIVE || _curState == ERuneState::SELECT_IN_ACTIVE;
+    if (engine::GameObject* frame = GoSelect.Get())
+        frame->SetActive(selected);
+    if (engine::GameObject* ring = GoActive.Get())
+        ring->SetActive(active);
+    if (engine::Image* image = ImgRune.Get()) {
+        engine::Color colour = RuneColor;
+        if (!active) {
+            colour.r *= InactiveBrightness;
+            colour.g *= InactiveBrightness;
+            colour.b *= InactiveBrightness;
+        }
+        image->SetColor(colour);
+    }
 }
 
 void UiRuneIcon::SetSelect(bool selected)
@@ -71,9 +93,24 @@ void UiRuneIcon::OnReleaseFromPool() { GetGameObject()->SetActive(false); }
 
 // --- UiRuneFx ----------------------------------------------------------------------------------------
 
+engine::Material* UiRuneFx::Glow()
+{
+    engine::Image* icon = IconRune.Get();
+    engine::Material* glow = icon ? icon->MaterialInstance() : nullptr;
+    if (glow && !m_glowSet) {
+        m_glowSet = true;
+        glow->SetFloat(engine::Shader::PropertyToID(kPower), GlowPower);
+        glow->SetFloat(engine::Shader::PropertyToID(kNoiseScale), NoiseScale);
+        glow->SetVector(engine::Shader::PropertyToID(kNoiseSpeed), m_noiseSpeed);
+    }
+    return glow;
+}
+
 void UiRuneFx::SetState(const std::string& sprite, bool active)
 {
     m_noiseSpeed = active ? engine::Vector4{NoiseSpeed.x, NoiseSpeed.y, 0.0f, 0.0f} : engine::Vector4{0, 0, 0, 0};
+    if (engine::Material* glow = Glow())
+        glow->SetVector(engine::Shader::PropertyToID(kNoiseSpeed), m_noiseSpeed);
     engine::Image* icon = IconRune.Get();
     if (!icon)
         return;
@@ -232,15 +269,29 @@ void UiTabViewDiceRune::OnTrySelectRune(Rune& rune)
 void UiTabViewDiceRune::OnClickActive()
 {
     if (RuneSystem* runes = Data().get()) {
-        (void)runes->TryRuneActivate();
+        TellShort(runes->TryRuneActivate());
         RefreshUi();
     }
 }
 
 void UiTabViewDiceRune::OnClickUpgrade()
 {
-    if (RuneSystem* runes = Data().get(); runes && runes->TryUpgradeRune())
+    RuneSystem* runes = Data().get();
+    if (!runes)
+        return;
+    const EResult result = runes->TryUpgradeRune();
+    if (result == EResult::SUCCESS)
         RefreshUi();
+    else
+        TellShort(result);
+}
+
+void UiTabViewDiceRune::TellShort(EResult result)
+{
+    if (result != EResult::FAIL_NOT_ENOUGH_CURRENCY)
+        return;
+    if (UiController* ui = UiController::instance())
+        ui->ShowToast(LocalizeController::ToLocalize(UiCurrencyCost::kNotEnoughKey), false);
 }
 
 } // namespace korvane

@@ -21,6 +21,7 @@ class Animator;
 class AssetStore;
 class GameObject;
 class Image;
+class Material;
 class Transform;
 } // namespace engine
 
@@ -42,9 +43,18 @@ inline constexpr std::string_view kBulk = "UiPrefab/Dice/Rune/rune_bulk.prefab";
 
 ENGINE_ENUM(ERuneState, IDLE = 0, SELECT = 1, ACTIVE = 2, SELECT_IN_ACTIVE = 3);
 
+// One rune of the row. Its look follows its state: an idle rune is dimmed; a selected one gets a
+// frame; an active one is drawn in full colour over a glowing ring; a selected active one has
+// both.
 class UiRuneIcon : public UiComponent, public IPoolObject {
 public:
     static constexpr std::string_view kBlendState = "blend_state";
+
+    engine::Ref<engine::Image> ImgRune;       // the rune itself
+    engine::Ref<engine::GameObject> GoSelect; // the selection frame
+    engine::Ref<engine::GameObject> GoActive; // the ring behind an active rune
+    engine::Color RuneColor = engine::Color::White();
+    float InactiveBrightness = 0.4f; // of RuneColor, for a rune that is not active
 
     engine::Signal<Rune&> onSelect;
 
@@ -62,6 +72,8 @@ public:
     void OnDestroyFromPool() override {}
 
 private:
+    void ShowLook();
+
     Rune* _rune = nullptr;
     engine::Ref<engine::Animator> _anim;
     ERuneState _curState = ERuneState::IDLE;
@@ -79,12 +91,23 @@ public:
     float GlowPower = 5.0f;
     float NoiseScale = 5.0f;
 
+    static constexpr std::string_view kPower = "_Power";
+    static constexpr std::string_view kNoiseScale = "_NoiseScale";
+    static constexpr std::string_view kNoiseSpeed = "_NoiseSpeed";
+
     void SetState(const std::string& sprite, bool active);
     // The glow's scroll speed as last set: NoiseSpeed while active, zero otherwise.
     engine::Vector4 CurrentNoiseSpeed() const { return m_noiseSpeed; }
+    // The picture's own material, set up with the glow's values (still) on first use; none
+    // without a picture.
+    engine::Material* Glow();
+
+protected:
+    void Start() override { (void)Glow(); }
 
 private:
     engine::Vector4 m_noiseSpeed{0.0f, 0.0f, 0.0f, 0.0f};
+    bool m_glowSet = false;
     engine::Tween m_tween;
 };
 
@@ -105,6 +128,7 @@ public:
     void Clear() override;
     void Dispose() override { Clear(); }
 
+    // A step the stock cannot pay for changes nothing and says so in a toast.
     void OnClickActive();
     void OnClickUpgrade();
 
@@ -121,6 +145,7 @@ private:
     void OnTrySelectRune(Rune& rune);
     void MarkSelected();
     void ClearCosts();
+    void TellShort(EResult result);
 
     std::vector<engine::Ref<UiCurrencyCost>> _uiCurrencies;
     std::vector<engine::Ref<UiRuneIcon>> _uiRuneIcons;

@@ -34,13 +34,38 @@ ui::Node LocButton(std::string name, std::string key, engine::Vector2 anchor)
         .Size({360.0f, 110.0f});
 }
 
+// The frame a selected rune gets: four bars along the icon's edges.
+ui::Node SelectFrame()
+{
+    constexpr float kBar = 6.0f;
+    const engine::Color white = engine::Color::White();
+    auto bar = [&](std::string name, engine::Vector2 min, engine::Vector2 max, engine::Vector2 size) {
+        return ui::Image(std::move(name)).Anchors(min, max).Size(size).Color(white).Raycast(false);
+    };
+    return ui::Rect("goSelect",
+                    {bar("barTop", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, kBar}).Pivot({0.5f, 1.0f}),
+                     bar("barBottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, kBar}).Pivot({0.5f, 0.0f}),
+                     bar("barLeft", {0.0f, 0.0f}, {0.0f, 1.0f}, {kBar, 0.0f}).Pivot({0.0f, 0.5f}),
+                     bar("barRight", {1.0f, 0.0f}, {1.0f, 1.0f}, {kBar, 0.0f}).Pivot({1.0f, 0.5f})})
+        .Stretch();
+}
+
 ui::Node RuneIconTemplate(std::string name, engine::Color color)
 {
-    return ui::Rect(std::move(name),
-                    {ui::Button("btnRune", {ui::Image("imgRune").Stretch().Color(color).Raycast(false)}).Stretch()})
+    return ui::Rect(
+               std::move(name),
+               {ui::Image("goActive").Stretch({4, 4, 4, 4}).Color({1.0f, 0.8f, 0.25f, 1.0f}).Raycast(false),
+                ui::Image("imgBack").Stretch({14, 14, 14, 14}).Color({0.08f, 0.08f, 0.12f, 1.0f}).Raycast(false),
+                // The empty text keeps the window from writing the button's name over the rune.
+                ui::Button("btnRune", {ui::Image("imgRune").Stretch().Raycast(false), ui::Text("txtRune").Stretch()})
+                    .Stretch({22, 22, 22, 22}),
+                SelectFrame()})
         .Size({140.0f, 140.0f})
         .LayoutSize(140.0f, 140.0f)
-        .Controller<UiRuneIcon>()
+        .Controller<UiRuneIcon>({{"btnRune/imgRune", &UiRuneIcon::ImgRune},
+                                 {"goSelect", &UiRuneIcon::GoSelect},
+                                 {"goActive", &UiRuneIcon::GoActive}},
+                                [color](UiRuneIcon& icon) { icon.RuneColor = color; })
         .OnClick("btnRune", &UiRuneIcon::OnClick);
 }
 

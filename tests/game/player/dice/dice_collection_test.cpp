@@ -164,7 +164,7 @@ TEST_F(DiceCollectionTest, WhatTheGrowthSavesReadsBackTheSameInAFreshRun)
     ASSERT_EQ(royal.CubeSys().TryStepUp(), EResult::SUCCESS);
     ASSERT_TRUE(royal.AbilitySys().ChangeAbilities());
     royal.AbilitySys().Abilities()[0].ToggleLock();
-    ASSERT_TRUE(royal.RuneSys().TryRuneActivate());
+    ASSERT_EQ(royal.RuneSys().TryRuneActivate(), EResult::SUCCESS);
     runner->Step();
     const std::string written = store.OnDisk("DiceInfo").value_or("");
     ASSERT_FALSE(written.empty());
@@ -179,7 +179,7 @@ TEST_F(DiceCollectionTest, WhatTheGrowthSavesReadsBackTheSameInAFreshRun)
 
 TEST_F(DiceCollectionTest, ARuneActivationAloneIsSaved)
 {
-    ASSERT_TRUE(Kind(kNormal).RuneSys().TryRuneActivate());
+    ASSERT_EQ(Kind(kNormal).RuneSys().TryRuneActivate(), EResult::SUCCESS);
     runner->Step();
     Start();
     EXPECT_EQ(Kind(kNormal).RuneSys().Runes()[0]->Row()->Key, "rune_a_1");

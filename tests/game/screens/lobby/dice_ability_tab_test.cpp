@@ -8,6 +8,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input_driver.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/ui/image.h"
 #include "game/player/dice/dice_class.h"
@@ -113,6 +114,14 @@ TEST_F(DiceAbilityTabTest, AReRollAppliesOnceEverySlotHasLandedAndTheButtonWaits
     EXPECT_FALSE(page->AbilityCellViews[0]->PendingAnim());
     EXPECT_TRUE(page->AbilityCellViews[1]->PendingAnim());
     EXPECT_FALSE(page->BtnRoll->TargetGraphic()->RaycastTarget());
+    // The running slot shows its scrolling copies in place of its icon; the locked one rests.
+    const auto scrolling = [](const UiDiceAbilityCellView& slot) {
+        return !slot.iconStat->GetGameObject()->ActiveSelf() && slot.IconStatBlurred[0]->GetColor().a == 1.0f &&
+            slot.IconStatBlurred[1]->GetColor().a == 1.0f;
+    };
+    EXPECT_TRUE(scrolling(*page->AbilityCellViews[1]));
+    EXPECT_TRUE(page->AbilityCellViews[0]->iconStat->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(page->AbilityCellViews[0]->IconStatBlurred[0]->GetColor().a, 0.0f);
     // A second click while the run lasts is not a second re-roll.
     const std::int64_t gold = DiceWallet::Stock("gold");
     page->OnClickChangeAbility();
@@ -127,6 +136,9 @@ TEST_F(DiceAbilityTabTest, AReRollAppliesOnceEverySlotHasLandedAndTheButtonWaits
     EXPECT_EQ(finalized, 1);
     EXPECT_TRUE(page->BtnRoll->TargetGraphic()->RaycastTarget());
     EXPECT_EQ(page->AbilityCellViews[1]->txtValue->Text(), kind.AbilitySys().Abilities()[1].ValueStr());
+    runner->Step(20); // the landing tween
+    EXPECT_TRUE(page->AbilityCellViews[1]->iconStat->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(page->AbilityCellViews[1]->IconStatBlurred[0]->GetColor().a, 0.0f);
 }
 
 TEST_F(DiceAbilityTabTest, ClosingThePageDuringTheRunAppliesTheNewAbilitiesAtOnce)
@@ -145,6 +157,37 @@ TEST_F(DiceAbilityTabTest, ClosingThePageDuringTheRunAppliesTheNewAbilitiesAtOnc
     EXPECT_EQ(finalized, 1);
     EXPECT_FALSE(page->AbilityCellViews[1]->PendingAnim());
     runner->Step(200);
+    EXPECT_EQ(finalized, 1);
+}
+
+TEST_F(DiceAbilityTabTest, TheRKeyReplaysARunOnItsOwnButLeavesAReRollsRunAlone)
+{
+    DiceInfo& kind = Royal(3);
+    GiveStock("gold", 1'000'000);
+    UiTabViewDiceAbility* page = AbilityPage(kind);
+    ASSERT_NE(page, nullptr);
+    int finalized = 0;
+    engine::ScopedConnection counted = kind.AbilitySys().onUpdated.Add([&finalized](AbilitySystem&) { ++finalized; });
+    UiDiceAbilityCellView& slot = *page->AbilityCellViews[0];
+    const std::string value = kind.AbilitySys().Abilities()[0].ValueStr();
+
+    engine::InputDriver::Key(engine::EKeyCode::R);
+    runner->Step();
+    ASSERT_TRUE(slot.PendingAnim());
+    EXPECT_EQ(slot.Entries().back(), kind.AbilitySys().Abilities()[0].Row());
+    EXPECT_EQ(page->PendingCount(), 0u);
+    runner->StepUntil([&slot] { return !slot.PendingAnim(); }, 3000);
+    EXPECT_FALSE(slot.PendingAnim());
+    EXPECT_EQ(slot.txtValue->Text(), value);
+    EXPECT_EQ(finalized, 0);
+
+    page->OnClickChangeAbility();
+    const std::vector<const Vessa::RowDiceAbility*> run = slot.Entries();
+    runner->Step();
+    engine::InputDriver::Key(engine::EKeyCode::R);
+    runner->Step();
+    EXPECT_EQ(slot.Entries(), run);
+    runner->StepUntil([page] { return page->PendingCount() == 0; }, 3000);
     EXPECT_EQ(finalized, 1);
 }
 

@@ -1,13 +1,16 @@
 // The rune page of the dice detail popup over the small dice tables: the icons' states through a
-// selection and an activation, a kind not owned, and the effect lines.
+// selection and an activation and the look of each, a step the stock cannot pay, a kind not owned,
+// and the effect lines.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
+#include "engine/render/material.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/ui/image.h"
 #include "game/player/dice/dice_class.h"
@@ -76,18 +79,77 @@ TEST_F(DiceRuneTabTest, SelectingAndActivatingARuneMovesTheIconStates)
     EXPECT_FALSE(page->BtnActive->isActivate);
     EXPECT_TRUE(page->BtnUpgrade->GetGameObject()->ActiveSelf());
     EXPECT_EQ(page->RuneFx->CurrentNoiseSpeed().y, page->RuneFx->NoiseSpeed.y);
+    ASSERT_NE(page->RuneFx->Glow(), nullptr);
+    EXPECT_EQ(page->RuneFx->Glow()->GetVector(UiRuneFx::kNoiseSpeed).y, page->RuneFx->NoiseSpeed.y);
+    EXPECT_EQ(page->RuneFx->Glow()->GetFloat(UiRuneFx::kPower), page->RuneFx->GlowPower);
     EXPECT_EQ(page->RuneFx->IconRune->Sprite(), "rune_b_1_on");
     page->Icons()[0]->OnClick();
     EXPECT_EQ(States(*page), (std::vector<ERuneState>{ERuneState::SELECT, ERuneState::ACTIVE}));
     EXPECT_TRUE(page->BtnActive->isActivate);
     EXPECT_FALSE(page->BtnUpgrade->GetGameObject()->ActiveSelf());
     EXPECT_EQ(page->RuneFx->CurrentNoiseSpeed().y, 0.0f);
+    EXPECT_EQ(page->RuneFx->Glow()->GetVector(UiRuneFx::kNoiseSpeed).y, 0.0f);
 
     page->OnClickActive();
     EXPECT_EQ(States(*page), (std::vector<ERuneState>{ERuneState::SELECT_IN_ACTIVE, ERuneState::IDLE}));
     EXPECT_TRUE(kind.RuneSys().Runes()[0]->Activate());
     EXPECT_FALSE(kind.RuneSys().Runes()[1]->Activate());
     EXPECT_EQ(page->Costs().size(), 1u);
+}
+
+TEST_F(DiceRuneTabTest, EachIconStateHasItsOwnLook)
+{
+    DiceInfo& kind = Royal(1);
+    GiveStock("gold", 1000);
+    UiTabViewDiceRune* page = RunePage(kind);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Icons().size(), 2u);
+    struct Look {
+        bool frame;
+        bool ring;
+        float red; // of the rune's own colour
+        bool operator==(const Look&) const = default;
+    };
+    std::map<ERuneState, Look> looks;
+    auto collect = [&] {
+        for (const auto& icon : page->Icons())
+            looks[icon->State()] = {icon->GoSelect->ActiveSelf(), icon->GoActive->ActiveSelf(),
+                                    icon->ImgRune->GetColor().r / icon->RuneColor.r};
+    };
+    collect(); // SELECT, IDLE
+    page->Icons()[1]->OnClick();
+    page->OnClickActive();
+    collect(); // IDLE, SELECT_IN_ACTIVE
+    page->Icons()[0]->OnClick();
+    collect(); // SELECT, ACTIVE
+    const float dim = page->Icons()[0]->InactiveBrightness;
+    EXPECT_EQ(looks[ERuneState::IDLE], (Look{false, false, dim}));
+    EXPECT_EQ(looks[ERuneState::SELECT], (Look{true, false, dim}));
+    EXPECT_EQ(looks[ERuneState::ACTIVE], (Look{false, true, 1.0f}));
+    EXPECT_EQ(looks[ERuneState::SELECT_IN_ACTIVE], (Look{true, true, 1.0f}));
+    EXPECT_LT(dim, 0.8f);
+}
+
+TEST_F(DiceRuneTabTest, AStepTheStockCannotPayChangesNothingOnThePage)
+{
+    DiceInfo& kind = Royal(1);
+    GiveStock("gold", 9);
+    UiTabViewDiceRune* page = RunePage(kind);
+    ASSERT_NE(page, nullptr);
+    page->OnClickActive();
+    EXPECT_EQ(States(*page), (std::vector<ERuneState>{ERuneState::SELECT, ERuneState::IDLE}));
+    EXPECT_FALSE(kind.RuneSys().Runes()[0]->Activate());
+    EXPECT_TRUE(page->BtnActive->isActivate);
+    EXPECT_FALSE(page->BtnUpgrade->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(DiceWallet::Stock("gold"), 9);
+
+    GiveStock("gold", 10);
+    page->OnClickActive();
+    EXPECT_EQ(States(*page), (std::vector<ERuneState>{ERuneState::SELECT_IN_ACTIVE, ERuneState::IDLE}));
+    EXPECT_EQ(DiceWallet::Stock("gold"), 0);
+    page->OnClickUpgrade(); // the next step costs 10 more
+    EXPECT_EQ(kind.RuneSys().Runes()[0]->Level(), 1);
+    EXPECT_TRUE(page->BtnUpgrade->isActivate);
 }
 
 TEST_F(DiceRuneTabTest, AKindNotOwnedShowsAnInactiveActivateAndCoversTheCosts)
