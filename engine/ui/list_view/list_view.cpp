@@ -232,13 +232,18 @@ void ListView::RefreshActive()
     last = Mathf::Clamp(last, first, count - 1);
     m_startIndex = first;
     m_endIndex = last;
-    std::vector<Ref<ListCellView>> leaving;
+    // The scratch list is taken out while in use (a recycle may scroll and come back here) and
+    // handed back with its capacity, so a scrolling frame allocates nothing.
+    std::vector<Ref<ListCellView>> leaving = std::move(m_leaving);
+    leaving.clear();
     for (const Ref<ListCellView>& view : m_active)
         if (!view || view->m_dataIndex < first || view->m_dataIndex > last)
             leaving.push_back(view);
     for (const Ref<ListCellView>& view : leaving)
         if (view)
             RecycleCellView(view.Get());
+    leaving.clear();
+    m_leaving = std::move(leaving);
     std::erase_if(m_active, [](const Ref<ListCellView>& view) { return view.IsEmpty(); });
     for (int i = first; i <= last; ++i)
         if (!GetCellViewAtDataIndex(i))

@@ -172,7 +172,8 @@ private:
     std::vector<Ref<ListCellView>> m_active; // by ascending data index
     std::vector<Ref<ListCellView>> m_recycled;
     std::vector<Ref<ListCellView>> m_temporary;
-    ListCellView* m_preferred = nullptr; // the view a refresh hands back to its own index
+    std::vector<Ref<ListCellView>> m_leaving; // RefreshActive's scratch list
+    ListCellView* m_preferred = nullptr;      // the view a refresh hands back to its own index
     int m_startIndex = -1;
     int m_endIndex = -1;
     Tween m_jump;

@@ -231,7 +231,34 @@ ui::Node StepsTemplate(std::string name, int marks, engine::Color color)
         .Controller<UiSkillActiveSteps>();
 }
 
+ui::Node LocalizedText(std::string name, float font) { return ui::Text(std::move(name)).Font(font).With<Localizer>(); }
+
 } // namespace
+
+ui::Node SkillInfoNode(std::string name, engine::Vector2 size)
+{
+    const float icon = std::min(120.0f, size.y * 0.4f);
+    return ui::Rect(std::move(name),
+                    {
+                        ui::Image("iconSkill").Anchor({0.1f, 0.6f}).Size({icon, icon}),
+                        LocalizedText("txtSkillName", 40.0f).Anchor({0.45f, 0.82f}).Size({size.x * 0.5f, 60.0f}),
+                        ui::Text("txtCoolTime").Font(30.0f).Anchor({0.88f, 0.82f}).Size({size.x * 0.18f, 60.0f}),
+                        LocalizedText("txtSkillDesc", 28.0f).Anchor({0.58f, 0.48f}).Size({size.x * 0.78f, 100.0f}),
+                        ui::HorizontalLayout("groupTag")
+                            .Anchor({0.58f, 0.14f})
+                            .Size({size.x * 0.78f, 50.0f})
+                            .Spacing(8.0f)
+                            .ExpandChildren(false, false)
+                            .ChildAlignment(engine::EChildAlignment::MIDDLE_LEFT)
+                            .Controller<UiSkillTagGroup>(),
+                    })
+        .Size(size)
+        .Controller<UiDiceSkillInfo>({{"iconSkill", &UiDiceSkillInfo::iconSkill},
+                                      {"txtSkillName", &UiDiceSkillInfo::localName},
+                                      {"txtSkillDesc", &UiDiceSkillInfo::localDesc},
+                                      {"txtCoolTime", &UiDiceSkillInfo::txtCoolTime},
+                                      {"groupTag", &UiDiceSkillInfo::groupTag}});
+}
 
 void RegisterSkillWidgetTemplates(engine::AssetStore& store)
 {

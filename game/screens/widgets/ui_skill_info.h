@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/math/vector.h"
 #include "engine/reactive/signal.h"
 #include "engine/routine/routine.h"
 #include "game/services/assets/i_pool_object.h"
@@ -119,6 +120,13 @@ public:
     // SkillDam as the description's per cent: the single-precision product, halves to even.
     static int DamagePercent(float skillDam);
 };
+
+namespace ui {
+class Node;
+} // namespace ui
+
+// A skill panel node of that size: icon, name, cool time, description and the tag row.
+ui::Node SkillInfoNode(std::string name, engine::Vector2 size);
 
 // Registers the skill tag and the two step-mark templates.
 void RegisterSkillWidgetTemplates(engine::AssetStore& store);

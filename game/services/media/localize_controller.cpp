@@ -162,6 +162,8 @@ std::string LocalizeController::ToLocalize(std::string_view key, std::span<const
     return Marked(text).append("[Error]").append(Bracketed(args));
 }
 
+const void* LocalizeController::TextTableIdentity() { return Vessa::Tables::Localize().List().data(); }
+
 const LocalizerData* LocalizeController::GetLocalizerData(std::string_view presetKey)
 {
     if (presetKey.empty() || presetKey == "none")

@@ -56,6 +56,9 @@ public:
 
     // The preset of that name for the settings asset's current language; none for "" or "none".
     static const LocalizerData* GetLocalizerData(std::string_view presetKey);
+    // Which text table a lookup reads: every load of the table gives a new one, so a text made
+    // with the same key, arguments, language and table is the same text.
+    static const void* TextTableIdentity();
     // Appends "none" and then every preset name (editor dropdowns).
     static void GetLocalizerDataKeys(std::vector<std::string>& list);
     // The font of the language's first entry; empty when none.

@@ -39,6 +39,7 @@ void Localizer::FindDisplays()
 
 void Localizer::RebuildCachedArgsFromTexts()
 {
+    ++m_argsRevision;
     if (m_args.empty()) {
         m_cachedArgs.reset();
         return;
@@ -68,6 +69,7 @@ void Localizer::SetArgs(std::vector<engine::FormatArg> args)
     for (const auto& arg : args)
         m_args.push_back(arg.ToText().value_or(std::string()));
     m_cachedArgs = std::move(args);
+    ++m_argsRevision;
     Refresh();
 }
 
@@ -86,13 +88,38 @@ void Localizer::SetText(std::string text)
     m_args = {text};
     m_cachedArgs = std::vector<engine::FormatArg>{engine::FormatArg(text)};
     m_result = text;
+    m_resultMade = false;
     Show(m_result);
+}
+
+bool Localizer::ResultIsCurrent() const
+{
+    return m_resultMade && m_resultArgsRevision == m_argsRevision &&
+        m_resultLanguage == LocalizeController::Language() &&
+        m_resultTable == LocalizeController::TextTableIdentity() && m_resultKey == Key && m_resultPreset == presetKey;
+}
+
+void Localizer::KeepInputsOfResult()
+{
+    m_resultMade = true;
+    m_resultArgsRevision = m_argsRevision;
+    m_resultLanguage = LocalizeController::Language();
+    m_resultTable = LocalizeController::TextTableIdentity();
+    m_resultKey = Key;
+    m_resultPreset = presetKey;
 }
 
 void Localizer::Refresh()
 {
     if (Key.empty() || Key == kEmptyFormatKey)
         return;
+    // A label shown again (a recycled list cell, a page back in view) keeps its text when nothing
+    // it is made from changed: no lookup, no formatting, no new string.
+    if (ResultIsCurrent()) {
+        if (engine::Text* label = m_label.Get(); label && label->GetText() != m_result)
+            label->SetText(m_result);
+        return;
+    }
     if (m_cachedArgs) {
         m_result = LocalizeController::ToLocalize(Key, std::span<const engine::FormatArg>(*m_cachedArgs));
     } else {
@@ -105,6 +132,7 @@ void Localizer::Refresh()
             label->SetMaterial(std::make_shared<engine::Material>("UI/Default", preset->preset));
         }
     }
+    KeepInputsOfResult();
     Show(m_result);
 }
 

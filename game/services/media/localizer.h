@@ -4,6 +4,7 @@
 // sets the label's font and material.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,8 +62,20 @@ private:
     void RebuildCachedArgsFromTexts();
     void Show(const std::string& text);
 
+    // Whether m_result still is what Refresh would make: the inputs it was made from.
+    bool ResultIsCurrent() const;
+    void KeepInputsOfResult();
+
     std::optional<std::vector<engine::FormatArg>> m_cachedArgs;
     std::string m_result;
+    // A change of the arguments counts one up; the inputs m_result was made from.
+    std::uint64_t m_argsRevision = 0;
+    bool m_resultMade = false;
+    std::string m_resultKey;
+    std::string m_resultPreset;
+    std::uint64_t m_resultArgsRevision = 0;
+    int m_resultLanguage = 0;
+    const void* m_resultTable = nullptr;
     engine::Ref<engine::Text> m_label;
     engine::Ref<engine::Image> m_image;
     engine::Ref<engine::Graphic> m_graphic;

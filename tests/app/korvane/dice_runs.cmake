@@ -1,10 +1,11 @@
 # A new player's dice screens, over a store that holds nothing but the seeded inventory (5,000
 # gold) and the rank experience of the first dice kind (Mordan, rank 1, its gauge of 2 full): the
-# DICE tab lists Mordan owned at rank 1; its detail popup shows its stats; rank-up opens the result
+# DICE tab lists Mordan owned at rank 1; its detail popup shows its stats and, Mordan being royal,
+# the level text of its formation effect beside the pattern; rank-up opens the result
 # popup with HP, POWER and ARMOR before and after, whose OK does nothing in its first second; the
 # gold falls by the rank row's 350. Back on the home tab the first stage's placement gives Mordan
 # the new hit points. A second start shows rank 2 on the tab and in the popup, and the stored
-# records hold it. The same run in a window (under a display) draws the result popup.
+# records hold it. The same run in a window (under a display) draws the detail and result popups.
 #
 #   cmake -DKORVANE=<game> -DWORK=<scratch folder> -P dice_runs.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -43,6 +44,7 @@ endif()
 foreach(line "scene Lobby" "8.00  press tabDICE" "viewRoot shown \"Royal\" \"Normal\" \"1\" \"2/2\" \"Not owned\""
              "dice_detail_info_popup shown \"Mordan\" \"Rare\" \"1\" \"2/2\""
              "\"HP\" \"1442\" \"Power\" \"38\" \"Armor\" \"57\"" "\"350\" \"Not enough currency.\""
+             "\"Ironvow: dice in the pattern gain 180 HP.\" \"350\""
              "rankup_result_popup shown \"Rank up!\" \"Mordan\" \"2\" \"0/4\" \"HP\" \"1596  (+154) \" \"Power\" \"42  (+4) \" \"Armor\" \"62  (+5) \""
              "uiGold/txtValue \"4,650\"" "12.02  rankup_result_popup hidden"
              "dice_detail_info_popup shown \"Mordan\" \"Rare\" \"2\" \"0/4\"" "\"800\" \"Not enough rank EXP.\""
@@ -87,7 +89,7 @@ if(DEFINED ENV{DISPLAY} AND NOT "$ENV{DISPLAY}" STREQUAL "")
   seed_store("${WORK}/window")
   execute_process(
     COMMAND "${KORVANE}" ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/window" --script "${WORK}/first.txt"
-            --screenshot "11.5:${WORK}/window_result.png" --seconds 12
+            --screenshot "9.6:${WORK}/window_detail.png" --screenshot "11.5:${WORK}/window_result.png" --seconds 12
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
   if(NOT code EQUAL 0)
     fail("the window run ended with ${code}:\n${out}\n${err}")
@@ -100,5 +102,8 @@ if(DEFINED ENV{DISPLAY} AND NOT "$ENV{DISPLAY}" STREQUAL "")
   endforeach()
   if(NOT EXISTS "${WORK}/window_result.png")
     fail("the window run wrote no picture of the result popup")
+  endif()
+  if(NOT EXISTS "${WORK}/window_detail.png")
+    fail("the window run wrote no picture of the detail popup with its formation effect")
   endif()
 endif()

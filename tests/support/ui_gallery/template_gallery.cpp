@@ -1,6 +1,7 @@
 #include "tests/support/ui_gallery/template_gallery.h"
 
 #include "tests/support/ui_gallery/dice_growth_samples.h"
+#include "tests/support/ui_gallery/dice_stat_samples.h"
 #include "tests/support/ui_gallery/meta_samples.h"
 #include "tests/support/ui_gallery/mission_samples.h"
 #include "tests/support/ui_gallery/shop_samples.h"
@@ -629,6 +630,8 @@ std::span<const TemplateSample> TemplateSamples()
             samples.push_back(std::move(sample));
         for (TemplateSample& sample : MetaSamples())
             samples.push_back(std::move(sample));
+        for (TemplateSample& sample : DiceStatSamples())
+            samples.push_back(std::move(sample));
         return samples;
     }();
     return every;
@@ -648,6 +651,7 @@ void RegisterEveryTemplate()
     for (std::string_view address : {kDiceDetailCube, kDiceDetailAbility, kDiceDetailRune})
         ui::RegisterTemplate(engine::AssetStore::Main(), std::string(address), DiceDetailPopupTemplate);
     RegisterDiceGrowthGalleryTemplates();
+    RegisterDiceStatGalleryTemplates();
 }
 
 std::vector<std::string> UiTemplateAddresses()

@@ -18,10 +18,13 @@
 #include "engine/ui/slider.h"
 #include "game/screens/lobby/dice/ui_dice_detail.h"
 #include "game/screens/lobby/dice/ui_dice_list.h"
+#include "game/screens/lobby/dice/ui_dice_skill_tab.h"
 #include "game/screens/lobby/dice/ui_rank_up_result.h"
+#include "game/screens/lobby/dice/ui_stat_detail.h"
 #include "game/screens/lobby/dice/ui_tab_ability.h"
 #include "game/screens/lobby/dice/ui_tab_cube.h"
 #include "game/screens/lobby/dice/ui_tab_rune.h"
+#include "game/screens/stage/ui_formation_effect.h"
 #include "game/screens/widgets/ui_icon_dice.h"
 #include "game/screens/widgets/ui_skill_info.h"
 #include "game/screens/widgets/ui_stat_text.h"
@@ -191,41 +194,42 @@ ui::Node DetailTab(const std::string& key, const std::string& titleKey, float x)
     return node.Anchor({x, 0.5f}).Size({250.0f, 100.0f});
 }
 
+// A royal kind's formation effect: its pattern over the small board and the level text under it.
+ui::Node FormationEffectNode(std::string name)
+{
+    return ui::Rect(std::move(name),
+                    {ui::Rect("formationEffect").Anchor({0.5f, 0.68f}).Size({380.0f, 170.0f}),
+                     LocText("txtLevelBonusDesc", "", 26.0f)
+                         .Anchor({0.5f, 0.17f})
+                         .Size({500.0f, 90.0f})
+                         .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+        .Size({520.0f, 300.0f})
+        .Controller<UiFormationEffect>(
+            {{"txtLevelBonusDesc", &UiFormationEffect::LocalLevelBonusDesc}}, [](UiFormationEffect& panel) {
+                engine::Transform* holder = panel.GetTransform()->Find("formationEffect");
+                engine::GameObject* view = holder
+                    ? engine::AssetStore::Main().Instantiate(stage_address::kFormationEffectInfo, holder)
+                    : nullptr;
+                if (view)
+                    panel.FormationEffectView = view->GetComponent<UiFormationEffectInfo>();
+            });
+}
+
 ui::Node InfoTabView()
 {
     return ui::Rect(
                "viewDICE_INFO",
-               {ui::Panel(
-                   "viewRoot",
-                   {
-                       ui::Rect(
-                           "uiActiveSkill",
-                           {
-                               ui::Image("iconSkill").Anchor({0.1f, 0.6f}).Size({120.0f, 120.0f}),
-                               LocText("txtSkillName", "").Anchor({0.45f, 0.82f}).Size({500.0f, 60.0f}),
-                               ui::Text("txtCoolTime").Font(kSmallFont).Anchor({0.88f, 0.82f}).Size({180.0f, 60.0f}),
-                               LocText("txtSkillDesc", "", 28.0f).Anchor({0.58f, 0.48f}).Size({780.0f, 100.0f}),
-                               ui::HorizontalLayout("groupTag")
-                                   .Anchor({0.58f, 0.14f})
-                                   .Size({780.0f, 50.0f})
-                                   .Spacing(8.0f)
-                                   .ExpandChildren(false, false)
-                                   .ChildAlignment(engine::EChildAlignment::MIDDLE_LEFT)
-                                   .Controller<UiSkillTagGroup>(),
-                           })
-                           .Anchor({0.5f, 0.76f})
-                           .Size({1000.0f, 320.0f})
-                           .Controller<UiDiceSkillInfo>({{"iconSkill", &UiDiceSkillInfo::iconSkill},
-                                                         {"txtSkillName", &UiDiceSkillInfo::localName},
-                                                         {"txtSkillDesc", &UiDiceSkillInfo::localDesc},
-                                                         {"txtCoolTime", &UiDiceSkillInfo::txtCoolTime},
-                                                         {"groupTag", &UiDiceSkillInfo::groupTag}}),
-                       ui::Rect("rtSkillStep").Anchor({0.5f, 0.47f}).Size({300.0f, 60.0f}),
-                       CostNode("uiCost", {300.0f, 70.0f}).Anchor({0.5f, 0.3f}),
-                       LocButton("btnRankUp", "txtRankUp", "dice_rank_up", {0.5f, 0.14f}, {460.0f, 120.0f}),
-                   })})
+               {ui::Panel("viewRoot",
+                          {
+                              SkillInfoNode("uiActiveSkill", {1000.0f, 300.0f}).Anchor({0.5f, 0.78f}),
+                              ui::Rect("rtSkillStep").Anchor({0.5f, 0.52f}).Size({300.0f, 60.0f}),
+                              FormationEffectNode("uiFormationEffect").Anchor({0.28f, 0.24f}),
+                              CostNode("uiCost", {300.0f, 70.0f}).Anchor({0.76f, 0.33f}),
+                              LocButton("btnRankUp", "txtRankUp", "dice_rank_up", {0.76f, 0.14f}, {440.0f, 120.0f}),
+                          })})
         .Stretch()
         .Controller<UiTabDiceTabViewInfo>({{"viewRoot/uiActiveSkill", &UiTabDiceTabViewInfo::UiActiveSkill},
+                                           {"viewRoot/uiFormationEffect", &UiTabDiceTabViewInfo::UiFormationEffect},
                                            {"viewRoot/uiCost", &UiTabDiceTabViewInfo::UiCost},
                                            {"viewRoot/btnRankUp", &UiTabDiceTabViewInfo::BtnRankUp},
                                            {"viewRoot/btnRankUp/txtRankUp", &UiTabDiceTabViewInfo::BtnLocalize},
@@ -439,6 +443,9 @@ void RegisterDiceScreenTemplates(engine::AssetStore& store)
     });
     ui::RegisterTemplate(store, std::string(dice_address::kDetailPopup), DiceDetailPopupTemplate);
     ui::RegisterTemplate(store, std::string(dice_address::kRankUpResultPopup), RankUpResultTemplate);
+    RegisterFormationEffectTemplates(store);
+    RegisterStatDetailTemplates(store);
+    RegisterDiceSkillTabTemplates(store);
 }
 
 } // namespace korvane

@@ -8,9 +8,12 @@
 #include "game/player/dice/dice_class.h"
 #include "game/player/dice/dice_info.h"
 #include "game/player/dice/dice_wallet.h"
+#include "game/player/formation/formation_system.h"
+#include "game/player/korvane_player.h"
 #include "game/screens/lobby/dice/ui_dice_list.h"
 #include "game/screens/lobby/dice/ui_rank_up_result.h"
 #include "game/screens/lobby/lobby_canvas.h"
+#include "game/screens/stage/ui_formation_effect.h"
 #include "game/screens/widgets/const_str.h"
 #include "game/screens/widgets/ui_skill_info.h"
 #include "game/services/assets/resource_controller.h"
@@ -112,6 +115,7 @@ void UiTabDiceTabViewInfo::UpdateUi(const ViewData& data, bool forceReload)
     if (!info)
         return;
     DiceClass* shown = info->CurInfoDice() ? info->CurInfoDice() : &info->LeaderDice();
+    RefreshFormationEffect(*info, *shown);
     const Vessa::RowSkill* skill = shown->DiceSkillRow();
     if (UiDiceSkillInfo* panel = UiActiveSkill.Get())
         panel->RefreshUi(skill, shown->SkillLevel());
@@ -131,6 +135,24 @@ void UiTabDiceTabViewInfo::UpdateUi(const ViewData& data, bool forceReload)
         }
     }
     RefreshRankUp();
+}
+
+void UiTabDiceTabViewInfo::RefreshFormationEffect(const DiceInfo& info, const DiceClass& shown)
+{
+    korvane::UiFormationEffect* panel = UiFormationEffect.Get();
+    if (!panel)
+        return;
+    const FormationEffect* effect = nullptr;
+    if (info.RowDice().DiceType == EDiceType::ROYAL) {
+        if (EffectOf)
+            effect = EffectOf(shown);
+        else if (KorvanePlayer* player = KorvanePlayer::Player(); player && player->FormationSys())
+            effect = player->FormationSys()->EffectOf(shown);
+    }
+    // The panel hides itself for none; it shows again for the next royal kind.
+    if (effect)
+        panel->GetGameObject()->SetActive(true);
+    panel->RefreshUi(effect);
 }
 
 void UiTabDiceTabViewInfo::RefreshRankUp()

@@ -9,6 +9,7 @@
 // and the level and rank-up buttons are bound once, so a click acts once however often the
 // player steps.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,10 +31,12 @@ namespace korvane {
 
 class DiceClass;
 class DiceInfo;
+class FormationEffect;
 class Localizer;
 class UiCurrencyCost;
 class UiDiceActor;
 class UiDiceSkillInfo;
+class UiFormationEffect;
 class UiOnOff;
 class UiSkillActiveSteps;
 class UiSlider;
@@ -80,10 +83,15 @@ struct RankUpButtonState {
 };
 RankUpButtonState RankUpState(const DiceInfo& info);
 
-// DICE_INFO: the skill, its steps and the rank-up.
+// DICE_INFO: the skill, its steps, a royal kind's formation effect and the rank-up.
 class UiTabDiceTabViewInfo : public UITabView {
 public:
+    using EffectSource = std::function<const FormationEffect*(const DiceClass&)>;
+
     engine::Ref<UiDiceSkillInfo> UiActiveSkill;
+    engine::Ref<korvane::UiFormationEffect> UiFormationEffect;
+    // A royal dice's own formation effect; the player's formation system unless set.
+    EffectSource EffectOf;
     engine::Ref<UiCurrencyCost> UiCost;
     engine::Ref<UiButton> BtnRankUp;
     engine::Ref<Localizer> BtnLocalize;
@@ -98,6 +106,7 @@ public:
     UiSkillActiveSteps* SkillSteps() const;
 
 private:
+    void RefreshFormationEffect(const DiceInfo& info, const DiceClass& shown);
     void RefreshRankUp();
 
     DiceInfo* _diceInfo = nullptr;

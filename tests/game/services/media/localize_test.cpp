@@ -208,6 +208,37 @@ TEST_F(LocalizeTest, SetTextShowsTheTextAndKeepsItAcrossLanguageChanges)
     EXPECT_EQ(label->GetText(), "Bonjour");
 }
 
+TEST_F(LocalizeTest, ALabelShownAgainKeepsItsTextUntilWhatItIsMadeOfChanges)
+{
+    LocalizeController::SetLanguage(10);
+    Localizer* localizer = MakeLabel("two");
+    runner->Step(1);
+    localizer->SetArgs({"a", "b"});
+    ASSERT_EQ(label->GetText(), "a and b");
+    engine::GameObject* object = localizer->GetGameObject();
+
+    // Hidden and shown again (a recycled list cell): the same text; one written over is put back.
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(label->GetText(), "a and b");
+    label->SetText("written over");
+    localizer->Refresh();
+    EXPECT_EQ(label->GetText(), "a and b");
+
+    // Each input of the text makes it again: the table, the arguments, the key, a plain text between.
+    object->SetActive(false);
+    ASSERT_TRUE(Vessa::Tables::Localize().Load({Row("hello", "Hello", "Bonjour"), Row("two", "{0} or {1}")}).ok);
+    object->SetActive(true);
+    EXPECT_EQ(label->GetText(), "a or b");
+    localizer->SetArgs({"c", "d"});
+    EXPECT_EQ(label->GetText(), "c or d");
+    localizer->SetKey("hello");
+    EXPECT_EQ(label->GetText(), "Hello");
+    localizer->SetText("plain words");
+    localizer->SetKey("hello");
+    EXPECT_EQ(label->GetText(), "Hello");
+}
+
 TEST_F(LocalizeTest, ImagesTakeTheSpriteNamedByTheTextAndColoursGoToTheGraphic)
 {
     LocalizeController::SetLanguage(10);
