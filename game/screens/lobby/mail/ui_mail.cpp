@@ -55,7 +55,9 @@ void UiMailPopup::OnAwakeInit()
         list->SetDataSource(this);
 }
 
-void UiMailPopup::ReloadData()
+void UiMailPopup::ReloadData() { Subscribe(); }
+
+void UiMailPopup::Subscribe()
 {
     _updated.Disconnect();
     if (m_data)
@@ -64,6 +66,10 @@ void UiMailPopup::ReloadData()
 
 void UiMailPopup::RefreshUi()
 {
+    // A hide ends the subscription (the contents popup hides the mailbox too): every showing
+    // takes it again, so a mail received while the mailbox is back on screen leaves its list.
+    if (!_updated.Connected())
+        Subscribe();
     _list = m_data ? m_data->List() : MailSystem::MailList{};
     if (engine::ListView* list = _scroller.Get())
         list->ReloadData(0.0f);
@@ -124,8 +130,10 @@ void UiMailContentPopup::ReloadData()
 
 void UiMailContentPopup::OnClickReceive()
 {
-    if (m_data)
-        StartRoutine(Receive(m_data));
+    // One receive at a time: a second touch while the backend answers would close the popup
+    // before the first one shows what it gave.
+    if (m_data && !_receiving.IsRunning())
+        _receiving = StartRoutine(Receive(m_data));
 }
 
 engine::Routine UiMailContentPopup::Receive(std::shared_ptr<mailbox::Mail> mail)

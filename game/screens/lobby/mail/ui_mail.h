@@ -68,6 +68,7 @@ public:
     engine::ListCellView* GetCellView(engine::ListView& list, int dataIndex, int cellIndex) override;
 
 private:
+    void Subscribe();
     void OnMailUpdated();
 
     MailSystem::MailList _list;
@@ -89,9 +90,12 @@ public:
     void PurgeCurrentData() override {}
 
     void OnClickReceive();
+    bool Receiving() const { return _receiving.IsRunning(); }
 
 private:
     engine::Routine Receive(std::shared_ptr<mailbox::Mail> mail);
+
+    engine::RoutineHandle _receiving;
 };
 
 } // namespace korvane

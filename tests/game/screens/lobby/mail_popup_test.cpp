@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/routine/routine.h"
+#include "engine/routine/waits.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/mail/mail_system.h"
 #include "game/screens/lobby/mail/ui_mail.h"
@@ -103,6 +104,66 @@ TEST_F(MailPopupTest, TheOnlyMailIsReceivedOnceFromItsContentsAndTheMailboxEmpti
     Step(3);
     EXPECT_EQ(InventorySystem::Stock("gold"), gold + 100);
     EXPECT_EQ(deletes, 1);
+}
+
+// The backend answers a few frames after the delete: a second touch on receive meanwhile neither
+// asks again nor closes the contents popup before the rewards show, and the mailbox that is back
+// on screen when the answer comes turns to the empty notice.
+TEST_F(MailPopupTest, ASecondTouchWhileTheBackendAnswersChangesNothing)
+{
+    bool answer = false;
+    MailSystem::instance()->SetService(
+        {[](std::function<void(std::vector<korvane::Mail>)>) -> engine::Routine { co_return; },
+         [this, &answer](korvane::Mail, std::function<void()> confirm, std::function<void()>) -> engine::Routine {
+             ++deletes;
+             co_await engine::WaitUntil([&answer] { return answer; });
+             confirm();
+         }});
+    MailSystem::instance()->MailUpdateCallback({MailOf("m3", {{"gold", "CURRENCY", "100"}})});
+    UiMailPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    auto* row = Find<UiMailCell>("mail_m3");
+    ASSERT_NE(row, nullptr);
+    row->OnClickSelf();
+    Step(2);
+    auto* content = Find<UiMailContentPopup>("popup_mail_content");
+    ASSERT_NE(content, nullptr);
+
+    const std::int64_t gold = InventorySystem::Stock("gold");
+    content->OnClickReceive();
+    Step();
+    content->OnClickReceive();
+    Step(2);
+    EXPECT_EQ(deletes, 1);
+    EXPECT_TRUE(content->GetGameObject()->ActiveInHierarchy()) << "the popup waits for the answer";
+    EXPECT_TRUE(content->Receiving());
+
+    answer = true;
+    Step(3);
+    EXPECT_EQ(InventorySystem::Stock("gold"), gold + 100);
+    EXPECT_FALSE(content->GetGameObject()->ActiveInHierarchy());
+    EXPECT_NE(Find<UiRewardPopup>("reward_popup"), nullptr) << "the rewards show once the answer came";
+    EXPECT_TRUE(popup->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(popup->goEmptyMail->ActiveSelf());
+}
+
+// The mailbox is hidden while a mail's contents show; a mail that leaves the list after the
+// mailbox is back (an answer that comes late) still leaves the mailbox's rows.
+TEST_F(MailPopupTest, TheMailboxShownAgainFollowsTheMailSystem)
+{
+    MailSystem::instance()->MailUpdateCallback({MailOf("d", {{"gold", "CURRENCY", "100"}})});
+    UiMailPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickBack();
+    Step();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_FALSE(popup->goEmptyMail->ActiveSelf());
+    const std::shared_ptr<mailbox::Mail> mail = MailSystem::instance()->List().front();
+    engine::Routine take = mail->TryNetworkDelete(true);
+    MailSystem::instance()->StartRoutine(std::move(take));
+    Step(3);
+    EXPECT_TRUE(MailSystem::instance()->List().empty());
+    EXPECT_TRUE(popup->goEmptyMail->ActiveSelf());
 }
 
 TEST_F(MailPopupTest, AMailWithoutRewardsHidesTheRewardPanel)
