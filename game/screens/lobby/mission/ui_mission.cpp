@@ -278,8 +278,11 @@ engine::ListCellView* UiMissionScroller::GetCellView(engine::ListView& list, int
 
 void UiMissionScroller::OnEnable()
 {
-    if (!_missions.empty())
-        Subscribe();
+    // Hidden, the list followed nothing: a reset or a count change meanwhile re-sorts it now.
+    if (!_given.empty()) {
+        const std::vector<KorvaneMission*> missions = _given;
+        UpdateData(missions, false);
+    }
 }
 
 void UiMissionScroller::OnDisable()

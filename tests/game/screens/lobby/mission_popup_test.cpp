@@ -260,6 +260,24 @@ TEST_F(MissionPopupTest, AMissionScoreShowsOnItsRowAndNoScoreHidesIt)
     }
 }
 
+// The daily reset while the popup is closed: at the next opening the mission received before is
+// back in its own place, unreceived.
+TEST_F(MissionPopupTest, ADailyResetWhileClosedShowsTheListInItsOrderAtTheNextOpening)
+{
+    KorvaneMission* first = Daily().front();
+    Complete(first);
+    ASSERT_TRUE(first->TryReceiveReward(false));
+    UiMissionPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->dailyScroller->Missions().back(), first);
+    popup->OnClickBack();
+    Step(2);
+    Missions().ResetDailyMission();
+    ASSERT_FALSE(first->IsRewardReceived);
+    ASSERT_EQ(Open(), popup);
+    EXPECT_EQ(popup->dailyScroller->Missions().front(), first);
+}
+
 TEST_F(MissionPopupTest, ASecondOpeningStillFollowsTheSystem)
 {
     UiMissionPopup* popup = Open();
