@@ -3,6 +3,7 @@
 #include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/text/composite_format.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/ui/ui_controller.h"
@@ -126,6 +127,9 @@ void UiMailContentPopup::ReloadData()
         panel->SetActive(!m_data->Rewards.empty());
     if (reward_views::UiRewardSimpleGroup* group = rewards.Get())
         group->RefreshUi(m_data->Rewards);
+    // Placed now, so the first frame shows the body at its height and the rewards under it.
+    if (engine::RectTransform* layout = RtLayoutGroup.Get())
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(layout);
 }
 
 void UiMailContentPopup::OnClickReceive()

@@ -12,6 +12,7 @@
 #include "engine/reactive/signal.h"
 #include "engine/text/date_time.h"
 #include "engine/ui/list_view/list_view.h"
+#include "engine/ui/rect_transform.h"
 #include "game/progression/mail/mail.h"
 #include "game/progression/mail/mail_system.h"
 #include "game/screens/widgets/ui_reward_views.h"
@@ -81,6 +82,7 @@ public:
     engine::Ref<Localizer> localContent;
     engine::Ref<engine::GameObject> goPanelReward;
     engine::Ref<reward_views::UiRewardSimpleGroup> rewards;
+    engine::Ref<engine::RectTransform> RtLayoutGroup;
 
     void OnAwakeInit() override {}
     EPopupLayer Layer() const override { return EPopupLayer::FLOATING; }

@@ -5,6 +5,8 @@
 
 #include "engine/routine/routine.h"
 #include "engine/routine/waits.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/mail/mail_system.h"
 #include "game/screens/lobby/mail/ui_mail.h"
@@ -177,6 +179,31 @@ TEST_F(MailPopupTest, AMailWithoutRewardsHidesTheRewardPanel)
     auto* content = Find<UiMailContentPopup>("popup_mail_content");
     ASSERT_NE(content, nullptr);
     EXPECT_FALSE(content->goPanelReward->ActiveSelf());
+}
+
+// A body of many lines (a key the texts lack shows marked as missing): in the frame the contents
+// popup shows, the body is as tall as its text and the reward panel starts under it.
+TEST_F(MailPopupTest, ALongBodyIsLaidOutOnTheFirstFrame)
+{
+    korvane::Mail record = MailOf("long", {{"gold", "CURRENCY", "100"}});
+    record.mail_body.clear();
+    for (int line = 0; line < 8; ++line)
+        record.mail_body += "a line of the mail's body that is long enough to wrap ";
+    MailSystem::instance()->MailUpdateCallback({record});
+    ASSERT_NE(Open(), nullptr);
+    auto* row = Find<UiMailCell>("mail_long");
+    ASSERT_NE(row, nullptr);
+    row->OnClickSelf(); // no frame after it
+    auto* content = Find<UiMailContentPopup>("popup_mail_content");
+    ASSERT_NE(content, nullptr);
+    auto* body = content->localContent->GetGameObject()->GetComponent<engine::Text>();
+    ASSERT_NE(body, nullptr);
+    const float height = body->GetRectTransform()->Rect().height;
+    EXPECT_GT(height, 3 * 32.0f) << "several lines";
+    EXPECT_NEAR(height, body->PreferredHeight(), 1.0f);
+    const float bodyBottom = body->GetRectTransform()->WorldCorners()[0].y;
+    const float panelTop = engine::RectTransform::Of(content->goPanelReward.Get())->WorldCorners()[1].y;
+    EXPECT_LE(panelTop, bodyBottom + 0.01f) << "the rewards start under the body";
 }
 
 TEST_F(MailPopupTest, ReceiveAllMergesTheSameCurrencyIntoOneEntry)
