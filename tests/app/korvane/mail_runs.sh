@@ -5,7 +5,8 @@
 # quick touches: one delete, the reward popup with its gold, the gold granted once, the gift gone
 # from the open mailbox and from the backend's mails (kept among the deleted ones). A restart
 # shows the granted gold and only the note; receiving all of it shows no reward popup and leaves
-# the empty notice, and the backend holds no mail for the player.
+# the empty notice, and the backend holds no mail for the player. With a display, the gift added
+# again is opened in a window and drawn.
 # Usage: mail_runs.sh KORVANE_BACKEND KORVANE
 set -euo pipefail
 backend=$1
@@ -88,5 +89,19 @@ expect_not again 'mail_gift'
 expect again 'popup_mail/goEmptyMail "No mail"'
 expect_not again ' reward_popup shown'
 [ "$(sql "SELECT COUNT(*) FROM mails WHERE user_id = '$user'")" = 0 ] || fail "the note is still on the backend"
+
+# 4. In a window, when there is a display: a new mail's contents over the mailbox, drawn.
+if [ -n "${DISPLAY:-}" ]; then
+  stop_backend
+  "$backend" --db "$work/k.db" --add-mail "$user" "$work/mails.json" >"$work/add.out" 2>&1 || fail "the mails were not added again"
+  start_backend
+  printf '%s\n' "press 6:goTouchScreen" "press 10:btnMail" "press 12:mail_gift" >"$work/window.txt"
+  "$game" --data-dir "$work/data" --backend "http://127.0.0.1:$port" --script "$work/window.txt" \
+    --screenshot "13:$work/mail.png" --seconds 14 >"$work/window.out" 2>"$work/window.err" || fail "the window run ended with $?"
+  if grep -q "running headless" "$work/window.err"; then fail "the window run found no window"; fi
+  expect window 'popup_mail_content shown "Mailbox" "No mail" "x500" "x20" "Receive"'
+  expect window "screenshot $work/mail.png"
+  [ -s "$work/mail.png" ] || fail "the window run wrote no picture of the mail"
+fi
 stop_backend
 echo "1 passed, 0 failed"

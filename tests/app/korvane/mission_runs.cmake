@@ -5,7 +5,8 @@
 # complete, its receive button gives its gold in the reward popup and the row is done; a second
 # touch finds no receive button. The store holds the mission received and the gold once; a second
 # start shows that gold and the day's score of 20, and receive-all gives only the score reward
-# that the 20 points reached (its 2,000 gold), not the kill mission again.
+# that the 20 points reached (its 2,000 gold), not the kill mission again. With a display, the
+# second start is played again in a window and the popup drawn.
 #
 #   cmake -DKORVANE=<game> -DWORK=<scratch folder> -P mission_runs.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -99,4 +100,24 @@ string(JSON items GET "${store}" Inventory)
 string(FIND "${items}" "\"Key\":\"gold\",\"Amount\":4104" at)
 if(at EQUAL -1)
   fail("the stored gold is not 2,104 and the score reward's 2,000:\n${items}")
+endif()
+
+# In a window, when there is a display: the second start's popup after its receive-all, drawn.
+if(DEFINED ENV{DISPLAY} AND NOT "$ENV{DISPLAY}" STREQUAL "")
+  execute_process(
+    COMMAND "${KORVANE}" ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/seeded" --script "${WORK}/again.txt"
+            --screenshot "9.5:${WORK}/window_missions.png" --seconds 10
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
+  if(NOT code EQUAL 0)
+    fail("the window run ended with ${code}:\n${out}\n${err}")
+  endif()
+  if(err MATCHES "running headless")
+    fail("the window run found no window:\n${err}")
+  endif()
+  foreach(line "mission_popup shown \"Missions\"" "screenshot ${WORK}/window_missions.png")
+    expect_line("${out}" "${line}")
+  endforeach()
+  if(NOT EXISTS "${WORK}/window_missions.png")
+    fail("the window run wrote no picture of the missions")
+  endif()
 endif()
