@@ -227,9 +227,11 @@ void UiMissionScroller::UpdateData(const std::vector<KorvaneMission*>& missions,
         list->SetDataSource(this);
         list->ReloadData(list->NormalizedScrollPosition());
     }
-    if (tween && GetGameObject()->ActiveInHierarchy() && Enabled()) {
+    // A list made while its page is hidden moves and jumps when the page shows.
+    _movePending = tween && !(GetGameObject()->ActiveInHierarchy() && Enabled());
+    if (tween && !_movePending) {
         StopAllRoutines();
-        StartRoutine(MoveRows());
+        _move = StartRoutine(MoveRows());
     }
 }
 
@@ -281,12 +283,14 @@ void UiMissionScroller::OnEnable()
     // Hidden, the list followed nothing: a reset or a count change meanwhile re-sorts it now.
     if (!_given.empty()) {
         const std::vector<KorvaneMission*> missions = _given;
-        UpdateData(missions, false);
+        UpdateData(missions, _movePending);
     }
 }
 
 void UiMissionScroller::OnDisable()
 {
+    // Hidden before its rows moved and it jumped: it does so when shown again.
+    _movePending = _movePending || _move.IsRunning();
     StopAllRoutines();
     Unsubscribe();
 }

@@ -154,6 +154,8 @@ private:
     std::vector<std::unique_ptr<MissionCellData>> _cellData;
     std::vector<engine::ScopedConnection> _connections;
     int _jumpedTo = -1;
+    bool _movePending = false;
+    engine::RoutineHandle _move;
 };
 
 // A tab's page: hands its list the tab's missions.

@@ -148,18 +148,28 @@ TEST_F(MissionPopupTest, TheListSortsSlidesItsRowsAndScrollsToTheNextReceivableM
 }
 
 // The tab group starts on DAILY; a touch on the ACHIEVE tab shows the achievement page, whose rows
-// (made while the page was hidden) show their progress. The DAILY dot comes on once a daily
+// (made while the page was hidden) show their progress, and which then scrolls to the first
+// receivable achievement. The DAILY dot comes on once a daily
 // mission is complete and unreceived.
 TEST_F(MissionPopupTest, TheTabsShowTheirPagesAndTheDailyDotFollowsItsMissions)
 {
+    const MissionSystem::MissionList& achievements = Missions().Item(EMissionType::ACHIEVE);
+    ASSERT_GE(achievements.size(), 3u);
+    Complete(achievements[2]);
     UiMissionPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->SelectedTab(), EMissionTab::DAILY);
     UiMissionScroller& achieve = *popup->achieveScroller.Get();
-    EXPECT_EQ(achieve.Missions().size(), Missions().Item(EMissionType::ACHIEVE).size());
+    EXPECT_EQ(achieve.Missions().size(), achievements.size());
+    const int receivable = FirstReceivableIndex(achieve.Missions());
+    ASSERT_GE(receivable, 0);
+    StepSeconds(0.5);
+    EXPECT_FALSE(achieve.GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(achieve.JumpedTo(), -1) << "the hidden page waits";
     ASSERT_TRUE(ui->Tap("btnTabAchieve"));
     StepSeconds(1.0);
     EXPECT_EQ(popup->SelectedTab(), EMissionTab::ACHIEVE);
+    EXPECT_EQ(achieve.JumpedTo(), receivable) << "shown, it scrolls to the first receivable achievement";
     ASSERT_FALSE(achieve.Cells().empty());
     for (UiMissionCell* cell : achieve.Cells()) {
         ASSERT_TRUE(cell->GetGameObject()->ActiveInHierarchy());
