@@ -189,6 +189,46 @@ TEST_F(MissionPopupTest, TheTabsShowTheirPagesAndTheDailyDotFollowsItsMissions)
     EXPECT_TRUE(dot.IsActive());
 }
 
+// Receiving the first kill achievement from its row puts the next of its chain in its place, with
+// the kills carried over, and the reward popup shows what the received one gave.
+TEST_F(MissionPopupTest, AReceivedAchievementIsReplacedByTheNextOfItsChain)
+{
+    UiMissionPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(ui->Tap("btnTabAchieve"));
+    StepSeconds(1.0);
+    UiMissionScroller& achieve = *popup->achieveScroller.Get();
+    const auto find = [&](std::string_view key) -> KorvaneMission* {
+        for (KorvaneMission* mission : achieve.Missions())
+            if (mission->Row && mission->Row->Key == key)
+                return mission;
+        return nullptr;
+    };
+    KorvaneMission* first = find("ach_kill_1");
+    ASSERT_NE(first, nullptr);
+    const std::int64_t kills = first->MaxCount.Value() + 20;
+    first->UpdateCount(kills, true);
+    Step();
+    UiMissionCell* row = CellOf(achieve, first);
+    ASSERT_NE(row, nullptr);
+    const std::int64_t dia = InventorySystem::Stock("dia");
+    const RewardList given = first->Rewards;
+    row->OnClickReceiveReward();
+    Step(2);
+    EXPECT_EQ(find("ach_kill_1"), nullptr) << "the received step leaves the list";
+    KorvaneMission* next = find("ach_kill_2");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->CurCount.Value(), kills) << "the kills carry over";
+    EXPECT_FALSE(next->IsRewardReceived);
+    EXPECT_EQ(InventorySystem::Stock("dia"), dia + given.front()->Value);
+    auto* shown = Find<UiRewardPopup>("reward_popup");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->Data(), nullptr);
+    ASSERT_EQ(shown->Data()->size(), given.size());
+    EXPECT_EQ(shown->Data()->front()->Key(), given.front()->Key());
+    EXPECT_EQ(shown->Data()->front()->Value(), given.front()->Value);
+}
+
 TEST_F(MissionPopupTest, ReceiveAllTakesEveryTypeButGuideAndMergesTheRewards)
 {
     UiMissionPopup* popup = Open();
