@@ -168,6 +168,37 @@ TEST_F(MailPopupTest, TheMailboxShownAgainFollowsTheMailSystem)
     EXPECT_TRUE(popup->goEmptyMail->ActiveSelf());
 }
 
+// The backend refuses the delete: the contents popup closes, no reward popup opens, nothing is
+// granted and the mail stays in the mailbox.
+TEST_F(MailPopupTest, ARefusedReceiveClosesTheContentsAndKeepsTheMail)
+{
+    MailSystem::instance()->SetService(
+        {[](std::function<void(std::vector<korvane::Mail>)>) -> engine::Routine { co_return; },
+         [this](korvane::Mail, std::function<void()>, std::function<void()>) -> engine::Routine {
+             ++deletes;
+             co_return;
+         }});
+    MailSystem::instance()->MailUpdateCallback({MailOf("kept", {{"gold", "CURRENCY", "100"}})});
+    UiMailPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    auto* row = Find<UiMailCell>("mail_kept");
+    ASSERT_NE(row, nullptr);
+    row->OnClickSelf();
+    Step(2);
+    auto* content = Find<UiMailContentPopup>("popup_mail_content");
+    ASSERT_NE(content, nullptr);
+    const std::int64_t gold = InventorySystem::Stock("gold");
+    content->OnClickReceive();
+    Step(3);
+    EXPECT_EQ(deletes, 1);
+    EXPECT_FALSE(content->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(engine::GameObject::Find("reward_popup"), nullptr);
+    EXPECT_EQ(InventorySystem::Stock("gold"), gold);
+    ASSERT_EQ(MailSystem::instance()->List().size(), 1u);
+    EXPECT_FALSE(popup->goEmptyMail->ActiveSelf());
+    EXPECT_NE(Find<UiMailCell>("mail_kept"), nullptr);
+}
+
 TEST_F(MailPopupTest, AMailWithoutRewardsHidesTheRewardPanel)
 {
     MailSystem::instance()->MailUpdateCallback({MailOf("m2", {})});
