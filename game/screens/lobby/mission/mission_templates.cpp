@@ -1,7 +1,8 @@
-// The mission popup's templates. The popup has its title and back button at the top, the two tab
-// buttons, the score bar with the score rewards over it, one list per tab and the receive-all
-// button at the bottom. A row has the mission's name over its progress bar on the left, its
-// rewards in the middle and the receive button (or the disabled mark in its place) on the right.
+// The mission popup's templates. The popup has its title and back button at the top, the tab group
+// of its two tabs, the score bar with the score rewards over it, the pager of the two tab pages
+// (each a recycling list of its missions) and the receive-all button at the bottom. A row has the
+// mission's name over its progress bar on the left, its rewards in the middle and the receive
+// button (or the disabled mark in its place) on the right.
 #include "game/screens/lobby/mission/mission_templates.h"
 
 #include <string>
