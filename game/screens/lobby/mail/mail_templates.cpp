@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/asset_store.h"
+#include "engine/ui/horizontal_vertical_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/list_view/list_view.h"
 #include "game/progression/features/feature.h"
@@ -25,6 +26,7 @@ const engine::Color kDimColor{0.0f, 0.0f, 0.0f, 0.7f};
 const engine::Color kPanelColor{0.14f, 0.16f, 0.23f, 1.0f};
 const engine::Color kRowColor{0.2f, 0.23f, 0.32f, 1.0f};
 const engine::Color kButtonColor{0.25f, 0.55f, 0.35f, 1.0f};
+constexpr float kContentWidth = 800.0f;
 
 ui::Node LocText(std::string name, std::string key, float font)
 {
@@ -103,20 +105,36 @@ ui::Node MailContentTemplate()
                {
                    ui::Image("imgBackdrop").Stretch().Color(kDimColor),
                    ui::Image("imgPanel").Anchor({0.5f, 0.5f}).Size({900.0f, 1100.0f}).Color(kPanelColor).Raycast(false),
-                   LocText("txtTitle", "", 44.0f)
-                       .Anchor({0.5f, 0.74f})
-                       .Size({800.0f, 80.0f})
-                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                   LocText("txtContent", "", 32.0f).Anchor({0.5f, 0.56f}).Size({800.0f, 560.0f}),
-                   ui::Rect("goPanelReward", {RewardRow("Rewards", {0.5f, 0.5f}, {800.0f, 150.0f})})
-                       .Anchor({0.5f, 0.36f})
-                       .Size({800.0f, 160.0f}),
+                   // Title, body and rewards in one column from the top: the body is as tall as
+                   // its text, and the reward panel follows it.
+                   ui::VerticalLayout(
+                       "RtLayoutGroup",
+                       {LocText("txtTitle", "", 44.0f)
+                            .LayoutSize(kContentWidth, 80.0f)
+                            .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                        LocText("txtContent", "", 32.0f).LayoutSize(kContentWidth, -1.0f),
+                        ui::Rect("goPanelReward", {RewardRow("Rewards", {0.5f, 0.5f}, {kContentWidth, 150.0f})})
+                            .LayoutSize(kContentWidth, 160.0f)})
+                       .Spacing(20.0f)
+                       .ExpandChildren(false, false)
+                       .ChildAlignment(engine::EChildAlignment::UPPER_CENTER)
+                       .Anchor({0.5f, 0.77f})
+                       .Pivot({0.5f, 1.0f})
+                       .Size({kContentWidth, 0.0f})
+                       .FitContent(false, true)
+                       .After([](ui::BuildContext&, engine::GameObject& object) {
+                           if (auto* group = object.GetComponent<engine::HorizontalOrVerticalLayoutGroup>()) {
+                               group->SetChildControlWidth(true);
+                               group->SetChildControlHeight(true);
+                           }
+                       }),
                    LocButton("btnReceive", "mission_btn_receive", {0.5f, 0.26f}, {340.0f, 100.0f}),
                })
-        .Controller<T>({{"txtTitle", &T::localTitle},
-                        {"txtContent", &T::localContent},
-                        {"goPanelReward", &T::goPanelReward},
-                        {"goPanelReward/Rewards", &T::rewards}})
+        .Controller<T>({{"RtLayoutGroup/txtTitle", &T::localTitle},
+                        {"RtLayoutGroup/txtContent", &T::localContent},
+                        {"RtLayoutGroup/goPanelReward", &T::goPanelReward},
+                        {"RtLayoutGroup/goPanelReward/Rewards", &T::rewards},
+                        {"RtLayoutGroup", &T::RtLayoutGroup}})
         .OnClick("btnReceive", &T::OnClickReceive);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/text/composite_format.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/ui/ui_controller.h"
@@ -55,7 +56,9 @@ void UiMailPopup::OnAwakeInit()
         list->SetDataSource(this);
 }
 
-void UiMailPopup::ReloadData()
+void UiMailPopup::ReloadData() { Subscribe(); }
+
+void UiMailPopup::Subscribe()
 {
     _updated.Disconnect();
     if (m_data)
@@ -64,6 +67,10 @@ void UiMailPopup::ReloadData()
 
 void UiMailPopup::RefreshUi()
 {
+    // A hide ends the subscription (the contents popup hides the mailbox too): every showing
+    // takes it again, so a mail received while the mailbox is back on screen leaves its list.
+    if (!_updated.Connected())
+        Subscribe();
     _list = m_data ? m_data->List() : MailSystem::MailList{};
     if (engine::ListView* list = _scroller.Get())
         list->ReloadData(0.0f);
@@ -120,12 +127,17 @@ void UiMailContentPopup::ReloadData()
         panel->SetActive(!m_data->Rewards.empty());
     if (reward_views::UiRewardSimpleGroup* group = rewards.Get())
         group->RefreshUi(m_data->Rewards);
+    // Placed now, so the first frame shows the body at its height and the rewards under it.
+    if (engine::RectTransform* layout = RtLayoutGroup.Get())
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(layout);
 }
 
 void UiMailContentPopup::OnClickReceive()
 {
-    if (m_data)
-        StartRoutine(Receive(m_data));
+    // One receive at a time: a second touch while the backend answers would close the popup
+    // before the first one shows what it gave.
+    if (m_data && !_receiving.IsRunning())
+        _receiving = StartRoutine(Receive(m_data));
 }
 
 engine::Routine UiMailContentPopup::Receive(std::shared_ptr<mailbox::Mail> mail)

@@ -12,6 +12,7 @@
 #include "engine/reactive/signal.h"
 #include "engine/text/date_time.h"
 #include "engine/ui/list_view/list_view.h"
+#include "engine/ui/rect_transform.h"
 #include "game/progression/mail/mail.h"
 #include "game/progression/mail/mail_system.h"
 #include "game/screens/widgets/ui_reward_views.h"
@@ -68,6 +69,7 @@ public:
     engine::ListCellView* GetCellView(engine::ListView& list, int dataIndex, int cellIndex) override;
 
 private:
+    void Subscribe();
     void OnMailUpdated();
 
     MailSystem::MailList _list;
@@ -80,6 +82,7 @@ public:
     engine::Ref<Localizer> localContent;
     engine::Ref<engine::GameObject> goPanelReward;
     engine::Ref<reward_views::UiRewardSimpleGroup> rewards;
+    engine::Ref<engine::RectTransform> RtLayoutGroup;
 
     void OnAwakeInit() override {}
     EPopupLayer Layer() const override { return EPopupLayer::FLOATING; }
@@ -89,9 +92,12 @@ public:
     void PurgeCurrentData() override {}
 
     void OnClickReceive();
+    bool Receiving() const { return _receiving.IsRunning(); }
 
 private:
     engine::Routine Receive(std::shared_ptr<mailbox::Mail> mail);
+
+    engine::RoutineHandle _receiving;
 };
 
 } // namespace korvane

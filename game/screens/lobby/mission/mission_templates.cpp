@@ -1,7 +1,8 @@
-// The mission popup's templates. The popup has its title and back button at the top, the two tab
-// buttons, the score bar with the score rewards over it, one list per tab and the receive-all
-// button at the bottom. A row has the mission's name over its progress bar on the left, its
-// rewards in the middle and the receive button (or the disabled mark in its place) on the right.
+// The mission popup's templates. The popup has its title and back button at the top, the tab group
+// of its two tabs, the score bar with the score rewards over it, the pager of the two tab pages
+// (each a recycling list of its missions) and the receive-all button at the bottom. A row has the
+// mission's name over its progress bar on the left, its rewards in the middle and the receive
+// button (or the disabled mark in its place) on the right.
 #include "game/screens/lobby/mission/mission_templates.h"
 
 #include <string>
@@ -9,13 +10,19 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/mission/ui_mission.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
+#include "game/ui/kit/ui_tab.h"
+#include "game/ui/ui_cell_view.h"
 #include "game/ui/ui_lies_over.h"
+#include "game/ui/ui_tab_view_scroller.h"
 
 namespace korvane {
 
@@ -30,6 +37,10 @@ const engine::Color kButtonColor{0.25f, 0.55f, 0.35f, 1.0f};
 const engine::Color kTrackColor{0.1f, 0.1f, 0.12f, 1.0f};
 const engine::Color kFillColor{0.9f, 0.7f, 0.2f, 1.0f};
 const engine::Color kDotColor{0.9f, 0.2f, 0.2f, 1.0f};
+const engine::Color kSelectedColor{0.35f, 0.55f, 0.95f, 1.0f};
+const engine::Color kUnselectedColor{0.2f, 0.22f, 0.3f, 1.0f};
+constexpr float kPageWidth = 1080.0f;
+constexpr float kRowSpacing = 12.0f;
 
 ui::Node LocText(std::string name, std::string key, float font)
 {
@@ -97,10 +108,10 @@ template <class TCell> ui::Node MissionRow(std::string name, bool score)
         refs.push_back(R<TCell>("MainPanel/goScore", &TCell::goScore));
         refs.push_back(R<TCell>("MainPanel/goScore/txtScore", &TCell::txtScore));
     }
+    const std::string id = name;
     return ui::Rect(std::move(name), {ui::Rect("MainPanel", std::move(parts)).Stretch().With<engine::CanvasGroup>()})
         .Size(kRowSize)
-        .LayoutSize(kRowSize.x, kRowSize.y)
-        .Controller<TCell>(std::move(refs))
+        .Controller<TCell>(std::move(refs), [identifier = id](TCell& cell) { cell.SetCellIdentifier(identifier); })
         .OnClick("MainPanel/btnReceiveReward", &UiMissionCell::OnClickReceiveReward);
 }
 
@@ -124,22 +135,60 @@ ui::Node ScoreCell(int index)
         .OnClick(".", &T::OnPointerClick);
 }
 
-ui::Node MissionList(std::string name)
+// A tab's page: its list of missions, a recycling list whose rows slide to their new places.
+template <class TView> ui::Node MissionPage(std::string name)
 {
+    using S = UiMissionScroller;
     return ui::Rect(std::move(name),
-                    {ui::ScrollView("Scroll",
-                                    ui::VerticalLayout("Content")
-                                        .Spacing(12.0f)
-                                        .ExpandChildren(false, false)
-                                        .ChildAlignment(engine::EChildAlignment::UPPER_CENTER)
-                                        .Anchor({0.5f, 1.0f})
-                                        .Pivot({0.5f, 1.0f})
-                                        .Size({1020.0f, 0.0f})
-                                        .FitContent(false, true))
-                         .Stretch()})
+                    {ui::Panel(
+                        "viewRoot",
+                        {ui::Rect("list",
+                                  {ui::ScrollList("Scroll").Stretch().With<ListScrollerHelper>().After(
+                                      [](ui::BuildContext&, engine::GameObject& object) {
+                                          if (auto* list = object.GetComponent<engine::ListView>())
+                                              list->SetSpacing(kRowSpacing);
+                                      })})
+                             .Anchor({0.5f, 0.5f})
+                             .Size({1020.0f, 1000.0f})
+                             .template Controller<S>(
+                                 {{"Scroll", &S::Scroller},
+                                  {"Scroll", &S::scrollerHelper},
+                                  ui::CellTemplate(std::string(mission_address::kMissionCell), &S::_cellPrefab),
+                                  ui::CellTemplate(std::string(mission_address::kAchieveCell), &S::_achievePrefab)})})})
+        .LayoutSize(kPageWidth, -1.0f)
+        .template Controller<TView>({{"viewRoot/list", &TView::MissionScroller}});
+}
+
+ui::Node MissionTab(std::string name, std::string key, float x)
+{
+    ui::Node node = ui::Tab(std::move(name), ui::Image("sel").Stretch().Color(kSelectedColor),
+                            ui::Image("unsel").Stretch().Color(kUnselectedColor));
+    node.Child(LocText("txtTab", std::move(key), kFont).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER));
+    return node.Anchor({x, 0.5f}).Size({380.0f, 90.0f});
+}
+
+// The pager of the two pages, each a screen wide from the left edge: a horizontal drag settles on
+// a page and selects its tab; the scroll view under it takes no drags of its own.
+ui::Node TabPager(std::vector<ui::Node> pages)
+{
+    return ui::Pager("tabViewScroller", std::move(pages))
         .Anchor({0.5f, 0.36f})
-        .Size({1020.0f, 1000.0f})
-        .Controller<UiMissionScroller>({{"Scroll/Viewport/Content", &UiMissionScroller::Content}});
+        .Size({kPageWidth, 1000.0f})
+        .After([](ui::BuildContext&, engine::GameObject& object) {
+            if (auto* scroll = object.GetComponent<engine::ScrollRect>())
+                scroll->SetEnabled(false);
+            if (auto* pager = object.GetComponent<UiTabViewScroller>())
+                pager->scrollDirection = UIScrollToSelectionBase::ScrollType::HORIZONTAL;
+            engine::Transform* content = object.GetTransform()->Find("Viewport/Content");
+            engine::RectTransform* rect = content ? engine::RectTransform::Of(content->GetGameObject()) : nullptr;
+            if (!rect)
+                return;
+            rect->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+            rect->SetPivot({0.0f, 0.5f});
+            rect->SetAnchoredPosition({0.0f, 0.0f});
+            content->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
+                engine::EFitMode::PREFERRED_SIZE);
+        });
 }
 
 ui::Node MissionPopupTemplate()
@@ -157,8 +206,13 @@ ui::Node MissionPopupTemplate()
                        .Size({600.0f, 80.0f})
                        .Align(engine::ETextAnchor::MIDDLE_CENTER),
                    LocButton("btnBack", "lobby_btn_back", {0.12f, 0.96f}, {200.0f, 90.0f}),
-                   LocButton("btnTabDaily", "mission_tab_daily", {0.3f, 0.88f}, {380.0f, 90.0f}),
-                   LocButton("btnTabAchieve", "mission_tab_achieve", {0.7f, 0.88f}, {380.0f, 90.0f}),
+                   ui::Rect("tabs",
+                            {ui::TabGroup("categoryGroup",
+                                          {MissionTab("btnTabDaily", "mission_tab_daily", 0.3f),
+                                           MissionTab("btnTabAchieve", "mission_tab_achieve", 0.7f)})
+                                 .Stretch()})
+                       .Anchor({0.5f, 0.88f})
+                       .Size({1080.0f, 90.0f}),
                    Dot("DailyRedDot", {0.45f, 0.9f}),
                    Dot("AchieveRedDot", {0.86f, 0.9f}),
                    ui::Rect("goScore",
@@ -175,27 +229,35 @@ ui::Node MissionPopupTemplate()
                             }())
                        .Anchor({0.5f, 0.77f})
                        .Size({1000.0f, 150.0f}),
-                   MissionList("viewDaily"),
-                   MissionList("viewAchieve"),
+                   TabPager(
+                       {MissionPage<UiTabViewDailyMission>("viewDaily"), MissionPage<UiTabViewAchieve>("viewAchieve")}),
                    LocButton("btnReceiveAll", "mission_btn_receive_all", {0.5f, 0.05f}, {400.0f, 100.0f}),
                })
-        .Controller<T>({{"viewDaily", &T::dailyScroller},
-                        {"viewAchieve", &T::achieveScroller},
-                        {"viewDaily", &T::viewDaily},
-                        {"viewAchieve", &T::viewAchieve},
-                        {"goScore/sliderMissionScore", &T::sliderMissionScore},
-                        {"goScore/txtMissionScore", &T::txtMissionScore},
-                        {"btnReceiveAll", &T::btnReceiveAll},
-                        {"DailyRedDot", &T::DailyRedDot},
-                        {"AchieveRedDot", &T::AchieveRedDot}},
-                       [](T& popup) {
-                           for (auto* cell :
-                                popup.GetGameObject()->GetComponentsInChildren<UiRewardMissionScoreCell>(true))
-                               popup.rewardMissionScoreCells.emplace_back(cell);
-                       })
+        .Controller<T>(
+            {{"tabs/categoryGroup", &T::categoryGroup},
+             {"tabViewScroller", &T::tabViewScroller},
+             {"tabViewScroller/Viewport/Content/viewDaily/viewRoot/list", &T::dailyScroller},
+             {"tabViewScroller/Viewport/Content/viewAchieve/viewRoot/list", &T::achieveScroller},
+             {"goScore/sliderMissionScore", &T::sliderMissionScore},
+             {"goScore/txtMissionScore", &T::txtMissionScore},
+             {"btnReceiveAll", &T::btnReceiveAll},
+             {"DailyRedDot", &T::DailyRedDot},
+             {"AchieveRedDot", &T::AchieveRedDot}},
+            [](T& popup) {
+                // Each tab shows its page.
+                for (const char* key : {"Daily", "Achieve"}) {
+                    engine::Transform* root = popup.GetTransform();
+                    engine::Transform* button = root->Find(std::string("tabs/categoryGroup/btnTab") + key);
+                    engine::Transform* page = root->Find(std::string("tabViewScroller/Viewport/Content/view") + key);
+                    UiTab* tab = button ? button->GetGameObject()->GetComponent<UiTab>() : nullptr;
+                    UITabView* view = page ? page->GetGameObject()->GetComponent<UITabView>() : nullptr;
+                    if (tab && view)
+                        tab->view = view;
+                }
+                for (auto* cell : popup.GetGameObject()->GetComponentsInChildren<UiRewardMissionScoreCell>(true))
+                    popup.rewardMissionScoreCells.emplace_back(cell);
+            })
         .OnClick("btnBack", &T::OnClickBack)
-        .OnClick("btnTabDaily", &T::OnClickTabDaily)
-        .OnClick("btnTabAchieve", &T::OnClickTabAchieve)
         .OnClick("btnReceiveAll", &T::OnBtnRewardAllClicked);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/routine/waits.h"
 #include "engine/text/composite_format.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -16,9 +17,11 @@
 #include "game/tables/rows/row_item.h"
 #include "game/tables/rows/row_mission.h"
 #include "game/ui/kit/ui_gauges.h"
+#include "game/ui/kit/ui_tab.h"
 #include "game/ui/ui_button.h"
 #include "game/ui/ui_cell_view.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/ui_tab_view_scroller.h"
 #include "game/ui/ui_text.h"
 
 namespace korvane {
@@ -90,8 +93,15 @@ void ShowMissionRewards(const RewardList& rewards)
 
 // ---- UiMissionCell ----
 
+void UiMissionCell::RefreshUi(MissionCellData& data)
+{
+    RefreshUi(data.Mission);
+    _data = &data;
+}
+
 void UiMissionCell::RefreshUi(KorvaneMission* mission)
 {
+    _data = nullptr;
     if (mission != _mission) {
         _updated.Disconnect();
         _mission = mission;
@@ -125,10 +135,20 @@ void UiMissionCell::RefreshUi(KorvaneMission* mission)
     RefreshDynamic();
 }
 
+void UiMissionCell::LateUpdate()
+{
+    // A row made while its page was hidden had its bar reset when it first showed.
+    if (_redrawWhenShown) {
+        _redrawWhenShown = false;
+        RefreshDynamic();
+    }
+}
+
 void UiMissionCell::RefreshDynamic()
 {
     if (!_mission)
         return;
+    _redrawWhenShown = !GetGameObject()->ActiveInHierarchy();
     const std::int64_t max = _mission->MaxCount.Value();
     if (UiSliderMasked* slider = sliderCount.Get())
         slider->UpdateValue(std::min(_mission->CurCount.Value(), max), max, 0);
@@ -165,6 +185,7 @@ void UiMissionCell::Dispose()
 {
     _updated.Disconnect();
     _mission = nullptr;
+    _data = nullptr;
 }
 
 bool UiMissionCell::IsActivateRedDot() { return Receivable(_mission); }
@@ -173,54 +194,105 @@ bool UiMissionCell::IsCompleteRedDot() { return !_mission || (_mission->IsComple
 
 // ---- UiMissionScroller ----
 
+void UiMissionScroller::Awake()
+{
+    if (engine::ListView* list = Scroller.Get())
+        list->SetDataSource(this);
+}
+
 void UiMissionScroller::UpdateData(const std::vector<KorvaneMission*>& missions, bool tween)
 {
-    (void)tween;
     Unsubscribe();
-    _missions = MissionDisplayOrder(missions);
-    engine::GameObject* content = Content.Get();
-    ResourceController* pools = ResourceController::HasInstance() ? ResourceController::instance() : nullptr;
-    // Rows are kept per template kind and rebound in display order; the surplus goes back.
-    std::vector<engine::Ref<UiMissionCell>> previous;
-    previous.swap(_cells);
-    auto take = [&previous](bool achieve) -> UiMissionCell* {
-        for (auto it = previous.begin(); it != previous.end(); ++it) {
-            UiMissionCell* cell = it->Get();
-            if (cell && (dynamic_cast<UiAchieveCell*>(cell) != nullptr) == achieve) {
-                previous.erase(it);
-                return cell;
-            }
+    std::vector<std::unique_ptr<MissionCellData>> previous;
+    previous.swap(_cellData);
+    // Kept as given: a re-sort starts from it, so received missions stay in the given order and one
+    // received now goes after those received before it.
+    _given = missions;
+    _missions = MissionDisplayOrder(_given);
+    // A row that was listed keeps its record: its last index is where it stood, so it can move.
+    for (std::size_t i = 0; i < _missions.size(); ++i) {
+        const int index = static_cast<int>(i);
+        auto kept = std::find_if(previous.begin(), previous.end(), [&](const std::unique_ptr<MissionCellData>& data) {
+            return data && data->Mission == _missions[i];
+        });
+        if (kept != previous.end()) {
+            (*kept)->SetCurIndex(index);
+            _cellData.push_back(std::move(*kept));
+        } else {
+            _cellData.push_back(std::make_unique<MissionCellData>(index, _missions[i]));
         }
-        return nullptr;
-    };
-    for (KorvaneMission* mission : _missions) {
-        const bool achieve = mission->Row && mission->Row->Type == EMissionType::ACHIEVE;
-        UiMissionCell* cell = take(achieve);
-        if (!cell && pools && content)
-            cell = achieve ? pools->Get<UiAchieveCell>(mission_address::kAchieveCell, content->GetTransform(), false)
-                           : pools->Get<UiMissionCell>(mission_address::kMissionCell, content->GetTransform(), false);
-        if (!cell)
-            continue;
-        cell->GetTransform()->SetParent(content->GetTransform(), false);
-        cell->GetTransform()->SetAsLastSibling();
-        cell->RefreshUi(mission);
-        _cells.emplace_back(cell);
     }
-    for (const engine::Ref<UiMissionCell>& ref : previous)
-        if (UiMissionCell* cell = ref.Get()) {
-            cell->Dispose();
-            if (pools)
-                pools->Release(cell);
-            else
-                cell->GetGameObject()->SetActive(false);
-        }
     Subscribe();
+    if (engine::ListView* list = Scroller.Get()) {
+        list->SetDataSource(this);
+        list->ReloadData(list->NormalizedScrollPosition());
+    }
+    // A list made while its page is hidden moves and jumps when the page shows.
+    _movePending = tween && !(GetGameObject()->ActiveInHierarchy() && Enabled());
+    if (tween && !_movePending) {
+        StopAllRoutines();
+        _move = StartRoutine(MoveRows());
+    }
+}
+
+engine::Routine UiMissionScroller::MoveRows()
+{
+    if (ListScrollerHelper* helper = scrollerHelper.Get())
+        helper->TweenReplace(_cellData);
+    co_await engine::WaitForSeconds(kJumpDelaySeconds);
+    const int next = FirstReceivableIndex(_missions);
+    if (next < 0)
+        co_return;
+    _jumpedTo = next;
+    if (engine::ListView* list = Scroller.Get())
+        list->JumpToDataIndex(next, 0.5f, 1.0f, true, engine::ListView::kDefaultJumpEase,
+                              engine::ListView::kDefaultJumpSeconds);
+}
+
+std::vector<UiMissionCell*> UiMissionScroller::Cells() const
+{
+    std::vector<UiMissionCell*> cells;
+    if (engine::ListView* list = Scroller.Get())
+        for (engine::ListCellView* view : list->ActiveCellViews())
+            if (auto* cell = dynamic_cast<UiMissionCell*>(view))
+                cells.push_back(cell);
+    return cells;
+}
+
+int UiMissionScroller::GetNumberOfCells(engine::ListView&) { return static_cast<int>(_missions.size()); }
+
+float UiMissionScroller::GetCellViewSize(engine::ListView&, int) { return kCellSize; }
+
+engine::ListCellView* UiMissionScroller::GetCellView(engine::ListView& list, int dataIndex, int)
+{
+    if (dataIndex < 0 || dataIndex >= static_cast<int>(_cellData.size()))
+        return nullptr;
+    MissionCellData& data = *_cellData[static_cast<std::size_t>(dataIndex)];
+    const bool achieve = data.Mission && data.Mission->Row && data.Mission->Row->Type == EMissionType::ACHIEVE;
+    UiMissionCell* prefab = achieve ? static_cast<UiMissionCell*>(_achievePrefab) : _cellPrefab;
+    auto* cell = prefab ? dynamic_cast<UiMissionCell*>(list.GetCellView(prefab)) : nullptr;
+    if (!cell)
+        return nullptr;
+    data.Cell = cell;
+    cell->RefreshUi(data);
+    return cell;
 }
 
 void UiMissionScroller::OnEnable()
 {
-    if (!_missions.empty())
-        Subscribe();
+    // Hidden, the list followed nothing: a reset or a count change meanwhile re-sorts it now.
+    if (!_given.empty()) {
+        const std::vector<KorvaneMission*> missions = _given;
+        UpdateData(missions, _movePending);
+    }
+}
+
+void UiMissionScroller::OnDisable()
+{
+    // Hidden before its rows moved and it jumped: it does so when shown again.
+    _movePending = _movePending || _move.IsRunning();
+    StopAllRoutines();
+    Unsubscribe();
 }
 
 void UiMissionScroller::Subscribe()
@@ -229,12 +301,36 @@ void UiMissionScroller::Subscribe()
     for (KorvaneMission* mission : _missions)
         _connections.emplace_back(mission->onUpdated.Connect(
             engine::BindLive(this, [](UiMissionScroller& scroller, KorvaneMission&, bool tween) {
-                const std::vector<KorvaneMission*> missions = scroller._missions;
+                const std::vector<KorvaneMission*> missions = scroller._given;
                 scroller.UpdateData(missions, tween);
             })));
 }
 
 void UiMissionScroller::Unsubscribe() { _connections.clear(); }
+
+// ---- the tab views ----
+
+void UiTabViewDailyMission::ReloadData()
+{
+    if (UiMissionScroller* scroller = MissionScroller.Get(); scroller && m_data)
+        scroller->Initialize(m_data->Item(EMissionType::DAILY));
+}
+
+void UiTabViewAchieve::ReloadData()
+{
+    if (!m_data)
+        return;
+    _updated = m_data->onMissionUpdated.Connect(
+        engine::BindLive(this, [](UiTabViewAchieve& view) { view.OnMissionUpdated(); }));
+    if (UiMissionScroller* scroller = MissionScroller.Get())
+        scroller->Initialize(m_data->Item(EMissionType::ACHIEVE));
+}
+
+void UiTabViewAchieve::OnMissionUpdated()
+{
+    if (UiMissionScroller* scroller = MissionScroller.Get(); scroller && m_data)
+        scroller->UpdateData(m_data->Item(EMissionType::ACHIEVE), false);
+}
 
 // ---- UiRewardMissionScoreCell ----
 
@@ -300,11 +396,18 @@ bool UiMissionPopup::MissionRedDotDelegator::IsActivateRedDot()
 void UiMissionPopup::ReloadData()
 {
     MissionSystem& system = *m_data;
-    if (UiMissionScroller* daily = dailyScroller.Get())
-        daily->Initialize(system.Item(EMissionType::DAILY));
-    if (UiMissionScroller* achieve = achieveScroller.Get())
-        achieve->Initialize(system.Item(EMissionType::ACHIEVE));
-    SelectTab(EMissionTab::DAILY);
+    if (UiTabGroup* group = categoryGroup.Get()) {
+        std::vector<UiTab::InitializeData> tabs;
+        for (EMissionTab tab : {EMissionTab::DAILY, EMissionTab::ACHIEVE})
+            tabs.push_back({std::string(MissionTabKey(tab)), std::string()});
+        group->Initialize(
+            tabs, {}, engine::BindLive(this, [](UiMissionPopup& popup, UiTab* tab) { popup.OnSelectTabGroup(tab); }),
+            "DAILY", true, false);
+        for (UiTab* tab : group->List())
+            OnSelectTabGroup(tab);
+        if (UiTabViewScroller* pager = tabViewScroller.Get())
+            pager->Initialize(group);
+    }
 
     const MissionSystem::MissionList& scores = system.Item(EMissionType::MISSION_SCORE);
     _dailyMissionScoreCur = system.ScoreAccumulated().Value();
@@ -360,20 +463,27 @@ void UiMissionPopup::RefreshScore()
         text->Set(std::to_string(_dailyMissionScoreCur));
 }
 
-void UiMissionPopup::OnMissionUpdated()
+void UiMissionPopup::OnMissionUpdated() { RefreshUi(); }
+
+void UiMissionPopup::OnSelectTabGroup(UiTab* tab)
 {
-    if (UiMissionScroller* achieve = achieveScroller.Get(); achieve && m_data)
-        achieve->UpdateData(m_data->Item(EMissionType::ACHIEVE), false);
-    RefreshUi();
+    if (!tab || !m_data)
+        return;
+    if (tab->Data.key == "DAILY" || tab->Data.key == "ACHIEVE")
+        if (UITabView* view = tab->view.Get())
+            view->UpdateUi(m_data, false);
 }
 
 void UiMissionPopup::SelectTab(EMissionTab tab)
 {
-    _tab = tab;
-    if (engine::GameObject* daily = viewDaily.Get())
-        daily->SetActive(tab == EMissionTab::DAILY);
-    if (engine::GameObject* achieve = viewAchieve.Get())
-        achieve->SetActive(tab == EMissionTab::ACHIEVE);
+    if (UiTabGroup* group = categoryGroup.Get())
+        group->Select(std::string(MissionTabKey(tab)), true);
+}
+
+EMissionTab UiMissionPopup::SelectedTab() const
+{
+    const UiTabGroup* group = categoryGroup.Get();
+    return group && group->Selected() == "ACHIEVE" ? EMissionTab::ACHIEVE : EMissionTab::DAILY;
 }
 
 void UiMissionPopup::OnBtnRewardAllClicked()

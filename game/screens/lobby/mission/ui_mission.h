@@ -4,9 +4,12 @@
 // rewards, and the receive-all button.
 //
 //   UiMissionCell / UiAchieveCell  one mission: name, progress, rewards and the receive button.
-//   UiMissionScroller              a tab's list; it follows each listed mission and re-sorts.
+//   UiMissionScroller              a tab's recycling list; it follows each listed mission and
+//                                  re-sorts, sliding the rows after a receive from a row.
+//   UiTabViewDailyMission / UiTabViewAchieve  the pages of the two tabs.
 //   UiRewardMissionScoreCell       a score reward, received by a touch once the score reaches it.
-//   UiMissionPopup                 the popup over the player's mission system.
+//   UiMissionPopup                 the popup over the player's mission system: the tab group and
+//                                  its pager, the score bar and receive-all.
 
 #include <cstdint>
 #include <memory>
@@ -17,8 +20,10 @@
 #include "engine/core/ref.h"
 #include "engine/reactive/disposable.h"
 #include "engine/reactive/signal.h"
+#include "engine/routine/routine.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/list_view/list_view.h"
 #include "game/core/interfaces/i_red_dot_delegator.h"
 #include "game/progression/missions/korvane_mission.h"
 #include "game/progression/missions/mission_system.h"
@@ -30,9 +35,14 @@
 #include "game/ui/ui_cell_view.h"
 #include "game/ui/ui_component.h"
 #include "game/ui/ui_popup_databased.h"
+#include "game/ui/ui_tab_view.h"
 #include "game/ui/ui_text.h"
 
 namespace korvane {
+
+class UiTab;
+class UiTabGroup;
+class UiTabViewScroller;
 
 namespace mission_address {
 inline constexpr std::string_view kMissionCell = "UiPrefab/Contents/Mission/ui_mission_cell.prefab";
@@ -40,6 +50,8 @@ inline constexpr std::string_view kAchieveCell = "UiPrefab/Contents/Mission/ui_a
 } // namespace mission_address
 
 enum class EMissionTab { DAILY = 0, ACHIEVE = 1 };
+// A tab's key: the member's name.
+constexpr std::string_view MissionTabKey(EMissionTab tab) { return tab == EMissionTab::ACHIEVE ? "ACHIEVE" : "DAILY"; }
 
 // The missions in display order: unreceived first, each group in the given order.
 std::vector<KorvaneMission*> MissionDisplayOrder(const std::vector<KorvaneMission*>& missions);
@@ -53,7 +65,14 @@ RewardList StackedRewards(const RewardList& rewards);
 // Opens the shared reward popup over the rewards (nothing for none).
 void ShowMissionRewards(const RewardList& rewards);
 
-class UiMissionCell : public UiComponent, public IRedDotDelegator {
+// A row's record in a list: the mission, and the row's current and previous place for the move.
+class MissionCellData final : public UiCellViewData {
+public:
+    MissionCellData(int index, KorvaneMission* mission) : UiCellViewData(index), Mission(mission) {}
+    KorvaneMission* Mission;
+};
+
+class UiMissionCell : public UiCellView, public IRedDotDelegator {
 public:
     engine::Ref<Localizer> localMissionName;
     engine::Ref<engine::Image> imgBtnDisable;
@@ -70,46 +89,101 @@ public:
     std::string pendingKey = "mission_btn_pending";
     std::string completeKey = "mission_btn_complete";
 
+    void RefreshUi(MissionCellData& data);
     void RefreshUi(KorvaneMission* mission);
     void RefreshDynamic();
     void OnClickReceiveReward();
     KorvaneMission* Mission() const { return _mission; }
-    void Dispose();
 
+    void OnAwakeInit() override {}
+    void Dispose() override;
     bool IsActivateRedDot() override;
     bool IsCompleteRedDot() override;
 
 protected:
-    void OnDestroy() override { Dispose(); }
+    void LateUpdate() override;
 
 private:
     KorvaneMission* _mission = nullptr;
+    MissionCellData* _data = nullptr;
+    bool _redrawWhenShown = false; // refreshed while hidden, before its bars woke up
     engine::ScopedConnection _updated;
 };
 
 class UiAchieveCell final : public UiMissionCell {};
 
-class UiMissionScroller final : public UiComponent {
+// A tab's list of missions over a recycling list view: unreceived first; it follows every listed
+// mission and re-sorts on each change. A receive asked from a row or a score reward moves the rows
+// from their old places to the new ones and then scrolls to the first receivable mission.
+class UiMissionScroller final : public UiComponent, public engine::IListViewDataSource {
 public:
-    engine::Ref<engine::GameObject> Content;
+    static constexpr float kCellSize = 200.0f;
+    static constexpr double kJumpDelaySeconds = 0.4;
+
+    engine::Ref<engine::ListView> Scroller;
+    engine::Ref<ListScrollerHelper> scrollerHelper; // optional
+    UiMissionCell* _cellPrefab = nullptr;
+    UiAchieveCell* _achievePrefab = nullptr;
 
     void Initialize(const std::vector<KorvaneMission*>& missions) { UpdateData(missions, true); }
     void UpdateData(const std::vector<KorvaneMission*>& missions, bool tween);
     const std::vector<KorvaneMission*>& Missions() const { return _missions; }
-    const std::vector<engine::Ref<UiMissionCell>>& Cells() const { return _cells; }
+    const std::vector<std::unique_ptr<MissionCellData>>& CellData() const { return _cellData; }
+    // The rows on screen.
+    std::vector<UiMissionCell*> Cells() const;
+    // The data index of the last jump's row; -1 before any.
+    int JumpedTo() const { return _jumpedTo; }
+
+    int GetNumberOfCells(engine::ListView& list) override;
+    float GetCellViewSize(engine::ListView& list, int dataIndex) override;
+    engine::ListCellView* GetCellView(engine::ListView& list, int dataIndex, int cellIndex) override;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
-    void OnDisable() override { Unsubscribe(); }
+    void OnDisable() override;
     void OnDestroy() override { Unsubscribe(); }
 
 private:
     void Subscribe();
     void Unsubscribe();
+    engine::Routine MoveRows();
 
+    std::vector<KorvaneMission*> _given;
     std::vector<KorvaneMission*> _missions;
-    std::vector<engine::Ref<UiMissionCell>> _cells;
+    std::vector<std::unique_ptr<MissionCellData>> _cellData;
     std::vector<engine::ScopedConnection> _connections;
+    int _jumpedTo = -1;
+    bool _movePending = false;
+    engine::RoutineHandle _move;
+};
+
+// A tab's page: hands its list the tab's missions.
+class UiTabViewDailyMission final : public UITabViewDataBased<MissionSystem> {
+public:
+    engine::Ref<UiMissionScroller> MissionScroller;
+
+    void OnInitialize() override {}
+    void ReloadData() override;
+    void RefreshUi() override {}
+    void Clear() override {}
+    void Dispose() override {}
+};
+
+class UiTabViewAchieve final : public UITabViewDataBased<MissionSystem> {
+public:
+    engine::Ref<UiMissionScroller> MissionScroller;
+
+    void OnInitialize() override {}
+    void ReloadData() override;
+    void RefreshUi() override {}
+    void Clear() override { _updated.Disconnect(); }
+    void Dispose() override { Clear(); }
+
+private:
+    void OnMissionUpdated();
+
+    engine::ScopedConnection _updated;
 };
 
 class UiRewardMissionScoreCell final : public UiComponent, public IRedDotDelegator {
@@ -151,10 +225,10 @@ public:
         const std::vector<KorvaneMission*>& _missions;
     };
 
-    engine::Ref<UiMissionScroller> dailyScroller;
+    engine::Ref<UiTabGroup> categoryGroup;
+    engine::Ref<UiTabViewScroller> tabViewScroller; // optional
+    engine::Ref<UiMissionScroller> dailyScroller;   // the lists of the two tab views
     engine::Ref<UiMissionScroller> achieveScroller;
-    engine::Ref<engine::GameObject> viewDaily;
-    engine::Ref<engine::GameObject> viewAchieve;
     std::vector<engine::Ref<UiRewardMissionScoreCell>> rewardMissionScoreCells;
     engine::Ref<UiSliderMasked> sliderMissionScore;
     engine::Ref<UiText> txtMissionScore;
@@ -170,9 +244,7 @@ public:
     void PurgeCurrentData() override;
 
     void SelectTab(EMissionTab tab);
-    EMissionTab SelectedTab() const { return _tab; }
-    void OnClickTabDaily() { SelectTab(EMissionTab::DAILY); }
-    void OnClickTabAchieve() { SelectTab(EMissionTab::ACHIEVE); }
+    EMissionTab SelectedTab() const;
     void OnBtnRewardAllClicked();
     std::int64_t ScoreShown() const { return _dailyMissionScoreCur; }
 
@@ -182,8 +254,8 @@ protected:
 private:
     void RefreshScore();
     void OnMissionUpdated();
+    void OnSelectTabGroup(UiTab* tab);
 
-    EMissionTab _tab = EMissionTab::DAILY;
     std::int64_t _dailyMissionScoreMax = 0;
     std::int64_t _dailyMissionScoreCur = 0;
     std::unique_ptr<MissionRedDotDelegator> _dailyRedDotDelegator;

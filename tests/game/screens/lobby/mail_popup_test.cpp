@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/routine/routine.h"
+#include "engine/routine/waits.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/mail/mail_system.h"
 #include "game/screens/lobby/mail/ui_mail.h"
@@ -105,6 +108,97 @@ TEST_F(MailPopupTest, TheOnlyMailIsReceivedOnceFromItsContentsAndTheMailboxEmpti
     EXPECT_EQ(deletes, 1);
 }
 
+// The backend answers a few frames after the delete: a second touch on receive meanwhile neither
+// asks again nor closes the contents popup before the rewards show, and the mailbox that is back
+// on screen when the answer comes turns to the empty notice.
+TEST_F(MailPopupTest, ASecondTouchWhileTheBackendAnswersChangesNothing)
+{
+    bool answer = false;
+    MailSystem::instance()->SetService(
+        {[](std::function<void(std::vector<korvane::Mail>)>) -> engine::Routine { co_return; },
+         [this, &answer](korvane::Mail, std::function<void()> confirm, std::function<void()>) -> engine::Routine {
+             ++deletes;
+             co_await engine::WaitUntil([&answer] { return answer; });
+             confirm();
+         }});
+    MailSystem::instance()->MailUpdateCallback({MailOf("m3", {{"gold", "CURRENCY", "100"}})});
+    UiMailPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    auto* row = Find<UiMailCell>("mail_m3");
+    ASSERT_NE(row, nullptr);
+    row->OnClickSelf();
+    Step(2);
+    auto* content = Find<UiMailContentPopup>("popup_mail_content");
+    ASSERT_NE(content, nullptr);
+
+    const std::int64_t gold = InventorySystem::Stock("gold");
+    content->OnClickReceive();
+    Step();
+    content->OnClickReceive();
+    Step(2);
+    EXPECT_EQ(deletes, 1);
+    EXPECT_TRUE(content->GetGameObject()->ActiveInHierarchy()) << "the popup waits for the answer";
+    EXPECT_TRUE(content->Receiving());
+
+    answer = true;
+    Step(3);
+    EXPECT_EQ(InventorySystem::Stock("gold"), gold + 100);
+    EXPECT_FALSE(content->GetGameObject()->ActiveInHierarchy());
+    EXPECT_NE(Find<UiRewardPopup>("reward_popup"), nullptr) << "the rewards show once the answer came";
+    EXPECT_TRUE(popup->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(popup->goEmptyMail->ActiveSelf());
+}
+
+// The mailbox is hidden while a mail's contents show; a mail that leaves the list after the
+// mailbox is back (an answer that comes late) still leaves the mailbox's rows.
+TEST_F(MailPopupTest, TheMailboxShownAgainFollowsTheMailSystem)
+{
+    MailSystem::instance()->MailUpdateCallback({MailOf("d", {{"gold", "CURRENCY", "100"}})});
+    UiMailPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickBack();
+    Step();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_FALSE(popup->goEmptyMail->ActiveSelf());
+    const std::shared_ptr<mailbox::Mail> mail = MailSystem::instance()->List().front();
+    engine::Routine take = mail->TryNetworkDelete(true);
+    MailSystem::instance()->StartRoutine(std::move(take));
+    Step(3);
+    EXPECT_TRUE(MailSystem::instance()->List().empty());
+    EXPECT_TRUE(popup->goEmptyMail->ActiveSelf());
+}
+
+// The backend refuses the delete: the contents popup closes, no reward popup opens, nothing is
+// granted and the mail stays in the mailbox.
+TEST_F(MailPopupTest, ARefusedReceiveClosesTheContentsAndKeepsTheMail)
+{
+    MailSystem::instance()->SetService(
+        {[](std::function<void(std::vector<korvane::Mail>)>) -> engine::Routine { co_return; },
+         [this](korvane::Mail, std::function<void()>, std::function<void()>) -> engine::Routine {
+             ++deletes;
+             co_return;
+         }});
+    MailSystem::instance()->MailUpdateCallback({MailOf("kept", {{"gold", "CURRENCY", "100"}})});
+    UiMailPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    auto* row = Find<UiMailCell>("mail_kept");
+    ASSERT_NE(row, nullptr);
+    row->OnClickSelf();
+    Step(2);
+    auto* content = Find<UiMailContentPopup>("popup_mail_content");
+    ASSERT_NE(content, nullptr);
+    const std::int64_t gold = InventorySystem::Stock("gold");
+    content->OnClickReceive();
+    Step(3);
+    EXPECT_EQ(deletes, 1);
+    EXPECT_FALSE(content->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(engine::GameObject::Find("reward_popup"), nullptr);
+    EXPECT_EQ(InventorySystem::Stock("gold"), gold);
+    ASSERT_EQ(MailSystem::instance()->List().size(), 1u);
+    EXPECT_FALSE(popup->goEmptyMail->ActiveSelf());
+    EXPECT_NE(Find<UiMailCell>("mail_kept"), nullptr);
+}
+
 TEST_F(MailPopupTest, AMailWithoutRewardsHidesTheRewardPanel)
 {
     MailSystem::instance()->MailUpdateCallback({MailOf("m2", {})});
@@ -116,6 +210,31 @@ TEST_F(MailPopupTest, AMailWithoutRewardsHidesTheRewardPanel)
     auto* content = Find<UiMailContentPopup>("popup_mail_content");
     ASSERT_NE(content, nullptr);
     EXPECT_FALSE(content->goPanelReward->ActiveSelf());
+}
+
+// A body of many lines (a key the texts lack shows marked as missing): in the frame the contents
+// popup shows, the body is as tall as its text and the reward panel starts under it.
+TEST_F(MailPopupTest, ALongBodyIsLaidOutOnTheFirstFrame)
+{
+    korvane::Mail record = MailOf("long", {{"gold", "CURRENCY", "100"}});
+    record.mail_body.clear();
+    for (int line = 0; line < 8; ++line)
+        record.mail_body += "a line of the mail's body that is long enough to wrap ";
+    MailSystem::instance()->MailUpdateCallback({record});
+    ASSERT_NE(Open(), nullptr);
+    auto* row = Find<UiMailCell>("mail_long");
+    ASSERT_NE(row, nullptr);
+    row->OnClickSelf(); // no frame after it
+    auto* content = Find<UiMailContentPopup>("popup_mail_content");
+    ASSERT_NE(content, nullptr);
+    auto* body = content->localContent->GetGameObject()->GetComponent<engine::Text>();
+    ASSERT_NE(body, nullptr);
+    const float height = body->GetRectTransform()->Rect().height;
+    EXPECT_GT(height, 3 * 32.0f) << "several lines";
+    EXPECT_NEAR(height, body->PreferredHeight(), 1.0f);
+    const float bodyBottom = body->GetRectTransform()->WorldCorners()[0].y;
+    const float panelTop = engine::RectTransform::Of(content->goPanelReward.Get())->WorldCorners()[1].y;
+    EXPECT_LE(panelTop, bodyBottom + 0.01f) << "the rewards start under the body";
 }
 
 TEST_F(MailPopupTest, ReceiveAllMergesTheSameCurrencyIntoOneEntry)
