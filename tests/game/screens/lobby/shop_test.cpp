@@ -6,9 +6,13 @@
 
 #include "engine/anim/timeline_director.h"
 #include "engine/core/game_object.h"
+#include "engine/runtime/headless_runner.h"
+#include "engine/ui/image.h"
 #include "engine/ui/list_view/list_view.h"
 #include "game/player/game_config_controller.h"
+#include "game/progression/inventory/inventory_system.h"
 #include "game/progression/shop/shop_system.h"
+#include "game/screens/lobby/shop/ui_bonus_gauge_part.h"
 #include "game/screens/lobby/shop/ui_gacha.h"
 #include "game/screens/lobby/shop/ui_remove_ads.h"
 #include "game/screens/lobby/shop/ui_shop.h"
@@ -323,6 +327,57 @@ TEST_F(ShopTabTest, TheResultsPopupWaitsForTheHandleJumpsToTheDiceThenClosesOrSt
     Step();
     EXPECT_FALSE(popup->GetGameObject()->ActiveSelf());
     GameConfigController::ConfigAsset()->SkipGachaFx = false;
+}
+
+TEST_F(ShopTabTest, TheLegendMultipleDrawPaysTheMultiplePriceAndRevealsEveryDiceInThePurchaseResult)
+{
+    KorvaneShopProduct* legend = Player().ShopSys()->Product("gacha_dice_legend");
+    ASSERT_NE(legend, nullptr);
+    ASSERT_GT(legend->Row.AmountMultiple, 1);
+    auto* card = Find<UiDiceGachaLegend>("product_dice_legend");
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->btnMultipleGacha.Get()->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(InventorySystem::Add("dia", 10'000));
+    const std::int64_t dia = InventorySystem::Stock("dia");
+
+    card->OnBtnBuyMultipleClicked();
+    Step();
+    EXPECT_EQ(InventorySystem::Stock("dia"), dia - legend->Row.CostValueMultiple);
+    EXPECT_EQ(legend->Rewards.size(), static_cast<std::size_t>(legend->Row.AmountMultiple));
+    EXPECT_EQ(Find<UiGachaDiceResultsPopup>("gacha_dice_results_epic_popup"), nullptr)
+        << "several dice skip the one-dice reveal";
+    auto* result = Find<UiPurchaseResultPopup>("purchase_result_popup");
+    ASSERT_NE(result, nullptr);
+    StepSeconds(1.0);
+    ASSERT_EQ(result->Cells().size(), legend->Rewards.size());
+    for (const auto& ref : result->Cells()) {
+        const reward_views::UiRewardCell* cell = ref.Get();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(cell->TxtValue.Get()->Text(), "x1");
+        const engine::Transform* panel = cell->GetTransform()->Find("PanelBody/panelDice");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->GetGameObject()->ActiveSelf()) << "a dice reward draws the dice panel";
+    }
+}
+
+TEST(BonusGaugePart, TurnsItsImageToTheNewColourOverSixTenthsOfASecond)
+{
+    engine::HeadlessRunner runner;
+    auto* part = engine::GameObject::Create("part")->AddComponent<UiBonusGaugePart>();
+    part->ImgPart = part->GetGameObject()->AddComponent<engine::Image>();
+    part->ImgPart.Get()->SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+    part->RefreshUi({1.0f, 0.0f, 0.0f, 1.0f});
+    runner.StepSeconds(0.3f);
+    const float half = part->ImgPart.Get()->GetColor().r;
+    EXPECT_GT(half, 0.0f);
+    EXPECT_LT(half, 1.0f);
+    // A new colour given halfway takes over from where the image is.
+    part->RefreshUi({0.0f, 0.0f, 1.0f, 1.0f});
+    runner.StepSeconds(UiBonusGaugePart::kColorTime + 0.1f);
+    EXPECT_FLOAT_EQ(part->ImgPart.Get()->GetColor().r, 0.0f);
+    EXPECT_FLOAT_EQ(part->ImgPart.Get()->GetColor().b, 1.0f);
+    engine::Object::DestroyImmediate(part->GetGameObject());
 }
 
 } // namespace
