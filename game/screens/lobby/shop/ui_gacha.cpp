@@ -10,6 +10,7 @@
 #include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/particle_system.h"
 #include "engine/runtime/time.h"
 #include "engine/text/composite_format.h"
 #include "engine/ui/image.h"
@@ -296,6 +297,18 @@ void UiGachaCapsule::RefreshUi(EDiceGrade grade)
 {
     if (engine::Image* capsule = imgCapsule.Get())
         capsule->SetColor(GamePalette::GetDiceGradeColor(grade));
+    if (const ScaleByGrade* scale = ScaleOf(scaleParticle, grade))
+        for (const engine::Ref<engine::GameObject>& ref : particle)
+            if (engine::GameObject* live = ref.Get())
+                live->GetTransform()->SetLocalScale(scale->Scale);
+}
+
+void UiGachaCapsule::OnEnable()
+{
+    for (const engine::Ref<engine::GameObject>& ref : particle)
+        if (engine::GameObject* live = ref.Get())
+            for (engine::ParticleSystem* system : live->GetComponentsInChildren<engine::ParticleSystem>())
+                system->Emit(kBurst);
 }
 
 // ---- UiGachaDiceResultsPopup ----

@@ -6,6 +6,7 @@
 
 #include "engine/anim/timeline_director.h"
 #include "engine/core/game_object.h"
+#include "engine/render/particle_system.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/ui/image.h"
 #include "engine/ui/list_view/list_view.h"
@@ -295,6 +296,18 @@ TEST_F(ShopTabTest, TheResultsPopupWaitsForTheHandleJumpsToTheDiceThenClosesOrSt
     UiGachaDiceResultsPopup* popup = show();
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->DiceViews().size(), 1u);
+    // The capsule bursts its particles as it comes into view, scaled by the drawn dice's grade.
+    const UiGachaCapsule* capsule = popup->gachaCapsule.Get();
+    ASSERT_NE(capsule, nullptr);
+    ASSERT_EQ(capsule->particle.size(), 1u);
+    const engine::GameObject* burst = capsule->particle.front().Get();
+    EXPECT_EQ(burst->GetComponent<engine::ParticleSystem>()->ParticleCount(), UiGachaCapsule::kBurst);
+    const Vessa::RowDice* drawn = Vessa::Tables::Dice().Get(popup->Data()->results.front()->Dice->DiceKey);
+    ASSERT_NE(drawn, nullptr);
+    const auto scale = std::find_if(capsule->scaleParticle.begin(), capsule->scaleParticle.end(),
+                                    [drawn](const ScaleByGrade& entry) { return entry.Grade == drawn->Grade; });
+    ASSERT_NE(scale, capsule->scaleParticle.end());
+    EXPECT_FLOAT_EQ(burst->GetTransform()->LocalScale().x, scale->Scale.x);
     engine::TimelineDirector* fx = popup->FxTimeline.Get();
     ASSERT_NE(fx, nullptr);
     popup->OnPointerClickProcess();
