@@ -228,14 +228,14 @@ void UiDiceGachaLegend::OnRefreshUi()
     const KorvaneShopProduct* product = ShopProduct();
     if (!product)
         return;
-    // The cost a draw charges (the product's price, which the price steps raise).
+    // The costs the draws charge (the product's prices, which the price steps raise).
     if (UiCurrencyCost* cost = currencyCost.Get())
         cost->RefreshUi(product->Row.CurrencyKey, product->Price());
     if (UiButton* multiple = btnMultipleGacha.Get()) {
         multiple->GetGameObject()->SetActive(product->Row.AmountMultiple > 0);
         if (multiple->GetGameObject()->ActiveInHierarchy()) {
             if (UiCurrencyCost* cost = multipleCost.Get())
-                cost->RefreshUi(product->Row.CurrencyKey, product->Row.CostValueMultiple);
+                cost->RefreshUi(product->Row.CurrencyKey, product->PriceMultiple());
             if (Localizer* amount = localMultipleGachaAmount.Get())
                 amount->SetArgs({engine::FormatArg(product->Row.AmountMultiple)});
         }

@@ -23,6 +23,7 @@
 #include "game/tables/rows/row_gacha_dice.h"
 #include "game/tables/rows/row_product.h"
 #include "game/tables/tables.h"
+#include "game/ui/kit/ui_currency.h"
 #include "game/ui/ui_controller.h"
 #include "tests/game/screens/lobby/lobby_fixture.h"
 
@@ -350,12 +351,15 @@ TEST_F(ShopTabTest, TheLegendMultipleDrawPaysTheMultiplePriceAndRevealsEveryDice
     auto* card = Find<UiDiceGachaLegend>("product_dice_legend");
     ASSERT_NE(card, nullptr);
     ASSERT_TRUE(card->btnMultipleGacha.Get()->GetGameObject()->ActiveSelf());
+    // Both costs are what the draws charge.
+    EXPECT_EQ(card->currencyCost.Get()->Cost(), legend->Price());
+    EXPECT_EQ(card->multipleCost.Get()->Cost(), legend->PriceMultiple());
     ASSERT_TRUE(InventorySystem::Add("dia", 10'000));
     const std::int64_t dia = InventorySystem::Stock("dia");
 
     card->OnBtnBuyMultipleClicked();
     Step();
-    EXPECT_EQ(InventorySystem::Stock("dia"), dia - legend->Row.CostValueMultiple);
+    EXPECT_EQ(InventorySystem::Stock("dia"), dia - legend->PriceMultiple());
     EXPECT_EQ(legend->Rewards.size(), static_cast<std::size_t>(legend->Row.AmountMultiple));
     EXPECT_EQ(Find<UiGachaDiceResultsPopup>("gacha_dice_results_epic_popup"), nullptr)
         << "several dice skip the one-dice reveal";
