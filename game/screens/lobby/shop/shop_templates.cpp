@@ -11,6 +11,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/grid_layout_group.h"
+#include "engine/ui/horizontal_vertical_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/list_view/list_view.h"
 #include "game/progression/features/feature.h"
@@ -590,12 +591,17 @@ ui::Node RemoveAdsPopupTemplate()
                                  .Align(engine::ETextAnchor::MIDDLE_CENTER)})
                        .Anchor({0.5f, 0.63f})
                        .Size({800.0f, 70.0f}),
+                   // The cards side by side at their own size.
                    ui::HorizontalLayout("layoutGroup")
                        .Anchor({0.5f, 0.45f})
                        .Size({800.0f, 400.0f})
                        .Spacing(20.0f)
                        .ExpandChildren(false, false)
-                       .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER),
+                       .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER)
+                       .Configure<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& row) {
+                           row.SetChildControlWidth(false);
+                           row.SetChildControlHeight(false);
+                       }),
                })
         .Controller<T>({{"goRemain/txtRemainDay", &T::localRemainDay},
                         {"goRemain/txtRemainHour", &T::localRemainHour},

@@ -10,6 +10,7 @@
 #include "engine/runtime/headless_runner.h"
 #include "engine/ui/image.h"
 #include "engine/ui/list_view/list_view.h"
+#include "engine/ui/rect_transform.h"
 #include "game/player/game_config_controller.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/shop/shop_system.h"
@@ -395,6 +396,29 @@ TEST(BonusGaugePart, TurnsItsImageToTheNewColourOverSixTenthsOfASecond)
     EXPECT_FLOAT_EQ(part->ImgPart.Get()->GetColor().r, 0.0f);
     EXPECT_FLOAT_EQ(part->ImgPart.Get()->GetColor().b, 1.0f);
     engine::Object::DestroyImmediate(part->GetGameObject());
+}
+
+using RemoveAdsPopupTest = LobbyFixture;
+
+TEST_F(RemoveAdsPopupTest, TheHomeTabsAdFreeButtonOpensItWithOneCardPerProductAtTheCardsOwnSize)
+{
+    ASSERT_TRUE(ui->Tap("btnRemoveAds"));
+    Step();
+    auto* popup = Find<UiRemoveAdsPopup>("popup_ad_remove");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->GetGameObject()->ActiveInHierarchy());
+    const ProductGroup* group = Player().ShopSys()->Group(EProductCategory::HOME_PRODUCT_REMOVE_ADS);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(popup->Cards().size(), group->Products().size());
+    for (const auto& ref : popup->Cards()) {
+        const UiProductRemoveAds* card = ref.Get();
+        ASSERT_NE(card, nullptr);
+        const engine::Vector2 size = engine::RectTransform::Of(card->GetGameObject())->Rect().Size();
+        EXPECT_GT(size.x, 100.0f) << "the row places its cards without squeezing them";
+        EXPECT_GT(size.y, 100.0f);
+        EXPECT_EQ(card->txtPrice.Get()->Text(), card->ShopProduct()->PriceStr());
+    }
+    EXPECT_FALSE(popup->goRemain.Get()->ActiveSelf()) << "ads are not removed yet";
 }
 
 } // namespace
