@@ -6,11 +6,13 @@
 
 #include "engine/anim/timeline_director.h"
 #include "engine/core/game_object.h"
+#include "engine/reactive/reactive_property.h"
 #include "engine/render/particle_system.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/ui/image.h"
 #include "engine/ui/list_view/list_view.h"
 #include "engine/ui/rect_transform.h"
+#include "game/player/condition/player_level_require_condition.h"
 #include "game/player/game_config_controller.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/shop/shop_system.h"
@@ -396,6 +398,45 @@ TEST(BonusGaugePart, TurnsItsImageToTheNewColourOverSixTenthsOfASecond)
     EXPECT_FLOAT_EQ(part->ImgPart.Get()->GetColor().r, 0.0f);
     EXPECT_FLOAT_EQ(part->ImgPart.Get()->GetColor().b, 1.0f);
     engine::Object::DestroyImmediate(part->GetGameObject());
+}
+
+TEST_F(ShopTabTest, ALockedCardShowsItsConditionUntilTheLevelAndASoldOutDealShowsItsRefillTime)
+{
+    // The legend card asks for level 10 of a new player: the overlay stands over it with its text.
+    auto* legend = Find<UiDiceGachaLegend>("product_dice_legend");
+    ASSERT_NE(legend, nullptr);
+    ASSERT_EQ(legend->ShopProduct()->Row.ConditionValue, "10");
+    UiProductDim* dim = legend->dimLock.Get();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_TRUE(dim->GetGameObject()->ActiveSelf());
+    const UiText* condition = dim->GetGameObject()->GetComponentInChildren<UiText>();
+    ASSERT_NE(condition, nullptr);
+    EXPECT_THAT(condition->ParsedText(), ::testing::HasSubstr("10"));
+    engine::ReactiveProperty<int> level{10};
+    const PlayerLevelRequireCondition::Level* bound = PlayerLevelRequireCondition::BoundLevel();
+    PlayerLevelRequireCondition::BindLevel(&level);
+    legend->RefreshUi();
+    EXPECT_FALSE(dim->GetGameObject()->ActiveSelf()) << "level 10 lifts the lock";
+    PlayerLevelRequireCondition::BindLevel(bound);
+
+    // A daily deal with a daily reset, sold out: the sold-out panel and the time to its refill.
+    KorvaneShopProduct* deal = Player().ShopSys()->Product("daily_random_1");
+    ASSERT_NE(deal, nullptr);
+    ASSERT_NE(deal->Row.ResetType, EResetType::NONE);
+    auto* card = dynamic_cast<UiProductDaily*>(
+        ResourceController::instance()->Get<UiProduct>(deal->PrefabAddr(), shop->GetTransform(), false));
+    ASSERT_NE(card, nullptr);
+    card->UpdateUi(0, deal);
+    EXPECT_FALSE(card->goSoldOut.Get()->ActiveSelf());
+    const int stock = deal->StockCur;
+    deal->StockCur = 0;
+    card->RefreshUi();
+    EXPECT_TRUE(card->goSoldOut.Get()->ActiveSelf());
+    ASSERT_TRUE(card->txtTimeFillStock.Get()->GetGameObject()->ActiveSelf());
+    Step();
+    EXPECT_EQ(card->txtTimeFillStock.Get()->Text(), deal->RemainTimeReset());
+    deal->StockCur = stock;
+    ResourceController::instance()->Release(card);
 }
 
 using RemoveAdsPopupTest = LobbyFixture;
