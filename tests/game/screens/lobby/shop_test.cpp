@@ -439,6 +439,35 @@ TEST_F(ShopTabTest, ALockedCardShowsItsConditionUntilTheLevelAndASoldOutDealShow
     ResourceController::instance()->Release(card);
 }
 
+TEST_F(ShopTabTest, EachRerollCountsDownAndRaisesTheCostAndAfterTheLastTheRechargeTimeRuns)
+{
+    UiBasicProductGroup* daily = GroupCell(EProductCategory::RANDOM_DAILY);
+    if (!daily) {
+        shop->Scroller.Get()->SetScrollPosition(1200.0f);
+        Step();
+        daily = GroupCell(EProductCategory::RANDOM_DAILY);
+    }
+    ASSERT_NE(daily, nullptr);
+    ProductGroup* group = Player().ShopSys()->Group(EProductCategory::RANDOM_DAILY);
+    ASSERT_TRUE(InventorySystem::Add(group->GetCostKeyChangeDisplay(), 100'000));
+    UiButton* reroll = daily->BtnChangeDisplay.Get();
+    ASSERT_NE(reroll, nullptr);
+    ASSERT_EQ(group->CanChangeDisplay(), EResult::SUCCESS) << "a new day's rerolls";
+    while (group->CanChangeDisplay() == EResult::SUCCESS) {
+        SCOPED_TRACE(std::to_string(group->CountChangeDisplay) + " rerolls left");
+        EXPECT_TRUE(reroll->isActivate);
+        EXPECT_EQ(daily->TxtRemainChange.Get()->Text(), std::to_string(group->CountChangeDisplay));
+        EXPECT_EQ(daily->CostChangeDisplay.Get()->Cost(), group->GetCostChangeDisplay());
+        const int left = group->CountChangeDisplay;
+        daily->OnClickChangeDisplay();
+        ASSERT_EQ(group->CountChangeDisplay, left - 1);
+    }
+    EXPECT_FALSE(reroll->isActivate) << "none left";
+    EXPECT_TRUE(daily->WaitingCharge());
+    Step();
+    EXPECT_EQ(daily->TxtRemainNextCharge.Get()->Text(), group->RemainTimeCharge());
+}
+
 using RemoveAdsPopupTest = LobbyFixture;
 
 TEST_F(RemoveAdsPopupTest, TheHomeTabsAdFreeButtonOpensItWithOneCardPerProductAtTheCardsOwnSize)
