@@ -379,6 +379,19 @@ TEST_F(ShopTabTest, TheLegendMultipleDrawPaysTheMultiplePriceAndRevealsEveryDice
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(panel->GetGameObject()->ActiveSelf()) << "a dice reward draws the dice panel";
     }
+    UiPopup::HidePopup(result);
+    Step();
+
+    // One draw reveals its dice in the epic results popup, whatever the dice.
+    const std::int64_t before = InventorySystem::Stock("dia");
+    const int single = legend->Price();
+    card->OnBtnBuyClicked();
+    Step();
+    EXPECT_EQ(InventorySystem::Stock("dia"), before - single);
+    auto* reveal = Find<UiGachaDiceResultsPopup>("gacha_dice_results_epic_popup");
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_EQ(reveal->DiceViews().size(), 1u);
+    EXPECT_FALSE(result->GetGameObject()->ActiveSelf());
 }
 
 TEST(BonusGaugePart, TurnsItsImageToTheNewColourOverSixTenthsOfASecond)
