@@ -246,9 +246,19 @@ TEST_F(ShopTabTest, APurchaseResultRevealsTwoRewardsATenthApartAndTenSixHundredt
         // The bonus reward shows its mark.
         EXPECT_TRUE(popup->Cells().front().Get()->goBonus.Get()->ActiveSelf());
         EXPECT_FALSE(popup->Cells().back().Get()->goBonus.Get()->ActiveSelf());
+        // Hidden during a reveal, the popup stops it; shown again it starts from the first reward.
+        UiController::instance()->ShowPopup<UiPurchaseResultPopup>(shop_address::kPurchaseResultPopup,
+                                                                   EPopupViewType::FULL, list);
+        StepSeconds(c.pause * 1.5);
         UiPopup::HidePopup(popup);
         Step();
         EXPECT_TRUE(popup->Cells().empty()) << "hiding returns the cells";
+        UiController::instance()->ShowPopup<UiPurchaseResultPopup>(shop_address::kPurchaseResultPopup,
+                                                                   EPopupViewType::FULL, list);
+        ASSERT_EQ(static_cast<int>(popup->Cells().size()), c.rewards);
+        EXPECT_EQ(shown(), 1);
+        UiPopup::HidePopup(popup);
+        Step();
     }
 }
 
