@@ -6,6 +6,8 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/icon_caption.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -138,11 +140,26 @@ std::string TextPresenter::ChangedTexts(const GameObject* top)
 std::string TextPresenter::DrawnTexts(const GameObject* top)
 {
     std::string texts;
-    for (const Text* text : top->GetComponentsInChildren<Text>()) {
+    auto drawText = [&](const Text* text) {
         const std::string shown = text->ParsedText();
         m_texts[text->GetGameObject()->GetInstanceID()] = shown;
         if (text->IsActiveAndEnabled() && !shown.empty())
             texts += " \"" + shown + "\"";
+    };
+    if (!top->GetComponentInChildren<IconCaption>()) {
+        for (const Text* text : top->GetComponentsInChildren<Text>())
+            drawText(text);
+        return texts;
+    }
+    // Captioned icons take their places among the texts, in hierarchy order.
+    for (const Component* component : top->GetComponentsInChildren<Component>()) {
+        if (const auto* text = dynamic_cast<const Text*>(component)) {
+            drawText(text);
+        } else if (dynamic_cast<const IconCaption*>(component)) {
+            const Image* icon = component->GetComponent<Image>();
+            if (icon && icon->IsActiveAndEnabled() && icon->HasSprite())
+                texts += " <" + icon->Sprite() + ">";
+        }
     }
     return texts;
 }

@@ -2,7 +2,9 @@
 // its last look and reports, with the frame's time:
 //   scene NAME                       the active scene changed;
 //   NAME shown "text" "text"...      an object under a canvas came into view (a panel, popup,
-//                                    toast, button or whole canvas), with the texts drawn in it;
+//                                    toast, button or whole canvas), with the texts drawn in it
+//                                    and, among them, <address> for each captioned icon drawn
+//                                    (IconCaption: the icon's sprite);
 //   NAME hidden "text"...            such an object went out of view (with the last changes of
 //                                    its texts); the objects of a scene that is left go with it
 //                                    without a line, except those reported shown;

@@ -207,6 +207,11 @@ ui::Node HomeTab()
                                  kSmallFont)
                            .Controller<UiFeatureControl>(
                                {}, [](UiFeatureControl& control) { control.type = EFeature::DUNGEON; }),
+                       // The ad-free offer: its feature opens the remove-ads popup.
+                       LocButton("btnRemoveAds", "txtRemoveAds", "feature_home_product_ad_name", {0.85f, 0.64f},
+                                 {230.0f, 100.0f}, kSmallFont)
+                           .Controller<UiFeatureControl>(
+                               {}, [](UiFeatureControl& control) { control.type = EFeature::HOME_PRODUCT_AD; }),
                    })
         .Controller<UiTabHome>({{"viewRoot/uiChapter", &UiTabHome::uiChapter},
                                 {"viewRoot/btnGradeChallenge", &UiTabHome::BtnGradeChallenge},

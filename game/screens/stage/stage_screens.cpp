@@ -14,6 +14,7 @@
 #include "game/screens/stage/ui_hud.h"
 #include "game/screens/stage/ui_slot_effect_gacha.h"
 #include "game/screens/widgets/ui_icon_dice.h"
+#include "game/screens/widgets/ui_reward_views.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_lies_over.h"
@@ -80,6 +81,7 @@ void RegisterStageScreenTemplates(engine::AssetStore& store)
     RegisterDiceInventoryTemplates(store);
     RegisterFilterViewTemplates(store);
     RegisterDiceWidgetTemplates(store);
+    RegisterRewardViewTemplates(store);
     RegisterSlotEffectGachaTemplates(store);
     UiFormationPopup::SetDiceInfoView(EditorDiceInfoView());
 }

@@ -3,11 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/assets/asset_store.h"
 #include "engine/core/bind_live.h"
-#include "engine/core/object.h"
 #include "engine/core/transform.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/horizontal_vertical_layout_group.h"
 #include "game/battle/waves/game_manager.h"
 #include "game/online/network_controller.h"
 #include "game/player/korvane_player.h"
@@ -18,14 +16,12 @@
 #include "game/progression/dungeons/dungeon_system.h"
 #include "game/progression/grades/grade_challenge.h"
 #include "game/progression/grades/grade_challenge_system.h"
+#include "game/services/assets/resource_controller.h"
 #include "game/services/media/localize_controller.h"
 #include "game/services/scenes/scene_controller.h"
 #include "game/tables/rows/row_grade.h"
-#include "game/tables/rows/row_item.h"
 #include "game/tables/rows/row_stage.h"
-#include "game/tables/tables.h"
 #include "game/ui/ui_controller.h"
-#include "game/ui/ui_reward_popup.h"
 
 namespace korvane {
 
@@ -43,23 +39,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown)
         live->SetActive(shown);
 }
 
-// A reward as the kit's reward cell reads it.
-class RewardShown final : public IRewardInfo {
-public:
-    // The item's name in the player's language (its key when the Item table has no row for it).
-    explicit RewardShown(const RewardContainer& reward) : m_key(reward.Key()), m_value(reward.Value)
-    {
-        if (const Vessa::RowItem* row = Vessa::Tables::Item().Get(m_key))
-            m_key = LocalizeController::ToLocalize(row->NameKey);
-    }
-    std::string Key() const override { return m_key; }
-    std::int64_t Value() const override { return m_value; }
-
-private:
-    std::string m_key;
-    std::int64_t m_value;
-};
-
 // The dungeon that holds a stage, or none.
 Dungeon* DungeonOf(const Stage& stage)
 {
@@ -76,73 +55,35 @@ Dungeon* DungeonOf(const Stage& stage)
 
 } // namespace
 
-// ---- UiRewardCellGroup ----
-
-void UiRewardCellGroup::Clear()
-{
-    engine::Transform* group = GetTransform();
-    while (group->ChildCount() > 0) {
-        engine::Transform* cell = group->GetChild(group->ChildCount() - 1);
-        cell->SetParent(nullptr, false);
-        engine::Object::DestroyImmediate(cell->GetGameObject());
-    }
-}
-
-void UiRewardCellGroup::Add(const RewardContainer& reward)
-{
-    engine::GameObject* cell = engine::AssetStore::Main().Instantiate(ui_address::kRewardCell, GetTransform());
-    if (!cell)
-        return;
-    cell->SetActive(true);
-    if (auto* view = cell->GetComponent<UiRewardCell>()) {
-        for (UiText* text : {view->txtKey.Get(), view->txtValue.Get()})
-            if (text) {
-                text->SetFontSize(kCellFontSize);
-                text->SetAlignment(engine::ETextAnchor::MIDDLE_CENTER);
-                engine::RectTransform::Of(text->GetGameObject())->SetSizeDelta({200.0f, 80.0f});
-            }
-        view->RefreshUi(RewardShown(reward));
-    }
-    LayOut();
-}
-
-// The cells side by side, centred on the group.
-void UiRewardCellGroup::LayOut()
-{
-    engine::Transform* group = GetTransform();
-    const std::size_t count = group->ChildCount();
-    float x = 0.0f;
-    std::vector<engine::RectTransform*> cells;
-    for (std::size_t i = 0; i < count; ++i)
-        if (auto* cell = engine::RectTransform::Of(group->GetChild(i)->GetGameObject())) {
-            cells.push_back(cell);
-            x += cell->SizeDelta().x;
-        }
-    x = -(x + kCellSpacing * static_cast<float>(cells.empty() ? 0 : cells.size() - 1)) * 0.5f;
-    for (engine::RectTransform* cell : cells) {
-        cell->SetAnchorMin({0.5f, 0.5f});
-        cell->SetAnchorMax({0.5f, 0.5f});
-        cell->SetAnchoredPosition({x + cell->SizeDelta().x * 0.5f, 0.0f});
-        x += cell->SizeDelta().x + kCellSpacing;
-    }
-}
-
-void UiRewardCellGroup::RefreshUi(const RewardList& rewards)
-{
-    Clear();
-    for (const auto& reward : rewards)
-        if (reward)
-            Add(*reward);
-}
-
-int UiRewardCellGroup::Count() const { return static_cast<int>(GetTransform()->ChildCount()); }
-
 // ---- the clear-result panels ----
 
 void UiClearResultChapter::ClearUiRewards()
 {
-    if (UiRewardCellGroup* group = groupReward.Get())
-        group->Clear();
+    std::vector<engine::Ref<reward_views::UiRewardCell>> cells;
+    cells.swap(_uiRewards);
+    ResourceController* pools = ResourceController::HasInstance() ? ResourceController::instance() : nullptr;
+    for (const engine::Ref<reward_views::UiRewardCell>& cell : cells)
+        if (reward_views::UiRewardCell* live = cell.Get()) {
+            if (pools)
+                pools->Release(live);
+            else
+                live->GetGameObject()->SetActive(false);
+        }
+}
+
+void UiClearResultChapter::AddReward(const RewardContainer& reward)
+{
+    engine::HorizontalLayoutGroup* group = groupReward.Get();
+    ResourceController* pools = ResourceController::instance();
+    if (!group || !pools)
+        return;
+    auto* cell =
+        pools->Get<reward_views::UiRewardCell>(widget_address::kRewardSimpleCell, group->GetTransform(), false);
+    if (!cell)
+        return;
+    cell->GetTransform()->SetParent(group->GetTransform(), false);
+    cell->RefreshUi(reward);
+    _uiRewards.emplace_back(cell);
 }
 
 void UiClearResultChapter::RefreshUi(const StageResultData& data)
@@ -158,16 +99,15 @@ void UiClearResultChapter::RefreshUi(const StageResultData& data)
     const bool repeat = arg && arg->StageContinueType() == EStageContinueType::REPEAT;
     SetShown(goNextBtn, !repeat);
     SetShown(goReplayBtn, repeat);
-    UiRewardCellGroup* group = groupReward.Get();
-    if (stage->StageReward && group)
-        group->Add(*stage->StageReward);
+    if (stage->StageReward)
+        AddReward(*stage->StageReward);
     const BoostSystem* boosts = BoostSystem::HasInstance() ? BoostSystem::instance() : nullptr;
     if (const GoldPerKillBoost* boost = boosts ? boosts->GoldPerKill() : nullptr) {
         SetText(txtBoostConsume, std::to_string(stage->BoostConsume));
         SetText(txtBoostCharged, std::to_string(boost->ValueCharged));
         SetText(txtBoostMax, std::to_string(boost->ChargeMax));
-        if (boost->ValueCharged > 0 && stage->KillBonus != 0 && stage->BoostReward && group)
-            group->Add(*stage->BoostReward);
+        if (boost->ValueCharged > 0 && stage->KillBonus != 0 && stage->BoostReward)
+            AddReward(*stage->BoostReward);
     }
 }
 
@@ -179,7 +119,7 @@ void UiClearResultChallenge::RefreshUi(const StageResultData& data)
     SetShown(btnNext, stage->Next != nullptr);
     if (UiProgressStepped* progress = progressStepped.Get())
         progress->RefreshProgress(stage->Index);
-    if (UiRewardCellGroup* group = rewardGroup.Get())
+    if (reward_views::UiRewardSimpleGroup* group = rewardGroup.Get())
         group->RefreshUi(stage->Rewards);
 }
 
@@ -227,7 +167,7 @@ void UiClearResultDungeon::RefreshUi(const StageResultData& data)
     _dungeon = DungeonOf(*stage);
     if (Localizer* clear = localTxtClear.Get())
         clear->SetArg(0, stage->StageName());
-    if (UiRewardCellGroup* group = RewardGroup.Get())
+    if (reward_views::UiRewardSimpleGroup* group = RewardGroup.Get())
         group->RefreshUi(stage->Rewards);
     if (!_dungeon)
         return;
@@ -268,7 +208,7 @@ void UiResultGradeFinal::RefreshUi(const Stage& stage)
 
 void UiResultGradeStep::RefreshUi(const Stage& stage)
 {
-    if (UiRewardCellGroup* group = rewardGroup.Get())
+    if (reward_views::UiRewardSimpleGroup* group = rewardGroup.Get())
         group->RefreshUi(stage.Rewards);
 }
 

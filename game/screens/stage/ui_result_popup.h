@@ -26,6 +26,7 @@
 #include "game/battle/stage/stage_view.h"
 #include "game/core/results/e_result.h"
 #include "game/progression/stages/stage.h"
+#include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/kit/ui_gauges.h"
 #include "game/ui/ui_button.h"
@@ -33,24 +34,13 @@
 #include "game/ui/ui_popup_databased.h"
 #include "game/ui/ui_text.h"
 
+namespace engine {
+class HorizontalLayoutGroup;
+} // namespace engine
+
 namespace korvane {
 
 class Dungeon;
-
-// The reward cells of a panel: one kit reward cell per reward under a group, cleared with it.
-class UiRewardCellGroup : public UiComponent {
-public:
-    static constexpr float kCellSpacing = 20.0f;
-    static constexpr float kCellFontSize = 40.0f;
-
-    void Clear();
-    void Add(const RewardContainer& reward);
-    void RefreshUi(const RewardList& rewards);
-    int Count() const;
-
-private:
-    void LayOut();
-};
 
 class UiClearResult : public UiComponent {
 public:
@@ -69,16 +59,27 @@ public:
     engine::Ref<UiText> txtBoostMax;
     engine::Ref<engine::GameObject> goNextBtn;
     engine::Ref<engine::GameObject> goReplayBtn;
-    engine::Ref<UiRewardCellGroup> groupReward;
+    // The row of simple reward cells: the clear reward, then the boost's.
+    engine::Ref<engine::HorizontalLayoutGroup> groupReward;
 
     void RefreshUi(const StageResultData& data) override;
+    // Every reward cell back to its pool.
     void ClearUiRewards();
+    const std::vector<engine::Ref<reward_views::UiRewardCell>>& RewardCells() const { return _uiRewards; }
+
+protected:
+    void OnDestroy() override { _uiRewards.clear(); }
+
+private:
+    void AddReward(const RewardContainer& reward);
+
+    std::vector<engine::Ref<reward_views::UiRewardCell>> _uiRewards;
 };
 
 class UiClearResultChallenge : public UiClearResult {
 public:
     engine::Ref<UiProgressStepped> progressStepped;
-    engine::Ref<UiRewardCellGroup> rewardGroup;
+    engine::Ref<reward_views::UiRewardSimpleGroup> rewardGroup;
     engine::Ref<engine::GameObject> btnNext;
 
     void RefreshUi(const StageResultData& data) override;
@@ -102,7 +103,7 @@ class UiClearResultDungeon : public UiClearResult {
 public:
     engine::Ref<Localizer> localTxtClear;
     engine::Ref<Localizer> localTxtRemainTicket;
-    engine::Ref<UiRewardCellGroup> RewardGroup;
+    engine::Ref<reward_views::UiRewardSimpleGroup> RewardGroup;
     engine::Ref<engine::GameObject> btnNext;
     engine::Ref<UiResultDungeonRecharge> panelPurchase;
 
@@ -127,7 +128,7 @@ public:
 };
 class UiResultGradeStep : public UiComponent {
 public:
-    engine::Ref<UiRewardCellGroup> rewardGroup;
+    engine::Ref<reward_views::UiRewardSimpleGroup> rewardGroup;
     void RefreshUi(const Stage& stage);
 };
 

@@ -2,6 +2,7 @@
 // challenge type (DEFAULT for the others), the defeat panel, and one row of buttons of which the
 // popup shows those that fit the result.
 
+#include "engine/ui/horizontal_vertical_layout_group.h"
 #include "engine/ui/image.h"
 #include "game/screens/stage/stage_templates.h"
 #include "game/screens/stage/ui_result_popup.h"
@@ -11,6 +12,7 @@ namespace korvane::stage_templates {
 namespace {
 
 constexpr engine::Vector2 kRewardRow{900.0f, 250.0f};
+constexpr float kCellSpacing = 20.0f;
 const engine::Color kDim{0.0f, 0.0f, 0.0f, 0.7f};
 const engine::Color kPanelColor{0.16f, 0.2f, 0.28f, 0.95f};
 
@@ -19,11 +21,24 @@ ui::Node Line(const char* name, const char* text, float y, float x = 0.5f, float
     return Text(name, text).Anchor({x, y}).Size({width, 70.0f}).Font(38.0f);
 }
 
-// The reward cells of a panel, in one row.
-ui::Node RewardRow(const char* name, float y)
+// The reward cells of a panel, in one centred row keeping the cells' own size.
+ui::Node CellRow(const char* name, float y)
 {
-    return ui::Rect(name).Anchor({0.5f, y}).Size(kRewardRow).With<UiRewardCellGroup>();
+    return ui::HorizontalLayout(name)
+        .Anchor({0.5f, y})
+        .Size(kRewardRow)
+        .Configure<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& row) {
+            row.SetSpacing(kCellSpacing);
+            row.SetChildAlignment(engine::EChildAlignment::MIDDLE_CENTER);
+            row.SetChildControlWidth(false);
+            row.SetChildControlHeight(false);
+            row.SetChildForceExpandWidth(false);
+            row.SetChildForceExpandHeight(false);
+        });
 }
+
+// A row of simple reward cells that fills itself from a reward list.
+ui::Node RewardRow(const char* name, float y) { return CellRow(name, y).With<reward_views::UiRewardSimpleGroup>(); }
 
 ui::Node ChapterPanel()
 {
@@ -33,7 +48,7 @@ ui::Node ChapterPanel()
                          Line("txtNormalKill", "0", 0.9f, 0.7f),
                          Line("txtBossLabel", "Boss kills", 0.8f, 0.25f),
                          Line("txtBossKill", "0", 0.8f, 0.7f),
-                         RewardRow("groupReward", 0.52f),
+                         CellRow("groupReward", 0.52f),
                          Line("txtBoostLabel", "Bounty spent", 0.24f, 0.25f),
                          Line("txtBoostConsume", "0", 0.24f, 0.7f),
                          Line("txtBoostChargeLabel", "Bounty charge", 0.12f, 0.25f),

@@ -2,6 +2,7 @@
 // panel (the dice icon; in the full cell also its rank and the rank experience it brings), the
 // amount under them and a bonus mark in the corner. Touches pass through them.
 #include "engine/assets/asset_store.h"
+#include "engine/ui/icon_caption.h"
 #include "engine/ui/image.h"
 #include "game/screens/widgets/ui_icon_dice.h"
 #include "game/screens/widgets/ui_reward_views.h"
@@ -27,7 +28,8 @@ ui::Node RewardCellNode(std::string name, bool full)
                                       ui::Text("txtRankExp").Font(24.0f).Anchor({0.62f, 0.88f}).Size({120.0f, 36.0f})})
                                 .Stretch());
     ui::Node currency =
-        ui::Rect("panelCurrency", {ui::Image("IconCurrency").Anchor({0.5f, 0.55f}).Size({icon, icon})})
+        ui::Rect("panelCurrency",
+                 {ui::Image("IconCurrency").Anchor({0.5f, 0.55f}).Size({icon, icon}).With<engine::IconCaption>()})
             .Stretch()
             .Controller<UiRewardPanelCurrency>({{"IconCurrency", &UiRewardPanelCurrency::IconCurrency}});
     ui::Node dice =
@@ -43,22 +45,29 @@ ui::Node RewardCellNode(std::string name, bool full)
                std::move(name),
                {ui::Rect(
                     "PanelBody",
-                    {ui::Image("imgBg").Stretch().Color(kCellColor).Raycast(false), std::move(currency),
-                     std::move(dice),
-                     ui::Text("TxtValue").Font(full ? 36.0f : 28.0f).Anchor({0.5f, 0.13f}).Size({side, side * 0.24f}),
+                    {ui::Image("imgBg").Stretch().Color(kCellColor).Raycast(false),
+                     ui::Text("TxtValue")
+                         .Font(full ? 36.0f : 28.0f)
+                         .Anchor({0.5f, 0.13f})
+                         .Size({side, side * 0.24f})
+                         .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                     std::move(currency), std::move(dice),
                      ui::Image("goBonus").Anchor({0.86f, 0.86f}).Size({side * 0.2f, side * 0.2f}).Color(kBonusColor)})
                     .Stretch()})
         .Size({side, side})
-        .Controller<UiRewardCell>({{"PanelBody", &UiRewardCell::PanelBody},
-                                   {"PanelBody/TxtValue", &UiRewardCell::TxtValue},
-                                   {"PanelBody/goBonus", &UiRewardCell::goBonus}},
-                                  [](UiRewardCell& cell) {
-                                      engine::Transform* body = cell.GetTransform()->Find("PanelBody");
-                                      for (const char* path : {"panelCurrency", "panelDice"})
-                                          if (engine::Transform* panel = body ? body->Find(path) : nullptr)
-                                              cell.RewardPanels.emplace_back(
-                                                  panel->GetGameObject()->GetComponent<UiRewardPanel>());
-                                  });
+        .Controller<UiRewardCell>(
+            {{"PanelBody", &UiRewardCell::PanelBody},
+             {"PanelBody/TxtValue", &UiRewardCell::TxtValue},
+             {"PanelBody/goBonus", &UiRewardCell::goBonus}},
+            [](UiRewardCell& cell) {
+                engine::Transform* body = cell.GetTransform()->Find("PanelBody");
+                // The dice's body names the dice, as the currency's icon names its item.
+                if (engine::Transform* dice = body ? body->Find("panelDice/iconDice/imgBody") : nullptr)
+                    dice->GetGameObject()->AddComponent<engine::IconCaption>();
+                for (const char* path : {"panelCurrency", "panelDice"})
+                    if (engine::Transform* panel = body ? body->Find(path) : nullptr)
+                        cell.RewardPanels.emplace_back(panel->GetGameObject()->GetComponent<UiRewardPanel>());
+            });
 }
 
 } // namespace korvane::reward_views

@@ -40,8 +40,10 @@ run_stage(chapter out --stage ch_1_1 --press 3:btnVantle --press 46:popupResult/
 expect_line("${out}" "hud/txtStageName \"Hollow Gate 1\"")
 expect_line("${out}" "hud/txtStageDesc \"")
 expect_line("${out}" "killCount shown \"Kills\" \"0\" \"Boss\" \"0\"")
-# The kill gold, then the bounty's bonus for the same kills, each in a reward cell.
-if(NOT out MATCHES "popupResult shown \"CLEAR\" \"Kills\" \"([0-9]+)\" \"Boss kills\" \"0\" \"Gold\" \"([0-9]+)\" \"Gold\" \"([0-9]+)\" \"Bounty spent\"")
+# The kill gold, then the bounty's bonus for the same kills, each in a reward cell: its amount and
+# the gold's icon.
+set(gold_icon "<Atlas/item.spriteatlas\\[gold\\]>")
+if(NOT out MATCHES "popupResult shown \"CLEAR\" \"Kills\" \"([0-9]+)\" \"Boss kills\" \"0\" \"x([0-9]+)\" ${gold_icon} \"x([0-9]+)\" ${gold_icon} \"Bounty spent\"")
   fail("the chapter clear showed no kill gold and bounty cell:\n${out}")
 endif()
 message(STATUS "ch_1_1: ${CMAKE_MATCH_1} kills, ${CMAKE_MATCH_2} kill gold, ${CMAKE_MATCH_3} bounty gold")

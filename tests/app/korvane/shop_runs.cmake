@@ -8,6 +8,8 @@
 #   - a store purchase through the scripted store, delivered twice under one transaction: granted
 #     once, the purchase result shows its rewards; a restart that hands the same delivery over again
 #     grants nothing more;
+#   - the legend gacha's multiple draw: the multiple price paid, every dice in the purchase result;
+#   - the remove-ads popup from the home tab: its product bought, and the ad-free time left;
 #   - the same shop in the window, with a screenshot.
 #
 #   cmake -DKORVANE=<game> -DSEEDED=<store file> -DWORK=<scratch folder> [-DWINDOW=ON] -P shop_runs.cmake
@@ -227,6 +229,43 @@ item_amount("${store}" dia again_dia)
 if(NOT again_state STREQUAL state OR NOT again_dia EQUAL dia)
   fail("the delivery again changed the purchase: ${state} -> ${again_state}, dia ${dia} -> ${again_dia}")
 endif()
+
+# The legend gacha's multiple draw, by a player of the card's level: the dia falls by the multiple
+# price, the purchase result reveals one dice cell per draw (its amount and the dice's icon) and the
+# drawn dice are kept.
+set(legend "${WORK}/legend")
+set(seeded_level "${seeded}")
+string(JSON seeded SET "${seeded}" KorvanePlayer "\"{\\\"Level\\\":10,\\\"LevelExp\\\":0,\\\"Grade\\\":12}\"")
+seed_store("${legend}")
+set(seeded "${seeded_level}")
+run_game("${legend}" out --press 3.5:goTouchScreen --press 6:tabSHOP --press 7:btnMultipleGacha_gacha_dice_legend
+         --seconds 10)
+string(REGEX MATCHALL "\"x1\" <[^>]+dice[^>]*>" cells "${out}")
+list(LENGTH cells revealed)
+string(REGEX MATCHALL "purchase_result_popup shown" shows "${out}")
+list(LENGTH shows shown)
+item_amount("${legend}" dia dia)
+dice_count("${legend}" dice_after)
+if(NOT shown EQUAL 1 OR NOT revealed EQUAL 10 OR NOT dia EQUAL 2300 OR NOT dice_after EQUAL 10)
+  fail("the legend multiple draw showed ${shown} purchase results with ${revealed} dice cells, left ${dia} dia "
+       "and kept ${dice_after} dice:\n${out}")
+endif()
+string(FIND "${out}" "gacha_dice_results_epic_popup shown" epic)
+if(NOT epic EQUAL -1)
+  fail("the multiple draw opened the one-dice reveal:\n${out}")
+endif()
+
+# The remove-ads popup from the home tab's button: its product bought through the scripted store,
+# the purchase result, and the ad-free time left when the popup is opened again.
+set(ads "${WORK}/ads")
+seed_store("${ads}")
+run_game("${ads}" out --press 3.5:goTouchScreen --press 6:btnRemoveAds --press 8:btnBuy_remove_ads_30
+         --press 10:540,1700 --press 12:540,1800 --press 14:btnRemoveAds --seconds 16)
+foreach(line "popup_ad_remove shown \"Remove ads\" \"No ads\""
+             "purchase_result_popup shown \"Purchased\" \"x30\""
+             "popup_ad_remove shown \"Remove ads\" \"29 days\" \"23 hours\"")
+  expect_line("${out}" "${line}")
+endforeach()
 
 # The shop in the window.
 if(WINDOW)

@@ -5,6 +5,8 @@
 #include "engine/core/object.h"
 #include "engine/present/text_presenter.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/icon_caption.h"
+#include "engine/ui/image.h"
 #include "tests/engine/present/present_fixture.h"
 
 namespace engine::test {
@@ -158,6 +160,40 @@ TEST_F(TextPresenterTest, ALookThatShrinksAndGrowsNamesOnlyWhatIsThere)
              smallLabel->SetText("newest");
          },
          {"txtD shown \"txtD\"", "txtE shown \"txtE\"", "txtF shown \"txtF\"", "uiSmall/txtOnly \"newest\""}},
+    });
+}
+
+TEST_F(TextPresenterTest, ACaptionedIconIsNamedByItsSpriteAmongTheTextsInOrder)
+{
+    GameObject* cell = Box("uiCell", canvas, 0, 0, 200, 200);
+    auto icon = [&](const char* name, const char* sprite, bool captioned) {
+        Image* image = Box(name, cell, 0, 0, 80, 80)->AddComponent<Image>();
+        image->SetSprite(sprite);
+        if (captioned)
+            image->GetGameObject()->AddComponent<IconCaption>();
+        return image;
+    };
+    Label("txtValue", cell, "x150");
+    icon("imgIcon", "Atlas/item.spriteatlas[gold]", true);
+    icon("imgFrame", "Atlas/ui.spriteatlas[frame]", false);
+    Image* hidden = icon("imgHidden", "Atlas/item.spriteatlas[dia]", true);
+    hidden->GetGameObject()->SetActive(false);
+    Image* blank = icon("imgBlank", "", true);
+    Label("txtBonus", cell, "Bonus");
+    cell->SetActive(false);
+
+    Run({
+        {"nothing yet", [] {}, {}},
+        {"the cell comes with its texts and its one drawn captioned icon between them",
+         [&] { cell->SetActive(true); },
+         {"uiCell shown \"x150\" <Atlas/item.spriteatlas[gold]> \"Bonus\""}},
+        {"an icon that gets a picture while in view says nothing on its own",
+         [&] { blank->SetSprite("Atlas/item.spriteatlas[cube_coin]"); },
+         {}},
+        {"the cell goes", [&] { cell->SetActive(false); }, {"uiCell hidden"}},
+        {"it comes back naming both icons",
+         [&] { cell->SetActive(true); },
+         {"uiCell shown \"x150\" <Atlas/item.spriteatlas[gold]> <Atlas/item.spriteatlas[cube_coin]> \"Bonus\""}},
     });
 }
 

@@ -9,7 +9,9 @@
 #include "engine/anim/timeline_asset.h"
 #include "engine/anim/timeline_director.h"
 #include "engine/assets/asset_store.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/grid_layout_group.h"
+#include "engine/ui/horizontal_vertical_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/list_view/list_view.h"
 #include "game/progression/features/feature.h"
@@ -427,13 +429,29 @@ ui::Node ResultsPopup(std::string name, engine::Color capsuleColor)
                        {
                            ui::Rect("gachaCapsule",
                                     {ui::Image("imgCapsule").Stretch().Color(capsuleColor).Raycast(false),
+                                     ui::Rect("particle")
+                                         .Stretch()
+                                         .With<engine::ParticleSystem>([](engine::ParticleSystem& burst) {
+                                             burst.SetPlayOnAwake(false);
+                                             burst.SetLoop(false);
+                                             burst.SetRateOverTime(0.0f);
+                                             burst.SetStartLifetime(1.0f);
+                                         }),
                                      ui::Button("btnHandle",
                                                 {ui::Image("imgHandle").Stretch().Color(kTitleColor).Raycast(false)})
                                          .Anchor({0.5f, 0.15f})
                                          .Size({160.0f, 90.0f})})
                                .Anchor({0.5f, 0.55f})
                                .Size({400.0f, 400.0f})
-                               .Controller<UiGachaCapsule>({{"imgCapsule", &UiGachaCapsule::imgCapsule}}),
+                               .Controller<UiGachaCapsule>(
+                                   {{"imgCapsule", &UiGachaCapsule::imgCapsule}},
+                                   [](UiGachaCapsule& capsule) {
+                                       if (engine::Transform* burst = capsule.GetTransform()->Find("particle"))
+                                           capsule.particle.emplace_back(burst->GetGameObject());
+                                       capsule.scaleParticle = {{EDiceGrade::RARE, {0.8f, 0.8f, 0.8f}},
+                                                                {EDiceGrade::EPIC, {1.0f, 1.0f, 1.0f}},
+                                                                {EDiceGrade::LEGEND, {1.25f, 1.25f, 1.25f}}};
+                                   }),
                            ui::Image("fxTwinkle")
                                .Anchor({0.5f, 0.55f})
                                .Size({520.0f, 520.0f})
@@ -573,12 +591,17 @@ ui::Node RemoveAdsPopupTemplate()
                                  .Align(engine::ETextAnchor::MIDDLE_CENTER)})
                        .Anchor({0.5f, 0.63f})
                        .Size({800.0f, 70.0f}),
+                   // The cards side by side at their own size.
                    ui::HorizontalLayout("layoutGroup")
                        .Anchor({0.5f, 0.45f})
                        .Size({800.0f, 400.0f})
                        .Spacing(20.0f)
                        .ExpandChildren(false, false)
-                       .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER),
+                       .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER)
+                       .Configure<engine::HorizontalLayoutGroup>([](engine::HorizontalLayoutGroup& row) {
+                           row.SetChildControlWidth(false);
+                           row.SetChildControlHeight(false);
+                       }),
                })
         .Controller<T>({{"goRemain/txtRemainDay", &T::localRemainDay},
                         {"goRemain/txtRemainHour", &T::localRemainHour},

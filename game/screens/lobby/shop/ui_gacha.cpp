@@ -10,6 +10,7 @@
 #include "engine/core/bind_live.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/particle_system.h"
 #include "engine/runtime/time.h"
 #include "engine/text/composite_format.h"
 #include "engine/ui/image.h"
@@ -227,14 +228,14 @@ void UiDiceGachaLegend::OnRefreshUi()
     const KorvaneShopProduct* product = ShopProduct();
     if (!product)
         return;
-    // The cost a draw charges (the product's price, which the price steps raise).
+    // The costs the draws charge (the product's prices, which the price steps raise).
     if (UiCurrencyCost* cost = currencyCost.Get())
         cost->RefreshUi(product->Row.CurrencyKey, product->Price());
     if (UiButton* multiple = btnMultipleGacha.Get()) {
         multiple->GetGameObject()->SetActive(product->Row.AmountMultiple > 0);
         if (multiple->GetGameObject()->ActiveInHierarchy()) {
             if (UiCurrencyCost* cost = multipleCost.Get())
-                cost->RefreshUi(product->Row.CurrencyKey, product->Row.CostValueMultiple);
+                cost->RefreshUi(product->Row.CurrencyKey, product->PriceMultiple());
             if (Localizer* amount = localMultipleGachaAmount.Get())
                 amount->SetArgs({engine::FormatArg(product->Row.AmountMultiple)});
         }
@@ -296,6 +297,18 @@ void UiGachaCapsule::RefreshUi(EDiceGrade grade)
 {
     if (engine::Image* capsule = imgCapsule.Get())
         capsule->SetColor(GamePalette::GetDiceGradeColor(grade));
+    if (const ScaleByGrade* scale = ScaleOf(scaleParticle, grade))
+        for (const engine::Ref<engine::GameObject>& ref : particle)
+            if (engine::GameObject* live = ref.Get())
+                live->GetTransform()->SetLocalScale(scale->Scale);
+}
+
+void UiGachaCapsule::OnEnable()
+{
+    for (const engine::Ref<engine::GameObject>& ref : particle)
+        if (engine::GameObject* live = ref.Get())
+            for (engine::ParticleSystem* system : live->GetComponentsInChildren<engine::ParticleSystem>())
+                system->Emit(kBurst);
 }
 
 // ---- UiGachaDiceResultsPopup ----

@@ -150,12 +150,20 @@ private:
     std::unique_ptr<DiceClass> _dice;
 };
 
+// The capsule that opens: coloured by the dice's grade, its particles scaled by the grade; each
+// time it comes into view every particle system under its particles bursts kBurst particles.
 class UiGachaCapsule final : public UiComponent {
 public:
-    engine::Ref<engine::Image> imgCapsule;
+    static constexpr int kBurst = 10;
+
+    std::vector<engine::Ref<engine::GameObject>> particle;
     std::vector<ScaleByGrade> scaleParticle;
+    engine::Ref<engine::Image> imgCapsule;
 
     void RefreshUi(EDiceGrade grade);
+
+protected:
+    void OnEnable() override;
 };
 
 // What a click on the results popup does.

@@ -6,9 +6,17 @@
 
 #include "engine/anim/timeline_director.h"
 #include "engine/core/game_object.h"
+#include "engine/reactive/reactive_property.h"
+#include "engine/render/particle_system.h"
+#include "engine/runtime/headless_runner.h"
+#include "engine/ui/image.h"
 #include "engine/ui/list_view/list_view.h"
+#include "engine/ui/rect_transform.h"
+#include "game/player/condition/player_level_require_condition.h"
 #include "game/player/game_config_controller.h"
+#include "game/progression/inventory/inventory_system.h"
 #include "game/progression/shop/shop_system.h"
+#include "game/screens/lobby/shop/ui_bonus_gauge_part.h"
 #include "game/screens/lobby/shop/ui_gacha.h"
 #include "game/screens/lobby/shop/ui_remove_ads.h"
 #include "game/screens/lobby/shop/ui_shop.h"
@@ -18,6 +26,7 @@
 #include "game/tables/rows/row_gacha_dice.h"
 #include "game/tables/rows/row_product.h"
 #include "game/tables/tables.h"
+#include "game/ui/kit/ui_currency.h"
 #include "game/ui/ui_controller.h"
 #include "tests/game/screens/lobby/lobby_fixture.h"
 
@@ -237,9 +246,19 @@ TEST_F(ShopTabTest, APurchaseResultRevealsTwoRewardsATenthApartAndTenSixHundredt
         // The bonus reward shows its mark.
         EXPECT_TRUE(popup->Cells().front().Get()->goBonus.Get()->ActiveSelf());
         EXPECT_FALSE(popup->Cells().back().Get()->goBonus.Get()->ActiveSelf());
+        // Hidden during a reveal, the popup stops it; shown again it starts from the first reward.
+        UiController::instance()->ShowPopup<UiPurchaseResultPopup>(shop_address::kPurchaseResultPopup,
+                                                                   EPopupViewType::FULL, list);
+        StepSeconds(c.pause * 1.5);
         UiPopup::HidePopup(popup);
         Step();
         EXPECT_TRUE(popup->Cells().empty()) << "hiding returns the cells";
+        UiController::instance()->ShowPopup<UiPurchaseResultPopup>(shop_address::kPurchaseResultPopup,
+                                                                   EPopupViewType::FULL, list);
+        ASSERT_EQ(static_cast<int>(popup->Cells().size()), c.rewards);
+        EXPECT_EQ(shown(), 1);
+        UiPopup::HidePopup(popup);
+        Step();
     }
 }
 
@@ -291,6 +310,18 @@ TEST_F(ShopTabTest, TheResultsPopupWaitsForTheHandleJumpsToTheDiceThenClosesOrSt
     UiGachaDiceResultsPopup* popup = show();
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->DiceViews().size(), 1u);
+    // The capsule bursts its particles as it comes into view, scaled by the drawn dice's grade.
+    const UiGachaCapsule* capsule = popup->gachaCapsule.Get();
+    ASSERT_NE(capsule, nullptr);
+    ASSERT_EQ(capsule->particle.size(), 1u);
+    const engine::GameObject* burst = capsule->particle.front().Get();
+    EXPECT_EQ(burst->GetComponent<engine::ParticleSystem>()->ParticleCount(), UiGachaCapsule::kBurst);
+    const Vessa::RowDice* drawn = Vessa::Tables::Dice().Get(popup->Data()->results.front()->Dice->DiceKey);
+    ASSERT_NE(drawn, nullptr);
+    const auto scale = std::find_if(capsule->scaleParticle.begin(), capsule->scaleParticle.end(),
+                                    [drawn](const ScaleByGrade& entry) { return entry.Grade == drawn->Grade; });
+    ASSERT_NE(scale, capsule->scaleParticle.end());
+    EXPECT_FLOAT_EQ(burst->GetTransform()->LocalScale().x, scale->Scale.x);
     engine::TimelineDirector* fx = popup->FxTimeline.Get();
     ASSERT_NE(fx, nullptr);
     popup->OnPointerClickProcess();
@@ -323,6 +354,164 @@ TEST_F(ShopTabTest, TheResultsPopupWaitsForTheHandleJumpsToTheDiceThenClosesOrSt
     Step();
     EXPECT_FALSE(popup->GetGameObject()->ActiveSelf());
     GameConfigController::ConfigAsset()->SkipGachaFx = false;
+}
+
+TEST_F(ShopTabTest, TheLegendMultipleDrawPaysTheMultiplePriceAndRevealsEveryDiceInThePurchaseResult)
+{
+    KorvaneShopProduct* legend = Player().ShopSys()->Product("gacha_dice_legend");
+    ASSERT_NE(legend, nullptr);
+    ASSERT_GT(legend->Row.AmountMultiple, 1);
+    auto* card = Find<UiDiceGachaLegend>("product_dice_legend");
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->btnMultipleGacha.Get()->GetGameObject()->ActiveSelf());
+    // Both costs are what the draws charge.
+    EXPECT_EQ(card->currencyCost.Get()->Cost(), legend->Price());
+    EXPECT_EQ(card->multipleCost.Get()->Cost(), legend->PriceMultiple());
+    ASSERT_TRUE(InventorySystem::Add("dia", 10'000));
+    const std::int64_t dia = InventorySystem::Stock("dia");
+
+    card->OnBtnBuyMultipleClicked();
+    Step();
+    EXPECT_EQ(InventorySystem::Stock("dia"), dia - legend->PriceMultiple());
+    EXPECT_EQ(legend->Rewards.size(), static_cast<std::size_t>(legend->Row.AmountMultiple));
+    EXPECT_EQ(Find<UiGachaDiceResultsPopup>("gacha_dice_results_epic_popup"), nullptr)
+        << "several dice skip the one-dice reveal";
+    auto* result = Find<UiPurchaseResultPopup>("purchase_result_popup");
+    ASSERT_NE(result, nullptr);
+    StepSeconds(1.0);
+    ASSERT_EQ(result->Cells().size(), legend->Rewards.size());
+    for (const auto& ref : result->Cells()) {
+        const reward_views::UiRewardCell* cell = ref.Get();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->GetGameObject()->ActiveSelf());
+        EXPECT_EQ(cell->TxtValue.Get()->Text(), "x1");
+        const engine::Transform* panel = cell->GetTransform()->Find("PanelBody/panelDice");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->GetGameObject()->ActiveSelf()) << "a dice reward draws the dice panel";
+    }
+    UiPopup::HidePopup(result);
+    Step();
+
+    // One draw reveals its dice in the epic results popup, whatever the dice.
+    const std::int64_t before = InventorySystem::Stock("dia");
+    const int single = legend->Price();
+    card->OnBtnBuyClicked();
+    Step();
+    EXPECT_EQ(InventorySystem::Stock("dia"), before - single);
+    auto* reveal = Find<UiGachaDiceResultsPopup>("gacha_dice_results_epic_popup");
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_EQ(reveal->DiceViews().size(), 1u);
+    EXPECT_FALSE(result->GetGameObject()->ActiveSelf());
+}
+
+TEST(BonusGaugePart, TurnsItsImageToTheNewColourOverSixTenthsOfASecond)
+{
+    engine::HeadlessRunner runner;
+    auto* part = engine::GameObject::Create("part")->AddComponent<UiBonusGaugePart>();
+    part->ImgPart = part->GetGameObject()->AddComponent<engine::Image>();
+    part->ImgPart.Get()->SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+    part->RefreshUi({1.0f, 0.0f, 0.0f, 1.0f});
+    runner.StepSeconds(0.3f);
+    const float half = part->ImgPart.Get()->GetColor().r;
+    EXPECT_GT(half, 0.0f);
+    EXPECT_LT(half, 1.0f);
+    // A new colour given halfway takes over from where the image is.
+    part->RefreshUi({0.0f, 0.0f, 1.0f, 1.0f});
+    runner.StepSeconds(UiBonusGaugePart::kColorTime + 0.1f);
+    EXPECT_FLOAT_EQ(part->ImgPart.Get()->GetColor().r, 0.0f);
+    EXPECT_FLOAT_EQ(part->ImgPart.Get()->GetColor().b, 1.0f);
+    engine::Object::DestroyImmediate(part->GetGameObject());
+}
+
+TEST_F(ShopTabTest, ALockedCardShowsItsConditionUntilTheLevelAndASoldOutDealShowsItsRefillTime)
+{
+    // The legend card asks for level 10 of a new player: the overlay stands over it with its text.
+    auto* legend = Find<UiDiceGachaLegend>("product_dice_legend");
+    ASSERT_NE(legend, nullptr);
+    ASSERT_EQ(legend->ShopProduct()->Row.ConditionValue, "10");
+    UiProductDim* dim = legend->dimLock.Get();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_TRUE(dim->GetGameObject()->ActiveSelf());
+    const UiText* condition = dim->GetGameObject()->GetComponentInChildren<UiText>();
+    ASSERT_NE(condition, nullptr);
+    EXPECT_THAT(condition->ParsedText(), ::testing::HasSubstr("10"));
+    engine::ReactiveProperty<int> level{10};
+    const PlayerLevelRequireCondition::Level* bound = PlayerLevelRequireCondition::BoundLevel();
+    PlayerLevelRequireCondition::BindLevel(&level);
+    legend->RefreshUi();
+    EXPECT_FALSE(dim->GetGameObject()->ActiveSelf()) << "level 10 lifts the lock";
+    PlayerLevelRequireCondition::BindLevel(bound);
+
+    // A daily deal with a daily reset, sold out: the sold-out panel and the time to its refill.
+    KorvaneShopProduct* deal = Player().ShopSys()->Product("daily_random_1");
+    ASSERT_NE(deal, nullptr);
+    ASSERT_NE(deal->Row.ResetType, EResetType::NONE);
+    auto* card = dynamic_cast<UiProductDaily*>(
+        ResourceController::instance()->Get<UiProduct>(deal->PrefabAddr(), shop->GetTransform(), false));
+    ASSERT_NE(card, nullptr);
+    card->UpdateUi(0, deal);
+    EXPECT_FALSE(card->goSoldOut.Get()->ActiveSelf());
+    const int stock = deal->StockCur;
+    deal->StockCur = 0;
+    card->RefreshUi();
+    EXPECT_TRUE(card->goSoldOut.Get()->ActiveSelf());
+    ASSERT_TRUE(card->txtTimeFillStock.Get()->GetGameObject()->ActiveSelf());
+    Step();
+    EXPECT_EQ(card->txtTimeFillStock.Get()->Text(), deal->RemainTimeReset());
+    deal->StockCur = stock;
+    ResourceController::instance()->Release(card);
+}
+
+TEST_F(ShopTabTest, EachRerollCountsDownAndRaisesTheCostAndAfterTheLastTheRechargeTimeRuns)
+{
+    UiBasicProductGroup* daily = GroupCell(EProductCategory::RANDOM_DAILY);
+    if (!daily) {
+        shop->Scroller.Get()->SetScrollPosition(1200.0f);
+        Step();
+        daily = GroupCell(EProductCategory::RANDOM_DAILY);
+    }
+    ASSERT_NE(daily, nullptr);
+    ProductGroup* group = Player().ShopSys()->Group(EProductCategory::RANDOM_DAILY);
+    ASSERT_TRUE(InventorySystem::Add(group->GetCostKeyChangeDisplay(), 100'000));
+    UiButton* reroll = daily->BtnChangeDisplay.Get();
+    ASSERT_NE(reroll, nullptr);
+    ASSERT_EQ(group->CanChangeDisplay(), EResult::SUCCESS) << "a new day's rerolls";
+    while (group->CanChangeDisplay() == EResult::SUCCESS) {
+        SCOPED_TRACE(std::to_string(group->CountChangeDisplay) + " rerolls left");
+        EXPECT_TRUE(reroll->isActivate);
+        EXPECT_EQ(daily->TxtRemainChange.Get()->Text(), std::to_string(group->CountChangeDisplay));
+        EXPECT_EQ(daily->CostChangeDisplay.Get()->Cost(), group->GetCostChangeDisplay());
+        const int left = group->CountChangeDisplay;
+        daily->OnClickChangeDisplay();
+        ASSERT_EQ(group->CountChangeDisplay, left - 1);
+    }
+    EXPECT_FALSE(reroll->isActivate) << "none left";
+    EXPECT_TRUE(daily->WaitingCharge());
+    Step();
+    EXPECT_EQ(daily->TxtRemainNextCharge.Get()->Text(), group->RemainTimeCharge());
+}
+
+using RemoveAdsPopupTest = LobbyFixture;
+
+TEST_F(RemoveAdsPopupTest, TheHomeTabsAdFreeButtonOpensItWithOneCardPerProductAtTheCardsOwnSize)
+{
+    ASSERT_TRUE(ui->Tap("btnRemoveAds"));
+    Step();
+    auto* popup = Find<UiRemoveAdsPopup>("popup_ad_remove");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->GetGameObject()->ActiveInHierarchy());
+    const ProductGroup* group = Player().ShopSys()->Group(EProductCategory::HOME_PRODUCT_REMOVE_ADS);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(popup->Cards().size(), group->Products().size());
+    for (const auto& ref : popup->Cards()) {
+        const UiProductRemoveAds* card = ref.Get();
+        ASSERT_NE(card, nullptr);
+        const engine::Vector2 size = engine::RectTransform::Of(card->GetGameObject())->Rect().Size();
+        EXPECT_GT(size.x, 100.0f) << "the row places its cards without squeezing them";
+        EXPECT_GT(size.y, 100.0f);
+        EXPECT_EQ(card->txtPrice.Get()->Text(), card->ShopProduct()->PriceStr());
+    }
+    EXPECT_FALSE(popup->goRemain.Get()->ActiveSelf()) << "ads are not removed yet";
 }
 
 } // namespace

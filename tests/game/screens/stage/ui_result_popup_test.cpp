@@ -1,6 +1,7 @@
 // The result popup built from its template: the defeat panel, the clear-result panel of the stage's
 // challenge type (the DEFAULT one for the others), the chapter panel's kills and reward cells,
-// and the dungeon panel's next button and ticket refill offer.
+// and the dungeon panel's next button and ticket refill offer. The panels' rewards are pooled
+// reward cells: the amount and the item's icon.
 #include "game/screens/stage/ui_result_popup.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include "engine/core/game_object.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/runtime/headless_runner.h"
+#include "engine/ui/horizontal_vertical_layout_group.h"
+#include "engine/ui/image.h"
 #include "game/player/condition/player_level_require_condition.h"
 #include "game/player/korvane_player.h"
 #include "game/progression/challenges/challenge.h"
@@ -23,6 +26,7 @@
 #include "game/tables/rows/row_challenge.h"
 #include "game/tables/rows/row_dungeon.h"
 #include "game/tables/rows/row_grade.h"
+#include "game/tables/rows/row_item.h"
 #include "game/tables/rows/row_stage.h"
 #include "game/tables/tables.h"
 #include "game/ui/build/ui_widgets.h"
@@ -44,6 +48,11 @@ protected:
         runner = std::make_unique<engine::HeadlessRunner>();
         PlayerLevelRequireCondition::BindLevel(&level);
         ASSERT_TRUE(Vessa::Tables::Stage().Load({StageRow("vault_1", "vault"), StageRow("m_1")}).ok);
+        std::vector<Vessa::RowItem> items;
+        for (const char* key : {"gold", "dia"})
+            items.emplace_back(key, "", "", EItemType::CURRENCY, true, 0, 0, 1'000'000'000LL,
+                               std::string("Atlas/item.spriteatlas[") + key + "]");
+        ASSERT_TRUE(Vessa::Tables::Item().Load(std::move(items)).ok);
         ASSERT_TRUE(Vessa::Tables::Dungeon()
                         .Load({Vessa::RowDungeon("vault", "", "", "", ERequireCondition::PLAYERLEVEL, 1, "", "vault", 0,
                                                  2, 5, "dia", {50, 100}, 2)})
@@ -65,6 +74,7 @@ protected:
         PlayerLevelRequireCondition::BindLevel(nullptr);
         EXPECT_TRUE(Vessa::Tables::Dungeon().Load({}).ok);
         EXPECT_TRUE(Vessa::Tables::Stage().Load({}).ok);
+        EXPECT_TRUE(Vessa::Tables::Item().Load({}).ok);
     }
 
     void Show(std::shared_ptr<Stage> stage, EGameClearType type = EGameClearType::CLEAR)
@@ -81,6 +91,21 @@ protected:
     {
         engine::GameObject* object = engine::GameObject::Find(path);
         return object ? object->GetComponent<UiText>()->ParsedText() : std::string("(none)");
+    }
+    // What the shown cells draw, in order: "x<amount> <icon>" each.
+    static std::string CellsOf(const std::vector<engine::Ref<reward_views::UiRewardCell>>& cells)
+    {
+        std::string drawn;
+        for (const auto& ref : cells) {
+            const reward_views::UiRewardCell* cell = ref.Get();
+            if (!cell || !cell->GetGameObject()->ActiveInHierarchy())
+                continue;
+            const engine::Transform* icon = cell->GetTransform()->Find("PanelBody/panelCurrency/IconCurrency");
+            const bool iconShown = icon && icon->GetGameObject()->ActiveInHierarchy();
+            drawn += (drawn.empty() ? "" : " ") + cell->TxtValue->ParsedText() + " " +
+                (iconShown ? icon->GetGameObject()->GetComponent<engine::Image>()->Sprite() : "-");
+        }
+        return drawn;
     }
 
     std::unique_ptr<engine::HeadlessRunner> runner;
@@ -135,13 +160,14 @@ TEST_F(ResultPopupTest, AChapterClearShowsItsKillsAndItsRewardCells)
     auto* chapter = dynamic_cast<UiClearResultChapter*>(popup->ActiveResult());
     ASSERT_NE(chapter, nullptr);
     // No gold boost holds charge here: the kill gold alone.
-    EXPECT_EQ(chapter->groupReward->Count(), 1);
+    EXPECT_EQ(CellsOf(chapter->RewardCells()), "x186 Atlas/item.spriteatlas[gold]");
     EXPECT_TRUE(Shown("popupResult/btnContinue")) << "a run played once goes on to the next stage";
     EXPECT_FALSE(Shown("popupResult/btnReplay"));
 
     // Shown again, the cells are the new data's, not added to the old ones.
     Show(std::make_shared<ChapterStage>(*Vessa::Tables::Stage().Get("m_1")));
-    EXPECT_EQ(chapter->groupReward->Count(), 0);
+    EXPECT_TRUE(chapter->RewardCells().empty());
+    EXPECT_EQ(chapter->groupReward->GetTransform()->ChildCount(), 0u) << "the cells went back to their pool";
 }
 
 TEST_F(ResultPopupTest, ADungeonHidesNextWhenNoTicketNorRefillRemainsAndOffersARefillOnContinue)
@@ -182,14 +208,15 @@ TEST_F(ResultPopupTest, AChallengeClearShowsItsProgressAndRewardsAndNextWhileASt
     auto* panel = dynamic_cast<UiClearResultChallenge*>(popup->ActiveResult());
     ASSERT_NE(panel, nullptr);
     EXPECT_FLOAT_EQ(panel->progressStepped->CurStep(), 2.0f);
-    EXPECT_EQ(panel->rewardGroup->Count(), 2);
+    EXPECT_EQ(CellsOf(panel->rewardGroup->Cells()),
+              "x400 Atlas/item.spriteatlas[gold] x30 Atlas/item.spriteatlas[dia]");
     EXPECT_FALSE(Shown("popupResult/btnContinue")) << "the challenge's last stage";
 
     auto first = std::make_shared<ChallengeStage>(*Vessa::Tables::Stage().Get("m_1"), challenge, 1, [] {});
     first->Next = last.get();
     Show(first);
     EXPECT_TRUE(Shown("popupResult/btnContinue"));
-    EXPECT_EQ(panel->rewardGroup->Count(), static_cast<int>(first->Rewards.size())) << "the new stage's rewards only";
+    EXPECT_EQ(panel->rewardGroup->Cells().size(), first->Rewards.size()) << "the new stage's rewards only";
 }
 
 TEST_F(ResultPopupTest, AGradeFinalStageRaisesTheGradeAndASubStageGrantsItsRewardOnce)
@@ -212,12 +239,12 @@ TEST_F(ResultPopupTest, AGradeFinalStageRaisesTheGradeAndASubStageGrantsItsRewar
     EXPECT_TRUE(Shown("panelGrade/subStageResult"));
     EXPECT_FALSE(Shown("panelGrade/finalStageResult"));
     auto* sub = engine::GameObject::Find("panelGrade/subStageResult")->GetComponent<UiResultGradeStep>();
-    EXPECT_EQ(sub->rewardGroup->Count(), 1);
+    EXPECT_EQ(CellsOf(sub->rewardGroup->Cells()), "x400 Atlas/item.spriteatlas[gold]");
     EXPECT_TRUE(step->IsRewarded);
     // Shown again: already received, nothing granted nor redrawn.
     sub->rewardGroup->Clear();
     Show(step);
-    EXPECT_EQ(sub->rewardGroup->Count(), 0);
+    EXPECT_TRUE(sub->rewardGroup->Cells().empty());
 }
 
 } // namespace
