@@ -68,8 +68,8 @@ MAILS
 start_backend
 play receive 20 "press 6:goTouchScreen" "press 10:btnMail" "press 12:mail_gift" "press 14:btnReceive" \
   "press 14.03:btnReceive" "press 17:reward_popup"
-expect receive 'popup_mail shown "Mailbox" "Mailbox" "Until 2027/01/01 12:00" "x500" "x20" "[-note_title-]"'
-expect receive 'popup_mail_content shown "Mailbox" "No mail" "x500" "x20" "Receive"'
+expect receive 'popup_mail shown "Mailbox" "Mailbox" "Until 2027/01/01 12:00" "x500" <Atlas/item.spriteatlas[gold]> "x20" <Atlas/item.spriteatlas[dia]> "[-note_title-]"'
+expect receive 'popup_mail_content shown "Mailbox" "No mail" "x500" <Atlas/item.spriteatlas[gold]> "x20" <Atlas/item.spriteatlas[dia]> "Receive"'
 expect receive 'reward_popup shown "gold" "500"'
 expect receive 'uireward_cell shown "dia" "20"'
 [ "$(grep -c ' reward_popup shown' "$work/receive.out")" = 1 ] || fail "not one reward popup"
@@ -99,7 +99,7 @@ if [ -n "${DISPLAY:-}" ]; then
   "$game" --data-dir "$work/data" --backend "http://127.0.0.1:$port" --script "$work/window.txt" \
     --screenshot "13:$work/mail.png" --seconds 14 >"$work/window.out" 2>"$work/window.err" || fail "the window run ended with $?"
   if grep -q "running headless" "$work/window.err"; then fail "the window run found no window"; fi
-  expect window 'popup_mail_content shown "Mailbox" "No mail" "x500" "x20" "Receive"'
+  expect window 'popup_mail_content shown "Mailbox" "No mail" "x500" <Atlas/item.spriteatlas[gold]> "x20" <Atlas/item.spriteatlas[dia]> "Receive"'
   expect window "screenshot $work/mail.png"
   [ -s "$work/mail.png" ] || fail "the window run wrote no picture of the mail"
 fi

@@ -64,9 +64,9 @@ execute_process(
 if(NOT code EQUAL 0)
   fail("the claiming run ended with ${code}:\n${out}\n${err}")
 endif()
-foreach(line "\"Defeat 150 monsters\" \"150/150\" \"x1000\" \"x50\" \"Receive\""
+foreach(line "\"Defeat 150 monsters\" \"150/150\" \"x1000\" <Atlas/item.spriteatlas[gold]> \"x50\" <Atlas/item.spriteatlas[boost_gold]> \"Receive\""
              "66.02  reward_popup shown \"gold\" \"1000\"" "uireward_cell shown \"boost_gold\" \"50\""
-             "mission_daily_kill shown \"Defeat 150 monsters\" \"150/150\" \"x1000\" \"x50\" \"Done\""
+             "mission_daily_kill shown \"Defeat 150 monsters\" \"150/150\" \"x1000\" <Atlas/item.spriteatlas[gold]> \"x50\" <Atlas/item.spriteatlas[boost_gold]> \"Done\""
              "69.00  press mission_daily_kill/btnReceiveReward: nothing of that name is on screen")
   expect_line("${out}" "${line}")
 endforeach()
