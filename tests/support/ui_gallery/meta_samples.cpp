@@ -1,12 +1,16 @@
 #include "tests/support/ui_gallery/meta_samples.h"
 
 #include "engine/core/game_object.h"
+#include "engine/reactive/reactive_property.h"
 #include "game/progression/challenges/challenge.h"
 #include "game/progression/challenges/challenge_system.h"
+#include "game/progression/grades/grade_challenge_system.h"
 #include "game/screens/lobby/lobby_canvas.h"
+#include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/lobby_templates.h"
 #include "game/screens/lobby/meta/ui_challenge.h"
 #include "game/screens/lobby/meta/ui_dungeon.h"
+#include "game/screens/lobby/meta/ui_grade.h"
 #include "game/tables/tables.h"
 #include "game/ui/kit/ui_scroll_to_selection.h"
 #include "game/ui/view_data.h"
@@ -99,14 +103,63 @@ void SweepSample(engine::GameObject* root)
         popup->ShowWithData(ViewData(Unowned(SampleDungeons().Dungeons().front().get())), false);
 }
 
+// The game's grade challenges for a player at E5 who has cleared the first sub-stage of the
+// first challenge; the first grade's reward is claimable when claimable is set.
+GradeChallengeSystem& SampleGrades()
+{
+    static GradeChallengeSystem* system = [] {
+        if (Vessa::Tables::Grade().Count() == 0)
+            (void)Vessa::Tables::LoadFromResources();
+        static engine::ReactiveProperty<EUserGrade> grade(EUserGrade::E5);
+        auto* made = new GradeChallengeSystem(grade);
+        made->Load(nullptr);
+        if (!made->Challenges().empty() && !made->Challenges().front()->Stages.empty())
+            made->Challenges().front()->AnyStageCleared(*made->Challenges().front()->Stages.front());
+        return made;
+    }();
+    return *system;
+}
+
+void GradeChallengePopupSample(engine::GameObject* root)
+{
+    if (auto* popup = root->GetComponent<UiGradeChallengePopup>())
+        popup->ShowWithData(ViewData(Unowned(&SampleGrades())), false);
+}
+
+void GradeChallengeRowSample(engine::GameObject* root)
+{
+    auto* row = root->GetComponent<UiGradeChallengeCellView>();
+    if (row && !SampleGrades().Challenges().empty())
+        row->RefreshUi(SampleGrades().Challenges().front().get());
+}
+
+void GradeRewardPopupSample(engine::GameObject* root)
+{
+    if (auto* popup = root->GetComponent<UiGradeRewardPopup>())
+        popup->ShowWithData(ViewData(Unowned(&SampleGrades())), false);
+}
+
+void GradeRewardRowSample(engine::GameObject* root)
+{
+    auto* row = root->GetComponent<UiAccountGradeRewardCellView>();
+    if (row && !SampleGrades().Challenges().empty())
+        row->RefreshUi(SampleGrades().Challenges().front().get());
+}
+
 } // namespace
 
 std::vector<TemplateSample> MetaSamples()
 {
     return {
-        {lobby_address::kTabChallenge, ChallengeTabSample}, {challenge_address::kCellView, ChallengeCardSample},
-        {dungeon_address::kPopup, DungeonPopupSample},      {dungeon_address::kCellView, DungeonCardSample},
+        {lobby_address::kTabChallenge, ChallengeTabSample},
+        {challenge_address::kCellView, ChallengeCardSample},
+        {dungeon_address::kPopup, DungeonPopupSample},
+        {dungeon_address::kCellView, DungeonCardSample},
         {dungeon_address::kSweepPopup, SweepSample},
+        {lobby_address::kGradeChallengePopup, GradeChallengePopupSample},
+        {grade_address::kChallengeCell, GradeChallengeRowSample},
+        {lobby_address::kGradeRewardPopup, GradeRewardPopupSample},
+        {grade_address::kRewardCell, GradeRewardRowSample},
     };
 }
 
