@@ -54,34 +54,31 @@ ui::Node LocButton(std::string name, std::string key, engine::Vector2 anchor, en
 ui::Node SubStage(int index)
 {
     using T = UiGradeChallengeSubStage;
-    return ui::Rect("subStage" + std::to_string(index),
-                    {
-                        ui::Image("imgBg").Stretch().Color(kCellColor).Raycast(false),
-                        ui::Rect("PanelReward",
-                                 {ui::Image("ImgRewardIcon").Anchor({0.5f, 0.72f}).Size({100.0f, 100.0f}).Raycast(false),
-                                  ui::Text("TxtRewardValue")
-                                      .Font(30.0f)
-                                      .Anchor({0.5f, 0.44f})
-                                      .Size({180.0f, 46.0f})
-                                      .Align(engine::ETextAnchor::MIDDLE_CENTER)})
-                            .Stretch(),
-                        ui::Button("BtnChallenge",
-                                   {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                                    LocText("TxtBtnDisable", "lk_challenge", 28.0f)
-                                        .Stretch()
-                                        .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                                    LocText("TxtBtnClear", "lk_complete", 28.0f)
-                                        .Stretch()
-                                        .Align(engine::ETextAnchor::MIDDLE_CENTER)})
-                            .Anchor({0.5f, 0.15f})
-                            .Size({180.0f, 64.0f})
-                            .With<UiLiesOver>(),
-                        ui::Image("PanelClear")
-                            .Stretch()
-                            .Color({0.0f, 0.0f, 0.0f, 0.45f})
-                            .Raycast(false)
-                            .With<UiLiesOver>(),
-                    })
+    return ui::Rect(
+               "subStage" + std::to_string(index),
+               {
+                   ui::Image("imgBg").Stretch().Color(kCellColor).Raycast(false),
+                   ui::Rect("PanelReward",
+                            {ui::Image("ImgRewardIcon").Anchor({0.5f, 0.72f}).Size({100.0f, 100.0f}).Raycast(false),
+                             ui::Text("TxtRewardValue")
+                                 .Font(30.0f)
+                                 .Anchor({0.5f, 0.44f})
+                                 .Size({180.0f, 46.0f})
+                                 .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                       .Stretch(),
+                   ui::Button("BtnChallenge",
+                              {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                               LocText("TxtBtnDisable", "lk_challenge", 28.0f)
+                                   .Stretch()
+                                   .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                               LocText("TxtBtnClear", "lk_complete", 28.0f)
+                                   .Stretch()
+                                   .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                       .Anchor({0.5f, 0.15f})
+                       .Size({180.0f, 64.0f})
+                       .With<UiLiesOver>(),
+                   ui::Image("PanelClear").Stretch().Color({0.0f, 0.0f, 0.0f, 0.45f}).Raycast(false).With<UiLiesOver>(),
+               })
         .Anchor({0.115f + 0.215f * static_cast<float>(index), 0.5f})
         .Size(kSubStageSize)
         .With<engine::CanvasGroup>()
@@ -98,25 +95,23 @@ ui::Node SubStage(int index)
 ui::Node FinalStage()
 {
     using T = UiGradeChallengeFinalStage;
-    return ui::Rect("finalStage",
-                    {
-                        ui::Image("ImgStage").Stretch().Color(kCellColor).Raycast(false),
-                        ui::Image("IconGrade").Anchor({0.25f, 0.72f}).Size({100.0f, 100.0f}).Raycast(false),
-                        ui::Text("TxtGrade")
-                            .Font(56.0f)
-                            .Anchor({0.66f, 0.72f})
-                            .Size({180.0f, 90.0f})
-                            .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                        ui::Button("BtnChallenge",
-                                   {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                                    ui::Text("TxtDisable")
-                                        .Font(30.0f)
-                                        .Stretch()
-                                        .Align(engine::ETextAnchor::MIDDLE_CENTER)})
-                            .Anchor({0.5f, 0.2f})
-                            .Size({280.0f, 80.0f}),
-                        ui::Rect("RtLock").Anchor({0.5f, 0.5f}).Size({10.0f, 10.0f}),
-                    })
+    return ui::Rect(
+               "finalStage",
+               {
+                   ui::Image("ImgStage").Stretch().Color(kCellColor).Raycast(false),
+                   ui::Image("IconGrade").Anchor({0.25f, 0.72f}).Size({100.0f, 100.0f}).Raycast(false),
+                   ui::Text("TxtGrade")
+                       .Font(56.0f)
+                       .Anchor({0.66f, 0.72f})
+                       .Size({180.0f, 90.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   ui::Button("BtnChallenge",
+                              {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                               ui::Text("TxtDisable").Font(30.0f).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                       .Anchor({0.5f, 0.2f})
+                       .Size({280.0f, 80.0f}),
+                   ui::Rect("RtLock").Anchor({0.5f, 0.5f}).Size({10.0f, 10.0f}),
+               })
         .Anchor({0.83f, 0.5f})
         .Size(kFinalStageSize)
         .With<engine::CanvasGroup>()

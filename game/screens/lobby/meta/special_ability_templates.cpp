@@ -44,6 +44,15 @@ const engine::Color kTierColors[] = {
     {0.7f, 0.4f, 0.85f, 1.0f},
 };
 
+// A pivot set once the children are built keeps them where their anchors put them.
+ui::Node::Step PivotAfterChildren(engine::Vector2 pivot)
+{
+    return [pivot](ui::BuildContext&, engine::GameObject& object) {
+        if (engine::RectTransform* rect = engine::RectTransform::Of(&object))
+            rect->SetPivot(pivot);
+    };
+}
+
 ui::Node LocText(std::string name, std::string key, float font)
 {
     return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
@@ -66,11 +75,13 @@ ui::Node SlotTemplate()
                         ui::RedDot("redDot", ui::Image("dot").Stretch().Color(kDotColor))
                             .Anchor({0.9f, 0.9f})
                             .Size({36.0f, 36.0f}),
-                        ui::Rect("lineRoot").Anchor({0.0f, 0.0f}).Size({0.0f, 0.0f}).Position(
-                            {kSlotSize * 0.5f, kSlotSize * 0.5f}),
+                        ui::Rect("lineRoot")
+                            .Anchor({0.0f, 0.0f})
+                            .Size({0.0f, 0.0f})
+                            .Position({kSlotSize * 0.5f, kSlotSize * 0.5f}),
                     })
         .Anchor({0.0f, 0.0f})
-        .Pivot({0.0f, 0.0f})
+        .After(PivotAfterChildren({0.0f, 0.0f}))
         .Size({kSlotSize, kSlotSize})
         .With<RaycastCollider>()
         .Controller<T>({{"goEnable", &T::goEnable},
@@ -95,19 +106,23 @@ ui::Node LineTemplate()
     return ui::Rect("ui_line_linked",
                     {ui::Rect("lineRoot",
                               {ui::Image("imgLine").Stretch().Color(kLineColor).Raycast(false),
-                               ui::Image("imgFill").Stretch().Color(kFillColor).Raycast(false).Configure<engine::Image>(
-                                   [](engine::Image& image) {
+                               ui::Image("imgFill")
+                                   .Stretch()
+                                   .Color(kFillColor)
+                                   .Raycast(false)
+                                   .Configure<engine::Image>([](engine::Image& image) {
                                        image.SetType(engine::EImageType::FILLED);
                                        image.SetFillMethod(engine::EFillMethod::HORIZONTAL);
                                        image.SetFillAmount(0.0f);
                                    })})
                          .Anchor({0.0f, 0.5f})
-                         .Pivot({0.0f, 0.5f})
+                         .After(PivotAfterChildren({0.0f, 0.5f}))
                          .Size({0.0f, 16.0f})})
         .Anchor({0.0f, 0.0f})
         .Size({0.0f, 0.0f})
         .With<UiLiesOver>()
-        .Controller<UiLineLinked>({{"lineRoot", &UiLineLinked::lineRoot}, {"lineRoot/imgFill", &UiLineLinked::imgFill}});
+        .Controller<UiLineLinked>(
+            {{"lineRoot", &UiLineLinked::lineRoot}, {"lineRoot/imgFill", &UiLineLinked::imgFill}});
 }
 
 ui::Node SeparatorTemplate()
@@ -117,7 +132,7 @@ ui::Node SeparatorTemplate()
                      ui::Text("txtLv", "Lv.").Font(30.0f).Anchor({0.06f, 0.5f}).Size({80.0f, 50.0f}),
                      ui::Text("txtValue").Font(30.0f).Anchor({0.15f, 0.5f}).Size({100.0f, 50.0f})})
         .Anchor({0.0f, 0.0f})
-        .Pivot({0.0f, 0.0f})
+        .After(PivotAfterChildren({0.0f, 0.0f}))
         .Size({kBoardMinSize.x, 56.0f})
         .Controller<UiSeperator>({{"txtValue", &UiSeperator::txtValue}});
 }
@@ -142,27 +157,26 @@ ui::Node InfoPanelNode()
                                   .Size({560.0f, 44.0f})
                                   .Align(engine::ETextAnchor::MIDDLE_CENTER)})
                         .LayoutSize(kInfoSize.x, 280.0f);
-    ui::Node button =
-        ui::Rect("panelBtn",
-                 {ui::Image("imgBg").Stretch().Color(kPanelColor).Raycast(false),
-                  ui::Rect("currencyCost",
-                           {ui::Image("ImgIcon").Anchor({0.2f, 0.5f}).Size({50.0f, 50.0f}).Raycast(false),
-                            ui::Text("TxtValue").Font(30.0f).Anchor({0.65f, 0.5f}).Size({140.0f, 56.0f})})
-                      .Anchor({0.24f, 0.5f})
-                      .Size({240.0f, 70.0f})
-                      .Controller<UiCurrencyCost>(
-                          {{"ImgIcon", &UiCurrencyCost::ImgIcon}, {"TxtValue", &UiCurrencyCost::TxtValue}}),
-                  ui::Button("btnMaster",
-                             {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                              LocText("txtMaster", "special_ability_btn_master", 32.0f)
-                                  .Stretch()
-                                  .Align(engine::ETextAnchor::MIDDLE_CENTER)})
-                      .Anchor({0.72f, 0.5f})
-                      .Size({260.0f, 90.0f})})
-            .LayoutSize(kInfoSize.x, 160.0f);
+    ui::Node button = ui::Rect("panelBtn",
+                               {ui::Image("imgBg").Stretch().Color(kPanelColor).Raycast(false),
+                                ui::Rect("currencyCost",
+                                         {ui::Image("ImgIcon").Anchor({0.2f, 0.5f}).Size({50.0f, 50.0f}).Raycast(false),
+                                          ui::Text("TxtValue").Font(30.0f).Anchor({0.65f, 0.5f}).Size({140.0f, 56.0f})})
+                                    .Anchor({0.24f, 0.5f})
+                                    .Size({240.0f, 70.0f})
+                                    .Controller<UiCurrencyCost>({{"ImgIcon", &UiCurrencyCost::ImgIcon},
+                                                                 {"TxtValue", &UiCurrencyCost::TxtValue}}),
+                                ui::Button("btnMaster",
+                                           {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                                            LocText("txtMaster", "special_ability_btn_master", 32.0f)
+                                                .Stretch()
+                                                .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                                    .Anchor({0.72f, 0.5f})
+                                    .Size({260.0f, 90.0f})})
+                          .LayoutSize(kInfoSize.x, 160.0f);
     return ui::VerticalLayout("uiSpecialAbilityInfo", {std::move(desc), std::move(button)})
         .Anchor({0.0f, 0.0f})
-        .Pivot({0.5f, 0.0f})
+        .After(PivotAfterChildren({0.5f, 0.0f}))
         .Size(kInfoSize)
         .ExpandChildren(true, false)
         .With<RaycastCollider>()
@@ -188,12 +202,13 @@ ui::Node BoardNode()
 {
     using T = UiSpecialAbilityBoard;
     return ui::Rect("board",
-                    {ui::Image("imgBoard").Stretch().Color(kBoardColor).Raycast(false),
-                     ui::Panel("lineRoot"), ui::Panel("slotRoot"), InfoPanelNode()})
+                    {ui::Image("imgBoard").Stretch().Color(kBoardColor).Raycast(false), ui::Panel("lineRoot"),
+                     ui::Panel("slotRoot"), InfoPanelNode()})
         .Anchor({0.0f, 0.0f})
-        .Pivot({0.0f, 0.0f})
+        .After(PivotAfterChildren({0.0f, 0.0f}))
         .Size(kBoardMinSize)
         .With<RaycastCollider>()
+        .With<UiLiesOver>()
         .Controller<T>({{"lineRoot", &T::lineRoot}, {"slotRoot", &T::slotRoot}}, [](T& board) {
             board.tierMax = 3;
             board.slotWidth = kSlotSize;
@@ -221,10 +236,10 @@ ui::Node SpecialAbilityTabNode(std::string name)
                             },
                             "both axes")
                         .With<UiControlScrollRect>();
-    return ui::Rect(std::move(name),
-                    {ui::Panel("viewRoot",
-                               {ui::Currency("UiTrophy", "special_ability_trophy").Anchor({0.5f, 0.96f}),
-                                std::move(view)})})
+    return ui::Rect(
+               std::move(name),
+               {ui::Panel("viewRoot",
+                          {ui::Currency("UiTrophy", "special_ability_trophy").Anchor({0.5f, 0.96f}), std::move(view)})})
         .LayoutSize(1080.0f, -1.0f)
         .Controller<T>({{"viewRoot/scroll/Viewport/board", &T::board},
                         {"viewRoot/scroll", &T::scroll},

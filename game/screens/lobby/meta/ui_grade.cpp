@@ -231,8 +231,8 @@ void UiGradeChallengePopup::RefreshUi()
     if (!m_data)
         return;
     const auto& challenges = m_data->Challenges();
-    const auto active = std::find_if(challenges.begin(), challenges.end(),
-                                     [](const auto& challenge) { return challenge->IsActive; });
+    const auto active =
+        std::find_if(challenges.begin(), challenges.end(), [](const auto& challenge) { return challenge->IsActive; });
     _jumpedTo = static_cast<int>(active - challenges.begin());
     if (engine::ListView* list = Scroller.Get())
         list->JumpToDataIndex(_jumpedTo, 0.0f, 0.0f, true, engine::ListView::kDefaultJumpEase,

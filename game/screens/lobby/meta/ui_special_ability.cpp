@@ -235,13 +235,21 @@ void UiSpecialAbilityBoard::Build(SpecialAbilitySystem* sys)
         for (const SpecialAbility* ability : node.Abilities)
             rows = std::max(rows, ability->Row.Locate + 1);
     const float width = paddingLeft + paddingRight + slotWidth * static_cast<float>(tierMax) +
-                        spacingHorz * static_cast<float>(tierMax - 1);
+        spacingHorz * static_cast<float>(tierMax - 1);
     const float height = paddingBottom + paddingTop + slotHeight * static_cast<float>(rows) +
-                         spacingVert * static_cast<float>(std::max(0, rows - 1));
+        spacingVert * static_cast<float>(std::max(0, rows - 1));
     engine::Vector2 size = rect->SizeDelta();
     size.x = std::max(size.x, width);
     size.y = std::max(size.y, height);
     rect->SetSizeDelta(size);
+    // The layers cover the board exactly, so a place on a layer is the same place on the board.
+    for (engine::RectTransform* layer : {lineRoot.Get(), slotRoot.Get()})
+        if (layer) {
+            layer->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+            layer->SetPivot({0.0f, 0.0f});
+            layer->SetAnchoredPosition({0.0f, 0.0f});
+            layer->SetSizeDelta({0.0f, 0.0f});
+        }
 
     engine::RectTransform* slots = slotRoot.Get() ? slotRoot.Get() : rect;
     int levelMark = 1;
@@ -265,8 +273,10 @@ void UiSpecialAbilityBoard::Build(SpecialAbilitySystem* sys)
             const float y = paddingBottom + static_cast<float>(row.Locate) * (slotHeight + spacingVert);
             PlaceOnBoard(slot->GetRectTransform(), {x, y});
             lastY = y;
-            slot->onClicked.Connect(engine::BindLive(
-                this, [](UiSpecialAbilityBoard& board, UiSpecialAbilitySlot* clicked) { board.OnSlotClicked(clicked); }));
+            slot->onClicked.Connect(
+                engine::BindLive(this, [](UiSpecialAbilityBoard& board, UiSpecialAbilitySlot* clicked) {
+                    board.OnSlotClicked(clicked);
+                }));
             slot->RefreshUi(ability);
             _slots.emplace_back(slot);
         }
@@ -376,8 +386,10 @@ void UiTabViewSpecialAbility::OnInitialize()
     if (UiCurrency* trophy = UiTrophy.Get())
         trophy->Initialize(std::string("special_ability_trophy"));
     if (UiSpecialAbilityBoard* live = board.Get())
-        _popupActive = live->onPopupActive.Connect(engine::BindLive(
-            this, [](UiTabViewSpecialAbility& view, UiSpecialAbilityInfoPopup* panel) { view.OnInfoPopupActivate(panel); }));
+        _popupActive = live->onPopupActive.Connect(
+            engine::BindLive(this, [](UiTabViewSpecialAbility& view, UiSpecialAbilityInfoPopup* panel) {
+                view.OnInfoPopupActivate(panel);
+            }));
 }
 
 void UiTabViewSpecialAbility::ReloadData()
@@ -386,9 +398,10 @@ void UiTabViewSpecialAbility::ReloadData()
     if (!live)
         return;
     live->Build(m_data.get());
+    // The board is the scroll view's content, or goes under it.
     engine::ScrollRect* view = scroll.Get();
-    if (engine::RectTransform* content = view ? view->Content() : nullptr;
-        content && live->GetTransform()->Parent() != content->GetTransform())
+    engine::RectTransform* content = view ? view->Content() : nullptr;
+    if (content && content != live->GetRectTransform() && live->GetTransform()->Parent() != content->GetTransform())
         live->GetTransform()->SetParent(content->GetTransform(), false);
 }
 
