@@ -179,8 +179,9 @@ void UiSpecialAbilityInfoPopup::RefreshUi()
         return;
     if (Localizer* name = localName.Get())
         name->SetKey(ability->Row.NameKey);
+    // A mastered ability has nothing left to require.
     if (UiText* require = txtRequire.Get())
-        require->Set(ability->StrRequireForMaster());
+        require->Set(ability->IsMastered ? std::string() : ability->StrRequireForMaster());
     if (UiButton* master = btnMaster.Get())
         master->SetActivate(ability->CanMaster());
     if (engine::GameObject* button = panelBtn.Get())
