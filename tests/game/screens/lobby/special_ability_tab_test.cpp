@@ -146,8 +146,8 @@ TEST_F(SpecialAbilityTabTest, TheTabScrollsToTheAbilityToMasterNext)
         float y;
     };
     const Case cases[] = {
-        {{"sa_node_01", "sa_node_03"}, {"sa_node_01"}, "sa_node_03", 0.0f}, // 300 - 500, not below 0
-        {{"sa_node_11", "sa_node_01"}, {}, "sa_node_11", 400.0f},           // 900 - 500
+        {{"sa_node_01", "sa_node_03"}, {"sa_node_01"}, "sa_node_03", 0.0f},               // 300 - 500, not below 0
+        {{"sa_node_11", "sa_node_01"}, {}, "sa_node_11", 400.0f},                         // 900 - 500
         {{"sa_node_01", "sa_node_03"}, {"sa_node_01", "sa_node_03"}, "sa_node_03", 0.0f}, // the last mastered
         {{}, {}, "sa_node_11", 900.0f}, // nothing activated: the last slot as it stands
     };
