@@ -95,3 +95,25 @@ string(FIND "${out}" "reward_popup shown \"dia\"" paid)
 if(NOT paid EQUAL -1)
   fail("the E4 reward was paid again after a restart:\n${out}")
 endif()
+
+# Both grade popups in the window after the trial, with a screenshot of each.
+if(WINDOW)
+  execute_process(
+    COMMAND "${KORVANE}" ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/store" --press 3.5:goTouchScreen
+            --press 6:btnGradeChallenge --screenshot 7:${WORK}/grade_challenge_window.png
+            --press 8:grade_challenge_popup/btnBack --press 10:btnGrade --screenshot 11:${WORK}/grade_reward_window.png
+            --seconds 12
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 240)
+  if(NOT code EQUAL 0)
+    fail("the window run ended with ${code}:\n${out}\n${err}")
+  endif()
+  foreach(line "grade_challenge_popup shown \"Grade trials\" \"Back\" \"400\" \"Complete\" \"400\" \"Complete\" \"E4\" \"Complete\""
+               "grade_challenge_popup hidden" "grade_reward_popup shown \"Grade rewards\"")
+    expect_line("${out}" "${line}")
+  endforeach()
+  foreach(picture grade_challenge_window grade_reward_window)
+    if(NOT EXISTS "${WORK}/${picture}.png")
+      fail("the window run left no ${picture}.png:\n${out}")
+    endif()
+  endforeach()
+endif()

@@ -67,3 +67,21 @@ string(FIND "${out}" "\"All dice: HP +8%\" \"1\" \"Master\"" offered)
 if(NOT offered EQUAL -1)
   fail("the mastered ability offered its master again after a restart:\n${out}")
 endif()
+
+# The same master in the window, with a screenshot of the open panel.
+if(WINDOW)
+  execute_process(
+    COMMAND "${KORVANE}" ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/unmastered" --press 3.5:goTouchScreen
+            --press 6:tabSPECIAL_ABILITY --press 9:slot_sa_node_02 --screenshot 10:${WORK}/special_ability_window.png
+            --press 11:btnMaster --seconds 13
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 240)
+  if(NOT code EQUAL 0)
+    fail("the window run ended with ${code}:\n${out}\n${err}")
+  endif()
+  foreach(line "uiSpecialAbilityInfo shown \"Stout Hearts\" \"All dice: HP +8%\" \"1\" \"Master\"" "UiTrophy/txtValue \"0\"")
+    expect_line("${out}" "${line}")
+  endforeach()
+  if(NOT EXISTS "${WORK}/special_ability_window.png")
+    fail("the window run left no screenshot:\n${out}")
+  endif()
+endif()

@@ -348,6 +348,14 @@ void UiSpecialAbilityBoard::OnSlotClicked(UiSpecialAbilitySlot* slot)
     const engine::Vector2 size = slot->GetRectTransform()->Size();
     transform->SetLocalPosition({size.x * 0.5f, size.y * 1.05f, 0.0f});
     transform->SetParent(GetTransform(), true);
+    // Near a side of the board the panel slides in so that all of it stays on the board.
+    engine::RectTransform* rect = panel->GetRectTransform();
+    const float half = rect->Size().x * 0.5f;
+    const float width = GetRectTransform()->Size().x;
+    engine::Vector2 at = rect->AnchoredPosition();
+    if (width >= 2.0f * half)
+        at.x = std::clamp(at.x, half, width - half);
+    rect->SetAnchoredPosition(at);
     onPopupActive.Emit(panel);
 }
 

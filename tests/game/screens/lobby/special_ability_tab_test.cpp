@@ -230,5 +230,22 @@ TEST_F(SpecialAbilityTabTest, AMasterPaysFillsTheLineAndABoardBuiltLaterShowsItF
     EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(SpecialAbilityTabTest, ThePanelOverASlotAtTheBoardsSideStaysOnTheBoard)
+{
+    UiTabViewSpecialAbility* tab = OpenTab(Geometry{.paddingLeft = 40.0f, .spacingHorz = 250.0f});
+    ASSERT_NE(tab, nullptr);
+    UiSpecialAbilityBoard& board = *tab->board;
+    UiSpecialAbilitySlot* edge = board.SlotOf(&Ability("sa_node_02"));
+    ASSERT_NE(edge, nullptr);
+    ASSERT_FLOAT_EQ(edge->GetRectTransform()->AnchoredPosition().x, 940.0f) << "centred, it would end at 1340";
+    board.OnSlotClicked(edge);
+    UiSpecialAbilityInfoPopup* panel = UiSpecialAbilityInfoPopup::instance();
+    ASSERT_NE(panel, nullptr);
+    const float half = panel->GetRectTransform()->Size().x * 0.5f;
+    const float x = panel->GetRectTransform()->AnchoredPosition().x;
+    EXPECT_FLOAT_EQ(x + half, board.GetRectTransform()->Size().x);
+    EXPECT_GE(x - half, 0.0f);
+}
+
 } // namespace
 } // namespace korvane::testing
