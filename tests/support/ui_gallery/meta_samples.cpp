@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/reactive/reactive_property.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/player/special_ability/special_ability_system.h"
@@ -14,6 +15,7 @@
 #include "game/screens/lobby/meta/ui_challenge.h"
 #include "game/screens/lobby/meta/ui_dungeon.h"
 #include "game/screens/lobby/meta/ui_grade.h"
+#include "game/screens/lobby/meta/ui_grade_result.h"
 #include "game/screens/lobby/meta/ui_special_ability.h"
 #include "game/tables/tables.h"
 #include "game/ui/kit/ui_marks.h"
@@ -208,6 +210,26 @@ void SeparatorSample(engine::GameObject* root)
         separator->RefreshUi("10");
 }
 
+// The result of the second challenge's second sub-stage, its animation played to its end.
+void GradeSubStageResultSample(engine::GameObject* root)
+{
+    auto* view = root->GetComponent<UiGradeSubStageResult>();
+    if (!view || SampleGrades().Challenges().size() < 2 || SampleGrades().Challenges()[1]->Stages.size() < 2)
+        return;
+    const GradeChallengeStage& stage = *SampleGrades().Challenges()[1]->Stages[1];
+    view->RefreshUi(stage);
+    // The fill, then the mark it starts, played to their ends.
+    engine::TweenManager::Default().KillAll(true);
+    engine::TweenManager::Default().KillAll(true);
+}
+
+void GradeFinalStageResultSample(engine::GameObject* root)
+{
+    auto* view = root->GetComponent<UiGradeFinalStageResult>();
+    if (view && !SampleGrades().Challenges().empty())
+        view->RefreshUi(*SampleGrades().Challenges().front()->Stages.back());
+}
+
 } // namespace
 
 std::vector<TemplateSample> MetaSamples()
@@ -225,6 +247,8 @@ std::vector<TemplateSample> MetaSamples()
         {lobby_address::kTabSpecialAbility, SpecialAbilityTabSample},
         {special_ability_address::kSlot, SpecialAbilitySlotSample},
         {special_ability_address::kSeparator, SeparatorSample},
+        {grade_result_address::kSubStageResult, GradeSubStageResultSample},
+        {grade_result_address::kFinalStageResult, GradeFinalStageResultSample},
     };
 }
 

@@ -8,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset_store.h"
+#include "engine/core/transform.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "game/progression/grades/grade_challenge.h"
 #include "game/progression/grades/grade_challenge_system.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/screens/lobby/meta/ui_grade.h"
+#include "game/screens/lobby/meta/ui_grade_result.h"
 #include "game/services/media/localize_controller.h"
 #include "game/tables/rows/row_grade.h"
 #include "game/tables/tables.h"
+#include "game/ui/kit/ui_marks.h"
 #include "game/ui/ui_reward_popup.h"
 #include "tests/game/screens/lobby/lobby_fixture.h"
 
@@ -221,6 +226,60 @@ TEST_F(GradePopupsTest, RewardsOfOneItemAreMergedIntoOne)
     EXPECT_EQ(merged,
               (std::map<std::string, std::int64_t>{{"dia", 300}, {"special_ability_trophy", 5}, {"gold", 5000}}));
     EXPECT_TRUE(ReceiveAllGradeRewards(Grades()).empty());
+}
+
+TEST_F(GradePopupsTest, ASubStageResultFillsTheBarToTheNextStepAndPopsItsMark)
+{
+    GradeChallenge& second = Challenge(1);
+    ASSERT_EQ(second.Row.RoundStageKey.size(), 3u) << "four steps with the grade stage";
+    engine::GameObject* root = engine::AssetStore::Main().Instantiate(grade_result_address::kSubStageResult);
+    ASSERT_NE(root, nullptr);
+    root->GetTransform()->SetParent(Canvas().GetTransform(), false);
+    root->SetActive(true);
+    auto* view = root->GetComponent<UiGradeSubStageResult>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GE(view->progressMarks.size(), 3u);
+
+    view->RefreshUi(*second.Stages[1]);
+    EXPECT_EQ(view->gradeIconCur->txtGrade->Text(), "E4");
+    EXPECT_EQ(view->gradeIconNext->txtGrade->Text(), "E3");
+    EXPECT_FLOAT_EQ(view->imgProgress->FillAmount(), 0.25f);
+    EXPECT_TRUE(view->progressMarks[0]->IsOn);
+    EXPECT_FALSE(view->progressMarks[1]->IsOn);
+    EXPECT_FALSE(view->progressMarks[2]->IsOn);
+    EXPECT_EQ(view->TargetMark(), view->progressMarks[1].Get());
+
+    StepSeconds(0.2);
+    EXPECT_GT(view->imgProgress->FillAmount(), 0.25f);
+    EXPECT_LT(view->imgProgress->FillAmount(), 0.5f);
+    EXPECT_FALSE(view->progressMarks[1]->IsOn) << "the mark waits for the bar";
+    StepSeconds(0.22);
+    EXPECT_FLOAT_EQ(view->imgProgress->FillAmount(), 0.5f);
+    EXPECT_TRUE(view->progressMarks[1]->IsOn);
+    const float popping = view->progressMarks[1]->GetTransform()->LocalScale().x;
+    EXPECT_GE(popping, 0.5f);
+    EXPECT_LT(popping, 1.0f);
+    StepSeconds(0.35);
+    EXPECT_FLOAT_EQ(view->progressMarks[1]->GetTransform()->LocalScale().x, 1.0f);
+
+    // Hidden halfway, the animation stops and the marks are left at full size.
+    view->RefreshUi(*second.Stages[2]);
+    StepSeconds(0.45);
+    ASSERT_LT(view->progressMarks[2]->GetTransform()->LocalScale().x, 1.0f);
+    root->SetActive(false);
+    EXPECT_FLOAT_EQ(view->progressMarks[2]->GetTransform()->LocalScale().x, 1.0f);
+    engine::Object::DestroyImmediate(root);
+
+    // The final stage's result shows the grade it reaches.
+    engine::GameObject* final = engine::AssetStore::Main().Instantiate(grade_result_address::kFinalStageResult);
+    ASSERT_NE(final, nullptr);
+    final->GetTransform()->SetParent(Canvas().GetTransform(), false);
+    final->SetActive(true);
+    auto* reached = final->GetComponent<UiGradeFinalStageResult>();
+    ASSERT_NE(reached, nullptr);
+    reached->RefreshUi(*Challenge(0).Stages.back());
+    EXPECT_EQ(reached->gradeIcon->txtGrade->Text(), "E4");
+    engine::Object::DestroyImmediate(final);
 }
 
 } // namespace
