@@ -215,7 +215,8 @@ ui::Node BoardNode()
             board.slotHeight = kSlotSize;
             board.paddingLeft = 40.0f;
             board.paddingRight = 40.0f;
-            board.paddingTop = 140.0f;
+            // Room over the top row for the info panel of its abilities.
+            board.paddingTop = 460.0f;
             board.paddingBottom = 40.0f;
             board.spacingHorz = 140.0f;
             board.spacingVert = 120.0f;

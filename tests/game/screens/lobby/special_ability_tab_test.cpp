@@ -11,6 +11,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/player/special_ability/special_ability.h"
 #include "game/player/special_ability/special_ability_system.h"
 #include "game/progression/inventory/inventory_system.h"
@@ -245,6 +247,26 @@ TEST_F(SpecialAbilityTabTest, ThePanelOverASlotAtTheBoardsSideStaysOnTheBoard)
     const float x = panel->GetRectTransform()->AnchoredPosition().x;
     EXPECT_FLOAT_EQ(x + half, board.GetRectTransform()->Size().x);
     EXPECT_GE(x - half, 0.0f);
+}
+
+TEST_F(SpecialAbilityTabTest, OpeningThePanelAboveTheViewScrollsAllOfItIntoView)
+{
+    UiTabViewSpecialAbility* tab = OpenTab(Geometry{.slotHeight = 200.0f, .spacingVert = 120.0f});
+    ASSERT_NE(tab, nullptr);
+    engine::ScrollRect& scroll = *tab->scroll;
+    StepSeconds(0.5);
+    scroll.SetNormalizedPosition({0.0f, 0.0f});
+    Step();
+    UiSpecialAbilityInfoPopup* panel = UiSpecialAbilityInfoPopup::instance();
+    ASSERT_NE(panel, nullptr);
+    const auto top = [](engine::RectTransform* rect) { return rect->WorldCorners()[1].y; };
+    ASSERT_GT(top(tab->board->GetRectTransform()), top(scroll.ViewRect())) << "the board runs past the view";
+
+    // The last ability stands at the top of the board, out of view; its panel comes into view whole.
+    tab->board->OnSlotClicked(tab->board->SlotOf(&Ability("sa_node_11")));
+    StepSeconds(0.5);
+    EXPECT_GT(scroll.NormalizedPosition().y, 0.0f);
+    EXPECT_LE(top(panel->GetRectTransform()), top(scroll.ViewRect()) + 0.5f);
 }
 
 } // namespace
