@@ -10,6 +10,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/horizontal_vertical_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -19,6 +20,7 @@
 #include "game/screens/lobby/lobby_templates.h"
 #include "game/screens/lobby/meta/ui_special_ability.h"
 #include "game/tables/rows/row_special_ability.h"
+#include "game/ui/build/ui_widgets.h"
 #include "game/ui/kit/ui_marks.h"
 #include "game/ui/view_data.h"
 #include "tests/game/screens/lobby/lobby_fixture.h"
@@ -267,6 +269,37 @@ TEST_F(SpecialAbilityTabTest, OpeningThePanelAboveTheViewScrollsAllOfItIntoView)
     StepSeconds(0.5);
     EXPECT_GT(scroll.NormalizedPosition().y, 0.0f);
     EXPECT_LE(top(panel->GetRectTransform()), top(scroll.ViewRect()) + 0.5f);
+}
+
+TEST_F(SpecialAbilityTabTest, AStepRowHoldsItsAbilitiesAtTheirTiersAndLeavesTheOtherSlotsEmpty)
+{
+    engine::GameObject* row =
+        ui::Build(ui::HorizontalLayout("stepRow").Size({700.0f, 220.0f}), Canvas().GetTransform());
+    ASSERT_NE(row, nullptr);
+    roots.push_back(row);
+    auto* node = row->AddComponent<UiSpecialAbilityStepNode>();
+    node->layoutGroup = row->GetComponent<engine::HorizontalLayoutGroup>();
+    const SpecialAbilityStepNode& step = Tree().Nodes().front();
+    ASSERT_EQ(step.Abilities.size(), 2u);
+    node->RefreshUi(step);
+    ASSERT_EQ(node->SlotViews().size(), 3u);
+    UiSpecialAbilitySlot* empty = node->SlotViews()[0].Get();
+    EXPECT_EQ(empty->Ability(), nullptr);
+    EXPECT_FALSE(empty->goEnable->ActiveSelf());
+    EXPECT_TRUE(empty->imgDim->GetGameObject()->ActiveSelf());
+    for (SpecialAbility* ability : step.Abilities) {
+        UiSpecialAbilitySlot* slot = node->SlotViews()[static_cast<std::size_t>(ability->Row.Tier)].Get();
+        EXPECT_EQ(slot->Ability(), ability) << ability->Row.Key;
+        EXPECT_TRUE(slot->goEnable->ActiveSelf());
+        // Only the frame of its own tier.
+        for (std::size_t i = 0; i < slot->imgTier.size(); ++i)
+            EXPECT_EQ(slot->imgTier[i]->GetGameObject()->ActiveSelf(), static_cast<int>(i) == ability->Row.Tier);
+    }
+    // A refresh makes the row again rather than adding to it.
+    node->RefreshUi(step);
+    Step();
+    EXPECT_EQ(node->SlotViews().size(), 3u);
+    EXPECT_EQ(row->GetComponentsInChildren<UiSpecialAbilitySlot>(false).size(), 3u);
 }
 
 } // namespace
