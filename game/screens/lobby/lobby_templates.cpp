@@ -24,6 +24,8 @@
 #include "game/screens/lobby/mail/mail_templates.h"
 #include "game/screens/lobby/meta/ui_challenge.h"
 #include "game/screens/lobby/meta/ui_dungeon.h"
+#include "game/screens/lobby/meta/ui_grade.h"
+#include "game/screens/lobby/meta/ui_special_ability.h"
 #include "game/screens/lobby/mission/mission_templates.h"
 #include "game/screens/lobby/shop/shop_templates.h"
 #include "game/screens/lobby/ui_chapter.h"
@@ -272,6 +274,8 @@ ui::Node PageOf(const TabInfo& tab)
         return ShopTabNode(std::string("view") + tab.key);
     if (tab.menu == EMainMenu::CHALLENGE)
         return ChallengeTabNode(std::string("view") + tab.key);
+    if (tab.menu == EMainMenu::SPECIAL_ABILITY)
+        return SpecialAbilityTabNode(std::string("view") + tab.key);
     return PendingTab(std::string("view") + tab.key, std::string("txtTitle") + tab.key, tab.titleKey);
 }
 
@@ -596,6 +600,8 @@ void RegisterLobbyTemplates(engine::AssetStore& store)
     RegisterMailTemplates(store);
     RegisterChallengeTemplates(store);
     RegisterDungeonTemplates(store);
+    RegisterGradeTemplates(store);
+    RegisterSpecialAbilityTemplates(store);
     const std::array<std::string_view, 5> pages = {lobby_address::kTabSpecialAbility, lobby_address::kTabDice,
                                                    lobby_address::kTabHome, lobby_address::kTabChallenge,
                                                    lobby_address::kTabShop};

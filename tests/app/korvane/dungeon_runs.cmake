@@ -1,7 +1,8 @@
 # The dungeon from a store seeded with its first two stages cleared and three tickets: the home
 # tab's dungeon button opens the popup on the third stage; a tap on the card shows its buttons, the
 # sweep shows the second stage's gold three times over, and the sweep pays it once: the tickets
-# fall to 0 and the gold grows by that amount. A restart keeps both.
+# fall to 0 and the gold grows by that amount. A restart keeps both. Then a new player enters the
+# dungeon from its card, clears its first stage and sweeps it (below).
 #
 #   cmake -DKORVANE=<game> -DSEEDED=<store file> -DWORK=<scratch folder> -P dungeon_runs.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -38,5 +39,65 @@ endforeach()
 
 run_game("press 3:goTouchScreen\npress 6:btnDungeon\n" 8 out)
 foreach(line "uiGold/txtValue \"123,456,807,012\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-3\" \"0\"")
+  expect_line("${out}" "${line}")
+endforeach()
+
+# Runs over the store folder given, with any further options.
+function(run_in store script seconds out_var)
+  file(WRITE "${WORK}/script.txt" "${script}")
+  execute_process(
+    COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} ${ARGN} --seed 1 --data-dir "${WORK}/${store}" --script
+            "${WORK}/script.txt" --seconds ${seconds}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 240)
+  if(NOT code EQUAL 0)
+    fail("korvane ended with ${code}:\n${out}\n${err}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# The dungeon played, over a new player's store at level 5 (which opens it) with the start-up dice
+# at rank 6: the card's start button enters its first stage, which clears for a ticket and its gold;
+# back in the lobby the popup shows the second stage in view and one ticket left, and a sweep pays
+# the cleared stage's gold once for that ticket. A restart keeps the progress, the tickets and the
+# gold.
+run_in(player "press 3:uiPanelTerms/btnOk\npress 5:goTouchScreen\n" 8 out --fresh)
+file(READ "${WORK}/player/prefs.json" prefs)
+file(READ "${SEEDED}" seeded)
+string(JSON features GET "${seeded}" Feature)
+string(REPLACE "\"" "\\\"" features "${features}")
+string(JSON prefs SET "${prefs}" Feature "\"${features}\"")
+string(JSON prefs SET "${prefs}" KorvanePlayer "\"{\\\"Level\\\":5,\\\"LevelExp\\\":0,\\\"Grade\\\":0}\"")
+set(ranks "")
+foreach(dice dice_mordan dice_spark dice_ember dice_frost)
+  string(APPEND ranks "{\\\"DiceKey\\\":\\\"${dice}\\\",\\\"Rank\\\":6,\\\"RankExp\\\":0},")
+endforeach()
+string(REGEX REPLACE ",$" "" ranks "${ranks}")
+string(JSON prefs SET "${prefs}" DiceInfo "\"{\\\"Infos\\\":[${ranks}]}\"")
+file(WRITE "${WORK}/player/prefs.json" "${prefs}")
+
+run_in(player [[
+press 3:goTouchScreen
+press 6:btnDungeon
+press 8:dungeonCell_dungeon_gold
+press 10:btnChallenge
+press 13:btnVantle
+press 53:popupResult/btnHome
+press 57:btnDungeon
+press 59:dungeonCell_dungeon_gold
+press 61:btnSweep
+press 63:btnConfirmSweep
+]] 67 out)
+foreach(line "uiGold/txtValue \"1,000\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-1\" \"2\" \"x2500\""
+             "10.00  press btnChallenge" "scene InGame" "hud/txtState \"ON_STAGE_CLEAR\""
+             "popupResult shown \"CLEAR\"" "\"Tickets: 1\" \"Gold\" \"2500\"" "uiGold/txtValue \"3,500\""
+             "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-2\" \"1\" \"x6000\""
+             "ui_dungeon_popup_sweep shown \"Floor 1 cleared\" \"Tickets: 1 → 0\" \"x2500\""
+             "reward_popup shown \"gold\" \"2500\"" "dungeonCell_dungeon_gold/txtRemainTicket \"0\""
+             "uiGold/txtValue \"6,000\"")
+  expect_line("${out}" "${line}")
+endforeach()
+
+run_in(player "press 3:goTouchScreen\npress 6:btnDungeon\n" 8 out)
+foreach(line "uiGold/txtValue \"6,000\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-2\" \"0\"")
   expect_line("${out}" "${line}")
 endforeach()

@@ -1,0 +1,310 @@
+// The grade screens' templates. Both popups have their title and back button at the top and their
+// list below. A grade-challenge row holds three sub-stage views from the left, each with its first
+// reward over its start button, and the final stage at the right with its picture, the grade it
+// promotes to and its start button. A grade-reward row shows the grade's icon and name on the
+// left and its rewards beside them; the claim-all button sits under the list.
+#include <string>
+#include <utility>
+
+#include "engine/assets/asset_store.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/list_view/list_view.h"
+#include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/lobby/meta/ui_grade.h"
+#include "game/screens/lobby/meta/ui_grade_result.h"
+#include "game/screens/widgets/ui_reward_views.h"
+#include "game/services/media/localizer.h"
+#include "game/ui/build/ui_widgets.h"
+#include "game/ui/kit/ui_marks.h"
+#include "game/ui/ui_lies_over.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kSubStageViews = 3;
+constexpr engine::Vector2 kChallengeRowSize{1000.0f, 320.0f};
+constexpr engine::Vector2 kSubStageSize{200.0f, 290.0f};
+constexpr engine::Vector2 kFinalStageSize{330.0f, 290.0f};
+constexpr engine::Vector2 kRewardRowSize{1000.0f, 208.0f};
+const engine::Color kPanelColor{0.12f, 0.14f, 0.2f, 1.0f};
+const engine::Color kRowColor{0.2f, 0.23f, 0.32f, 1.0f};
+const engine::Color kCellColor{0.26f, 0.29f, 0.4f, 1.0f};
+const engine::Color kButtonColor{0.25f, 0.55f, 0.35f, 1.0f};
+const engine::Color kHighlightColor{0.95f, 0.8f, 0.3f, 0.35f};
+const engine::Color kDotColor{0.9f, 0.2f, 0.2f, 1.0f};
+
+ui::Node LocText(std::string name, std::string key, float font)
+{
+    return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
+        localizer.Key = key;
+    });
+}
+
+ui::Node LocButton(std::string name, std::string key, engine::Vector2 anchor, engine::Vector2 size)
+{
+    return ui::Button(std::move(name),
+                      {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                       LocText("txtBtn", std::move(key), 36.0f).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
+        .Anchor(anchor)
+        .Size(size);
+}
+
+ui::Node SubStage(int index)
+{
+    using T = UiGradeChallengeSubStage;
+    return ui::Rect(
+               "subStage" + std::to_string(index),
+               {
+                   ui::Image("imgBg").Stretch().Color(kCellColor).Raycast(false),
+                   ui::Rect("PanelReward",
+                            {ui::Image("ImgRewardIcon").Anchor({0.5f, 0.72f}).Size({100.0f, 100.0f}).Raycast(false),
+                             ui::Text("TxtRewardValue")
+                                 .Font(30.0f)
+                                 .Anchor({0.5f, 0.44f})
+                                 .Size({180.0f, 46.0f})
+                                 .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                       .Stretch(),
+                   ui::Button("BtnChallenge",
+                              {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                               LocText("TxtBtnDisable", "lk_challenge", 28.0f)
+                                   .Stretch()
+                                   .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                               LocText("TxtBtnClear", "lk_complete", 28.0f)
+                                   .Stretch()
+                                   .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                       .Anchor({0.5f, 0.15f})
+                       .Size({180.0f, 64.0f})
+                       .With<UiLiesOver>(),
+                   ui::Image("PanelClear").Stretch().Color({0.0f, 0.0f, 0.0f, 0.45f}).Raycast(false).With<UiLiesOver>(),
+               })
+        .Anchor({0.115f + 0.215f * static_cast<float>(index), 0.5f})
+        .Size(kSubStageSize)
+        .With<engine::CanvasGroup>()
+        .Controller<T>({{"PanelReward", &T::PanelReward},
+                        {"PanelClear", &T::PanelClear},
+                        {"PanelReward/ImgRewardIcon", &T::ImgRewardIcon},
+                        {"PanelReward/TxtRewardValue", &T::TxtRewardValue},
+                        {"BtnChallenge/TxtBtnDisable", &T::TxtBtnDisable},
+                        {"BtnChallenge/TxtBtnClear", &T::TxtBtnClear},
+                        {"BtnChallenge", static_cast<engine::Ref<UiButton> T::*>(&T::BtnChallenge)}})
+        .OnClick("BtnChallenge", static_cast<void (T::*)()>(&T::OnClickChallenge));
+}
+
+ui::Node FinalStage()
+{
+    using T = UiGradeChallengeFinalStage;
+    return ui::Rect(
+               "finalStage",
+               {
+                   ui::Image("ImgStage").Stretch().Color(kCellColor).Raycast(false),
+                   ui::Image("IconGrade").Anchor({0.25f, 0.72f}).Size({100.0f, 100.0f}).Raycast(false),
+                   ui::Text("TxtGrade")
+                       .Font(56.0f)
+                       .Anchor({0.66f, 0.72f})
+                       .Size({180.0f, 90.0f})
+                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                   ui::Button("BtnChallenge",
+                              {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
+                               ui::Text("TxtDisable").Font(30.0f).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                       .Anchor({0.5f, 0.2f})
+                       .Size({280.0f, 80.0f}),
+                   ui::Rect("RtLock").Anchor({0.5f, 0.5f}).Size({10.0f, 10.0f}),
+               })
+        .Anchor({0.83f, 0.5f})
+        .Size(kFinalStageSize)
+        .With<engine::CanvasGroup>()
+        .Controller<T>({{"ImgStage", &T::ImgStage},
+                        {"IconGrade", &T::IconGrade},
+                        {"TxtGrade", &T::TxtGrade},
+                        {"BtnChallenge/TxtDisable", &T::TxtDisable},
+                        {"BtnChallenge", static_cast<engine::Ref<UiButton> T::*>(&T::BtnChallenge)},
+                        {"RtLock", &T::RtLock}})
+        .OnClick("BtnChallenge", static_cast<void (T::*)()>(&T::OnClickChallenge));
+}
+
+ui::Node ChallengeRowTemplate()
+{
+    std::vector<ui::Node> children{ui::Image("imgCell").Stretch().Color(kRowColor).Raycast(false)};
+    for (int i = 0; i < kSubStageViews; ++i)
+        children.push_back(SubStage(i));
+    children.push_back(FinalStage());
+    return ui::CellView<UiGradeChallengeCellView>("ui_grade_challenge_cell", std::move(children))
+        .Size(kChallengeRowSize)
+        .After([](ui::BuildContext&, engine::GameObject& object) {
+            auto* row = object.GetComponent<UiGradeChallengeCellView>();
+            if (!row)
+                return;
+            row->Stages.clear();
+            for (int i = 0; i < kSubStageViews; ++i)
+                if (engine::Transform* view = object.GetTransform()->Find("subStage" + std::to_string(i)))
+                    row->Stages.emplace_back(view->GetGameObject()->GetComponent<UiGradeChallengeSubStage>());
+            if (engine::Transform* view = object.GetTransform()->Find("finalStage"))
+                row->Stages.emplace_back(view->GetGameObject()->GetComponent<UiGradeChallengeFinalStage>());
+        });
+}
+
+ui::Node RewardRowTemplate()
+{
+    using T = UiAccountGradeRewardCellView;
+    return ui::Button("ui_grade_reward_cell",
+                      {ui::Rect("PanelMain",
+                                {ui::Image("imgCell").Stretch().Color(kRowColor).Raycast(false),
+                                 ui::Image("iconGrade").Anchor({0.07f, 0.5f}).Size({100.0f, 100.0f}).Raycast(false),
+                                 ui::Text("TxtRequireValue")
+                                     .Font(52.0f)
+                                     .Anchor({0.2f, 0.5f})
+                                     .Size({140.0f, 90.0f})
+                                     .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                                 ui::GridLayout("Rewards", {150.0f, 150.0f})
+                                     .Anchor({0.63f, 0.5f})
+                                     .Size({680.0f, 170.0f})
+                                     .Spacing(10.0f)
+                                     .ChildAlignment(engine::EChildAlignment::MIDDLE_LEFT)
+                                     .With<reward_views::UiRewardSimpleGroup>()})
+                           .Stretch()
+                           .With<engine::CanvasGroup>(),
+                       ui::Image("ImgHighLight").Stretch().Color(kHighlightColor).Raycast(false).With<UiLiesOver>(),
+                       ui::RedDot("RedDot", ui::Image("dot").Stretch().Color(kDotColor))
+                           .Anchor({0.97f, 0.86f})
+                           .Size({32.0f, 32.0f})})
+        .Size(kRewardRowSize)
+        .Controller<T>({{"PanelMain", &T::PanelMain},
+                        {"ImgHighLight", &T::ImgHighLight},
+                        {"PanelMain/iconGrade", &T::iconGrade},
+                        {"PanelMain/TxtRequireValue", &T::TxtRequireValue},
+                        {"PanelMain/Rewards", &T::Rewards},
+                        {"RedDot", &T::RedDot}})
+        .OnClick(".", &T::OnPointerClick);
+}
+
+ui::Node ChallengePopupTemplate()
+{
+    using T = UiGradeChallengePopup;
+    return ui::Popup("grade_challenge_popup",
+                     {
+                         ui::Image("imgBackdrop").Stretch().Color(kPanelColor),
+                         LocText("txtTitle", "grade_challenge_title", 48.0f)
+                             .Anchor({0.5f, 0.96f})
+                             .Size({600.0f, 80.0f})
+                             .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                         LocButton("btnBack", "lobby_btn_back", {0.12f, 0.96f}, {200.0f, 90.0f}),
+                         ui::ScrollList("Scroll").Anchor({0.5f, 0.48f}).Size({1020.0f, 1640.0f}),
+                     })
+        .Controller<T>({{"Scroll", &T::Scroller},
+                        ui::CellTemplate(std::string(grade_address::kChallengeCell), &T::_cellViewPrefab)})
+        .OnClick("btnBack", &T::OnClickBackBtn);
+}
+
+ui::Node RewardPopupTemplate()
+{
+    using T = UiGradeRewardPopup;
+    return ui::Popup("grade_reward_popup",
+                     {
+                         ui::Image("imgBackdrop").Stretch().Color(kPanelColor),
+                         LocText("txtTitle", "grade_reward_title", 48.0f)
+                             .Anchor({0.5f, 0.96f})
+                             .Size({600.0f, 80.0f})
+                             .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                         LocButton("btnBack", "lobby_btn_back", {0.12f, 0.96f}, {200.0f, 90.0f}),
+                         ui::ScrollList("Scroll").Anchor({0.5f, 0.5f}).Size({1020.0f, 1420.0f}),
+                         LocButton("btnReceiveAll", "mission_btn_receive_all", {0.5f, 0.06f}, {400.0f, 100.0f}),
+                     })
+        .Controller<T>({{"Scroll", &T::Scroller},
+                        {"btnReceiveAll", &T::btnReceiveAll},
+                        ui::CellTemplate(std::string(grade_address::kRewardCell), &T::_cellViewPrefab)})
+        .OnClick("btnBack", &T::OnClickBackBtn)
+        .OnClick("btnReceiveAll", &T::OnBtnGetAllClicked);
+}
+
+ui::Node GradeIcon(std::string name)
+{
+    return ui::Rect(std::move(name),
+                    {ui::Image("imgGrade").Anchor({0.5f, 0.62f}).Size({140.0f, 140.0f}).Raycast(false),
+                     ui::Text("txtGrade")
+                         .Font(44.0f)
+                         .Anchor({0.5f, 0.14f})
+                         .Size({200.0f, 60.0f})
+                         .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+        .Size({220.0f, 230.0f})
+        .Controller<UiGradeIcon>({{"imgGrade", &UiGradeIcon::imgGrade}, {"txtGrade", &UiGradeIcon::txtGrade}});
+}
+
+constexpr int kProgressMarks = 4;
+
+ui::Node SubStageResultTemplate()
+{
+    using T = UiGradeSubStageResult;
+    std::vector<ui::Node> children{
+        GradeIcon("gradeIconCur").Anchor({0.2f, 0.72f}),
+        ui::Text("txtArrow", ">")
+            .Font(60.0f)
+            .Anchor({0.5f, 0.74f})
+            .Size({100.0f, 80.0f})
+            .Align(engine::ETextAnchor::MIDDLE_CENTER),
+        GradeIcon("gradeIconNext").Anchor({0.8f, 0.72f}),
+        ui::Image("imgTrack").Anchor({0.5f, 0.42f}).Size({760.0f, 24.0f}).Color(kRowColor).Raycast(false),
+        ui::Image("imgProgress")
+            .Anchor({0.5f, 0.42f})
+            .Size({760.0f, 24.0f})
+            .Color(kButtonColor)
+            .Raycast(false)
+            .Configure<engine::Image>([](engine::Image& image) {
+                image.SetType(engine::EImageType::FILLED);
+                image.SetFillMethod(engine::EFillMethod::HORIZONTAL);
+            }),
+        ui::GridLayout("rewardGroup", {150.0f, 150.0f})
+            .Anchor({0.5f, 0.14f})
+            .Size({800.0f, 170.0f})
+            .Spacing(10.0f)
+            .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER)
+            .With<reward_views::UiRewardSimpleGroup>(),
+    };
+    // The marks stand along the bar, one at the end of each step.
+    for (int i = 0; i < kProgressMarks; ++i)
+        children.push_back(ui::OnOff("mark" + std::to_string(i),
+                                     ui::Image("on").Stretch().Color(kHighlightColor).Raycast(false),
+                                     ui::Image("off").Stretch().Color(kCellColor).Raycast(false))
+                               .Anchor({0.15f + 0.7f * static_cast<float>(i + 1) / kProgressMarks, 0.42f})
+                               .Size({56.0f, 56.0f})
+                               .With<UiLiesOver>());
+    return ui::Rect("ui_grade_sub_stage_result", std::move(children))
+        .Size({900.0f, 800.0f})
+        .Controller<T>({{"gradeIconCur", &T::gradeIconCur},
+                        {"gradeIconNext", &T::gradeIconNext},
+                        {"imgProgress", &T::imgProgress},
+                        {"rewardGroup", &T::rewardGroup}})
+        .After([](ui::BuildContext&, engine::GameObject& object) {
+            auto* view = object.GetComponent<UiGradeSubStageResult>();
+            if (!view)
+                return;
+            view->progressMarks.clear();
+            for (int i = 0; i < kProgressMarks; ++i)
+                if (engine::Transform* mark = object.GetTransform()->Find("mark" + std::to_string(i)))
+                    view->progressMarks.emplace_back(mark->GetGameObject()->GetComponent<UiOnOff>());
+        });
+}
+
+ui::Node FinalStageResultTemplate()
+{
+    return ui::Rect("ui_grade_final_stage_result", {GradeIcon("gradeIcon").Anchor({0.5f, 0.5f})})
+        .Size({900.0f, 500.0f})
+        .Controller<UiGradeFinalStageResult>({{"gradeIcon", &UiGradeFinalStageResult::gradeIcon}});
+}
+
+} // namespace
+
+void RegisterGradeTemplates(engine::AssetStore& store)
+{
+    ui::RegisterTemplate(store, std::string(lobby_address::kGradeChallengePopup), ChallengePopupTemplate);
+    ui::RegisterTemplate(store, std::string(lobby_address::kGradeRewardPopup), RewardPopupTemplate);
+    ui::RegisterTemplate(store, std::string(grade_address::kChallengeCell), ChallengeRowTemplate);
+    ui::RegisterTemplate(store, std::string(grade_address::kRewardCell), RewardRowTemplate);
+    ui::RegisterTemplate(store, std::string(grade_result_address::kSubStageResult), SubStageResultTemplate);
+    ui::RegisterTemplate(store, std::string(grade_result_address::kFinalStageResult), FinalStageResultTemplate);
+}
+
+} // namespace korvane
