@@ -817,6 +817,16 @@ Painter Poster(bool cinder)
                 return std::fabs(SdRoundBox(x, y, w / 2, h / 2, w / 2 - 3, h / 2 - 3, 14)) - 3.0f;
             },
             kOutline);
+        // Nothing outside the frame's rounded corners.
+        for (int y = 0; y < c.Height(); ++y)
+            for (int x = 0; x < c.Width(); ++x) {
+                const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                const float out = SdRoundBox(px, py, w / 2, h / 2, w / 2 - 0.5f, h / 2 - 0.5f, 17.0f);
+                if (out > 0.0f) {
+                    const Rgba p = c.At(x, y);
+                    c.Set(x, y, WithAlpha(p, p.a * Clamp01(1.0f - out)));
+                }
+            }
     };
 }
 
