@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
+#include "engine/assets/asset_address.h"
+#include "engine/codec/json.h"
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/render/texture.h"
@@ -281,17 +285,47 @@ SDL_Texture* SdlPainter::Picture(const DrawItem& item, SDL_Rect& source)
         return nullptr;
     const std::string file = PictureFile(item.spriteAddress);
     const bool atlas = item.spriteAddress.find('[') != std::string::npos;
-    if (file.empty() || (atlas && item.spriteRect.width <= 0.0f))
+    if (file.empty())
+        return nullptr;
+    // An image given its sprite by address alone: its place on the sheet is read from the atlas's
+    // description.
+    const Rect* place = &item.spriteRect;
+    if (atlas && place->width <= 0.0f)
+        place = AtlasRect(item.spriteAddress);
+    if (!place)
         return nullptr; // an atlas sprite is drawn only when its place on the sheet is known
     SDL_Texture* texture = FileTexture(m_contentRoot / file);
     if (texture && atlas) {
         int h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, nullptr, &h);
-        const Rect& s = item.spriteRect; // pixels from the sheet's bottom-left corner
+        const Rect& s = *place; // pixels from the sheet's bottom-left corner
         source = {static_cast<int>(s.x), h - static_cast<int>(s.y + s.height), static_cast<int>(s.width),
                   static_cast<int>(s.height)};
     }
     return texture;
+}
+
+const Rect* SdlPainter::AtlasRect(const std::string& address)
+{
+    if (auto it = m_atlasRects.find(address); it != m_atlasRects.end())
+        return it->second ? &*it->second : nullptr;
+    std::optional<Rect>& place = m_atlasRects[address];
+    const std::optional<AssetAddress> parsed = AssetAddress::Parse(address);
+    if (!parsed || !parsed->HasSubObject())
+        return nullptr;
+    auto atlas = m_atlases.find(parsed->path);
+    if (atlas == m_atlases.end()) {
+        atlas = m_atlases.emplace(parsed->path, std::nullopt).first;
+        std::ifstream in(m_contentRoot / parsed->path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        codec::JsonReadError error;
+        if (const std::optional<Json> json = codec::ParseJson(text))
+            atlas->second = SpriteAtlas::FromJson(parsed->path, *json, error);
+    }
+    if (atlas->second)
+        if (const Sprite* sprite = atlas->second->GetSprite(parsed->subObject); sprite && sprite->rect.width > 0.0f)
+            place = sprite->rect;
+    return place ? &*place : nullptr;
 }
 
 SDL_Texture* SdlPainter::FileTexture(const std::filesystem::path& path)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <tuple>
@@ -14,6 +15,7 @@
 
 #include "engine/present/sdl_api.h"
 
+#include "engine/assets/asset_types.h"
 #include "engine/present/draw_list.h"
 #include "engine/present/text_layout.h"
 
@@ -48,6 +50,9 @@ private:
     CachedText* TextTexture(TTF_Font* font, const std::string& text);
     SDL_Texture* Picture(const DrawItem& item, SDL_Rect& source);
     SDL_Texture* FileTexture(const std::filesystem::path& path);
+    // The place on its sheet of an atlas sprite ("Atlas/item.spriteatlas[gold]"), from the
+    // atlas's description under the content folder; null when it has none.
+    const Rect* AtlasRect(const std::string& address);
     SDL_Texture* PackedTexture(const Texture* texture);
     void Evict();
 
@@ -57,7 +62,9 @@ private:
     int m_height = 0;
     std::uint64_t m_frame = 0;
     std::map<std::tuple<TTF_Font*, std::string>, CachedText> m_texts;
-    std::map<std::string, SDL_Texture*> m_files; // null: no such picture
+    std::map<std::string, SDL_Texture*> m_files;                 // null: no such picture
+    std::map<std::string, std::optional<Rect>> m_atlasRects;     // by sprite address
+    std::map<std::string, std::optional<SpriteAtlas>> m_atlases; // by description path; none: unreadable
     struct Packed {
         SDL_Texture* texture = nullptr;
         int applyCount = 0; // the texture's upload count when it was copied

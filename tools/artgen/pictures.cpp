@@ -5,16 +5,11 @@
 #include <map>
 #include <utility>
 
+#include "tools/artgen/icons.h"
+#include "tools/artgen/shapes.h"
+
 namespace korvane::artgen {
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
-
-// ---- the palette ----
-
-const Rgba kOutline = Hex(0x1b1626);
-const Rgba kWhite = Hex(0xfdf8ee);
-const Rgba kShadow = Hex(0x000000, 0.35f);
 
 struct DiceLook {
     const char* name;
@@ -27,89 +22,6 @@ constexpr DiceLook kDice[] = {
     {"dice_ember", 0xe2522b, false}, {"dice_frost", 0x86d0f2, false}, {"dice_spark", 0xf1d437, false},
     {"dice_thorn", 0x4fae4f, false}, {"dice_void", 0x4b2f78, false},  {"DiceDefault", 0x9a9aa8, false},
 };
-
-float Clamp01(float v) { return std::min(1.0f, std::max(0.0f, v)); }
-
-// Shading of a body lit from the upper left: lighter there, darker at the lower right.
-Shade Lit(Rgba base, float cx, float cy, float radius, float strength = 0.35f)
-{
-    return [=](float x, float y) {
-        const float t = Clamp01(((x - cx) + (y - cy)) / (2.0f * radius) + 0.5f);
-        return t < 0.5f ? Lighter(base, (0.5f - t) * 2.0f * strength) : Darker(base, (t - 0.5f) * 2.0f * strength);
-    };
-}
-
-// A shape with an outline: the outline colour a little larger, the body inside.
-void Outlined(Canvas& c, const Distance& shape, const Shade& body, float outline = 2.0f)
-{
-    const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
-    c.Fill(
-        0, 0, w, h, [&](float x, float y) { return shape(x, y) - outline; }, kOutline);
-    c.Fill(0, 0, w, h, shape, body);
-}
-
-void Disc(Canvas& c, float cx, float cy, float r, Rgba colour)
-{
-    c.Fill(
-        cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); }, colour);
-}
-
-void Glow(Canvas& c, float cx, float cy, float r, Rgba colour)
-{
-    c.Fill(
-        cx - r, cy - r, cx + r, cy + r, [=](float x, float y) { return SdCircle(x, y, cx, cy, r); },
-        [=](float x, float y) {
-            const float t = Clamp01(1.0f - std::hypot(x - cx, y - cy) / r);
-            return WithAlpha(colour, colour.a * t * t);
-        });
-}
-
-void Line(Canvas& c, float ax, float ay, float bx, float by, float width, Rgba colour)
-{
-    c.Fill(
-        std::min(ax, bx) - width, std::min(ay, by) - width, std::max(ax, bx) + width, std::max(ay, by) + width,
-        [=](float x, float y) { return SdSegment(x, y, ax, ay, bx, by, width * 0.5f); }, colour);
-}
-
-void Polygon(Canvas& c, std::vector<float> points, const Shade& shade)
-{
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
-        x0 = std::min(x0, points[i]);
-        x1 = std::max(x1, points[i]);
-        y0 = std::min(y0, points[i + 1]);
-        y1 = std::max(y1, points[i + 1]);
-    }
-    c.Fill(
-        x0, y0, x1, y1, [points = std::move(points)](float x, float y) { return SdPolygon(x, y, points); }, shade);
-}
-
-void Polygon(Canvas& c, std::vector<float> points, Rgba colour)
-{
-    Polygon(c, std::move(points), [colour](float, float) { return colour; });
-}
-
-// A star of n points around (cx, cy).
-std::vector<float> Star(float cx, float cy, float outer, float inner, int points, float turn = 0.0f)
-{
-    std::vector<float> out;
-    for (int i = 0; i < points * 2; ++i) {
-        const float a = turn + kPi * static_cast<float>(i) / static_cast<float>(points) - kPi / 2.0f;
-        const float r = i % 2 == 0 ? outer : inner;
-        out.push_back(cx + std::cos(a) * r);
-        out.push_back(cy + std::sin(a) * r);
-    }
-    return out;
-}
-
-void Eyes(Canvas& c, float cx, float cy, float spread, float r, Rgba iris = kOutline)
-{
-    for (const float side : {-1.0f, 1.0f}) {
-        Disc(c, cx + side * spread, cy, r, kWhite);
-        Disc(c, cx + side * spread + r * 0.2f, cy + r * 0.15f, r * 0.55f, iris);
-        Disc(c, cx + side * spread - r * 0.25f, cy - r * 0.3f, r * 0.22f, kWhite);
-    }
-}
 
 // ---- dice ----
 
@@ -190,6 +102,26 @@ Painter DicePainter(const DiceLook& look)
                     (x + y < w ? 0.0f : (look.royal ? 0.0f : 10.0f));
             },
             look.royal ? Hex(0xffe58a) : WithAlpha(kWhite, 0.7f));
+    };
+}
+
+// The full picture of a dice kind: the dice large, tilted a little, in a halo of its colour.
+Painter DiceArtPainter(const DiceLook& look)
+{
+    const Painter dice = DicePainter(look);
+    return [look, dice](Canvas& c) {
+        const float w = static_cast<float>(c.Width()), m = w / 2.0f;
+        Glow(c, m, m, m, WithAlpha(Hex(look.colour), 0.55f));
+        if (look.royal)
+            Polygon(c, Star(m, m, m * 0.98f, m * 0.7f, 12), WithAlpha(Hex(0xffe58a), 0.35f));
+        Canvas body(static_cast<int>(w * 0.62f), static_cast<int>(w * 0.62f));
+        dice(body);
+        const int at = (c.Width() - body.Width()) / 2;
+        for (int y = 0; y < body.Height(); ++y)
+            for (int x = 0; x < body.Width(); ++x) {
+                const Rgba p = body.At(x, y);
+                c.Blend(x + at, y + at, WithAlpha(p, 1.0f), p.a);
+            }
     };
 }
 
@@ -1027,8 +959,10 @@ void AddShots(Table& t)
 
 void AddMarks(Table& t)
 {
-    for (const DiceLook& look : kDice)
+    for (const DiceLook& look : kDice) {
         t[{"dice", look.name}] = DicePainter(look);
+        t[{"dice_art", std::string(look.name) + "_full"}] = DiceArtPainter(look);
+    }
     for (int n = 1; n <= 7; ++n)
         t[{"dice_common", "dots_" + std::to_string(n)}] = DotsPainter(n);
     t[{"dice_common", "grade_rare"}] = GradeFramePainter(0x3f8fe0, 1);
@@ -1078,6 +1012,8 @@ const Table& Painters()
         AddShots(t);
         AddMarks(t);
         AddMaps(t);
+        for (IconPainter& icon : IconPainters())
+            t[{icon.atlas, icon.sprite}] = std::move(icon.painter);
         return t;
     }();
     return table;
@@ -1094,9 +1030,10 @@ Painter PainterFor(std::string_view atlas, std::string_view sprite)
 
 const std::vector<std::string>& PaintedAtlases()
 {
-    static const std::vector<std::string> atlases = {"dice",       "dice_common", "dropobj", "effect",
-                                                     "grid",       "indicator",   "ingame",  "map_cinder",
-                                                     "map_forest", "map_vault",   "monster", "projectile"};
+    static const std::vector<std::string> atlases = {
+        "dice",       "dice_common", "dropobj", "effect",     "grid",        "indicator", "ingame",  "map_cinder",
+        "map_forest", "map_vault",   "monster", "projectile", "chapter",     "dice_art",  "dungeon", "grade",
+        "item",       "rune",        "shop",    "skill",      "slot_effect", "stat",      "ui"};
     return atlases;
 }
 

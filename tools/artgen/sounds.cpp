@@ -156,6 +156,20 @@ Sound Arpeggio(double s, const std::vector<double>& notes, double step, EWave wa
     return Finish(t, 0.7f);
 }
 
+// The defeat: a slow falling minor line that sags in pitch, over a low fading drone.
+Sound Defeat(double s)
+{
+    Track t(s);
+    const double notes[] = {67, 63, 60, 55};
+    for (int i = 0; i < 4; ++i) {
+        const double start = static_cast<double>(i) * 0.3;
+        const double hz = MidiHz(notes[i]);
+        Note(t, start, s - start, hz, 0.5f, EWave::TRIANGLE, 0.01, i == 3 ? 0.6 : 0.25, i == 3 ? hz * 0.94 : 0.0);
+    }
+    Note(t, 0.0, s, MidiHz(36), 0.35f, EWave::SAW, 0.05, 0.7, MidiHz(34));
+    return Finish(t, 0.65f);
+}
+
 Sound Merge(double s)
 {
     Track t(s);
@@ -322,6 +336,8 @@ std::optional<Sound> SynthesiseClip(std::string_view fileName, double seconds)
         return Arpeggio(seconds, {60, 64, 67, 72, 76, 79, 84}, 0.09, EWave::TRIANGLE, 0.35);
     if (name == "fx_stage_clear")
         return Arpeggio(seconds, {60, 64, 67, 72, 67, 72, 76, 79}, 0.16, EWave::SQUARE, 0.5);
+    if (name == "fx_stage_defeat")
+        return Defeat(seconds);
     if (name == "fx_gacha_open")
         return Gacha(seconds);
     if (name == "fx_ui_button_click")

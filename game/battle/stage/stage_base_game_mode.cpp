@@ -32,6 +32,15 @@ VirtualCamController* Camera()
 }
 StageController* Stages() { return StageController::HasInstance() ? StageController::instance() : nullptr; }
 SpawnController* Spawner() { return SpawnController::HasInstance() ? SpawnController::instance() : nullptr; }
+
+// The short cue that marks an attempt's end, played from its Sound row (nothing without the row
+// or a sound controller).
+void PlaySting(std::string_view soundKey)
+{
+    const auto* row = Vessa::Tables::Sound().Get(soundKey);
+    if (row && SoundController::HasInstance())
+        SoundController::instance()->PlaySfx(row->Addr);
+}
 } // namespace
 
 void StageBaseGameMode::Register()
@@ -273,6 +282,7 @@ engine::Routine StageBaseGameMode::StageSuccess(Token token)
         camera->ReleaseTarget();
     if (IStageView* view = View())
         AnimPlayer::Play(view->Anim(), "stage_clear");
+    PlaySting(kClearSting);
     co_await engine::WaitForSeconds(kClearWait);
     if (Ended(token) || !m_clearPending)
         co_return; // the forced finish settled this clear
@@ -304,6 +314,7 @@ engine::Routine StageBaseGameMode::StageFail(Token token, EGameState state)
     UnSubscribeTimer();
     if (VirtualCamController* camera = Camera())
         camera->ReleaseTarget();
+    PlaySting(kDefeatSting);
     co_await engine::WaitForSeconds(kFailWait);
     if (Ended(token))
         co_return;

@@ -9,6 +9,7 @@
 // during the clear's celebration first settles that clear.
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/reactive/disposable.h"
@@ -29,6 +30,9 @@ class StageBaseGameMode : public PlayerGameMode<StagePlayer> {
 public:
     static constexpr float kClearWait = 3.0f; // seconds of celebration before the result
     static constexpr float kFailWait = 1.0f;  // seconds before the result of a defeat
+    // The Sound rows of the cues played as a clear and a defeat (death or time-out) begin.
+    static constexpr std::string_view kClearSting = "fx_stage_clear";
+    static constexpr std::string_view kDefeatSting = "fx_stage_defeat";
     static constexpr const char* kNoWavesNotice = "notice_stage_no_waves";
 
     // Makes the stage mode the game manager's play mode.

@@ -201,6 +201,34 @@ TEST_F(SdlOffscreenTest, PicturesComeFromPackedTexturesAndContentFiles)
     EXPECT_THAT(At(image, 540 - 100, 960 + 100), IsColor(Color32(0, 0, 255, 255)));
 }
 
+TEST_F(SdlOffscreenTest, AnAtlasSpriteNamedByAddressAloneIsCutFromItsSheet)
+{
+    // A sheet for the content folder: a screenshot, red on its left half and blue on its right.
+    Open();
+    ColorBox("Left", canvas, {0, 0, 540, 1920}, Color::Red());
+    ColorBox("Right", canvas, {540, 0, 540, 1920}, Color::Blue());
+    Shot("two.png");
+    while (canvas->GetTransform()->ChildCount() > 0)
+        Object::DestroyImmediate(canvas->GetTransform()->GetChild(0)->GetGameObject());
+    std::filesystem::create_directories(folder / "Atlas");
+    std::filesystem::rename(folder / "two.png", folder / "Atlas" / "two.png");
+    std::ofstream(folder / "Atlas" / "two.spriteatlas")
+        << R"({"sprites": [{"name": "left", "rect": {"x": 0, "y": 0, "width": 540, "height": 1920}},)"
+           R"( {"name": "right", "rect": {"x": 540, "y": 0, "width": 540, "height": 1920}}]})";
+    attachment.Reset();
+    SdlPresenterOptions options;
+    options.contentRoot = folder;
+    Open(options);
+
+    ColorBox("Right", canvas, {100, 100, 200, 300}, Color::White())->SetSprite("Atlas/two.spriteatlas[right]");
+    ColorBox("Unlisted", canvas, {400, 100, 200, 300}, Color::White())->SetSprite("Atlas/two.spriteatlas[gem]");
+    runner.Step(1);
+    const RgbaImage image = Shot();
+
+    EXPECT_THAT(At(image, 200, 250), IsColor(Color32(0, 0, 255, 255))) << "the right half of the sheet";
+    EXPECT_THAT(At(image, 500, 250), IsColor(Color32(PlaceholderColor("Atlas/two.spriteatlas[gem]"))));
+}
+
 TEST_F(SdlOffscreenTest, AScreenshotThatCannotBeWrittenSaysWhy)
 {
     Open();

@@ -543,7 +543,7 @@ void SlotEffectGachaGridSample(engine::GameObject* root)
              .Load({gacha("sample_locked", 10, 1), gacha("sample_tier1", 1, 1), gacha("sample_tier3", 1, 2),
                     gacha("sample_empty", 1, 3)})
              .ok ||
-        !Vessa::Tables::SlotEffect().Load({effect("se_split_1", 1), effect("se_power_3", 3)}).ok)
+        !Vessa::Tables::SlotEffect().Load({effect("se_split_1", 1), effect("se_precision_3", 3)}).ok)
         return;
     sample = std::make_unique<GachaSample>();
     sample->preset = std::make_unique<SlotEffectPreset>(sample->system, GridInfo{}, sample->level);
@@ -551,7 +551,7 @@ void SlotEffectGachaGridSample(engine::GameObject* root)
     if (gachas.size() < 4)
         return;
     gachas[1]->UpdateData(SlotEffectGachaData{"sample_tier1", "se_split_1", 1, 1, 0, false, {{1, 0}}});
-    gachas[2]->UpdateData(SlotEffectGachaData{"sample_tier3", "se_power_3", 2, 1, 0, false, {{5, 2}}});
+    gachas[2]->UpdateData(SlotEffectGachaData{"sample_tier3", "se_precision_3", 2, 1, 0, false, {{5, 2}}});
     grid->Initialize();
     for (const auto& each : gachas)
         grid->UpdateContent(std::nullopt, std::make_shared<SlotEffectContent>(each.get(), nullptr));

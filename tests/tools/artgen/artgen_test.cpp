@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "tools/artgen/codecs.h"
+#include "tools/artgen/pictures.h"
 
 namespace korvane::artgen {
 namespace {
@@ -100,19 +101,36 @@ protected:
         fs::create_directories(root / "Atlas");
         fs::create_directories(root / "Sound");
         // Every painted atlas with one known sprite, so that only the case at hand fails.
-        for (const char* atlas : {"dice", "dice_common", "dropobj", "effect", "grid", "indicator", "ingame",
-                                  "map_cinder", "map_forest", "map_vault", "monster", "projectile"})
-            Write(std::string("Atlas/") + atlas + ".spriteatlas", Atlas(atlas));
+        for (const std::string& atlas : PaintedAtlases())
+            Write("Atlas/" + atlas + ".spriteatlas", Atlas(atlas));
     }
     void TearDown() override { fs::remove_all(root); }
 
     static std::string Atlas(const std::string& atlas)
     {
-        static const std::map<std::string, std::string> kOne = {
-            {"dice", "dice_ember"},         {"dice_common", "dots_3"}, {"dropobj", "gold_0"},
-            {"effect", "eff_boss_ash_hit"}, {"grid", "block"},         {"indicator", "circle"},
-            {"ingame", "shield_bubble"},    {"map_cinder", "basalt"},  {"map_forest", "grass"},
-            {"map_vault", "slabs"},         {"monster", "mon_slime"},  {"projectile", "prj_ember_bolt"}};
+        static const std::map<std::string, std::string> kOne = {{"dice", "dice_ember"},
+                                                                {"dice_common", "dots_3"},
+                                                                {"dropobj", "gold_0"},
+                                                                {"effect", "eff_boss_ash_hit"},
+                                                                {"grid", "block"},
+                                                                {"indicator", "circle"},
+                                                                {"ingame", "shield_bubble"},
+                                                                {"map_cinder", "basalt"},
+                                                                {"map_forest", "grass"},
+                                                                {"map_vault", "slabs"},
+                                                                {"monster", "mon_slime"},
+                                                                {"projectile", "prj_ember_bolt"},
+                                                                {"chapter", "chapter_1"},
+                                                                {"dice_art", "dice_ember_full"},
+                                                                {"dungeon", "dungeon_gold"},
+                                                                {"grade", "grade_e5"},
+                                                                {"item", "gold"},
+                                                                {"rune", "rune_echo_on"},
+                                                                {"shop", "rnd_cube"},
+                                                                {"skill", "skill_ember_bolt"},
+                                                                {"slot_effect", "se_split_1"},
+                                                                {"stat", "stat_hp"},
+                                                                {"ui", "feature_mail"}};
         return R"({"sprites": [{"name": ")" + kOne.at(atlas) +
             R"(", "rect": {"x": 0, "y": 0, "width": 16, "height": 16}}]})";
     }

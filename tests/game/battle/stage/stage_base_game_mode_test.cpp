@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_log.h"
 #include "engine/log/log.h"
 #include "game/battle/waves/spawn_controller.h"
 #include "game/battle/waves/stage_controller.h"
@@ -16,7 +17,26 @@ namespace {
 using S = EGameState;
 constexpr double kTween = StagePlayer::tweenFormationDur;
 
-class StageModeTest : public testing::StageModeFixture {};
+class StageModeTest : public testing::StageModeFixture {
+protected:
+    void TearDown() override
+    {
+        Vessa::Tables::Sound().Load({});
+        StageModeFixture::TearDown();
+    }
+    // The Sound rows and clip descriptors of the clear and defeat cues.
+    void WriteStings()
+    {
+        ASSERT_TRUE(Vessa::Tables::Sound()
+                        .Load({{"fx_stage_clear", "Sound/clear.wav", ESoundType::FX, ESoundSpaceType::NORMAL},
+                               {"fx_stage_defeat", "Sound/defeat.wav", ESoundType::FX, ESoundSpaceType::NORMAL}})
+                        .ok);
+        Write("Sound/clear.wav.json", R"({"length": 2.4})");
+        Write("Sound/defeat.wav.json", R"({"length": 1.8})");
+        engine::AudioLog::Clear();
+    }
+    static int Played(const char* clip) { return engine::AudioLog::CountOf(engine::EAudioEvent::ONE_SHOT, clip); }
+};
 
 TEST_F(StageModeTest, AClearedStageShowsItsResultAndContinueGoesToTheNextStage)
 {
@@ -94,6 +114,31 @@ TEST_F(StageModeTest, ADeathAfterTheClearHasBegunChangesNothing)
     StepSeconds(3.1);
     ASSERT_NE(Result(), nullptr);
     EXPECT_EQ(Result()->clearType, EGameClearType::CLEAR);
+}
+
+TEST_F(StageModeTest, TheEndOfAnAttemptPlaysItsStingOnce)
+{
+    WriteStings();
+    Enter({StageRow("c_1_1", {"w1"}, 60), StageRow("c_1_2", {"w2"}, 60)}, {Wave("w1", 1), Wave("w2", 30)});
+    Start();
+    StepSeconds(kTween + 1.1);
+    EXPECT_EQ(LastState(), S::ON_STAGE_CLEAR);
+    GameManager::ChangeGameState(S::ON_PLAYER_DEATH); // too late: the clear holds
+    StepSeconds(3.1);
+    EXPECT_EQ(Played("Sound/clear.wav"), 1);
+    EXPECT_EQ(Played("Sound/defeat.wav"), 0);
+
+    ASSERT_TRUE(ui->Tap("popupResult/btnContinue"));
+    StepSeconds(1.2);
+    Start();
+    StepSeconds(kTween + 0.5);
+    GameManager::ChangeGameState(S::ON_PLAYER_DEATH);
+    GameManager::ChangeGameState(S::ON_TIME_OVER); // the same defeat, reported twice
+    StepSeconds(1.1);
+    ASSERT_NE(Result(), nullptr);
+    EXPECT_EQ(Result()->clearType, EGameClearType::DEATH);
+    EXPECT_EQ(Played("Sound/defeat.wav"), 1);
+    EXPECT_EQ(Played("Sound/clear.wav"), 1);
 }
 
 TEST_F(StageModeTest, UnderRepeatEveryClearReplaysTheTargetStage)
