@@ -91,7 +91,7 @@ foreach(line "uiDia/txtValue \"300\""
              "viewRoot shown \"Rumbling Golem\" \"[1/3]\" \"400\" \"Challenge\" \"800\" \"Challenge\" \"1200\" \"Challenge\""
              "9.00  press BtnChallenge_boss_1_1" "scene InGame" "hud/txtStageName \"The Golem Stirs 1\""
              "hud/txtState \"ON_STAGE_CLEAR\""
-             "popupResult shown \"CLEAR\" \"Progress\" \"Gold\" \"400\" \"Diamonds\" \"30\" \"Valor Trophy\" \"1\""
+             "popupResult shown \"CLEAR\" \"Progress\" \"x400\" <Atlas/item.spriteatlas[gold]> \"x30\" <Atlas/item.spriteatlas[dia]> \"x1\" <Atlas/item.spriteatlas[special_ability_trophy]>"
              "uiGold/txtValue \"1,400\"" "uiDia/txtValue \"330\""
              "viewRoot shown \"Rumbling Golem\" \"[2/3]\" \"400\" \"Complete\" \"800\" \"Challenge\" \"1200\" \"Challenge\"")
   expect_line("${out}" "${line}")

@@ -89,7 +89,7 @@ press 63:btnConfirmSweep
 ]] 67 out)
 foreach(line "uiGold/txtValue \"1,000\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-1\" \"2\" \"x2500\""
              "10.00  press btnChallenge" "scene InGame" "hud/txtState \"ON_STAGE_CLEAR\""
-             "popupResult shown \"CLEAR\"" "\"Tickets: 1\" \"Gold\" \"2500\"" "uiGold/txtValue \"3,500\""
+             "popupResult shown \"CLEAR\"" "\"Tickets: 1\" \"x2500\" <Atlas/item.spriteatlas[gold]>" "uiGold/txtValue \"3,500\""
              "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-2\" \"1\" \"x6000\""
              "ui_dungeon_popup_sweep shown \"Floor 1 cleared\" \"Tickets: 1 → 0\" \"x2500\""
              "reward_popup shown \"gold\" \"2500\"" "dungeonCell_dungeon_gold/txtRemainTicket \"0\""

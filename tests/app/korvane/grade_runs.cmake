@@ -73,7 +73,7 @@ endif()
 # Back in the lobby at E4, the E4 reward is paid once.
 after("${out}" "230.00  press popupResult/btnHome" lobby)
 foreach(line "btnGrade/txtGrade \"E4\"" "uiDia/txtValue \"300\""
-             "grade_reward_popup shown \"Grade rewards\" \"Back\" \"E4\" \"x100\" \"x2\" \"E3\" \"x200\" \"x3\" \"x5000\""
+             "grade_reward_popup shown \"Grade rewards\" \"Back\" \"E4\" \"x100\" <Atlas/item.spriteatlas[dia]> \"x2\" <Atlas/item.spriteatlas[special_ability_trophy]> \"E3\" \"x200\" <Atlas/item.spriteatlas[dia]> \"x3\" <Atlas/item.spriteatlas[special_ability_trophy]> \"x5000\" <Atlas/item.spriteatlas[gold]>"
              "236.00  press gradeReward_grade_e4" "reward_popup shown \"dia\" \"100\""
              "uireward_cell shown \"special_ability_trophy\" \"2\"" "uiDia/txtValue \"400\"")
   expect_line("${lobby}" "${line}")
