@@ -294,12 +294,12 @@ const FormationEffect& SampleEffect()
     return effect;
 }
 
-// A deployment step's guide text with the highlight on the board's centre.
+// A deployment step's guide text with its highlight.
 void TutorialCanvasSample(engine::GameObject* root)
 {
     if (auto* canvas = root->GetComponent<UiTutorialCanvas>())
         if (Localizer* guide = canvas->txtGuide.Get())
-            guide->SetText("Drag the dice onto the centre cell");
+            guide->SetText("Drag the dice onto the lit cell.");
 }
 
 // Dice of the shipped tables (loaded from the content folder when no test loaded any), one of each
