@@ -19,7 +19,8 @@ namespace {
 // The canvas parts the timelines name in their scene settings.
 constexpr std::string_view kCanvasParts[] = {"imgMaskHighlight", "rtDragOrigin", "imgDragIndicator", "txtGuide"};
 
-void BuildStep(engine::AssetStore& store, const TutorialStep& step, engine::Transform* group, engine::GameObject* canvas)
+void BuildStep(engine::AssetStore& store, const TutorialStep& step, engine::Transform* group,
+               engine::GameObject* canvas)
 {
     engine::GameObject* object = engine::GameObject::Create(step.key, group);
     auto* director = object->AddComponent<engine::TimelineDirector>();

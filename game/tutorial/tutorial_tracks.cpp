@@ -300,6 +300,13 @@ public:
         const engine::Vector3 from = origin->GetTransform()->Position();
         const engine::Vector3 to = dest->GetTransform()->Position();
         indicator->GetTransform()->SetPosition(from + (to - from) * t);
+        // The indicator shows only while a drag is shown (the canvas keeps it hidden otherwise).
+        indicator->GetGameObject()->SetActive(true);
+    }
+    void OnGraphStop(const engine::TimelinePlayback&) override
+    {
+        if (engine::RectTransform* indicator = m_indicator.Get())
+            indicator->GetGameObject()->SetActive(false);
     }
 
 private:

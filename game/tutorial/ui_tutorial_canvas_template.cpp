@@ -19,7 +19,8 @@ ui::Node TutorialCanvasTemplate()
                           ui::Image("imgMaskHighlight").Size({240.0f, 240.0f}).Color(kMaskColor).Raycast(false),
                           // Where a deployment step's drag starts: moved onto the strip cell.
                           ui::Rect("rtDragOrigin").Size({120.0f, 120.0f}),
-                          ui::Image("imgDragIndicator").Size({120.0f, 120.0f}).Raycast(false),
+                          // Shown by a deployment step while it moves it.
+                          ui::Image("imgDragIndicator").Size({120.0f, 120.0f}).Raycast(false).Hidden(),
                           ui::Text("txtGuide")
                               .Anchor({0.5f, 0.78f})
                               .Size({900.0f, 160.0f})

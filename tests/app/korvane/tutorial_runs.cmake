@@ -5,7 +5,7 @@
 # the clear, the dice tab and a dice of it. The record holds every step complete, and a second start
 # shows no tutorial. A run that skips the first step saves that step complete, meets the editor's
 # step and skips it too, which saves its chain (the start after it) complete. The same first run in
-# a window (under a display), with a screenshot of the editor's step.
+# a window (under a display), with screenshots of the lobby's step and the editor's.
 #
 #   cmake -DKORVANE=<game> -DWORK=<scratch folder> -P tutorial_runs.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -148,7 +148,8 @@ if(NOT flags MATCHES "^click_vantle=(ON|true) deploy_dice=(ON|true) press_start=
   fail("the record after the skips is ${flags}")
 endif()
 
-# In a window, with a screenshot of the editor's step: the light on its cell, the drag's marker.
+# In a window, with screenshots of the lobby's step (the light on the play button) and the
+# editor's (the light on its cell, the drag's marker).
 if(DEFINED ENV{DISPLAY})
   file(WRITE "${WORK}/window.txt" [[
 press 3:uiPanelTerms/btnOk
@@ -159,15 +160,18 @@ press 14:btnVantle
 ]])
   execute_process(
     COMMAND "${KORVANE}" ${FIXED_CLOCK} --fresh --seed 1 --tutorial --data-dir "${WORK}/window"
-            --script "${WORK}/window.txt" --screenshot "10.6:${WORK}/deploy_step.png" --seconds 16
+            --script "${WORK}/window.txt" --screenshot "7:${WORK}/play_step.png"
+            --screenshot "10.6:${WORK}/deploy_step.png" --seconds 16
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 180)
   if(NOT code EQUAL 0)
     fail("the window run ended with ${code}:\n${out}\n${err}")
   endif()
-  expect_line("${out}" "screenshot ${WORK}/deploy_step.png")
-  if(NOT EXISTS "${WORK}/deploy_step.png")
-    fail("the window run wrote no deploy_step.png:\n${out}")
-  endif()
+  foreach(shot play_step deploy_step)
+    expect_line("${out}" "screenshot ${WORK}/${shot}.png")
+    if(NOT EXISTS "${WORK}/${shot}.png")
+      fail("the window run wrote no ${shot}.png:\n${out}")
+    endif()
+  endforeach()
   foreach(line "tutorialCanvas shown \"Drag the dice onto the lit cell.\"" "hud/txtState \"ON_PLAY\"")
     expect_line("${out}" "${line}")
   endforeach()

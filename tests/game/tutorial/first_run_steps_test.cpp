@@ -97,6 +97,9 @@ protected:
         director->SetAsset(
             engine::TimelineAsset::Load(engine::AssetStore::Main(), "Timeline/Tutorial/deploy_dice.timeline"));
         ASSERT_NE(director->Asset(), nullptr);
+        // The canvas's parts, as the tutorial's builder binds them (the indicator starts hidden).
+        for (const char* part : {"imgMaskHighlight", "rtDragOrigin", "imgDragIndicator", "txtGuide"})
+            director->SetReference(part, tutorial->GetTransform()->Find(part)->GetGameObject());
         sequence = step->AddComponent<TutorialSequenceTimeline>();
         sequence->Key = "deploy_dice";
         controller = engine::GameObject::Create("TutorialController")->AddComponent<TutorialController>();
@@ -146,6 +149,7 @@ TEST_F(FirstRunStepsTest, TheDeploymentStepLightsTheDestinationDragsFromTheDiceA
     const engine::Vector3 from = At(source);
     const engine::Vector3 to = At(dest);
     const engine::Vector3 indicator = At(view->rtDragIndicator.Get());
+    EXPECT_TRUE(view->rtDragIndicator.Get()->GetGameObject()->ActiveSelf());
     EXPECT_NEAR(indicator.x, from.x, 1.0f);
     EXPECT_NEAR(indicator.y, from.y, 1.0f);
     runner->StepSeconds(0.6);
@@ -166,6 +170,7 @@ TEST_F(FirstRunStepsTest, TheDeploymentStepLightsTheDestinationDragsFromTheDiceA
     EXPECT_TRUE(sequence->IsComplete());
     EXPECT_EQ(controller->PendingSequence(), nullptr);
     EXPECT_TRUE(grid->GetSlot(GridCoordinate{3, 1})->IsUsable());
+    EXPECT_FALSE(view->rtDragIndicator.Get()->GetGameObject()->ActiveSelf()) << "hidden with the step";
 }
 
 } // namespace
