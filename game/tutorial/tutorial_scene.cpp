@@ -43,8 +43,6 @@ void BuildStep(engine::AssetStore& store, const TutorialStep& step, engine::Tran
         trigger->ShownName = step.shownName;
         trigger->AfterSeqKey = step.after;
     }
-    if (step.deployTrigger)
-        object->AddComponent<DeployDiceTutorialSequenceTrigger>();
 }
 
 } // namespace
@@ -54,14 +52,16 @@ const std::vector<TutorialStep>& FirstRunSteps()
     static const std::vector<TutorialStep> steps = {
         // The lobby: start the first stage from the home tab.
         {.key = "click_vantle", .timeline = "Timeline/Tutorial/click_vantle.timeline"},
-        // The stage's formation editor: move a dice on the board, then start.
+        // The stage's formation editor: move a dice on the board, then start. A new player's board
+        // is filled as the stage opens, so the step starts by the scene trigger once the editor is
+        // up (the stage's empty-board trigger would not start it, and could start it before the
+        // editor's cells exist).
         {.key = "deploy_dice",
          .next = "press_start",
          .timeline = "Timeline/Tutorial/deploy_dice.timeline",
          .scene = "InGame",
          .shownName = "btnVantle",
-         .after = "click_vantle",
-         .deployTrigger = true},
+         .after = "click_vantle"},
         {.key = "press_start", .timeline = "Timeline/Tutorial/press_start.timeline"},
         // Back in the lobby after the first stage: the dice tab and a dice of it.
         {.key = "open_dice_tab",

@@ -29,8 +29,6 @@ struct TutorialStep {
     std::string scene{};
     std::string shownName{};
     std::string after{};
-    // The stage scene's own trigger (a board without dice) as well.
-    bool deployTrigger = false;
 };
 
 // The shipped steps, in chain order.

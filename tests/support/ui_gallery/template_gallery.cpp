@@ -294,12 +294,18 @@ const FormationEffect& SampleEffect()
     return effect;
 }
 
-// A deployment step's guide text with its highlight.
+// A deployment step's guide text with its highlight and the drag's marker half-way to it.
 void TutorialCanvasSample(engine::GameObject* root)
 {
-    if (auto* canvas = root->GetComponent<UiTutorialCanvas>())
-        if (Localizer* guide = canvas->txtGuide.Get())
-            guide->SetText("Drag the dice onto the lit cell.");
+    auto* canvas = root->GetComponent<UiTutorialCanvas>();
+    if (!canvas)
+        return;
+    if (Localizer* guide = canvas->txtGuide.Get())
+        guide->SetText("Drag the dice onto the lit cell.");
+    if (engine::RectTransform* marker = canvas->rtDragIndicator.Get()) {
+        marker->GetGameObject()->SetActive(true);
+        marker->SetAnchoredPosition({-180.0f, 260.0f});
+    }
 }
 
 // Dice of the shipped tables (loaded from the content folder when no test loaded any), one of each
