@@ -173,5 +173,20 @@ TEST_F(FirstRunStepsTest, TheDeploymentStepLightsTheDestinationDragsFromTheDiceA
     EXPECT_FALSE(view->rtDragIndicator.Get()->GetGameObject()->ActiveSelf()) << "hidden with the step";
 }
 
+TEST_F(FirstRunStepsTest, TheSkipControlEndsTheStepSavesItAndTakesTheCanvasAway)
+{
+    controller->Initialize();
+    runner->Step();
+    ASSERT_TRUE(view->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(grid->GetSlot(GridCoordinate{3, 1})->IsUsable());
+    view->OnClickSkip();
+    EXPECT_TRUE(sequence->IsComplete());
+    EXPECT_EQ(controller->PendingSequence(), nullptr);
+    EXPECT_FALSE(view->GetGameObject()->ActiveSelf()) << "the skipped step's guide and light go";
+    EXPECT_TRUE(grid->GetSlot(GridCoordinate{3, 1})->IsUsable()) << "the board is free again";
+    ASSERT_TRUE(player->TutorialSys()->Data().has_value());
+    EXPECT_TRUE(player->TutorialSys()->Data()->SeqData.at(0).IsComplete);
+}
+
 } // namespace
 } // namespace korvane
