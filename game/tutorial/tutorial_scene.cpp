@@ -1,5 +1,7 @@
 #include "game/tutorial/tutorial_scene.h"
 
+#include <utility>
+
 #include "engine/anim/timeline_asset.h"
 #include "engine/anim/timeline_director.h"
 #include "engine/assets/asset_store.h"
@@ -16,8 +18,11 @@ namespace korvane {
 
 namespace {
 
-// The canvas parts the timelines name in their scene settings.
-constexpr std::string_view kCanvasParts[] = {"imgMaskHighlight", "rtDragOrigin", "imgDragIndicator", "txtGuide"};
+// The canvas parts the timelines name in their scene settings, with their paths in the canvas.
+constexpr std::pair<std::string_view, std::string_view> kCanvasParts[] = {{"imgMaskHighlight", "imgMaskHighlight"},
+                                                                          {"rtDragOrigin", "rtDragOrigin"},
+                                                                          {"imgDragIndicator", "imgDragIndicator"},
+                                                                          {"txtGuide", "imgGuide/txtGuide"}};
 
 void BuildStep(engine::AssetStore& store, const TutorialStep& step, engine::Transform* group,
                engine::GameObject* canvas)
@@ -30,9 +35,9 @@ void BuildStep(engine::AssetStore& store, const TutorialStep& step, engine::Tran
     if (!director->Asset())
         engine::Log::Error("the tutorial step \"" + step.key + "\" has no timeline at " + step.timeline);
     if (canvas)
-        for (std::string_view part : kCanvasParts)
-            if (engine::Transform* found = canvas->GetTransform()->Find(part))
-                director->SetReference(part, found->GetGameObject());
+        for (const auto& [key, path] : kCanvasParts)
+            if (engine::Transform* found = canvas->GetTransform()->Find(path))
+                director->SetReference(key, found->GetGameObject());
     auto* sequence = object->AddComponent<TutorialSequenceTimeline>();
     sequence->Key = step.key;
     sequence->KeyNextSeq = step.next;

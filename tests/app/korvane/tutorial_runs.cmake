@@ -72,11 +72,11 @@ execute_process(
 if(NOT code EQUAL 0)
   fail("the first run ended with ${code}:\n${out}\n${err}")
 endif()
-foreach(line "scene Lobby" "txtGuide shown \"Tap Start to play your first stage.\"" "8.00  press btnPlay"
+foreach(line "scene Lobby" "imgGuide shown \"Tap Start to play your first stage.\"" "8.00  press btnPlay"
              "tutorialCanvas hidden" "scene InGame" "tutorialCanvas shown \"Drag the dice onto the lit cell.\""
-             "tutorialCanvas/txtGuide \"Press Start to begin the battle.\"" "14.00  press btnVantle"
+             "imgGuide/txtGuide \"Press Start to begin the battle.\"" "14.00  press btnVantle"
              "hud/txtState \"ON_PLAY\"" "popupResult shown \"CLEAR\"" "tutorialCanvas shown \"Open the Dice tab.\""
-             "selDICE shown" "tutorialCanvas/txtGuide \"Tap a dice to see its details.\""
+             "selDICE shown" "imgGuide/txtGuide \"Tap a dice to see its details.\""
              "dice_detail_info_popup shown \"Mordan\"")
   expect_line("${out}" "${line}")
 endforeach()
@@ -111,7 +111,7 @@ if(NOT code EQUAL 0)
 endif()
 expect_line("${again}" "scene Lobby")
 expect_line("${again}" "selDICE shown")
-foreach(seen "txtGuide shown" "tutorialCanvas shown")
+foreach(seen "imgGuide shown" "tutorialCanvas shown")
   string(FIND "${again}" "${seen}" shown)
   if(NOT shown EQUAL -1)
     fail("the second start showed the tutorial (${seen}):\n${again}")

@@ -98,8 +98,9 @@ protected:
             engine::TimelineAsset::Load(engine::AssetStore::Main(), "Timeline/Tutorial/deploy_dice.timeline"));
         ASSERT_NE(director->Asset(), nullptr);
         // The canvas's parts, as the tutorial's builder binds them (the indicator starts hidden).
-        for (const char* part : {"imgMaskHighlight", "rtDragOrigin", "imgDragIndicator", "txtGuide"})
+        for (const char* part : {"imgMaskHighlight", "rtDragOrigin", "imgDragIndicator"})
             director->SetReference(part, tutorial->GetTransform()->Find(part)->GetGameObject());
+        director->SetReference("txtGuide", view->txtGuide.Get()->GetGameObject());
         sequence = step->AddComponent<TutorialSequenceTimeline>();
         sequence->Key = "deploy_dice";
         controller = engine::GameObject::Create("TutorialController")->AddComponent<TutorialController>();

@@ -4,6 +4,7 @@
 #include "tests/support/ui_gallery/meta_samples.h"
 #include "tests/support/ui_gallery/mission_samples.h"
 #include "tests/support/ui_gallery/shop_samples.h"
+#include "tests/support/ui_gallery/tutorial_samples.h"
 
 #include <algorithm>
 #include <array>
@@ -635,6 +636,8 @@ std::span<const TemplateSample> TemplateSamples()
             samples.push_back(std::move(sample));
         for (TemplateSample& sample : MetaSamples())
             samples.push_back(std::move(sample));
+        for (TemplateSample& sample : TutorialSamples())
+            samples.push_back(std::move(sample));
         return samples;
     }();
     return every;
@@ -654,6 +657,7 @@ void RegisterEveryTemplate()
     for (std::string_view address : {kDiceDetailCube, kDiceDetailAbility, kDiceDetailRune})
         ui::RegisterTemplate(engine::AssetStore::Main(), std::string(address), DiceDetailPopupTemplate);
     RegisterDiceGrowthGalleryTemplates();
+    RegisterTutorialGalleryTemplates();
 }
 
 std::vector<std::string> UiTemplateAddresses()
