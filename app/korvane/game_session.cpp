@@ -123,6 +123,7 @@ GameSession::GameSession(Options options, SessionSetup setup) :
     RegisterGameScenes();
     if (m_options.seed)
         engine::Random::Seed(*m_options.seed);
+    SetTutorialEnabled(m_options.tutorial);
     if (m_options.edit) {
         SetEditToEnter(*m_options.edit, m_options.dice.value_or(""));
         ReportEditRun();

@@ -273,6 +273,8 @@ void PrintUsage()
               "  --dice KEY               the dice of --edit (default: the first royal dice)\n"
               "  --clock UTC-TIME         run on a clock that starts at that UTC time (e.g. 2026-01-01T00:00:00Z)\n"
               "                           and moves with the frames, so that runs repeat; else the device's clock\n"
+              "  --tutorial               play the first-run tutorial in a run with inputs, --seconds or\n"
+              "                           --frames too (a window run without them plays it anyway)\n"
               "  --help                   show this text\n"
               "With a display the game opens a window: the mouse is the finger, Escape the back key, and the\n"
               "run lasts until the window is closed (or --seconds / --frames / the inputs are done).\n"
@@ -283,6 +285,7 @@ void PrintUsage()
 
 EParse ParseOptions(int argc, const char* const* argv, Options& options)
 {
+    bool tutorialAsked = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -292,6 +295,10 @@ EParse ParseOptions(int argc, const char* const* argv, Options& options)
         }
         if (arg == "--headless" || arg == "--fresh") {
             (arg == "--headless" ? options.headless : options.fresh) = true;
+            continue;
+        }
+        if (arg == "--tutorial") {
+            tutorialAsked = true;
             continue;
         }
         if ((arg == "--frames" || arg == "--seconds") && hasValue) {
@@ -389,6 +396,8 @@ EParse ParseOptions(int argc, const char* const* argv, Options& options)
     }
     SortByTime(options.inputs);
     SortByTime(options.screenshots);
+    options.tutorial =
+        tutorialAsked || (!options.headless && options.inputs.empty() && options.seconds < 0.0 && options.frames < 0.0);
     return EParse::RUN;
 }
 

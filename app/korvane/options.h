@@ -62,6 +62,10 @@ struct Options {
     // A manual device clock from this UTC time that moves with the frames, for runs that print the
     // same every time; without it the run keeps the device's own clock.
     std::optional<engine::UtcTime> clock;
+    // The first-run tutorial in the lobby. The command line turns it on with --tutorial, and for a
+    // run that a person plays (a window without inputs, --seconds or --frames); runs that script
+    // their inputs leave it out unless asked.
+    bool tutorial = false;
 };
 
 enum class EParse { RUN, HELP, BAD_USAGE };

@@ -35,6 +35,8 @@
 #include "game/startup/entry_screen.h"
 #include "game/startup/stage_launch.h"
 #include "game/tables/tables.h"
+#include "game/tutorial/tutorial_controller.h"
+#include "game/tutorial/tutorial_scene.h"
 #include "game/tutorial/tutorial_tracks.h"
 #include "game/tutorial/ui_tutorial_canvas.h"
 #include "game/ui/build/ui_widgets.h"
@@ -199,6 +201,22 @@ void BuildEditEntryScene()
     BuildEditSceneObjects(PendingEdit());
 }
 
+bool& TutorialSwitch()
+{
+    static bool enabled = false;
+    return enabled;
+}
+
+// The lobby's last start-up step: the tutorial's object is made once (it outlives the scenes) and
+// its controller initialised; a later lobby finds it initialised already.
+void InitializeTutorial()
+{
+    if (!TutorialSwitch())
+        return;
+    if (TutorialController* controller = BuildTutorial(engine::AssetStore::Main()))
+        controller->Initialize();
+}
+
 // The currency widgets read the player's items through a lookup that stands below the inventory.
 void InstallItemAmounts()
 {
@@ -216,6 +234,9 @@ void RegisterGameScenes()
 {
     RegisterTutorialTracks();
     RegisterTutorialTemplates(engine::AssetStore::Main());
+    // A hook set already (a test's own) is kept.
+    if (!LobbyManager::initializeTutorial)
+        LobbyManager::initializeTutorial = InitializeTutorial;
     InstallItemAmounts();
     UiController::RegisterTemplates(engine::AssetStore::Main());
     RegisterLobbyTemplates(engine::AssetStore::Main());
@@ -227,6 +248,10 @@ void RegisterGameScenes()
     RegisterMonsterTemplates(engine::AssetStore::Main());
     RegisterSkillObjectTemplates(engine::AssetStore::Main());
 }
+
+void SetTutorialEnabled(bool enabled) { TutorialSwitch() = enabled; }
+
+bool TutorialEnabled() { return TutorialSwitch(); }
 
 void SetStageToEnter(std::string key) { PendingStageKey() = std::move(key); }
 

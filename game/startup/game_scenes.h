@@ -26,6 +26,11 @@ void SetStageToEnter(std::string key);
 // The stage and dice (empty: the default dice) the EditEntry scene plays.
 void SetEditToEnter(std::string stageKey, std::string diceKey);
 
+// Whether the lobby starts the first-run tutorial (off until the program turns it on: the game's
+// runs decide); read when a lobby opens.
+void SetTutorialEnabled(bool enabled);
+bool TutorialEnabled();
+
 // Puts the game's process-wide state back to a fresh start (between runs in one process, and
 // between tests): running tweens are killed without completing, the settings, sign-in, network
 // state, clock, time scale and media operations are dropped. The preference store is kept.

@@ -318,6 +318,11 @@ void TutorialController::ProcessWaitButtonClick(UiButton* button)
     ApplyProcessor(std::make_shared<WaitButtonClickProcessor>(this, button));
 }
 
+void TutorialController::ProcessWaitObjectClick(engine::GameObject* target)
+{
+    ApplyProcessor(std::make_shared<WaitObjectClickProcessor>(this, target));
+}
+
 void TutorialController::ProcessDeployDiceFormation(const std::string& diceKey, engine::Vector2 coord)
 {
     Formation* formation = nullptr;

@@ -92,6 +92,8 @@ public:
     // Attaches a step watcher to the pending sequence (dropped without one).
     void ApplyProcessor(std::shared_ptr<TutorialProcessor> processor);
     void ProcessWaitButtonClick(UiButton* button);
+    // The same for a clicked object that is no button (a tab, a list entry).
+    void ProcessWaitObjectClick(engine::GameObject* target);
     void ProcessDeployDiceFormation(const std::string& diceKey, engine::Vector2 coord);
     // Every active grid cell's usable flag; restored to usable when the sequence ends.
     void SetSlotUsable(bool usable);

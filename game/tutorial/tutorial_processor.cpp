@@ -1,6 +1,9 @@
 #include "game/tutorial/tutorial_processor.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/ui/execute_events.h"
+#include "engine/ui/graphic.h"
 #include "game/player/dice/dice_class.h"
 #include "game/player/formation/formation.h"
 #include "game/player/formation/slot_content.h"
@@ -27,6 +30,31 @@ WaitButtonClickProcessor::WaitButtonClickProcessor(engine::Behaviour* owner, UiB
         return;
     button->SetInteractable(true);
     m_click = button->onClick.Connect([this](UiButton*) {
+        m_click.Disconnect();
+        Complete();
+    });
+}
+
+void TutorialClickRelay::OnPointerUp(engine::PointerEventData& eventData)
+{
+    // A click follows when the release is over the object that took the press.
+    engine::GameObject* over = eventData.pointerCurrentRaycast.gameObject.Get();
+    if (eventData.eligibleForClick &&
+        engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(over) == GetGameObject())
+        onClick.Emit();
+}
+
+WaitObjectClickProcessor::WaitObjectClickProcessor(engine::Behaviour* owner, engine::GameObject* target) :
+      TutorialProcessor(owner)
+{
+    if (!target)
+        return;
+    for (engine::Graphic* graphic : target->GetComponentsInChildren<engine::Graphic>())
+        graphic->SetRaycastTarget(true);
+    auto* relay = target->GetComponent<TutorialClickRelay>();
+    if (!relay)
+        relay = target->AddComponent<TutorialClickRelay>();
+    m_click = relay->onClick.Connect([this] {
         m_click.Disconnect();
         Complete();
     });

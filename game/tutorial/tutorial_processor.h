@@ -16,8 +16,11 @@
 #include "game/core/grid/grid_records.h"
 #include "game/ui/ui_button.h"
 
+#include "engine/core/behaviour.h"
+#include "engine/ui/event_interfaces.h"
+
 namespace engine {
-class Behaviour;
+class GameObject;
 }
 
 namespace korvane {
@@ -50,6 +53,26 @@ public:
 
 private:
     engine::Ref<UiButton> _targetBtn;
+    engine::ScopedConnection m_click;
+};
+
+// Hears the clicks on its object beside the object's own click handlers (a tab or a list entry,
+// which are no buttons), for a wait-for-click step on such a target. It hears the release that
+// makes the click, which comes just before it: a click handler that hides its own object (a list
+// entry opening a full-screen popup) would keep a later handler from hearing the click itself.
+class TutorialClickRelay : public engine::Behaviour, public engine::IPointerUpHandler {
+public:
+    engine::Signal<> onClick;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+};
+
+// A wait-for-click step on an object that is clicked but is no button: its graphics take raycasts
+// again and the step completes at the object's next click.
+class WaitObjectClickProcessor : public TutorialProcessor {
+public:
+    WaitObjectClickProcessor(engine::Behaviour* owner, engine::GameObject* target);
+
+private:
     engine::ScopedConnection m_click;
 };
 

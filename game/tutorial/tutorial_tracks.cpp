@@ -11,6 +11,7 @@
 #include "engine/core/send_message.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
+#include "engine/ui/execute_events.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "game/screens/stage/i_formation_slot_lookup.h"
@@ -54,7 +55,9 @@ TutorialController* Controller() { return TutorialController::instance(); }
 // --- the kinds ---
 
 // Hands the named button to the controller's wait-for-click step, once, on the first frame the
-// button is found.
+// button is found. A named object that is clicked but is no button (a tab, a list entry) is
+// handed over as an object, and again whenever the name comes to another object (a list hands
+// its pooled entries out anew when it refills).
 class WaitButtonClickBehaviour final : public engine::TimelineBehaviour {
 public:
     std::string TargetBtnName;
@@ -64,18 +67,21 @@ public:
     {
         if (_bInit)
             return;
-        if (!m_button)
-            m_button = FindButton(TargetBtnName);
-        UiButton* button = m_button.Get();
         TutorialController* controller = Controller();
-        if (!button || !controller)
+        engine::GameObject* object = TargetBtnName.empty() ? nullptr : engine::GameObject::Find(TargetBtnName);
+        if (!controller || !object)
             return;
-        controller->ProcessWaitButtonClick(button);
-        _bInit = true;
+        if (auto* button = object->GetComponent<UiButton>()) {
+            controller->ProcessWaitButtonClick(button);
+            _bInit = true;
+        } else if (object != m_object.Get() && engine::ExecuteEvents::CanHandle<engine::IPointerClickHandler>(object)) {
+            controller->ProcessWaitObjectClick(object);
+            m_object = object;
+        }
     }
 
 private:
-    engine::Ref<UiButton> m_button;
+    engine::Ref<engine::GameObject> m_object;
     bool _bInit = false;
 };
 
@@ -294,6 +300,13 @@ public:
         const engine::Vector3 from = origin->GetTransform()->Position();
         const engine::Vector3 to = dest->GetTransform()->Position();
         indicator->GetTransform()->SetPosition(from + (to - from) * t);
+        // The indicator shows only while a drag is shown (the canvas keeps it hidden otherwise).
+        indicator->GetGameObject()->SetActive(true);
+    }
+    void OnGraphStop(const engine::TimelinePlayback&) override
+    {
+        if (engine::RectTransform* indicator = m_indicator.Get())
+            indicator->GetGameObject()->SetActive(false);
     }
 
 private:

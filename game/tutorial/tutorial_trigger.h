@@ -4,6 +4,8 @@
 // sequence is not active and the condition holds, it asks the tutorial controller to activate
 // the sequence by its key and disables itself. It fires at most once.
 
+#include <string>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 
@@ -22,10 +24,33 @@ protected:
     virtual bool OnCheckCondition() = 0;
 };
 
-// Fires in the stage scene ("PlayScene") while the active formation has no dice deployed.
+// Fires in the stage scene while the active formation has no dice deployed.
 class DeployDiceTutorialSequenceTrigger : public TutorialSequenceTrigger {
 public:
-    static constexpr const char* kPlaySceneName = "PlayScene";
+    // The name of the scene a stage is played in.
+    static constexpr const char* kPlaySceneName = "InGame";
+
+protected:
+    bool OnCheckCondition() override;
+};
+
+} // namespace korvane
+
+namespace korvane {
+
+// Starts a step of the tutorial that lies in another scene than the step before it (a scene
+// change ends the running step, so a chain does not reach over one): fires once the active scene
+// has the given name, the named object is shown there, the step it follows is complete and no
+// other step runs.
+class SceneTutorialSequenceTrigger : public TutorialSequenceTrigger {
+public:
+    // --- template values ---
+    std::string SceneName;
+    // An object (name or path) that must be shown first, so the step blocks the screen it points
+    // at once that screen is up; none when empty.
+    std::string ShownName;
+    // The key of the sequence that must be complete first; none when empty.
+    std::string AfterSeqKey;
 
 protected:
     bool OnCheckCondition() override;

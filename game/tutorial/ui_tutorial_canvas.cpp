@@ -11,6 +11,9 @@ void UiTutorialCanvas::OnClickSkip()
 {
     if (TutorialController::HasInstance())
         TutorialController::instance()->OnClickSkip();
+    // The controller leaves the canvas as it is after a skip; the skipped step's guide and light
+    // go with it (the next step shows the canvas again).
+    GetGameObject()->SetActive(false);
 }
 
 void UiTutorialCanvas::CollectReferences(References& out) const

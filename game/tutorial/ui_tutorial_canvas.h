@@ -33,7 +33,7 @@ public:
     engine::Ref<Localizer> txtGuide;
     engine::Ref<UiButton> btnSkip;
 
-    // Hands the skip to the tutorial controller, when there is one.
+    // Hands the skip to the tutorial controller, when there is one, and hides the canvas.
     void OnClickSkip();
 
     void CollectReferences(References& out) const override;

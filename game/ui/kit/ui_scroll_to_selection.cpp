@@ -272,7 +272,9 @@ void UIScrollToSelectionBase::OnDragEnd(engine::Vector2 position)
 
 void UIScrollToSelectionBase::OnEnableDetection(bool enable)
 {
-    if (enable && !m_lastEnableDetection)
+    // Detection turned back on settles a page a cut drag left half-way; a page move under way (a
+    // tab just selected) is no drag and goes on to its page.
+    if (enable && !m_lastEnableDetection && !m_scrollHandle.IsActive())
         OnDragEnd(PointerPosition());
     m_lastEnableDetection = enable;
 }

@@ -13,6 +13,8 @@
 #include "engine/core/send_message.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
+#include "engine/ui/execute_events.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/screens/stage/i_formation_slot_lookup.h"
 #include "game/screens/stage/ui_grid.h"
@@ -182,6 +184,48 @@ TEST_F(TutorialTracksTest, AWaitForClickClipHandsTheButtonOverOnTheFirstFrameItE
     runner->Step();
     EXPECT_TRUE(step->IsComplete());
     EXPECT_EQ(Pending(), "");
+}
+
+// A clicked object that is no button (a tab): its own click handler.
+class Clicked : public engine::Behaviour, public engine::IPointerClickHandler {
+public:
+    int clicks = 0;
+    void OnPointerClick(engine::PointerEventData&) override { ++clicks; }
+};
+
+TEST_F(TutorialTracksTest, AWaitForClickClipOnATabOpensItAndCompletesAfterItsOwnClick)
+{
+    engine::TimelineReadError error;
+    auto* step = AddSequence("open_tab");
+    step->Director()->SetAsset(engine::TimelineAsset::FromText(
+        "tab",
+        R"({"duration": 30, "tracks": [{"name": "wait", "type": "WaitButtonClick", "clips": [)"
+        R"({"start": 0, "duration": 30, "behaviour": {"TargetBtnName": "tabDICE"}}]}]})",
+        &error));
+    ASSERT_NE(step->Director()->Asset(), nullptr) << error.Text();
+    engine::GameObject* tab = engine::GameObject::Create("tabDICE", canvas->GetTransform());
+    auto* look = tab->AddComponent<engine::Image>();
+    auto* clicked = tab->AddComponent<Clicked>();
+    engine::Image* other = AddGraphic("tabSHOP");
+    controller->startSeqKey = "open_tab";
+    controller->Initialize();
+    runner->Step();
+    ASSERT_TRUE(step->Processor());
+    EXPECT_TRUE(look->RaycastTarget()) << "the tab alone takes touches";
+    EXPECT_FALSE(other->RaycastTarget());
+
+    // The release over the tab, then its click, as the event system sends them.
+    engine::PointerEventData click;
+    click.eligibleForClick = true;
+    click.pointerCurrentRaycast.gameObject = tab;
+    engine::ExecuteEvents::Execute<engine::IPointerUpHandler>(tab, click, &engine::IPointerUpHandler::OnPointerUp);
+    engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(tab, click,
+                                                                 &engine::IPointerClickHandler::OnPointerClick);
+    EXPECT_EQ(clicked->clicks, 1) << "the tab's own click still runs";
+    EXPECT_FALSE(step->IsComplete()) << "not inside the click";
+    runner->Step();
+    EXPECT_TRUE(step->IsComplete());
+    EXPECT_TRUE(other->RaycastTarget()) << "restored";
 }
 
 TEST_F(TutorialTracksTest, AClipAtTheTimelinesStartFindsItsSequencePending)

@@ -5,6 +5,7 @@
 #include "tests/support/ui_gallery/meta_samples.h"
 #include "tests/support/ui_gallery/mission_samples.h"
 #include "tests/support/ui_gallery/shop_samples.h"
+#include "tests/support/ui_gallery/tutorial_samples.h"
 
 #include <algorithm>
 #include <array>
@@ -295,12 +296,18 @@ const FormationEffect& SampleEffect()
     return effect;
 }
 
-// A deployment step's guide text with the highlight on the board's centre.
+// A deployment step's guide text with its highlight and the drag's marker half-way to it.
 void TutorialCanvasSample(engine::GameObject* root)
 {
-    if (auto* canvas = root->GetComponent<UiTutorialCanvas>())
-        if (Localizer* guide = canvas->txtGuide.Get())
-            guide->SetText("Drag the dice onto the centre cell");
+    auto* canvas = root->GetComponent<UiTutorialCanvas>();
+    if (!canvas)
+        return;
+    if (Localizer* guide = canvas->txtGuide.Get())
+        guide->SetText("Drag the dice onto the lit cell.");
+    if (engine::RectTransform* marker = canvas->rtDragIndicator.Get()) {
+        marker->GetGameObject()->SetActive(true);
+        marker->SetAnchoredPosition({-180.0f, 260.0f});
+    }
 }
 
 // Dice of the shipped tables (loaded from the content folder when no test loaded any), one of each
@@ -632,6 +639,8 @@ std::span<const TemplateSample> TemplateSamples()
             samples.push_back(std::move(sample));
         for (TemplateSample& sample : DiceStatSamples())
             samples.push_back(std::move(sample));
+        for (TemplateSample& sample : TutorialSamples())
+            samples.push_back(std::move(sample));
         return samples;
     }();
     return every;
@@ -652,6 +661,7 @@ void RegisterEveryTemplate()
         ui::RegisterTemplate(engine::AssetStore::Main(), std::string(address), DiceDetailPopupTemplate);
     RegisterDiceGrowthGalleryTemplates();
     RegisterDiceStatGalleryTemplates();
+    RegisterTutorialGalleryTemplates();
 }
 
 std::vector<std::string> UiTemplateAddresses()

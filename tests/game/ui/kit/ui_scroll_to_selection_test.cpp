@@ -197,6 +197,18 @@ TEST_F(PagerTest, TurningTheDetectorOffAndOnMidDragSettlesTheDrag)
     EXPECT_THAT(selected, ElementsAre(3));
 }
 
+TEST_F(PagerTest, TurningTheDetectorOffAndOnDuringAPageMoveLetsTheMoveReachItsPage)
+{
+    // As a tab selected while the detector is off, then the detector turned on at once.
+    UIScrollToSelection* pager = MakePager();
+    detector->SetEnableDetection(false);
+    pager->SelectContent(1);
+    detector->SetEnableDetection(true);
+    StepSeconds(0.3);
+    EXPECT_EQ(pager->CurContentIndex, 1);
+    EXPECT_FLOAT_EQ(X(pager), 0.25f);
+}
+
 TEST_F(PagerTest, AVerticalPagerFollowsTheDragAndLeavesTheContentWhereItIsReleased)
 {
     UIScrollToSelection* pager = MakePager(5, 2, 1200.0f);
