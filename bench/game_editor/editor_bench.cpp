@@ -1,8 +1,10 @@
 // The formation editor of a player with 40 dice of the shipped tables, the first formation holding
-// the royal master and four more: an opening of the editor (a new data object, the five boards, the
-// strip and the panels rebuilt, and the frame that draws the active formation), and a warm frame of
-// a drag (a board dice held and moved from cell to cell, each frame hovering a new cell). A counting
-// global operator new counts what each allocates (allocs_per_open, allocs_per_frame).
+// the royal master and four more, and the slot-effect gachas of the shipped tables: an opening of
+// the editor (a new data object, the five boards, the strip and the panels refilled, and the frame
+// that draws the active formation), and a warm frame of a drag (a board dice held and moved from
+// cell to cell, each frame hovering a new cell). A counting global operator new counts what each
+// allocates: allocs_per_open counts the opening's first frame and the frames of the rest of its
+// refresh (allocs_settle those frames alone), allocs_per_frame a drag frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -66,6 +68,7 @@ struct Editor {
         }
         player->MakeDiceInfoSys();
         FormationSystem& formations = player->MakeFormationSys();
+        player->MakeSlotEffectGachaSys();
         std::vector<DiceDeployedData> board;
         int normals = 0;
         for (DiceClass* owned : dice.DiceList()) {
@@ -96,6 +99,7 @@ struct Editor {
         auto data = std::make_shared<FormationPopupData>();
         data->dices = &player->DiceItems();
         data->formationSys = player->FormationSys();
+        data->slotEffectGachaSys = player->SlotEffectGachaSys();
         UiPopup::ShowPopup(popup, std::move(data), false, false, false);
         runner.Step(1);
     }
@@ -121,18 +125,22 @@ void BM_EditorOpen(benchmark::State& state)
         return;
     }
     long long opens = 0;
+    long long settle = 0;
     const long long before = g_allocations;
     for (auto _ : state) {
         g_counting = true;
         editor.Show();
-        g_counting = false;
         state.PauseTiming();
+        const long long shown = g_allocations;
         editor.Settle();
+        settle += g_allocations - shown;
+        g_counting = false;
         state.ResumeTiming();
         ++opens;
     }
-    state.counters["allocs_per_open"] =
-        benchmark::Counter(static_cast<double>(g_allocations - before) / static_cast<double>(opens ? opens : 1));
+    const double count = static_cast<double>(opens ? opens : 1);
+    state.counters["allocs_per_open"] = benchmark::Counter(static_cast<double>(g_allocations - before) / count);
+    state.counters["allocs_settle"] = benchmark::Counter(static_cast<double>(settle) / count);
 }
 BENCHMARK(BM_EditorOpen)->Unit(benchmark::kMicrosecond);
 
