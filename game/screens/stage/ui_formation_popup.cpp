@@ -261,7 +261,7 @@ void UiFormationPopup::ReloadData()
                 view->UpdateUi(std::shared_ptr<Formation>(std::shared_ptr<Formation>(), formation), false);
     }
     if (UiGrid* grid = uiSlotBuffGrid.Get()) {
-        grid->Initialize(std::nullopt, false);
+        RebuildCells(*grid, grid->Info);
         m_slotBuffConnection = grid->onSlotEffectGachaModified.Add(engine::BindLive(
             this, [](UiFormationPopup& popup, UiGridSlot& slot, const SlotEffectGachaModifiedInfo* info) {
                 popup.OnSlotEffectGachaModified(slot, info);
@@ -668,21 +668,40 @@ void UiFormationPopup::RefreshSlotEffectGrid()
     SlotEffectPreset* preset = system ? system->ActivePreset() : nullptr;
     if (!grid)
         return;
-    grid->Clear();
     const int count = preset ? static_cast<int>(preset->List().size()) : 0;
-    // One cell per gacha: the contents of the last opening go with the old cells.
-    grid->Initialize(GridInfo{count, count > 0 ? 1 : 0}, false);
+    // One cell per gacha: the contents of the last opening go, so that none is doubled.
+    RebuildCells(*grid, GridInfo{count, count > 0 ? 1 : 0});
     if (!preset)
         return;
     engine::Ref<UiFormationPopup> self(this);
-    for (const std::unique_ptr<SlotEffectGacha>& gacha : preset->List()) {
-        auto content = std::make_shared<SlotEffectContent>(gacha.get(), [self]() -> std::vector<GridCoordinate> {
-            UiFormationPopup* popup = self.Get();
-            UiGrid* board = popup ? popup->m_formationGrid.Get() : nullptr;
-            return board ? board->GetEnableSlotCoord() : std::vector<GridCoordinate>();
-        });
-        grid->UpdateContent(std::nullopt, std::move(content), false);
+    const std::vector<std::unique_ptr<SlotEffectGacha>>& gachas = preset->List();
+    if (m_slotEffectContents.size() < gachas.size())
+        m_slotEffectContents.resize(gachas.size());
+    for (std::size_t i = 0; i < gachas.size(); ++i) {
+        // A content the panel let go is bound to its new gacha rather than made again.
+        std::shared_ptr<SlotEffectContent>& content = m_slotEffectContents[i];
+        if (content && content.use_count() == 1)
+            content->Rebind(gachas[i].get());
+        else
+            content = std::make_shared<SlotEffectContent>(gachas[i].get(), [self]() -> std::vector<GridCoordinate> {
+                UiFormationPopup* popup = self.Get();
+                UiGrid* board = popup ? popup->m_formationGrid.Get() : nullptr;
+                return board ? board->GetEnableSlotCoord() : std::vector<GridCoordinate>();
+            });
+        grid->UpdateContent(std::nullopt, content, false);
     }
+}
+
+void UiFormationPopup::RebuildCells(UiGrid& grid, GridInfo size)
+{
+    // Cells of that size already there are kept, their contents let go: a cell built again would
+    // be made afresh from its template at every opening.
+    const auto cells = static_cast<std::size_t>(std::max(0, size.horizontalCount * size.verticalCount));
+    if (grid.HasSlots() && grid.Info == size && grid.Slots().size() == cells) {
+        grid.ClearContents();
+        return;
+    }
+    grid.Initialize(size, false);
 }
 
 void UiFormationPopup::RefreshSlotEffectOnFormation()

@@ -232,6 +232,7 @@ private:
     void RefreshVantle();
     void StopRoll(bool finish);
     void RefreshGachaCell(UiGridSlot* cell);
+    static void RebuildCells(UiGrid& grid, GridInfo size);
     engine::Routine RefreshUiCrtn();
     engine::Routine AnimSlotEffectChanging(std::vector<GridCoordinate> entries);
     engine::Routine AnimRun(std::vector<GridCoordinate> candidates, bool curve);
@@ -258,6 +259,8 @@ private:
     // during the drop that merged it.
     std::vector<std::unique_ptr<DiceClass>> m_consumed;
     std::vector<DiceClass*> m_stripDice;
+    // The slot-effect panel's contents, by gacha index, bound again at every refill.
+    std::vector<std::shared_ptr<SlotEffectContent>> m_slotEffectContents;
     bool m_firstFrame = true;
 };
 

@@ -205,11 +205,20 @@ TEST_F(UiFormationRollTest, AChangeOfFormationTabStopsTheShowAndDrawsTheNewForma
     Roll();
     StepSeconds(0.3);
     ASSERT_TRUE(popup->IsRolling());
+    formationIndex.SetValue(1); // the second formation's preset of gachas
     popup->FormationTabGroup.Get()->Select(1, true);
     EXPECT_FALSE(popup->IsRolling());
     runner->Step(40);
     EXPECT_EQ(formations->ActiveIndexRP().Value(), 1);
-    EXPECT_EQ(popup->uiSlotBuffGrid.Get()->Slots().size(), 3u) << "the panel is rebuilt, not doubled";
+    const std::vector<engine::Ref<UiGridSlot>>& cells = popup->uiSlotBuffGrid.Get()->Slots();
+    ASSERT_EQ(cells.size(), 3u) << "the panel is refilled, not doubled";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto* cell = dynamic_cast<const UiSlotEffectGacha*>(cells[i].Get());
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->GetSlotEffectGacha(), system->ActivePreset()->List()[i].get()) << "the new preset's gacha";
+    }
+    EXPECT_TRUE(GachaInput()) << "the refilled panel takes input again";
 }
 
 } // namespace
