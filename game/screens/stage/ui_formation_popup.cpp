@@ -302,8 +302,10 @@ engine::Routine UiFormationPopup::RefreshUiCrtn()
             if (auto* view = dynamic_cast<UiFormation*>(tab->view.Get()))
                 view->UpdateUi(std::shared_ptr<Formation>(std::shared_ptr<Formation>(), formation), false);
     RefreshVantle();
-    // The panel is rebuilt rather than added to, so that no opening doubles its cells.
-    RefreshSlotEffectGrid();
+    // The tab selection of the reload filled the panel already, one cell per gacha; it is refilled
+    // (never added to, so that no opening doubles its cells) only when it holds other gachas.
+    if (!SlotEffectGridShowsActivePreset())
+        RefreshSlotEffectGrid();
     SetShown(SlotBuffGo, false);
     if (engine::Animator* animator = Anim.Get())
         animator->Play("fade_in");
@@ -690,6 +692,22 @@ void UiFormationPopup::RefreshSlotEffectGrid()
             });
         grid->UpdateContent(std::nullopt, content, false);
     }
+}
+
+bool UiFormationPopup::SlotEffectGridShowsActivePreset() const
+{
+    const UiGrid* grid = uiSlotBuffGrid.Get();
+    SlotEffectGachaSystem* system = m_data ? m_data->slotEffectGachaSys : nullptr;
+    const SlotEffectPreset* preset = system ? system->ActivePreset() : nullptr;
+    if (!grid || !preset || !grid->HasSlots() || grid->Slots().size() != preset->List().size())
+        return false;
+    for (std::size_t i = 0; i < preset->List().size(); ++i) {
+        const UiGridSlot* cell = grid->Slots()[i].Get();
+        const auto* content = cell ? dynamic_cast<const SlotEffectContent*>(cell->GetContent()) : nullptr;
+        if (!content || content->Gacha() != preset->List()[i].get())
+            return false;
+    }
+    return true;
 }
 
 void UiFormationPopup::RebuildCells(UiGrid& grid, GridInfo size)

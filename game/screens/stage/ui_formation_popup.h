@@ -233,6 +233,8 @@ private:
     void StopRoll(bool finish);
     void RefreshGachaCell(UiGridSlot* cell);
     static void RebuildCells(UiGrid& grid, GridInfo size);
+    // One cell per gacha of the active preset, in order, each holding its gacha's content.
+    bool SlotEffectGridShowsActivePreset() const;
     engine::Routine RefreshUiCrtn();
     engine::Routine AnimSlotEffectChanging(std::vector<GridCoordinate> entries);
     engine::Routine AnimRun(std::vector<GridCoordinate> candidates, bool curve);
