@@ -245,8 +245,15 @@ void UiFormationPopup::Update()
     _lastSlotHovered = nullptr;
 }
 
+void UiFormationPopup::OnHide()
+{
+    m_open = false;
+    UiPopupDatabased<FormationPopupData>::OnHide();
+}
+
 void UiFormationPopup::ReloadData()
 {
+    m_open = true;
     FormationSystem* formations = FormationSys();
     if (!formations)
         return;
@@ -285,6 +292,7 @@ void UiFormationPopup::ReloadData()
 
 void UiFormationPopup::RefreshUi()
 {
+    m_open = true;
     if (m_refreshRoutine)
         StopRoutine(m_refreshRoutine);
     if (IsActiveAndEnabled())
@@ -345,7 +353,9 @@ engine::Routine UiFormationPopup::FadeOutCrtn(bool bWait)
 
 void UiFormationPopup::OnFormationSelected(UiTab* tab)
 {
-    if (!m_data || !tab)
+    // A closed editor keeps its last data and its last tab: the tab group's re-selection as the
+    // editor is shown again would make that formation active before the new data is read.
+    if (!m_data || !m_open || !tab)
         return;
     if (auto* view = dynamic_cast<UiFormation*>(tab->view.Get()))
         RefreshAllView(*view);

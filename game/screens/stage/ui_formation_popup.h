@@ -208,6 +208,7 @@ protected:
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnHide() override;
 
 private:
     struct RollShow {
@@ -264,6 +265,8 @@ private:
     // The slot-effect panel's contents, by gacha index, bound again at every refill.
     std::vector<std::shared_ptr<SlotEffectContent>> m_slotEffectContents;
     bool m_firstFrame = true;
+    // Shown with its data since the last close.
+    bool m_open = false;
 };
 
 // Registers the editor's template.
