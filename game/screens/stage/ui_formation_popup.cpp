@@ -212,6 +212,10 @@ void UiFormationPopup::TakeSelector()
 void UiFormationPopup::Start()
 {
     UiPopupDatabased<FormationPopupData>::Start();
+    // The dice-info popup belongs to a held dice: none is held as the editor first shows.
+    const DiceInfoView& info = InfoView();
+    if (info.hide && info.isShown && info.isShown())
+        info.hide();
     TakeSelector();
     if (UiCurrency* tickets = currencyGold.Get())
         tickets->Initialize(std::string(kTicketKey));
@@ -880,6 +884,9 @@ void UiFormationPopup::RefreshGachaCell(UiGridSlot* cell)
 engine::Routine UiFormationPopup::AnimSlotEffectChanging(std::vector<GridCoordinate> entries)
 {
     ActiveSlotEffectGachaInput(false);
+    // The gacha cell shuffles its icon until the show refreshes it with the rolled effect.
+    if (auto* gacha = dynamic_cast<UiSlotEffectGacha*>(m_roll.cell.Get()))
+        gacha->PlayAnimRandomEffect(true);
     const int tier = m_roll.effect ? m_roll.effect->Row().Tier : 0;
     bool curve = false;
     bool animated = true;

@@ -264,7 +264,6 @@ private:
     std::vector<DiceClass*> m_stripDice;
     // The slot-effect panel's contents, by gacha index, bound again at every refill.
     std::vector<std::shared_ptr<SlotEffectContent>> m_slotEffectContents;
-    bool m_firstFrame = true;
     // Shown with its data since the last close.
     bool m_open = false;
 };

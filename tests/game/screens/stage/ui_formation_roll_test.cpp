@@ -133,6 +133,7 @@ TEST_F(UiFormationRollTest, TheHighlightStepsOverEveryOpenCellOnTheEffectCurveBe
     Roll();
     EXPECT_TRUE(popup->IsRolling());
     EXPECT_FALSE(GachaInput()) << "no gacha cell takes a second roll during the show";
+
     const int frames = RunFrames(21);
     EXPECT_GT(frames, 21 * 0.04 * 60) << "each step waits the curve: short ones first, long ones last";
     runner->Step(frames - 3);
@@ -183,6 +184,7 @@ TEST_F(UiFormationRollAgainTest, ASecondTapOnTheRefreshButtonDuringAShowRollsNot
     const int price = GachaAt(2).Row().DefaultPrice;
     tap();
     ASSERT_TRUE(popup->IsRolling()) << "the first tap rolls";
+    EXPECT_TRUE(cell->IsShuffling()) << "the gacha cell shuffles its icon during the show";
     EXPECT_EQ(InventorySystem::Stock(kTicket), stock - price);
     ASSERT_EQ(GachaAt(2).EffectCoords().size(), 1u);
     target = GachaAt(2).EffectCoords().front().Coord;
@@ -194,6 +196,7 @@ TEST_F(UiFormationRollAgainTest, ASecondTapOnTheRefreshButtonDuringAShowRollsNot
     EXPECT_TRUE(popup->IsRolling()) << "the show runs on";
     runner->StepUntil([&] { return !popup->IsRolling(); }, 600);
     EXPECT_TRUE(Fixed());
+    EXPECT_FALSE(cell->IsShuffling()) << "and shows the rolled effect once it is refreshed";
     EXPECT_EQ(InventorySystem::Stock(kTicket), stock - price);
     tap();
     EXPECT_EQ(InventorySystem::Stock(kTicket), stock - 2 * price) << "after the show the button rolls again";
