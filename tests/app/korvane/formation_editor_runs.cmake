@@ -106,22 +106,26 @@ if(dice MATCHES "\"Uid\":4")
 endif()
 
 # The popups the editor opens: a dice held on the board shows its dice-info popup until it is let
-# go, and the merge button opens the merge popup, whose merge answers through the editor.
+# go, and the merge button opens the merge popup, whose merge answers through the editor. Then the
+# strip's sort button switches the sort and the filter button opens the filter panel.
 file(WRITE "${WORK}/popups.txt" [[
 press 2:editFormationToggle
 drag 3:uiFormationGrid/slot_3_1:uiFormationGrid/slot_0_0
 press 6:btnAutoMerge
 press 8:popupMerge/btnMerge
+press 9:btnSortGrade
+press 10:InventoryGo/onoffFilter
 ]])
 execute_process(
   COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --fresh --data-dir "${WORK}/popups" --stage stage_00 --seed 1
-          --script "${WORK}/popups.txt" --seconds 10
+          --script "${WORK}/popups.txt" --seconds 11
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 180)
 if(NOT code EQUAL 0)
   fail("the popups run ended with ${code}:\n${out}\n${err}")
 endif()
 foreach(line "popupDiceInfo shown \"Mordan\"" "popupDiceInfo hidden" "popupMerge shown \"Auto merge\""
-             "press popupMerge/btnMerge")
+             "press popupMerge/btnMerge" "popupMerge hidden" "btnSortLevel shown \"Level\""
+             "filterView shown \"Dice\" \"Type\" \"Skill\" \"Reset\"")
   expect_line("${out}" "${line}")
 endforeach()
 
