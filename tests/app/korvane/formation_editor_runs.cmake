@@ -129,6 +129,31 @@ foreach(line "popupDiceInfo shown \"Mordan\"" "popupDiceInfo hidden" "popupMerge
   expect_line("${out}" "${line}")
 endforeach()
 
+# Another formation's tab shows its own (empty) board, on which the start does nothing; back on the
+# first formation's tab the start plays the stage with its board.
+file(WRITE "${WORK}/tabs.txt" [[
+press 2:tab_1
+press 3:btnVantle
+press 4:tab_0
+press 6:btnVantle
+]])
+execute_process(
+  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --fresh --data-dir "${WORK}/tabs" --stage stage_00 --seed 1
+          --script "${WORK}/tabs.txt" --seconds 8
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 180)
+if(NOT code EQUAL 0)
+  fail("the tabs run ended with ${code}:\n${out}\n${err}")
+endif()
+foreach(line "formation_1 shown" "goLimitRoyal/txtLimitRoyal \"0 / 1\"" "formation_0 shown"
+             "placement formation 1: dice_ember@3,0 lv1 dice_spark@2,1 lv1 dice_mordan@3,1 lv1 dice_frost@3,2 lv1")
+  expect_line("${out}" "${line}")
+endforeach()
+string(FIND "${out}" "press tab_0" back)
+string(FIND "${out}" "hud/txtState \"ON_PLAY\"" play)
+if(play LESS back)
+  fail("the start played the empty formation:\n${out}")
+endif()
+
 # In a window, with screenshots of the editor before and after the drags.
 if(DEFINED ENV{DISPLAY})
   execute_process(
