@@ -55,6 +55,10 @@ struct Editor {
         ui = std::make_unique<engine::UiTestDriver>(runner);
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         engine::GameObject* canvas = ui::Build(ui::Canvas("Editor", 0));
+        // The pointer selector that picks the cells up and carries them, as in the stage.
+        auto* selector = engine::GameObject::Create("InputSelectController")->AddComponent<InputSelectController>();
+        selector->SetGR(canvas->GetComponent<engine::GraphicRaycaster>());
+        selector->Initialize();
         player = engine::GameObject::Create("KorvanePlayer")->AddComponent<KorvanePlayer>();
         DiceSystem& dice = player->MakeDiceSys();
         const auto& kinds = Vessa::Tables::Dice();
@@ -81,6 +85,9 @@ struct Editor {
         formations.ActiveFormation().UpdateFormation(board);
         engine::GameObject::Create("hud")->AddComponent<UiHud>();
         RegisterStageScreenTemplates(engine::AssetStore::Main());
+        // Without the stage's popup controller the dice-info popup of a picked-up dice would take
+        // the editor's place in its layer: the drag is measured without it.
+        UiFormationPopup::SetDiceInfoView({});
         engine::GameObject* object =
             engine::AssetStore::Main().Instantiate(stage_address::kFormationPopup, canvas->GetTransform());
         popup = object ? object->GetComponent<UiFormationPopup>() : nullptr;
@@ -153,20 +160,20 @@ void BM_EditorDragFrame(benchmark::State& state)
     }
     // A board dice picked up (held past the selection delay) and carried over the empty row below.
     editor.ui->Press(editor.CellCenter(0, 0));
-    editor.runner.Step(30);
+    editor.ui->Step(30);
     std::vector<engine::Vector2> over;
     for (int h = 0; h < 7; ++h)
         over.push_back(editor.CellCenter(h, 2));
     for (int i = 0; i < 30; ++i) { // warm up
         editor.ui->Move(over[static_cast<std::size_t>(i % 7)]);
-        editor.runner.Step(1);
+        editor.ui->Step(1);
     }
     long long frames = 0;
     const long long before = g_allocations;
     for (auto _ : state) {
         g_counting = true;
         editor.ui->Move(over[static_cast<std::size_t>(frames % 7)]);
-        editor.runner.Step(1);
+        editor.ui->Step(1);
         g_counting = false;
         ++frames;
     }
