@@ -1,8 +1,10 @@
 // The formation editor of a player with 40 dice of the shipped tables, the first formation holding
-// the royal master and four more: an opening of the editor (a new data object, the five boards, the
-// strip and the panels rebuilt, and the frame that draws the active formation), and a warm frame of
-// a drag (a board dice held and moved from cell to cell, each frame hovering a new cell). A counting
-// global operator new counts what each allocates (allocs_per_open, allocs_per_frame).
+// the royal master and four more, and the slot-effect gachas of the shipped tables: an opening of
+// the editor (a new data object, the five boards, the strip and the panels refilled, and the frame
+// that draws the active formation), and a warm frame of a drag (a board dice held and moved from
+// cell to cell, each frame hovering a new cell). A counting global operator new counts what each
+// allocates: allocs_per_open counts the opening's first frame and the frames of the rest of its
+// refresh (allocs_settle those frames alone), allocs_per_frame a drag frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -53,6 +55,10 @@ struct Editor {
         ui = std::make_unique<engine::UiTestDriver>(runner);
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         engine::GameObject* canvas = ui::Build(ui::Canvas("Editor", 0));
+        // The pointer selector that picks the cells up and carries them, as in the stage.
+        auto* selector = engine::GameObject::Create("InputSelectController")->AddComponent<InputSelectController>();
+        selector->SetGR(canvas->GetComponent<engine::GraphicRaycaster>());
+        selector->Initialize();
         player = engine::GameObject::Create("KorvanePlayer")->AddComponent<KorvanePlayer>();
         DiceSystem& dice = player->MakeDiceSys();
         const auto& kinds = Vessa::Tables::Dice();
@@ -66,6 +72,7 @@ struct Editor {
         }
         player->MakeDiceInfoSys();
         FormationSystem& formations = player->MakeFormationSys();
+        player->MakeSlotEffectGachaSys();
         std::vector<DiceDeployedData> board;
         int normals = 0;
         for (DiceClass* owned : dice.DiceList()) {
@@ -78,6 +85,9 @@ struct Editor {
         formations.ActiveFormation().UpdateFormation(board);
         engine::GameObject::Create("hud")->AddComponent<UiHud>();
         RegisterStageScreenTemplates(engine::AssetStore::Main());
+        // Without the stage's popup controller the dice-info popup of a picked-up dice would take
+        // the editor's place in its layer: the drag is measured without it.
+        UiFormationPopup::SetDiceInfoView({});
         engine::GameObject* object =
             engine::AssetStore::Main().Instantiate(stage_address::kFormationPopup, canvas->GetTransform());
         popup = object ? object->GetComponent<UiFormationPopup>() : nullptr;
@@ -96,6 +106,7 @@ struct Editor {
         auto data = std::make_shared<FormationPopupData>();
         data->dices = &player->DiceItems();
         data->formationSys = player->FormationSys();
+        data->slotEffectGachaSys = player->SlotEffectGachaSys();
         UiPopup::ShowPopup(popup, std::move(data), false, false, false);
         runner.Step(1);
     }
@@ -121,18 +132,22 @@ void BM_EditorOpen(benchmark::State& state)
         return;
     }
     long long opens = 0;
+    long long settle = 0;
     const long long before = g_allocations;
     for (auto _ : state) {
         g_counting = true;
         editor.Show();
-        g_counting = false;
         state.PauseTiming();
+        const long long shown = g_allocations;
         editor.Settle();
+        settle += g_allocations - shown;
+        g_counting = false;
         state.ResumeTiming();
         ++opens;
     }
-    state.counters["allocs_per_open"] =
-        benchmark::Counter(static_cast<double>(g_allocations - before) / static_cast<double>(opens ? opens : 1));
+    const double count = static_cast<double>(opens ? opens : 1);
+    state.counters["allocs_per_open"] = benchmark::Counter(static_cast<double>(g_allocations - before) / count);
+    state.counters["allocs_settle"] = benchmark::Counter(static_cast<double>(settle) / count);
 }
 BENCHMARK(BM_EditorOpen)->Unit(benchmark::kMicrosecond);
 
@@ -145,20 +160,20 @@ void BM_EditorDragFrame(benchmark::State& state)
     }
     // A board dice picked up (held past the selection delay) and carried over the empty row below.
     editor.ui->Press(editor.CellCenter(0, 0));
-    editor.runner.Step(30);
+    editor.ui->Step(30);
     std::vector<engine::Vector2> over;
     for (int h = 0; h < 7; ++h)
         over.push_back(editor.CellCenter(h, 2));
     for (int i = 0; i < 30; ++i) { // warm up
         editor.ui->Move(over[static_cast<std::size_t>(i % 7)]);
-        editor.runner.Step(1);
+        editor.ui->Step(1);
     }
     long long frames = 0;
     const long long before = g_allocations;
     for (auto _ : state) {
         g_counting = true;
         editor.ui->Move(over[static_cast<std::size_t>(frames % 7)]);
-        editor.runner.Step(1);
+        editor.ui->Step(1);
         g_counting = false;
         ++frames;
     }

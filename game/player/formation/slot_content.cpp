@@ -19,6 +19,34 @@ void DiceSlotContent::Copy(const SlotContent& target)
         m_dice = dice->m_dice;
 }
 
+void DiceSlotContent::Reset(DiceClass* dice)
+{
+    m_dice = dice;
+    m_parent.Reset();
+    m_diceActor.Reset();
+    m_lastState = ESlotContentState::NORMAL;
+    m_show = true;
+    State = ESlotContentState::NORMAL;
+}
+
+std::shared_ptr<DiceSlotContent> DiceSlotContentPool::Get(DiceClass* dice)
+{
+    // The search starts after the last content handed out: the ones before it are mostly held.
+    const std::size_t count = m_contents.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = (m_next + i) % count;
+        std::shared_ptr<DiceSlotContent>& content = m_contents[at];
+        if (content.use_count() != 1)
+            continue;
+        m_next = (at + 1) % count;
+        content->Reset(dice);
+        return content;
+    }
+    m_contents.push_back(std::make_shared<DiceSlotContent>(dice));
+    m_next = 0;
+    return m_contents.back();
+}
+
 int DiceSlotContent::GetTypeFlag() const
 {
     const Vessa::RowDice* row = m_dice ? m_dice->Row() : nullptr;

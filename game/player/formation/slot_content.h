@@ -5,6 +5,7 @@
 // dice's own body inside its slot: the body that fights in the stage.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,9 @@ public:
 
     explicit DiceSlotContent(DiceClass* dice) : m_dice(dice) {}
 
+    // The content starts over for dice, as a new one made for it would (no slot, no body).
+    void Reset(DiceClass* dice);
+
     DiceClass* Dice() const { return m_dice; }
     // The dice's body while the content shows it in its slot.
     IDiceActor* Actor() const { return m_diceActor.Get(); }
@@ -129,6 +133,19 @@ private:
     bool m_show = true;
 };
 
+// Dice contents handed out again once no slot holds them: screens that refill their cells at every
+// opening take their contents from one, so that a warm refill makes none.
+class DiceSlotContentPool {
+public:
+    // A content no one else holds, started over for dice; a new one when every content is held.
+    std::shared_ptr<DiceSlotContent> Get(DiceClass* dice);
+    std::size_t Size() const { return m_contents.size(); }
+
+private:
+    std::vector<std::shared_ptr<DiceSlotContent>> m_contents;
+    std::size_t m_next = 0;
+};
+
 // A slot-effect gacha beside the board. Every roll of the gacha is passed on as onContentModified.
 class SlotEffectContent : public SlotContent {
 public:
@@ -139,6 +156,12 @@ public:
 
     SlotEffectGacha* Gacha() const { return m_gacha; }
     SlotEffectGacha::OnUpdated onContentModified;
+    // The content follows another gacha (none: it follows none), as a new one made for it would.
+    void Rebind(SlotEffectGacha* gacha)
+    {
+        onContentModified.Clear();
+        Bind(gacha);
+    }
 
     // A roll over the board's open cells; a locked gacha refuses it. The refresh button asks first
     // whether the player can pay.

@@ -101,8 +101,7 @@ void UiDiceInventoryCellView::UpdateUi(std::shared_ptr<DiceInventoryCellViewData
     if (!m_data)
         return;
     for (const DiceInventoryCellData& record : m_data->CellData)
-        grid->InitializeContent(record.Coord,
-                                record.Dice ? std::make_shared<DiceSlotContent>(record.Dice) : UiGridSlot::Content());
+        grid->InitializeContent(record.Coord, record.Dice ? m_contents.Get(record.Dice) : UiGridSlot::Content());
 }
 
 void UiDiceInventoryCellView::SetActivateContent(bool active)
@@ -160,6 +159,9 @@ void UiDiceInventory::Initialize(const std::vector<DiceClass*>& dices)
     if (!_prefab)
         _prefab =
             engine::AssetStore::Main().LoadComponent<UiDiceInventoryCellView>(stage_address::kDiceInventoryCellView);
+    // The rows of the last list wait for the next one, newest last.
+    for (auto it = m_cellViewData.rbegin(); it != m_cellViewData.rend(); ++it)
+        m_spareRows.push_back(std::move(*it));
     m_cellViewData.clear();
     const int columns = ColumnCount();
     const int count = static_cast<int>(dices.size());
@@ -177,7 +179,15 @@ void UiDiceInventory::Initialize(const std::vector<DiceClass*>& dices)
 
 void UiDiceInventory::AddNewCellViewData(int columns)
 {
-    auto row = std::make_shared<DiceInventoryCellViewData>();
+    // A row of the last list is taken again before a new one is made.
+    std::shared_ptr<DiceInventoryCellViewData> row;
+    if (!m_spareRows.empty()) {
+        row = std::move(m_spareRows.back());
+        m_spareRows.pop_back();
+    } else {
+        row = std::make_shared<DiceInventoryCellViewData>();
+    }
+    row->CellData.clear();
     row->CellData.reserve(static_cast<std::size_t>(columns));
     for (int column = 0; column < columns; ++column)
         row->CellData.push_back({0, nullptr, {column, 0}});
@@ -212,9 +222,16 @@ void UiDiceInventory::SortCellViewData(bool reload)
                 m_memberList.push_back(cell.Dice);
     for (const auto& row : m_cellViewData)
         row->ClearAll();
+    // A stable insertion sort: the strip holds tens of dice, and it sorts them at every change
+    // without the buffer a merge sort would take.
     const ESortMode mode = m_sortMode;
-    std::stable_sort(m_memberList.begin(), m_memberList.end(),
-                     [mode](const DiceClass* a, const DiceClass* b) { return Before(mode, *a, *b); });
+    for (std::size_t i = 1; i < m_memberList.size(); ++i) {
+        DiceClass* dice = m_memberList[i];
+        std::size_t at = i;
+        for (; at > 0 && Before(mode, *dice, *m_memberList[at - 1]); --at)
+            m_memberList[at] = m_memberList[at - 1];
+        m_memberList[at] = dice;
+    }
     std::size_t next = 0;
     for (const auto& row : m_cellViewData)
         for (DiceInventoryCellData& cell : row->CellData)

@@ -14,6 +14,7 @@
 #include "engine/math/vector.h"
 #include "engine/reactive/signal.h"
 #include "engine/ui/list_view/list_view_data_source.h"
+#include "game/player/formation/slot_content.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/ui/ui_cell_view.h"
 #include "game/ui/ui_component.h"
@@ -89,6 +90,7 @@ private:
     bool m_init = false;
     int m_namedRow = -1;
     std::shared_ptr<DiceInventoryCellViewData> m_data;
+    DiceSlotContentPool m_contents;
 };
 
 class UiDiceInventory : public UiComponent, public engine::IListViewDataSource {
@@ -168,6 +170,7 @@ private:
 
     std::vector<DiceClass*> m_dices;
     std::vector<std::shared_ptr<DiceInventoryCellViewData>> m_cellViewData;
+    std::vector<std::shared_ptr<DiceInventoryCellViewData>> m_spareRows;
     std::vector<DiceClass*> m_memberList;
     ESortMode m_sortMode = ESortMode::LEVEL;
     bool m_dirty = false;

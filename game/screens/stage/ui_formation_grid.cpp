@@ -143,7 +143,7 @@ void UiFormationGrid::RefreshUi()
         if (UiGridSlot* live = slot.Get())
             live->Clear();
     for (const DiceDeployedData& deployed : m_formation->List())
-        InitializeContent(deployed.Coord, std::make_shared<DiceSlotContent>(deployed.Dice));
+        InitializeContent(deployed.Coord, m_contents.Get(deployed.Dice));
 }
 
 void UiFormationGrid::OnClickSlot(UiFormationSlot& slot)

@@ -70,6 +70,8 @@ protected:
 
 private:
     Formation* m_formation = nullptr;
+    // The board's dice contents, handed out again at every redraw.
+    DiceSlotContentPool m_contents;
 };
 
 // The text a locked cell shows: its lock's condition with the required value, or "" when no

@@ -212,6 +212,10 @@ void UiFormationPopup::TakeSelector()
 void UiFormationPopup::Start()
 {
     UiPopupDatabased<FormationPopupData>::Start();
+    // The dice-info popup belongs to a held dice: none is held as the editor first shows.
+    const DiceInfoView& info = InfoView();
+    if (info.hide && info.isShown && info.isShown())
+        info.hide();
     TakeSelector();
     if (UiCurrency* tickets = currencyGold.Get())
         tickets->Initialize(std::string(kTicketKey));
@@ -245,8 +249,15 @@ void UiFormationPopup::Update()
     _lastSlotHovered = nullptr;
 }
 
+void UiFormationPopup::OnHide()
+{
+    m_open = false;
+    UiPopupDatabased<FormationPopupData>::OnHide();
+}
+
 void UiFormationPopup::ReloadData()
 {
+    m_open = true;
     FormationSystem* formations = FormationSys();
     if (!formations)
         return;
@@ -261,7 +272,7 @@ void UiFormationPopup::ReloadData()
                 view->UpdateUi(std::shared_ptr<Formation>(std::shared_ptr<Formation>(), formation), false);
     }
     if (UiGrid* grid = uiSlotBuffGrid.Get()) {
-        grid->Initialize(std::nullopt, false);
+        RebuildCells(*grid, grid->Info);
         m_slotBuffConnection = grid->onSlotEffectGachaModified.Add(engine::BindLive(
             this, [](UiFormationPopup& popup, UiGridSlot& slot, const SlotEffectGachaModifiedInfo* info) {
                 popup.OnSlotEffectGachaModified(slot, info);
@@ -285,6 +296,7 @@ void UiFormationPopup::ReloadData()
 
 void UiFormationPopup::RefreshUi()
 {
+    m_open = true;
     if (m_refreshRoutine)
         StopRoutine(m_refreshRoutine);
     if (IsActiveAndEnabled())
@@ -302,8 +314,10 @@ engine::Routine UiFormationPopup::RefreshUiCrtn()
             if (auto* view = dynamic_cast<UiFormation*>(tab->view.Get()))
                 view->UpdateUi(std::shared_ptr<Formation>(std::shared_ptr<Formation>(), formation), false);
     RefreshVantle();
-    // The panel is rebuilt rather than added to, so that no opening doubles its cells.
-    RefreshSlotEffectGrid();
+    // The tab selection of the reload filled the panel already, one cell per gacha; it is refilled
+    // (never added to, so that no opening doubles its cells) only when it holds other gachas.
+    if (!SlotEffectGridShowsActivePreset())
+        RefreshSlotEffectGrid();
     SetShown(SlotBuffGo, false);
     if (engine::Animator* animator = Anim.Get())
         animator->Play("fade_in");
@@ -343,7 +357,9 @@ engine::Routine UiFormationPopup::FadeOutCrtn(bool bWait)
 
 void UiFormationPopup::OnFormationSelected(UiTab* tab)
 {
-    if (!m_data || !tab)
+    // A closed editor keeps its last data and its last tab: the tab group's re-selection as the
+    // editor is shown again would make that formation active before the new data is read.
+    if (!m_data || !m_open || !tab)
         return;
     if (auto* view = dynamic_cast<UiFormation*>(tab->view.Get()))
         RefreshAllView(*view);
@@ -668,21 +684,56 @@ void UiFormationPopup::RefreshSlotEffectGrid()
     SlotEffectPreset* preset = system ? system->ActivePreset() : nullptr;
     if (!grid)
         return;
-    grid->Clear();
     const int count = preset ? static_cast<int>(preset->List().size()) : 0;
-    // One cell per gacha: the contents of the last opening go with the old cells.
-    grid->Initialize(GridInfo{count, count > 0 ? 1 : 0}, false);
+    // One cell per gacha: the contents of the last opening go, so that none is doubled.
+    RebuildCells(*grid, GridInfo{count, count > 0 ? 1 : 0});
     if (!preset)
         return;
     engine::Ref<UiFormationPopup> self(this);
-    for (const std::unique_ptr<SlotEffectGacha>& gacha : preset->List()) {
-        auto content = std::make_shared<SlotEffectContent>(gacha.get(), [self]() -> std::vector<GridCoordinate> {
-            UiFormationPopup* popup = self.Get();
-            UiGrid* board = popup ? popup->m_formationGrid.Get() : nullptr;
-            return board ? board->GetEnableSlotCoord() : std::vector<GridCoordinate>();
-        });
-        grid->UpdateContent(std::nullopt, std::move(content), false);
+    const std::vector<std::unique_ptr<SlotEffectGacha>>& gachas = preset->List();
+    if (m_slotEffectContents.size() < gachas.size())
+        m_slotEffectContents.resize(gachas.size());
+    for (std::size_t i = 0; i < gachas.size(); ++i) {
+        // A content the panel let go is bound to its new gacha rather than made again.
+        std::shared_ptr<SlotEffectContent>& content = m_slotEffectContents[i];
+        if (content && content.use_count() == 1)
+            content->Rebind(gachas[i].get());
+        else
+            content = std::make_shared<SlotEffectContent>(gachas[i].get(), [self]() -> std::vector<GridCoordinate> {
+                UiFormationPopup* popup = self.Get();
+                UiGrid* board = popup ? popup->m_formationGrid.Get() : nullptr;
+                return board ? board->GetEnableSlotCoord() : std::vector<GridCoordinate>();
+            });
+        grid->UpdateContent(std::nullopt, content, false);
     }
+}
+
+bool UiFormationPopup::SlotEffectGridShowsActivePreset() const
+{
+    const UiGrid* grid = uiSlotBuffGrid.Get();
+    SlotEffectGachaSystem* system = m_data ? m_data->slotEffectGachaSys : nullptr;
+    const SlotEffectPreset* preset = system ? system->ActivePreset() : nullptr;
+    if (!grid || !preset || !grid->HasSlots() || grid->Slots().size() != preset->List().size())
+        return false;
+    for (std::size_t i = 0; i < preset->List().size(); ++i) {
+        const UiGridSlot* cell = grid->Slots()[i].Get();
+        const auto* content = cell ? dynamic_cast<const SlotEffectContent*>(cell->GetContent()) : nullptr;
+        if (!content || content->Gacha() != preset->List()[i].get())
+            return false;
+    }
+    return true;
+}
+
+void UiFormationPopup::RebuildCells(UiGrid& grid, GridInfo size)
+{
+    // Cells of that size already there are kept, their contents let go: a cell built again would
+    // be made afresh from its template at every opening.
+    const auto cells = static_cast<std::size_t>(std::max(0, size.horizontalCount * size.verticalCount));
+    if (grid.HasSlots() && grid.Info == size && grid.Slots().size() == cells) {
+        grid.ClearContents();
+        return;
+    }
+    grid.Initialize(size, false);
 }
 
 void UiFormationPopup::RefreshSlotEffectOnFormation()
@@ -833,6 +884,9 @@ void UiFormationPopup::RefreshGachaCell(UiGridSlot* cell)
 engine::Routine UiFormationPopup::AnimSlotEffectChanging(std::vector<GridCoordinate> entries)
 {
     ActiveSlotEffectGachaInput(false);
+    // The gacha cell shuffles its icon until the show refreshes it with the rolled effect.
+    if (auto* gacha = dynamic_cast<UiSlotEffectGacha*>(m_roll.cell.Get()))
+        gacha->PlayAnimRandomEffect(true);
     const int tier = m_roll.effect ? m_roll.effect->Row().Tier : 0;
     bool curve = false;
     bool animated = true;

@@ -208,6 +208,7 @@ protected:
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnHide() override;
 
 private:
     struct RollShow {
@@ -232,6 +233,9 @@ private:
     void RefreshVantle();
     void StopRoll(bool finish);
     void RefreshGachaCell(UiGridSlot* cell);
+    static void RebuildCells(UiGrid& grid, GridInfo size);
+    // One cell per gacha of the active preset, in order, each holding its gacha's content.
+    bool SlotEffectGridShowsActivePreset() const;
     engine::Routine RefreshUiCrtn();
     engine::Routine AnimSlotEffectChanging(std::vector<GridCoordinate> entries);
     engine::Routine AnimRun(std::vector<GridCoordinate> candidates, bool curve);
@@ -258,7 +262,10 @@ private:
     // during the drop that merged it.
     std::vector<std::unique_ptr<DiceClass>> m_consumed;
     std::vector<DiceClass*> m_stripDice;
-    bool m_firstFrame = true;
+    // The slot-effect panel's contents, by gacha index, bound again at every refill.
+    std::vector<std::shared_ptr<SlotEffectContent>> m_slotEffectContents;
+    // Shown with its data since the last close.
+    bool m_open = false;
 };
 
 // Registers the editor's template.

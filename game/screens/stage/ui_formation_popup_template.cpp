@@ -104,7 +104,12 @@ ui::Node InventoryPanel()
                         ui::OnOff("onoffFilter", Look("On", {0.95f, 0.8f, 0.3f, 1.0f}, "Filter"),
                                   Look("Off", {0.35f, 0.35f, 0.4f, 1.0f}, "Filter"))
                             .Anchor({0.8f, 0.47f})
-                            .Size(kButtonSize),
+                            .Size(kButtonSize)
+                            .After([](ui::BuildContext&, engine::GameObject& object) {
+                                // A tap turns the filter panel on or off.
+                                if (auto* onOff = object.GetComponent<UiOnOff>())
+                                    onOff->RaycastTarget = true;
+                            }),
                     })
         .Anchor({0.5f, 0.26f})
         .Size(kPanelSize)

@@ -105,10 +105,15 @@ void UiSlotEffectGacha::OnInitialize(GridInfo, GridCoordinate coord, SlotContent
     if (UiButton* refresh = BtnRefresh.Get())
         m_refreshClicks = refresh->OnClickAsObservable().Subscribe(
             engine::BindLive(this, [](UiSlotEffectGacha& cell, UiButton*) { cell.OnClickRefresh(); }));
-    SetBgColor(colorInTier.empty() ? std::nullopt : std::optional<engine::Color>(colorInTier.front()));
     // Its own copy: the parameters of one cell leave the shared material alone.
     if (engine::Image* background = bgImage.Get())
         m_bgMaterial = background->MaterialInstance();
+    RestoreEmptyLooks();
+}
+
+void UiSlotEffectGacha::RestoreEmptyLooks()
+{
+    SetBgColor(colorInTier.empty() ? std::nullopt : std::optional<engine::Color>(colorInTier.front()));
     if (m_bgMaterial) {
         m_bgMaterial->SetFloat(kMagnificationProperty, 0.0f);
         m_bgMaterial->SetFloat(kElapseTimeProperty, 0.0f);
@@ -121,6 +126,12 @@ void UiSlotEffectGacha::OnClear()
     ClearListener();
     m_modifiedListener.Disconnect();
     m_content.reset();
+    // A cell that lets its content go is refilled like a new one: it follows the next gacha it is
+    // drawn with and takes input again (a roll show stopped early left it closed).
+    PlayAnimRandomEffect(false);
+    m_gacha = nullptr;
+    SetInteractable(true);
+    RestoreEmptyLooks();
 }
 
 void UiSlotEffectGacha::OnContentUpdated(SlotContent* content)

@@ -67,7 +67,7 @@ public:
     double randomDelay = 0.065; // seconds of game time between two shuffle steps
 
     // The content shown (none before the editor fills the grid), and the gacha whose lock the cell
-    // follows: the first one it was drawn with.
+    // follows: the first one it was drawn with since it last let its content go.
     SlotEffectContent* SlotEffectGachaContent() const { return m_content.get(); }
     SlotEffectGacha* GetSlotEffectGacha() const { return m_gacha; }
     // One effect per SlotEffect row, in table order, made when the cell is created.
@@ -122,6 +122,8 @@ private:
     void OnContentModified(SlotEffectGacha& gacha, const SlotEffectGachaModifiedInfo& info);
     engine::Routine LoopRandomAbility();
     void SetBgColor(std::optional<engine::Color> color);
+    // The background and buttons of a cell without an effect.
+    void RestoreEmptyLooks();
 
     std::shared_ptr<SlotEffectContent> m_content;
     SlotEffectGacha* m_gacha = nullptr;

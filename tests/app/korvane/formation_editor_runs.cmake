@@ -106,24 +106,53 @@ if(dice MATCHES "\"Uid\":4")
 endif()
 
 # The popups the editor opens: a dice held on the board shows its dice-info popup until it is let
-# go, and the merge button opens the merge popup, whose merge answers through the editor.
+# go, and the merge button opens the merge popup, whose merge answers through the editor. Then the
+# strip's sort button switches the sort and the filter button opens the filter panel.
 file(WRITE "${WORK}/popups.txt" [[
 press 2:editFormationToggle
 drag 3:uiFormationGrid/slot_3_1:uiFormationGrid/slot_0_0
 press 6:btnAutoMerge
 press 8:popupMerge/btnMerge
+press 9:btnSortGrade
+press 10:InventoryGo/onoffFilter
 ]])
 execute_process(
   COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --fresh --data-dir "${WORK}/popups" --stage stage_00 --seed 1
-          --script "${WORK}/popups.txt" --seconds 10
+          --script "${WORK}/popups.txt" --seconds 11
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 180)
 if(NOT code EQUAL 0)
   fail("the popups run ended with ${code}:\n${out}\n${err}")
 endif()
 foreach(line "popupDiceInfo shown \"Mordan\"" "popupDiceInfo hidden" "popupMerge shown \"Auto merge\""
-             "press popupMerge/btnMerge")
+             "press popupMerge/btnMerge" "popupMerge hidden" "btnSortLevel shown \"Level\""
+             "filterView shown \"Dice\" \"Type\" \"Skill\" \"Reset\"")
   expect_line("${out}" "${line}")
 endforeach()
+
+# Another formation's tab shows its own (empty) board, on which the start does nothing; back on the
+# first formation's tab the start plays the stage with its board.
+file(WRITE "${WORK}/tabs.txt" [[
+press 2:tab_1
+press 3:btnVantle
+press 4:tab_0
+press 6:btnVantle
+]])
+execute_process(
+  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --fresh --data-dir "${WORK}/tabs" --stage stage_00 --seed 1
+          --script "${WORK}/tabs.txt" --seconds 8
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 180)
+if(NOT code EQUAL 0)
+  fail("the tabs run ended with ${code}:\n${out}\n${err}")
+endif()
+foreach(line "formation_1 shown" "goLimitRoyal/txtLimitRoyal \"0 / 1\"" "formation_0 shown"
+             "placement formation 1: dice_ember@3,0 lv1 dice_spark@2,1 lv1 dice_mordan@3,1 lv1 dice_frost@3,2 lv1")
+  expect_line("${out}" "${line}")
+endforeach()
+string(FIND "${out}" "press tab_0" back)
+string(FIND "${out}" "hud/txtState \"ON_PLAY\"" play)
+if(play LESS back)
+  fail("the start played the empty formation:\n${out}")
+endif()
 
 # In a window, with screenshots of the editor before and after the drags.
 if(DEFINED ENV{DISPLAY})

@@ -89,6 +89,60 @@ protected:
     int nextUid = 0;
 };
 
+TEST_F(UiFormationPopupTest, AnOpeningInitialisesOnceThenReloadsItsDataThenRefreshesAtTheEndOfTheFrame)
+{
+    DiceClass* royal = Give(kRoyal);
+    Give(kPierce);
+    player->MakeDiceInfoSys();
+    formations->SelectFormation(1); // the second formation, empty, is the active one
+    int heardBefore = 0;
+    engine::ScopedConnection before = DiceFilterSystem::onUpdated().Add([&] { ++heardBefore; });
+    engine::GameObject* object =
+        engine::AssetStore::Main().Instantiate(stage_address::kFormationPopup, canvas->GetTransform());
+    ASSERT_NE(object, nullptr);
+    popup = object->GetComponent<UiFormationPopup>();
+    EXPECT_EQ(popup->MergeData(), nullptr) << "created hidden, it is initialised by its first showing";
+    const auto newData = [&] {
+        auto data = std::make_shared<FormationPopupData>();
+        data->dices = &player->DiceItems();
+        data->formationSys = formations;
+        return data;
+    };
+    UiPopup::ShowPopup(popup, newData(), false, false, false);
+
+    // Initialised first: the merge popup's data made, the filters built anew without the listeners
+    // from before, the tab group wired to the popup.
+    const std::shared_ptr<MergePopupData> merge = popup->MergeData();
+    ASSERT_NE(merge, nullptr);
+    DiceFilterSystem::onUpdated().Invoke();
+    EXPECT_EQ(heardBefore, 0);
+    // Then reloaded, the tab selection running through that wiring: the active formation's tab and
+    // board, the strip without the board's dice, the placing mode on for the empty formation.
+    EXPECT_EQ(popup->FormationTabGroup.Get()->IndexSelected(), 1);
+    EXPECT_EQ(popup->uiFormationGrid(), popup->FormationViews()[1].Get()->FormationGrid.Get());
+    EXPECT_TRUE(On(popup->editFormationToggle));
+    EXPECT_EQ(DiceOf(StripCell(0, 0)), royal);
+    // Then refreshed, at the end of the frame: a dice deployed after the reload is drawn then.
+    Active().UpdateFormation({DiceDeployedData(royal, Active().CenterCoord())});
+    EXPECT_FALSE(VantleActive());
+    EXPECT_EQ(DiceOf(BoardCell(3, 1)), nullptr);
+    runner->Step();
+    EXPECT_TRUE(VantleActive());
+    EXPECT_EQ(DiceOf(BoardCell(3, 1)), royal);
+
+    // Closed and opened again, as before the next stage: the new data is reloaded and refreshed,
+    // and nothing is initialised a second time.
+    UiPopup::HidePopup(popup);
+    runner->Step();
+    formations->SelectFormation(0);
+    UiPopup::ShowPopup(popup, newData(), false, false, false);
+    EXPECT_EQ(popup->MergeData(), merge);
+    EXPECT_EQ(popup->FormationTabGroup.Get()->IndexSelected(), 0);
+    EXPECT_EQ(popup->uiFormationGrid(), popup->FormationViews()[0].Get()->FormationGrid.Get());
+    runner->Step();
+    EXPECT_FALSE(VantleActive()) << "the first formation is empty";
+}
+
 TEST_F(UiFormationPopupTest, TheFirstOpeningTurnsThePlacingModeOnExactlyWhenTheActiveFormationIsEmpty)
 {
     struct Case {

@@ -1,7 +1,8 @@
 // The roll show of the formation editor: a tier-2 slot effect of one cell rolled on the editor's
 // first (empty) formation, its running highlight over the board's 21 cells with each step waiting
-// the palette's effect curve, the gacha cells closed to input meanwhile, and the show finished at
-// once when the popup is hidden or stopped by a change of formation tab.
+// the palette's effect curve, the gacha cells closed to input meanwhile (a second tap on the refresh
+// button neither rolls nor pays), and the show finished at once when the popup is hidden or stopped
+// by a change of formation tab.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,8 +17,10 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/ui_test_driver.h"
 #include "game/core/input/input_select_controller.h"
 #include "game/player/formation/formation_system.h"
+#include "game/progression/inventory/inventory_system.h"
 #include "game/screens/stage/stage_popups.h"
 #include "game/screens/stage/ui_formation_grid.h"
 #include "game/screens/stage/ui_formation_popup.h"
@@ -37,6 +40,14 @@ protected:
     void SetUp() override
     {
         SlotEffectFixture::SetUp();
+        if (secondTier2) {
+            // A second tier-2 effect, so that the tier-2 gacha can roll again after its first roll.
+            std::vector<Vessa::RowSlotEffect> rows(Vessa::Tables::SlotEffect().begin(),
+                                                   Vessa::Tables::SlotEffect().end());
+            rows.push_back(
+                Effect("se_tier2_again", 2, 1, ESkillAttributeTag::PIERCING, EAbilityTable::STAT, "stat_mid"));
+            ASSERT_TRUE(Vessa::Tables::SlotEffect().Load(std::move(rows)).ok);
+        }
         engine::AssetStore::Main().SetContentRoot(KORVANE_TEST_SOURCE_CONTENT_DIR);
         engine::Screen::Reset();
         engine::Random::Seed(7);
@@ -108,6 +119,7 @@ protected:
     }
     void StepSeconds(double seconds) { runner->Step(static_cast<int>(seconds * 60.0 + 0.5)); }
 
+    bool secondTier2 = false;
     std::unique_ptr<engine::HeadlessRunner> runner;
     std::unique_ptr<FormationSystem> formations;
     UiFormationPopup* popup = nullptr;
@@ -121,6 +133,7 @@ TEST_F(UiFormationRollTest, TheHighlightStepsOverEveryOpenCellOnTheEffectCurveBe
     Roll();
     EXPECT_TRUE(popup->IsRolling());
     EXPECT_FALSE(GachaInput()) << "no gacha cell takes a second roll during the show";
+
     const int frames = RunFrames(21);
     EXPECT_GT(frames, 21 * 0.04 * 60) << "each step waits the curve: short ones first, long ones last";
     runner->Step(frames - 3);
@@ -146,16 +159,69 @@ TEST_F(UiFormationRollTest, HidingThePopupDuringAShowFinishesItWithTheRolledEffe
     EXPECT_TRUE(GachaInput());
 }
 
+class UiFormationRollAgainTest : public UiFormationRollTest {
+protected:
+    UiFormationRollAgainTest() { secondTier2 = true; }
+};
+
+TEST_F(UiFormationRollAgainTest, ASecondTapOnTheRefreshButtonDuringAShowRollsNothing)
+{
+    engine::UiTestDriver ui(*runner);
+    popup->editSlotBuffToggle.Get()->setIsOn(true);
+    runner->Step(40);
+    auto* cell = dynamic_cast<UiSlotEffectGacha*>(&GachaCell());
+    ASSERT_NE(cell, nullptr);
+    const engine::GameObject* refresh = cell->BtnRefresh.Get()->GetGameObject();
+    const auto tap = [&] {
+        const std::optional<engine::Vector2> at = engine::UiTestDriver::ScreenCenterOf(refresh);
+        ASSERT_TRUE(at.has_value());
+        ui.Press(*at);
+        ui.Step();
+        ui.Release();
+        ui.Step();
+    };
+    const std::int64_t stock = InventorySystem::Stock(kTicket);
+    const int price = GachaAt(2).Row().DefaultPrice;
+    tap();
+    ASSERT_TRUE(popup->IsRolling()) << "the first tap rolls";
+    EXPECT_TRUE(cell->IsShuffling()) << "the gacha cell shuffles its icon during the show";
+    EXPECT_EQ(InventorySystem::Stock(kTicket), stock - price);
+    ASSERT_EQ(GachaAt(2).EffectCoords().size(), 1u);
+    target = GachaAt(2).EffectCoords().front().Coord;
+    const SlotEffect* rolled = GachaAt(2).Effect();
+    tap();
+    EXPECT_EQ(InventorySystem::Stock(kTicket), stock - price) << "paid once";
+    EXPECT_EQ(GachaAt(2).Effect(), rolled);
+    EXPECT_EQ(GachaAt(2).EffectCoords().front().Coord, target);
+    EXPECT_TRUE(popup->IsRolling()) << "the show runs on";
+    runner->StepUntil([&] { return !popup->IsRolling(); }, 600);
+    EXPECT_TRUE(Fixed());
+    EXPECT_FALSE(cell->IsShuffling()) << "and shows the rolled effect once it is refreshed";
+    EXPECT_EQ(InventorySystem::Stock(kTicket), stock - price);
+    tap();
+    EXPECT_EQ(InventorySystem::Stock(kTicket), stock - 2 * price) << "after the show the button rolls again";
+    EXPECT_NE(GachaAt(2).Effect(), rolled);
+}
+
 TEST_F(UiFormationRollTest, AChangeOfFormationTabStopsTheShowAndDrawsTheNewFormationsEffects)
 {
     Roll();
     StepSeconds(0.3);
     ASSERT_TRUE(popup->IsRolling());
+    formationIndex.SetValue(1); // the second formation's preset of gachas
     popup->FormationTabGroup.Get()->Select(1, true);
     EXPECT_FALSE(popup->IsRolling());
     runner->Step(40);
     EXPECT_EQ(formations->ActiveIndexRP().Value(), 1);
-    EXPECT_EQ(popup->uiSlotBuffGrid.Get()->Slots().size(), 3u) << "the panel is rebuilt, not doubled";
+    const std::vector<engine::Ref<UiGridSlot>>& cells = popup->uiSlotBuffGrid.Get()->Slots();
+    ASSERT_EQ(cells.size(), 3u) << "the panel is refilled, not doubled";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto* cell = dynamic_cast<const UiSlotEffectGacha*>(cells[i].Get());
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->GetSlotEffectGacha(), system->ActivePreset()->List()[i].get()) << "the new preset's gacha";
+    }
+    EXPECT_TRUE(GachaInput()) << "the refilled panel takes input again";
 }
 
 } // namespace
