@@ -10,6 +10,7 @@
 #include "game/screens/stage/ui_dice_inventory.h"
 #include "game/screens/stage/ui_filter_view.h"
 #include "game/screens/stage/ui_formation_grid.h"
+#include "game/screens/stage/ui_grade_result.h"
 #include "game/screens/stage/ui_grid.h"
 #include "game/screens/stage/ui_hud.h"
 #include "game/screens/stage/ui_slot_effect_gacha.h"
@@ -83,6 +84,7 @@ void RegisterStageScreenTemplates(engine::AssetStore& store)
     RegisterDiceWidgetTemplates(store);
     RegisterRewardViewTemplates(store);
     RegisterSlotEffectGachaTemplates(store);
+    RegisterGradeResultTemplates(store);
     UiFormationPopup::SetDiceInfoView(EditorDiceInfoView());
 }
 

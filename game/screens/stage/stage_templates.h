@@ -30,5 +30,8 @@ ui::Node ResultPopupTemplate();
 ui::Node PausePopupTemplate();
 ui::Node MergePopupTemplate();
 ui::Node DiceInfoPopupTemplate();
+// The grade result views (ui_grade_result_template.cpp), under the given object name.
+ui::Node GradeSubStageResultTemplate(std::string name);
+ui::Node GradeFinalStageResultTemplate(std::string name);
 
 } // namespace korvane::stage_templates

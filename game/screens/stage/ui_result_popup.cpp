@@ -5,6 +5,7 @@
 
 #include "engine/core/bind_live.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/ui/horizontal_vertical_layout_group.h"
 #include "game/battle/waves/game_manager.h"
 #include "game/online/network_controller.h"
@@ -199,26 +200,13 @@ void UiClearResultDungeon::CallbackPurchase(EResult ret)
         tickets->SetArg(0, _dungeon->RemainTicket);
 }
 
-void UiResultGradeFinal::RefreshUi(const Stage& stage)
-{
-    const auto* grade = dynamic_cast<const GradeChallengeStage*>(&stage);
-    if (grade)
-        SetText(txtGrade, std::string(engine::EnumName(grade->RowGrade.UpgradeGrade)));
-}
-
-void UiResultGradeStep::RefreshUi(const Stage& stage)
-{
-    if (reward_views::UiRewardSimpleGroup* group = rewardGroup.Get())
-        group->RefreshUi(stage.Rewards);
-}
-
 void UiClearResultGrade::RefreshUi(const StageResultData& data)
 {
     auto* stage = dynamic_cast<GradeChallengeStage*>(data.stage.get());
     if (!stage)
         return;
-    UiResultGradeStep* sub = subStageResult.Get();
-    UiResultGradeFinal* final = finalStageResult.Get();
+    UiGradeSubStageResult* sub = subStageResult.Get();
+    UiGradeFinalStageResult* final = finalStageResult.Get();
     const bool isFinal = stage->Row.StageType == EStageType::FINAL;
     if (sub)
         sub->GetGameObject()->SetActive(!isFinal);
@@ -236,6 +224,19 @@ void UiClearResultGrade::RefreshUi(const StageResultData& data)
         NetworkController::instance()->Save(*player->GradeChallengeSys());
     if (sub)
         sub->RefreshUi(*stage);
+}
+
+void UiClearResultGrade::Update()
+{
+    if (!engine::Input::GetKeyDown(engine::EKeyCode::T))
+        return;
+    UiGradeSubStageResult* sub = subStageResult.Get();
+    UiGradeFinalStageResult* final = finalStageResult.Get();
+    if (!sub || !final)
+        return;
+    const bool subShown = sub->GetGameObject()->ActiveSelf();
+    sub->GetGameObject()->SetActive(!subShown);
+    final->GetGameObject()->SetActive(subShown);
 }
 
 void UiClearResultDefault::RefreshUi(const StageResultData& data)

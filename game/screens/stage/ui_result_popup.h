@@ -9,8 +9,9 @@
 //   UiClearResultChallenge  the challenge's progress and rewards; next while a stage follows.
 //   UiClearResultDungeon    the floor cleared, the tickets left and the rewards; next unless no
 //                           ticket nor refill remains; with refills left, continue offers one.
-//   UiClearResultGrade      the final stage raises the grade; a sub-stage grants its step reward
-//                           once and saves the grade challenges.
+//   UiClearResultGrade      the final stage raises the grade and shows the grade reached; a
+//                           sub-stage grants its step reward once, saves the grade challenges
+//                           and shows the trial's progress and the reward (ui_grade_result.h).
 //   UiClearResultDefault    the amount of the stage's first reward.
 //
 // Buttons: continue (after a clear, when the panel lets it go on) and retry / replay go through
@@ -26,6 +27,7 @@
 #include "game/battle/stage/stage_view.h"
 #include "game/core/results/e_result.h"
 #include "game/progression/stages/stage.h"
+#include "game/screens/stage/ui_grade_result.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/kit/ui_gauges.h"
@@ -120,24 +122,16 @@ private:
     Dungeon* _dungeon = nullptr;
 };
 
-// The grade raised by a final grade stage, and the step reward of the others.
-class UiResultGradeFinal : public UiComponent {
-public:
-    engine::Ref<UiText> txtGrade;
-    void RefreshUi(const Stage& stage);
-};
-class UiResultGradeStep : public UiComponent {
-public:
-    engine::Ref<reward_views::UiRewardSimpleGroup> rewardGroup;
-    void RefreshUi(const Stage& stage);
-};
-
 class UiClearResultGrade : public UiClearResult {
 public:
-    engine::Ref<UiResultGradeStep> subStageResult;
-    engine::Ref<UiResultGradeFinal> finalStageResult;
+    engine::Ref<UiGradeSubStageResult> subStageResult;
+    engine::Ref<UiGradeFinalStageResult> finalStageResult;
 
     void RefreshUi(const StageResultData& data) override;
+
+protected:
+    // T swaps which of the two views is shown.
+    void Update() override;
 };
 
 class UiClearResultDefault : public UiClearResult {

@@ -125,14 +125,8 @@ ui::Node GradePanel()
 {
     return ui::Panel("panelGrade",
                      {
-                         ui::Panel("subStageResult",
-                                   {Line("txtSubResult", "Trial step cleared", 0.85f, 0.5f, 900.0f),
-                                    RewardRow("rewardGroup", 0.5f)})
-                             .Controller<UiResultGradeStep>({{"rewardGroup", &UiResultGradeStep::rewardGroup}}),
-                         ui::Panel("finalStageResult",
-                                   {Line("txtFinalResult", "Grade up", 0.7f, 0.5f, 900.0f),
-                                    Text("txtGrade").Anchor({0.5f, 0.45f}).Size({600.0f, 140.0f}).Font(96.0f)})
-                             .Controller<UiResultGradeFinal>({{"txtGrade", &UiResultGradeFinal::txtGrade}}),
+                         GradeSubStageResultTemplate("subStageResult").Anchor({0.5f, 0.5f}),
+                         GradeFinalStageResultTemplate("finalStageResult").Anchor({0.5f, 0.5f}),
                      })
         .Controller<UiClearResultGrade>({{"subStageResult", &UiClearResultGrade::subStageResult},
                                          {"finalStageResult", &UiClearResultGrade::finalStageResult}});

@@ -59,7 +59,7 @@ set(trial "\"E4\" \"Challenge\" \"600\" \"Challenge\" \"600\" \"Challenge\" \"60
 foreach(line "btnGrade/txtGrade \"E5\""
              "grade_challenge_popup shown \"Grade trials\" \"Back\" \"400\" \"Challenge\" \"400\" \"Challenge\" ${trial}"
              "10.00  press BtnGrade_grd_e4_1" "hud/txtStageDesc \"Round 1 of the E4 trial.\""
-             "popupResult shown \"CLEAR\" \"Trial step cleared\""
+             "popupResult shown \"CLEAR\" \"Trial step cleared\" \"E5\" \">\" \"E4\" \"x400\" <Atlas/item.spriteatlas[gold]>"
              "grade_challenge_popup shown \"Grade trials\" \"Back\" \"400\" \"Complete\" \"400\" \"Challenge\" ${trial}"
              "grade_challenge_popup shown \"Grade trials\" \"Back\" \"400\" \"Complete\" \"400\" \"Complete\" ${trial}"
              "hud/txtStageDesc \"Defeat the Hive Queen to reach grade E4.\"" "popupResult shown \"CLEAR\" \"Grade up\" \"E4\"")
@@ -96,7 +96,8 @@ if(NOT paid EQUAL -1)
   fail("the E4 reward was paid again after a restart:\n${out}")
 endif()
 
-# Both grade popups in the window after the trial, with a screenshot of each.
+# Both grade popups in the window after the trial, and a trial step's result, with a screenshot of
+# each.
 if(WINDOW)
   execute_process(
     COMMAND "${KORVANE}" ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/store" --press 3.5:goTouchScreen
@@ -111,7 +112,18 @@ if(WINDOW)
                "grade_challenge_popup hidden" "grade_reward_popup shown \"Grade rewards\"")
     expect_line("${out}" "${line}")
   endforeach()
-  foreach(picture grade_challenge_window grade_reward_window)
+  # The trial's first step played in the window, from a fresh store: its result shows the bar filled
+  # to the first mark (the picture is grade_step_result_window.png).
+  execute_process(
+    COMMAND "${KORVANE}" ${FIXED_CLOCK} --fresh --seed 1 --data-dir "${WORK}/window_store" --press 3:uiPanelTerms/btnOk
+            --press 5:goTouchScreen --press 8:btnGradeChallenge --press 10:BtnGrade_grd_e4_1 --press 13:btnVantle
+            --screenshot 54:${WORK}/grade_step_result_window.png --seconds 55
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 240)
+  if(NOT code EQUAL 0)
+    fail("the window run of a trial step ended with ${code}:\n${out}\n${err}")
+  endif()
+  expect_line("${out}" "popupResult shown \"CLEAR\" \"Trial step cleared\" \"E5\" \">\" \"E4\"")
+  foreach(picture grade_challenge_window grade_reward_window grade_step_result_window)
     if(NOT EXISTS "${WORK}/${picture}.png")
       fail("the window run left no ${picture}.png:\n${out}")
     endif()

@@ -1,5 +1,6 @@
 #include "tests/support/ui_gallery/meta_samples.h"
 
+#include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/tween/tween_manager.h"
@@ -15,8 +16,10 @@
 #include "game/screens/lobby/meta/ui_challenge.h"
 #include "game/screens/lobby/meta/ui_dungeon.h"
 #include "game/screens/lobby/meta/ui_grade.h"
-#include "game/screens/lobby/meta/ui_grade_result.h"
 #include "game/screens/lobby/meta/ui_special_ability.h"
+#include "game/screens/stage/stage_popups.h"
+#include "game/screens/stage/stage_templates.h"
+#include "game/screens/stage/ui_grade_result.h"
 #include "game/tables/tables.h"
 #include "game/ui/kit/ui_marks.h"
 #include "game/ui/kit/ui_scroll_to_selection.h"
@@ -223,6 +226,25 @@ void GradeSubStageResultSample(engine::GameObject* root)
     engine::TweenManager::Default().KillAll(true);
 }
 
+// A grade trial's second sub-stage cleared in the result popup, the bar filled to its step.
+constexpr std::string_view kResultGradeStep = "Gallery/popup_result_grade_step.prefab";
+
+void GradeStepResultSample(engine::GameObject* root)
+{
+    auto* popup = root->GetComponent<UiResultPopup>();
+    if (!popup || SampleGrades().Challenges().empty() || SampleGrades().Challenges()[0]->Stages.size() < 2)
+        return;
+    const std::shared_ptr<GradeChallengeStage>& stage = SampleGrades().Challenges()[0]->Stages[1];
+    popup->ShowWithData(ViewData(std::make_shared<StageResultData>(StageResultData{stage, EGameClearType::CLEAR})),
+                        false);
+    // Its reward is not granted here: the view is drawn as a granted one would be.
+    if (auto* result = root->GetComponentInChildren<UiGradeSubStageResult>()) {
+        result->RefreshUi(*stage);
+        engine::TweenManager::Default().KillAll(true);
+        engine::TweenManager::Default().KillAll(true);
+    }
+}
+
 void GradeFinalStageResultSample(engine::GameObject* root)
 {
     auto* view = root->GetComponent<UiGradeFinalStageResult>();
@@ -249,7 +271,14 @@ std::vector<TemplateSample> MetaSamples()
         {special_ability_address::kSeparator, SeparatorSample},
         {grade_result_address::kSubStageResult, GradeSubStageResultSample},
         {grade_result_address::kFinalStageResult, GradeFinalStageResultSample},
+        {kResultGradeStep, GradeStepResultSample},
     };
+}
+
+void RegisterMetaGalleryTemplates()
+{
+    ui::RegisterTemplate(engine::AssetStore::Main(), std::string(kResultGradeStep),
+                         stage_templates::ResultPopupTemplate);
 }
 
 } // namespace korvane::testing

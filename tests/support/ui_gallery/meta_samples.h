@@ -8,5 +8,7 @@
 namespace korvane::testing {
 
 std::vector<TemplateSample> MetaSamples();
+// The result popup again under a gallery address of its own, to show a grade sub-stage's result.
+void RegisterMetaGalleryTemplates();
 
 } // namespace korvane::testing

@@ -190,17 +190,21 @@ void DungeonResultSample(engine::GameObject* root)
     ShowResult(root, stage);
 }
 
-// A grade's final stage, its grade shown.
+// A grade's final stage, the grade it reaches shown (the shipped E5 trial's).
 void GradeResultSample(engine::GameObject* root)
 {
+    if (Vessa::Tables::Grade().Count() == 0)
+        (void)Vessa::Tables::LoadFromResources();
     static const Vessa::RowGrade grade = [] {
-        Vessa::RowGrade row;
-        row.UpgradeGrade = EUserGrade::E4;
+        const Vessa::RowGrade* first = Vessa::Tables::Grade().ElementAt(0);
+        Vessa::RowGrade row = first ? *first : Vessa::RowGrade{};
+        if (!first)
+            row.UpgradeGrade = EUserGrade::E4;
         return row;
     }();
     auto stage = std::make_shared<GradeChallengeStage>(SampleStageRow(EStageType::FINAL), grade, 3);
     ShowResult(root, stage);
-    if (auto* final = root->GetComponentInChildren<UiResultGradeFinal>())
+    if (auto* final = root->GetComponentInChildren<UiGradeFinalStageResult>())
         final->RefreshUi(*stage);
 }
 
@@ -662,6 +666,7 @@ void RegisterEveryTemplate()
     RegisterDiceGrowthGalleryTemplates();
     RegisterDiceStatGalleryTemplates();
     RegisterTutorialGalleryTemplates();
+    RegisterMetaGalleryTemplates();
 }
 
 std::vector<std::string> UiTemplateAddresses()

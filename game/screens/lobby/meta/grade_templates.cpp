@@ -2,7 +2,8 @@
 // list below. A grade-challenge row holds three sub-stage views from the left, each with its first
 // reward over its start button, and the final stage at the right with its picture, the grade it
 // promotes to and its start button. A grade-reward row shows the grade's icon and name on the
-// left and its rewards beside them; the claim-all button sits under the list.
+// left and its rewards beside them; the claim-all button sits under the list. The grade result views
+// a cleared grade stage shows are the stage screens' (game/screens/stage/ui_grade_result.h).
 #include <string>
 #include <utility>
 
@@ -14,7 +15,6 @@
 #include "engine/ui/list_view/list_view.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/meta/ui_grade.h"
-#include "game/screens/lobby/meta/ui_grade_result.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
@@ -220,81 +220,6 @@ ui::Node RewardPopupTemplate()
         .OnClick("btnReceiveAll", &T::OnBtnGetAllClicked);
 }
 
-ui::Node GradeIcon(std::string name)
-{
-    return ui::Rect(std::move(name),
-                    {ui::Image("imgGrade").Anchor({0.5f, 0.62f}).Size({140.0f, 140.0f}).Raycast(false),
-                     ui::Text("txtGrade")
-                         .Font(44.0f)
-                         .Anchor({0.5f, 0.14f})
-                         .Size({200.0f, 60.0f})
-                         .Align(engine::ETextAnchor::MIDDLE_CENTER)})
-        .Size({220.0f, 230.0f})
-        .Controller<UiGradeIcon>({{"imgGrade", &UiGradeIcon::imgGrade}, {"txtGrade", &UiGradeIcon::txtGrade}});
-}
-
-constexpr int kProgressMarks = 4;
-
-ui::Node SubStageResultTemplate()
-{
-    using T = UiGradeSubStageResult;
-    std::vector<ui::Node> children{
-        GradeIcon("gradeIconCur").Anchor({0.2f, 0.72f}),
-        ui::Text("txtArrow", ">")
-            .Font(60.0f)
-            .Anchor({0.5f, 0.74f})
-            .Size({100.0f, 80.0f})
-            .Align(engine::ETextAnchor::MIDDLE_CENTER),
-        GradeIcon("gradeIconNext").Anchor({0.8f, 0.72f}),
-        ui::Image("imgTrack").Anchor({0.5f, 0.42f}).Size({760.0f, 24.0f}).Color(kRowColor).Raycast(false),
-        ui::Image("imgProgress")
-            .Anchor({0.5f, 0.42f})
-            .Size({760.0f, 24.0f})
-            .Color(kButtonColor)
-            .Raycast(false)
-            .Configure<engine::Image>([](engine::Image& image) {
-                image.SetType(engine::EImageType::FILLED);
-                image.SetFillMethod(engine::EFillMethod::HORIZONTAL);
-            }),
-        ui::GridLayout("rewardGroup", {150.0f, 150.0f})
-            .Anchor({0.5f, 0.14f})
-            .Size({800.0f, 170.0f})
-            .Spacing(10.0f)
-            .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER)
-            .With<reward_views::UiRewardSimpleGroup>(),
-    };
-    // The marks stand along the bar, one at the end of each step.
-    for (int i = 0; i < kProgressMarks; ++i)
-        children.push_back(ui::OnOff("mark" + std::to_string(i),
-                                     ui::Image("on").Stretch().Color(kHighlightColor).Raycast(false),
-                                     ui::Image("off").Stretch().Color(kCellColor).Raycast(false))
-                               .Anchor({0.15f + 0.7f * static_cast<float>(i + 1) / kProgressMarks, 0.42f})
-                               .Size({56.0f, 56.0f})
-                               .With<UiLiesOver>());
-    return ui::Rect("ui_grade_sub_stage_result", std::move(children))
-        .Size({900.0f, 800.0f})
-        .Controller<T>({{"gradeIconCur", &T::gradeIconCur},
-                        {"gradeIconNext", &T::gradeIconNext},
-                        {"imgProgress", &T::imgProgress},
-                        {"rewardGroup", &T::rewardGroup}})
-        .After([](ui::BuildContext&, engine::GameObject& object) {
-            auto* view = object.GetComponent<UiGradeSubStageResult>();
-            if (!view)
-                return;
-            view->progressMarks.clear();
-            for (int i = 0; i < kProgressMarks; ++i)
-                if (engine::Transform* mark = object.GetTransform()->Find("mark" + std::to_string(i)))
-                    view->progressMarks.emplace_back(mark->GetGameObject()->GetComponent<UiOnOff>());
-        });
-}
-
-ui::Node FinalStageResultTemplate()
-{
-    return ui::Rect("ui_grade_final_stage_result", {GradeIcon("gradeIcon").Anchor({0.5f, 0.5f})})
-        .Size({900.0f, 500.0f})
-        .Controller<UiGradeFinalStageResult>({{"gradeIcon", &UiGradeFinalStageResult::gradeIcon}});
-}
-
 } // namespace
 
 void RegisterGradeTemplates(engine::AssetStore& store)
@@ -303,8 +228,6 @@ void RegisterGradeTemplates(engine::AssetStore& store)
     ui::RegisterTemplate(store, std::string(lobby_address::kGradeRewardPopup), RewardPopupTemplate);
     ui::RegisterTemplate(store, std::string(grade_address::kChallengeCell), ChallengeRowTemplate);
     ui::RegisterTemplate(store, std::string(grade_address::kRewardCell), RewardRowTemplate);
-    ui::RegisterTemplate(store, std::string(grade_result_address::kSubStageResult), SubStageResultTemplate);
-    ui::RegisterTemplate(store, std::string(grade_result_address::kFinalStageResult), FinalStageResultTemplate);
 }
 
 } // namespace korvane

@@ -16,7 +16,7 @@
 #include "game/progression/grades/grade_challenge_system.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/screens/lobby/meta/ui_grade.h"
-#include "game/screens/lobby/meta/ui_grade_result.h"
+#include "game/screens/stage/ui_grade_result.h"
 #include "game/services/media/localize_controller.h"
 #include "game/tables/rows/row_grade.h"
 #include "game/tables/tables.h"
@@ -232,6 +232,8 @@ TEST_F(GradePopupsTest, ASubStageResultFillsTheBarToTheNextStepAndPopsItsMark)
 {
     GradeChallenge& second = Challenge(1);
     ASSERT_EQ(second.Row.RoundStageKey.size(), 3u) << "four steps with the grade stage";
+    // The result views are the stage screens' (the stage result popup shows them).
+    RegisterGradeResultTemplates(engine::AssetStore::Main());
     engine::GameObject* root = engine::AssetStore::Main().Instantiate(grade_result_address::kSubStageResult);
     ASSERT_NE(root, nullptr);
     root->GetTransform()->SetParent(Canvas().GetTransform(), false);

@@ -1,7 +1,7 @@
 // The result popup built from its template: the defeat panel, the clear-result panel of the stage's
 // challenge type (the DEFAULT one for the others), the chapter panel's kills and reward cells,
-// and the dungeon panel's next button and ticket refill offer. The panels' rewards are pooled
-// reward cells: the amount and the item's icon.
+// the dungeon panel's next button and ticket refill offer, and the grade panel's result views.
+// The panels' rewards are pooled reward cells: the amount and the item's icon.
 #include "game/screens/stage/ui_result_popup.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/input/input_driver.h"
 #include "engine/reactive/reactive_property.h"
 #include "engine/runtime/headless_runner.h"
 #include "engine/ui/horizontal_vertical_layout_group.h"
@@ -39,6 +41,19 @@ Vessa::RowStage StageRow(std::string key, std::string tag = "")
 {
     return Vessa::RowStage(std::move(key), "", "", {}, "", std::move(tag), 1, 1, {}, {}, EStageType::REPEAT, 60, "",
                            {"gold"}, {150}, "gold", 0, 0);
+}
+
+// The E5 trial (three sub-stages, then the stage that promotes to E4) and the E4 one.
+std::vector<Vessa::RowGrade> GradeRows()
+{
+    std::vector<Vessa::RowGrade> rows;
+    rows.emplace_back("grade_e5", EUserGrade::E5, "Atlas/grade.spriteatlas[e5]", "", "", ERequireCondition::PLAYERLEVEL,
+                      "1", std::vector<std::string>{"m_1", "m_1", "m_1"}, "grd_3", EUserGrade::E4,
+                      std::vector<std::string>{}, std::vector<std::int64_t>{});
+    rows.emplace_back("grade_e4", EUserGrade::E4, "Atlas/grade.spriteatlas[e4]", "", "", ERequireCondition::PLAYERLEVEL,
+                      "1", std::vector<std::string>{"m_1"}, "grd_3", EUserGrade::E3, std::vector<std::string>{},
+                      std::vector<std::int64_t>{});
+    return rows;
 }
 
 class ResultPopupTest : public ::testing::Test {
@@ -73,6 +88,7 @@ protected:
         runner.reset();
         PlayerLevelRequireCondition::BindLevel(nullptr);
         EXPECT_TRUE(Vessa::Tables::Dungeon().Load({}).ok);
+        EXPECT_TRUE(Vessa::Tables::Grade().Load({}).ok);
         EXPECT_TRUE(Vessa::Tables::Stage().Load({}).ok);
         EXPECT_TRUE(Vessa::Tables::Item().Load({}).ok);
     }
@@ -86,6 +102,10 @@ protected:
     {
         engine::GameObject* object = engine::GameObject::Find(path);
         return object && object->ActiveInHierarchy();
+    }
+    static void SetText(const char* path, const std::string& text)
+    {
+        engine::GameObject::Find(path)->GetComponent<UiText>()->Set(text);
     }
     static std::string TextOf(const char* path)
     {
@@ -219,28 +239,55 @@ TEST_F(ResultPopupTest, AChallengeClearShowsItsProgressAndRewardsAndNextWhileASt
     EXPECT_EQ(panel->rewardGroup->Cells().size(), first->Rewards.size()) << "the new stage's rewards only";
 }
 
-TEST_F(ResultPopupTest, AGradeFinalStageRaisesTheGradeAndASubStageGrantsItsRewardOnce)
+TEST_F(ResultPopupTest, AGradeFinalStageRaisesTheGradeAndShowsTheGradeReached)
 {
-    Vessa::RowGrade grade;
-    grade.UpgradeGrade = EUserGrade::E4;
+    ASSERT_TRUE(Vessa::Tables::Grade().Load(GradeRows()).ok);
+    const Vessa::RowGrade& e5 = *Vessa::Tables::Grade().Get("grade_e5");
     Vessa::RowStage finalRow = StageRow("grd_3");
     finalRow.StageType = EStageType::FINAL;
-    Show(std::make_shared<GradeChallengeStage>(finalRow, grade, 2));
+    Show(std::make_shared<GradeChallengeStage>(finalRow, e5, 2));
     ASSERT_TRUE(Shown("ClearPanel/panelGrade"));
     EXPECT_TRUE(Shown("panelGrade/finalStageResult"));
     EXPECT_FALSE(Shown("panelGrade/subStageResult"));
-    EXPECT_EQ(TextOf("finalStageResult/txtGrade"), "E4");
     EXPECT_EQ(player->Grade().Value(), EUserGrade::E4);
+    // The grade reached is the E4 row's: its icon and name.
+    EXPECT_EQ(TextOf("finalStageResult/gradeIcon/txtGrade"), "E4");
+    EXPECT_EQ(engine::GameObject::Find("finalStageResult/gradeIcon/imgGrade")->GetComponent<engine::Image>()->Sprite(),
+              "Atlas/grade.spriteatlas[e4]");
 
-    auto step = std::make_shared<GradeChallengeStage>(*Vessa::Tables::Stage().Get("m_1"), grade, 0);
+    // T swaps the two views while the panel shows.
+    engine::InputDriver::Key(engine::EKeyCode::T);
+    runner->Step(2);
+    EXPECT_TRUE(Shown("panelGrade/subStageResult"));
+    EXPECT_FALSE(Shown("panelGrade/finalStageResult"));
+}
+
+TEST_F(ResultPopupTest, AGradeSubStageGrantsItsRewardOnceAndFillsTheTrialBarToItsStep)
+{
+    ASSERT_TRUE(Vessa::Tables::Grade().Load(GradeRows()).ok);
+    const Vessa::RowGrade& e5 = *Vessa::Tables::Grade().Get("grade_e5");
+    // The second of three sub-stages: the bar starts at 1/4 with mark 0 on and fills to 2/4.
+    auto step = std::make_shared<GradeChallengeStage>(*Vessa::Tables::Stage().Get("m_1"), e5, 1);
     step->Rewards = {RewardContainer::Create(EItemType::CURRENCY, "gold", 400, false)};
     step->SetClear(true);
     Show(step);
     EXPECT_TRUE(Shown("panelGrade/subStageResult"));
     EXPECT_FALSE(Shown("panelGrade/finalStageResult"));
-    auto* sub = engine::GameObject::Find("panelGrade/subStageResult")->GetComponent<UiResultGradeStep>();
-    EXPECT_EQ(CellsOf(sub->rewardGroup->Cells()), "x400 Atlas/item.spriteatlas[gold]");
+    auto* sub = dynamic_cast<UiClearResultGrade*>(popup->ActiveResult())->subStageResult.Get();
+    ASSERT_NE(sub, nullptr);
     EXPECT_TRUE(step->IsRewarded);
+    EXPECT_EQ(TextOf("subStageResult/gradeIconCur/txtGrade"), "E5");
+    EXPECT_EQ(TextOf("subStageResult/gradeIconNext/txtGrade"), "E4");
+    EXPECT_EQ(CellsOf(sub->rewardGroup->Cells()), "x400 Atlas/item.spriteatlas[gold]");
+    ASSERT_GE(sub->progressMarks.size(), 3u);
+    EXPECT_TRUE(sub->progressMarks[0]->IsOn);
+    EXPECT_FALSE(sub->progressMarks[1]->IsOn);
+    EXPECT_FALSE(sub->progressMarks[2]->IsOn);
+    runner->StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(sub->imgProgress->FillAmount(), 0.5f);
+    EXPECT_TRUE(sub->progressMarks[1]->IsOn);
+    EXPECT_FLOAT_EQ(sub->progressMarks[1]->GetTransform()->LocalScale().x, 1.0f);
+
     // Shown again: already received, nothing granted nor redrawn.
     sub->rewardGroup->Clear();
     Show(step);

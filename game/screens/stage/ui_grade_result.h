@@ -1,5 +1,5 @@
 #pragma once
-// The grade views of a cleared grade stage's result:
+// The grade views of a cleared grade stage's result, held by the result popup's grade panel:
 //
 //   UiGradeIcon              a grade's icon and name.
 //   UiGradeFinalStageResult  the grade the final stage promotes to.
@@ -42,6 +42,10 @@ inline constexpr std::string_view kSubStageResult = "UiPrefab/Contents/GradeBatt
 inline constexpr std::string_view kFinalStageResult =
     "UiPrefab/Contents/GradeBattle/ui_grade_final_stage_result.prefab";
 } // namespace grade_result_address
+
+// Registers the two result views at their addresses (the result popup's grade panel builds its own
+// from the same templates).
+void RegisterGradeResultTemplates(engine::AssetStore& store);
 
 // The first Grade row, in table order, of the grade; none when the table has none.
 const Vessa::RowGrade* FirstGradeRowOf(int userGrade);

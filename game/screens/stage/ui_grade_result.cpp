@@ -1,4 +1,4 @@
-#include "game/screens/lobby/meta/ui_grade_result.h"
+#include "game/screens/stage/ui_grade_result.h"
 
 #include "engine/codec/enum_names.h"
 #include "engine/core/game_object.h"
