@@ -166,8 +166,9 @@ void UiClearResultDungeon::RefreshUi(const StageResultData& data)
     if (!stage)
         return;
     _dungeon = DungeonOf(*stage);
+    // The clear line names the floor: a dungeon numbers its stages from 0, its floors from 1.
     if (Localizer* clear = localTxtClear.Get())
-        clear->SetArg(0, stage->StageName());
+        clear->SetArg(0, stage->StageNum + 1);
     if (reward_views::UiRewardSimpleGroup* group = RewardGroup.Get())
         group->RefreshUi(stage->Rewards);
     if (!_dungeon)

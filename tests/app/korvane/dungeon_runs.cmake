@@ -56,10 +56,10 @@ function(run_in store script seconds out_var)
 endfunction()
 
 # The dungeon played, over a new player's store at level 5 (which opens it) with the start-up dice
-# at rank 6: the card's start button enters its first stage, which clears for a ticket and its gold;
-# back in the lobby the popup shows the second stage in view and one ticket left, and a sweep pays
-# the cleared stage's gold once for that ticket. A restart keeps the progress, the tickets and the
-# gold.
+# at rank 6: the card's start button enters its first stage, which clears for a ticket and its gold
+# (its result names floor 1); back in the lobby the popup shows the second stage in view and one
+# ticket left, and a sweep pays the cleared stage's gold once for that ticket. A restart keeps the
+# progress, the tickets and the gold.
 run_in(player "press 3:uiPanelTerms/btnOk\npress 5:goTouchScreen\n" 8 out --fresh)
 file(READ "${WORK}/player/prefs.json" prefs)
 file(READ "${SEEDED}" seeded)
@@ -89,7 +89,7 @@ press 63:btnConfirmSweep
 ]] 67 out)
 foreach(line "uiGold/txtValue \"1,000\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-1\" \"2\" \"x2500\""
              "10.00  press btnChallenge" "scene InGame" "hud/txtState \"ON_STAGE_CLEAR\""
-             "popupResult shown \"CLEAR\"" "\"Tickets: 1\" \"x2500\" <Atlas/item.spriteatlas[gold]>" "uiGold/txtValue \"3,500\""
+             "popupResult shown \"CLEAR\" \"Floor 1 cleared\" \"Tickets: 1\" \"x2500\" <Atlas/item.spriteatlas[gold]>" "uiGold/txtValue \"3,500\""
              "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-2\" \"1\" \"x6000\""
              "ui_dungeon_popup_sweep shown \"Floor 1 cleared\" \"Tickets: 1 → 0\" \"x2500\""
              "reward_popup shown \"gold\" \"2500\"" "dungeonCell_dungeon_gold/txtRemainTicket \"0\""

@@ -62,7 +62,9 @@ protected:
     {
         runner = std::make_unique<engine::HeadlessRunner>();
         PlayerLevelRequireCondition::BindLevel(&level);
-        ASSERT_TRUE(Vessa::Tables::Stage().Load({StageRow("vault_1", "vault"), StageRow("m_1")}).ok);
+        ASSERT_TRUE(Vessa::Tables::Stage()
+                        .Load({StageRow("vault_1", "vault"), StageRow("vault_2", "vault"), StageRow("m_1")})
+                        .ok);
         std::vector<Vessa::RowItem> items;
         for (const char* key : {"gold", "dia"})
             items.emplace_back(key, "", "", EItemType::CURRENCY, true, 0, 0, 1'000'000'000LL,
@@ -190,7 +192,7 @@ TEST_F(ResultPopupTest, AChapterClearShowsItsKillsAndItsRewardCells)
     EXPECT_EQ(chapter->groupReward->GetTransform()->ChildCount(), 0u) << "the cells went back to their pool";
 }
 
-TEST_F(ResultPopupTest, ADungeonHidesNextWhenNoTicketNorRefillRemainsAndOffersARefillOnContinue)
+TEST_F(ResultPopupTest, ADungeonNamesTheFloorAndHidesNextWhenNoTicketNorRefillRemainsAndOffersARefillOnContinue)
 {
     const std::shared_ptr<Stage> floor = dungeon->Stages.at(0);
     struct Case {
@@ -206,6 +208,13 @@ TEST_F(ResultPopupTest, ADungeonHidesNextWhenNoTicketNorRefillRemainsAndOffersAR
         ASSERT_TRUE(Shown("ClearPanel/panelDungeon"));
         EXPECT_EQ(Shown("popupResult/btnContinue"), c.next);
         EXPECT_FALSE(Shown("panelDungeon/panelPurchase"));
+    }
+
+    // The clear line names the floor by its number alone, the first floor being 1.
+    dungeon->RemainTicket = 1;
+    for (std::size_t i = 0; i < 2; ++i) {
+        Show(dungeon->Stages.at(i));
+        EXPECT_EQ(TextOf("panelDungeon/txtClear"), "[-info_dungeon_clear-][" + std::to_string(i + 1) + "]");
     }
 
     // Out of tickets with refills left: continue offers the refill and the popup stays.
