@@ -234,6 +234,38 @@ TEST_F(SpecialAbilityTabTest, AMasterPaysFillsTheLineAndABoardBuiltLaterShowsItF
     EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(SpecialAbilityTabTest, ASlotShowsOneIconMadeFromTheTemplateItsRowNames)
+{
+    // The icon template at the address the row names (the shipped rows name one per ability).
+    const std::string& address = Ability("sa_node_01").Row.IconPrefabAddr;
+    ASSERT_FALSE(address.empty());
+    ui::RegisterTemplate(engine::AssetStore::Main(), address,
+                         [] { return ui::Image("iconSample", "Atlas/sample.spriteatlas[icon]").Stretch(); });
+    UiTabViewSpecialAbility* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    UiSpecialAbilitySlot* slot = tab->board->SlotOf(&Ability("sa_node_01"));
+    ASSERT_NE(slot, nullptr);
+    engine::Transform* holder = slot->rtIconRoot->GetTransform();
+    auto icons = [holder] {
+        int count = 0;
+        for (std::size_t i = 0; i < holder->ChildCount(); ++i)
+            count += holder->GetChild(i)->GetGameObject()->Name() == "iconSample" ? 1 : 0;
+        return count;
+    };
+    ASSERT_NE(slot->AbilityIcon(), nullptr);
+    EXPECT_EQ(slot->AbilityIcon()->GetTransform()->Parent(), holder);
+    EXPECT_EQ(slot->AbilityIcon()->GetComponent<engine::Image>()->Sprite(), "Atlas/sample.spriteatlas[icon]");
+    EXPECT_EQ(icons(), 1);
+
+    // Redrawn (as a master does), the slot still holds one icon.
+    ReachLevel(6);
+    ASSERT_TRUE(InventorySystem::Add("special_ability_trophy", 3));
+    ASSERT_TRUE(slot->TryMaster());
+    slot->InternalRefresh();
+    Step();
+    EXPECT_EQ(icons(), 1);
+}
+
 TEST_F(SpecialAbilityTabTest, ThePanelOverASlotAtTheBoardsSideStaysOnTheBoard)
 {
     UiTabViewSpecialAbility* tab = OpenTab(Geometry{.paddingLeft = 40.0f, .spacingHorz = 250.0f});
