@@ -105,6 +105,16 @@ ui::Node Counter(std::string name, std::string itemKey, std::string icon, float 
                             if (engine::Transform* child = object.GetTransform()->Find("imgIcon"))
                                 if (auto* image = child->GetGameObject()->GetComponent<engine::Image>())
                                     image->SetSprite(icon);
+                            // The amount fills the counter to the right of its icon.
+                            if (engine::Transform* child = object.GetTransform()->Find("txtValue")) {
+                                if (engine::RectTransform* rect = engine::RectTransform::Of(child->GetGameObject())) {
+                                    rect->SetAnchors({0.32f, 0.0f}, {1.0f, 1.0f});
+                                    rect->SetSizeDelta({0.0f, 0.0f});
+                                    rect->SetAnchoredPosition({0.0f, 0.0f});
+                                }
+                                if (auto* text = child->GetGameObject()->GetComponent<UiText>())
+                                    text->SetAlignment(engine::ETextAnchor::MIDDLE_CENTER);
+                            }
                         });
     return ChildFonts(node, {"txtValue", "txtAnimValue"}, kSmallFont);
 }
