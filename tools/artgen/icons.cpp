@@ -700,6 +700,50 @@ void Capsule(Canvas& c, float cx, float cy, float s, Rgba ink)
     Line(c, bx - s * 0.3f, by - s * 0.05f, bx - s * 0.05f, by - s * 0.3f, s * 0.1f, WithAlpha(kWhite, 0.7f));
 }
 
+// A clock face: a light dial with its hands at ten past ten and a knob on top.
+void Clock(Canvas& c, float cx, float cy, float s, Rgba ink)
+{
+    Outlined(
+        c, [=](float x, float y) { return SdRoundBox(x, y, cx, cy - s * 0.88f, s * 0.16f, s * 0.1f, 1.0f); },
+        Lit(ink, cx, cy, s, 0.3f), s * 0.06f);
+    Outlined(
+        c, [=](float x, float y) { return SdCircle(x, y, cx, cy + s * 0.05f, s * 0.78f); }, Lit(ink, cx, cy, s, 0.35f),
+        s * 0.09f);
+    Disc(c, cx, cy + s * 0.05f, s * 0.6f, kWhite);
+    for (int i = 0; i < 12; i += 3) {
+        const float a = kPi / 6.0f * static_cast<float>(i);
+        Disc(c, cx + std::cos(a) * s * 0.48f, cy + s * 0.05f + std::sin(a) * s * 0.48f, s * 0.06f, kOutline);
+    }
+    Line(c, cx, cy + s * 0.05f, cx - s * 0.28f, cy - s * 0.12f, s * 0.1f, kOutline);
+    Line(c, cx, cy + s * 0.05f, cx + s * 0.3f, cy - s * 0.3f, s * 0.08f, kOutline);
+    Disc(c, cx, cy + s * 0.05f, s * 0.09f, Darker(ink, 0.3f));
+}
+
+// A royal dice: the dice with a crown of points over it.
+void RoyalDice(Canvas& c, float cx, float cy, float s, Rgba ink)
+{
+    DiceGlyph(c, cx, cy + s * 0.18f, s * 0.8f, ink);
+    Polygon(c,
+            {cx - s * 0.5f, cy - s * 0.55f, cx - s * 0.55f, cy - s * 0.95f, cx - s * 0.25f, cy - s * 0.72f, cx,
+             cy - s * 1.0f, cx + s * 0.25f, cy - s * 0.72f, cx + s * 0.55f, cy - s * 0.95f, cx + s * 0.5f,
+             cy - s * 0.55f},
+            Hex(0xf5d442));
+}
+
+// A gold boost that lasts longer: the coin with an hourglass beside it.
+void CoinTime(Canvas& c, float cx, float cy, float s, Rgba ink)
+{
+    Coin(c, cx - s * 0.2f, cy + s * 0.1f, s * 0.8f, ink);
+    Hourglass(c, cx + s * 0.55f, cy - s * 0.4f, s * 0.42f, Hex(0x9fb8ff));
+}
+
+// A better roll of the dice capsule: the capsule with an arrow up.
+void CapsuleUp(Canvas& c, float cx, float cy, float s, Rgba ink)
+{
+    Capsule(c, cx - s * 0.15f, cy + s * 0.1f, s * 0.85f, ink);
+    ArrowUp(c, cx + s * 0.55f, cy - s * 0.4f, s * 0.45f, Hex(0x5fd35f));
+}
+
 // ---- whole icons ----
 
 // A glyph on a rounded, lit badge of the colour (or none), the glyph in its own ink.
@@ -906,6 +950,26 @@ void AddUi(std::vector<IconPainter>& out)
     add("guest", Badge(Person, 0x5a6078, 0xe8e2d6, true, 0.55f));
     add("googleplay", Badge(Triangle, 0xf2f2f2, 0x3faa5f, true, 0.55f));
     add("gamecenter", Badge(Rings, 0xf2f2f2, 0x3f8fe0, true, 0.5f));
+    add("clock", Badge(Clock, 0, 0xd8d2c4, false, 0.86f));
+}
+
+// The special abilities' icons, one per node of the tree, each showing what its node raises.
+void AddSpecialAbilities(std::vector<IconPainter>& out)
+{
+    auto add = [&](const char* name, Glyph g, std::uint32_t ink) {
+        out.push_back({"special_ability", name, Badge(g, 0x2a2f44, ink, true, 0.55f)});
+    };
+    add("icon_sa_node_01", Sword, 0xe2822b);
+    add("icon_sa_node_02", Heart, 0xe84a5f);
+    add("icon_sa_node_03", Bag, 0xc07a3a);
+    add("icon_sa_node_04", Gate, 0xffd060);
+    add("icon_sa_node_05", Boost, 0xf5c542);
+    add("icon_sa_node_06", RoyalDice, 0xf2b632);
+    add("icon_sa_node_07", CoinTime, 0xf5c542);
+    add("icon_sa_node_08", CapsuleUp, 0x3f8fe0);
+    add("icon_sa_node_09", Burst, 0xff8a3a);
+    add("icon_sa_node_10", CapsuleUp, 0xa04fe0);
+    add("icon_sa_node_11", ShieldGlyph, 0x9aa6c0);
 }
 
 void AddShop(std::vector<IconPainter>& out)
@@ -1027,6 +1091,7 @@ std::vector<IconPainter> IconPainters()
     AddSkills(out);
     AddSlotEffects(out);
     AddRunes(out);
+    AddSpecialAbilities(out);
     out.push_back({"grade", "grade_e5", GradeEmblem(1, false)});
     out.push_back({"grade", "grade_e4", GradeEmblem(2, false)});
     out.push_back({"grade", "grade_e3", GradeEmblem(3, false)});

@@ -1033,7 +1033,7 @@ const std::vector<std::string>& PaintedAtlases()
     static const std::vector<std::string> atlases = {
         "dice",       "dice_common", "dropobj", "effect",     "grid",        "indicator", "ingame",  "map_cinder",
         "map_forest", "map_vault",   "monster", "projectile", "chapter",     "dice_art",  "dungeon", "grade",
-        "item",       "rune",        "shop",    "skill",      "slot_effect", "stat",      "ui"};
+        "item",       "rune",        "shop",    "skill",      "slot_effect", "stat",      "ui",      "special_ability"};
     return atlases;
 }
 

@@ -22,6 +22,7 @@
 #include "game/screens/lobby/lobby_canvas.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/mail/mail_templates.h"
+#include "game/screens/lobby/meta/special_ability_icon_templates.h"
 #include "game/screens/lobby/meta/ui_challenge.h"
 #include "game/screens/lobby/meta/ui_dungeon.h"
 #include "game/screens/lobby/meta/ui_grade.h"
@@ -92,13 +93,29 @@ ui::Node& ChildFonts(ui::Node& node, std::vector<std::string> paths, float font)
     });
 }
 
-// A counter of the top bar, which takes a tap over its whole rectangle (it opens the shop).
-ui::Node Counter(std::string name, std::string itemKey, float x, float width)
+// A counter of the top bar, which takes a tap over its whole rectangle (it opens the shop), with
+// its currency's icon.
+ui::Node Counter(std::string name, std::string itemKey, std::string icon, float x, float width)
 {
     ui::Node node = ui::Currency(std::move(name), std::move(itemKey))
                         .Anchor({x, 0.5f})
                         .Size({width, 90.0f})
-                        .With<RaycastCollider>();
+                        .With<RaycastCollider>()
+                        .After([icon = std::move(icon)](ui::BuildContext&, engine::GameObject& object) {
+                            if (engine::Transform* child = object.GetTransform()->Find("imgIcon"))
+                                if (auto* image = child->GetGameObject()->GetComponent<engine::Image>())
+                                    image->SetSprite(icon);
+                            // The amount fills the counter to the right of its icon.
+                            if (engine::Transform* child = object.GetTransform()->Find("txtValue")) {
+                                if (engine::RectTransform* rect = engine::RectTransform::Of(child->GetGameObject())) {
+                                    rect->SetAnchors({0.32f, 0.0f}, {1.0f, 1.0f});
+                                    rect->SetSizeDelta({0.0f, 0.0f});
+                                    rect->SetAnchoredPosition({0.0f, 0.0f});
+                                }
+                                if (auto* text = child->GetGameObject()->GetComponent<UiText>())
+                                    text->SetAlignment(engine::ETextAnchor::MIDDLE_CENTER);
+                            }
+                        });
     return ChildFonts(node, {"txtValue", "txtAnimValue"}, kSmallFont);
 }
 
@@ -370,8 +387,8 @@ ui::Node LobbyCanvasTemplate()
                                .Anchor({0.35f, 0.12f})
                                .Size({340.0f, 44.0f})
                                .With<engine::Animator>(animator),
-                           Counter("uiGold", "gold", 0.655f, 260.0f),
-                           Counter("uiDia", "dia", 0.89f, 220.0f),
+                           Counter("uiGold", "gold", "Atlas/item.spriteatlas[gold]", 0.655f, 260.0f),
+                           Counter("uiDia", "dia", "Atlas/item.spriteatlas[dia]", 0.89f, 220.0f),
                        })
                        .Stretch({0, 0, 0, static_cast<int>(kScreenHeight - kTopBarHeight)}),
                    ui::Panel("panelTabView", {TabPager(std::move(pages))})
@@ -602,6 +619,7 @@ void RegisterLobbyTemplates(engine::AssetStore& store)
     RegisterDungeonTemplates(store);
     RegisterGradeTemplates(store);
     RegisterSpecialAbilityTemplates(store);
+    RegisterSpecialAbilityIconTemplates(store);
     const std::array<std::string_view, 5> pages = {lobby_address::kTabSpecialAbility, lobby_address::kTabDice,
                                                    lobby_address::kTabHome, lobby_address::kTabChallenge,
                                                    lobby_address::kTabShop};

@@ -36,19 +36,20 @@ engine::Gradient ClockGradient()
 
 ui::Node TimerGauge()
 {
-    return ui::Rect("timerGauge",
-                    {
-                        ui::Image("iconClock").Anchor({0.06f, 0.5f}).Size({64.0f, 64.0f}),
-                        ui::Image("imgTopTrack").Anchor({0.47f, 0.5f}).Size(kTimerBarSize).Color(kTrackColor),
-                        ui::Image("imgTopFill")
-                            .Anchor({0.47f, 0.5f})
-                            .Size(kTimerBarSize)
-                            .Configure<engine::Image>([](engine::Image& fill) {
-                                fill.SetType(engine::EImageType::FILLED);
-                                fill.SetFillMethod(engine::EFillMethod::HORIZONTAL);
-                            }),
-                        Text("txtTime", "00:00").Anchor({0.9f, 0.5f}).Size({170.0f, 80.0f}).Font(44.0f),
-                    })
+    return ui::Rect(
+               "timerGauge",
+               {
+                   ui::Image("iconClock", "Atlas/ui.spriteatlas[clock]").Anchor({0.06f, 0.5f}).Size({64.0f, 64.0f}),
+                   ui::Image("imgTopTrack").Anchor({0.47f, 0.5f}).Size(kTimerBarSize).Color(kTrackColor),
+                   ui::Image("imgTopFill")
+                       .Anchor({0.47f, 0.5f})
+                       .Size(kTimerBarSize)
+                       .Configure<engine::Image>([](engine::Image& fill) {
+                           fill.SetType(engine::EImageType::FILLED);
+                           fill.SetFillMethod(engine::EFillMethod::HORIZONTAL);
+                       }),
+                   Text("txtTime", "00:00").Anchor({0.9f, 0.5f}).Size({170.0f, 80.0f}).Font(44.0f),
+               })
         .Anchor({0.45f, 0.965f})
         .Size({900.0f, 90.0f})
         .Controller<UiTimerGauge>({{"imgTopFill", &UiTimerGauge::imgTopFill},
@@ -83,12 +84,11 @@ ui::Node KillCounter()
 
 ui::Node GoldLabel()
 {
-    return ui::Rect(
-               "goldHud",
-               {
-                   ui::Image("imgGold").Anchor({0.15f, 0.5f}).Size({60.0f, 60.0f}).Color({0.95f, 0.78f, 0.2f, 1.0f}),
-                   Text("txtGold", "0").Anchor({0.62f, 0.5f}).Size({220.0f, 70.0f}).Font(40.0f),
-               })
+    return ui::Rect("goldHud",
+                    {
+                        ui::Image("imgGold", "Atlas/item.spriteatlas[gold]").Anchor({0.15f, 0.5f}).Size({60.0f, 60.0f}),
+                        Text("txtGold", "0").Anchor({0.62f, 0.5f}).Size({220.0f, 70.0f}).Font(40.0f),
+                    })
         .Anchor({0.8f, 0.815f})
         .Size({320.0f, 80.0f})
         .Controller<UiGoldHud>({{"txtGold", &UiGoldHud::txtGold}});

@@ -130,7 +130,8 @@ protected:
                                                                 {"skill", "skill_ember_bolt"},
                                                                 {"slot_effect", "se_split_1"},
                                                                 {"stat", "stat_hp"},
-                                                                {"ui", "feature_mail"}};
+                                                                {"ui", "feature_mail"},
+                                                                {"special_ability", "icon_sa_node_01"}};
         return R"({"sprites": [{"name": ")" + kOne.at(atlas) +
             R"(", "rect": {"x": 0, "y": 0, "width": 16, "height": 16}}]})";
     }

@@ -320,7 +320,12 @@ ui::Node DiceDetailPopupTemplate()
                        .Anchor({0.5f, 0.9f})
                        .Size({1080.0f, 200.0f})
                        .With<UiLiesOver>(),
-                   DiceActorNode("diceActor", 300.0f).Anchor({0.5f, 0.7f}),
+                   DiceActorNode("diceActor", 300.0f)
+                       .Anchor({0.5f, 0.7f})
+                       .After([](ui::BuildContext&, engine::GameObject& object) {
+                           if (auto* actor = object.GetComponent<UiDiceActor>())
+                               actor->FullPicture = true;
+                       }),
                    ui::Button("btnLevelLeft").Label("<").Anchor({0.22f, 0.7f}).Size({120.0f, 160.0f}),
                    ui::Button("btnLevelRight").Label(">").Anchor({0.78f, 0.7f}).Size({120.0f, 160.0f}),
                    ui::Rect("stats", std::move(stats)).Anchor({0.5f, 0.53f}).Size({1040.0f, 240.0f}),

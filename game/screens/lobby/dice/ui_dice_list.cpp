@@ -58,8 +58,11 @@ void UiDiceActor::RefreshUi(DiceClass* dice, bool dim, engine::ESpriteMaskIntera
         if (dice && !actor) {
             icon->GetTransform()->SetParent(holder, false);
             icon->RefreshUi(dice);
-            if (engine::Image* body = icon->imgBody.Get())
+            if (engine::Image* body = icon->imgBody.Get()) {
+                if (FullPicture && row && !row->ImageAddr.empty() && !row->ImageAddr.front().empty())
+                    body->SetSprite(row->ImageAddr.front());
                 body->SetColor(dim ? DimColor : engine::Color::White());
+            }
         }
     }
 }

@@ -75,6 +75,9 @@ public:
     // The picture shown while the dice's actor template is not at hand (the lobby does not hold
     // the battle's templates).
     engine::Ref<UiIconDice> iconDice;
+    // Whether that picture is the kind's full picture (its row's first image) rather than its
+    // small icon: large holders show it, which the icon would only show blown up.
+    bool FullPicture = false;
 
     void RefreshUi(DiceClass* dice, bool dim, engine::ESpriteMaskInteraction mask, engine::Transform* parent);
     // Detaches the held actor inactive; it goes back to the pool at the next refresh.

@@ -50,16 +50,19 @@ ui::Node SelectFrame()
         .Stretch();
 }
 
+// A rune's icon shows its lit picture, which carries the rune's own colour; the icon's colour dims it
+// while the rune is not the active one.
 ui::Node RuneIconTemplate(std::string name, engine::Color color)
 {
-    return ui::Rect(
-               std::move(name),
-               {ui::Image("goActive").Stretch({4, 4, 4, 4}).Color({1.0f, 0.8f, 0.25f, 1.0f}).Raycast(false),
-                ui::Image("imgBack").Stretch({14, 14, 14, 14}).Color({0.08f, 0.08f, 0.12f, 1.0f}).Raycast(false),
-                // The empty text keeps the window from writing the button's name over the rune.
-                ui::Button("btnRune", {ui::Image("imgRune").Stretch().Raycast(false), ui::Text("txtRune").Stretch()})
-                    .Stretch({22, 22, 22, 22}),
-                SelectFrame()})
+    const std::string picture = "Atlas/rune.spriteatlas[" + name + "_on]";
+    return ui::Rect(std::move(name),
+                    {ui::Image("goActive").Stretch({4, 4, 4, 4}).Color({1.0f, 0.8f, 0.25f, 1.0f}).Raycast(false),
+                     ui::Image("imgBack").Stretch({14, 14, 14, 14}).Color({0.08f, 0.08f, 0.12f, 1.0f}).Raycast(false),
+                     // The empty text keeps the window from writing the button's name over the rune.
+                     ui::Button("btnRune",
+                                {ui::Image("imgRune", picture).Stretch().Raycast(false), ui::Text("txtRune").Stretch()})
+                         .Stretch({22, 22, 22, 22}),
+                     SelectFrame()})
         .Size({140.0f, 140.0f})
         .LayoutSize(140.0f, 140.0f)
         .Controller<UiRuneIcon>({{"btnRune/imgRune", &UiRuneIcon::ImgRune},
@@ -139,18 +142,14 @@ ui::Node RuneTabView(const std::string& name)
 void RegisterRuneTabTemplates(engine::AssetStore& store)
 {
     ui::RegisterTemplate(store, std::string(rune_address::kCurrency), CurrencyTemplate);
-    ui::RegisterTemplate(store, std::string(rune_address::kFury), [] {
-        return RuneIconTemplate("rune_fury", {0.9f, 0.35f, 0.25f, 1.0f});
-    });
-    ui::RegisterTemplate(store, std::string(rune_address::kEcho), [] {
-        return RuneIconTemplate("rune_echo", {0.35f, 0.6f, 0.95f, 1.0f});
-    });
-    ui::RegisterTemplate(store, std::string(rune_address::kSplit), [] {
-        return RuneIconTemplate("rune_split", {0.45f, 0.85f, 0.4f, 1.0f});
-    });
-    ui::RegisterTemplate(store, std::string(rune_address::kBulk), [] {
-        return RuneIconTemplate("rune_bulk", {0.7f, 0.55f, 0.3f, 1.0f});
-    });
+    ui::RegisterTemplate(store, std::string(rune_address::kFury),
+                         [] { return RuneIconTemplate("rune_fury", engine::Color::White()); });
+    ui::RegisterTemplate(store, std::string(rune_address::kEcho),
+                         [] { return RuneIconTemplate("rune_echo", engine::Color::White()); });
+    ui::RegisterTemplate(store, std::string(rune_address::kSplit),
+                         [] { return RuneIconTemplate("rune_split", engine::Color::White()); });
+    ui::RegisterTemplate(store, std::string(rune_address::kBulk),
+                         [] { return RuneIconTemplate("rune_bulk", engine::Color::White()); });
 }
 
 } // namespace korvane

@@ -16,6 +16,7 @@
 #include "game/screens/lobby/dice/ui_dice_detail.h"
 #include "game/screens/lobby/dice/ui_dice_list.h"
 #include "game/screens/lobby/dice/ui_rank_up_result.h"
+#include "game/screens/widgets/ui_icon_dice.h"
 #include "game/services/media/localizer.h"
 #include "game/tables/rows/row_dice_rank.h"
 #include "game/ui/build/ui_widgets.h"
@@ -232,6 +233,35 @@ TEST_F(DiceScreensTest, TheLevelsWrapAtLevelMaxAndALevelWithoutDiceShowsADimmedD
     ASSERT_NE(popup->DiceActor.Get(), nullptr);
     EXPECT_TRUE(popup->DiceActor->Dimmed());
     EXPECT_EQ(popup->DiceActor->ShownLevel(), 5);
+}
+
+TEST_F(DiceScreensTest, TheDetailPopupShowsTheKindsFullPictureAndItsIconWhenItHasNone)
+{
+    std::vector<Vessa::RowDice> rows;
+    rows.push_back(testing::MakeDiceRow("royal_0", EDiceType::ROYAL, kLevelMax));
+    rows.back().IconAddr = "Atlas/dice.spriteatlas[dice_aurel]";
+    rows.back().ImageAddr = {"Atlas/dice_art.spriteatlas[dice_aurel_full]"};
+    rows.push_back(testing::MakeDiceRow("royal_1", EDiceType::ROYAL, kLevelMax));
+    rows.back().IconAddr = "Atlas/dice.spriteatlas[dice_veyra]";
+    ASSERT_TRUE(Vessa::Tables::Dice().Load(std::move(rows)).ok);
+    DiceInfoSystem& system = Kinds({"royal_0", "royal_1"});
+    UiDiceDetailPopup* popup = Detail(system.Item("royal_0"), {system.Item("royal_0"), system.Item("royal_1")});
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->DiceActor.Get(), nullptr);
+    UiIconDice* icon = popup->DiceActor->iconDice.Get();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->imgBody.Get(), nullptr);
+    EXPECT_EQ(icon->imgBody->Sprite(), "Atlas/dice_art.spriteatlas[dice_aurel_full]");
+    popup->OnClickRight();
+    EXPECT_EQ(icon->imgBody->Sprite(), "Atlas/dice.spriteatlas[dice_veyra]")
+        << "a kind without a picture shows its icon";
+
+    // A holder that does not ask for the full picture (the list's, the level rows') shows the icon.
+    UiDiceActor* small = Build<UiDiceActor>(ui::Rect("holder", {}).Controller<UiDiceActor>());
+    ASSERT_NE(small, nullptr);
+    small->iconDice = icon;
+    small->RefreshUi(system.Item("royal_0")->CurInfoDice(), false, engine::ESpriteMaskInteraction::NONE, nullptr);
+    EXPECT_EQ(icon->imgBody->Sprite(), "Atlas/dice.spriteatlas[dice_aurel]");
 }
 
 TEST_F(DiceScreensTest, TheRankUpButtonFollowsCanRankUpWithTheRowsOwnCurrency)
