@@ -212,6 +212,36 @@ TEST_F(MailPopupTest, AMailWithoutRewardsHidesTheRewardPanel)
     EXPECT_FALSE(content->goPanelReward->ActiveSelf());
 }
 
+// Each mail row lists its rewards in its own horizontal list, as does a mail's contents popup; a
+// mail without rewards shows an empty reward row.
+TEST_F(MailPopupTest, MailRowsAndContentsListTheirRewardsOneCellEach)
+{
+    MailSystem::instance()->MailUpdateCallback(
+        {MailOf("m1", {{"gold", "CURRENCY", "100"}, {"dia", "CURRENCY", "20"}}), MailOf("m2", {})});
+    ASSERT_NE(Open(), nullptr);
+    const auto values = [](engine::ListView& list) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < list.NumberOfCells(); ++i) {
+            auto* view = dynamic_cast<UiRewardListCell*>(list.GetCellViewAtDataIndex(i));
+            shown.push_back(view && view->Cell() ? view->Cell()->TxtValue->Text() : "none");
+        }
+        return shown;
+    };
+    auto* gift = Find<UiMailCell>("mail_m1");
+    auto* note = Find<UiMailCell>("mail_m2");
+    ASSERT_NE(gift, nullptr);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(gift->scroller->Direction(), engine::EListDirection::HORIZONTAL);
+    EXPECT_EQ(values(*gift->scroller), (std::vector<std::string>{"x100", "x20"}));
+    EXPECT_TRUE(values(*note->scroller).empty());
+
+    gift->OnClickSelf();
+    Step(2);
+    auto* content = Find<UiMailContentPopup>("popup_mail_content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(values(*content->rewardScroller), (std::vector<std::string>{"x100", "x20"}));
+}
+
 // A body of many lines (a key the texts lack shows marked as missing): in the frame the contents
 // popup shows, the body is as tall as its text and the reward panel starts under it.
 TEST_F(MailPopupTest, ALongBodyIsLaidOutOnTheFirstFrame)
