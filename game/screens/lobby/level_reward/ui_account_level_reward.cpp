@@ -60,7 +60,7 @@ void UiAccountLevelRewardCellView::RefreshUi(AccountLevelReward* reward)
         dot->Initialize(reward);
     if (engine::ListView* list = Scroller.Get()) {
         list->SetDataSource(this);
-        list->ReloadData();
+        ReloadRewardList(*list);
     }
     if (!reward)
         return;

@@ -1,6 +1,7 @@
 #include "game/screens/lobby/level_reward/ui_reward_list_cell.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/ui/build/ui_node.h"
 
 namespace korvane {
@@ -42,6 +43,13 @@ engine::ListCellView* RewardListCellView(engine::ListView& list, UiRewardListCel
     else if (cell)
         cell->RefreshPanel(nullptr);
     return view;
+}
+
+void ReloadRewardList(engine::ListView& list)
+{
+    list.ReloadData();
+    if (engine::ScrollRect* scroll = list.GetScrollRect())
+        scroll->SetEnabled(list.ScrollSize() > 0.5f);
 }
 
 } // namespace korvane

@@ -31,5 +31,8 @@ int RewardListCount(const RewardList* rewards);
 float RewardListCellSize(const UiRewardListCell* prefab, engine::EListDirection direction);
 engine::ListCellView* RewardListCellView(engine::ListView& list, UiRewardListCell* prefab, const RewardList* rewards,
                                          int dataIndex);
+// Reloads a list of rewards inside a scrolling row or popup. The list takes drags only while its
+// cells overflow it, so that a drag over rewards that fit moves the list around it.
+void ReloadRewardList(engine::ListView& list);
 
 } // namespace korvane

@@ -31,7 +31,7 @@ void UiMailCell::RefreshUi(const std::shared_ptr<mailbox::Mail>& mail)
     _mail = mail;
     if (engine::ListView* list = scroller.Get()) {
         list->SetDataSource(this);
-        list->ReloadData();
+        ReloadRewardList(*list);
     }
     if (!mail)
         return;
@@ -162,7 +162,7 @@ void UiMailContentPopup::ReloadData()
         panel->SetActive(!m_data->Rewards.empty());
     if (engine::ListView* list = rewardScroller.Get()) {
         list->SetDataSource(this);
-        list->ReloadData();
+        ReloadRewardList(*list);
     }
     // Placed now, so the first frame shows the body at its height and the rewards under it.
     if (engine::RectTransform* layout = RtLayoutGroup.Get())

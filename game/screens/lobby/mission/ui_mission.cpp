@@ -28,6 +28,9 @@ namespace korvane {
 
 namespace {
 
+// The gap between two reward cells of a row, as the row's template lays them out.
+constexpr float kRewardSpacing = 10.0f;
+
 constexpr float kReceivedAlpha = 0.4f;
 
 bool Receivable(const KorvaneMission* mission)
@@ -142,6 +145,15 @@ void UiMissionCell::RefreshUi(KorvaneMission* mission)
             cell->RefreshUi(*reward);
             _uiRewardList.emplace_back(cell);
         }
+    // The rewards scroll only when they overflow the row; else a drag over them moves the list.
+    if (scroll) {
+        float length = 0.0f;
+        for (const auto& cell : _uiRewardList)
+            if (const reward_views::UiRewardCell* live = cell.Get())
+                length += live->GetSize(1) + (length > 0.0f ? kRewardSpacing : 0.0f);
+        const engine::RectTransform* view = scroll->Viewport();
+        scroll->SetEnabled(view && length > view->Size().x + 0.5f);
+    }
     if (engine::GameObject* score = goScore.Get())
         score->SetActive(row.MissionScore > 0);
     if (UiText* score = txtScore.Get(); score && row.MissionScore > 0)

@@ -311,7 +311,8 @@ TEST_F(MissionPopupTest, AMissionScoreShowsOnItsRowAndNoScoreHidesIt)
 }
 
 // A row's rewards are cells of the missions' own template in its scroll view, one per reward, left
-// to right; a row shown again with another mission hands its cells back to their pool first.
+// to right; a row shown again with another mission hands its cells back to their pool first. The
+// rewards take drags only when they overflow the row.
 TEST_F(MissionPopupTest, ARowShowsOneCellPerRewardAndHandsThemBackWhenReused)
 {
     UiMissionPopup* popup = Open();
@@ -332,6 +333,8 @@ TEST_F(MissionPopupTest, ARowShowsOneCellPerRewardAndHandsThemBackWhenReused)
         const std::vector<reward_views::UiRewardCell*> active = cellsUnder();
         ASSERT_EQ(active.size(), mission->Rewards.size()) << mission->Row->Key;
         ASSERT_EQ(row->RewardCells().size(), mission->Rewards.size());
+        // Two cells fit the row: a drag over them moves the list, not the rewards.
+        EXPECT_EQ(row->ScrollRewards->Enabled(), mission->Rewards.size() > 2);
         float lastX = -1e9f;
         for (std::size_t i = 0; i < mission->Rewards.size(); ++i) {
             reward_views::UiRewardCell* cell = row->RewardCells()[i].Get();
