@@ -169,69 +169,65 @@ ui::Node TabPage(std::string name, std::vector<ui::Node> content)
 ui::Node HomeTab()
 {
     using ui::Text;
-    return TabPage("viewHOME",
-                   {
-                       ChapterHeader().Anchor({0.5f, 0.78f}),
-                       LocButton("btnGrade", "txtGradeLabel", "lobby_btn_grade", {0.15f, 0.53f}, {200.0f, 130.0f},
-                                 kSmallFont)
-                           .Child(Text("txtGrade").Font(kSmallFont).Anchor({0.5f, 0.2f}).Size({180.0f, 50.0f}))
-                           .Child(ui::Image("iconGrade").Anchor({0.5f, 0.5f}).Size({1.0f, 1.0f})),
-                       LocButton("btnPlay", "txtPlay", "lobby_btn_play", {0.5f, 0.53f}, {500.0f, 150.0f}, 56.0f),
-                       LocButton("btnChapter", "txtChapter", "lobby_btn_chapter", {0.85f, 0.53f}, {200.0f, 130.0f},
-                                 kSmallFont),
-                       ui::Button(
-                           "btnGuideMission",
-                           {
-                               ui::Rect("uiRewardCell",
-                                        {Text("txtKey").Font(kSmallFont).Anchor({0.5f, 0.7f}).Size({220.0f, 50.0f}),
-                                         Text("txtValue").Font(kSmallFont).Anchor({0.5f, 0.3f}).Size({220.0f, 50.0f})})
-                                   .Anchor({0.13f, 0.5f})
-                                   .Size({230.0f, 120.0f})
-                                   .Controller<UiRewardCell>(
-                                       {{"txtKey", &UiRewardCell::txtKey}, {"txtValue", &UiRewardCell::txtValue}}),
-                               LocText("txtMissionDesc", "", kSmallFont).Anchor({0.62f, 0.5f}).Size({700.0f, 80.0f}),
-                               Dot("redDotGuide", {0.98f, 0.88f}),
-                           })
-                           .Anchor({0.5f, 0.38f})
-                           .Size({1000.0f, 140.0f})
-                           .Controller<UiGuideMission>({{"uiRewardCell", &UiGuideMission::uiRewardCell},
-                                                        {"txtMissionDesc", &UiGuideMission::localMissionDesc},
-                                                        {"redDotGuide", &UiGuideMission::redDot}}),
-                       ui::Rect("uiGoldBoost",
-                                {
-                                    LocText("txtBoostTitle", "lobby_gold_boost", kSmallFont)
-                                        .Anchor({0.19f, 0.5f})
-                                        .Size({360.0f, 70.0f}),
-                                    Text("txtAmount").Font(kSmallFont).Anchor({0.47f, 0.5f}).Size({180.0f, 70.0f}),
-                                    Text("txtAmountMax").Font(kSmallFont).Anchor({0.64f, 0.5f}).Size({180.0f, 70.0f}),
-                                    Text("txtTimer").Font(kSmallFont).Anchor({0.87f, 0.5f}).Size({240.0f, 70.0f}),
-                                })
-                           .Anchor({0.5f, 0.25f})
-                           .Size({1000.0f, 110.0f})
-                           .Controller<UiGoldBoost>({{"txtAmount", &UiGoldBoost::txtAmount},
-                                                     {"txtAmountMax", &UiGoldBoost::txtAmountMax},
-                                                     {"txtTimer", &UiGoldBoost::txtTimer}}),
-                       LocButton("btnOption", "txtOption", "lobby_btn_option", {0.14f, 0.09f}, {230.0f, 120.0f},
-                                 kSmallFont),
-                       LocButton("btnGradeChallenge", "txtGradeChallenge", "lobby_btn_grade_challenge", {0.38f, 0.09f},
-                                 {230.0f, 120.0f}, kSmallFont)
-                           .Child(Dot("redDotGradeChallenge", {0.95f, 0.9f})),
-                       LocButton("btnMission", "txtMission", "lobby_btn_mission", {0.62f, 0.09f}, {230.0f, 120.0f},
-                                 kSmallFont)
-                           .Child(Dot("redDotMission", {0.95f, 0.9f})),
-                       LocButton("btnMail", "txtMail", "lobby_btn_mail", {0.86f, 0.09f}, {230.0f, 120.0f}, kSmallFont)
-                           .Child(Dot("redDotMail", {0.95f, 0.9f})),
-                       Dot("redDotDungeon", {0.03f, 0.2f}),
-                       LocButton("btnDungeon", "txtDungeon", "feature_dungeon_name", {0.15f, 0.64f}, {230.0f, 100.0f},
-                                 kSmallFont)
-                           .Controller<UiFeatureControl>(
-                               {}, [](UiFeatureControl& control) { control.type = EFeature::DUNGEON; }),
-                       // The ad-free offer: its feature opens the remove-ads popup.
-                       LocButton("btnRemoveAds", "txtRemoveAds", "feature_home_product_ad_name", {0.85f, 0.64f},
-                                 {230.0f, 100.0f}, kSmallFont)
-                           .Controller<UiFeatureControl>(
-                               {}, [](UiFeatureControl& control) { control.type = EFeature::HOME_PRODUCT_AD; }),
-                   })
+    return TabPage(
+               "viewHOME",
+               {
+                   ChapterHeader().Anchor({0.5f, 0.78f}),
+                   LocButton("btnGrade", "txtGradeLabel", "lobby_btn_grade", {0.15f, 0.53f}, {200.0f, 130.0f},
+                             kSmallFont)
+                       .Child(Text("txtGrade").Font(kSmallFont).Anchor({0.5f, 0.2f}).Size({180.0f, 50.0f}))
+                       .Child(ui::Image("iconGrade").Anchor({0.5f, 0.5f}).Size({1.0f, 1.0f})),
+                   LocButton("btnPlay", "txtPlay", "lobby_btn_play", {0.5f, 0.53f}, {500.0f, 150.0f}, 56.0f),
+                   LocButton("btnChapter", "txtChapter", "lobby_btn_chapter", {0.85f, 0.53f}, {200.0f, 130.0f},
+                             kSmallFont),
+                   ui::Button("btnGuideMission",
+                              {
+                                  reward_views::RewardCellNode("uiRewardCell", false).Anchor({0.1f, 0.5f}),
+                                  LocText("txtMissionDesc", "", kSmallFont).Anchor({0.62f, 0.5f}).Size({700.0f, 80.0f}),
+                                  Dot("redDotGuide", {0.98f, 0.88f}),
+                              })
+                       .Anchor({0.5f, 0.38f})
+                       .Size({1000.0f, 170.0f})
+                       .Controller<UiGuideMission>({{"uiRewardCell", &UiGuideMission::uiRewardCell},
+                                                    {"txtMissionDesc", &UiGuideMission::localMissionDesc},
+                                                    {"redDotGuide", &UiGuideMission::redDot}}),
+                   ui::Rect("uiGoldBoost",
+                            {
+                                LocText("txtBoostTitle", "lobby_gold_boost", kSmallFont)
+                                    .Anchor({0.19f, 0.5f})
+                                    .Size({360.0f, 70.0f}),
+                                Text("txtAmount").Font(kSmallFont).Anchor({0.47f, 0.5f}).Size({180.0f, 70.0f}),
+                                Text("txtAmountMax").Font(kSmallFont).Anchor({0.64f, 0.5f}).Size({180.0f, 70.0f}),
+                                Text("txtTimer").Font(kSmallFont).Anchor({0.87f, 0.5f}).Size({240.0f, 70.0f}),
+                            })
+                       .Anchor({0.5f, 0.25f})
+                       .Size({1000.0f, 110.0f})
+                       .Controller<UiGoldBoost>({{"txtAmount", &UiGoldBoost::txtAmount},
+                                                 {"txtAmountMax", &UiGoldBoost::txtAmountMax},
+                                                 {"txtTimer", &UiGoldBoost::txtTimer}}),
+                   LocButton("btnOption", "txtOption", "lobby_btn_option", {0.14f, 0.09f}, {230.0f, 120.0f},
+                             kSmallFont),
+                   LocButton("btnGradeChallenge", "txtGradeChallenge", "lobby_btn_grade_challenge", {0.38f, 0.09f},
+                             {230.0f, 120.0f}, kSmallFont)
+                       .Child(Dot("redDotGradeChallenge", {0.95f, 0.9f})),
+                   LocButton("btnMission", "txtMission", "lobby_btn_mission", {0.62f, 0.09f}, {230.0f, 120.0f},
+                             kSmallFont)
+                       .Child(Dot("redDotMission", {0.95f, 0.9f})),
+                   LocButton("btnMail", "txtMail", "lobby_btn_mail", {0.86f, 0.09f}, {230.0f, 120.0f}, kSmallFont)
+                       .Child(Dot("redDotMail", {0.95f, 0.9f})),
+                   // The dungeon and ad-free buttons sit between the boost and the bottom row, clear
+                   // of the chapter header's pending stage.
+                   Dot("redDotDungeon", {0.21f, 0.19f}),
+                   LocButton("btnDungeon", "txtDungeon", "feature_dungeon_name", {0.11f, 0.17f}, {230.0f, 100.0f},
+                             kSmallFont)
+                       .Controller<UiFeatureControl>(
+                           {}, [](UiFeatureControl& control) { control.type = EFeature::DUNGEON; }),
+                   // The ad-free offer: its feature opens the remove-ads popup.
+                   LocButton("btnRemoveAds", "txtRemoveAds", "feature_home_product_ad_name", {0.89f, 0.17f},
+                             {230.0f, 100.0f}, kSmallFont)
+                       .Controller<UiFeatureControl>(
+                           {}, [](UiFeatureControl& control) { control.type = EFeature::HOME_PRODUCT_AD; }),
+               })
         .Controller<UiTabHome>({{"viewRoot/uiChapter", &UiTabHome::uiChapter},
                                 {"viewRoot/btnGradeChallenge", &UiTabHome::BtnGradeChallenge},
                                 {"viewRoot/btnGrade", &UiTabHome::BtnGrade},

@@ -17,6 +17,7 @@
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/ui_chapter.h"
 #include "game/screens/lobby/ui_gold_boost.h"
+#include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localizer.h"
 #include "game/services/scenes/scene_controller.h"
 #include "game/tables/rows/row_grade.h"
@@ -30,21 +31,6 @@
 namespace korvane {
 
 // --- UiGuideMission ----------------------------------------------------------------------------------
-
-namespace {
-
-// A reward as the reward cell shows it.
-class RewardShown final : public IRewardInfo {
-public:
-    explicit RewardShown(const RewardContainer& reward) : m_reward(reward) {}
-    std::string Key() const override { return m_reward.Key(); }
-    std::int64_t Value() const override { return m_reward.Value; }
-
-private:
-    const RewardContainer& m_reward;
-};
-
-} // namespace
 
 void UiGuideMission::Awake()
 {
@@ -74,12 +60,12 @@ void UiGuideMission::UpdateMission(KorvaneMission* mission)
 
 void UiGuideMission::RefreshUi()
 {
-    UiRewardCell* cell = uiRewardCell.Get();
+    reward_views::UiRewardCell* cell = uiRewardCell.Get();
     const bool hasReward = _mission && !_mission->Rewards.empty() && _mission->Rewards.front();
     if (cell) {
         cell->GetGameObject()->SetActive(hasReward);
         if (hasReward)
-            cell->RefreshUi(RewardShown(*_mission->Rewards.front()));
+            cell->RefreshUi(*_mission->Rewards.front());
     }
     if (_mission && !hasReward && !_loggedNoReward) {
         // A guide mission without a reward shows no reward cell rather than reading a missing one.

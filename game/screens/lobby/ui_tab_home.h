@@ -15,6 +15,7 @@
 #include "game/ui/ui_tab_view.h"
 
 #include "game/player/korvane_player.h"
+#include "game/screens/widgets/ui_reward_views.h"
 #include "game/ui/ui_button.h"
 #include "game/ui/ui_text.h"
 
@@ -33,11 +34,10 @@ class Localizer;
 class RedDotBehaviour;
 class UiChapter;
 class UiGoldBoost;
-class UiRewardCell;
 
 class UiGuideMission : public UiComponent, public IRedDotDelegator {
 public:
-    engine::Ref<UiRewardCell> uiRewardCell;
+    engine::Ref<reward_views::UiRewardCell> uiRewardCell;
     engine::Ref<Localizer> localMissionDesc;
     engine::Ref<RedDotBehaviour> redDot;
 

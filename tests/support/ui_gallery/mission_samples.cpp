@@ -130,6 +130,13 @@ void MailboxSample(engine::GameObject* root)
         popup->RefreshUi();
 }
 
+// A reward cell of the missions' and mails' own templates, showing gold.
+void RewardCellSample(engine::GameObject* root)
+{
+    if (auto* cell = root->GetComponent<reward_views::UiRewardCell>())
+        cell->RefreshUi(*RewardContainer::Create(EItemType::CURRENCY, "gold", 150, false));
+}
+
 } // namespace
 
 std::vector<TemplateSample> MissionSamples()
@@ -143,6 +150,9 @@ std::vector<TemplateSample> MissionSamples()
         {lobby_address::kMailPopup, MailboxSample},
         {mail_address::kMailCell, MailCellSample},
         {mail_address::kMailContent, MailContentSample},
+        {mission_address::kMissionRewardCell, RewardCellSample},
+        {level_reward_address::kRewardCell, RewardCellSample},
+        {mail_address::kMailRewardCell, RewardCellSample},
     };
 }
 

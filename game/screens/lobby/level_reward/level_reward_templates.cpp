@@ -56,12 +56,13 @@ ui::Node RowTemplate()
                                      .Anchor({0.1f, 0.5f})
                                      .Size({150.0f, 90.0f})
                                      .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                                 ui::GridLayout("Rewards", {150.0f, 150.0f})
+                                 ui::ScrollList("Scroller", engine::EListDirection::HORIZONTAL)
                                      .Anchor({0.58f, 0.5f})
                                      .Size({760.0f, 170.0f})
-                                     .Spacing(10.0f)
-                                     .ChildAlignment(engine::EChildAlignment::MIDDLE_LEFT)
-                                     .With<reward_views::UiRewardSimpleGroup>()})
+                                     .After([](ui::BuildContext&, engine::GameObject& object) {
+                                         if (auto* list = object.GetComponent<engine::ListView>())
+                                             list->SetSpacing(10.0f);
+                                     })})
                            .Stretch()
                            .With<engine::CanvasGroup>(),
                        ui::Image("ImgHighLight").Stretch().Color(kHighlightColor).Raycast(false).With<UiLiesOver>(),
@@ -72,8 +73,9 @@ ui::Node RowTemplate()
         .Controller<T>({{"PanelMain", &T::PanelMain},
                         {"ImgHighLight", &T::ImgHighLight},
                         {"PanelMain/TxtLevel", &T::TxtLevel},
-                        {"PanelMain/Rewards", &T::Rewards},
-                        {"RedDot", &T::RedDot}})
+                        {"PanelMain/Scroller", &T::Scroller},
+                        {"RedDot", &T::RedDot},
+                        ui::CellTemplate(std::string(level_reward_address::kRewardCell), &T::CellRefer)})
         .OnClick(".", &T::OnPointerClick);
 }
 
@@ -104,6 +106,8 @@ void RegisterLevelRewardTemplates(engine::AssetStore& store)
 {
     ui::RegisterTemplate(store, std::string(lobby_address::kLevelRewardPopup), PopupTemplate);
     ui::RegisterTemplate(store, std::string(level_reward_address::kCell), RowTemplate);
+    ui::RegisterTemplate(store, std::string(level_reward_address::kRewardCell),
+                         [] { return RewardListCellNode("ui_level_reward_item_cell"); });
 }
 
 } // namespace korvane

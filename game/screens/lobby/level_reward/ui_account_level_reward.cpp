@@ -58,6 +58,10 @@ void UiAccountLevelRewardCellView::RefreshUi(AccountLevelReward* reward)
     _reward = reward;
     if (RedDotBehaviour* dot = RedDot.Get())
         dot->Initialize(reward);
+    if (engine::ListView* list = Scroller.Get()) {
+        list->SetDataSource(this);
+        ReloadRewardList(*list);
+    }
     if (!reward)
         return;
     GetGameObject()->SetName("levelReward_" + std::to_string(reward->RequireLevel));
@@ -67,8 +71,21 @@ void UiAccountLevelRewardCellView::RefreshUi(AccountLevelReward* reward)
         panel->SetAlpha(reward->IsRewarded ? kClaimedAlpha : 1.0f);
     if (engine::Image* highlight = ImgHighLight.Get())
         highlight->GetGameObject()->SetActive(reward->PendingLevel);
-    if (reward_views::UiRewardSimpleGroup* rewards = Rewards.Get())
-        rewards->RefreshUi(reward->Contents);
+}
+
+int UiAccountLevelRewardCellView::GetNumberOfCells(engine::ListView&)
+{
+    return RewardListCount(_reward ? &_reward->Contents : nullptr);
+}
+
+float UiAccountLevelRewardCellView::GetCellViewSize(engine::ListView& list, int)
+{
+    return RewardListCellSize(CellRefer, list.Direction());
+}
+
+engine::ListCellView* UiAccountLevelRewardCellView::GetCellView(engine::ListView& list, int dataIndex, int)
+{
+    return RewardListCellView(list, CellRefer, _reward ? &_reward->Contents : nullptr, dataIndex);
 }
 
 float UiAccountLevelRewardCellView::GetSize() const

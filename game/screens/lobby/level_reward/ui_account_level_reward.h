@@ -16,6 +16,7 @@
 #include "engine/ui/list_view/list_view.h"
 #include "game/progression/account_rewards/account_level_reward.h"
 #include "game/progression/account_rewards/account_level_reward_system.h"
+#include "game/screens/lobby/level_reward/ui_reward_list_cell.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/ui/ui_button.h"
 #include "game/ui/ui_cell_view.h"
@@ -27,6 +28,7 @@ namespace korvane {
 
 namespace level_reward_address {
 inline constexpr std::string_view kCell = "UiPrefab/ui_level_reward_cell.prefab";
+inline constexpr std::string_view kRewardCell = "UiPrefab/ui_level_reward_item_cell.prefab";
 } // namespace level_reward_address
 
 // The row the list jumps to at a level: the row before the first one of that level (the last
@@ -35,12 +37,13 @@ int LevelRewardJumpIndex(const std::vector<std::unique_ptr<AccountLevelReward>>&
 // Claims every claimable reward in list order and answers what they gave.
 RewardList ReceiveAllLevelRewards(const std::vector<std::unique_ptr<AccountLevelReward>>& rewards);
 
-class UiAccountLevelRewardCellView final : public UiCellView {
+class UiAccountLevelRewardCellView final : public UiCellView, public engine::IListViewDataSource {
 public:
+    engine::Ref<engine::ListView> Scroller; // the row's rewards, one cell each
     engine::Ref<engine::CanvasGroup> PanelMain;
     engine::Ref<engine::Image> ImgHighLight;
     engine::Ref<UiText> TxtLevel;
-    engine::Ref<reward_views::UiRewardSimpleGroup> Rewards;
+    UiRewardListCell* CellRefer = nullptr;
     engine::Ref<RedDotBehaviour> RedDot; // optional
 
     void RefreshUi(AccountLevelReward* reward);
@@ -51,6 +54,10 @@ public:
 
     void OnAwakeInit() override {}
     void Dispose() override {}
+
+    int GetNumberOfCells(engine::ListView& list) override;
+    float GetCellViewSize(engine::ListView& list, int dataIndex) override;
+    engine::ListCellView* GetCellView(engine::ListView& list, int dataIndex, int cellIndex) override;
 
 private:
     AccountLevelReward* _reward = nullptr;

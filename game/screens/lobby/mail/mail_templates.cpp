@@ -44,14 +44,16 @@ ui::Node LocButton(std::string name, std::string key, engine::Vector2 anchor, en
         .Size(size);
 }
 
+// A horizontal recycling list of reward cells.
 ui::Node RewardRow(std::string name, engine::Vector2 anchor, engine::Vector2 size)
 {
-    return ui::GridLayout(std::move(name), {150.0f, 150.0f})
+    return ui::ScrollList(std::move(name), engine::EListDirection::HORIZONTAL)
         .Anchor(anchor)
         .Size(size)
-        .Spacing(10.0f)
-        .ChildAlignment(engine::EChildAlignment::MIDDLE_LEFT)
-        .With<reward_views::UiRewardSimpleGroup>();
+        .After([](ui::BuildContext&, engine::GameObject& object) {
+            if (auto* list = object.GetComponent<engine::ListView>())
+                list->SetSpacing(10.0f);
+        });
 }
 
 ui::Node MailCellTemplate()
@@ -63,7 +65,10 @@ ui::Node MailCellTemplate()
                        LocText("txtPeriod", "mail_period", 24.0f).Anchor({0.78f, 0.85f}).Size({360.0f, 40.0f}),
                        RewardRow("Rewards", {0.5f, 0.37f}, {840.0f, 150.0f})})
         .Size({900.0f, 220.0f})
-        .Controller<T>({{"txtTitle", &T::localTitle}, {"txtPeriod", &T::localPeriod}, {"Rewards", &T::rewards}})
+        .Controller<T>({{"txtTitle", &T::localTitle},
+                        {"txtPeriod", &T::localPeriod},
+                        {"Rewards", &T::scroller},
+                        ui::CellTemplate(std::string(mail_address::kMailRewardCell), &T::_cellPrefab)})
         .OnClick(".", &T::OnClickSelf);
 }
 
@@ -133,8 +138,9 @@ ui::Node MailContentTemplate()
         .Controller<T>({{"RtLayoutGroup/txtTitle", &T::localTitle},
                         {"RtLayoutGroup/txtContent", &T::localContent},
                         {"RtLayoutGroup/goPanelReward", &T::goPanelReward},
-                        {"RtLayoutGroup/goPanelReward/Rewards", &T::rewards},
-                        {"RtLayoutGroup", &T::RtLayoutGroup}})
+                        {"RtLayoutGroup/goPanelReward/Rewards", &T::rewardScroller},
+                        {"RtLayoutGroup", &T::RtLayoutGroup},
+                        ui::CellTemplate(std::string(mail_address::kMailRewardCell), &T::_cellPrefab)})
         .OnClick("btnReceive", &T::OnClickReceive);
 }
 
@@ -145,6 +151,8 @@ void RegisterMailTemplates(engine::AssetStore& store)
     ui::RegisterTemplate(store, std::string(lobby_address::kMailPopup), MailPopupTemplate);
     ui::RegisterTemplate(store, std::string(mail_address::kMailCell), MailCellTemplate);
     ui::RegisterTemplate(store, std::string(mail_address::kMailContent), MailContentTemplate);
+    ui::RegisterTemplate(store, std::string(mail_address::kMailRewardCell),
+                         [] { return RewardListCellNode("ui_mail_reward_cell"); });
 }
 
 } // namespace korvane

@@ -29,6 +29,10 @@ std::string MailPeriodText(const engine::DateTime& expiry) { return expiry.ToStr
 void UiMailCell::RefreshUi(const std::shared_ptr<mailbox::Mail>& mail)
 {
     _mail = mail;
+    if (engine::ListView* list = scroller.Get()) {
+        list->SetDataSource(this);
+        ReloadRewardList(*list);
+    }
     if (!mail)
         return;
     GetGameObject()->SetName("mail_" + mail->mail_id);
@@ -36,8 +40,18 @@ void UiMailCell::RefreshUi(const std::shared_ptr<mailbox::Mail>& mail)
         title->SetKey(mail->mail_title);
     if (Localizer* period = localPeriod.Get())
         period->SetArgs({engine::FormatArg(MailPeriodText(mail->ExpiredDate))});
-    if (reward_views::UiRewardSimpleGroup* group = rewards.Get())
-        group->RefreshUi(mail->Rewards);
+}
+
+int UiMailCell::GetNumberOfCells(engine::ListView&) { return RewardListCount(_mail ? &_mail->Rewards : nullptr); }
+
+float UiMailCell::GetCellViewSize(engine::ListView& list, int)
+{
+    return RewardListCellSize(_cellPrefab, list.Direction());
+}
+
+engine::ListCellView* UiMailCell::GetCellView(engine::ListView& list, int dataIndex, int)
+{
+    return RewardListCellView(list, _cellPrefab, _mail ? &_mail->Rewards : nullptr, dataIndex);
 }
 
 void UiMailCell::OnClickSelf()
@@ -115,6 +129,27 @@ engine::ListCellView* UiMailPopup::GetCellView(engine::ListView& list, int dataI
 
 // ---- UiMailContentPopup ----
 
+void UiMailContentPopup::OnAwakeInit()
+{
+    if (engine::ListView* list = rewardScroller.Get())
+        list->SetDataSource(this);
+}
+
+int UiMailContentPopup::GetNumberOfCells(engine::ListView&)
+{
+    return RewardListCount(m_data ? &m_data->Rewards : nullptr);
+}
+
+float UiMailContentPopup::GetCellViewSize(engine::ListView& list, int)
+{
+    return RewardListCellSize(_cellPrefab, list.Direction());
+}
+
+engine::ListCellView* UiMailContentPopup::GetCellView(engine::ListView& list, int dataIndex, int)
+{
+    return RewardListCellView(list, _cellPrefab, m_data ? &m_data->Rewards : nullptr, dataIndex);
+}
+
 void UiMailContentPopup::ReloadData()
 {
     if (!m_data)
@@ -125,8 +160,10 @@ void UiMailContentPopup::ReloadData()
         content->SetKey(m_data->mail_body);
     if (engine::GameObject* panel = goPanelReward.Get())
         panel->SetActive(!m_data->Rewards.empty());
-    if (reward_views::UiRewardSimpleGroup* group = rewards.Get())
-        group->RefreshUi(m_data->Rewards);
+    if (engine::ListView* list = rewardScroller.Get()) {
+        list->SetDataSource(this);
+        ReloadRewardList(*list);
+    }
     // Placed now, so the first frame shows the body at its height and the rewards under it.
     if (engine::RectTransform* layout = RtLayoutGroup.Get())
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(layout);

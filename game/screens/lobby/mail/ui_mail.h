@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/progression/mail/mail.h"
 #include "game/progression/mail/mail_system.h"
+#include "game/screens/lobby/level_reward/ui_reward_list_cell.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/ui_cell_view.h"
@@ -25,17 +26,20 @@ namespace korvane {
 namespace mail_address {
 inline constexpr std::string_view kMailCell = "UiPrefab/Popup/ui_mail_cell.prefab";
 inline constexpr std::string_view kMailContent = "UiPrefab/Popup/popup_mail_content.prefab";
+// The simple reward cell as a cell of the mails' reward lists.
+inline constexpr std::string_view kMailRewardCell = "UiPrefab/Popup/ui_mail_reward_cell.prefab";
 } // namespace mail_address
 
 // The expiry as the period text shows it: "yyyy/MM/dd hh:mm", on the twelve-hour clock.
 std::string MailPeriodText(const engine::DateTime& expiry);
 
-class UiMailCell final : public UiCellView {
+class UiMailCell final : public UiCellView, public engine::IListViewDataSource {
 public:
     engine::Ref<Localizer> localTitle;
     engine::Ref<Localizer> localPeriod;
-    engine::Ref<reward_views::UiRewardSimpleGroup> rewards;
+    engine::Ref<engine::ListView> scroller; // the mail's rewards, left to right
     float CellSize = 220.0f;
+    UiRewardListCell* _cellPrefab = nullptr;
 
     void RefreshUi(const std::shared_ptr<mailbox::Mail>& mail);
     void OnClickSelf();
@@ -43,6 +47,10 @@ public:
 
     void OnAwakeInit() override {}
     void Dispose() override {}
+
+    int GetNumberOfCells(engine::ListView& list) override;
+    float GetCellViewSize(engine::ListView& list, int dataIndex) override;
+    engine::ListCellView* GetCellView(engine::ListView& list, int dataIndex, int cellIndex) override;
 
 private:
     std::shared_ptr<mailbox::Mail> _mail;
@@ -76,15 +84,16 @@ private:
     engine::ScopedConnection _updated;
 };
 
-class UiMailContentPopup final : public UiPopupDatabased<mailbox::Mail> {
+class UiMailContentPopup final : public UiPopupDatabased<mailbox::Mail>, public engine::IListViewDataSource {
 public:
     engine::Ref<Localizer> localTitle;
     engine::Ref<Localizer> localContent;
     engine::Ref<engine::GameObject> goPanelReward;
-    engine::Ref<reward_views::UiRewardSimpleGroup> rewards;
+    engine::Ref<engine::ListView> rewardScroller;
     engine::Ref<engine::RectTransform> RtLayoutGroup;
+    UiRewardListCell* _cellPrefab = nullptr;
 
-    void OnAwakeInit() override {}
+    void OnAwakeInit() override;
     EPopupLayer Layer() const override { return EPopupLayer::FLOATING; }
     void ReloadData() override;
     void RefreshUi() override {}
@@ -93,6 +102,10 @@ public:
 
     void OnClickReceive();
     bool Receiving() const { return _receiving.IsRunning(); }
+
+    int GetNumberOfCells(engine::ListView& list) override;
+    float GetCellViewSize(engine::ListView& list, int dataIndex) override;
+    engine::ListCellView* GetCellView(engine::ListView& list, int dataIndex, int cellIndex) override;
 
 private:
     engine::Routine Receive(std::shared_ptr<mailbox::Mail> mail);

@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -22,6 +23,7 @@
 #include "game/ui/kit/ui_tab.h"
 #include "game/ui/ui_cell_view.h"
 #include "game/ui/ui_lies_over.h"
+#include "game/ui/ui_scroll_rect.h"
 #include "game/ui/ui_tab_view_scroller.h"
 
 namespace korvane {
@@ -69,18 +71,38 @@ template <class T, class F, class B> ui::Reference<T> R(std::string path, F B::*
     return ui::Reference<T>(std::move(path), static_cast<F T::*>(field));
 }
 
+// The row's rewards: a horizontal scroll view whose content, one row of cells, grows to its cells
+// from the left.
+ui::Node RewardScroll(std::string name)
+{
+    ui::Node content = ui::GridLayout("Content", {150.0f, 150.0f})
+                           .Stretch()
+                           .Spacing(10.0f)
+                           .ChildAlignment(engine::EChildAlignment::MIDDLE_LEFT);
+    return ui::ScrollView<UiScrollRect>(std::move(name), std::move(content), false)
+        .After([](ui::BuildContext&, engine::GameObject& object) {
+            engine::Transform* found = object.GetTransform()->Find("Viewport/Content");
+            engine::RectTransform* rect = found ? engine::RectTransform::Of(found->GetGameObject()) : nullptr;
+            auto* grid = found ? found->GetGameObject()->GetComponent<engine::GridLayoutGroup>() : nullptr;
+            if (!rect || !grid)
+                return;
+            grid->SetConstraint(engine::EGridConstraint::FIXED_ROW_COUNT);
+            grid->SetConstraintCount(1);
+            rect->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+            rect->SetPivot({0.0f, 0.5f});
+            rect->SetAnchoredPosition({0.0f, 0.0f});
+            found->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
+                engine::EFitMode::PREFERRED_SIZE);
+        });
+}
+
 template <class TCell> ui::Node MissionRow(std::string name, bool score)
 {
     std::vector<ui::Node> parts{
         ui::Image("imgCell").Stretch().Color(kRowColor).Raycast(false),
         LocText("txtMissionName", "", kSmallFont).Anchor({0.23f, 0.72f}).Size({440.0f, 90.0f}),
         ui::MaskedBar("sliderCount", {400.0f, 40.0f}, kTrackColor, kFillColor).Anchor({0.22f, 0.32f}),
-        ui::GridLayout("ScrollRewards", {150.0f, 150.0f})
-            .Anchor({0.6f, 0.5f})
-            .Size({320.0f, 160.0f})
-            .Spacing(10.0f)
-            .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER)
-            .With<reward_views::UiRewardSimpleGroup>(),
+        RewardScroll("ScrollRewards").Anchor({0.6f, 0.5f}).Size({320.0f, 160.0f}),
         LocButton("btnReceiveReward", "mission_btn_receive", {0.88f, 0.5f}, {200.0f, 110.0f}),
         ui::Image("imgBtnDisable", {}).Anchor({0.88f, 0.5f}).Size({200.0f, 110.0f}).Raycast(false).With<UiLiesOver>(),
         ui::Text("txtBtnDisable")
@@ -125,7 +147,7 @@ ui::Node ScoreCell(int index)
                        ui::Text("txtScore").Font(24.0f).Anchor({0.5f, -0.2f}).Size({130.0f, 34.0f}),
                        ui::Image("goRewarded").Stretch().Color({0.0f, 0.0f, 0.0f, 0.6f}).With<UiLiesOver>(),
                        Dot("redDot", {0.9f, 0.9f})})
-        .Anchor({0.2f + 0.2f * static_cast<float>(index), 0.4f})
+        .Anchor({0.2f + 0.2f * static_cast<float>(index), 0.26f})
         .Size({140.0f, 130.0f})
         .Controller<T>({{"imgIcon", &T::imgIcon},
                         {"txtValue", &T::txtValue},
@@ -270,6 +292,8 @@ void RegisterMissionTemplates(engine::AssetStore& store)
                          [] { return MissionRow<UiMissionCell>("ui_mission_cell", true); });
     ui::RegisterTemplate(store, std::string(mission_address::kAchieveCell),
                          [] { return MissionRow<UiAchieveCell>("ui_achieve_cell", false); });
+    ui::RegisterTemplate(store, std::string(mission_address::kMissionRewardCell),
+                         [] { return reward_views::RewardCellNode("ui_mission_reward_cell", false); });
 }
 
 } // namespace korvane

@@ -28,6 +28,9 @@ namespace korvane {
 
 namespace {
 
+// The gap between two reward cells of a row, as the row's template lays them out.
+constexpr float kRewardSpacing = 10.0f;
+
 constexpr float kReceivedAlpha = 0.4f;
 
 bool Receivable(const KorvaneMission* mission)
@@ -102,6 +105,7 @@ void UiMissionCell::RefreshUi(MissionCellData& data)
 void UiMissionCell::RefreshUi(KorvaneMission* mission)
 {
     _data = nullptr;
+    ReleaseRewards();
     if (mission != _mission) {
         _updated.Disconnect();
         _mission = mission;
@@ -126,8 +130,30 @@ void UiMissionCell::RefreshUi(KorvaneMission* mission)
             name->SetKeyWithArgs(row.NameKey,
                                  {engine::FormatArg(row.ConditionKey), engine::FormatArg(row.ConditionValue)});
     }
-    if (reward_views::UiRewardSimpleGroup* rewards = ScrollRewards.Get())
-        rewards->RefreshUi(_mission->Rewards);
+    engine::ScrollRect* scroll = ScrollRewards.Get();
+    engine::RectTransform* content = scroll ? scroll->Content() : nullptr;
+    ResourceController* pools = ResourceController::HasInstance() ? ResourceController::instance() : nullptr;
+    if (content && pools)
+        for (const auto& reward : _mission->Rewards) {
+            if (!reward)
+                continue;
+            auto* cell = pools->Get<reward_views::UiRewardCell>(mission_address::kMissionRewardCell,
+                                                                content->GetTransform(), false);
+            if (!cell)
+                continue;
+            cell->GetTransform()->SetParent(content->GetTransform(), false);
+            cell->RefreshUi(*reward);
+            _uiRewardList.emplace_back(cell);
+        }
+    // The rewards scroll only when they overflow the row; else a drag over them moves the list.
+    if (scroll) {
+        float length = 0.0f;
+        for (const auto& cell : _uiRewardList)
+            if (const reward_views::UiRewardCell* live = cell.Get())
+                length += live->GetSize(1) + (length > 0.0f ? kRewardSpacing : 0.0f);
+        const engine::RectTransform* view = scroll->Viewport();
+        scroll->SetEnabled(view && length > view->Size().x + 0.5f);
+    }
     if (engine::GameObject* score = goScore.Get())
         score->SetActive(row.MissionScore > 0);
     if (UiText* score = txtScore.Get(); score && row.MissionScore > 0)
@@ -179,6 +205,27 @@ void UiMissionCell::OnClickReceiveReward()
         return;
     RefreshDynamic();
     ShowMissionRewards(rewards);
+}
+
+void UiMissionCell::ReleaseRewards()
+{
+    std::vector<engine::Ref<reward_views::UiRewardCell>> cells;
+    cells.swap(_uiRewardList);
+    ResourceController* pools = ResourceController::HasInstance() ? ResourceController::instance() : nullptr;
+    for (const engine::Ref<reward_views::UiRewardCell>& cell : cells)
+        if (reward_views::UiRewardCell* live = cell.Get()) {
+            if (pools)
+                pools->Release(live);
+            else
+                live->GetGameObject()->SetActive(false);
+        }
+}
+
+void UiMissionCell::OnDestroy()
+{
+    // The held cells go down with the row.
+    _uiRewardList.clear();
+    UiCellView::OnDestroy();
 }
 
 void UiMissionCell::Dispose()

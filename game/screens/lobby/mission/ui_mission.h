@@ -24,6 +24,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/list_view/list_view.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/core/interfaces/i_red_dot_delegator.h"
 #include "game/progression/missions/korvane_mission.h"
 #include "game/progression/missions/mission_system.h"
@@ -47,6 +48,7 @@ class UiTabViewScroller;
 namespace mission_address {
 inline constexpr std::string_view kMissionCell = "UiPrefab/Contents/Mission/ui_mission_cell.prefab";
 inline constexpr std::string_view kAchieveCell = "UiPrefab/Contents/Mission/ui_achieve_cell.prefab";
+inline constexpr std::string_view kMissionRewardCell = "UiPrefab/Contents/Mission/ui_mission_reward_cell.prefab";
 } // namespace mission_address
 
 enum class EMissionTab { DAILY = 0, ACHIEVE = 1 };
@@ -79,7 +81,7 @@ public:
     engine::Ref<UiText> txtBtnDisable;
     engine::Ref<engine::CanvasGroup> MainPanelCG;
     engine::Ref<UiSliderMasked> sliderCount;
-    engine::Ref<reward_views::UiRewardSimpleGroup> ScrollRewards;
+    engine::Ref<engine::ScrollRect> ScrollRewards; // its content holds the row's reward cells
     engine::Ref<UiButton> btnReceiveReward;
     engine::Ref<RedDotBehaviour> redDot;     // optional
     engine::Ref<engine::GameObject> goScore; // mission rows only
@@ -94,6 +96,7 @@ public:
     void RefreshDynamic();
     void OnClickReceiveReward();
     KorvaneMission* Mission() const { return _mission; }
+    const std::vector<engine::Ref<reward_views::UiRewardCell>>& RewardCells() const { return _uiRewardList; }
 
     void OnAwakeInit() override {}
     void Dispose() override;
@@ -102,9 +105,14 @@ public:
 
 protected:
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
+    // Hands the held reward cells back to their pool.
+    void ReleaseRewards();
+
     KorvaneMission* _mission = nullptr;
+    std::vector<engine::Ref<reward_views::UiRewardCell>> _uiRewardList;
     MissionCellData* _data = nullptr;
     bool _redrawWhenShown = false; // refreshed while hidden, before its bars woke up
     engine::ScopedConnection _updated;

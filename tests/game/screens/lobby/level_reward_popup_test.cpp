@@ -64,6 +64,27 @@ TEST_F(LevelRewardPopupTest, TheListJumpsToTheRowBeforeTheLevelsRow)
         EXPECT_EQ(LevelRewardJumpIndex(*c.list, c.level), c.expected) << "level " << c.level;
 }
 
+// Each row lists its level's rewards in its own horizontal list, one reward cell per container, and
+// a recycled row shows the rewards of the level it is given.
+TEST_F(LevelRewardPopupTest, EachRowListsItsLevelsRewardsOneCellEach)
+{
+    UiAccountLevelRewardPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_GE(Rewards().Rewards().size(), 2u);
+    UiAccountLevelRewardCellView* row = RowOf(*popup, Rewards().Rewards().front()->RequireLevel);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Scroller->Direction(), engine::EListDirection::HORIZONTAL);
+    for (const auto& reward : {Rewards().Rewards()[1].get(), Rewards().Rewards()[0].get()}) {
+        row->RefreshUi(reward);
+        ASSERT_EQ(row->Scroller->NumberOfCells(), static_cast<int>(reward->Contents.size()));
+        for (std::size_t i = 0; i < reward->Contents.size(); ++i) {
+            auto* view = dynamic_cast<UiRewardListCell*>(row->Scroller->GetCellViewAtDataIndex(static_cast<int>(i)));
+            ASSERT_NE(view, nullptr) << "level " << reward->RequireLevel << " reward " << i;
+            EXPECT_EQ(view->Cell()->TxtValue->Text(), "x" + std::to_string(reward->Contents[i]->Value));
+        }
+    }
+}
+
 TEST_F(LevelRewardPopupTest, RowsAreClaimedOneByOneAndTheRestAtOnce)
 {
     ReachLevel(5);

@@ -6,6 +6,7 @@
 #include "engine/routine/routine.h"
 #include "engine/routine/waits.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/mail/mail_system.h"
@@ -210,6 +211,45 @@ TEST_F(MailPopupTest, AMailWithoutRewardsHidesTheRewardPanel)
     auto* content = Find<UiMailContentPopup>("popup_mail_content");
     ASSERT_NE(content, nullptr);
     EXPECT_FALSE(content->goPanelReward->ActiveSelf());
+}
+
+// Each mail row lists its rewards in its own horizontal list, as does a mail's contents popup; a
+// mail without rewards shows an empty reward row. A row's list takes drags (away from the mailbox)
+// only while its rewards overflow it.
+TEST_F(MailPopupTest, MailRowsAndContentsListTheirRewardsOneCellEach)
+{
+    std::vector<MailItemEnclosed> many;
+    for (int i = 1; i <= 8; ++i)
+        many.push_back({"gold", "CURRENCY", std::to_string(i)});
+    MailSystem::instance()->MailUpdateCallback(
+        {MailOf("m1", {{"gold", "CURRENCY", "100"}, {"dia", "CURRENCY", "20"}}), MailOf("m2", {}), MailOf("m3", many)});
+    ASSERT_NE(Open(), nullptr);
+    const auto values = [](engine::ListView& list) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < list.NumberOfCells(); ++i) {
+            auto* view = dynamic_cast<UiRewardListCell*>(list.GetCellViewAtDataIndex(i));
+            shown.push_back(view && view->Cell() ? view->Cell()->TxtValue->Text() : "none");
+        }
+        return shown;
+    };
+    auto* gift = Find<UiMailCell>("mail_m1");
+    auto* note = Find<UiMailCell>("mail_m2");
+    ASSERT_NE(gift, nullptr);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(gift->scroller->Direction(), engine::EListDirection::HORIZONTAL);
+    EXPECT_EQ(values(*gift->scroller), (std::vector<std::string>{"x100", "x20"}));
+    EXPECT_TRUE(values(*note->scroller).empty());
+    EXPECT_FALSE(gift->scroller->GetScrollRect()->Enabled()) << "two rewards fit their row";
+    EXPECT_FALSE(note->scroller->GetScrollRect()->Enabled());
+    auto* crowded = Find<UiMailCell>("mail_m3");
+    ASSERT_NE(crowded, nullptr);
+    EXPECT_TRUE(crowded->scroller->GetScrollRect()->Enabled()) << "eight rewards overflow their row";
+
+    gift->OnClickSelf();
+    Step(2);
+    auto* content = Find<UiMailContentPopup>("popup_mail_content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(values(*content->rewardScroller), (std::vector<std::string>{"x100", "x20"}));
 }
 
 // A body of many lines (a key the texts lack shows marked as missing): in the frame the contents

@@ -310,6 +310,43 @@ TEST_F(MissionPopupTest, AMissionScoreShowsOnItsRowAndNoScoreHidesIt)
     }
 }
 
+// A row's rewards are cells of the missions' own template in its scroll view, one per reward, left
+// to right; a row shown again with another mission hands its cells back to their pool first. The
+// rewards take drags only when they overflow the row.
+TEST_F(MissionPopupTest, ARowShowsOneCellPerRewardAndHandsThemBackWhenReused)
+{
+    UiMissionPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_GE(Daily().size(), 2u);
+    UiMissionCell* row = CellOf(*popup->dailyScroller, Daily()[0]);
+    ASSERT_NE(row, nullptr);
+    const auto cellsUnder = [row] {
+        std::vector<reward_views::UiRewardCell*> active;
+        for (auto* cell :
+             row->ScrollRewards->Content()->GetGameObject()->GetComponentsInChildren<reward_views::UiRewardCell>(false))
+            active.push_back(cell);
+        return active;
+    };
+    for (KorvaneMission* mission : {Daily()[0], Daily()[1], Daily()[0]}) {
+        row->RefreshUi(mission);
+        Step(1);
+        const std::vector<reward_views::UiRewardCell*> active = cellsUnder();
+        ASSERT_EQ(active.size(), mission->Rewards.size()) << mission->Row->Key;
+        ASSERT_EQ(row->RewardCells().size(), mission->Rewards.size());
+        // Two cells fit the row: a drag over them moves the list, not the rewards.
+        EXPECT_EQ(row->ScrollRewards->Enabled(), mission->Rewards.size() > 2);
+        float lastX = -1e9f;
+        for (std::size_t i = 0; i < mission->Rewards.size(); ++i) {
+            reward_views::UiRewardCell* cell = row->RewardCells()[i].Get();
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->TxtValue->Text(), "x" + std::to_string(mission->Rewards[i]->Value));
+            const float x = cell->GetTransform()->Position().x;
+            EXPECT_GT(x, lastX) << "the cells run left to right";
+            lastX = x;
+        }
+    }
+}
+
 // The daily reset while the popup is closed: at the next opening the mission received before is
 // back in its own place, unreceived.
 TEST_F(MissionPopupTest, ADailyResetWhileClosedShowsTheListInItsOrderAtTheNextOpening)
