@@ -159,11 +159,16 @@ void UiCurrencyCost::RefreshUi(const std::string& key, std::int64_t cost)
 
 void UiCurrencyCost::RefreshUi(const std::string& key, std::int64_t cost, std::int64_t stock, bool showStock)
 {
-    m_key = key;
+    // A re-shown cell of the same item keeps its live subscription (it reads disposed once the
+    // amount it follows is gone); the amount a fresh subscription would deliver at once is read here.
+    const bool keep = IsSubscribed() && key == m_key;
+    if (!keep)
+        m_key = key;
     m_cost = cost;
-    m_stock = stock;
+    m_stock = keep ? ItemAmounts::Stock(key) : stock;
     m_showStock = showStock;
-    Subscribe(ItemAmounts::ReactiveProp(key));
+    if (!keep)
+        Subscribe(ItemAmounts::ReactiveProp(key));
     RefreshIcon();
     RefreshCost(m_showStock);
 }
@@ -172,6 +177,7 @@ void UiCurrencyCost::RefreshUi(const std::string& key, const std::string& text)
 {
     ClearSubscribe();
     m_key = key;
+    m_shown.reset();
     RefreshIcon();
     if (UiText* value = TxtValue.Get())
         value->Set(text);
@@ -192,13 +198,19 @@ void UiCurrencyCost::RefreshIcon() { ShowItemIcon(ImgIcon.Get(), m_key); }
 
 void UiCurrencyCost::RefreshCost(bool showStock)
 {
-    std::string text = StringExtensions::ToCurrency(m_cost);
-    if (showStock)
-        text += "/" + StringExtensions::AsThousandUnit(m_stock);
     const bool isShort = m_stock < m_cost;
     const engine::Color colour = UseOwnColor ? GetCostColor(!isShort) : GamePalette::CurrencyColor(!isShort);
-    if (UiText* value = TxtValue.Get())
+    // The text is made again only when what it shows changed (a re-shown cell keeps its price).
+    const ShownCost shown{m_cost, showStock ? m_stock : 0, showStock, colour};
+    UiText* value = TxtValue.Get();
+    if (value && !(m_shown && *m_shown == shown && m_shownText == value)) {
+        std::string text = StringExtensions::ToCurrency(m_cost);
+        if (showStock)
+            text += "/" + StringExtensions::AsThousandUnit(m_stock);
         value->Set(StringExtensions::WrapRichTextColor(text, colour));
+        m_shown = shown;
+        m_shownText = value;
+    }
     if (UiText* desc = TxtDesc.Get(); desc && isShort)
         desc->Set(LocalizeController::ToLocalize(kNotEnoughKey));
 }

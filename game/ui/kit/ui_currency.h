@@ -108,11 +108,22 @@ private:
     void RefreshIcon();
     void RefreshCost(bool showStock);
 
+    // What the value text last showed, so that an unchanged price is not formatted again.
+    struct ShownCost {
+        std::int64_t cost = 0;
+        std::int64_t stock = 0;
+        bool showStock = false;
+        engine::Color colour;
+        bool operator==(const ShownCost&) const = default;
+    };
+
     engine::Disposable m_subscribe;
     std::string m_key;
     std::int64_t m_cost = 0;
     std::int64_t m_stock = 0;
     bool m_showStock = false;
+    std::optional<ShownCost> m_shown;
+    const UiText* m_shownText = nullptr;
 };
 
 class UiPrice : public UiComponent {
