@@ -18,15 +18,18 @@ namespace korvane {
 
 using Pellam::Extensions::StringExtensions;
 
-void ShowItemIcon(engine::Image* image, std::string_view key)
+bool ShowItemIcon(engine::Image* image, std::string_view key)
 {
     if (!image)
-        return;
+        return false;
     const Vessa::RowItem* row = Vessa::Tables::Item().Get(std::string(key));
     if (!row || row->IconAddr.empty())
-        return;
-    if (engine::AssetPtr<engine::Sprite> sprite = AssetLoader::LoadSprite(row->IconAddr))
-        image->SetSprite(row->IconAddr, *sprite);
+        return false;
+    engine::AssetPtr<engine::Sprite> sprite = AssetLoader::LoadSprite(row->IconAddr);
+    if (!sprite)
+        return false;
+    image->SetSprite(row->IconAddr, *sprite);
+    return true;
 }
 
 // --- UiCurrency -------------------------------------------------------------------------------------
@@ -194,7 +197,15 @@ void UiCurrencyCost::Subscribe(const std::optional<engine::Observable<std::int64
     }));
 }
 
-void UiCurrencyCost::RefreshIcon() { ShowItemIcon(ImgIcon.Get(), m_key); }
+void UiCurrencyCost::RefreshIcon()
+{
+    // The icon of the item already shown on this image is not looked up again.
+    engine::Image* icon = ImgIcon.Get();
+    if (icon && icon == m_iconImage && m_iconKey == m_key)
+        return;
+    m_iconImage = ShowItemIcon(icon, m_key) ? icon : nullptr;
+    m_iconKey = m_key;
+}
 
 void UiCurrencyCost::RefreshCost(bool showStock)
 {

@@ -124,6 +124,8 @@ private:
     bool m_showStock = false;
     std::optional<ShownCost> m_shown;
     const UiText* m_shownText = nullptr;
+    std::string m_iconKey; // the item whose icon m_iconImage shows
+    const engine::Image* m_iconImage = nullptr;
 };
 
 class UiPrice : public UiComponent {
@@ -135,8 +137,8 @@ public:
     void RefreshUi(const std::string& iconAddress, const std::string& price);
 };
 
-// Shows the sprite of the key's Item-row icon on the image; leaves the image as it is when the key
-// or its sprite is not found.
-void ShowItemIcon(engine::Image* image, std::string_view key);
+// Shows the sprite of the key's Item-row icon on the image and gives true; leaves the image as it
+// is and gives false when the key or its sprite is not found.
+bool ShowItemIcon(engine::Image* image, std::string_view key);
 
 } // namespace korvane
