@@ -100,7 +100,8 @@ std::filesystem::path AssetStore::FindContentRoot(int argc, const char* const* a
 void AssetStore::SetContentRoot(std::filesystem::path root)
 {
     m_root = std::move(root);
-    m_cache.clear(); // what was read belongs to the old folder
+    m_cache.clear();   // what was read belongs to the old folder
+    m_missing.clear(); // and what was missing may be there now
 }
 
 std::optional<std::filesystem::path> AssetStore::ResolvePath(std::string_view address) const
@@ -241,10 +242,34 @@ bool AssetStore::KeepRecord(std::string_view address, std::type_index type, std:
     return true;
 }
 
+// Pictures are asked for again at every showing of a screen: a missing one is looked for (and
+// reported) once per content folder.
 AssetPtr<SpriteAtlas> AssetStore::LoadAtlas(std::string_view address)
 {
     if (auto cached = FindCached<SpriteAtlas>(address))
         return cached;
+    if (KnownMissing(address))
+        return nullptr;
+    auto atlas = ReadAtlas(address);
+    if (!atlas)
+        m_missing.emplace(address);
+    return atlas;
+}
+
+AssetPtr<Sprite> AssetStore::LoadSprite(std::string_view address)
+{
+    if (auto cached = FindCached<Sprite>(address))
+        return cached;
+    if (KnownMissing(address))
+        return nullptr;
+    auto sprite = ReadSprite(address);
+    if (!sprite)
+        m_missing.emplace(address);
+    return sprite;
+}
+
+AssetPtr<SpriteAtlas> AssetStore::ReadAtlas(std::string_view address)
+{
     auto parsed = CheckAddress(address, EAssetKind::ATLAS, false, "sprite atlas");
     if (!parsed)
         return nullptr;
@@ -268,10 +293,8 @@ AssetPtr<SpriteAtlas> AssetStore::LoadAtlas(std::string_view address)
     return asset;
 }
 
-AssetPtr<Sprite> AssetStore::LoadSprite(std::string_view address)
+AssetPtr<Sprite> AssetStore::ReadSprite(std::string_view address)
 {
-    if (auto cached = FindCached<Sprite>(address))
-        return cached;
     auto parsed = AssetAddress::Parse(address);
     if (parsed && parsed->HasSubObject()) {
         if (!CheckAddress(address, EAssetKind::ATLAS, true, "sprite"))

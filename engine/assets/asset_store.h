@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -58,7 +59,12 @@ public:
     static std::filesystem::path FindContentRoot(int argc = 0, const char* const* argv = nullptr);
 
     const std::filesystem::path& ContentRoot() const { return m_root; }
+    // A new content folder (or the same one read again): what was read, and what was missing, is
+    // forgotten.
     void SetContentRoot(std::filesystem::path root);
+    // True for a sprite or sprite atlas address that failed to load since the content folder was
+    // set: later loads of it give nothing at once, without looking on disk or warning again.
+    bool KnownMissing(std::string_view address) const { return m_missing.find(address) != m_missing.end(); }
 
     // Completes asynchronous operations at the start of every frame (the INPUT phase), so a
     // routine waiting on one resumes in the frame after it was started. Main() is attached.
@@ -139,6 +145,8 @@ private:
                     const std::string& error);
     AssetPtr<SpriteAtlas> LoadAtlas(std::string_view address);
     AssetPtr<Sprite> LoadSprite(std::string_view address);
+    AssetPtr<SpriteAtlas> ReadAtlas(std::string_view address);
+    AssetPtr<Sprite> ReadSprite(std::string_view address);
     AssetPtr<AudioClip> LoadAudio(std::string_view address);
 
     // Parses and checks an address for a load expecting `kind`; logs and gives nothing on failure.
@@ -168,6 +176,7 @@ private:
 
     std::filesystem::path m_root;
     std::map<std::string, CacheEntry, std::less<>> m_cache;
+    std::set<std::string, std::less<>> m_missing; // sprite and atlas addresses that failed to load
     std::map<std::string, TemplateEntry, std::less<>> m_templates;
     Ref<GameObject> m_holder;
     std::vector<std::function<void(bool run)>> m_pending; // run == false: the store is going away

@@ -1,6 +1,7 @@
 #include "engine/input/input_action.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <stdexcept>
 
@@ -39,6 +40,33 @@ std::string Lower(std::string_view text)
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return Lower(a) == Lower(b); }
 
+// A lower-cased copy that stays on the stack for the short texts of binding paths and
+// interactions (an action reads them again at every enable); longer texts spill to the heap.
+// The copy is followed by a '\0'.
+class LowerText {
+public:
+    explicit LowerText(std::string_view text)
+    {
+        if (text.size() < m_buffer.size()) {
+            std::transform(text.begin(), text.end(), m_buffer.begin(),
+                           [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+            m_buffer[text.size()] = '\0';
+            m_view = std::string_view(m_buffer.data(), text.size());
+        } else {
+            m_spill = Lower(text);
+            m_view = m_spill;
+        }
+    }
+    LowerText(const LowerText&) = delete;
+    LowerText& operator=(const LowerText&) = delete;
+    std::string_view View() const { return m_view; }
+
+private:
+    std::array<char, 128> m_buffer{};
+    std::string m_spill;
+    std::string_view m_view;
+};
+
 struct ResolvedControl {
     EControl control = EControl::NONE;
     EKeyCode key = EKeyCode::NONE;
@@ -47,12 +75,13 @@ struct ResolvedControl {
 
 ResolvedControl Resolve(std::string_view path)
 {
-    const std::string p = Lower(path);
+    const LowerText lowered(path);
+    const std::string_view p = lowered.View();
     const std::size_t close = p.find('>');
-    if (p.empty() || p[0] != '<' || close == std::string::npos || close + 1 >= p.size() || p[close + 1] != '/')
+    if (p.empty() || p[0] != '<' || close == std::string_view::npos || close + 1 >= p.size() || p[close + 1] != '/')
         return {};
-    const std::string layout = p.substr(1, close - 1);
-    const std::string control = p.substr(close + 2);
+    const std::string_view layout = p.substr(1, close - 1);
+    const std::string_view control = p.substr(close + 2);
     if (layout == "touchscreen") {
         const InputDevice* d = &InputDevice::Touchscreen();
         if (control == "primarytouch")
@@ -228,7 +257,8 @@ struct InputAction::Interaction {
     static Interaction Parse(std::string_view text)
     {
         Interaction result;
-        const std::string t = Lower(text);
+        const LowerText lowered(text);
+        const std::string_view t = lowered.View();
         // The first interaction of a list ("Press(behavior=1),Hold").
         std::size_t end = 0;
         int depth = 0;
@@ -236,29 +266,31 @@ struct InputAction::Interaction {
             depth += t[end] == '(' ? 1 : t[end] == ')' ? -1 : 0;
             ++end;
         }
-        const std::string first = t.substr(0, end);
+        const std::string_view first = t.substr(0, end);
         const std::size_t open = first.find('(');
-        const std::string name = first.substr(0, open);
+        const std::string_view name = first.substr(0, open);
         if (name == "press")
             result.kind = EKind::PRESS;
         else if (name == "hold")
             result.kind = EKind::HOLD;
         else
             return result;
-        if (open == std::string::npos)
+        if (open == std::string_view::npos)
             return result;
         const std::size_t close = first.find(')', open);
-        std::string params = first.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+        const std::string_view params =
+            first.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
         std::size_t pos = 0;
         while (pos < params.size()) {
             std::size_t comma = params.find(',', pos);
-            if (comma == std::string::npos)
+            if (comma == std::string_view::npos)
                 comma = params.size();
-            const std::string item = params.substr(pos, comma - pos);
+            const std::string_view item = params.substr(pos, comma - pos);
             const std::size_t eq = item.find('=');
-            if (eq != std::string::npos) {
-                const std::string key = item.substr(0, eq);
-                const float value = std::strtof(item.c_str() + eq + 1, nullptr);
+            if (eq != std::string_view::npos) {
+                const std::string_view key = item.substr(0, eq);
+                // The number ends at the item's ',' or ')' or the text's '\0'.
+                const float value = std::strtof(item.data() + eq + 1, nullptr);
                 if (key == "presspoint")
                     result.pressPoint = value;
                 else if (key == "behavior")

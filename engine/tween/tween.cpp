@@ -104,8 +104,10 @@ Tween& Tween::OnUpdate(std::function<void()> callback)
 
 Tween& Tween::OnComplete(std::function<void()> callback)
 {
-    if (auto* t = Get())
+    if (auto* t = Get()) {
         t->onComplete = std::move(callback);
+        ++t->onCompleteSets;
+    }
     return *this;
 }
 

@@ -65,6 +65,7 @@ public:
     const void* target = nullptr;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
+    std::uint32_t onCompleteSets = 0; // counts the settings of onComplete
     std::function<bool()> link;
 
     // State.

@@ -158,9 +158,21 @@ void TweenManager::FireComplete(TweenBase& tween)
 {
     if (!tween.onComplete)
         return;
-    // A copy, so the callback may replace or clear the tween's callback while it runs.
-    const std::function<void()> callback = tween.onComplete;
-    callback();
+    // Run from outside the tween, so the callback may replace or clear the tween's callback while
+    // it runs; it is put back afterwards unless it was (moved, not copied: a completion allocates
+    // nothing).
+    struct PutBack {
+        TweenBase& tween;
+        std::function<void()> callback;
+        std::uint32_t sets;
+        ~PutBack()
+        {
+            if (tween.onCompleteSets == sets && !tween.onComplete)
+                tween.onComplete = std::move(callback);
+        }
+    } running{tween, std::move(tween.onComplete), tween.onCompleteSets};
+    tween.onComplete = nullptr;
+    running.callback();
 }
 
 void TweenManager::CompleteTween(TweenBase& tween)

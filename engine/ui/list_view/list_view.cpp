@@ -400,14 +400,17 @@ void ListView::RecycleCellView(ListCellView* view)
 
 void ListView::ClearActive()
 {
-    const std::vector<Ref<ListCellView>> active = m_active;
-    const std::vector<Ref<ListCellView>> temporary = m_temporary;
-    for (const Ref<ListCellView>& view : active)
+    // The views to recycle, active then temporary, in the scratch list taken out while in use (a
+    // recycle may come back here) and handed back with its capacity.
+    std::vector<Ref<ListCellView>> leaving = std::move(m_leaving);
+    leaving.assign(m_active.begin(), m_active.end());
+    leaving.insert(leaving.end(), m_temporary.begin(), m_temporary.end());
+    for (const Ref<ListCellView>& view : leaving)
         if (view)
             RecycleCellView(view.Get());
-    for (const Ref<ListCellView>& view : temporary)
-        if (view)
-            RecycleCellView(view.Get());
+    leaving.clear();
+    if (leaving.capacity() > m_leaving.capacity())
+        m_leaving = std::move(leaving);
     m_active.clear();
     m_temporary.clear();
     m_startIndex = m_endIndex = -1;

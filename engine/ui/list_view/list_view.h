@@ -172,7 +172,7 @@ private:
     std::vector<Ref<ListCellView>> m_active; // by ascending data index
     std::vector<Ref<ListCellView>> m_recycled;
     std::vector<Ref<ListCellView>> m_temporary;
-    std::vector<Ref<ListCellView>> m_leaving; // RefreshActive's scratch list
+    std::vector<Ref<ListCellView>> m_leaving; // the scratch list of RefreshActive and ClearActive
     ListCellView* m_preferred = nullptr;      // the view a refresh hands back to its own index
     int m_startIndex = -1;
     int m_endIndex = -1;

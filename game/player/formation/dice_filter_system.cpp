@@ -12,14 +12,19 @@ namespace Filter {
 
 namespace {
 
-template <class Pass> std::vector<DiceClass*> Keep(const std::vector<DiceClass*>& targets, Pass pass)
+template <class Pass> void Keep(std::vector<DiceClass*>& list, Pass pass)
 {
-    std::vector<DiceClass*> kept;
-    std::copy_if(targets.begin(), targets.end(), std::back_inserter(kept), [&](DiceClass* d) { return d && pass(*d); });
-    return kept;
+    std::erase_if(list, [&](DiceClass* d) { return !d || !pass(*d); });
 }
 
 } // namespace
+
+std::vector<DiceClass*> Filter::Filtering(const std::vector<DiceClass*>& targets) const
+{
+    std::vector<DiceClass*> kept = targets;
+    FilterInPlace(kept);
+    return kept;
+}
 
 void FilterDice::UpdateData(const std::any& data)
 {
@@ -28,12 +33,12 @@ void FilterDice::UpdateData(const std::any& data)
     TargetDice = info ? *info : mutableInfo ? *mutableInfo : nullptr;
 }
 
-std::vector<DiceClass*> FilterDice::Filtering(const std::vector<DiceClass*>& targets) const
+void FilterDice::FilterInPlace(std::vector<DiceClass*>& list) const
 {
     if (!TargetDice)
-        return targets;
+        return;
     const Vessa::RowDice* leader = TargetDice->LeaderDice().Row();
-    return Keep(targets, [&](const DiceClass& d) { return leader && d.Row() && d.Row()->Key == leader->Key; });
+    Keep(list, [&](const DiceClass& d) { return leader && d.Row() && d.Row()->Key == leader->Key; });
 }
 
 void FilterDiceType::UpdateData(const std::any& data)
@@ -42,11 +47,11 @@ void FilterDiceType::UpdateData(const std::any& data)
         TargetType = *type;
 }
 
-std::vector<DiceClass*> FilterDiceType::Filtering(const std::vector<DiceClass*>& targets) const
+void FilterDiceType::FilterInPlace(std::vector<DiceClass*>& list) const
 {
     if (TargetType == EDiceType::NONE)
-        return targets;
-    return Keep(targets, [&](const DiceClass& d) { return d.Row() && d.Row()->DiceType == TargetType; });
+        return;
+    Keep(list, [&](const DiceClass& d) { return d.Row() && d.Row()->DiceType == TargetType; });
 }
 
 void FilterSkillTag::UpdateData(const std::any& data)
@@ -55,11 +60,11 @@ void FilterSkillTag::UpdateData(const std::any& data)
         TargetTag = static_cast<std::int32_t>(*tag);
 }
 
-std::vector<DiceClass*> FilterSkillTag::Filtering(const std::vector<DiceClass*>& targets) const
+void FilterSkillTag::FilterInPlace(std::vector<DiceClass*>& list) const
 {
     if (TargetTag == static_cast<std::int32_t>(ESkillAttributeTag::NONE))
-        return targets;
-    return Keep(targets, [&](const DiceClass& d) { return (d.ActiveSkillTag() & TargetTag) == TargetTag; });
+        return;
+    Keep(list, [&](const DiceClass& d) { return (d.ActiveSkillTag() & TargetTag) == TargetTag; });
 }
 
 } // namespace Filter
@@ -115,9 +120,20 @@ void DiceFilterSystem::ResetFilter()
 
 std::vector<DiceClass*> DiceFilterSystem::Filtering(const std::vector<DiceClass*>& entry)
 {
-    if (ActiveCategory() == EFilterCategory::DICE)
-        return Get(EFilterCategory::DICE).Filtering(entry);
-    return Get(EFilterCategory::SKILL_TAG).Filtering(Get(EFilterCategory::DICE_TYPE).Filtering(entry));
+    std::vector<DiceClass*> kept;
+    Filtering(entry, kept);
+    return kept;
+}
+
+void DiceFilterSystem::Filtering(const std::vector<DiceClass*>& entry, std::vector<DiceClass*>& kept)
+{
+    kept.assign(entry.begin(), entry.end());
+    if (ActiveCategory() == EFilterCategory::DICE) {
+        Get(EFilterCategory::DICE).FilterInPlace(kept);
+        return;
+    }
+    Get(EFilterCategory::DICE_TYPE).FilterInPlace(kept);
+    Get(EFilterCategory::SKILL_TAG).FilterInPlace(kept);
 }
 
 EFilterCategory DiceFilterSystem::ActiveCategory() { return State().active; }

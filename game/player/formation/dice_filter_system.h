@@ -24,7 +24,9 @@ public:
     virtual ~Filter() = default;
     // Takes a new filter value; each filter takes only the type it understands.
     virtual void UpdateData(const std::any& data) = 0;
-    virtual std::vector<DiceClass*> Filtering(const std::vector<DiceClass*>& targets) const = 0;
+    std::vector<DiceClass*> Filtering(const std::vector<DiceClass*>& targets) const;
+    // The same, in place: drops from `list` what does not pass.
+    virtual void FilterInPlace(std::vector<DiceClass*>& list) const = 0;
     // Back to the value that lets every dice pass.
     virtual void Reset() = 0;
 };
@@ -34,7 +36,7 @@ class FilterDice : public Filter {
 public:
     const DiceInfo* TargetDice = nullptr;
     void UpdateData(const std::any& data) override;
-    std::vector<DiceClass*> Filtering(const std::vector<DiceClass*>& targets) const override;
+    void FilterInPlace(std::vector<DiceClass*>& list) const override;
     void Reset() override { TargetDice = nullptr; }
 };
 
@@ -42,7 +44,7 @@ class FilterDiceType : public Filter {
 public:
     EDiceType TargetType = EDiceType::NONE;
     void UpdateData(const std::any& data) override;
-    std::vector<DiceClass*> Filtering(const std::vector<DiceClass*>& targets) const override;
+    void FilterInPlace(std::vector<DiceClass*>& list) const override;
     void Reset() override { TargetType = EDiceType::NONE; }
 };
 
@@ -51,7 +53,7 @@ class FilterSkillTag : public Filter {
 public:
     std::int32_t TargetTag = 0;
     void UpdateData(const std::any& data) override;
-    std::vector<DiceClass*> Filtering(const std::vector<DiceClass*>& targets) const override;
+    void FilterInPlace(std::vector<DiceClass*>& list) const override;
     void Reset() override { TargetTag = static_cast<std::int32_t>(ESkillAttributeTag::NONE); }
 };
 
@@ -68,6 +70,8 @@ public:
     static void ResetFilter();
     // DICE: the kind filter alone; otherwise the type then the tag filter.
     static std::vector<DiceClass*> Filtering(const std::vector<DiceClass*>& entry);
+    // The same into `kept`, whose storage is reused.
+    static void Filtering(const std::vector<DiceClass*>& entry, std::vector<DiceClass*>& kept);
 
     static EFilterCategory ActiveCategory();
     static Filter::Filter& ActiveFilter();

@@ -127,8 +127,10 @@ void UiFormationEffectInfo::FillAnim()
     Clear();
     if (!m_effect || !m_effect->CoordsAsset)
         return;
-    m_effectCoords = m_effect->CoordsAsset->coords;
-    const GridCoordinate center = m_effect->CoordsAsset->center;
+    // A pattern is authored around its own centre on a larger sheet: it is drawn around the
+    // view's middle cell, where the dice stands on the board, and clipped to the view.
+    const GridCoordinate center{gridSize.horizontalCount / 2, gridSize.verticalCount / 2};
+    m_effectCoords = m_effect->CoordsAsset->GetRelativeCoord(gridSize, center);
     for (const CellInfo& info : m_cells) {
         UiFormationEffectExpressionCell* cell = info.Cell.Get();
         if (!cell)

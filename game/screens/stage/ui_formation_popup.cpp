@@ -423,7 +423,8 @@ void UiFormationPopup::RefreshInventory()
     UiDiceInventory* strip = uiDiceInventory.Get();
     if (!strip)
         return;
-    strip->Initialize(DiceFilterSystem::Filtering(m_stripDice));
+    DiceFilterSystem::Filtering(m_stripDice, m_stripFiltered);
+    strip->Initialize(m_stripFiltered);
     m_stripConnections.clear();
     m_stripConnections.emplace_back(strip->onSlotSelected.Add(
         engine::BindLive(this, [](UiFormationPopup& popup, UiGridSlot& slot) { popup.OnSlotSelected(slot); })));

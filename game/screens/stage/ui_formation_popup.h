@@ -262,6 +262,7 @@ private:
     // during the drop that merged it.
     std::vector<std::unique_ptr<DiceClass>> m_consumed;
     std::vector<DiceClass*> m_stripDice;
+    std::vector<DiceClass*> m_stripFiltered; // the strip's dice through the filter, kept for its storage
     // The slot-effect panel's contents, by gacha index, bound again at every refill.
     std::vector<std::shared_ptr<SlotEffectContent>> m_slotEffectContents;
     // Shown with its data since the last close.

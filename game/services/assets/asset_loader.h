@@ -53,8 +53,10 @@ public:
         } else if constexpr (detail::kIsComponentType<T>) {
             return Store().LoadComponent<T>(address);
         } else {
+            // An address already known missing was reported at its first failure.
+            const bool reported = Store().KnownMissing(address);
             auto asset = Store().Load<T>(address);
-            if (!asset)
+            if (!asset && !reported)
                 engine::Log::Info("Fail Asset Load Error path : " + std::string(address));
             return asset;
         }

@@ -18,15 +18,18 @@ namespace korvane {
 
 using Pellam::Extensions::StringExtensions;
 
-void ShowItemIcon(engine::Image* image, std::string_view key)
+bool ShowItemIcon(engine::Image* image, std::string_view key)
 {
     if (!image)
-        return;
+        return false;
     const Vessa::RowItem* row = Vessa::Tables::Item().Get(std::string(key));
     if (!row || row->IconAddr.empty())
-        return;
-    if (engine::AssetPtr<engine::Sprite> sprite = AssetLoader::LoadSprite(row->IconAddr))
-        image->SetSprite(row->IconAddr, *sprite);
+        return false;
+    engine::AssetPtr<engine::Sprite> sprite = AssetLoader::LoadSprite(row->IconAddr);
+    if (!sprite)
+        return false;
+    image->SetSprite(row->IconAddr, *sprite);
+    return true;
 }
 
 // --- UiCurrency -------------------------------------------------------------------------------------
@@ -159,11 +162,16 @@ void UiCurrencyCost::RefreshUi(const std::string& key, std::int64_t cost)
 
 void UiCurrencyCost::RefreshUi(const std::string& key, std::int64_t cost, std::int64_t stock, bool showStock)
 {
-    m_key = key;
+    // A re-shown cell of the same item keeps its live subscription (it reads disposed once the
+    // amount it follows is gone); the amount a fresh subscription would deliver at once is read here.
+    const bool keep = IsSubscribed() && key == m_key;
+    if (!keep)
+        m_key = key;
     m_cost = cost;
-    m_stock = stock;
+    m_stock = keep ? ItemAmounts::Stock(key) : stock;
     m_showStock = showStock;
-    Subscribe(ItemAmounts::ReactiveProp(key));
+    if (!keep)
+        Subscribe(ItemAmounts::ReactiveProp(key));
     RefreshIcon();
     RefreshCost(m_showStock);
 }
@@ -172,6 +180,7 @@ void UiCurrencyCost::RefreshUi(const std::string& key, const std::string& text)
 {
     ClearSubscribe();
     m_key = key;
+    m_shown.reset();
     RefreshIcon();
     if (UiText* value = TxtValue.Get())
         value->Set(text);
@@ -188,17 +197,31 @@ void UiCurrencyCost::Subscribe(const std::optional<engine::Observable<std::int64
     }));
 }
 
-void UiCurrencyCost::RefreshIcon() { ShowItemIcon(ImgIcon.Get(), m_key); }
+void UiCurrencyCost::RefreshIcon()
+{
+    // The icon of the item already shown on this image is not looked up again.
+    engine::Image* icon = ImgIcon.Get();
+    if (icon && icon == m_iconImage && m_iconKey == m_key)
+        return;
+    m_iconImage = ShowItemIcon(icon, m_key) ? icon : nullptr;
+    m_iconKey = m_key;
+}
 
 void UiCurrencyCost::RefreshCost(bool showStock)
 {
-    std::string text = StringExtensions::ToCurrency(m_cost);
-    if (showStock)
-        text += "/" + StringExtensions::AsThousandUnit(m_stock);
     const bool isShort = m_stock < m_cost;
     const engine::Color colour = UseOwnColor ? GetCostColor(!isShort) : GamePalette::CurrencyColor(!isShort);
-    if (UiText* value = TxtValue.Get())
+    // The text is made again only when what it shows changed (a re-shown cell keeps its price).
+    const ShownCost shown{m_cost, showStock ? m_stock : 0, showStock, colour};
+    UiText* value = TxtValue.Get();
+    if (value && !(m_shown && *m_shown == shown && m_shownText == value)) {
+        std::string text = StringExtensions::ToCurrency(m_cost);
+        if (showStock)
+            text += "/" + StringExtensions::AsThousandUnit(m_stock);
         value->Set(StringExtensions::WrapRichTextColor(text, colour));
+        m_shown = shown;
+        m_shownText = value;
+    }
     if (UiText* desc = TxtDesc.Get(); desc && isShort)
         desc->Set(LocalizeController::ToLocalize(kNotEnoughKey));
 }

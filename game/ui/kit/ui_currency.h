@@ -108,11 +108,24 @@ private:
     void RefreshIcon();
     void RefreshCost(bool showStock);
 
+    // What the value text last showed, so that an unchanged price is not formatted again.
+    struct ShownCost {
+        std::int64_t cost = 0;
+        std::int64_t stock = 0;
+        bool showStock = false;
+        engine::Color colour;
+        bool operator==(const ShownCost&) const = default;
+    };
+
     engine::Disposable m_subscribe;
     std::string m_key;
     std::int64_t m_cost = 0;
     std::int64_t m_stock = 0;
     bool m_showStock = false;
+    std::optional<ShownCost> m_shown;
+    const UiText* m_shownText = nullptr;
+    std::string m_iconKey; // the item whose icon m_iconImage shows
+    const engine::Image* m_iconImage = nullptr;
 };
 
 class UiPrice : public UiComponent {
@@ -124,8 +137,8 @@ public:
     void RefreshUi(const std::string& iconAddress, const std::string& price);
 };
 
-// Shows the sprite of the key's Item-row icon on the image; leaves the image as it is when the key
-// or its sprite is not found.
-void ShowItemIcon(engine::Image* image, std::string_view key);
+// Shows the sprite of the key's Item-row icon on the image and gives true; leaves the image as it
+// is and gives false when the key or its sprite is not found.
+bool ShowItemIcon(engine::Image* image, std::string_view key);
 
 } // namespace korvane

@@ -172,6 +172,34 @@ TEST_F(AssetStoreTest, LoadsAreCachedCountedAndReleased)
     store->Release("Never/loaded.txt");
 }
 
+TEST_F(AssetStoreTest, AMissingPictureIsLookedForAndReportedOnceUntilTheContentIsReadAgain)
+{
+    // A picture, an atlas that is not there and a sprite its existing atlas lacks.
+    for (const std::string address : {"Icon/late.png", "Atlas/late.spriteatlas[gem]", "Atlas/ui.spriteatlas[nope]"}) {
+        SCOPED_TRACE(address);
+        capture.Clear();
+        EXPECT_EQ(store->Load<Sprite>(address), nullptr);
+        const std::size_t warnings = Logged().size();
+        EXPECT_EQ(warnings, 1u);
+        EXPECT_TRUE(store->KnownMissing(address));
+        EXPECT_EQ(store->Load<Sprite>(address), nullptr);
+        EXPECT_EQ(Logged().size(), warnings); // no second warning
+    }
+    // Files that appear are not seen until the content folder is read again: the miss is kept.
+    Write("Icon/late.png", "\x89PNG");
+    Write("Atlas/late.spriteatlas", R"({"sprites": [{"name": "gem"}]})");
+    EXPECT_EQ(store->Load<Sprite>("Icon/late.png"), nullptr);
+    EXPECT_EQ(store->Load<Sprite>("Atlas/late.spriteatlas[gem]"), nullptr);
+    store->SetContentRoot(s_root);
+    EXPECT_FALSE(store->KnownMissing("Icon/late.png"));
+    EXPECT_NE(store->Load<Sprite>("Icon/late.png"), nullptr);
+    EXPECT_NE(store->Load<Sprite>("Atlas/late.spriteatlas[gem]"), nullptr);
+    // A hit is remembered as before: the same sprite again, without reading.
+    EXPECT_EQ(store->Load<Sprite>("Atlas/late.spriteatlas[gem]"), store->Load<Sprite>("Atlas/late.spriteatlas[gem]"));
+    std::filesystem::remove(s_root / "Icon/late.png");
+    std::filesystem::remove(s_root / "Atlas/late.spriteatlas");
+}
+
 TEST_F(AssetStoreTest, AsyncLoadCompletesOnALaterUpdate)
 {
     auto handle = store->LoadAsync<Sprite>("Atlas/ui.spriteatlas[guest]");

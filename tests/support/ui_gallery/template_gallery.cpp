@@ -13,6 +13,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/reactive/reactive_property.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -256,6 +257,7 @@ void FormationEffectSample(engine::GameObject* root)
 {
     if (auto* view = root->GetComponent<UiFormationEffectInfo>())
         view->RefreshUi(&SampleEffect());
+    engine::TweenManager::Default().KillAll(true); // the wave settled
 }
 
 // A royal dice held on the board: its lines (power raised by the effect that covers it) and its
@@ -279,6 +281,7 @@ void DiceInfoSample(engine::GameObject* root)
     if (UiFormationEffectInfo* pattern = popup->uiFormationEffectInfo.Get()) {
         pattern->GetGameObject()->SetActive(true);
         pattern->RefreshUi(&SampleEffect());
+        engine::TweenManager::Default().KillAll(true); // the wave settled
     }
 }
 
@@ -292,8 +295,9 @@ const FormationEffect& SampleEffect()
     static const FormationEffect effect(
         [] {
             auto cells = std::make_shared<GridCoordsAsset>();
-            cells->center = {3, 1};
-            cells->coords = {{2, 1}, {4, 1}, {3, 0}, {3, 2}};
+            // Authored as the shipped patterns are, around the middle of a 13 x 13 sheet.
+            cells->center = {6, 6};
+            cells->coords = {{5, 6}, {7, 6}, {6, 5}, {6, 7}};
             return cells;
         }(),
         row);

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "engine/assets/asset_store.h"
 #include "engine/core/game_object.h"
@@ -100,6 +104,28 @@ TEST_F(UiFormationEffectInfoTest, PatternCellsKeepTheirColourAndTheOthersFadeBac
     EXPECT_EQ(Colour(0, 0), view->evenColor) << "still waiting";
     runner->Step(120);
     EXPECT_EQ(Colour(0, 0), engine::Color::Blue());
+}
+
+TEST_F(UiFormationEffectInfoTest, AShippedPatternLightsItsCellsAroundTheMiddleOfTheView)
+{
+    // The cross of four neighbours, authored around (6, 6) on its 13 x 13 sheet.
+    const std::string address = "DataAsset/Formation/grid_aurel_cross.asset";
+    std::ifstream shipped(std::filesystem::path(KORVANE_TEST_SOURCE_CONTENT_DIR) / address);
+    ASSERT_TRUE(shipped) << address;
+    WriteCells(address, std::string(std::istreambuf_iterator<char>(shipped), {}));
+    auto cross = engine::AssetStore::Main().Load<GridCoordsAsset>(address);
+    ASSERT_NE(cross, nullptr);
+    ASSERT_TRUE(cross->center == (GridCoordinate{6, 6}));
+    FormationEffect shippedEffect(cross, row);
+    view->RefreshUi(&shippedEffect);
+    EXPECT_NEAR(view->CellAt(3, 1)->LastDelay(), 0.0f, 1e-4f) << "the wave starts at the view's middle";
+    runner->Step(150);
+    EXPECT_EQ(Colour(3, 1), view->centerColor);
+    for (const GridCoordinate lit :
+         {GridCoordinate{2, 1}, GridCoordinate{4, 1}, GridCoordinate{3, 0}, GridCoordinate{3, 2}})
+        EXPECT_EQ(Colour(lit.h, lit.v), view->validColor) << lit.h << "," << lit.v;
+    EXPECT_EQ(Colour(1, 1), view->evenColor);
+    EXPECT_EQ(Colour(1, 0), view->oddColor);
 }
 
 TEST_F(UiFormationEffectInfoTest, TheEffectViewHidesItselfWithoutAnEffectAndDrawsThePatternWithOne)

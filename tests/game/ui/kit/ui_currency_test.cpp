@@ -274,6 +274,26 @@ TEST_F(CostTest, TheTextFormAndAKeyWithoutAnAmountIgnoreLaterChanges)
     EXPECT_EQ(Text(), Coloured("300", false));
 }
 
+TEST_F(CostTest, ShowingTheSamePriceAgainKeepsItsFollowingAndRedrawsOnlyOnAChange)
+{
+    auto& gold = inventory["gold"];
+    gold.SetValue(700);
+    cost->RefreshUi("gold", 500, 0, true); // the stock given is stale: the live amount is shown
+    EXPECT_EQ(Text(), Coloured("500/700", true));
+    cost->RefreshUi("gold", 500, 0, true); // again, with the same stale stock
+    EXPECT_EQ(Text(), Coloured("500/700", true));
+    EXPECT_EQ(cost->Stock(), 700);
+    gold.SetValue(400); // still followed
+    EXPECT_EQ(Text(), Coloured("500/400", false));
+    cost->RefreshUi("gold", 300, 400, true);
+    EXPECT_EQ(Text(), Coloured("300/400", true));
+
+    // The text form in between: the same price afterwards is drawn again.
+    cost->RefreshUi("gold", std::string("FREE"));
+    cost->RefreshUi("gold", 300, 400, true);
+    EXPECT_EQ(Text(), Coloured("300/400", true));
+}
+
 TEST_F(CostTest, ThePoolShowsHidesAndEndsTheSubscription)
 {
     auto& gold = inventory["gold"];
