@@ -58,7 +58,7 @@ function(find_entry list field value out)
 endfunction()
 
 set(clock --clock 2026-01-01T00:00:00Z)
-set(seconds 459)
+set(seconds 489)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -238,8 +238,8 @@ endif()
 if(WINDOW AND DEFINED ENV{DISPLAY})
   set(shots
     2.5:terms 4.5:title 7:lobby_tutorial 10.5:formation_tutorial 53.5:result 60:dice_tab 62:dice_detail
-    66:shop 70:gacha 78.5:purchase 90:chapter_popup 100.8:formation_editor 120:stage_battle 383:lobby_after_chapter
-    396:missions 405:level_rewards 415:dice_purchase 424:rank_up 444:cube 453:options_french)
+    66:shop 70:gacha 78.5:purchase 90:chapter_popup 100.8:formation_editor 120:stage_battle 413:lobby_after_chapter
+    426:missions 435:level_rewards 445:dice_purchase 454:rank_up 474:cube 483:options_french)
   set(args "")
   foreach(shot IN LISTS shots)
     string(REPLACE ":" ";" parts "${shot}")
