@@ -8,6 +8,7 @@
 # screenshot of each screen it passes into WORK/screens. The wall time of each run is printed.
 #
 #   cmake -DKORVANE=<game> -DSCRIPT=<first_session.script> -DWORK=<scratch folder> [-DWINDOW=ON]
+#         [-DWINDOW_ONLY=ON: the window session alone]
 #         -P first_session_runs.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -62,6 +63,7 @@ set(seconds 489)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
+if(NOT WINDOW_ONLY)
 string(TIMESTAMP started "%s" UTC)
 execute_process(
   COMMAND "${KORVANE}" --headless ${clock} --fresh --seed 1 --tutorial --data-dir "${WORK}/store" --script "${SCRIPT}"
@@ -232,6 +234,7 @@ string(REGEX MATCHALL "\"Claimed\"" claimed "${popup}")
 list(LENGTH claimed count)
 if(NOT count EQUAL 5)
   fail("the second start's chapter popup shows ${count} stages claimed, not 5: ${popup}")
+endif()
 endif()
 
 # In a window: the same script, a screenshot of each screen it passes.
