@@ -503,6 +503,15 @@ ui::Node SoundRow(const char* channel, const char* titleKey, float y)
                    LocText("txt" + name + "Title", titleKey).Anchor({0.14f, 0.5f}).Size({220.0f, 70.0f}),
                    [&name] {
                        ui::Node slider = ui::Slider("slider" + name).Anchor({0.52f, 0.5f}).Size({440.0f, 50.0f});
+                       // The value reads over the slider's own bar, clear of the mute button beside it.
+                       slider.After([](ui::BuildContext&, engine::GameObject& object) {
+                           if (engine::Transform* child = object.GetTransform()->Find("txtValue"))
+                               if (engine::RectTransform* rect = engine::RectTransform::Of(child->GetGameObject())) {
+                                   rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+                                   rect->SetSizeDelta({0.0f, 0.0f});
+                                   rect->SetAnchoredPosition({0.0f, 0.0f});
+                               }
+                       });
                        return ChildFonts(slider, {"txtValue"}, 28.0f);
                    }(),
                    ui::Button(

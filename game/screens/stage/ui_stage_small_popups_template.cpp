@@ -62,10 +62,10 @@ ui::Node SoundConfig()
 {
     return ui::Rect("uiSoundConfig",
                     {
-                        Label("txtBgm", "Music", {0.14f, 0.72f}, 260.0f),
+                        Label("txtBgm", "Music", {0.14f, 0.72f}, 200.0f),
                         VolumeSlider("sliderBgm", 0.72f),
                         Mark("onoffBgm", "On", {0.88f, 0.72f}),
-                        Label("txtSfx", "Effects", {0.14f, 0.28f}, 260.0f),
+                        Label("txtSfx", "Effects", {0.14f, 0.28f}, 200.0f),
                         VolumeSlider("sliderSfx", 0.28f),
                         Mark("onoffSfx", "On", {0.88f, 0.28f}),
                     })

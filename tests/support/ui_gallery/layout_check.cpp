@@ -69,7 +69,8 @@ bool IsInteractive(const engine::GameObject* object)
 }
 
 void Collect(const engine::Transform* node, const engine::GameObject* root, std::vector<Element>& interactive,
-             std::multimap<std::string, std::string>& names, std::map<int, std::string>& texts)
+             std::vector<Element>& labels, std::multimap<std::string, std::string>& names,
+             std::map<int, std::string>& texts)
 {
     const engine::GameObject* object = node->GetGameObject();
     if (!object->ActiveInHierarchy())
@@ -77,15 +78,20 @@ void Collect(const engine::Transform* node, const engine::GameObject* root, std:
     const std::string path = PathOf(object, root);
     names.emplace(object->Name(), path);
     // A control without a text of its own gets a placeholder label from the painter: not the tree's text.
-    if (object->GetComponent<engine::Text>())
+    const bool isText = object->GetComponent<engine::Text>() != nullptr;
+    if (isText)
         texts[object->GetInstanceID()] = path;
-    if (const auto* rect = object->GetComponent<engine::RectTransform>(); rect && IsInteractive(object)) {
+    if (const auto* rect = object->GetComponent<engine::RectTransform>()) {
         const engine::Rect screen = ScreenRectOf(rect);
-        if (screen.width > 0.0f && screen.height > 0.0f)
-            interactive.push_back({object, path, screen});
+        if (screen.width > 0.0f && screen.height > 0.0f) {
+            if (IsInteractive(object))
+                interactive.push_back({object, path, screen});
+            if (isText)
+                labels.push_back({object, path, screen});
+        }
     }
     for (const engine::Transform* child : node->Children())
-        Collect(child, root, interactive, names, texts);
+        Collect(child, root, interactive, labels, names, texts);
 }
 
 bool IsInside(const engine::GameObject* object, const engine::GameObject* ancestor)
@@ -139,6 +145,39 @@ void CheckControls(const std::vector<Element>& elements, std::vector<std::string
     }
 }
 
+// Whether the text lies in another control that a overlaps: the label of a control that a overlaps
+// is that pair's fault (or its UiLiesOver exception), which the controls' own check reports.
+bool InOverlappedControl(const Element& a, const engine::GameObject* text,
+                         const std::map<const engine::GameObject*, engine::Rect>& controls)
+{
+    for (const engine::Transform* t = text->GetTransform()->Parent(); t; t = t->Parent()) {
+        const engine::GameObject* node = t->GetGameObject();
+        const auto control = controls.find(node);
+        if (control != controls.end() && node != a.object && !IsInside(a.object, node) &&
+            Overlap(a.rect, control->second))
+            return true;
+    }
+    return false;
+}
+
+// A control over a text that is not its own label hides it and takes the touches meant for what it says.
+void CheckControlsOverTexts(const std::vector<Element>& controls, const std::vector<Element>& labels,
+                            std::vector<std::string>& faults)
+{
+    std::map<const engine::GameObject*, engine::Rect> rects;
+    for (const Element& control : controls)
+        rects.emplace(control.object, control.rect);
+    for (const Element& control : controls)
+        for (const Element& label : labels) {
+            if (label.object == control.object || IsInside(label.object, control.object))
+                continue;
+            if (Overlap(control.rect, label.rect) && !LiesOver(control.object, label.object) &&
+                !LiesOver(label.object, control.object) && !InOverlappedControl(control, label.object, rects))
+                faults.push_back(control.path + " " + Describe(control.rect) + " covers the text " + label.path + " " +
+                                 Describe(label.rect) + " that is not its own");
+        }
+}
+
 void CheckTexts(const std::map<int, std::string>& texts, engine::TextMeasure& measure, std::vector<std::string>& faults)
 {
     for (const engine::DrawItem& item : engine::BuildDrawList()) {
@@ -183,12 +222,13 @@ void CheckNames(const std::vector<Element>& elements, const std::multimap<std::s
 
 std::vector<std::string> CheckLayout(const engine::GameObject* root, engine::TextMeasure& measure)
 {
-    std::vector<Element> interactive;
+    std::vector<Element> interactive, labels;
     std::multimap<std::string, std::string> names;
     std::map<int, std::string> texts;
-    Collect(root->GetTransform(), root, interactive, names, texts);
+    Collect(root->GetTransform(), root, interactive, labels, names, texts);
     std::vector<std::string> faults;
     CheckControls(interactive, faults);
+    CheckControlsOverTexts(interactive, labels, faults);
     CheckTexts(texts, measure, faults);
     CheckNames(interactive, names, faults);
     return faults;

@@ -2,6 +2,8 @@
 //   - every visible interactive element (an enabled selectable or touch area) lies inside the screen;
 //   - no two of them overlap, unless one lies in a node marked UiLiesOver that the other is not
 //     inside (a popup's controls over its screen and over its own backdrop);
+//   - no interactive element covers a text that is not inside it (its own label), under the same
+//     exception for UiLiesOver;
 //   - every drawn text fits its rectangle at its font size, measured as the window draws it;
 //   - the name of every interactive element (what scripted touch finds objects by) is carried by
 //     no other active node of the tree.

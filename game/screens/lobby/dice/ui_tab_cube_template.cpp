@@ -68,7 +68,7 @@ ui::Node SideColumn(const char* name, float x)
                             .Align(engine::ETextAnchor::MIDDLE_CENTER),
                         SidePicture().Anchor({0.5f, 0.36f}),
                     })
-        .Anchor({x, 0.63f})
+        .Anchor({x, 0.665f})
         .Size({320.0f, 500.0f});
 }
 
@@ -108,8 +108,8 @@ ui::Node CubeTabView(const std::string& name)
         content.push_back(SideColumn(kSideNames[i], xs[i]));
     content.push_back(ui::Text("txtStepProgress")
                           .Font(kFont)
-                          .Anchor({0.5f, 0.22f})
-                          .Size({300.0f, 60.0f})
+                          .Anchor({0.5f, 0.264f})
+                          .Size({300.0f, 56.0f})
                           .Align(engine::ETextAnchor::MIDDLE_CENTER));
     content.push_back(ui::Button("btnCubeRoll",
                                  {LocText("txtRoll", "cube_roll", kFont)
@@ -117,19 +117,19 @@ ui::Node CubeTabView(const std::string& name)
                                       .Size({360.0f, 56.0f})
                                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
                                   Cost("uiRollCost", {280.0f, 50.0f}).Anchor({0.5f, 0.27f})})
-                          .Anchor({0.32f, 0.1f})
-                          .Size({400.0f, 130.0f}));
+                          .Anchor({0.32f, 0.134f})
+                          .Size({400.0f, 120.0f}));
     content.push_back(ui::Button("btnCubeReset",
                                  {LocText("txtReset", "cube_reset", kFont)
                                       .Anchor({0.5f, 0.7f})
                                       .Size({360.0f, 56.0f})
                                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
                                   Cost("uiResetCost", {280.0f, 50.0f}).Anchor({0.5f, 0.27f})})
-                          .Anchor({0.75f, 0.1f})
-                          .Size({360.0f, 130.0f}));
+                          .Anchor({0.75f, 0.134f})
+                          .Size({360.0f, 120.0f}));
     content.push_back(ui::Text("txtInactiveRoll")
                           .Font(24.0f)
-                          .Anchor({0.32f, 0.005f})
+                          .Anchor({0.32f, 0.0143f})
                           .Size({400.0f, 40.0f})
                           .Align(engine::ETextAnchor::MIDDLE_CENTER));
     return ui::Rect(name, {ui::Panel("viewRoot", std::move(content))})

@@ -162,7 +162,7 @@ ui::Node PopupTemplate()
                    ui::Image("imgBackdrop").Stretch().Color(kPanelColor),
                    LocText("txtTitle", "feature_dungeon_name", 52.0f)
                        .Anchor({0.5f, 0.94f})
-                       .Size({800.0f, 90.0f})
+                       .Size({600.0f, 90.0f})
                        .Align(engine::ETextAnchor::MIDDLE_CENTER),
                    ui::ScrollView("scrollRect", std::move(list)).Anchor({0.5f, 0.47f}).Size({980.0f, 1600.0f}),
                    Button("btnClose", LocText("txtClose", "lobby_btn_back", 32.0f), {0.88f, 0.94f}, {200.0f, 90.0f}),

@@ -40,6 +40,18 @@ engine::GameObject* ScreenWithPopup(engine::Transform* screen, bool marked)
     return root;
 }
 
+// A plain text in the middle and a button whose left edge lies at x (of the screen's width).
+engine::GameObject* ButtonBesideText(engine::Transform* screen, float x)
+{
+    engine::GameObject* root = Root(screen);
+    ui::BuildAs<UiText>(ui::Text("txtHint", "Pick a die").Anchor({0.5f, 0.5f}).Size({400.0f, 80.0f}),
+                        root->GetTransform());
+    ui::BuildAs<UiButton>(
+        ui::Button("btnInfo").Label("Info", "txtInfo").Pivot({0.0f, 0.5f}).Anchor({x, 0.5f}).Size(kButton),
+        root->GetTransform());
+    return root;
+}
+
 struct LayoutCase {
     const char* name;
     std::function<engine::GameObject*(engine::Transform* screen)> build;
@@ -115,6 +127,21 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {"the name \"btnOk\" of popupCase/btnOk is not unique among the active nodes: popupCase/btnOk "
                     "popupCase/btnOk"}},
+        LayoutCase{"ButtonBesideAText", [](engine::Transform* screen) { return ButtonBesideText(screen, 0.7f); }, {}},
+        LayoutCase{"ButtonOverAText",
+                   [](engine::Transform* screen) { return ButtonBesideText(screen, 0.6f); },
+                   {"popupCase/btnInfo (648, 900 300x120) covers the text popupCase/txtHint (340, 920 400x80)"}},
+        LayoutCase{"AMarkedPopupsButtonOverAScreenText",
+                   [](engine::Transform* screen) {
+                       engine::GameObject* root = ButtonBesideText(screen, 0.7f);
+                       engine::GameObject* popup = ui::Build(ui::Panel("popupAsk"), root->GetTransform());
+                       popup->AddComponent<UiLiesOver>();
+                       ui::BuildAs<UiButton>(
+                           ui::Button("btnYes").Label("Yes", "txtYes").Anchor({0.5f, 0.5f}).Size(kButton),
+                           popup->GetTransform());
+                       return root;
+                   },
+                   {}},
         LayoutCase{"APopupMarkedAsLyingOverItsScreen",
                    [](engine::Transform* screen) { return ScreenWithPopup(screen, true); },
                    {}},
