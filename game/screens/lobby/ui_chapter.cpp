@@ -97,9 +97,11 @@ void UiChapter::InternalRefresh()
         right->SetActivate(!last);
     if (engine::GameObject* lock = goLock.Get())
         lock->SetActive(chapter->IsLock);
+    // The condition's text names what opens the chapter ("Reach account level {0} ..."): its
+    // value is the row's own.
     if (chapter->IsLock)
         if (Localizer* lockDesc = localLockDesc.Get())
-            lockDesc->SetKey(chapter->Row.DescCondition);
+            lockDesc->SetKeyWithArgs(chapter->Row.DescCondition, {engine::FormatArg(chapter->Row.RequireValue)});
 }
 
 void UiChapter::OnClickChapterLeft()

@@ -6,6 +6,9 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/services/media/localizer.h"
+#include "game/tables/rows/row_chapter.h"
 #include "game/progression/chapters/chapter.h"
 #include "game/progression/inventory/inventory_system.h"
 #include "game/progression/stages/stage.h"
@@ -60,6 +63,10 @@ TEST_F(ChapterPopupTest, TheArrowsStopAtTheEndsAndALockedChapterShowsItsConditio
     EXPECT_EQ(popup->ShownChapter(), second);
     EXPECT_TRUE(second->IsLock);
     EXPECT_TRUE(header.goLock->ActiveSelf());
+    auto* lockText = header.localLockDesc->GetGameObject()->GetComponent<engine::Text>();
+    ASSERT_NE(lockText, nullptr);
+    EXPECT_EQ(lockText->GetText(), "Reach account level " + second->Row.RequireValue + " to open this chapter.")
+        << "the condition's value stands in its text";
     EXPECT_EQ(Player().ChapterSys()->PendingChapter, &First()) << "a locked chapter is not made pending";
     EXPECT_TRUE(Active(header.btnChapterLeft));
     EXPECT_FALSE(Active(header.btnChapterRight));
