@@ -201,15 +201,6 @@ void UIScrollToSelectionBase::MoveVertical(bool tween)
         m_scrollRect->SetNormalizedPosition(target);
         return;
     }
-    // Already on the page (a re-opening, the same tab again): nothing to move, the other pages go
-    // at once, as they would at the end of a move.
-    const engine::Vector2 at = m_scrollRect->NormalizedPosition();
-    constexpr float kOnPage = 1e-4f;
-    if (std::abs(at.x - target.x) < kOnPage && std::abs(at.y - target.y) < kOnPage) {
-        m_scrollRect->SetNormalizedPosition(target);
-        HideContents();
-        return;
-    }
     m_scrollHandle = engine::ScrollTweens::DoNormalizedPos(m_scrollRect.Get(), target, kPageSeconds)
                          .SetEase(engine::EEase::OUT_CUBIC)
                          .SetLink(this)
