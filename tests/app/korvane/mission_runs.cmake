@@ -22,24 +22,10 @@ press 60:popupResult/btnHome
 press 64:btnMission
 press 67:btnTabAchieve
 ]])
-execute_process(
-  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --fresh --seed 1 --data-dir "${WORK}/store" --script "${WORK}/first.txt"
-          --seconds 70
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
-if(NOT code EQUAL 0)
-  fail("the run ended with ${code}:\n${out}\n${err}")
-endif()
-foreach(line "popupResult shown \"CLEAR\"" "64.00  press btnMission" "\"Defeat 150 monsters\" \"52/150\""
-             "67.02  viewDaily hidden" "viewAchieve shown \"Defeat 100 monsters\" \"52/100\"")
-  expect_line("${out}" "${line}")
-endforeach()
+run_script(run "${WORK}/store" "${WORK}/first.txt" 70 out OPTIONS --fresh)
+expect_lines("${out}" "popupResult shown \"CLEAR\"" "64.00  press btnMission" "\"Defeat 150 monsters\" \"52/150\""
+                      "67.02  viewDaily hidden" "viewAchieve shown \"Defeat 100 monsters\" \"52/100\"")
 
-function(expect_no_line output text)
-  string(FIND "${output}" "${text}" at)
-  if(NOT at EQUAL -1)
-    fail("the run printed ${text}:\n${output}")
-  endif()
-endfunction()
 
 file(WRITE "${WORK}/seeded/prefs.json" [[
 {
@@ -57,19 +43,11 @@ press 66:mission_daily_kill/btnReceiveReward
 press 68:reward_popup
 press 69:mission_daily_kill/btnReceiveReward
 ]])
-execute_process(
-  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/seeded" --script "${WORK}/claim.txt"
-          --seconds 71
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
-if(NOT code EQUAL 0)
-  fail("the claiming run ended with ${code}:\n${out}\n${err}")
-endif()
-foreach(line "\"Defeat 150 monsters\" \"150/150\" \"x1000\" <Atlas/item.spriteatlas[gold]> \"x50\" <Atlas/item.spriteatlas[boost_gold]> \"Receive\""
-             "66.02  reward_popup shown \"gold\" \"1000\"" "uireward_cell shown \"boost_gold\" \"50\""
-             "mission_daily_kill shown \"Defeat 150 monsters\" \"150/150\" \"x1000\" <Atlas/item.spriteatlas[gold]> \"x50\" <Atlas/item.spriteatlas[boost_gold]> \"Done\""
-             "69.00  press mission_daily_kill/btnReceiveReward: nothing of that name is on screen")
-  expect_line("${out}" "${line}")
-endforeach()
+run_script("claiming run" "${WORK}/seeded" "${WORK}/claim.txt" 71 out)
+expect_lines("${out}" "\"Defeat 150 monsters\" \"150/150\" \"x1000\" <Atlas/item.spriteatlas[gold]> \"x50\" <Atlas/item.spriteatlas[boost_gold]> \"Receive\""
+                      "66.02  reward_popup shown \"gold\" \"1000\"" "uireward_cell shown \"boost_gold\" \"50\""
+                      "mission_daily_kill shown \"Defeat 150 monsters\" \"150/150\" \"x1000\" <Atlas/item.spriteatlas[gold]> \"x50\" <Atlas/item.spriteatlas[boost_gold]> \"Done\""
+                      "69.00  press mission_daily_kill/btnReceiveReward: nothing of that name is on screen")
 file(READ "${WORK}/seeded/prefs.json" store)
 string(JSON missions GET "${store}" Mission)
 string(FIND "${missions}" "{\"Key\":\"daily_kill\",\"Count\":152,\"RewardReceived\":true}" at)
@@ -83,17 +61,9 @@ if(at EQUAL -1)
 endif()
 
 file(WRITE "${WORK}/again.txt" "press 3:goTouchScreen\npress 6:btnMission\npress 8:btnReceiveAll\n")
-execute_process(
-  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/seeded" --script "${WORK}/again.txt"
-          --seconds 10
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 120)
-if(NOT code EQUAL 0)
-  fail("the second start ended with ${code}:\n${out}\n${err}")
-endif()
-foreach(line "uiGold/txtValue \"2,104\"" "mission_popup shown \"Missions\" \"Back\" \"Daily\" \"Achievements\" \"20\" \"20/100\""
-             "8.02  reward_popup shown \"gold\" \"2000\"")
-  expect_line("${out}" "${line}")
-endforeach()
+run_script("second start" "${WORK}/seeded" "${WORK}/again.txt" 10 out TIMEOUT 120)
+expect_lines("${out}" "uiGold/txtValue \"2,104\"" "mission_popup shown \"Missions\" \"Back\" \"Daily\" \"Achievements\" \"20\" \"20/100\""
+                      "8.02  reward_popup shown \"gold\" \"2000\"")
 expect_no_line("${out}" "\"boost_gold\" \"50\"")
 file(READ "${WORK}/seeded/prefs.json" store)
 string(JSON items GET "${store}" Inventory)
@@ -104,19 +74,9 @@ endif()
 
 # In a window, when there is a display: the second start's popup after its receive-all, drawn.
 if(DEFINED ENV{DISPLAY} AND NOT "$ENV{DISPLAY}" STREQUAL "")
-  execute_process(
-    COMMAND "${KORVANE}" ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/seeded" --script "${WORK}/again.txt"
-            --screenshot "9.5:${WORK}/window_missions.png" --seconds 10
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
-  if(NOT code EQUAL 0)
-    fail("the window run ended with ${code}:\n${out}\n${err}")
-  endif()
-  if(err MATCHES "running headless")
-    fail("the window run found no window:\n${err}")
-  endif()
-  foreach(line "mission_popup shown \"Missions\"" "screenshot ${WORK}/window_missions.png")
-    expect_line("${out}" "${line}")
-  endforeach()
+  run_script("window run" "${WORK}/seeded" "${WORK}/again.txt" 10 out WINDOW
+             OPTIONS --screenshot "9.5:${WORK}/window_missions.png")
+  expect_lines("${out}" "mission_popup shown \"Missions\"" "screenshot ${WORK}/window_missions.png")
   if(NOT EXISTS "${WORK}/window_missions.png")
     fail("the window run wrote no picture of the missions")
   endif()

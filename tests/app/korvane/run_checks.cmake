@@ -58,3 +58,44 @@ function(set_dice_ranks prefs_var rank)
   string(JSON prefs SET "${${prefs_var}}" DiceInfo "\"{\\\"Infos\\\":[${ranks}]}\"")
   set(${prefs_var} "${prefs}" PARENT_SCOPE)
 endfunction()
+
+# The run's output holds each text given (one argument a text).
+function(expect_lines output)
+  math(EXPR last "${ARGC} - 1")
+  foreach(i RANGE 1 ${last})
+    expect_line("${output}" "${ARGV${i}}")
+  endforeach()
+endfunction()
+
+# The run's output holds no such text.
+function(expect_no_line output text)
+  string(FIND "${output}" "${text}" at)
+  if(NOT at EQUAL -1)
+    fail("the run printed ${text}:\n${output}")
+  endif()
+endfunction()
+
+# Runs the game over a store folder with a script file, headless unless WINDOW is given (then it
+# fails if no window opened); `what` names the run in a failure, OPTIONS go to the game and TIMEOUT
+# (300 unless given) bounds the run.
+function(run_script what folder script seconds out_var)
+  cmake_parse_arguments(PARSE_ARGV 5 run "WINDOW" "TIMEOUT" "OPTIONS")
+  if(NOT run_TIMEOUT)
+    set(run_TIMEOUT 300)
+  endif()
+  set(headless --headless)
+  if(run_WINDOW)
+    set(headless "")
+  endif()
+  execute_process(
+    COMMAND "${KORVANE}" ${headless} ${FIXED_CLOCK} ${run_OPTIONS} --seed 1 --data-dir "${folder}" --script
+            "${script}" --seconds ${seconds}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT ${run_TIMEOUT})
+  if(NOT code EQUAL 0)
+    fail("the ${what} ended with ${code}:\n${out}\n${err}")
+  endif()
+  if(run_WINDOW AND err MATCHES "running headless")
+    fail("the ${what} found no window:\n${err}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
