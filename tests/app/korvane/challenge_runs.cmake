@@ -65,15 +65,13 @@ press 98:popupResult/btnHome
 press 102:tabCHALLENGE
 press 105:challengeStage_boss_1_1
 ]] 108 out)
-foreach(line "uiDia/txtValue \"300\""
-             "viewRoot shown \"Rumbling Golem\" \"[1/3]\" \"400\" \"Challenge\" \"800\" \"Challenge\" \"1200\" \"Challenge\""
-             "9.00  press BtnChallenge_boss_1_1" "scene InGame" "hud/txtStageName \"The Golem Stirs 1\""
-             "hud/txtState \"ON_STAGE_CLEAR\""
-             "popupResult shown \"CLEAR\" \"Progress\" \"x400\" <Atlas/item.spriteatlas[gold]> \"x30\" <Atlas/item.spriteatlas[dia]> \"x1\" <Atlas/item.spriteatlas[special_ability_trophy]>"
-             "uiGold/txtValue \"1,400\"" "uiDia/txtValue \"330\""
-             "viewRoot shown \"Rumbling Golem\" \"[2/3]\" \"400\" \"Complete\" \"800\" \"Challenge\" \"1200\" \"Challenge\"")
-  expect_line("${out}" "${line}")
-endforeach()
+expect_lines("${out}" "uiDia/txtValue \"300\""
+                      "viewRoot shown \"Rumbling Golem\" \"[1/3]\" \"400\" \"Challenge\" \"800\" \"Challenge\" \"1200\" \"Challenge\""
+                      "9.00  press BtnChallenge_boss_1_1" "scene InGame" "hud/txtStageName \"The Golem Stirs 1\""
+                      "hud/txtState \"ON_STAGE_CLEAR\""
+                      "popupResult shown \"CLEAR\" \"Progress\" \"x400\" <Atlas/item.spriteatlas[gold]> \"x30\" <Atlas/item.spriteatlas[dia]> \"x1\" <Atlas/item.spriteatlas[special_ability_trophy]>"
+                      "uiGold/txtValue \"1,400\"" "uiDia/txtValue \"330\""
+                      "viewRoot shown \"Rumbling Golem\" \"[2/3]\" \"400\" \"Complete\" \"800\" \"Challenge\" \"1200\" \"Challenge\"")
 string(FIND "${out}" "105.00  press challengeStage_boss_1_1" tap)
 string(SUBSTRING "${out}" ${tap} -1 tapped)
 string(FIND "${tapped}" "reward_popup shown" paid)
@@ -94,10 +92,8 @@ press 9:challengeStage_boss_1_1
 press 12:reward_popup
 press 14:challengeStage_boss_1_1
 ]] 17 out)
-foreach(line "9.00  press challengeStage_boss_1_1" "reward_popup shown \"gold\" \"400\"" "uireward_cell shown \"dia\" \"30\""
-             "uireward_cell shown \"special_ability_trophy\" \"1\"" "uiGold/txtValue \"1,400\"" "uiDia/txtValue \"330\"")
-  expect_line("${out}" "${line}")
-endforeach()
+expect_lines("${out}" "9.00  press challengeStage_boss_1_1" "reward_popup shown \"gold\" \"400\"" "uireward_cell shown \"dia\" \"30\""
+                      "uireward_cell shown \"special_ability_trophy\" \"1\"" "uiGold/txtValue \"1,400\"" "uiDia/txtValue \"330\"")
 string(FIND "${out}" "14.00  press challengeStage_boss_1_1" tap)
 string(SUBSTRING "${out}" ${tap} -1 tapped)
 foreach(text "reward_popup shown" "uiGold/txtValue")

@@ -17,18 +17,14 @@ file(WRITE "${WORK}/store/prefs.json" "${seeded}")
 
 run_game_in(store "press 3:goTouchScreen\npress 6:btnDungeon\npress 8:dungeonCell_dungeon_gold\npress 10:btnSweep\npress 12:btnConfirmSweep\n"
          16 out)
-foreach(line "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-3\" \"3\" \"x10500\""
-             "rtBtnGroup shown \"<\" \"Challenge\" \"Sweep\" \">\""
-             "ui_dungeon_popup_sweep shown \"Floor 2 cleared\" \"Tickets: 3 → 0\" \"x18000\""
-             "ui_dungeon_popup_sweep hidden" "reward_popup shown \"gold\" \"18000\""
-             "dungeonCell_dungeon_gold/txtRemainTicket \"0\"" "uiGold/txtValue \"123,456,807,012\"")
-  expect_line("${out}" "${line}")
-endforeach()
+expect_lines("${out}" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-3\" \"3\" \"x10500\""
+                      "rtBtnGroup shown \"<\" \"Challenge\" \"Sweep\" \">\""
+                      "ui_dungeon_popup_sweep shown \"Floor 2 cleared\" \"Tickets: 3 → 0\" \"x18000\""
+                      "ui_dungeon_popup_sweep hidden" "reward_popup shown \"gold\" \"18000\""
+                      "dungeonCell_dungeon_gold/txtRemainTicket \"0\"" "uiGold/txtValue \"123,456,807,012\"")
 
 run_game_in(store "press 3:goTouchScreen\npress 6:btnDungeon\n" 8 out)
-foreach(line "uiGold/txtValue \"123,456,807,012\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-3\" \"0\"")
-  expect_line("${out}" "${line}")
-endforeach()
+expect_lines("${out}" "uiGold/txtValue \"123,456,807,012\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-3\" \"0\"")
 
 # The dungeon played, over a new player's store at level 5 (which opens it) with the start-up dice
 # at rank 6: the card's start button enters its first stage, which clears for a ticket and its gold
@@ -55,17 +51,13 @@ press 59:dungeonCell_dungeon_gold
 press 61:btnSweep
 press 63:btnConfirmSweep
 ]] 67 out)
-foreach(line "uiGold/txtValue \"1,000\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-1\" \"2\" \"x2500\""
-             "10.00  press btnChallenge" "scene InGame" "hud/txtState \"ON_STAGE_CLEAR\""
-             "popupResult shown \"CLEAR\" \"Floor 1 cleared\" \"Tickets: 1\" \"x2500\" <Atlas/item.spriteatlas[gold]>" "uiGold/txtValue \"3,500\""
-             "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-2\" \"1\" \"x6000\""
-             "ui_dungeon_popup_sweep shown \"Floor 1 cleared\" \"Tickets: 1 → 0\" \"x2500\""
-             "reward_popup shown \"gold\" \"2500\"" "dungeonCell_dungeon_gold/txtRemainTicket \"0\""
-             "uiGold/txtValue \"6,000\"")
-  expect_line("${out}" "${line}")
-endforeach()
+expect_lines("${out}" "uiGold/txtValue \"1,000\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-1\" \"2\" \"x2500\""
+                      "10.00  press btnChallenge" "scene InGame" "hud/txtState \"ON_STAGE_CLEAR\""
+                      "popupResult shown \"CLEAR\" \"Floor 1 cleared\" \"Tickets: 1\" \"x2500\" <Atlas/item.spriteatlas[gold]>" "uiGold/txtValue \"3,500\""
+                      "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-2\" \"1\" \"x6000\""
+                      "ui_dungeon_popup_sweep shown \"Floor 1 cleared\" \"Tickets: 1 → 0\" \"x2500\""
+                      "reward_popup shown \"gold\" \"2500\"" "dungeonCell_dungeon_gold/txtRemainTicket \"0\""
+                      "uiGold/txtValue \"6,000\"")
 
 run_game_in(player "press 3:goTouchScreen\npress 6:btnDungeon\n" 8 out)
-foreach(line "uiGold/txtValue \"6,000\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-2\" \"0\"")
-  expect_line("${out}" "${line}")
-endforeach()
+expect_lines("${out}" "uiGold/txtValue \"6,000\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-2\" \"0\"")

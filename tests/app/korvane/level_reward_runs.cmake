@@ -82,12 +82,7 @@ file(WRITE "${WORK}/second.txt" "press 3:goTouchScreen\npress 6:btnLevel\npress 
 run_script("second start" "${WORK}/store" "${WORK}/second.txt" 11 out TIMEOUT 120)
 expect_lines("${out}" "uiGold/txtValue \"8,000\"" "uiDia/txtValue \"450\"" "level_reward_popup shown" "9.00  press btnReceiveAll")
 expect_no_line("${out}" " reward_popup shown")
-file(READ "${WORK}/store/prefs.json" again)
-string(JSON items GET "${again}" Inventory)
-string(FIND "${items}" "\"Key\":\"gold\",\"Amount\":8000" at)
-if(at EQUAL -1)
-  fail("the gold changed after the second start:\n${items}")
-endif()
+expect_stored("${WORK}/store" Inventory "\"Key\":\"gold\",\"Amount\":8000" "the gold changed after the second start")
 
 # In a window, when there is a display: the popup after the claims, drawn.
 if(DEFINED ENV{DISPLAY} AND NOT "$ENV{DISPLAY}" STREQUAL "")

@@ -99,3 +99,13 @@ function(run_script what folder script seconds out_var)
   endif()
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
+
+# The table of the store's prefs.json holds text; else fails with the message and the table.
+function(expect_stored folder table text message)
+  file(READ "${folder}/prefs.json" store)
+  string(JSON value GET "${store}" ${table})
+  string(FIND "${value}" "${text}" at)
+  if(at EQUAL -1)
+    fail("${message}:\n${value}")
+  endif()
+endfunction()
