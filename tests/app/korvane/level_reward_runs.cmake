@@ -90,7 +90,5 @@ if(DEFINED ENV{DISPLAY} AND NOT "$ENV{DISPLAY}" STREQUAL "")
   run_script("window run" "${WORK}/window" "${WORK}/first.txt" 21 out WINDOW
              OPTIONS --screenshot "20:${WORK}/window_level_reward.png")
   expect_lines("${out}" "17.02  reward_popup shown \"gold\" \"2500\"" "screenshot ${WORK}/window_level_reward.png")
-  if(NOT EXISTS "${WORK}/window_level_reward.png")
-    fail("the window run wrote no picture of the level reward popup")
-  endif()
+  expect_picture("${WORK}/window_level_reward.png" "the level reward popup")
 endif()

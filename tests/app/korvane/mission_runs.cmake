@@ -60,7 +60,5 @@ if(DEFINED ENV{DISPLAY} AND NOT "$ENV{DISPLAY}" STREQUAL "")
   run_script("window run" "${WORK}/seeded" "${WORK}/again.txt" 10 out WINDOW
              OPTIONS --screenshot "9.5:${WORK}/window_missions.png")
   expect_lines("${out}" "mission_popup shown \"Missions\"" "screenshot ${WORK}/window_missions.png")
-  if(NOT EXISTS "${WORK}/window_missions.png")
-    fail("the window run wrote no picture of the missions")
-  endif()
+  expect_picture("${WORK}/window_missions.png" "the missions")
 endif()

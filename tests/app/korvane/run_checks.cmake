@@ -109,3 +109,10 @@ function(expect_stored folder table text message)
     fail("${message}:\n${value}")
   endif()
 endfunction()
+
+# The window run wrote the picture file; what names what it should show.
+function(expect_picture file what)
+  if(NOT EXISTS "${file}")
+    fail("the window run wrote no picture of ${what}")
+  endif()
+endfunction()
