@@ -24,14 +24,7 @@ string(REPLACE "\"" "\\\"" features "${features}")
 string(JSON seeded SET "${seeded}" Feature "\"${features}\"")
 file(WRITE "${WORK}/store/prefs.json" "${seeded}")
 
-file(WRITE "${WORK}/script.txt" "press 3:goTouchScreen\npress 6:tabCHALLENGE\npress 9:BtnChallenge_boss_1_1\n")
-execute_process(
-  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/store" --script "${WORK}/script.txt"
-          --seconds 12
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 240)
-if(NOT code EQUAL 0)
-  fail("korvane ended with ${code}:\n${out}\n${err}")
-endif()
+run_game_in(store "press 3:goTouchScreen\npress 6:tabCHALLENGE\npress 9:BtnChallenge_boss_1_1\n" 12 out)
 expect_line(
   "${out}"
   "viewRoot shown \"Rumbling Golem\" \"[1/3]\" \"Clear stage 1-3 to challenge this boss.\" \"400\" \"Challenge\" \"800\" \"Challenge\" \"1200\" \"Challenge\" \"[1/2]\""
@@ -44,19 +37,9 @@ endif()
 
 # A boss challenge cleared and its reward claimed, over a new player's store with the challenge tab
 # open, stage 1-3 cleared (which opens the golem's challenge) and the four start-up dice at rank 6.
-function(run_game store script seconds out_var)
-  file(WRITE "${WORK}/script.txt" "${script}")
-  execute_process(
-    COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} ${ARGN} --seed 1 --data-dir "${WORK}/${store}" --script
-            "${WORK}/script.txt" --seconds ${seconds}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
-  if(NOT code EQUAL 0)
-    fail("korvane ended with ${code}:\n${out}\n${err}")
-  endif()
-  set(${out_var} "${out}" PARENT_SCOPE)
-endfunction()
-
-run_game(player "press 3:uiPanelTerms/btnOk\npress 5:goTouchScreen\n" 8 out --fresh)
+# These longer runs get more time.
+set(RUN_TIMEOUT 300)
+run_game_in(player "press 3:uiPanelTerms/btnOk\npress 5:goTouchScreen\n" 8 out --fresh)
 file(READ "${WORK}/player/prefs.json" prefs)
 string(JSON prefs SET "${prefs}" Feature "\"${features}\"")
 set(cleared "")
@@ -66,19 +49,14 @@ endforeach()
 string(REGEX REPLACE ",$" "" cleared "${cleared}")
 string(JSON prefs SET "${prefs}" Chapter
        "\"{\\\"Data\\\":[{\\\"Key\\\":\\\"chapter_1\\\",\\\"Progress\\\":3,\\\"IsClear\\\":false,\\\"IsLock\\\":false,\\\"StageData\\\":[${cleared}]}]}\"")
-set(ranks "")
-foreach(dice dice_mordan dice_spark dice_ember dice_frost)
-  string(APPEND ranks "{\\\"DiceKey\\\":\\\"${dice}\\\",\\\"Rank\\\":6,\\\"RankExp\\\":0},")
-endforeach()
-string(REGEX REPLACE ",$" "" ranks "${ranks}")
-string(JSON prefs SET "${prefs}" DiceInfo "\"{\\\"Infos\\\":[${ranks}]}\"")
+set_dice_ranks(prefs 6)
 file(WRITE "${WORK}/player/prefs.json" "${prefs}")
 file(COPY "${WORK}/player/" DESTINATION "${WORK}/marked")
 
 # The first stage started from its cell and cleared: the clear pays the stage's rewards, and the tab
 # then shows it complete with the next stage to challenge; a tap on the cleared cell pays nothing
 # more.
-run_game(player [[
+run_game_in(player [[
 press 3:goTouchScreen
 press 6:tabCHALLENGE
 press 9:BtnChallenge_boss_1_1
@@ -87,15 +65,13 @@ press 98:popupResult/btnHome
 press 102:tabCHALLENGE
 press 105:challengeStage_boss_1_1
 ]] 108 out)
-foreach(line "uiDia/txtValue \"300\""
-             "viewRoot shown \"Rumbling Golem\" \"[1/3]\" \"400\" \"Challenge\" \"800\" \"Challenge\" \"1200\" \"Challenge\""
-             "9.00  press BtnChallenge_boss_1_1" "scene InGame" "hud/txtStageName \"The Golem Stirs 1\""
-             "hud/txtState \"ON_STAGE_CLEAR\""
-             "popupResult shown \"CLEAR\" \"Progress\" \"x400\" <Atlas/item.spriteatlas[gold]> \"x30\" <Atlas/item.spriteatlas[dia]> \"x1\" <Atlas/item.spriteatlas[special_ability_trophy]>"
-             "uiGold/txtValue \"1,400\"" "uiDia/txtValue \"330\""
-             "viewRoot shown \"Rumbling Golem\" \"[2/3]\" \"400\" \"Complete\" \"800\" \"Challenge\" \"1200\" \"Challenge\"")
-  expect_line("${out}" "${line}")
-endforeach()
+expect_lines("${out}" "uiDia/txtValue \"300\""
+                      "viewRoot shown \"Rumbling Golem\" \"[1/3]\" \"400\" \"Challenge\" \"800\" \"Challenge\" \"1200\" \"Challenge\""
+                      "9.00  press BtnChallenge_boss_1_1" "scene InGame" "hud/txtStageName \"The Golem Stirs 1\""
+                      "hud/txtState \"ON_STAGE_CLEAR\""
+                      "popupResult shown \"CLEAR\" \"Progress\" \"x400\" <Atlas/item.spriteatlas[gold]> \"x30\" <Atlas/item.spriteatlas[dia]> \"x1\" <Atlas/item.spriteatlas[special_ability_trophy]>"
+                      "uiGold/txtValue \"1,400\"" "uiDia/txtValue \"330\""
+                      "viewRoot shown \"Rumbling Golem\" \"[2/3]\" \"400\" \"Complete\" \"800\" \"Challenge\" \"1200\" \"Challenge\"")
 string(FIND "${out}" "105.00  press challengeStage_boss_1_1" tap)
 string(SUBSTRING "${out}" ${tap} -1 tapped)
 string(FIND "${tapped}" "reward_popup shown" paid)
@@ -109,17 +85,15 @@ file(READ "${WORK}/marked/prefs.json" prefs)
 string(JSON prefs SET "${prefs}" Challenge
        "\"{\\\"ChallengeData\\\":[{\\\"Key\\\":\\\"chal_golem\\\",\\\"Progress\\\":1,\\\"StageDatas\\\":[{\\\"Key\\\":\\\"boss_1_1\\\",\\\"IsClear\\\":true,\\\"IsRewarded\\\":false,\\\"IsPending\\\":false}]}]}\"")
 file(WRITE "${WORK}/marked/prefs.json" "${prefs}")
-run_game(marked [[
+run_game_in(marked [[
 press 3:goTouchScreen
 press 6:tabCHALLENGE
 press 9:challengeStage_boss_1_1
 press 12:reward_popup
 press 14:challengeStage_boss_1_1
 ]] 17 out)
-foreach(line "9.00  press challengeStage_boss_1_1" "reward_popup shown \"gold\" \"400\"" "uireward_cell shown \"dia\" \"30\""
-             "uireward_cell shown \"special_ability_trophy\" \"1\"" "uiGold/txtValue \"1,400\"" "uiDia/txtValue \"330\"")
-  expect_line("${out}" "${line}")
-endforeach()
+expect_lines("${out}" "9.00  press challengeStage_boss_1_1" "reward_popup shown \"gold\" \"400\"" "uireward_cell shown \"dia\" \"30\""
+                      "uireward_cell shown \"special_ability_trophy\" \"1\"" "uiGold/txtValue \"1,400\"" "uiDia/txtValue \"330\"")
 string(FIND "${out}" "14.00  press challengeStage_boss_1_1" tap)
 string(SUBSTRING "${out}" ${tap} -1 tapped)
 foreach(text "reward_popup shown" "uiGold/txtValue")
@@ -128,7 +102,7 @@ foreach(text "reward_popup shown" "uiGold/txtValue")
     fail("a second tap on the claimed stage paid again:\n${tapped}")
   endif()
 endforeach()
-run_game(marked "press 3:goTouchScreen\npress 6:tabCHALLENGE\npress 9:challengeStage_boss_1_1\n" 11 out)
+run_game_in(marked "press 3:goTouchScreen\npress 6:tabCHALLENGE\npress 9:challengeStage_boss_1_1\n" 11 out)
 expect_line("${out}" "uiGold/txtValue \"1,400\"")
 string(FIND "${out}" "reward_popup shown" again)
 if(NOT again EQUAL -1)

@@ -30,21 +30,13 @@ press 21:viewDICE_RUNE/viewRoot/btnActive
 press 22:viewDICE_RUNE/viewRoot/btnUpgrade
 press 23:dice_detail_info_popup/btnBack
 ")
-execute_process(
-  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/store" --script "${WORK}/first.txt"
-          --seconds 24
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
-if(NOT code EQUAL 0)
-  fail("the first start ended with ${code}:\n${out}\n${err}")
-endif()
-foreach(line "viewDICE_CUBE shown \"+0\" \"+0\" \"+1\" \"3/11\" \"Roll\" \"1/5\" \"Reset\" \"70\""
-             "11.02  viewRoot/txtStepProgress \"4/11\"" "12.02  viewRoot/txtStepProgress \"5/11\""
-             "12.02  uiRollCost/txtValue \"1/3\"" "14.02  txtCost/txtValue \"520/50K\"" "txtAnimValue shown \"- 520\""
-             "goActive/txtValue \"???\"" "statHPLine/statHP \"1792\"" "viewDICE_RUNE shown \"Rune of Bulk\" \"Projectile size +10%\n\" \"5\" \"Activate\""
-             "21.02  btnUpgrade shown \"Upgrade\"" "21.02  ui_currency/txtValue \"20\""
-             "22.02  viewRoot/txtAbilities \"Projectile size +20%" "22.02  ui_currency/txtValue \"45\"")
-  expect_line("${out}" "${line}")
-endforeach()
+run_script("first start" "${WORK}/store" "${WORK}/first.txt" 24 out)
+expect_lines("${out}" "viewDICE_CUBE shown \"+0\" \"+0\" \"+1\" \"3/11\" \"Roll\" \"1/5\" \"Reset\" \"70\""
+                      "11.02  viewRoot/txtStepProgress \"4/11\"" "12.02  viewRoot/txtStepProgress \"5/11\""
+                      "12.02  uiRollCost/txtValue \"1/3\"" "14.02  txtCost/txtValue \"520/50K\"" "txtAnimValue shown \"- 520\""
+                      "goActive/txtValue \"???\"" "statHPLine/statHP \"1792\"" "viewDICE_RUNE shown \"Rune of Bulk\" \"Projectile size +10%\n\" \"5\" \"Activate\""
+                      "21.02  btnUpgrade shown \"Upgrade\"" "21.02  ui_currency/txtValue \"20\""
+                      "22.02  viewRoot/txtAbilities \"Projectile size +20%" "22.02  ui_currency/txtValue \"45\"")
 # The stats follow the re-roll only once its run has landed, well after the click at 15 s.
 string(REGEX MATCH "([0-9]+)\\.[0-9]+  statHPLine/statHP \"1792\"" applied "${out}")
 if(NOT CMAKE_MATCH_1 GREATER_EQUAL 16)
@@ -96,21 +88,13 @@ press 12:tabHOME
 press 14:btnPlay
 press 17:btnVantle
 ")
-execute_process(
-  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/store" --script "${WORK}/second.txt"
-          --seconds 20
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
-if(NOT code EQUAL 0)
-  fail("the second start ended with ${code}:\n${out}\n${err}")
-endif()
-foreach(line "dice_detail_info_popup shown \"Mordan\" \"Rare\" \"3\" \"0/7\" \"<\" \">\" \"HP\" \"1792\" \"Power\" \"46\" \"Armor\" \"78\""
-             "viewDICE_CUBE shown \"+0\" \"+0\" \"+1\" \"5/11\" \"Roll\" \"1/3\""
-             "viewDICE_ABILITY shown \"Rare\" \"5%\" \"Lock\" \"Rare\" \"3%\" \"Lock\" \"5 Rank\" \"7 Rank\""
-             "viewDICE_RUNE shown \"Rune of Bulk\" \"Projectile size +20%" "10.42  ui_currency/txtValue \"80\""
-             "10.72  toast_popup shown \"Not enough currency.\"" "scene InGame"
-             "units dice_mordan@3,1 lv 1 hp 1792")
-  expect_line("${out}" "${line}")
-endforeach()
+run_script("second start" "${WORK}/store" "${WORK}/second.txt" 20 out)
+expect_lines("${out}" "dice_detail_info_popup shown \"Mordan\" \"Rare\" \"3\" \"0/7\" \"<\" \">\" \"HP\" \"1792\" \"Power\" \"46\" \"Armor\" \"78\""
+                      "viewDICE_CUBE shown \"+0\" \"+0\" \"+1\" \"5/11\" \"Roll\" \"1/3\""
+                      "viewDICE_ABILITY shown \"Rare\" \"5%\" \"Lock\" \"Rare\" \"3%\" \"Lock\" \"5 Rank\" \"7 Rank\""
+                      "viewDICE_RUNE shown \"Rune of Bulk\" \"Projectile size +20%" "10.42  ui_currency/txtValue \"80\""
+                      "10.72  toast_popup shown \"Not enough currency.\"" "scene InGame"
+                      "units dice_mordan@3,1 lv 1 hp 1792")
 
 # The third step is stored with the stones it took; the refused one took none.
 file(READ "${WORK}/store/prefs.json" store)

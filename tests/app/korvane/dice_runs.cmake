@@ -34,23 +34,15 @@ press 14:tabHOME
 press 16:btnPlay
 press 19:btnVantle
 ]])
-execute_process(
-  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/store" --script "${WORK}/first.txt"
-          --seconds 22
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
-if(NOT code EQUAL 0)
-  fail("the first start ended with ${code}:\n${out}\n${err}")
-endif()
-foreach(line "scene Lobby" "8.00  press tabDICE" "viewRoot shown \"Royal\" \"Normal\" \"1\" \"2/2\" \"Not owned\""
-             "dice_detail_info_popup shown \"Mordan\" \"Rare\" \"1\" \"2/2\""
-             "\"HP\" \"1442\" \"Power\" \"38\" \"Armor\" \"57\"" "\"350\" \"Not enough currency.\""
-             "\"Ironvow: dice in the pattern gain 180 HP.\" \"350\""
-             "rankup_result_popup shown \"Rank up!\" \"Mordan\" \"2\" \"0/4\" \"HP\" \"1596  (+154) \" \"Power\" \"42  (+4) \" \"Armor\" \"62  (+5) \""
-             "uiGold/txtValue \"4,650\"" "12.02  rankup_result_popup hidden"
-             "dice_detail_info_popup shown \"Mordan\" \"Rare\" \"2\" \"0/4\"" "\"800\" \"Not enough rank EXP.\""
-             "scene InGame" "units dice_mordan@3,1 lv 1 hp 1596")
-  expect_line("${out}" "${line}")
-endforeach()
+run_script("first start" "${WORK}/store" "${WORK}/first.txt" 22 out)
+expect_lines("${out}" "scene Lobby" "8.00  press tabDICE" "viewRoot shown \"Royal\" \"Normal\" \"1\" \"2/2\" \"Not owned\""
+                      "dice_detail_info_popup shown \"Mordan\" \"Rare\" \"1\" \"2/2\""
+                      "\"HP\" \"1442\" \"Power\" \"38\" \"Armor\" \"57\"" "\"350\" \"Not enough currency.\""
+                      "\"Ironvow: dice in the pattern gain 180 HP.\" \"350\""
+                      "rankup_result_popup shown \"Rank up!\" \"Mordan\" \"2\" \"0/4\" \"HP\" \"1596  (+154) \" \"Power\" \"42  (+4) \" \"Armor\" \"62  (+5) \""
+                      "uiGold/txtValue \"4,650\"" "12.02  rankup_result_popup hidden"
+                      "dice_detail_info_popup shown \"Mordan\" \"Rare\" \"2\" \"0/4\"" "\"800\" \"Not enough rank EXP.\""
+                      "scene InGame" "units dice_mordan@3,1 lv 1 hp 1596")
 # The OK of 10.5 s came before the buttons answer: the popup stayed until the second OK.
 string(FIND "${out}" "rankup_result_popup hidden" hidden)
 string(FIND "${out}" "12.00  press rankup_result_popup/btnGroup/btnOk" second)
@@ -72,38 +64,16 @@ endif()
 
 # A second start: the tab and the popup show rank 2 and its stats.
 file(WRITE "${WORK}/second.txt" "press 3:goTouchScreen\npress 6:tabDICE\npress 7:tapDice_dice_mordan\n")
-execute_process(
-  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/store" --script "${WORK}/second.txt"
-          --seconds 9
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 120)
-if(NOT code EQUAL 0)
-  fail("the second start ended with ${code}:\n${out}\n${err}")
-endif()
-foreach(line "viewRoot shown \"Royal\" \"Normal\" \"2\" \"0/4\"" "dice_detail_info_popup shown \"Mordan\" \"Rare\" \"2\" \"0/4\""
-             "\"HP\" \"1596\" \"Power\" \"42\" \"Armor\" \"62\"")
-  expect_line("${out}" "${line}")
-endforeach()
+run_script("second start" "${WORK}/store" "${WORK}/second.txt" 9 out TIMEOUT 120)
+expect_lines("${out}" "viewRoot shown \"Royal\" \"Normal\" \"2\" \"0/4\"" "dice_detail_info_popup shown \"Mordan\" \"Rare\" \"2\" \"0/4\""
+                      "\"HP\" \"1596\" \"Power\" \"42\" \"Armor\" \"62\"")
 
 # In a window, when there is a display: the same way to the result popup, drawn.
 if(DEFINED ENV{DISPLAY} AND NOT "$ENV{DISPLAY}" STREQUAL "")
   seed_store("${WORK}/window")
-  execute_process(
-    COMMAND "${KORVANE}" ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/window" --script "${WORK}/first.txt"
-            --screenshot "9.6:${WORK}/window_detail.png" --screenshot "11.5:${WORK}/window_result.png" --seconds 12
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
-  if(NOT code EQUAL 0)
-    fail("the window run ended with ${code}:\n${out}\n${err}")
-  endif()
-  if(err MATCHES "running headless")
-    fail("the window run found no window:\n${err}")
-  endif()
-  foreach(line "rankup_result_popup shown \"Rank up!\" \"Mordan\"" "screenshot ${WORK}/window_result.png")
-    expect_line("${out}" "${line}")
-  endforeach()
-  if(NOT EXISTS "${WORK}/window_result.png")
-    fail("the window run wrote no picture of the result popup")
-  endif()
-  if(NOT EXISTS "${WORK}/window_detail.png")
-    fail("the window run wrote no picture of the detail popup with its formation effect")
-  endif()
+  run_script("window run" "${WORK}/window" "${WORK}/first.txt" 12 out WINDOW
+             OPTIONS --screenshot "9.6:${WORK}/window_detail.png" --screenshot "11.5:${WORK}/window_result.png")
+  expect_lines("${out}" "rankup_result_popup shown \"Rank up!\" \"Mordan\"" "screenshot ${WORK}/window_result.png")
+  expect_picture("${WORK}/window_result.png" "the result popup")
+  expect_picture("${WORK}/window_detail.png" "the detail popup with its formation effect")
 endif()

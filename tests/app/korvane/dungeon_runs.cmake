@@ -15,67 +15,31 @@ string(JSON seeded SET "${seeded}" Dungeon
        "\"{\\\"dungeonData\\\":[{\\\"Key\\\":\\\"dungeon_gold\\\",\\\"IsActive\\\":false,\\\"StageProgress\\\":2,\\\"RemainTicket\\\":3,\\\"RemainChargePurchase\\\":2,\\\"NextClearTicks\\\":700000000000000000}]}\"")
 file(WRITE "${WORK}/store/prefs.json" "${seeded}")
 
-function(run_game script seconds out_var)
-  file(WRITE "${WORK}/script.txt" "${script}")
-  execute_process(
-    COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/store" --script "${WORK}/script.txt"
-            --seconds ${seconds}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 240)
-  if(NOT code EQUAL 0)
-    fail("korvane ended with ${code}:\n${out}\n${err}")
-  endif()
-  set(${out_var} "${out}" PARENT_SCOPE)
-endfunction()
-
-run_game("press 3:goTouchScreen\npress 6:btnDungeon\npress 8:dungeonCell_dungeon_gold\npress 10:btnSweep\npress 12:btnConfirmSweep\n"
+run_game_in(store "press 3:goTouchScreen\npress 6:btnDungeon\npress 8:dungeonCell_dungeon_gold\npress 10:btnSweep\npress 12:btnConfirmSweep\n"
          16 out)
-foreach(line "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-3\" \"3\" \"x10500\""
-             "rtBtnGroup shown \"<\" \"Challenge\" \"Sweep\" \">\""
-             "ui_dungeon_popup_sweep shown \"Floor 2 cleared\" \"Tickets: 3 → 0\" \"x18000\""
-             "ui_dungeon_popup_sweep hidden" "reward_popup shown \"gold\" \"18000\""
-             "dungeonCell_dungeon_gold/txtRemainTicket \"0\"" "uiGold/txtValue \"123,456,807,012\"")
-  expect_line("${out}" "${line}")
-endforeach()
+expect_lines("${out}" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-3\" \"3\" \"x10500\""
+                      "rtBtnGroup shown \"<\" \"Challenge\" \"Sweep\" \">\""
+                      "ui_dungeon_popup_sweep shown \"Floor 2 cleared\" \"Tickets: 3 → 0\" \"x18000\""
+                      "ui_dungeon_popup_sweep hidden" "reward_popup shown \"gold\" \"18000\""
+                      "dungeonCell_dungeon_gold/txtRemainTicket \"0\"" "uiGold/txtValue \"123,456,807,012\"")
 
-run_game("press 3:goTouchScreen\npress 6:btnDungeon\n" 8 out)
-foreach(line "uiGold/txtValue \"123,456,807,012\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-3\" \"0\"")
-  expect_line("${out}" "${line}")
-endforeach()
-
-# Runs over the store folder given, with any further options.
-function(run_in store script seconds out_var)
-  file(WRITE "${WORK}/script.txt" "${script}")
-  execute_process(
-    COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} ${ARGN} --seed 1 --data-dir "${WORK}/${store}" --script
-            "${WORK}/script.txt" --seconds ${seconds}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 240)
-  if(NOT code EQUAL 0)
-    fail("korvane ended with ${code}:\n${out}\n${err}")
-  endif()
-  set(${out_var} "${out}" PARENT_SCOPE)
-endfunction()
+run_game_in(store "press 3:goTouchScreen\npress 6:btnDungeon\n" 8 out)
+expect_lines("${out}" "uiGold/txtValue \"123,456,807,012\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-3\" \"0\"")
 
 # The dungeon played, over a new player's store at level 5 (which opens it) with the start-up dice
 # at rank 6: the card's start button enters its first stage, which clears for a ticket and its gold
 # (its result names floor 1); back in the lobby the popup shows the second stage in view and one
 # ticket left, and a sweep pays the cleared stage's gold once for that ticket. A restart keeps the
 # progress, the tickets and the gold.
-run_in(player "press 3:uiPanelTerms/btnOk\npress 5:goTouchScreen\n" 8 out --fresh)
+run_game_in(player "press 3:uiPanelTerms/btnOk\npress 5:goTouchScreen\n" 8 out --fresh)
 file(READ "${WORK}/player/prefs.json" prefs)
-file(READ "${SEEDED}" seeded)
-string(JSON features GET "${seeded}" Feature)
-string(REPLACE "\"" "\\\"" features "${features}")
+seeded_features(features)
 string(JSON prefs SET "${prefs}" Feature "\"${features}\"")
-string(JSON prefs SET "${prefs}" KorvanePlayer "\"{\\\"Level\\\":5,\\\"LevelExp\\\":0,\\\"Grade\\\":0}\"")
-set(ranks "")
-foreach(dice dice_mordan dice_spark dice_ember dice_frost)
-  string(APPEND ranks "{\\\"DiceKey\\\":\\\"${dice}\\\",\\\"Rank\\\":6,\\\"RankExp\\\":0},")
-endforeach()
-string(REGEX REPLACE ",$" "" ranks "${ranks}")
-string(JSON prefs SET "${prefs}" DiceInfo "\"{\\\"Infos\\\":[${ranks}]}\"")
+set_player_level(prefs 5)
+set_dice_ranks(prefs 6)
 file(WRITE "${WORK}/player/prefs.json" "${prefs}")
 
-run_in(player [[
+run_game_in(player [[
 press 3:goTouchScreen
 press 6:btnDungeon
 press 8:dungeonCell_dungeon_gold
@@ -87,17 +51,13 @@ press 59:dungeonCell_dungeon_gold
 press 61:btnSweep
 press 63:btnConfirmSweep
 ]] 67 out)
-foreach(line "uiGold/txtValue \"1,000\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-1\" \"2\" \"x2500\""
-             "10.00  press btnChallenge" "scene InGame" "hud/txtState \"ON_STAGE_CLEAR\""
-             "popupResult shown \"CLEAR\" \"Floor 1 cleared\" \"Tickets: 1\" \"x2500\" <Atlas/item.spriteatlas[gold]>" "uiGold/txtValue \"3,500\""
-             "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-2\" \"1\" \"x6000\""
-             "ui_dungeon_popup_sweep shown \"Floor 1 cleared\" \"Tickets: 1 → 0\" \"x2500\""
-             "reward_popup shown \"gold\" \"2500\"" "dungeonCell_dungeon_gold/txtRemainTicket \"0\""
-             "uiGold/txtValue \"6,000\"")
-  expect_line("${out}" "${line}")
-endforeach()
+expect_lines("${out}" "uiGold/txtValue \"1,000\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-1\" \"2\" \"x2500\""
+                      "10.00  press btnChallenge" "scene InGame" "hud/txtState \"ON_STAGE_CLEAR\""
+                      "popupResult shown \"CLEAR\" \"Floor 1 cleared\" \"Tickets: 1\" \"x2500\" <Atlas/item.spriteatlas[gold]>" "uiGold/txtValue \"3,500\""
+                      "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-2\" \"1\" \"x6000\""
+                      "ui_dungeon_popup_sweep shown \"Floor 1 cleared\" \"Tickets: 1 → 0\" \"x2500\""
+                      "reward_popup shown \"gold\" \"2500\"" "dungeonCell_dungeon_gold/txtRemainTicket \"0\""
+                      "uiGold/txtValue \"6,000\"")
 
-run_in(player "press 3:goTouchScreen\npress 6:btnDungeon\n" 8 out)
-foreach(line "uiGold/txtValue \"6,000\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-2\" \"0\"")
-  expect_line("${out}" "${line}")
-endforeach()
+run_game_in(player "press 3:goTouchScreen\npress 6:btnDungeon\n" 8 out)
+expect_lines("${out}" "uiGold/txtValue \"6,000\"" "dungeon_popup shown \"Gilded Vault\" \"Gilded Vault-2\" \"0\"")

@@ -10,12 +10,6 @@
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/run_checks.cmake")
 
-function(expect_no_line output text)
-  string(FIND "${output}" "${text}" at)
-  if(NOT at EQUAL -1)
-    fail("the run printed ${text}:\n${output}")
-  endif()
-endfunction()
 
 # The text of the run's output from a line that holds start (the rest when end is not found).
 function(output_from output start end result)
@@ -52,20 +46,12 @@ press 16:reward_popup
 press 17:btnReceiveAll
 press 19:reward_popup
 ]])
-execute_process(
-  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/store" --script "${WORK}/first.txt"
-          --seconds 21
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
-if(NOT code EQUAL 0)
-  fail("the first start ended with ${code}:\n${out}\n${err}")
-endif()
-foreach(line "uiGold/txtValue \"1,000\"" "level_reward_popup shown \"Level rewards\" \"Back\" \"2\" \"x1000\""
-             "levelReward_2 hidden" "10.02  reward_popup shown \"gold\" \"2000\"" "uireward_cell shown \"dia\" \"40\""
-             "14.02  reward_popup shown \"gold\" \"2500\"" "uireward_cell shown \"dice_spark\" \"1\""
-             "17.02  reward_popup shown \"gold\" \"2500\"" "uireward_cell shown \"dia\" \"65\""
-             "uireward_cell shown \"special_ability_trophy\" \"1\"")
-  expect_line("${out}" "${line}")
-endforeach()
+run_script("first start" "${WORK}/store" "${WORK}/first.txt" 21 out)
+expect_lines("${out}" "uiGold/txtValue \"1,000\"" "level_reward_popup shown \"Level rewards\" \"Back\" \"2\" \"x1000\""
+                      "levelReward_2 hidden" "10.02  reward_popup shown \"gold\" \"2000\"" "uireward_cell shown \"dia\" \"40\""
+                      "14.02  reward_popup shown \"gold\" \"2500\"" "uireward_cell shown \"dice_spark\" \"1\""
+                      "17.02  reward_popup shown \"gold\" \"2500\"" "uireward_cell shown \"dia\" \"65\""
+                      "uireward_cell shown \"special_ability_trophy\" \"1\"")
 # The second touch on the claimed row opened nothing.
 output_from("${out}" "13.00  press levelReward_4" "14.00  press" second)
 expect_no_line("${second}" " reward_popup shown")
@@ -93,41 +79,16 @@ endforeach()
 
 # A second start: the gold is there once, and the claimed rows give nothing again.
 file(WRITE "${WORK}/second.txt" "press 3:goTouchScreen\npress 6:btnLevel\npress 8:levelReward_4\npress 9:btnReceiveAll\n")
-execute_process(
-  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/store" --script "${WORK}/second.txt"
-          --seconds 11
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 120)
-if(NOT code EQUAL 0)
-  fail("the second start ended with ${code}:\n${out}\n${err}")
-endif()
-foreach(line "uiGold/txtValue \"8,000\"" "uiDia/txtValue \"450\"" "level_reward_popup shown" "9.00  press btnReceiveAll")
-  expect_line("${out}" "${line}")
-endforeach()
+run_script("second start" "${WORK}/store" "${WORK}/second.txt" 11 out TIMEOUT 120)
+expect_lines("${out}" "uiGold/txtValue \"8,000\"" "uiDia/txtValue \"450\"" "level_reward_popup shown" "9.00  press btnReceiveAll")
 expect_no_line("${out}" " reward_popup shown")
-file(READ "${WORK}/store/prefs.json" again)
-string(JSON items GET "${again}" Inventory)
-string(FIND "${items}" "\"Key\":\"gold\",\"Amount\":8000" at)
-if(at EQUAL -1)
-  fail("the gold changed after the second start:\n${items}")
-endif()
+expect_stored("${WORK}/store" Inventory "\"Key\":\"gold\",\"Amount\":8000" "the gold changed after the second start")
 
 # In a window, when there is a display: the popup after the claims, drawn.
 if(DEFINED ENV{DISPLAY} AND NOT "$ENV{DISPLAY}" STREQUAL "")
   seed_store("${WORK}/window")
-  execute_process(
-    COMMAND "${KORVANE}" ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/window" --script "${WORK}/first.txt"
-            --screenshot "20:${WORK}/window_level_reward.png" --seconds 21
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
-  if(NOT code EQUAL 0)
-    fail("the window run ended with ${code}:\n${out}\n${err}")
-  endif()
-  if(err MATCHES "running headless")
-    fail("the window run found no window:\n${err}")
-  endif()
-  foreach(line "17.02  reward_popup shown \"gold\" \"2500\"" "screenshot ${WORK}/window_level_reward.png")
-    expect_line("${out}" "${line}")
-  endforeach()
-  if(NOT EXISTS "${WORK}/window_level_reward.png")
-    fail("the window run wrote no picture of the level reward popup")
-  endif()
+  run_script("window run" "${WORK}/window" "${WORK}/first.txt" 21 out WINDOW
+             OPTIONS --screenshot "20:${WORK}/window_level_reward.png")
+  expect_lines("${out}" "17.02  reward_popup shown \"gold\" \"2500\"" "screenshot ${WORK}/window_level_reward.png")
+  expect_picture("${WORK}/window_level_reward.png" "the level reward popup")
 endif()

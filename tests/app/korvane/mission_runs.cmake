@@ -13,111 +13,52 @@ cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/run_checks.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
-file(WRITE "${WORK}/first.txt" [[
+# A new player's way to the missions: the first stage cleared, then the home tab's missions button.
+set(to_missions [[
 press 3:uiPanelTerms/btnOk
 press 5:goTouchScreen
 press 8:btnPlay
 press 11:btnVantle
 press 60:popupResult/btnHome
 press 64:btnMission
-press 67:btnTabAchieve
 ]])
-execute_process(
-  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --fresh --seed 1 --data-dir "${WORK}/store" --script "${WORK}/first.txt"
-          --seconds 70
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
-if(NOT code EQUAL 0)
-  fail("the run ended with ${code}:\n${out}\n${err}")
-endif()
-foreach(line "popupResult shown \"CLEAR\"" "64.00  press btnMission" "\"Defeat 150 monsters\" \"52/150\""
-             "67.02  viewDaily hidden" "viewAchieve shown \"Defeat 100 monsters\" \"52/100\"")
-  expect_line("${out}" "${line}")
-endforeach()
-
-function(expect_no_line output text)
-  string(FIND "${output}" "${text}" at)
-  if(NOT at EQUAL -1)
-    fail("the run printed ${text}:\n${output}")
-  endif()
-endfunction()
+file(WRITE "${WORK}/first.txt" "${to_missions}press 67:btnTabAchieve\n")
+run_script(run "${WORK}/store" "${WORK}/first.txt" 70 out OPTIONS --fresh)
+expect_lines("${out}" "popupResult shown \"CLEAR\"" "64.00  press btnMission" "\"Defeat 150 monsters\" \"52/150\""
+                      "67.02  viewDaily hidden" "viewAchieve shown \"Defeat 100 monsters\" \"52/100\"")
 
 file(WRITE "${WORK}/seeded/prefs.json" [[
 {
   "Mission": "{\"MissionData\":[{\"Key\":\"daily_kill\",\"Count\":100,\"RewardReceived\":false}],\"ResetDailyMissionTicks\":639028764000000000}"
 }
 ]])
-file(WRITE "${WORK}/claim.txt" [[
-press 3:uiPanelTerms/btnOk
-press 5:goTouchScreen
-press 8:btnPlay
-press 11:btnVantle
-press 60:popupResult/btnHome
-press 64:btnMission
+file(WRITE "${WORK}/claim.txt" "${to_missions}" [[
 press 66:mission_daily_kill/btnReceiveReward
 press 68:reward_popup
 press 69:mission_daily_kill/btnReceiveReward
 ]])
-execute_process(
-  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/seeded" --script "${WORK}/claim.txt"
-          --seconds 71
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
-if(NOT code EQUAL 0)
-  fail("the claiming run ended with ${code}:\n${out}\n${err}")
-endif()
-foreach(line "\"Defeat 150 monsters\" \"150/150\" \"x1000\" <Atlas/item.spriteatlas[gold]> \"x50\" <Atlas/item.spriteatlas[boost_gold]> \"Receive\""
-             "66.02  reward_popup shown \"gold\" \"1000\"" "uireward_cell shown \"boost_gold\" \"50\""
-             "mission_daily_kill shown \"Defeat 150 monsters\" \"150/150\" \"x1000\" <Atlas/item.spriteatlas[gold]> \"x50\" <Atlas/item.spriteatlas[boost_gold]> \"Done\""
-             "69.00  press mission_daily_kill/btnReceiveReward: nothing of that name is on screen")
-  expect_line("${out}" "${line}")
-endforeach()
-file(READ "${WORK}/seeded/prefs.json" store)
-string(JSON missions GET "${store}" Mission)
-string(FIND "${missions}" "{\"Key\":\"daily_kill\",\"Count\":152,\"RewardReceived\":true}" at)
-if(at EQUAL -1)
-  fail("the kill mission is not stored as received:\n${missions}")
-endif()
-string(JSON items GET "${store}" Inventory)
-string(FIND "${items}" "\"Key\":\"gold\",\"Amount\":2104" at)
-if(at EQUAL -1)
-  fail("the stored gold is not the stage's 1,104 and the mission's 1,000:\n${items}")
-endif()
+run_script("claiming run" "${WORK}/seeded" "${WORK}/claim.txt" 71 out)
+expect_lines("${out}" "\"Defeat 150 monsters\" \"150/150\" \"x1000\" <Atlas/item.spriteatlas[gold]> \"x50\" <Atlas/item.spriteatlas[boost_gold]> \"Receive\""
+                      "66.02  reward_popup shown \"gold\" \"1000\"" "uireward_cell shown \"boost_gold\" \"50\""
+                      "mission_daily_kill shown \"Defeat 150 monsters\" \"150/150\" \"x1000\" <Atlas/item.spriteatlas[gold]> \"x50\" <Atlas/item.spriteatlas[boost_gold]> \"Done\""
+                      "69.00  press mission_daily_kill/btnReceiveReward: nothing of that name is on screen")
+expect_stored("${WORK}/seeded" Mission "{\"Key\":\"daily_kill\",\"Count\":152,\"RewardReceived\":true}"
+              "the kill mission is not stored as received")
+expect_stored("${WORK}/seeded" Inventory "\"Key\":\"gold\",\"Amount\":2104"
+              "the stored gold is not the stage's 1,104 and the mission's 1,000")
 
 file(WRITE "${WORK}/again.txt" "press 3:goTouchScreen\npress 6:btnMission\npress 8:btnReceiveAll\n")
-execute_process(
-  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/seeded" --script "${WORK}/again.txt"
-          --seconds 10
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 120)
-if(NOT code EQUAL 0)
-  fail("the second start ended with ${code}:\n${out}\n${err}")
-endif()
-foreach(line "uiGold/txtValue \"2,104\"" "mission_popup shown \"Missions\" \"Back\" \"Daily\" \"Achievements\" \"20\" \"20/100\""
-             "8.02  reward_popup shown \"gold\" \"2000\"")
-  expect_line("${out}" "${line}")
-endforeach()
+run_script("second start" "${WORK}/seeded" "${WORK}/again.txt" 10 out TIMEOUT 120)
+expect_lines("${out}" "uiGold/txtValue \"2,104\"" "mission_popup shown \"Missions\" \"Back\" \"Daily\" \"Achievements\" \"20\" \"20/100\""
+                      "8.02  reward_popup shown \"gold\" \"2000\"")
 expect_no_line("${out}" "\"boost_gold\" \"50\"")
-file(READ "${WORK}/seeded/prefs.json" store)
-string(JSON items GET "${store}" Inventory)
-string(FIND "${items}" "\"Key\":\"gold\",\"Amount\":4104" at)
-if(at EQUAL -1)
-  fail("the stored gold is not 2,104 and the score reward's 2,000:\n${items}")
-endif()
+expect_stored("${WORK}/seeded" Inventory "\"Key\":\"gold\",\"Amount\":4104"
+              "the stored gold is not 2,104 and the score reward's 2,000")
 
 # In a window, when there is a display: the second start's popup after its receive-all, drawn.
 if(DEFINED ENV{DISPLAY} AND NOT "$ENV{DISPLAY}" STREQUAL "")
-  execute_process(
-    COMMAND "${KORVANE}" ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/seeded" --script "${WORK}/again.txt"
-            --screenshot "9.5:${WORK}/window_missions.png" --seconds 10
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
-  if(NOT code EQUAL 0)
-    fail("the window run ended with ${code}:\n${out}\n${err}")
-  endif()
-  if(err MATCHES "running headless")
-    fail("the window run found no window:\n${err}")
-  endif()
-  foreach(line "mission_popup shown \"Missions\"" "screenshot ${WORK}/window_missions.png")
-    expect_line("${out}" "${line}")
-  endforeach()
-  if(NOT EXISTS "${WORK}/window_missions.png")
-    fail("the window run wrote no picture of the missions")
-  endif()
+  run_script("window run" "${WORK}/seeded" "${WORK}/again.txt" 10 out WINDOW
+             OPTIONS --screenshot "9.5:${WORK}/window_missions.png")
+  expect_lines("${out}" "mission_popup shown \"Missions\"" "screenshot ${WORK}/window_missions.png")
+  expect_picture("${WORK}/window_missions.png" "the missions")
 endif()

@@ -11,27 +11,13 @@ include("${CMAKE_CURRENT_LIST_DIR}/run_checks.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-function(run_game store script seconds out_var)
-  file(WRITE "${WORK}/script.txt" "${script}")
-  execute_process(
-    COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} ${ARGN} --seed 1 --data-dir "${WORK}/${store}" --script
-            "${WORK}/script.txt" --seconds ${seconds}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 240)
-  if(NOT code EQUAL 0)
-    fail("korvane ended with ${code}:\n${out}\n${err}")
-  endif()
-  set(${out_var} "${out}" PARENT_SCOPE)
-endfunction()
-
 # A new player's store, then level 3, one trophy and the features of the seeded store (the
 # special-ability tab among them).
-run_game(store "press 3:uiPanelTerms/btnOk\npress 5:goTouchScreen\n" 8 out --fresh)
+run_game_in(store "press 3:uiPanelTerms/btnOk\npress 5:goTouchScreen\n" 8 out --fresh)
 file(READ "${WORK}/store/prefs.json" prefs)
-file(READ "${SEEDED}" seeded)
-string(JSON features GET "${seeded}" Feature)
-string(REPLACE "\"" "\\\"" features "${features}")
+seeded_features(features)
 string(JSON prefs SET "${prefs}" Feature "\"${features}\"")
-string(JSON prefs SET "${prefs}" KorvanePlayer "\"{\\\"Level\\\":3,\\\"LevelExp\\\":0,\\\"Grade\\\":0}\"")
+set_player_level(prefs 3)
 string(JSON prefs SET "${prefs}" Inventory
        "\"{\\\"ItemDatas\\\":[{\\\"Key\\\":\\\"special_ability_trophy\\\",\\\"Amount\\\":1}]}\"")
 file(WRITE "${WORK}/store/prefs.json" "${prefs}")
@@ -41,10 +27,10 @@ set(stage_hp "units dice_mordan@3,1 lv 1 hp 1442 dice_spark@2,1 lv 1 hp 340 dice
 set(mastered_hp "units dice_mordan@3,1 lv 1 hp 1554 dice_spark@2,1 lv 1 hp 367 dice_ember@3,0 lv 1 hp 352 dice_frost@3,2 lv 1 hp 396")
 
 # The same stage without the master.
-run_game(unmastered "press 3:goTouchScreen\npress 6:btnPlay\npress 9:btnVantle\n" 12 out)
+run_game_in(unmastered "press 3:goTouchScreen\npress 6:btnPlay\npress 9:btnVantle\n" 12 out)
 expect_line("${out}" "${stage_hp}")
 
-run_game(store [[
+run_game_in(store [[
 press 3:goTouchScreen
 press 6:tabSPECIAL_ABILITY
 press 9:slot_sa_node_02
@@ -59,7 +45,7 @@ foreach(line "uiSpecialAbilityInfo shown \"Stout Hearts\" \"All dice: HP +8%\" \
 endforeach()
 
 # A restart: mastered, nothing more to pay.
-run_game(store "press 3:goTouchScreen\npress 6:tabSPECIAL_ABILITY\npress 9:slot_sa_node_02\n" 11 out)
+run_game_in(store "press 3:goTouchScreen\npress 6:tabSPECIAL_ABILITY\npress 9:slot_sa_node_02\n" 11 out)
 foreach(line "viewRoot shown \"0\" \"Lv.\" \"6\"" "uiSpecialAbilityInfo shown \"Stout Hearts\" \"All dice: HP +8%\"")
   expect_line("${out}" "${line}")
 endforeach()

@@ -65,21 +65,13 @@ press 60:popupResult/btnHome
 press 65:tabDICE
 press 67:tapDice_dice_mordan
 ]])
-execute_process(
-  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --fresh --seed 1 --tutorial --data-dir "${WORK}/store"
-          --script "${WORK}/first.txt" --seconds 69
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
-if(NOT code EQUAL 0)
-  fail("the first run ended with ${code}:\n${out}\n${err}")
-endif()
-foreach(line "scene Lobby" "imgGuide shown \"Tap Start to play your first stage.\"" "8.00  press btnPlay"
-             "tutorialCanvas hidden" "scene InGame" "tutorialCanvas shown \"Drag the dice onto the lit cell.\""
-             "imgGuide/txtGuide \"Press Start to begin the battle.\"" "14.00  press btnVantle"
-             "hud/txtState \"ON_PLAY\"" "popupResult shown \"CLEAR\"" "tutorialCanvas shown \"Open the Dice tab.\""
-             "selDICE shown" "imgGuide/txtGuide \"Tap a dice to see its details.\""
-             "dice_detail_info_popup shown \"Mordan\"")
-  expect_line("${out}" "${line}")
-endforeach()
+run_script("first run" "${WORK}/store" "${WORK}/first.txt" 69 out OPTIONS --fresh --tutorial)
+expect_lines("${out}" "scene Lobby" "imgGuide shown \"Tap Start to play your first stage.\"" "8.00  press btnPlay"
+                      "tutorialCanvas hidden" "scene InGame" "tutorialCanvas shown \"Drag the dice onto the lit cell.\""
+                      "imgGuide/txtGuide \"Press Start to begin the battle.\"" "14.00  press btnVantle"
+                      "hud/txtState \"ON_PLAY\"" "popupResult shown \"CLEAR\"" "tutorialCanvas shown \"Open the Dice tab.\""
+                      "selDICE shown" "imgGuide/txtGuide \"Tap a dice to see its details.\""
+                      "dice_detail_info_popup shown \"Mordan\"")
 # While a step blocks, a press elsewhere does nothing: the dice tab stays unselected, the stage
 # does not start before the drag.
 between("${out}" "7.00  press tabDICE" "8.00  press btnPlay" blocked)
@@ -127,18 +119,10 @@ press 8:btnPlay
 press 11:tutorialCanvas/btnSkip
 press 12:btnVantle
 ]])
-execute_process(
-  COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --fresh --seed 1 --tutorial --data-dir "${WORK}/skip"
-          --script "${WORK}/skip.txt" --seconds 14
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 180)
-if(NOT code EQUAL 0)
-  fail("the skip run ended with ${code}:\n${out}\n${err}")
-endif()
-foreach(line "7.00  press tutorialCanvas/btnSkip" "scene InGame"
-             "tutorialCanvas shown \"Drag the dice onto the lit cell.\"" "11.00  press tutorialCanvas/btnSkip"
-             "hud/txtState \"ON_PLAY\"")
-  expect_line("${out}" "${line}")
-endforeach()
+run_script("skip run" "${WORK}/skip" "${WORK}/skip.txt" 14 out TIMEOUT 180 OPTIONS --fresh --tutorial)
+expect_lines("${out}" "7.00  press tutorialCanvas/btnSkip" "scene InGame"
+                      "tutorialCanvas shown \"Drag the dice onto the lit cell.\"" "11.00  press tutorialCanvas/btnSkip"
+                      "hud/txtState \"ON_PLAY\"")
 after("${out}" "11.00  press tutorialCanvas/btnSkip" rest)
 if(rest MATCHES "Press Start to begin the battle")
   fail("the skip went on to the next step of the chain:\n${rest}")
@@ -158,23 +142,15 @@ press 8:btnPlay
 drag 12:uiFormationGrid/slot_3_0:uiFormationGrid/slot_1_1
 press 14:btnVantle
 ]])
-  execute_process(
-    COMMAND "${KORVANE}" ${FIXED_CLOCK} --fresh --seed 1 --tutorial --data-dir "${WORK}/window"
-            --script "${WORK}/window.txt" --screenshot "7:${WORK}/play_step.png"
-            --screenshot "10.6:${WORK}/deploy_step.png" --seconds 16
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 180)
-  if(NOT code EQUAL 0)
-    fail("the window run ended with ${code}:\n${out}\n${err}")
-  endif()
+  run_script("window run" "${WORK}/window" "${WORK}/window.txt" 16 out WINDOW TIMEOUT 180 OPTIONS --fresh --tutorial
+             --screenshot "7:${WORK}/play_step.png" --screenshot "10.6:${WORK}/deploy_step.png")
   foreach(shot play_step deploy_step)
     expect_line("${out}" "screenshot ${WORK}/${shot}.png")
     if(NOT EXISTS "${WORK}/${shot}.png")
       fail("the window run wrote no ${shot}.png:\n${out}")
     endif()
   endforeach()
-  foreach(line "tutorialCanvas shown \"Drag the dice onto the lit cell.\"" "hud/txtState \"ON_PLAY\"")
-    expect_line("${out}" "${line}")
-  endforeach()
+  expect_lines("${out}" "tutorialCanvas shown \"Drag the dice onto the lit cell.\"" "hud/txtState \"ON_PLAY\"")
   tutorial_record("${WORK}/window" flags)
   if(NOT flags MATCHES "^click_vantle=(ON|true) deploy_dice=(ON|true) press_start=(ON|true) ")
     fail("the record after the window run is ${flags}")
