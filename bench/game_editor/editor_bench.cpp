@@ -1,6 +1,6 @@
 // The formation editor of a player with 40 dice of the shipped tables, the first formation holding
 // the royal master and four more, and the slot-effect gachas of the shipped tables: an opening of
-// the editor (a new data object, the five boards, the strip and the panels refilled, and the frame
+// the editor (the HUD's data refilled, the five boards, the strip and the panels refilled, and the frame
 // that draws the active formation), and a warm frame of a drag (a board dice held and moved from
 // cell to cell, each frame hovering a new cell). A counting global operator new counts what each
 // allocates: allocs_per_open counts the opening's first frame and the frames of the rest of its
@@ -42,6 +42,7 @@ struct Editor {
     std::unique_ptr<engine::UiTestDriver> ui;
     KorvanePlayer* player = nullptr;
     UiFormationPopup* popup = nullptr;
+    UiHud* hud = nullptr;
     bool ok = false;
 
     Editor()
@@ -83,7 +84,7 @@ struct Editor {
                 board.emplace_back(owned, GridCoordinate{normals++, 0});
         }
         formations.ActiveFormation().UpdateFormation(board);
-        engine::GameObject::Create("hud")->AddComponent<UiHud>();
+        hud = engine::GameObject::Create("hud")->AddComponent<UiHud>();
         RegisterStageScreenTemplates(engine::AssetStore::Main());
         // Without the stage's popup controller the dice-info popup of a picked-up dice would take
         // the editor's place in its layer: the drag is measured without it.
@@ -97,17 +98,16 @@ struct Editor {
             Open();
         popup->editFormationToggle.Get()->setIsOn(true);
         runner.Step(kOpenFrames);
+        Open(); // and once with the strip on screen, whose rows the placing mode shows
+
         ok = popup->uiFormationGrid() != nullptr;
     }
 
-    // The show with a new data object and the frame whose end draws the active formation.
+    // The show with the HUD's data for an opening (reloaded as a new object) and the frame whose
+    // end draws the active formation.
     void Show()
     {
-        auto data = std::make_shared<FormationPopupData>();
-        data->dices = &player->DiceItems();
-        data->formationSys = player->FormationSys();
-        data->slotEffectGachaSys = player->SlotEffectGachaSys();
-        UiPopup::ShowPopup(popup, std::move(data), false, false, false);
+        UiPopup::ShowPopup(popup, hud->FormationDataFor(popup), false, false, false);
         runner.Step(1);
     }
     // The rest of the refresh (the fade-in wait and the slot effects drawn).

@@ -1,8 +1,8 @@
 #include "engine/input/input_driver.h"
 
 #include <algorithm>
-#include <deque>
 #include <set>
+#include <vector>
 
 #include "engine/core/frame_systems.h"
 #include "engine/input/input_internal.h"
@@ -20,7 +20,9 @@ struct QueuedEvent {
 };
 
 struct DriverState {
-    std::deque<QueuedEvent> queue;
+    // Played in order and emptied each frame, keeping its capacity: a frame of input allocates
+    // nothing once the queue has held a frame's worth.
+    std::vector<QueuedEvent> queue;
     bool hasPointer = false;
     Vector2 position;
     bool down = false;
@@ -172,11 +174,12 @@ void InputDriver::ProcessFrame()
     s.upThisFrame.clear();
     s.samples.clear();
     input_detail::EvaluateActions(); // per-frame values (deltas back to zero, hold timers)
-    while (!s.queue.empty()) {
-        const QueuedEvent event = s.queue.front();
-        s.queue.pop_front();
+    // By index and by copy: an event queued while one is applied joins this frame's round.
+    for (std::size_t i = 0; i < s.queue.size(); ++i) {
+        const QueuedEvent event = s.queue[i];
         Apply(s, event);
     }
+    s.queue.clear();
 }
 
 void InputDriver::Reset()

@@ -9,7 +9,8 @@
 // object at once and, when the popup held none or another object, PurgeCurrentData, Clear and
 // ReloadData run (all three see the new Data; a purge that needs the old object keeps its own
 // reference to it); then RefreshUi and onShow. Data of another class counts as none for Data but
-// goes through the same steps. The same object again only redraws.
+// goes through the same steps. The same object again only redraws (unless the popup was told to
+// forget it).
 
 #include <memory>
 
@@ -61,6 +62,10 @@ public:
             PurgeCurrentData();
         Clear();
     }
+
+    // Lets go of the data object without running any step: the next show with data, the same
+    // object refilled included, reloads as a new object would.
+    void ForgetData() { m_data.reset(); }
 
     virtual void ReloadData() = 0;
     virtual void RefreshUi() = 0;

@@ -32,17 +32,16 @@ template <class T> T* OnHud(T* popup, engine::Transform* hud)
         popup->GetTransform()->SetParent(hud, false);
     return popup;
 }
-// A new opening's data: the player's dice and systems (none without a player).
-std::shared_ptr<FormationPopupData> NewFormationPopupData()
+// An opening's data: the player's dice and systems (none without a player).
+void FillFormationPopupData(FormationPopupData& data)
 {
-    auto data = std::make_shared<FormationPopupData>();
+    data = FormationPopupData{};
     if (KorvanePlayer* player = KorvanePlayer::Player()) {
-        data->dices = &player->DiceItems();
-        data->formationSys = player->FormationSys();
-        data->slotEffectGachaSys = player->SlotEffectGachaSys();
-        data->coordLockSys = player->CoordLockSys();
+        data.dices = &player->DiceItems();
+        data.formationSys = player->FormationSys();
+        data.slotEffectGachaSys = player->SlotEffectGachaSys();
+        data.coordLockSys = player->CoordLockSys();
     }
-    return data;
 }
 bool IsShown(const UiPopup* popup) { return popup && popup->GetGameObject()->ActiveInHierarchy(); }
 engine::Vector2 ScreenSize()
@@ -107,10 +106,20 @@ void UiHud::ReadyForPlay(const std::shared_ptr<Stage>& stage, std::function<bool
     (void)isFormationReady; // the editor asks the formation itself
     if (UiController* ui = UiController::instance())
         m_formation = OnHud(ui->ShowPopup<UiFormationPopup>(stage_address::kFormationPopup, EPopupViewType::ORIGIN,
-                                                            NewFormationPopupData(), true, false, false),
+                                                            FormationDataFor(m_formation.Get()), true, false, false),
                             GetTransform());
     if (UiButton* home = btnHome.Get())
         home->SetActivate(true);
+}
+
+const std::shared_ptr<FormationPopupData>& UiHud::FormationDataFor(UiFormationPopup* popup)
+{
+    if (!m_formationData)
+        m_formationData = std::make_shared<FormationPopupData>();
+    if (popup && popup->Data() == m_formationData)
+        popup->ForgetData();
+    FillFormationPopupData(*m_formationData);
+    return m_formationData;
 }
 
 void UiHud::ShowStageName(const std::shared_ptr<Stage>& stage)

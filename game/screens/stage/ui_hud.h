@@ -71,6 +71,10 @@ public:
     void OnClickBtnPause();
     // ON_FORCE_GAME_FINISH.
     void OnClickBackToHome();
+    // The data of the formation popup's next opening: the one object the HUD keeps, refilled from
+    // the player (all empty without one). The popup forgets it first, so that the opening reloads
+    // everything as with a new object.
+    const std::shared_ptr<FormationPopupData>& FormationDataFor(UiFormationPopup* popup);
 
     // Raises ScreenSizeChangeEvent.
     virtual void OnScreenSizeChange(int width, int height);
@@ -112,6 +116,7 @@ private:
     engine::Ref<engine::Animator> m_anim;
     engine::Ref<engine::Canvas> m_canvas;
     engine::Ref<UiFormationPopup> m_formation;
+    std::shared_ptr<FormationPopupData> m_formationData;
     engine::Ref<UiResultPopup> m_result;
     engine::Ref<UiPausePopup> m_pause;
     engine::ScopedConnection m_pauseHided;

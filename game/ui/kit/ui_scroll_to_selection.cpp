@@ -204,7 +204,7 @@ void UIScrollToSelectionBase::MoveVertical(bool tween)
     m_scrollHandle = engine::ScrollTweens::DoNormalizedPos(m_scrollRect.Get(), target, kPageSeconds)
                          .SetEase(engine::EEase::OUT_CUBIC)
                          .SetLink(this)
-                         .OnComplete(engine::BindLive(this, &UIScrollToSelectionBase::HideContents));
+                         .OnComplete(engine::BindLive<&UIScrollToSelectionBase::HideContents>(this));
 }
 
 // --- input ------------------------------------------------------------------------------------------

@@ -68,6 +68,19 @@ TEST_F(DataBoundTest, TheSameDataTwiceReloadsOnceAndRedrawsTwice)
                             "Refresh(first)", "onShow"));
 }
 
+TEST_F(DataBoundTest, AForgottenObjectShownAgainReloadsAsANewOneWould)
+{
+    Show(first);
+    UiPopup::HidePopup(popup);
+    popup->ForgetData();
+    EXPECT_EQ(popup->Data(), nullptr);
+    TakeTrace();
+    first->name = "refilled";
+    Show(first);
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("Purge(refilled)", "Clear(refilled)", "Reload(refilled)", "Refresh(refilled)", "onShow"));
+}
+
 TEST_F(DataBoundTest, ANewObjectPurgesClearsReloadsAndRedrawsWithDataAlreadySet)
 {
     Show(first);

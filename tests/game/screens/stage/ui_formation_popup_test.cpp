@@ -143,6 +143,39 @@ TEST_F(UiFormationPopupTest, AnOpeningInitialisesOnceThenReloadsItsDataThenRefre
     EXPECT_FALSE(VantleActive()) << "the first formation is empty";
 }
 
+TEST_F(UiFormationPopupTest, TheHudsOneDataObjectIsReloadedAtEveryOpening)
+{
+    DiceClass* royal = Give(kRoyal);
+    player->MakeDiceInfoSys();
+    UiHud* hud = UiHud::instance();
+    engine::GameObject* object =
+        engine::AssetStore::Main().Instantiate(stage_address::kFormationPopup, canvas->GetTransform());
+    ASSERT_NE(object, nullptr);
+    popup = object->GetComponent<UiFormationPopup>();
+    const std::shared_ptr<FormationPopupData> data = hud->FormationDataFor(popup);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->dices, &player->DiceItems());
+    EXPECT_EQ(data->formationSys, formations);
+    UiPopup::ShowPopup(popup, data, false, false, false);
+    runner->Step(40);
+    EXPECT_EQ(DiceOf(StripCell(0, 0)), royal);
+    EXPECT_EQ(popup->FormationTabGroup.Get()->IndexSelected(), 0);
+
+    // Between the stages a dice joins the player and another formation becomes the active one: the
+    // same object, refilled, opens the editor on them as a new one would.
+    UiPopup::HidePopup(popup);
+    runner->Step();
+    DiceClass* pierce = Give(kPierce);
+    formations->SelectFormation(2);
+    EXPECT_EQ(hud->FormationDataFor(popup), data) << "one object, no new one per opening";
+    UiPopup::ShowPopup(popup, data, false, false, false);
+    runner->Step(40);
+    EXPECT_EQ(popup->FormationTabGroup.Get()->IndexSelected(), 2);
+    EXPECT_EQ(popup->uiFormationGrid(), popup->FormationViews()[2].Get()->FormationGrid.Get());
+    std::vector<DiceClass*> strip{DiceOf(StripCell(0, 0)), DiceOf(StripCell(1, 0))};
+    EXPECT_THAT(strip, ::testing::UnorderedElementsAre(royal, pierce));
+}
+
 TEST_F(UiFormationPopupTest, TheFirstOpeningTurnsThePlacingModeOnExactlyWhenTheActiveFormationIsEmpty)
 {
     struct Case {
