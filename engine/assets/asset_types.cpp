@@ -38,12 +38,31 @@ struct SpritePivotRecord {
     ENGINE_JSON_FIELDS(x, y)
 };
 
+struct SpriteBorderRecord {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    ENGINE_JSON_FIELDS(left, bottom, right, top)
+};
+
 struct SpriteRecord {
     std::optional<std::string> name;
     SpriteRectRecord rect;
     SpritePivotRecord pivot;
-    ENGINE_JSON_FIELDS(name, rect, pivot)
+    SpriteBorderRecord border;
+    ENGINE_JSON_FIELDS(name, rect, pivot, border)
 };
+
+// Why a border cannot be used with its rect, or null when it can.
+const char* BorderFault(const SpriteBorderRecord& border, const SpriteRectRecord& rect)
+{
+    if (border.left < 0.0f || border.bottom < 0.0f || border.right < 0.0f || border.top < 0.0f)
+        return "a sprite's \"border\" cannot be negative";
+    if (border.left + border.right > rect.width || border.bottom + border.top > rect.height)
+        return "a sprite's \"border\" does not fit inside its \"rect\"";
+    return nullptr;
+}
 
 struct SpriteListRecord {
     std::optional<std::vector<SpriteRecord>> sprites;
@@ -120,11 +139,18 @@ std::optional<SpriteAtlas> SpriteAtlas::FromJson(std::string address, const Json
                 error.reversePath.emplace_back(listName);
             return std::nullopt;
         }
+        if (const char* fault = BorderFault(record.border, record.rect)) {
+            error = {fault, {"border", "[" + std::to_string(i) + "]"}};
+            if (listName != nullptr)
+                error.reversePath.emplace_back(listName);
+            return std::nullopt;
+        }
         Sprite sprite;
         sprite.name = std::move(*record.name);
         sprite.atlasAddress = address;
         sprite.rect = Rect(record.rect.x, record.rect.y, record.rect.width, record.rect.height);
         sprite.pivot = Vector2{record.pivot.x, record.pivot.y};
+        sprite.border = Vector4{record.border.left, record.border.bottom, record.border.right, record.border.top};
         sprites.push_back(std::move(sprite));
     }
     return SpriteAtlas(std::move(address), std::move(sprites));

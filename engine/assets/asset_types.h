@@ -54,12 +54,17 @@ private:
 struct SettingsAsset;
 
 // One sprite: its name, the atlas it lives in (empty for a sprite that is a whole image), its
-// rectangle on the sheet and its pivot.
+// rectangle on the sheet, its pivot, and the borders a sliced image keeps unscaled.
 struct Sprite {
     std::string name;
     std::string atlasAddress;
     Rect rect;                 // on the sheet, in pixels
     Vector2 pivot{0.5f, 0.5f}; // fraction of the rect; (0.5, 0.5) is the centre
+    // Pixels in from the rect's left, bottom, right and top edges (x, y, z, w): a sliced image
+    // draws its corners at their own size and stretches the edges and the centre between them.
+    Vector4 border{0.0f, 0.0f, 0.0f, 0.0f};
+
+    bool HasBorder() const { return border.x > 0.0f || border.y > 0.0f || border.z > 0.0f || border.w > 0.0f; }
 };
 
 class SpriteAtlas {
@@ -76,8 +81,10 @@ public:
     const Sprite* GetSprite(std::string_view name) const;
 
     // Reads {"sprites": [...]} or a bare list of {"name", "rect": {x, y, width, height},
-    // "pivot": {x, y}} by the record rule (engine/codec/json_record.h); every sprite needs a name.
-    // Nothing, with the place and the reason in `error`, for a malformed list.
+    // "pivot": {x, y}, "border": {left, bottom, right, top}} by the record rule
+    // (engine/codec/json_record.h); every sprite needs a name, pivot and border may be left out.
+    // Nothing, with the place and the reason in `error`, for a malformed list or a border that
+    // is negative or does not fit inside its rect.
     static std::optional<SpriteAtlas> FromJson(std::string address, const Json& json, codec::JsonReadError& error);
 
 private:

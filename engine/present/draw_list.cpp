@@ -61,6 +61,9 @@ struct DrawListBuilder::Storage {
         item.texture = nullptr;
         item.flipX = item.flipY = false;
         item.rotation = 0.0f;
+        item.sliced = false;
+        item.sliceBorder = {};
+        item.sliceScale = 1.0f;
         item.pieCenter = {0.5f, 0.5f};
         item.pieStart = 0.0f;
         item.pieSweep = 1.0f;
@@ -456,9 +459,11 @@ private:
         item.color = graphic->DisplayedColor();
         if (text)
             FillText(*text, PixelScale(rect), item);
-        else if (const auto* image = dynamic_cast<const Image*>(graphic))
+        else if (const auto* image = dynamic_cast<const Image*>(graphic)) {
             FillImage(*image, item);
-        else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
+            if (item.sliced)
+                item.sliceScale = PixelScale(rect);
+        } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
             item.texture = raw->Texture().get();
             item.pictureColor = item.color;
         }
@@ -493,8 +498,11 @@ private:
         const bool hasSprite = image.HasSprite();
         if (hasSprite) {
             item.spriteAddress.assign(image.Sprite());
-            if (const Sprite* sprite = image.GetSprite())
+            if (const Sprite* sprite = image.GetSprite()) {
                 item.spriteRect = sprite->rect;
+                item.sliceBorder = sprite->border;
+            }
+            item.sliced = image.Type() == EImageType::SLICED;
         }
         item.pictureColor = item.color;
         static const std::string kNone;

@@ -20,6 +20,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
+#include "engine/math/vector.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -50,6 +51,13 @@ struct DrawItem {
     // A picture turned about the rectangle's centre, in degrees counter-clockwise (a sprite drawn
     // turned with its transform); the placeholder of one without a picture is not.
     float rotation = 0.0f;
+    // A sliced image: its corners keep their size (sheet pixels times sliceScale, the screen
+    // pixels per canvas unit), its edges and centre stretch between them. sliceBorder holds the
+    // sprite's borders (left, bottom, right, top, sheet pixels) when the model has the sprite's
+    // data; with none the painter reads them from the atlas's description.
+    bool sliced = false;
+    Vector4 sliceBorder;
+    float sliceScale = 1.0f;
     // PIE: the part of the rectangle swept around pieCenter (0..1 of the rectangle) from
     // pieStart by pieSweep, in turns counter-clockwise from the right (negative: clockwise).
     Vector2 pieCenter{0.5f, 0.5f};

@@ -148,10 +148,16 @@ void SdlPainter::Fill(const DrawItem& item)
     if (rect.w <= 0 || rect.h <= 0)
         return;
     SDL_Rect source{};
-    if (SDL_Texture* picture = Picture(item, source)) {
+    Vector4 border;
+    if (SDL_Texture* picture = Picture(item, source, border)) {
         const SDL_Color color = ToSdl(item.pictureColor);
         SDL_SetTextureColorMod(picture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(picture, color.a);
+        const bool hasBorder = border.x > 0.0f || border.y > 0.0f || border.z > 0.0f || border.w > 0.0f;
+        if (item.sliced && hasBorder && source.w > 0 && source.h > 0) {
+            DrawSliced(picture, source, border, rect, item.sliceScale);
+            return;
+        }
         const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
         // The target's y runs down, so a counter-clockwise turn is a negative angle there.
         SDL_RenderCopyEx(m_renderer, picture, source.w > 0 ? &source : nullptr, &rect, -item.rotation, nullptr,
@@ -267,9 +273,38 @@ void SdlPainter::DrawText(const DrawItem& item)
     }
 }
 
-SDL_Texture* SdlPainter::Picture(const DrawItem& item, SDL_Rect& source)
+void SdlPainter::DrawSliced(SDL_Texture* picture, const SDL_Rect& source, const Vector4& border, const SDL_Rect& target,
+                            float scale)
+{
+    // The borders on the target; where two of them would overlap, both shrink alike.
+    float left = border.x * scale, right = border.z * scale, top = border.w * scale, bottom = border.y * scale;
+    if (const float across = left + right; across > static_cast<float>(target.w) && across > 0.0f) {
+        left *= static_cast<float>(target.w) / across;
+        right *= static_cast<float>(target.w) / across;
+    }
+    if (const float down = top + bottom; down > static_cast<float>(target.h) && down > 0.0f) {
+        top *= static_cast<float>(target.h) / down;
+        bottom *= static_cast<float>(target.h) / down;
+    }
+    auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+    // Source rows run down from the sprite's top; its top border is the first band.
+    const int sx[4] = {source.x, source.x + px(border.x), source.x + source.w - px(border.z), source.x + source.w};
+    const int sy[4] = {source.y, source.y + px(border.w), source.y + source.h - px(border.y), source.y + source.h};
+    const int tx[4] = {target.x, target.x + px(left), target.x + target.w - px(right), target.x + target.w};
+    const int ty[4] = {target.y, target.y + px(top), target.y + target.h - px(bottom), target.y + target.h};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const SDL_Rect from{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
+            const SDL_Rect to{tx[column], ty[row], tx[column + 1] - tx[column], ty[row + 1] - ty[row]};
+            if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
+                SDL_RenderCopy(m_renderer, picture, &from, &to);
+        }
+}
+
+SDL_Texture* SdlPainter::Picture(const DrawItem& item, SDL_Rect& source, Vector4& border)
 {
     source = {};
+    border = item.sliceBorder;
     if (item.texture)
         if (SDL_Texture* packed = PackedTexture(item.texture)) {
             if (item.spriteRect.width > 0.0f) {
@@ -290,10 +325,13 @@ SDL_Texture* SdlPainter::Picture(const DrawItem& item, SDL_Rect& source)
     // An image given its sprite by address alone: its place on the sheet is read from the atlas's
     // description.
     const Rect* place = &item.spriteRect;
-    if (atlas && place->width <= 0.0f)
-        place = AtlasRect(item.spriteAddress);
-    if (!place)
-        return nullptr; // an atlas sprite is drawn only when its place on the sheet is known
+    if (atlas && place->width <= 0.0f) {
+        const Sprite* described = AtlasSprite(item.spriteAddress);
+        if (!described)
+            return nullptr; // an atlas sprite is drawn only when its place on the sheet is known
+        place = &described->rect;
+        border = described->border;
+    }
     SDL_Texture* texture = FileTexture(m_contentRoot / file);
     if (texture && atlas) {
         int h = 0;
@@ -305,11 +343,12 @@ SDL_Texture* SdlPainter::Picture(const DrawItem& item, SDL_Rect& source)
     return texture;
 }
 
-const Rect* SdlPainter::AtlasRect(const std::string& address)
+const Sprite* SdlPainter::AtlasSprite(const std::string& address)
 {
-    if (auto it = m_atlasRects.find(address); it != m_atlasRects.end())
-        return it->second ? &*it->second : nullptr;
-    std::optional<Rect>& place = m_atlasRects[address];
+    if (auto it = m_atlasSprites.find(address); it != m_atlasSprites.end())
+        return it->second;
+    const Sprite*& place = m_atlasSprites[address];
+    place = nullptr;
     const std::optional<AssetAddress> parsed = AssetAddress::Parse(address);
     if (!parsed || !parsed->HasSubObject())
         return nullptr;
@@ -324,8 +363,8 @@ const Rect* SdlPainter::AtlasRect(const std::string& address)
     }
     if (atlas->second)
         if (const Sprite* sprite = atlas->second->GetSprite(parsed->subObject); sprite && sprite->rect.width > 0.0f)
-            place = sprite->rect;
-    return place ? &*place : nullptr;
+            place = sprite; // the atlases stay put in their map, and so their sprites
+    return place;
 }
 
 SDL_Texture* SdlPainter::FileTexture(const std::filesystem::path& path)

@@ -48,11 +48,16 @@ private:
     void Pie(const DrawItem& item);
     void DrawText(const DrawItem& item);
     CachedText* TextTexture(TTF_Font* font, const std::string& text);
-    SDL_Texture* Picture(const DrawItem& item, SDL_Rect& source);
+    // The picture of a filled item and its part on the texture (empty: all of it); border gets
+    // the sprite's borders in sheet pixels (zero when it has none).
+    SDL_Texture* Picture(const DrawItem& item, SDL_Rect& source, Vector4& border);
+    // The nine parts of a sliced picture: corners at the item's scale, edges and centre stretched.
+    void DrawSliced(SDL_Texture* picture, const SDL_Rect& source, const Vector4& border, const SDL_Rect& target,
+                    float scale);
     SDL_Texture* FileTexture(const std::filesystem::path& path);
-    // The place on its sheet of an atlas sprite ("Atlas/item.spriteatlas[gold]"), from the
-    // atlas's description under the content folder; null when it has none.
-    const Rect* AtlasRect(const std::string& address);
+    // An atlas sprite ("Atlas/item.spriteatlas[gold]") as the atlas's description under the
+    // content folder has it (its place on the sheet, its borders); null when it has none.
+    const Sprite* AtlasSprite(const std::string& address);
     SDL_Texture* PackedTexture(const Texture* texture);
     void Evict();
 
@@ -63,7 +68,7 @@ private:
     std::uint64_t m_frame = 0;
     std::map<std::tuple<TTF_Font*, std::string>, CachedText> m_texts;
     std::map<std::string, SDL_Texture*> m_files;                 // null: no such picture
-    std::map<std::string, std::optional<Rect>> m_atlasRects;     // by sprite address
+    std::map<std::string, const Sprite*> m_atlasSprites;         // by sprite address; null: none
     std::map<std::string, std::optional<SpriteAtlas>> m_atlases; // by description path; none: unreadable
     struct Packed {
         SDL_Texture* texture = nullptr;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "tools/artgen/frames.h"
 #include "tools/artgen/shapes.h"
 
 namespace korvane::artgen {
@@ -1092,6 +1093,7 @@ std::vector<IconPainter> IconPainters()
     AddSlotEffects(out);
     AddRunes(out);
     AddSpecialAbilities(out);
+    AddFrames(out);
     out.push_back({"grade", "grade_e5", GradeEmblem(1, false)});
     out.push_back({"grade", "grade_e4", GradeEmblem(2, false)});
     out.push_back({"grade", "grade_e3", GradeEmblem(3, false)});

@@ -35,6 +35,7 @@
 #include "game/screens/lobby/ui_option_popup.h"
 #include "game/screens/lobby/ui_tab_home.h"
 #include "game/screens/lobby/ui_tab_pending.h"
+#include "game/screens/widgets/ui_loc_text.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/kit/ui_currency.h"
@@ -61,26 +62,6 @@ const engine::Color kPanelColor{0.12f, 0.14f, 0.2f, 1.0f};
 const engine::Color kDotColor{0.9f, 0.15f, 0.15f, 1.0f};
 const engine::Color kSelectedColor{0.35f, 0.55f, 0.95f, 1.0f};
 const engine::Color kUnselectedColor{0.2f, 0.22f, 0.3f, 1.0f};
-
-// A text showing a localisation key (with arguments set at run time, when it has any).
-ui::Node LocText(std::string name, std::string key, float font = kFont)
-{
-    return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
-        localizer.Key = key;
-    });
-}
-
-// A button whose label is a localisation key, centred over it.
-ui::Node LocButton(std::string name, std::string labelName, std::string key, engine::Vector2 anchor,
-                   engine::Vector2 size, float font = kFont)
-{
-    return ui::Button(std::move(name),
-                      {LocText(std::move(labelName), std::move(key), font)
-                           .Stretch()
-                           .Align(engine::ETextAnchor::MIDDLE_CENTER)})
-        .Anchor(anchor)
-        .Size(size);
-}
 
 // Sets the font of the widget's own texts (those the kit's widgets make at their default size).
 ui::Node& ChildFonts(ui::Node& node, std::vector<std::string> paths, float font)
@@ -128,22 +109,23 @@ ui::Node Dot(std::string name, engine::Vector2 anchor)
 
 ui::Node ChapterHeader()
 {
-    return ui::Rect("uiChapter",
-                    {
-                        ui::Image("imgPoster").Anchor({0.5f, 0.58f}).Size({560.0f, 260.0f}),
-                        ui::Rect("goLock",
-                                 {LocText("txtLockDesc", "desc_chapter_lock_level", kSmallFont)
-                                      .Stretch()
-                                      .Align(engine::ETextAnchor::MIDDLE_CENTER)})
-                            .Anchor({0.5f, 0.58f})
-                            .Size({560.0f, 260.0f}),
-                        LocText("txtChapterName", "").Anchor({0.5f, 0.92f}).Size({760.0f, 70.0f}),
-                        LocText("txtChapterDesc", "", 30.0f).Anchor({0.5f, 0.26f}).Size({940.0f, 90.0f}),
-                        LocText("txtStageName", "lobby_pending_stage").Anchor({0.5f, 0.1f}).Size({760.0f, 70.0f}),
-                        ui::Button("btnChapterLeft").Label("<").Anchor({0.08f, 0.58f}).Size({120.0f, 160.0f}),
-                        ui::Button("btnChapterRight").Label(">").Anchor({0.92f, 0.58f}).Size({120.0f, 160.0f}),
-                        Dot("redDotChapter", {0.97f, 0.93f}),
-                    })
+    return ui::Rect(
+               "uiChapter",
+               {
+                   ui::Image("imgPoster").Anchor({0.5f, 0.58f}).Size({560.0f, 260.0f}),
+                   ui::Rect("goLock",
+                            {LocText("txtLockDesc", "desc_chapter_lock_level", kSmallFont)
+                                 .Stretch()
+                                 .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                       .Anchor({0.5f, 0.58f})
+                       .Size({560.0f, 260.0f}),
+                   LocText("txtChapterName", "", kFont).Anchor({0.5f, 0.92f}).Size({760.0f, 70.0f}),
+                   LocText("txtChapterDesc", "", 30.0f).Anchor({0.5f, 0.26f}).Size({940.0f, 90.0f}),
+                   LocText("txtStageName", "lobby_pending_stage", kFont).Anchor({0.5f, 0.1f}).Size({760.0f, 70.0f}),
+                   ui::Button("btnChapterLeft").Label("<").Anchor({0.08f, 0.58f}).Size({120.0f, 160.0f}),
+                   ui::Button("btnChapterRight").Label(">").Anchor({0.92f, 0.58f}).Size({120.0f, 160.0f}),
+                   Dot("redDotChapter", {0.97f, 0.93f}),
+               })
         .Size({1000.0f, 540.0f})
         .Controller<UiChapter>({{"imgPoster", &UiChapter::imgPoster},
                                 {"txtChapterName", &UiChapter::localChapterName},
@@ -500,7 +482,7 @@ ui::Node SoundRow(const char* channel, const char* titleKey, float y)
     return ui::Rect(
                "row" + name,
                {
-                   LocText("txt" + name + "Title", titleKey).Anchor({0.14f, 0.5f}).Size({220.0f, 70.0f}),
+                   LocText("txt" + name + "Title", titleKey, kFont).Anchor({0.14f, 0.5f}).Size({220.0f, 70.0f}),
                    [&name] {
                        ui::Node slider = ui::Slider("slider" + name).Anchor({0.52f, 0.5f}).Size({440.0f, 50.0f});
                        // The value reads over the slider's own bar, clear of the mute button beside it.
@@ -563,7 +545,9 @@ ui::Node OptionPopupTemplate()
                        .Anchor({0.55f, 0.38f})
                        .Size({560.0f, 110.0f}),
                    ui::Rect("goLinked",
-                            {LocText("txtLinked", "option_linked").Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
+                            {LocText("txtLinked", "option_linked", kFont)
+                                 .Stretch()
+                                 .Align(engine::ETextAnchor::MIDDLE_CENTER)})
                        .Anchor({0.55f, 0.38f})
                        .Size({560.0f, 110.0f}),
                    LocButton("btnTOS", "txtTOS", "option_terms", {0.29f, 0.2f}, {400.0f, 100.0f}, kSmallFont),

@@ -359,6 +359,13 @@ TEST(SpriteAtlasReading, MalformedDescriptionsAreRefusedNamingThePlace)
         {R"([{"name": "a", "rect": [0, 0, 4, 4]}])", "$[0].rect: expected object, found array"},
         {R"([{"name": "a", "rect": {"width": "wide"}}])", "$[0].rect.width: expected number, found string"},
         {R"([{"name": "a", "pivot": {"y": true}}])", "$[0].pivot.y: expected number, found boolean"},
+        {R"([{"name": "a", "border": {"top": "thick"}}])", "$[0].border.top: expected number, found string"},
+        {R"([{"name": "a", "rect": {"width": 8, "height": 8}, "border": {"left": -1}}])",
+         "$[0].border: a sprite's \"border\" cannot be negative"},
+        {R"({"sprites": [{"name": "a", "rect": {"width": 8, "height": 8}, "border": {"left": 5, "right": 4}}]})",
+         "$.sprites[0].border: a sprite's \"border\" does not fit inside its \"rect\""},
+        {R"([{"name": "a", "rect": {"width": 8, "height": 8}, "border": {"bottom": 8, "top": 1}}])",
+         "$[0].border: a sprite's \"border\" does not fit inside its \"rect\""},
     };
     for (const MalformedAtlas& c : cases) {
         codec::JsonReadError error;
@@ -379,6 +386,25 @@ TEST(SpriteAtlasReading, MembersLeftOutKeepTheSpriteDefaults)
     EXPECT_EQ(sprite->rect, (Rect{2.0f, 0.0f, 8.0f, 0.0f}));
     EXPECT_EQ(sprite->pivot, (Vector2{0.5f, 0.0f}));
     EXPECT_EQ(sprite->atlasAddress, "Atlas/x.spriteatlas");
+    EXPECT_FALSE(sprite->HasBorder());
+}
+
+TEST(SpriteAtlasReading, ABorderIsReadAsLeftBottomRightTopAndMayFillItsRect)
+{
+    codec::JsonReadError error;
+    const auto atlas =
+        SpriteAtlas::FromJson("Atlas/x.spriteatlas",
+                              Json::parse(R"([{"name": "frame", "rect": {"width": 64, "height": 48},)"
+                                          R"( "border": {"left": 20, "bottom": 8, "right": 44, "top": 16}}])"),
+                              error);
+    ASSERT_TRUE(atlas) << error.Describe();
+    const Sprite* sprite = atlas->GetSprite("frame");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->HasBorder());
+    EXPECT_EQ(sprite->border.x, 20.0f);
+    EXPECT_EQ(sprite->border.y, 8.0f);
+    EXPECT_EQ(sprite->border.z, 44.0f);
+    EXPECT_EQ(sprite->border.w, 16.0f);
 }
 
 } // namespace

@@ -371,6 +371,33 @@ TEST_F(DrawListTest, ASpriteDrawnTurnedKeepsItsSizeAndTurnsAboutItsPivot)
     ExpectRectNear(still.rect, Rect(540 + 192 - 192, 960, 384, 192));
 }
 
+TEST_F(DrawListTest, ASlicedImageCarriesItsSpritesBordersAndItsPixelScale)
+{
+    Sprite frame{"frame", "Atlas/ui.spriteatlas", Rect(0, 0, 64, 64), {0.5f, 0.5f}};
+    frame.border = Vector4{20, 10, 20, 30};
+    Image* sliced = ColorBox("Sliced", canvas, {0, 0, 400, 200}, Color::White());
+    sliced->SetSprite("Atlas/ui.spriteatlas[frame]", frame);
+    sliced->SetType(EImageType::SLICED);
+    sliced->GetTransform()->SetLocalScale({0.5f, 0.5f, 1.0f}); // half a screen pixel per canvas unit
+    Image* byAddress = ColorBox("ByAddress", canvas, {0, 300, 400, 200}, Color::White());
+    byAddress->SetSprite("Atlas/ui.spriteatlas[frame]");
+    byAddress->SetType(EImageType::SLICED);
+    Image* simple = ColorBox("Simple", canvas, {0, 600, 400, 200}, Color::White());
+    simple->SetSprite("Atlas/ui.spriteatlas[frame]", frame);
+    runner.Step(1);
+
+    const std::vector<DrawItem> items = BuildDrawList();
+    const DrawItem slicedItem = ItemsOf(items, sliced->GetGameObject()).at(0);
+    EXPECT_TRUE(slicedItem.sliced);
+    EXPECT_EQ(slicedItem.sliceBorder.x, 20.0f);
+    EXPECT_EQ(slicedItem.sliceBorder.w, 30.0f);
+    EXPECT_NEAR(slicedItem.sliceScale, 0.5f, 1e-4f);
+    const DrawItem addressItem = ItemsOf(items, byAddress->GetGameObject()).at(0);
+    EXPECT_TRUE(addressItem.sliced) << "its borders are the painter's to read";
+    EXPECT_EQ(addressItem.sliceBorder.x, 0.0f);
+    EXPECT_FALSE(ItemsOf(items, simple->GetGameObject()).at(0).sliced);
+}
+
 TEST_F(DrawListTest, PlaceholdersShowSpritesWithoutArtAndButtonsWithoutGraphics)
 {
     Image* white = ColorBox("Icon", canvas, {0, 0, 50, 50}, Color::White());

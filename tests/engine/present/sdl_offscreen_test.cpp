@@ -229,6 +229,54 @@ TEST_F(SdlOffscreenTest, AnAtlasSpriteNamedByAddressAloneIsCutFromItsSheet)
     EXPECT_THAT(At(image, 500, 250), IsColor(Color32(PlaceholderColor("Atlas/two.spriteatlas[gem]"))));
 }
 
+TEST_F(SdlOffscreenTest, ASlicedImageKeepsItsCornersAtTheirSizeAndStretchesTheRest)
+{
+    // A 300 px frame on a sheet: a 100 px corner of its own colour in each corner, white between.
+    Open();
+    ColorBox("Frame", canvas, {0, 0, 300, 300}, Color::White());
+    ColorBox("BottomLeft", canvas, {0, 0, 100, 100}, Color::Red());
+    ColorBox("BottomRight", canvas, {200, 0, 100, 100}, Color::Green());
+    ColorBox("TopLeft", canvas, {0, 200, 100, 100}, Color::Blue());
+    ColorBox("TopRight", canvas, {200, 200, 100, 100}, Color(1.0f, 1.0f, 0.0f, 1.0f));
+    Shot("frame.png");
+    while (canvas->GetTransform()->ChildCount() > 0)
+        Object::DestroyImmediate(canvas->GetTransform()->GetChild(0)->GetGameObject());
+    std::filesystem::create_directories(folder / "Atlas");
+    std::filesystem::rename(folder / "frame.png", folder / "Atlas" / "frame.png");
+    std::ofstream(folder / "Atlas" / "frame.spriteatlas")
+        << R"({"sprites": [{"name": "frame", "rect": {"x": 0, "y": 0, "width": 300, "height": 300},)"
+           R"( "border": {"left": 100, "bottom": 100, "right": 100, "top": 100}}]})";
+    attachment.Reset();
+    SdlPresenterOptions options;
+    options.contentRoot = folder;
+    Open(options);
+
+    // Wider and shorter, then narrower and taller than the sprite; and the same one stretched whole.
+    const Rect boxes[] = {{100, 100, 600, 400}, {800, 100, 240, 1000}};
+    for (const Rect& box : boxes) {
+        Image* sliced = ColorBox("Sliced", canvas, box, Color::White());
+        sliced->SetSprite("Atlas/frame.spriteatlas[frame]");
+        sliced->SetType(EImageType::SLICED);
+    }
+    ColorBox("Simple", canvas, {100, 1200, 600, 400}, Color::White())->SetSprite("Atlas/frame.spriteatlas[frame]");
+    runner.Step(1);
+    const RgbaImage image = Shot();
+
+    const Color32 white(255, 255, 255, 255);
+    for (const Rect& box : boxes) {
+        const float x0 = box.x, y0 = box.y, x1 = box.XMax() - 1, y1 = box.YMax() - 1;
+        EXPECT_THAT(At(image, x0 + 95, y0 + 5), IsColor(Color32(255, 0, 0, 255))) << "corner kept " << box.width;
+        EXPECT_THAT(At(image, x0 + 5, y0 + 95), IsColor(Color32(255, 0, 0, 255))) << box.width;
+        EXPECT_THAT(At(image, x1 - 95, y0 + 5), IsColor(Color32(0, 255, 0, 255))) << box.width;
+        EXPECT_THAT(At(image, x0 + 5, y1 - 95), IsColor(Color32(0, 0, 255, 255))) << box.width;
+        EXPECT_THAT(At(image, x1 - 95, y1 - 95), IsColor(Color32(255, 255, 0, 255))) << box.width;
+        EXPECT_THAT(At(image, x0 + 105, y0 + 5), IsColor(white)) << "the bottom edge stretched " << box.width;
+        EXPECT_THAT(At(image, x0 + 5, y0 + 105), IsColor(white)) << "the left edge stretched " << box.width;
+        EXPECT_THAT(At(image, (x0 + x1) / 2, (y0 + y1) / 2), IsColor(white)) << "the centre " << box.width;
+    }
+    EXPECT_THAT(At(image, 100 + 150, 1200 + 5), IsColor(Color32(255, 0, 0, 255))) << "a simple image scales it all";
+}
+
 TEST_F(SdlOffscreenTest, AScreenshotThatCannotBeWrittenSaysWhy)
 {
     Open();

@@ -26,6 +26,7 @@
 #include "game/screens/lobby/dice/ui_tab_rune.h"
 #include "game/screens/stage/ui_formation_effect.h"
 #include "game/screens/widgets/ui_icon_dice.h"
+#include "game/screens/widgets/ui_loc_text.h"
 #include "game/screens/widgets/ui_skill_info.h"
 #include "game/screens/widgets/ui_stat_text.h"
 #include "game/services/media/localizer.h"
@@ -47,24 +48,6 @@ const engine::Color kPanelColor{0.12f, 0.14f, 0.2f, 1.0f};
 const engine::Color kCardColor{0.2f, 0.22f, 0.3f, 1.0f};
 const engine::Color kSelectedColor{0.35f, 0.55f, 0.95f, 1.0f};
 const engine::Color kUnselectedColor{0.2f, 0.22f, 0.3f, 1.0f};
-
-ui::Node LocText(std::string name, std::string key, float font = kFont)
-{
-    return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
-        localizer.Key = key;
-    });
-}
-
-ui::Node LocButton(std::string name, std::string labelName, std::string key, engine::Vector2 anchor,
-                   engine::Vector2 size, float font = kFont)
-{
-    return ui::Button(std::move(name),
-                      {LocText(std::move(labelName), std::move(key), font)
-                           .Stretch()
-                           .Align(engine::ETextAnchor::MIDDLE_CENTER)})
-        .Anchor(anchor)
-        .Size(size);
-}
 
 // The live picture: a holder with the icon it falls back to.
 ui::Node DiceActorNode(std::string name, float size)
@@ -298,7 +281,7 @@ ui::Node DiceDetailPopupTemplate()
                    ui::Image("imgBackdrop").Stretch().Color(kPanelColor),
                    ui::Rect("header",
                             {
-                                LocText("txtName", "")
+                                LocText("txtName", "", kFont)
                                     .Anchor({0.5f, 0.78f})
                                     .Size({700.0f, 70.0f})
                                     .Align(engine::ETextAnchor::MIDDLE_CENTER),
@@ -391,7 +374,7 @@ ui::Node RankUpResultTemplate()
                        .Anchor({0.5f, 0.9f})
                        .Size({800.0f, 90.0f})
                        .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                   LocText("txtDiceName", "")
+                   LocText("txtDiceName", "", kFont)
                        .Anchor({0.5f, 0.83f})
                        .Size({700.0f, 70.0f})
                        .Align(engine::ETextAnchor::MIDDLE_CENTER),

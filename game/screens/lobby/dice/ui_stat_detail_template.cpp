@@ -11,6 +11,7 @@
 #include "game/screens/lobby/dice/ui_dice_list.h"
 #include "game/screens/lobby/dice/ui_stat_detail.h"
 #include "game/screens/widgets/ui_icon_dice.h"
+#include "game/screens/widgets/ui_loc_text.h"
 #include "game/screens/widgets/ui_stat_text.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
@@ -88,14 +89,7 @@ ui::Node StatDetailTemplate()
                            .Size({300.0f, 70.0f})
                            .Controller<UiCurrencyCost>(
                                {{"imgIcon", &UiCurrencyCost::ImgIcon}, {"txtValue", &UiCurrencyCost::TxtValue}}),
-                       ui::Button("btnRankUp",
-                                  {ui::Text("txtRankUp")
-                                       .Font(kFont)
-                                       .Stretch()
-                                       .Align(engine::ETextAnchor::MIDDLE_CENTER)
-                                       .With<Localizer>([](Localizer& localizer) { localizer.Key = "dice_rank_up"; })})
-                           .Anchor({0.5f, 0.07f})
-                           .Size({460.0f, 120.0f}),
+                       LocButton("btnRankUp", "txtRankUp", "dice_rank_up", {0.5f, 0.07f}, {460.0f, 120.0f}, kFont),
                    })})
         .Size({1080.0f, 1700.0f})
         .Controller<UiStatDetail>(

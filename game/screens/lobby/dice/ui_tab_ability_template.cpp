@@ -10,6 +10,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 #include "game/screens/lobby/dice/ui_tab_ability.h"
+#include "game/screens/widgets/ui_loc_text.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/kit/ui_currency.h"
@@ -23,13 +24,6 @@ constexpr float kFont = 36.0f;
 constexpr float kSmallFont = 26.0f;
 constexpr float kSlotHeight = 104.0f;
 constexpr float kIcon = 80.0f;
-
-ui::Node LocText(std::string name, std::string key, float font)
-{
-    return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
-        localizer.Key = key;
-    });
-}
 
 ui::Node AbilitySlot(int index, float y)
 {

@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "game/screens/lobby/dice/ui_tab_cube.h"
 #include "game/screens/lobby/dice/ui_tab_cube_gauge.h"
+#include "game/screens/widgets/ui_loc_text.h"
 #include "game/screens/widgets/ui_stat_text.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
@@ -22,13 +23,6 @@ namespace {
 constexpr float kFont = 40.0f;
 constexpr float kSmallFont = 30.0f;
 constexpr std::array<const char*, 3> kSideNames = {"sideTop", "sideLeft", "sideRight"};
-
-ui::Node LocText(std::string name, std::string key, float font)
-{
-    return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
-        localizer.Key = key;
-    });
-}
 
 ui::Node Cost(std::string name, engine::Vector2 size)
 {

@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
 #include "game/screens/lobby/dice/ui_tab_rune.h"
+#include "game/screens/widgets/ui_loc_text.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/kit/ui_currency.h"
@@ -18,21 +19,7 @@ namespace {
 
 constexpr float kFont = 36.0f;
 constexpr float kSmallFont = 26.0f;
-
-ui::Node LocText(std::string name, std::string key, float font)
-{
-    return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
-        localizer.Key = key;
-    });
-}
-
-ui::Node LocButton(std::string name, std::string key, engine::Vector2 anchor)
-{
-    return ui::Button(std::move(name),
-                      {LocText("txtLabel", std::move(key), kFont).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
-        .Anchor(anchor)
-        .Size({360.0f, 110.0f});
-}
+constexpr engine::Vector2 kButtonSize{360.0f, 110.0f};
 
 // The frame a selected rune gets: four bars along the icon's edges.
 ui::Node SelectFrame()
@@ -86,46 +73,47 @@ ui::Node CurrencyTemplate()
 
 ui::Node RuneTabView(const std::string& name)
 {
-    return ui::Rect(name,
-                    {ui::Panel("viewRoot",
-                               {
-                                   ui::HorizontalLayout("runeGroup")
-                                       .Anchor({0.5f, 0.89f})
-                                       .Size({1000.0f, 150.0f})
-                                       .Spacing(30.0f)
-                                       .ExpandChildren(false, false)
-                                       .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER),
-                                   ui::Text("txtRuneName")
-                                       .Font(kFont)
-                                       .Anchor({0.5f, 0.74f})
-                                       .Size({700.0f, 60.0f})
-                                       .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                                   ui::Rect("runeFx", {ui::Image("iconRune").Stretch().Raycast(false)})
-                                       .Anchor({0.2f, 0.5f})
-                                       .Size({220.0f, 220.0f})
-                                       .Controller<UiRuneFx>({{"iconRune", &UiRuneFx::IconRune}},
-                                                             [](UiRuneFx& fx) {
-                                                                 fx.InactiveColor = {0.5f, 0.5f, 0.5f, 1.0f};
-                                                             }),
-                                   ui::Text("txtAbilities")
-                                       .Font(kSmallFont)
-                                       .Anchor({0.65f, 0.5f})
-                                       .Size({620.0f, 240.0f})
-                                       .Align(engine::ETextAnchor::UPPER_LEFT),
-                                   ui::HorizontalLayout("currencyGroup")
-                                       .Anchor({0.5f, 0.27f})
-                                       .Size({800.0f, 70.0f})
-                                       .Spacing(20.0f)
-                                       .ExpandChildren(false, false)
-                                       .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER),
-                                   ui::Image("costOff")
-                                       .Anchor({0.5f, 0.27f})
-                                       .Size({800.0f, 70.0f})
-                                       .Color({0.05f, 0.05f, 0.08f, 0.8f})
-                                       .With<UiLiesOver>(),
-                                   LocButton("btnActive", "rune_activate", {0.3f, 0.1f}),
-                                   LocButton("btnUpgrade", "rune_upgrade", {0.7f, 0.1f}),
-                               })})
+    return ui::Rect(
+               name,
+               {ui::Panel("viewRoot",
+                          {
+                              ui::HorizontalLayout("runeGroup")
+                                  .Anchor({0.5f, 0.89f})
+                                  .Size({1000.0f, 150.0f})
+                                  .Spacing(30.0f)
+                                  .ExpandChildren(false, false)
+                                  .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER),
+                              ui::Text("txtRuneName")
+                                  .Font(kFont)
+                                  .Anchor({0.5f, 0.74f})
+                                  .Size({700.0f, 60.0f})
+                                  .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                              ui::Rect("runeFx", {ui::Image("iconRune").Stretch().Raycast(false)})
+                                  .Anchor({0.2f, 0.5f})
+                                  .Size({220.0f, 220.0f})
+                                  .Controller<UiRuneFx>({{"iconRune", &UiRuneFx::IconRune}},
+                                                        [](UiRuneFx& fx) {
+                                                            fx.InactiveColor = {0.5f, 0.5f, 0.5f, 1.0f};
+                                                        }),
+                              ui::Text("txtAbilities")
+                                  .Font(kSmallFont)
+                                  .Anchor({0.65f, 0.5f})
+                                  .Size({620.0f, 240.0f})
+                                  .Align(engine::ETextAnchor::UPPER_LEFT),
+                              ui::HorizontalLayout("currencyGroup")
+                                  .Anchor({0.5f, 0.27f})
+                                  .Size({800.0f, 70.0f})
+                                  .Spacing(20.0f)
+                                  .ExpandChildren(false, false)
+                                  .ChildAlignment(engine::EChildAlignment::MIDDLE_CENTER),
+                              ui::Image("costOff")
+                                  .Anchor({0.5f, 0.27f})
+                                  .Size({800.0f, 70.0f})
+                                  .Color({0.05f, 0.05f, 0.08f, 0.8f})
+                                  .With<UiLiesOver>(),
+                              LocButton("btnActive", "txtLabel", "rune_activate", {0.3f, 0.1f}, kButtonSize, kFont),
+                              LocButton("btnUpgrade", "txtLabel", "rune_upgrade", {0.7f, 0.1f}, kButtonSize, kFont),
+                          })})
         .Stretch()
         .Controller<UiTabViewDiceRune>({{"viewRoot/runeGroup", &UiTabViewDiceRune::RuneGroup},
                                         {"viewRoot/currencyGroup", &UiTabViewDiceRune::CurrencyGroup},

@@ -13,6 +13,7 @@
 #include "engine/ui/list_view/list_view.h"
 #include "game/screens/lobby/level_reward/ui_account_level_reward.h"
 #include "game/screens/lobby/lobby_canvas.h"
+#include "game/screens/widgets/ui_loc_text.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
@@ -25,25 +26,8 @@ namespace {
 constexpr engine::Vector2 kRowSize{1000.0f, 208.0f};
 const engine::Color kPanelColor{0.12f, 0.14f, 0.2f, 1.0f};
 const engine::Color kRowColor{0.2f, 0.23f, 0.32f, 1.0f};
-const engine::Color kButtonColor{0.25f, 0.55f, 0.35f, 1.0f};
 const engine::Color kHighlightColor{0.95f, 0.8f, 0.3f, 0.35f};
 const engine::Color kDotColor{0.9f, 0.2f, 0.2f, 1.0f};
-
-ui::Node LocText(std::string name, std::string key, float font)
-{
-    return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
-        localizer.Key = key;
-    });
-}
-
-ui::Node LocButton(std::string name, std::string key, engine::Vector2 anchor, engine::Vector2 size)
-{
-    return ui::Button(std::move(name),
-                      {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                       LocText("txtBtn", std::move(key), 36.0f).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
-        .Anchor(anchor)
-        .Size(size);
-}
 
 ui::Node RowTemplate()
 {

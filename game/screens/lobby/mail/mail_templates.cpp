@@ -13,6 +13,7 @@
 #include "game/progression/features/feature.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/mail/ui_mail.h"
+#include "game/screens/widgets/ui_loc_text.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
@@ -25,24 +26,7 @@ namespace {
 const engine::Color kDimColor{0.0f, 0.0f, 0.0f, 0.7f};
 const engine::Color kPanelColor{0.14f, 0.16f, 0.23f, 1.0f};
 const engine::Color kRowColor{0.2f, 0.23f, 0.32f, 1.0f};
-const engine::Color kButtonColor{0.25f, 0.55f, 0.35f, 1.0f};
 constexpr float kContentWidth = 800.0f;
-
-ui::Node LocText(std::string name, std::string key, float font)
-{
-    return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
-        localizer.Key = key;
-    });
-}
-
-ui::Node LocButton(std::string name, std::string key, engine::Vector2 anchor, engine::Vector2 size)
-{
-    return ui::Button(std::move(name),
-                      {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                       LocText("txtBtn", std::move(key), 36.0f).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
-        .Anchor(anchor)
-        .Size(size);
-}
 
 // A horizontal recycling list of reward cells.
 ui::Node RewardRow(std::string name, engine::Vector2 anchor, engine::Vector2 size)

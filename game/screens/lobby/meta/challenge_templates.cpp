@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/screens/lobby/meta/ui_challenge.h"
+#include "game/screens/widgets/ui_loc_text.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/drag_detection.h"
@@ -33,13 +34,6 @@ const engine::Color kCellColor{0.22f, 0.25f, 0.34f, 1.0f};
 const engine::Color kButtonColor{0.25f, 0.55f, 0.35f, 1.0f};
 const engine::Color kBossColor{0.7f, 0.3f, 0.3f, 1.0f};
 const engine::Color kDotColor{0.9f, 0.15f, 0.15f, 1.0f};
-
-ui::Node LocText(std::string name, std::string key, float font)
-{
-    return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
-        localizer.Key = key;
-    });
-}
 
 // A cell's button is named after its cell here and after its stage once it shows one.
 ui::Node StageCell(int index)

@@ -8,6 +8,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/ui/image.h"
 #include "game/screens/lobby/meta/ui_dungeon.h"
+#include "game/screens/widgets/ui_loc_text.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
@@ -24,13 +25,6 @@ const engine::Color kCardColor{0.16f, 0.18f, 0.26f, 1.0f};
 const engine::Color kPanelColor{0.12f, 0.14f, 0.2f, 1.0f};
 const engine::Color kButtonColor{0.25f, 0.55f, 0.35f, 1.0f};
 const engine::Color kDimColor{0.0f, 0.0f, 0.0f, 0.7f};
-
-ui::Node LocText(std::string name, std::string key, float font)
-{
-    return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
-        localizer.Key = key;
-    });
-}
 
 ui::Node Button(std::string name, ui::Node label, engine::Vector2 anchor, engine::Vector2 size)
 {

@@ -15,6 +15,7 @@
 #include "engine/ui/list_view/list_view.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/meta/ui_grade.h"
+#include "game/screens/widgets/ui_loc_text.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
@@ -36,22 +37,6 @@ const engine::Color kCellColor{0.26f, 0.29f, 0.4f, 1.0f};
 const engine::Color kButtonColor{0.25f, 0.55f, 0.35f, 1.0f};
 const engine::Color kHighlightColor{0.95f, 0.8f, 0.3f, 0.35f};
 const engine::Color kDotColor{0.9f, 0.2f, 0.2f, 1.0f};
-
-ui::Node LocText(std::string name, std::string key, float font)
-{
-    return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
-        localizer.Key = key;
-    });
-}
-
-ui::Node LocButton(std::string name, std::string key, engine::Vector2 anchor, engine::Vector2 size)
-{
-    return ui::Button(std::move(name),
-                      {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                       LocText("txtBtn", std::move(key), 36.0f).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
-        .Anchor(anchor)
-        .Size(size);
-}
 
 ui::Node SubStage(int index)
 {

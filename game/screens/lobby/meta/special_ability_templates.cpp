@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/screens/lobby/meta/ui_special_ability.h"
+#include "game/screens/widgets/ui_loc_text.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/effects/ui_effect_motion.h"
@@ -51,13 +52,6 @@ ui::Node::Step PivotAfterChildren(engine::Vector2 pivot)
         if (engine::RectTransform* rect = engine::RectTransform::Of(&object))
             rect->SetPivot(pivot);
     };
-}
-
-ui::Node LocText(std::string name, std::string key, float font)
-{
-    return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
-        localizer.Key = key;
-    });
 }
 
 ui::Node SlotTemplate()

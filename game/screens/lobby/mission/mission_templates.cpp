@@ -17,6 +17,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/mission/ui_mission.h"
+#include "game/screens/widgets/ui_loc_text.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
@@ -35,7 +36,6 @@ constexpr float kSmallFont = 28.0f;
 constexpr engine::Vector2 kRowSize{1000.0f, 200.0f};
 const engine::Color kPanelColor{0.12f, 0.14f, 0.2f, 1.0f};
 const engine::Color kRowColor{0.2f, 0.23f, 0.32f, 1.0f};
-const engine::Color kButtonColor{0.25f, 0.55f, 0.35f, 1.0f};
 const engine::Color kTrackColor{0.1f, 0.1f, 0.12f, 1.0f};
 const engine::Color kFillColor{0.9f, 0.7f, 0.2f, 1.0f};
 const engine::Color kDotColor{0.9f, 0.2f, 0.2f, 1.0f};
@@ -43,22 +43,6 @@ const engine::Color kSelectedColor{0.35f, 0.55f, 0.95f, 1.0f};
 const engine::Color kUnselectedColor{0.2f, 0.22f, 0.3f, 1.0f};
 constexpr float kPageWidth = 1080.0f;
 constexpr float kRowSpacing = 12.0f;
-
-ui::Node LocText(std::string name, std::string key, float font)
-{
-    return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
-        localizer.Key = key;
-    });
-}
-
-ui::Node LocButton(std::string name, std::string key, engine::Vector2 anchor, engine::Vector2 size)
-{
-    return ui::Button(std::move(name),
-                      {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                       LocText("txtBtn", std::move(key), kFont).Stretch().Align(engine::ETextAnchor::MIDDLE_CENTER)})
-        .Anchor(anchor)
-        .Size(size);
-}
 
 ui::Node Dot(std::string name, engine::Vector2 anchor)
 {

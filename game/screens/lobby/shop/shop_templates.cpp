@@ -19,6 +19,7 @@
 #include "game/screens/lobby/shop/ui_remove_ads.h"
 #include "game/screens/lobby/shop/ui_shop.h"
 #include "game/screens/widgets/ui_icon_dice.h"
+#include "game/screens/widgets/ui_loc_text.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
@@ -45,25 +46,6 @@ const engine::Color kButtonColor{0.25f, 0.55f, 0.35f, 1.0f};
 const engine::Color kAdColor{0.55f, 0.35f, 0.75f, 1.0f};
 const engine::Color kDimColor{0.0f, 0.0f, 0.0f, 0.7f};
 const engine::Color kBonusColor{0.85f, 0.5f, 0.1f, 1.0f};
-
-ui::Node LocText(std::string name, std::string key, float font)
-{
-    return ui::Text(std::move(name)).Font(font).With<Localizer>([key = std::move(key)](Localizer& localizer) {
-        localizer.Key = key;
-    });
-}
-
-ui::Node LocButton(std::string name, std::string labelName, std::string key, engine::Vector2 anchor,
-                   engine::Vector2 size)
-{
-    return ui::Button(std::move(name),
-                      {ui::Image("imgBtn").Stretch().Color(kButtonColor).Raycast(false),
-                       LocText(std::move(labelName), std::move(key), 40.0f)
-                           .Stretch()
-                           .Align(engine::ETextAnchor::MIDDLE_CENTER)})
-        .Anchor(anchor)
-        .Size(size);
-}
 
 // A currency cost: the currency's icon and the amount.
 ui::Node CostNode(std::string name, engine::Vector2 size)
@@ -460,7 +442,8 @@ ui::Node ResultsPopup(std::string name, engine::Color capsuleColor)
                                .Hidden()
                                .With<UiLiesOver>(),
                            ui::Rect("rootContent").Anchor({0.5f, 0.55f}).Size({480.0f, 520.0f}).Hidden(),
-                           LocButton("btnOk", "txtOk", "shop_ok", {0.5f, 0.14f}, {300.0f, 100.0f}).Hidden(),
+                           LocButton("btnOk", "txtOk", "shop_ok", {0.5f, 0.14f}, {300.0f, 100.0f}, 40.0f, kButtonColor)
+                               .Hidden(),
                            ui::Toggle("toggleSkipFx", ui::Image("on").Stretch().Color(kButtonColor),
                                       ui::Image("off").Stretch().Color(kTitleColor))
                                .Child(
