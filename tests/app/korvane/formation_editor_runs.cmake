@@ -222,10 +222,15 @@ if(NOT cells EQUAL 4)
   fail("the saved board holds ${cells} dice: ${deployed}")
 endif()
 
-# Started again over that store, the editor of the next stage shows the same board.
-file(WRITE "${WORK}/again.txt" "press 3:goTouchScreen\npress 6:btnPlay\npress 10:btnVantle\n")
-run_script("second start" "${session}" "${WORK}/again.txt" 12 again)
+# The rolled slot effect was saved with its cells.
+expect_stored("${session}" SlotEffectGacha "\"EffectKey\":\"se_split_1\"" "the rolled slot effect was not saved")
+
+# Started again over that store, the editor of the next stage shows the same board and the same
+# slot effect.
+file(WRITE "${WORK}/again.txt" "press 3:goTouchScreen\npress 6:btnPlay\npress 9:editSlotBuffToggle\npress 11:btnVantle\n")
+run_script("second start" "${session}" "${WORK}/again.txt" 13 again)
 expect_no_line("${again}" "uiPanelTerms")
+expect_line("${again}" "SlotBuffGo shown \"Skills fire 1 more projectile.\"")
 expect_line("${again}" "${firstBoardLine}")
 
 # The same script in a window, with screenshots of the editor before and after the drags.
