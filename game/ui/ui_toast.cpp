@@ -37,6 +37,18 @@ engine::Routine UiToastPopup::AutoHide()
     HidePopup(this);
 }
 
+void UiToastPopup::OnForceActivate(bool active)
+{
+    if (!active)
+        return;
+    if (m_cameBack) {
+        HidePopup(this);
+        return;
+    }
+    m_cameBack = true;
+    RefreshUi();
+}
+
 void UiToastPopup::Clear()
 {
     StopAllRoutines();
@@ -48,6 +60,7 @@ void UiToastPopup::RefreshMsg(const std::string& msg)
 {
     Clear();
     m_data = std::make_shared<std::string>(msg);
+    m_cameBack = false;
     RefreshUi();
 }
 

@@ -3,9 +3,11 @@
 // wait while a pausing popup holds the time scale at 0. UiToastCanvas takes them from the object
 // pool and shows them on the TOAST layer: stacking toasts are modal, so a newer one stacks the
 // one on screen, which comes back with a fresh 2 s when the newer one closes (newest first); a
-// non-stacking toast is one reused object (the last toast) whose text a later non-stacking
-// message replaces, with a fresh 2 s, while it has not been closed. Every popup closed through
-// HidePopup is handed back to the pools, toasts among them.
+// reward popup, which shares the layer, stacks it the same way. A toast comes back once: covered
+// a second time, it closes instead of showing again. A non-stacking toast is one reused object
+// (the last toast) whose text a later non-stacking message replaces, with a fresh 2 s, while it
+// has not been closed. Every popup closed through HidePopup is handed back to the pools, toasts
+// among them.
 
 #include <memory>
 #include <string>
@@ -36,7 +38,10 @@ public:
 
     EPopupLayer Layer() const override { return EPopupLayer::TOAST; }
     void OnAwakeInit() override;
-    void ReloadData() override {}
+    void ReloadData() override { m_cameBack = false; }
+    // Back from under the popup that covered it, for a fresh showDur; a toast that came back once
+    // was on screen already, so covered again it closes when its turn comes rather than show again.
+    void OnForceActivate(bool active) override;
     void RefreshUi() override;
     void Clear() override;
     void PurgeCurrentData() override {}
@@ -51,6 +56,7 @@ private:
 
     engine::Ref<engine::Animator> m_anim;
     engine::RoutineHandle m_autoHide;
+    bool m_cameBack = false;
 };
 
 class UiToastCanvas : public UiComponent, public ISceneChangeReceiver {

@@ -2,8 +2,9 @@
 # A new player's first session (the script beside this file) played headless against the stand-in
 # backend, started here on a free port: the session's presses all find what they are meant for,
 # the player's records end in the backend's database (the first chapter cleared with its rewards
-# collected, level 4, the tutorial done, the frost dice at rank 2), and a second client that signs
-# in to the same account from a folder of its own sees the same progress in its lobby.
+# collected, the second chapter's first stage cleared, level 4, the tutorial done, the frost dice at
+# rank 2), and a second client that signs in to the same account from a folder of its own sees the
+# same progress in its lobby.
 # The game runs on the device's clock here (it refuses --clock with --backend).
 # Usage: backend_session.sh KORVANE_BACKEND KORVANE SCRIPT
 set -euo pipefail
@@ -34,13 +35,15 @@ url="http://127.0.0.1:$(cat "$work/port")"
 # 1. The whole session from a fresh store against the backend.
 started=$(date +%s%N)
 "$game" --headless --fresh --seed 1 --tutorial --data-dir "$work/first" --backend "$url" --script "$script" \
-  --seconds 489 >"$work/session.out" 2>&1 || fail "the session ended with $?"
-echo "first session against the backend: $(( ($(date +%s%N) - started) / 1000000 )) ms of wall time for 489 s of game time"
+  --seconds 548 >"$work/session.out" 2>&1 || fail "the session ended with $?"
+echo "first session against the backend: $(( ($(date +%s%N) - started) / 1000000 )) ms of wall time for 548 s of game time"
 expect_not session "nothing of that name is on screen"
 expect_not session "not part of this build"
-[ "$(grep -c 'popupResult shown "CLEAR"' "$work/session.out")" = 4 ] || fail "the session did not clear the chapter's first four stages"
+[ "$(grep -c 'popupResult shown "CLEAR"' "$work/session.out")" = 5 ] ||
+  fail "the session did not clear the first chapter's first four stages and the second chapter's first"
 for line in 'reward_popup shown "gold" "360"' 'mission_popup shown "Missions"' 'level_reward_popup shown "Level rewards"' \
-  'rankup_result_popup shown "Rank up!" "Frost" "2"' 'reward_popup shown "cube_coin" "1"' 'btnPlay/txtPlay "Jouer"'; do
+  'rankup_result_popup shown "Rank up!" "Frost" "2"' 'reward_popup shown "cube_coin" "1"' 'btnPlay/txtPlay "Jouer"' \
+  'hud/txtStageName "Ashen Steps 1"' 'reward_popup shown "gold" "300"'; do
   expect session "$line"
 done
 
@@ -49,6 +52,8 @@ done
 user=$(sql "SELECT user_id FROM users")
 holds Chapter '"Key":"chapter_1","Progress":5,"IsClear":true'
 for stage in 1 2 3 4 5; do holds Chapter "{\"Key\":\"ch_1_$stage\",\"IsClear\":true,\"IsRewarded\":true"; done
+holds Chapter '"Key":"chapter_2","Progress":1,"IsClear":false,"IsLock":false'
+holds Chapter '{"Key":"ch_2_1","IsClear":true,"IsRewarded":true'
 holds KorvanePlayer '"Level":4'
 holds Tutorial '"Key":"open_dice","IsComplete":true'
 case "$(record Tutorial)" in *'"IsComplete":false'*) fail "a tutorial step is not stored complete: $(record Tutorial)" ;; esac
@@ -61,12 +66,16 @@ cp "$work/first/prefs.json" "$work/second/prefs.json"
 if grep -qE '"(Chapter|KorvanePlayer|Tutorial)"' "$work/second/prefs.json"; then
   fail "the client keeps the player's records of its own: $(cat "$work/second/prefs.json")"
 fi
-printf '%s\n' "press 6:goTouchScreen" "press 9:btnChapterLeft" "press 10:btnChapter" >"$work/second.txt"
-"$game" --headless --seed 1 --data-dir "$work/second" --backend "$url" --script "$work/second.txt" --seconds 12 \
+printf '%s\n' "press 6:goTouchScreen" "press 9:btnChapterLeft" "press 10:btnChapter" "press 12:chapter_popup/btnBack" \
+  "press 13:btnChapterRight" "press 14:btnPlay" >"$work/second.txt"
+"$game" --headless --seed 1 --data-dir "$work/second" --backend "$url" --script "$work/second.txt" --seconds 17 \
   >"$work/second.out" 2>&1 || fail "the second client ended with $?"
 expect second 'scene Lobby'
 expect second 'btnLevel/txtLevel "4"'
+expect second 'uiChapter/txtChapterName "Cinder Pass"'
+expect second 'uiChapter/txtStageName "Stage 2"'
 expect second 'uiChapter/txtChapterName "Mossy Hollow"'
+expect second 'hud/txtStageName "Glow Vents 2"'
 expect_not second 'tutorialCanvas shown'
 expect_not second 'uiPanelTerms shown'
 popup=$(grep -F 'chapter_popup shown "Mossy Hollow"' "$work/second.out") || fail "the second client showed no chapter popup"

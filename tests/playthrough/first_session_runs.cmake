@@ -2,9 +2,10 @@
 # store: the terms, the title, the tutorial's steps, the first stage and a formation grown by a
 # drag from the strip, the shop's capsule draw and gold purchase, the chapter's five stages through
 # its final one, the chapter's, missions' and account level's rewards, a rank-up and a cube roll,
-# and the language changed in the options and back. It checks what the player was shown and what
-# the store holds after it; a second start over that store resumes in the lobby where the first
-# run stopped. With WINDOW=ON and a display the same script plays in a window and writes a
+# the language changed in the options and back, and the second chapter's first stage. It checks
+# what the player was shown and what the store holds after it; a second start over that store
+# resumes in the lobby where the first run stopped, its play button on the second chapter's next
+# stage. With WINDOW=ON and a display the same script plays in a window and writes a
 # screenshot of each screen it passes into WORK/screens. The wall time of each run is printed.
 #
 #   cmake -DKORVANE=<game> -DSCRIPT=<first_session.script> -DWORK=<scratch folder> [-DWINDOW=ON]
@@ -59,7 +60,7 @@ function(find_entry list field value out)
 endfunction()
 
 set(clock --clock 2026-01-01T00:00:00Z)
-set(seconds 489)
+set(seconds 548)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -104,6 +105,9 @@ set(seen
   "hud/txtStageName \"Dewpath 2\""
   "InventoryGo shown"
   "placement formation 1: dice_ember@1,1 lv1 dice_spark@2,1 lv1 dice_mordan@3,1 lv1 dice_frost@2,2 lv2 dice_frost@3,2 lv1"
+  "txtStageName shown \"Heart of the Hollow 5\""
+  "scene Lobby" "uiChapter/txtChapterName \"Cinder Pass\"" "uiChapter/txtStageName \"Stage 1\""
+  "chapter_popup shown \"Cinder Pass\"" "uiChapter/txtChapterName \"Mossy Hollow\""
   "reward_popup shown \"gold\" \"360\""
   "mission_popup shown \"Missions\""
   "level_reward_popup shown \"Level rewards\""
@@ -112,25 +116,37 @@ set(seen
   "reward_popup shown \"cube_coin\" \"1\""
   "viewDICE_CUBE shown"
   "btnPlay/txtPlay \"Jouer\""
-  "tabSHOP/txtTabSHOP \"Boutique\"")
+  "tabSHOP/txtTabSHOP \"Boutique\""
+  "press viewHOME/viewRoot/uiChapter/btnChapterRight" "uiChapter/txtChapterName \"Cinder Pass\""
+  "hud/txtStageName \"Ashen Steps 1\"" "popupResult shown \"CLEAR\"" "uiChapter/txtStageName \"Stage 2\""
+  "reward_popup shown \"gold\" \"300\"")
 set(rest "${out}")
 foreach(line IN LISTS seen)
   after("${rest}" "${line}" rest)
 endforeach()
 # The five stages of the first chapter were cleared, four with a result and the final one straight
-# to the lobby; the language came back to English at the end.
+# to the lobby, then the second chapter's first with its result; the language came back to English.
 string(REGEX MATCHALL "popupResult shown \"CLEAR\"" clears "${out}")
 list(LENGTH clears count)
-if(NOT count EQUAL 4)
-  fail("the first session showed ${count} stage results, not the four before the final stage:\n${out}")
+if(NOT count EQUAL 5)
+  fail("the first session showed ${count} stage results, not the first chapter's four before its final stage and "
+       "the second chapter's first:\n${out}")
+endif()
+# Each toast shows once, also one that a reward popup covered.
+string(REGEX MATCHALL "toast_popup shown \"[^\"]*\"" toasts "${out}")
+set(once ${toasts})
+list(REMOVE_DUPLICATES once)
+if(NOT toasts STREQUAL once)
+  fail("the first session showed a toast more than once: ${toasts}")
 endif()
 after("${out}" "press btnLang_English" english)
 expect_line("${english}" "btnPlay/txtPlay \"Play\"")
 after("${out}" "press viewDICE_CUBE/viewRoot/btnCubeRoll" rolled)
 expect_line("${rolled}" "viewRoot/txtStepProgress \"4/7\"")
 
-# The store after it: the chapter cleared and every stage's reward collected, the tutorial done,
-# the player at level 4 with levels 2 to 4 rewarded, the frost dice at rank 2, the cube coin spent.
+# The store after it: the chapter cleared and every stage's reward collected, the second chapter
+# open with its first stage cleared and rewarded, the tutorial done, the player at level 4 with
+# levels 2 to 4 rewarded, the frost dice at rank 2, the cube coin spent.
 store_record("${WORK}/store" Chapter chapters)
 string(JSON list GET "${chapters}" Data)
 find_entry("${list}" Key chapter_1 chapter)
@@ -149,6 +165,15 @@ foreach(i RANGE ${last})
     fail("a stage of the first chapter is not stored cleared and rewarded: ${stage}")
   endif()
 endforeach()
+find_entry("${list}" Key chapter_2 chapter)
+string(JSON lock GET "${chapter}" IsLock)
+string(JSON progress GET "${chapter}" Progress)
+string(JSON first GET "${chapter}" StageData 0)
+string(JSON cleared GET "${first}" IsClear)
+string(JSON rewarded GET "${first}" IsRewarded)
+if(lock OR NOT progress EQUAL 1 OR NOT cleared OR NOT rewarded)
+  fail("the second chapter is not stored open with its first stage cleared and rewarded:\n${chapter}")
+endif()
 store_record("${WORK}/store" Tutorial tutorial)
 string(JSON steps GET "${tutorial}" SeqData)
 string(JSON step_count LENGTH "${steps}")
@@ -196,9 +221,9 @@ foreach(key daily_victory daily_kill daily_gacha)
 endforeach()
 
 # A second start over the saved store: the lobby at once (no terms, no tutorial), where the first
-# run stopped: level 4, the home tab on the next chapter (locked below its account level) and,
-# one chapter back, the first chapter's last stage with every reward collected; the frost dice at
-# rank 2; in English.
+# run stopped: level 4, the home tab on the second chapter's next stage and, one chapter back, the
+# first chapter's last stage with every reward collected; the frost dice at rank 2; in English;
+# back on the second chapter, the play button starts its second stage.
 file(WRITE "${WORK}/second.txt" [[
 press 3:goTouchScreen
 press 5:btnChapterLeft
@@ -206,22 +231,28 @@ press 6:btnChapter
 press 8:chapter_popup/btnBack
 press 9:tabDICE
 press 10:btnNormal
+press 11:tabHOME
+press 12:btnChapterRight
+press 13:btnPlay
 ]])
 string(TIMESTAMP started "%s" UTC)
 execute_process(
   COMMAND "${KORVANE}" --headless ${clock} --seed 1 --tutorial --data-dir "${WORK}/store" --script "${WORK}/second.txt"
-          --seconds 12
+          --seconds 15
   OUTPUT_VARIABLE again ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 300)
 string(TIMESTAMP ended "%s" UTC)
 math(EXPR wall "${ended} - ${started}")
-message(STATUS "second start headless: ${wall} s of wall time for 12 s of game time")
+message(STATUS "second start headless: ${wall} s of wall time for 15 s of game time")
 if(NOT code EQUAL 0)
   fail("the second start ended with ${code}:\n${again}\n${err}")
 endif()
-foreach(line "scene Lobby" "btnLevel/txtLevel \"4\"" "uiChapter/txtChapterName \"Cinder Pass\"" "btnPlay/txtPlay \"Play\""
-             "5.00  press btnChapterLeft" "uiChapter/txtChapterName \"Mossy Hollow\"" "uiChapter/txtStageName \"Stage 5\""
-             "chapter_popup shown \"Mossy Hollow\"" "activeTrans/txtRank \"2\"" "activeTrans/txtExpProgress \"0/4\"")
-  expect_line("${again}" "${line}")
+set(rest "${again}")
+foreach(line "scene Lobby" "btnLevel/txtLevel \"4\"" "uiChapter/txtChapterName \"Cinder Pass\""
+             "uiChapter/txtStageName \"Stage 2\"" "btnPlay/txtPlay \"Play\"" "5.00  press btnChapterLeft"
+             "uiChapter/txtChapterName \"Mossy Hollow\"" "uiChapter/txtStageName \"Stage 5\""
+             "chapter_popup shown \"Mossy Hollow\"" "activeTrans/txtRank \"2\"" "activeTrans/txtExpProgress \"0/4\""
+             "press btnPlay" "scene InGame" "hud/txtStageName \"Glow Vents 2\"")
+  after("${rest}" "${line}" rest)
 endforeach()
 foreach(unseen "uiPanelTerms shown" "tutorialCanvas shown" "imgGuide shown" "reward_popup shown")
   string(FIND "${again}" "${unseen}" at)
@@ -241,8 +272,9 @@ endif()
 if(WINDOW AND DEFINED ENV{DISPLAY})
   set(shots
     2.5:terms 4.5:title 7:lobby_tutorial 10.5:formation_tutorial 53.5:result 60:dice_tab 62:dice_detail
-    66:shop 70:gacha 78.5:purchase 90:chapter_popup 100.8:formation_editor 120:stage_battle 413:lobby_after_chapter
-    426:missions 435:level_rewards 445:dice_purchase 454:rank_up 474:cube 483:options_french)
+    66:shop 70:gacha 78.5:purchase 90:chapter_popup 100.8:formation_editor 120:stage_battle 412:lobby_after_chapter
+    426:missions 435:level_rewards 445:dice_purchase 454:rank_up 474:cube 483:options_french 489.5:home_chapter_2
+    510:stage_chapter_2 543:chapter_2_popup)
   set(args "")
   foreach(shot IN LISTS shots)
     string(REPLACE ":" ";" parts "${shot}")
@@ -275,7 +307,7 @@ if(WINDOW AND DEFINED ENV{DISPLAY})
   endforeach()
   # The window plays the same session: the same stages cleared, the same rank-up, the same store.
   foreach(line "rankup_result_popup shown \"Rank up!\" \"Frost\" \"2\"" "reward_popup shown \"gold\" \"360\""
-               "btnPlay/txtPlay \"Jouer\"")
+               "btnPlay/txtPlay \"Jouer\"" "hud/txtStageName \"Ashen Steps 1\"" "reward_popup shown \"gold\" \"300\"")
     expect_line("${win}" "${line}")
   endforeach()
   string(FIND "${win}" "nothing of that name is on screen" missed)

@@ -44,8 +44,12 @@ void ChapterSystem::AnyStageCleared(const Stage& stage)
     PendingChapter->UpdateProgress(stage);
     QueueSave();
     if (PendingChapter->IsClear)
-        if (Chapter* next = FirstNotClear())
+        if (Chapter* next = FirstNotClear()) {
+            // The chapter shown moves on with the play, as it does at the next start.
+            if (ChapterSelected == PendingChapter)
+                ChapterSelected = next;
             PendingChapter = next;
+        }
     for (const auto& chapter : _chapters)
         chapter->UpdateChapterLock(&stage);
 }

@@ -32,7 +32,8 @@ public:
     // pending. None only without chapters.
     Chapter* TrySelectChapter(int index);
     // A cleared chapter stage: the pending chapter's progress, the save, the next pending chapter
-    // once this one is clear, then every chapter's lock.
+    // once this one is clear (also the shown one when the cleared chapter was shown), then every
+    // chapter's lock.
     void AnyStageCleared(const Stage& stage);
     // Some chapter's stage of that key is clear.
     bool StageCleared(const std::string& key) const;

@@ -15,6 +15,7 @@
 #include "game/progression/stages/stage.h"
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/services/assets/resource_controller.h"
+#include "game/services/media/localize_controller.h"
 #include "game/services/media/localizer.h"
 #include "game/services/scenes/scene_controller.h"
 #include "game/tables/rows/row_chapter.h"
@@ -34,6 +35,15 @@ std::string FloatText(float value)
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     return text;
+}
+
+// What a locked chapter's condition names: the stage's name for a stage to clear, else the value.
+std::string LockValueText(const Vessa::RowChapter& row)
+{
+    if (row.RequireCondition == ERequireCondition::CLEAR_STAGE_KEY)
+        if (const Vessa::RowStage* stage = Vessa::Tables::Stage().Get(row.RequireValue))
+            return LocalizeController::ToLocalize(stage->NameKey);
+    return row.RequireValue;
 }
 
 void StartStage(Stage& stage, EStageContinueType continueType)
@@ -97,11 +107,11 @@ void UiChapter::InternalRefresh()
         right->SetActivate(!last);
     if (engine::GameObject* lock = goLock.Get())
         lock->SetActive(chapter->IsLock);
-    // The condition's text names what opens the chapter ("Reach account level {0} ..."): its
-    // value is the row's own.
+    // The condition's text names what opens the chapter: the row's level ("Reach account level {0}
+    // ...") or the name of the stage to clear ("Clear {0} ...").
     if (chapter->IsLock)
         if (Localizer* lockDesc = localLockDesc.Get())
-            lockDesc->SetKeyWithArgs(chapter->Row.DescCondition, {engine::FormatArg(chapter->Row.RequireValue)});
+            lockDesc->SetKeyWithArgs(chapter->Row.DescCondition, {engine::FormatArg(LockValueText(chapter->Row))});
 }
 
 void UiChapter::OnClickChapterLeft()

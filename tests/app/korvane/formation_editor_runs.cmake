@@ -1,11 +1,12 @@
-# A new player builds the first stage's board in the formation editor by touch: the placing mode
-# turned on, the royal master dragged from the board's centre into the strip and a second dice after
-# it, the master dragged back onto the centre and the other onto the board, that one moved, the
-# slot-effect mode turned on and one slot effect rolled for a ticket, the automatic formation pressed
-# and the stage started; the stage clears with the board the placement line prints. A second start from the same store shows the same board. Two equal dice (a second
-# copy of a start-up dice written into the store, as a new player owns no two equal dice) merge when
-# one is dragged from the strip onto the other on the board. The same script runs in a window when
-# there is a display, with screenshots of the editor before and after the drags.
+# A new player builds the first stage's board in the formation editor by touch. The main run is one
+# script (first_board.script) from a fresh store: the shop's capsule gives a second copy of a
+# start-up dice, then in the first stage's editor two dice are dragged from the strip onto the
+# board (the royal onto the centre), one is moved, the two equal dice merge, the automatic formation
+# is pressed, a slot effect is rolled and the stage started; it clears with the board the editor
+# saved, and a second start shows that board again. The same script runs in a window when there is
+# a display, with screenshots of the editor before and after the drags. The other runs play the
+# Training Grounds stage: the placing mode, the drags and the roll; a manual board kept as dropped;
+# a merge over a store with a second copy written in; the popups the editor opens; and the tabs.
 #
 #   cmake -DKORVANE=<game> -DWORK=<scratch folder> -P formation_editor_runs.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -154,21 +155,92 @@ if(play LESS back)
   fail("the start played the empty formation:\n${out}")
 endif()
 
-# In a window, with screenshots of the editor before and after the drags.
-if(DEFINED ENV{DISPLAY})
-  execute_process(
-    COMMAND "${KORVANE}" ${FIXED_CLOCK} --fresh --data-dir "${WORK}/window" --stage stage_00 --seed 1
-            --script "${WORK}/manual.txt" --screenshot "2.5:${WORK}/before.png" --screenshot "13:${WORK}/after.png"
-            --seconds 16
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 180)
-  if(NOT code EQUAL 0)
-    fail("the window run ended with ${code}:\n${out}\n${err}")
+# A new player's first board in one script (first_board.script), from a fresh store through the
+# shop's capsule to the first stage's editor: two dice dragged from the strip onto the board (the
+# royal onto the centre), one moved, the capsule's second dice_frost merged into the first, the
+# automatic formation, a slot effect rolled and the start. The stage plays to its clear with the
+# board the editor saved, and a second start shows that board again.
+set(firstBoard "${CMAKE_CURRENT_LIST_DIR}/first_board.script")
+set(session "${WORK}/session")
+run_script("first board run" "${session}" "${firstBoard}" 100 out OPTIONS --fresh)
+expect_no_line("${out}" "nothing of that name is on screen")
+expect_no_line("${out}" "nothing named")
+set(steps "rootContent shown \"Rare\" \"Lv. 1\"" "press btnPlay" "press editFormationToggle" "InventoryGo shown"
+          "drag uiFormationGrid/slot_3_1:uiDiceInventory/slot_0_0" "goLimitRoyal/txtLimitRoyal \"0 / 1\""
+          "drag uiDiceInventory/slot_0_0:uiFormationGrid/slot_3_1" "goLimitRoyal/txtLimitRoyal \"1 / 1\""
+          "drag uiDiceInventory/slot_0_0:uiFormationGrid/slot_1_1"
+          "drag uiFormationGrid/slot_1_1:uiFormationGrid/slot_1_2"
+          "drag uiFormationGrid/slot_4_1:uiFormationGrid/slot_3_2" "press btnAutoFormation"
+          "press editSlotBuffToggle" "SlotBuffGo shown" "press uiSlotBuffGrid/BtnRefresh_0_0"
+          "EffectGo shown" "currencyGold/txtValue \"4\"" "press btnVantle" "hud/txtState \"ON_PLAY\""
+          "placement formation 1:" "hud/txtState \"ON_STAGE_CLEAR\"" "popupResult shown \"CLEAR\"")
+# Each step after the one before it.
+set(rest "${out}")
+foreach(step IN LISTS steps)
+  string(FIND "${rest}" "${step}" at)
+  if(at EQUAL -1)
+    fail("the first board run did not print ${step} after the steps before it:\n${out}")
   endif()
-  foreach(shot before after)
-    expect_line("${out}" "screenshot ${WORK}/${shot}.png")
-    if(NOT EXISTS "${WORK}/${shot}.png")
-      fail("the window run wrote no ${shot}.png:\n${out}")
+  string(SUBSTRING "${rest}" ${at} -1 rest)
+endforeach()
+# The two dice_frost merged: one of them left the player's dice, the other is at level 2, and the
+# automatic formation put the four dice there are on the board the stage started with.
+expect_line("${out}" "placement formation 1: dice_frost@3,0 lv2 dice_spark@2,1 lv1 dice_mordan@3,1 lv1 dice_ember@3,2 lv1")
+string(REGEX MATCH "placement formation 1:[^\n]*" firstBoardLine "${out}")
+file(READ "${session}/prefs.json" prefs)
+string(JSON dice GET "${prefs}" "Dice")
+string(JSON owned LENGTH "${dice}" DiceData)
+if(NOT owned EQUAL 4 OR NOT dice MATCHES "\"dice_frost\",\"Uid\":[0-9]+,\"Level\":2")
+  fail("the merge did not leave four dice with a level 2 dice_frost: ${dice}")
+endif()
+# The board the editor saved is the board the stage played: each placed dice's cell, by its id.
+string(JSON formation GET "${prefs}" "Formation")
+string(JSON deployed GET "${formation}" list 0 DeployedDatas)
+string(JSON cells LENGTH "${deployed}")
+math(EXPR last "${owned} - 1")
+set(saved "")
+foreach(i RANGE ${last})
+  string(JSON key GET "${dice}" DiceData ${i} Key)
+  string(JSON uid GET "${dice}" DiceData ${i} Uid)
+  string(JSON level GET "${dice}" DiceData ${i} Level)
+  math(EXPR lastCell "${cells} - 1")
+  foreach(j RANGE ${lastCell})
+    string(JSON placed GET "${deployed}" ${j} Uid)
+    if(placed EQUAL uid)
+      string(JSON h GET "${deployed}" ${j} Coord h)
+      string(JSON v GET "${deployed}" ${j} Coord v)
+      string(APPEND saved "${key}@${h},${v} lv${level};")
     endif()
   endforeach()
-  expect_line("${out}" "placement formation 1: dice_spark@2,1 lv1 dice_mordan@3,1 lv1 dice_ember@0,2 lv1 dice_frost@3,2 lv1")
+endforeach()
+foreach(entry IN LISTS saved)
+  if(entry AND NOT firstBoardLine MATCHES "${entry}")
+    fail("the saved board holds ${entry}, the stage played ${firstBoardLine}")
+  endif()
+endforeach()
+if(NOT cells EQUAL 4)
+  fail("the saved board holds ${cells} dice: ${deployed}")
+endif()
+
+# The rolled slot effect was saved with its cells.
+expect_stored("${session}" SlotEffectGacha "\"EffectKey\":\"se_split_1\"" "the rolled slot effect was not saved")
+
+# Started again over that store, the editor of the next stage shows the same board and the same
+# slot effect.
+file(WRITE "${WORK}/again.txt" "press 3:goTouchScreen\npress 6:btnPlay\npress 9:editSlotBuffToggle\npress 11:btnVantle\n")
+run_script("second start" "${session}" "${WORK}/again.txt" 13 again)
+expect_no_line("${again}" "uiPanelTerms")
+expect_line("${again}" "SlotBuffGo shown \"Skills fire 1 more projectile.\"")
+expect_line("${again}" "${firstBoardLine}")
+
+# The same script in a window, with screenshots of the editor before and after the drags.
+if(DEFINED ENV{DISPLAY})
+  run_script("first board window run" "${WORK}/window" "${firstBoard}" 56 out WINDOW OPTIONS --fresh
+             --screenshot "24.5:${WORK}/before.png" --screenshot "42.5:${WORK}/after.png")
+  foreach(shot before after)
+    expect_line("${out}" "screenshot ${WORK}/${shot}.png")
+    expect_picture("${WORK}/${shot}.png" "the editor ${shot} the drags")
+  endforeach()
+  expect_no_line("${out}" "nothing of that name is on screen")
+  expect_line("${out}" "${firstBoardLine}")
 endif()

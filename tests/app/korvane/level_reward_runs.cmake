@@ -10,21 +10,6 @@
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/run_checks.cmake")
 
-
-# The text of the run's output from a line that holds start (the rest when end is not found).
-function(output_from output start end result)
-  string(FIND "${output}" "${start}" from)
-  if(from EQUAL -1)
-    fail("the run did not print ${start}:\n${output}")
-  endif()
-  string(SUBSTRING "${output}" ${from} -1 rest)
-  string(FIND "${rest}" "${end}" to)
-  if(NOT to EQUAL -1)
-    string(SUBSTRING "${rest}" 0 ${to} rest)
-  endif()
-  set(${result} "${rest}" PARENT_SCOPE)
-endfunction()
-
 file(REMOVE_RECURSE "${WORK}")
 function(seed_store folder)
   file(WRITE "${folder}/prefs.json" [[

@@ -17,14 +17,18 @@ endfunction()
 set(FIXED_CLOCK --clock 2026-01-01T00:00:00Z)
 
 # Runs the game headless over the store folder ${WORK}/<store> with a script of touches, any further
-# options after the others (RUN_TIMEOUT, 240 unless set, bounds its seconds); fails unless it ends well.
+# options after the others (RUN_TIMEOUT, 240 unless set, bounds its seconds; RUN_SEED, 1 unless set,
+# seeds its draws); fails unless it ends well.
 function(run_game_in store script seconds out_var)
   if(NOT DEFINED RUN_TIMEOUT)
     set(RUN_TIMEOUT 240)
   endif()
+  if(NOT DEFINED RUN_SEED)
+    set(RUN_SEED 1)
+  endif()
   file(WRITE "${WORK}/script.txt" "${script}")
   execute_process(
-    COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} ${ARGN} --seed 1 --data-dir "${WORK}/${store}" --script
+    COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} ${ARGN} --seed ${RUN_SEED} --data-dir "${WORK}/${store}" --script
             "${WORK}/script.txt" --seconds ${seconds}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT ${RUN_TIMEOUT})
   if(NOT code EQUAL 0)
@@ -67,6 +71,23 @@ function(expect_lines output)
   endforeach()
 endfunction()
 
+# The text of the run's output from a line that holds start, up to end (the rest when end is empty or
+# not found).
+function(output_from output start end result)
+  string(FIND "${output}" "${start}" from)
+  if(from EQUAL -1)
+    fail("the run did not print ${start}:\n${output}")
+  endif()
+  string(SUBSTRING "${output}" ${from} -1 rest)
+  if(NOT end STREQUAL "")
+    string(FIND "${rest}" "${end}" to)
+    if(NOT to EQUAL -1)
+      string(SUBSTRING "${rest}" 0 ${to} rest)
+    endif()
+  endif()
+  set(${result} "${rest}" PARENT_SCOPE)
+endfunction()
+
 # The run's output holds no such text.
 function(expect_no_line output text)
   string(FIND "${output}" "${text}" at)
@@ -76,19 +97,22 @@ function(expect_no_line output text)
 endfunction()
 
 # Runs the game over a store folder with a script file, headless unless WINDOW is given (then it
-# fails if no window opened); `what` names the run in a failure, OPTIONS go to the game and TIMEOUT
-# (300 unless given) bounds the run.
+# fails if no window opened); `what` names the run in a failure, OPTIONS go to the game, TIMEOUT
+# (300 unless given) bounds the run and SEED (1 unless given) seeds its draws.
 function(run_script what folder script seconds out_var)
-  cmake_parse_arguments(PARSE_ARGV 5 run "WINDOW" "TIMEOUT" "OPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 5 run "WINDOW" "TIMEOUT;SEED" "OPTIONS")
   if(NOT run_TIMEOUT)
     set(run_TIMEOUT 300)
+  endif()
+  if(NOT DEFINED run_SEED)
+    set(run_SEED 1)
   endif()
   set(headless --headless)
   if(run_WINDOW)
     set(headless "")
   endif()
   execute_process(
-    COMMAND "${KORVANE}" ${headless} ${FIXED_CLOCK} ${run_OPTIONS} --seed 1 --data-dir "${folder}" --script
+    COMMAND "${KORVANE}" ${headless} ${FIXED_CLOCK} ${run_OPTIONS} --seed ${run_SEED} --data-dir "${folder}" --script
             "${script}" --seconds ${seconds}
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT ${run_TIMEOUT})
   if(NOT code EQUAL 0)

@@ -42,23 +42,8 @@ function(seed_store folder)
   file(WRITE "${folder}/prefs.json" "${seeded}")
 endfunction()
 
-function(run_game folder out_var)
-  execute_process(
-    COMMAND "${KORVANE}" --headless ${FIXED_CLOCK} --seed 3 --data-dir "${folder}" ${ARGN}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 240)
-  if(NOT code EQUAL 0)
-    fail("korvane ${ARGN} ended with ${code}:\n${out}\n${err}")
-  endif()
-  set(${out_var} "${out}" PARENT_SCOPE)
-endfunction()
-
-# A value of the stored record of table: the path after the table's name.
-function(stored folder table out_var)
-  file(READ "${folder}/prefs.json" store)
-  string(JSON record GET "${store}" "${table}")
-  string(JSON value GET "${record}" ${ARGN})
-  set(${out_var} "${value}" PARENT_SCOPE)
-endfunction()
+# Every run draws from the same seed.
+set(RUN_SEED 3)
 
 # The stored record of a product: "<bought>|<ads watched>|<pity left or none>".
 function(product_state folder key out_var)
@@ -116,8 +101,7 @@ foreach(draw RANGE 0 9)
   math(EXPR close "${at} + 1")
   string(APPEND script "press ${close}.5:540,300\n")
 endforeach()
-file(WRITE "${WORK}/gacha.txt" "${script}")
-run_game("${gacha}" out --script "${WORK}/gacha.txt" --seconds 38)
+run_game_in(gacha "${script}" 38 out)
 string(REGEX MATCHALL "gacha_dice_results_normal_popup shown" shows "${out}")
 list(LENGTH shows shown)
 string(REGEX MATCHALL "gacha_dice_results_normal_popup hidden" hides "${out}")
@@ -149,7 +133,7 @@ math(EXPR drawn "${dice_after} - ${dice_before}")
 if(NOT drawn EQUAL 10)
   fail("ten draws kept ${drawn} dice")
 endif()
-run_game("${gacha}" out --press 3.5:goTouchScreen --seconds 5)
+run_game_in(gacha "press 3.5:goTouchScreen\n" 5 out)
 expect_line("${out}" "scene Lobby")
 dice_count("${gacha}" dice_restart)
 if(NOT dice_restart EQUAL dice_after)
@@ -159,8 +143,7 @@ endif()
 # The first daily deal (the list scrolled down to the daily group), paid in gold.
 set(gold "${WORK}/gold")
 seed_store("${gold}")
-run_game("${gold}" out --press 3.5:goTouchScreen --press 6:tabSHOP --drag 7:540,400:540,1400
-         --press 10:btnBuy_daily_random_1 --seconds 11)
+run_game_in(gold "press 3.5:goTouchScreen\npress 6:tabSHOP\ndrag 7:540,400:540,1400\npress 10:btnBuy_daily_random_1\n" 11 out)
 string(REGEX MATCH "product_group_random_daily shown \"([^\"]+)\" \"[^\"]+\" \"([0-9,]+)\"" deal "${out}")
 set(deal_name "${CMAKE_MATCH_1}")
 string(REPLACE "," "" price "${CMAKE_MATCH_2}")
@@ -179,17 +162,13 @@ product_state("${gold}" daily_random_1 state)
 if(NOT state MATCHES "^1\\|")
   fail("the daily deal's record reads ${state} after one purchase")
 endif()
-file(READ "${gold}/prefs.json" kept)
-string(JSON inventory GET "${kept}" Inventory)
-string(FIND "${inventory}" "\"Amount\":${granted_amount}}" item)
-if(item EQUAL -1)
-  fail("the inventory does not hold the ${granted_amount} items the deal gave: ${inventory}")
-endif()
+expect_stored("${gold}" Inventory "\"Amount\":${granted_amount}}"
+              "the inventory does not hold the ${granted_amount} items the deal gave")
 
 # A draw paid by the scripted ad (one second on screen, then its reward).
 set(ad "${WORK}/ad")
 seed_store("${ad}")
-run_game("${ad}" out --press 3.5:goTouchScreen --press 6:tabSHOP --press 7:btnAd_gacha_dice_normal --seconds 11)
+run_game_in(ad "press 3.5:goTouchScreen\npress 6:tabSHOP\npress 7:btnAd_gacha_dice_normal\n" 11 out)
 string(REGEX MATCHALL "gacha_dice_results_normal_popup shown" shows "${out}")
 list(LENGTH shows shown)
 product_state("${ad}" gacha_dice_normal state)
@@ -203,8 +182,8 @@ expect_line("${out}" " X 1")
 set(store "${WORK}/store")
 seed_store("${store}")
 file(WRITE "${WORK}/twice.json" "{\"store\": {\"duplicateDelivery\": true}}\n")
-run_game("${store}" out --services "${WORK}/twice.json" --press 3.5:goTouchScreen --press 6:tabSHOP
-         --drag 7:540,400:540,1400 --press 10:btnBuy_package_newbie --seconds 12)
+run_game_in(store "press 3.5:goTouchScreen\npress 6:tabSHOP\ndrag 7:540,400:540,1400\npress 10:btnBuy_package_newbie\n" 12
+            out --services "${WORK}/twice.json")
 string(REGEX MATCHALL "purchase_result_popup shown" shows "${out}")
 list(LENGTH shows shown)
 product_state("${store}" package_newbie state)
@@ -223,7 +202,7 @@ string(JSON transaction GET "${granted}" 0)
 # The same transaction handed over again at the next start: nothing more.
 file(WRITE "${WORK}/again.json"
      "{\"store\": {\"unfinished\": [{\"productId\": \"com.korvane.package_newbie\", \"transactionId\": \"${transaction}\"}]}}\n")
-run_game("${store}" again --services "${WORK}/again.json" --press 3.5:goTouchScreen --seconds 6)
+run_game_in(store "press 3.5:goTouchScreen\n" 6 again --services "${WORK}/again.json")
 product_state("${store}" package_newbie again_state)
 item_amount("${store}" dia again_dia)
 if(NOT again_state STREQUAL state OR NOT again_dia EQUAL dia)
@@ -238,8 +217,7 @@ set(seeded_level "${seeded}")
 string(JSON seeded SET "${seeded}" KorvanePlayer "\"{\\\"Level\\\":10,\\\"LevelExp\\\":0,\\\"Grade\\\":12}\"")
 seed_store("${legend}")
 set(seeded "${seeded_level}")
-run_game("${legend}" out --press 3.5:goTouchScreen --press 6:tabSHOP --press 7:btnMultipleGacha_gacha_dice_legend
-         --seconds 10)
+run_game_in(legend "press 3.5:goTouchScreen\npress 6:tabSHOP\npress 7:btnMultipleGacha_gacha_dice_legend\n" 10 out)
 string(REGEX MATCHALL "\"x1\" <[^>]+dice[^>]*>" cells "${out}")
 list(LENGTH cells revealed)
 string(REGEX MATCHALL "purchase_result_popup shown" shows "${out}")
@@ -259,27 +237,24 @@ endif()
 # the purchase result, and the ad-free time left when the popup is opened again.
 set(ads "${WORK}/ads")
 seed_store("${ads}")
-run_game("${ads}" out --press 3.5:goTouchScreen --press 6:btnRemoveAds --press 8:btnBuy_remove_ads_30
-         --press 10:540,1700 --press 12:540,1800 --press 14:btnRemoveAds --seconds 16)
-foreach(line "popup_ad_remove shown \"Remove ads\" \"No ads\""
-             "purchase_result_popup shown \"Purchased\" \"x30\""
+run_game_in(ads [[
+press 3.5:goTouchScreen
+press 6:btnRemoveAds
+press 8:btnBuy_remove_ads_30
+press 10:540,1700
+press 12:540,1800
+press 14:btnRemoveAds
+]] 16 out)
+expect_lines("${out}" "popup_ad_remove shown \"Remove ads\" \"No ads\"" "purchase_result_popup shown \"Purchased\" \"x30\""
              "popup_ad_remove shown \"Remove ads\" \"29 days\" \"23 hours\"")
-  expect_line("${out}" "${line}")
-endforeach()
 
 # The shop in the window.
 if(WINDOW)
   set(window "${WORK}/window")
   seed_store("${window}")
-  execute_process(
-    COMMAND "${KORVANE}" ${FIXED_CLOCK} --seed 3 --data-dir "${window}" --press 3.5:goTouchScreen --press 6:tabSHOP
-            --press 7:btnBuy_gacha_dice_normal --press 7.5:btnHandle --screenshot 13:${WORK}/shop_window.png --seconds 14
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 240)
-  if(NOT code EQUAL 0)
-    fail("the window run ended with ${code}:\n${out}\n${err}")
-  endif()
+  file(WRITE "${WORK}/window.txt" "press 3.5:goTouchScreen\npress 6:tabSHOP\npress 7:btnBuy_gacha_dice_normal\npress 7.5:btnHandle\n")
+  run_script("window run" "${window}" "${WORK}/window.txt" 14 out WINDOW SEED 3 TIMEOUT 240
+             OPTIONS --screenshot 13:${WORK}/shop_window.png)
   expect_line("${out}" "gacha_dice_results_normal_popup shown")
-  if(NOT EXISTS "${WORK}/shop_window.png")
-    fail("the window run left no screenshot:\n${out}")
-  endif()
+  expect_picture("${WORK}/shop_window.png" "the shop")
 endif()

@@ -39,35 +39,20 @@ press 13:tabHOME
 press 15:btnPlay
 press 18:btnVantle
 ]] 21 out)
-foreach(line "uiSpecialAbilityInfo shown \"Stout Hearts\" \"All dice: HP +8%\" \"1\" \"Master\"" "11.00  press btnMaster"
+expect_lines("${out}" "uiSpecialAbilityInfo shown \"Stout Hearts\" \"All dice: HP +8%\" \"1\" \"Master\"" "11.00  press btnMaster"
              "uiSpecialAbilityInfo hidden" "UiTrophy/txtValue \"0\"" "scene InGame" "${mastered_hp}")
-  expect_line("${out}" "${line}")
-endforeach()
 
 # A restart: mastered, nothing more to pay.
 run_game_in(store "press 3:goTouchScreen\npress 6:tabSPECIAL_ABILITY\npress 9:slot_sa_node_02\n" 11 out)
-foreach(line "viewRoot shown \"0\" \"Lv.\" \"6\"" "uiSpecialAbilityInfo shown \"Stout Hearts\" \"All dice: HP +8%\"")
-  expect_line("${out}" "${line}")
-endforeach()
-string(FIND "${out}" "\"All dice: HP +8%\" \"1\" \"Master\"" offered)
-if(NOT offered EQUAL -1)
-  fail("the mastered ability offered its master again after a restart:\n${out}")
-endif()
+expect_lines("${out}" "viewRoot shown \"0\" \"Lv.\" \"6\"" "uiSpecialAbilityInfo shown \"Stout Hearts\" \"All dice: HP +8%\"")
+# The mastered ability offers no master again.
+expect_no_line("${out}" "\"All dice: HP +8%\" \"1\" \"Master\"")
 
 # The same master in the window, with a screenshot of the open panel.
 if(WINDOW)
-  execute_process(
-    COMMAND "${KORVANE}" ${FIXED_CLOCK} --seed 1 --data-dir "${WORK}/unmastered" --press 3.5:goTouchScreen
-            --press 6:tabSPECIAL_ABILITY --press 9:slot_sa_node_02 --screenshot 10:${WORK}/special_ability_window.png
-            --press 11:btnMaster --seconds 13
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code TIMEOUT 240)
-  if(NOT code EQUAL 0)
-    fail("the window run ended with ${code}:\n${out}\n${err}")
-  endif()
-  foreach(line "uiSpecialAbilityInfo shown \"Stout Hearts\" \"All dice: HP +8%\" \"1\" \"Master\"" "UiTrophy/txtValue \"0\"")
-    expect_line("${out}" "${line}")
-  endforeach()
-  if(NOT EXISTS "${WORK}/special_ability_window.png")
-    fail("the window run left no screenshot:\n${out}")
-  endif()
+  file(WRITE "${WORK}/window.txt" "press 3.5:goTouchScreen\npress 6:tabSPECIAL_ABILITY\npress 9:slot_sa_node_02\npress 11:btnMaster\n")
+  run_script("window run" "${WORK}/unmastered" "${WORK}/window.txt" 13 out WINDOW TIMEOUT 240
+             OPTIONS --screenshot 10:${WORK}/special_ability_window.png)
+  expect_lines("${out}" "uiSpecialAbilityInfo shown \"Stout Hearts\" \"All dice: HP +8%\" \"1\" \"Master\"" "UiTrophy/txtValue \"0\"")
+  expect_picture("${WORK}/special_ability_window.png" "the open ability panel")
 endif()

@@ -117,6 +117,40 @@ TEST_F(UiCoreFixture, TheRewardListRevealsACellEveryTenthOfASecondAndPoolsThemAl
     EXPECT_EQ(ResourceController::instance()->SpawnedCount(), 0u);
 }
 
+TEST_F(ToastTest, AToastUnderRewardPopupsComesBackOnce)
+{
+    const RewardInfoList rewards{std::make_shared<Reward>(100)};
+    auto showRewards = [&] {
+        controller->ShowRewardPopup(rewards, EPopupViewType::SYSTEM);
+        return controller->CachedPopup(ui_address::kRewardPopup);
+    };
+    // A feature opened by a claim: its toast and the claim's rewards in the same frame.
+    controller->ShowToast("open", true);
+    UiPopup* popup = showRewards();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_THAT(Shown(), IsEmpty()) << "the reward popup covers the toast";
+    StepSeconds(3.0);
+    UiPopup::HidePopup(popup);
+    EXPECT_THAT(Shown(), ElementsAre("open")) << "back when the rewards close";
+    StepSeconds(1.0);
+
+    // The next claim covers it again: it does not show a second time.
+    popup = showRewards();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_THAT(Shown(), IsEmpty());
+    UiPopup::HidePopup(popup);
+    EXPECT_THAT(Shown(), IsEmpty()) << "shown once";
+    EXPECT_EQ(ResourceController::instance()->SpawnedCount(), 0u) << "the toast went back to the pool";
+    EXPECT_EQ(UiPopup::GetLayer(EPopupLayer::TOAST)->CurPopup.Get(), nullptr);
+
+    // A new toast from the pool comes back from under a reward popup again.
+    controller->ShowToast("next", true);
+    popup = showRewards();
+    ASSERT_NE(popup, nullptr);
+    UiPopup::HidePopup(popup);
+    EXPECT_THAT(Shown(), ElementsAre("next"));
+}
+
 // --- answers -----------------------------------------------------------------------------------
 
 TEST_F(UiCoreFixture, TheConfirmationAnswersOnlyOkAndBeforeItCloses)

@@ -88,12 +88,6 @@ engine::ListCellView* UiAccountLevelRewardCellView::GetCellView(engine::ListView
     return RewardListCellView(list, CellRefer, _reward ? &_reward->Contents : nullptr, dataIndex);
 }
 
-float UiAccountLevelRewardCellView::GetSize() const
-{
-    const engine::RectTransform* rect = engine::RectTransform::Of(GetGameObject());
-    return rect ? rect->SizeDelta().y : 208.0f;
-}
-
 void UiAccountLevelRewardCellView::OnPointerClick()
 {
     if (!_reward)

@@ -18,6 +18,7 @@
 #include "game/progression/account_rewards/account_level_reward_system.h"
 #include "game/screens/lobby/level_reward/ui_reward_list_cell.h"
 #include "game/screens/widgets/ui_reward_views.h"
+#include "game/screens/widgets/ui_titled_list.h"
 #include "game/ui/ui_button.h"
 #include "game/ui/ui_cell_view.h"
 #include "game/ui/ui_component.h"
@@ -37,22 +38,16 @@ int LevelRewardJumpIndex(const std::vector<std::unique_ptr<AccountLevelReward>>&
 // Claims every claimable reward in list order and answers what they gave.
 RewardList ReceiveAllLevelRewards(const std::vector<std::unique_ptr<AccountLevelReward>>& rewards);
 
-class UiAccountLevelRewardCellView final : public UiCellView, public engine::IListViewDataSource {
+class UiAccountLevelRewardCellView final : public UiRewardRowView, public engine::IListViewDataSource {
 public:
     engine::Ref<engine::ListView> Scroller; // the row's rewards, one cell each
-    engine::Ref<engine::CanvasGroup> PanelMain;
-    engine::Ref<engine::Image> ImgHighLight;
     engine::Ref<UiText> TxtLevel;
     UiRewardListCell* CellRefer = nullptr;
-    engine::Ref<RedDotBehaviour> RedDot; // optional
 
     void RefreshUi(AccountLevelReward* reward);
     void OnPointerClick();
     AccountLevelReward* Reward() const { return _reward; }
-    // The row's height (208 without a rectangle).
-    float GetSize() const;
 
-    void OnAwakeInit() override {}
     void Dispose() override {}
 
     int GetNumberOfCells(engine::ListView& list) override;

@@ -17,6 +17,7 @@
 #include "game/screens/lobby/meta/ui_grade.h"
 #include "game/screens/widgets/ui_loc_text.h"
 #include "game/screens/widgets/ui_reward_views.h"
+#include "game/screens/widgets/ui_titled_list.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/kit/ui_marks.h"
@@ -30,13 +31,9 @@ constexpr int kSubStageViews = 3;
 constexpr engine::Vector2 kChallengeRowSize{1000.0f, 320.0f};
 constexpr engine::Vector2 kSubStageSize{200.0f, 290.0f};
 constexpr engine::Vector2 kFinalStageSize{330.0f, 290.0f};
-constexpr engine::Vector2 kRewardRowSize{1000.0f, 208.0f};
-const engine::Color kPanelColor{0.12f, 0.14f, 0.2f, 1.0f};
 const engine::Color kRowColor{0.2f, 0.23f, 0.32f, 1.0f};
 const engine::Color kCellColor{0.26f, 0.29f, 0.4f, 1.0f};
 const engine::Color kButtonColor{0.25f, 0.55f, 0.35f, 1.0f};
-const engine::Color kHighlightColor{0.95f, 0.8f, 0.3f, 0.35f};
-const engine::Color kDotColor{0.9f, 0.2f, 0.2f, 1.0f};
 
 ui::Node SubStage(int index)
 {
@@ -135,50 +132,28 @@ ui::Node ChallengeRowTemplate()
 ui::Node RewardRowTemplate()
 {
     using T = UiAccountGradeRewardCellView;
-    return ui::Button("ui_grade_reward_cell",
-                      {ui::Rect("PanelMain",
-                                {ui::Image("imgCell").Stretch().Color(kRowColor).Raycast(false),
-                                 ui::Image("iconGrade").Anchor({0.07f, 0.5f}).Size({100.0f, 100.0f}).Raycast(false),
-                                 ui::Text("TxtRequireValue")
-                                     .Font(52.0f)
-                                     .Anchor({0.2f, 0.5f})
-                                     .Size({140.0f, 90.0f})
-                                     .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                                 ui::GridLayout("Rewards", {150.0f, 150.0f})
-                                     .Anchor({0.63f, 0.5f})
-                                     .Size({680.0f, 170.0f})
-                                     .Spacing(10.0f)
-                                     .ChildAlignment(engine::EChildAlignment::MIDDLE_LEFT)
-                                     .With<reward_views::UiRewardSimpleGroup>()})
-                           .Stretch()
-                           .With<engine::CanvasGroup>(),
-                       ui::Image("ImgHighLight").Stretch().Color(kHighlightColor).Raycast(false).With<UiLiesOver>(),
-                       ui::RedDot("RedDot", ui::Image("dot").Stretch().Color(kDotColor))
-                           .Anchor({0.97f, 0.86f})
-                           .Size({32.0f, 32.0f})})
-        .Size(kRewardRowSize)
-        .Controller<T>({{"PanelMain", &T::PanelMain},
-                        {"ImgHighLight", &T::ImgHighLight},
-                        {"PanelMain/iconGrade", &T::iconGrade},
-                        {"PanelMain/TxtRequireValue", &T::TxtRequireValue},
-                        {"PanelMain/Rewards", &T::Rewards},
-                        {"RedDot", &T::RedDot}})
-        .OnClick(".", &T::OnPointerClick);
+    return RewardRowNode<T>("ui_grade_reward_cell",
+                            {ui::Image("iconGrade").Anchor({0.07f, 0.5f}).Size({100.0f, 100.0f}).Raycast(false),
+                             ui::Text("TxtRequireValue")
+                                 .Font(52.0f)
+                                 .Anchor({0.2f, 0.5f})
+                                 .Size({140.0f, 90.0f})
+                                 .Align(engine::ETextAnchor::MIDDLE_CENTER),
+                             ui::GridLayout("Rewards", {150.0f, 150.0f})
+                                 .Anchor({0.63f, 0.5f})
+                                 .Size({680.0f, 170.0f})
+                                 .Spacing(10.0f)
+                                 .ChildAlignment(engine::EChildAlignment::MIDDLE_LEFT)
+                                 .With<reward_views::UiRewardSimpleGroup>()},
+                            {{"PanelMain/iconGrade", &T::iconGrade},
+                             {"PanelMain/TxtRequireValue", &T::TxtRequireValue},
+                             {"PanelMain/Rewards", &T::Rewards}});
 }
 
 ui::Node ChallengePopupTemplate()
 {
     using T = UiGradeChallengePopup;
-    return ui::Popup("grade_challenge_popup",
-                     {
-                         ui::Image("imgBackdrop").Stretch().Color(kPanelColor),
-                         LocText("txtTitle", "grade_challenge_title", 48.0f)
-                             .Anchor({0.5f, 0.96f})
-                             .Size({600.0f, 80.0f})
-                             .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                         LocButton("btnBack", "lobby_btn_back", {0.12f, 0.96f}, {200.0f, 90.0f}),
-                         ui::ScrollList("Scroll").Anchor({0.5f, 0.48f}).Size({1020.0f, 1640.0f}),
-                     })
+    return TitledListPopup("grade_challenge_popup", "grade_challenge_title", EReceiveAll::NO)
         .Controller<T>({{"Scroll", &T::Scroller},
                         ui::CellTemplate(std::string(grade_address::kChallengeCell), &T::_cellViewPrefab)})
         .OnClick("btnBack", &T::OnClickBackBtn);
@@ -187,17 +162,7 @@ ui::Node ChallengePopupTemplate()
 ui::Node RewardPopupTemplate()
 {
     using T = UiGradeRewardPopup;
-    return ui::Popup("grade_reward_popup",
-                     {
-                         ui::Image("imgBackdrop").Stretch().Color(kPanelColor),
-                         LocText("txtTitle", "grade_reward_title", 48.0f)
-                             .Anchor({0.5f, 0.96f})
-                             .Size({600.0f, 80.0f})
-                             .Align(engine::ETextAnchor::MIDDLE_CENTER),
-                         LocButton("btnBack", "lobby_btn_back", {0.12f, 0.96f}, {200.0f, 90.0f}),
-                         ui::ScrollList("Scroll").Anchor({0.5f, 0.5f}).Size({1020.0f, 1420.0f}),
-                         LocButton("btnReceiveAll", "mission_btn_receive_all", {0.5f, 0.06f}, {400.0f, 100.0f}),
-                     })
+    return TitledListPopup("grade_reward_popup", "grade_reward_title", EReceiveAll::YES)
         .Controller<T>({{"Scroll", &T::Scroller},
                         {"btnReceiveAll", &T::btnReceiveAll},
                         ui::CellTemplate(std::string(grade_address::kRewardCell), &T::_cellViewPrefab)})

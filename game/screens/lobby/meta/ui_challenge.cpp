@@ -14,13 +14,11 @@
 #include "game/progression/challenges/challenge.h"
 #include "game/progression/challenges/challenge_system.h"
 #include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/lobby/meta/ui_stage_cell.h"
 #include "game/services/assets/resource_controller.h"
 #include "game/services/media/localizer.h"
-#include "game/services/scenes/scene_controller.h"
 #include "game/tables/rows/row_challenge.h"
-#include "game/tables/rows/row_item.h"
 #include "game/tables/rows/row_stage.h"
-#include "game/tables/tables.h"
 #include "game/ui/kit/ui_scroll_to_selection.h"
 #include "game/ui/ui_button.h"
 #include "game/ui/ui_cell_view.h"
@@ -64,45 +62,19 @@ void UiChallengeStageCell::InternalRefresh()
         button->GetGameObject()->SetName("BtnChallenge_" + stage->Row.Key);
     if (RedDotBehaviour* dot = redDot.Get())
         dot->Initialize(stage);
-    const bool hasReward = !stage->Row.RewardType.empty() && !stage->Row.RewardValue.empty();
-    if (engine::GameObject* reward = PanelReward.Get())
-        reward->SetActive(hasReward);
-    if (engine::Image* icon = ImgRewardIcon.Get(); icon && hasReward)
-        if (const Vessa::RowItem* item = Vessa::Tables::Item().Get(stage->Row.RewardType.front()))
-            icon->SetSprite(item->IconAddr);
-    if (UiText* value = TxtRewardValue.Get(); value && hasReward)
-        value->Set(std::to_string(stage->Row.RewardValue.front()));
+    ShowFirstReward(stage->Row, PanelReward.Get(), ImgRewardIcon.Get(), TxtRewardValue.Get());
     if (engine::GameObject* clear = PanelClear.Get())
         clear->SetActive(stage->IsClear);
     const bool playable = !stage->IsClear && stage->IsPending;
     if (UiButton* button = BtnChallenge.Get())
         button->SetActivate(playable);
-    if (UiText* cleared = TxtBtnClear.Get()) {
-        cleared->GetGameObject()->SetActive(true);
-        cleared->SetEnabled(stage->IsClear);
-    }
-    if (UiText* disabled = TxtBtnDisable.Get()) {
-        disabled->GetGameObject()->SetActive(true);
-        disabled->SetEnabled(!stage->IsClear);
-    }
+    ShowClearLabel(TxtBtnClear.Get(), TxtBtnDisable.Get(), stage->IsClear);
     for (const auto& group : cgs)
         if (engine::CanvasGroup* live = group.Get())
             live->SetAlpha(playable ? 1.0f : InactiveAlpha);
 }
 
-void UiChallengeStageCell::OnClickChallenge()
-{
-    UiButton* button = BtnChallenge.Get();
-    ChallengeStage* stage = _stage;
-    if (!stage || !button || !button->isActivate)
-        return;
-    SceneController* scenes = SceneController::instance();
-    std::shared_ptr<Stage> shared = stage->weak_from_this().lock();
-    if (!scenes || !shared)
-        return;
-    scenes->ChangeScene(ESceneKey::INGAME,
-                        std::make_shared<PlayStageSceneArgument>(EPlayType::STAGE, shared, EStageContinueType::ONCE));
-}
+void UiChallengeStageCell::OnClickChallenge() { PlayStageOnce(BtnChallenge.Get(), _stage); }
 
 void UiChallengeStageCell::OnPointerClick(engine::PointerEventData&)
 {

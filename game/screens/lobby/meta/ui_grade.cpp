@@ -10,13 +10,11 @@
 #include "engine/ui/rect_transform.h"
 #include "game/player/korvane_player.h"
 #include "game/screens/lobby/lobby_popups.h"
+#include "game/screens/lobby/meta/ui_stage_cell.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localize_controller.h"
-#include "game/services/scenes/scene_controller.h"
 #include "game/tables/rows/row_grade.h"
-#include "game/tables/rows/row_item.h"
 #include "game/tables/rows/row_stage.h"
-#include "game/tables/tables.h"
 #include "game/ui/ui_controller.h"
 
 namespace korvane {
@@ -111,19 +109,7 @@ void UiGradeChallengeStage::NameButton()
         button->GetGameObject()->SetName("BtnGrade_" + _stage->Row.Key);
 }
 
-void UiGradeChallengeStage::OnClickChallenge()
-{
-    UiButton* button = BtnChallenge.Get();
-    GradeChallengeStage* stage = _stage;
-    if (!stage || !button || !button->isActivate)
-        return;
-    SceneController* scenes = SceneController::instance();
-    std::shared_ptr<Stage> shared = stage->weak_from_this().lock();
-    if (!scenes || !shared)
-        return;
-    scenes->ChangeScene(ESceneKey::INGAME,
-                        std::make_shared<PlayStageSceneArgument>(EPlayType::STAGE, shared, EStageContinueType::ONCE));
-}
+void UiGradeChallengeStage::OnClickChallenge() { PlayStageOnce(BtnChallenge.Get(), _stage); }
 
 void UiGradeChallengeSubStage::RefreshUi(GradeChallengeStage* stage)
 {
@@ -131,14 +117,7 @@ void UiGradeChallengeSubStage::RefreshUi(GradeChallengeStage* stage)
     if (!stage)
         return;
     NameButton();
-    const bool hasReward = !stage->Row.RewardType.empty() && !stage->Row.RewardValue.empty();
-    if (engine::GameObject* reward = PanelReward.Get())
-        reward->SetActive(hasReward);
-    if (engine::Image* icon = ImgRewardIcon.Get(); icon && hasReward)
-        if (const Vessa::RowItem* item = Vessa::Tables::Item().Get(stage->Row.RewardType.front()))
-            icon->SetSprite(item->IconAddr);
-    if (UiText* value = TxtRewardValue.Get(); value && hasReward)
-        value->Set(std::to_string(stage->Row.RewardValue.front()));
+    ShowFirstReward(stage->Row, PanelReward.Get(), ImgRewardIcon.Get(), TxtRewardValue.Get());
     SetClear(stage->IsClear);
     RefreshPlayable();
 }
@@ -147,14 +126,7 @@ void UiGradeChallengeSubStage::SetClear(bool clear)
 {
     if (engine::GameObject* panel = PanelClear.Get())
         panel->SetActive(clear);
-    if (UiText* cleared = TxtBtnClear.Get()) {
-        cleared->GetGameObject()->SetActive(true);
-        cleared->SetEnabled(clear);
-    }
-    if (UiText* disabled = TxtBtnDisable.Get()) {
-        disabled->GetGameObject()->SetActive(true);
-        disabled->SetEnabled(!clear);
-    }
+    ShowClearLabel(TxtBtnClear.Get(), TxtBtnDisable.Get(), clear);
 }
 
 void UiGradeChallengeFinalStage::RefreshUi(GradeChallengeStage* stage)
@@ -313,8 +285,6 @@ void UiAccountGradeRewardCellView::InternalRefresh()
         highlight->GetGameObject()->SetActive(player &&
                                               challenge->Reward.RowGrade.UpgradeGrade == player->Grade().Value());
 }
-
-float UiAccountGradeRewardCellView::GetSize() const { return RowHeight(GetGameObject()); }
 
 void UiAccountGradeRewardCellView::OnPointerClick()
 {

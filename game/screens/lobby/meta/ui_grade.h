@@ -30,6 +30,7 @@
 #include "game/progression/grades/grade_challenge.h"
 #include "game/progression/grades/grade_challenge_system.h"
 #include "game/progression/rewards/reward_container.h"
+#include "game/screens/widgets/ui_titled_list.h"
 #include "game/ui/ui_button.h"
 #include "game/ui/ui_cell_view.h"
 #include "game/ui/ui_component.h"
@@ -152,22 +153,16 @@ private:
     int _jumpedTo = -1;
 };
 
-class UiAccountGradeRewardCellView final : public UiCellView {
+class UiAccountGradeRewardCellView final : public UiRewardRowView {
 public:
-    engine::Ref<engine::CanvasGroup> PanelMain;
-    engine::Ref<engine::Image> ImgHighLight;
     engine::Ref<engine::Image> iconGrade;
     engine::Ref<UiText> TxtRequireValue;
     engine::Ref<reward_views::UiRewardSimpleGroup> Rewards;
-    engine::Ref<RedDotBehaviour> RedDot;
 
     void RefreshUi(GradeChallenge* challenge);
     void OnPointerClick();
     GradeChallenge* Challenge() const { return _challenge; }
-    // The row's height (208 without a rectangle).
-    float GetSize() const;
 
-    void OnAwakeInit() override {}
     void Dispose() override { _updated.Disconnect(); }
 
 private:

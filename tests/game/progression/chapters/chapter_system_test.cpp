@@ -112,6 +112,7 @@ TEST_F(ChapterTest, ClearingEveryStageCompletesTheChapterAndOpensTheNext)
     EXPECT_TRUE(At(0).IsClear);
     EXPECT_EQ(At(0).PendingStage, At(0).Stages[3].get());
     EXPECT_EQ(chapters->PendingChapter, &At(1));
+    EXPECT_EQ(chapters->ChapterSelected, &At(1)) << "the chapter shown moves on with the play";
     EXPECT_FALSE(At(1).IsLock);
     EXPECT_TRUE(At(1).Stages[0]->IsPending);
     EXPECT_TRUE(At(2).IsLock);
@@ -120,6 +121,17 @@ TEST_F(ChapterTest, ClearingEveryStageCompletesTheChapterAndOpensTheNext)
     runner->Step();
     EXPECT_NE(OnDisk("Chapter").find(R"({"Key":"a","Progress":4,"IsClear":true,"IsLock":false)"), std::string::npos)
         << OnDisk("Chapter");
+}
+
+TEST_F(ChapterTest, AChapterTheScreenShowsStaysShownWhenAnotherIsCleared)
+{
+    // The locked chapter c is shown while a is played to its end: the pending chapter moves on, the
+    // shown one stays.
+    chapters->TrySelectChapter(2);
+    for (int i = 0; i < 4; ++i)
+        ClearPending();
+    EXPECT_EQ(chapters->PendingChapter, &At(1));
+    EXPECT_EQ(chapters->ChapterSelected, &At(2));
 }
 
 TEST_F(ChapterTest, AReplayPaysKillGoldWithoutProgress)

@@ -1,6 +1,7 @@
 // The chapter popup over a new player's chapters: its rows, the jump to the row after the last
 // clear, the arrows at the ends of the carousel with the home tab's play button following the shown
-// chapter, a stage's reward collected once, and a stage without rewards.
+// chapter, a locked chapter's condition, a stage's reward collected once, and a stage without
+// rewards.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -65,8 +66,8 @@ TEST_F(ChapterPopupTest, TheArrowsStopAtTheEndsAndALockedChapterShowsItsConditio
     EXPECT_TRUE(header.goLock->ActiveSelf());
     auto* lockText = header.localLockDesc->GetGameObject()->GetComponent<engine::Text>();
     ASSERT_NE(lockText, nullptr);
-    EXPECT_EQ(lockText->GetText(), "Reach account level " + second->Row.RequireValue + " to open this chapter.")
-        << "the condition's value stands in its text";
+    EXPECT_EQ(lockText->GetText(), "Clear Heart of the Hollow to open this chapter.")
+        << "the stage to clear is named in the condition's text";
     EXPECT_EQ(Player().ChapterSys()->PendingChapter, &First()) << "a locked chapter is not made pending";
     EXPECT_TRUE(Active(header.btnChapterLeft));
     EXPECT_FALSE(Active(header.btnChapterRight));
@@ -88,6 +89,36 @@ TEST_F(ChapterPopupTest, TheArrowsStopAtTheEndsAndALockedChapterShowsItsConditio
     ASSERT_TRUE(ui->Tap("viewHOME/viewRoot/uiChapter/btnChapterLeft"));
     Step();
     EXPECT_TRUE(home->btnVantle->isActivate) << "the open, uncleared first chapter can be played";
+}
+
+TEST_F(ChapterPopupTest, ALockedChaptersConditionNamesItsValue)
+{
+    struct Case {
+        ERequireCondition condition;
+        const char* value;
+        const char* descKey;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ERequireCondition::PLAYERLEVEL, "6", "desc_chapter_lock_level", "Reach account level 6 to open this chapter."},
+        {ERequireCondition::CLEAR_STAGE_KEY, "ch_1_3", "desc_chapter_lock_stage",
+         "Clear Rootfall to open this chapter."},
+    };
+    UiChapterPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    UiChapter& header = *popup->uiChapter.Get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const Vessa::RowChapter row("chapter_x", "chapter_2_name", "chapter_2_desc", "", "", c.condition, c.value,
+                                    c.descKey, "ch_2_1", "");
+        Chapter chapter(row, 1, Player().Level());
+        ASSERT_TRUE(chapter.IsLock);
+        header.UpdateChapterSelected(&chapter);
+        const auto* lockText = header.localLockDesc->GetGameObject()->GetComponent<engine::Text>();
+        ASSERT_NE(lockText, nullptr);
+        EXPECT_EQ(lockText->GetText(), c.text);
+        header.UpdateChapterSelected(&First());
+    }
 }
 
 TEST_F(ChapterPopupTest, AClearedStagesRewardIsCollectedOnceFromItsCell)

@@ -23,6 +23,7 @@
 #include "game/screens/stage/ui_hud.h"
 #include "game/ui/kit/ui_marks.h"
 #include "game/ui/kit/ui_tab.h"
+#include "tests/game/battle/waves/recording_mode.h"
 #include "tests/game/screens/stage/board_fixture.h"
 
 namespace korvane {
@@ -324,6 +325,26 @@ TEST_F(UiFormationPopupTest, TheDiceInfoShowsWhileADiceIsHeldAndClosesOnRelease)
     EXPECT_TRUE(popup->IsActiveAndEnabled()) << "a tap inside the editor does not close it";
     UiFormationPopup::SetDiceInfoView({});
     EXPECT_EQ(heard, (std::vector<std::string>{"show " + std::to_string(royal->UId()), "hide"}));
+}
+
+TEST_F(UiFormationPopupTest, TheStartSendsOnPlayOnlyOnceADiceStandsOnTheCentre)
+{
+    testing::RecordingMode*& mode = testing::InstallRecordingMode();
+    engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    DiceClass* royal = Give(kRoyal);
+    DiceClass* pierce = Give(kPierce);
+    Active().UpdateFormation({DiceDeployedData(pierce, GridCoordinate{0, 0})});
+    Open();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_FALSE(VantleActive());
+    popup->OnVantle();
+    runner->Step();
+    EXPECT_TRUE(mode->states.empty()) << "a board without a dice on its centre does not start";
+
+    Active().UpdateFormation({DiceDeployedData(royal, Active().CenterCoord())});
+    popup->OnVantle();
+    runner->Step();
+    EXPECT_EQ(mode->states, std::vector<EGameState>{EGameState::ON_PLAY});
 }
 
 TEST_F(UiFormationPopupTest, AnotherFormationTabSelectsItsFormationAndItsBoard)

@@ -249,6 +249,28 @@ TEST_F(UiSlotEffectGachaTest, TheRollShowShufflesEffectsUntilTheCellIsRefilledAn
     EXPECT_TRUE(cell.BtnRefresh->isActivate);
 }
 
+TEST_F(UiSlotEffectGachaTest, TheShuffleDrawsAnotherEffectEachTimeItsWaitOfSixtyFiveMillisecondsEnds)
+{
+    UiSlotEffectGacha& cell = Cell(0);
+    EXPECT_DOUBLE_EQ(cell.randomDelay, 0.065);
+    cell.PlayAnimRandomEffect(true);
+    // At 60 frames a second the wait of 0.065 s ends in every fourth frame, the only frames in which
+    // the shown effect may change.
+    std::string shown = TextOf(cell.TxtDesc);
+    std::vector<int> changedAt;
+    for (int frame = 1; frame <= 240; ++frame) {
+        ui->Step(1);
+        if (const std::string now = TextOf(cell.TxtDesc); now != shown) {
+            changedAt.push_back(frame);
+            shown = now;
+        }
+    }
+    EXPECT_GE(changedAt.size(), 5u) << "sixty draws between two texts";
+    for (const int frame : changedAt)
+        EXPECT_EQ(frame % 4, 0) << "changed in frame " << frame;
+    cell.PlayAnimRandomEffect(false);
+}
+
 TEST_F(UiSlotEffectGachaTest, ACellTakesNoDragAndFadesItsBackgroundOnItsOwnMaterial)
 {
     UiSlotEffectGacha& cell = Cell(0);
