@@ -217,11 +217,11 @@ ui::Node HomeTab()
                        .Child(Dot("redDotMail", {0.95f, 0.9f})),
                    // The dungeon and ad-free buttons sit between the boost and the bottom row, clear
                    // of the chapter header's pending stage.
-                   Dot("redDotDungeon", {0.21f, 0.19f}),
                    LocButton("btnDungeon", "txtDungeon", "feature_dungeon_name", {0.11f, 0.17f}, {230.0f, 100.0f},
                              kSmallFont)
                        .Controller<UiFeatureControl>(
                            {}, [](UiFeatureControl& control) { control.type = EFeature::DUNGEON; }),
+                   Dot("redDotDungeon", {0.21f, 0.19f}), // over the button's frame
                    // The ad-free offer: its feature opens the remove-ads popup.
                    LocButton("btnRemoveAds", "txtRemoveAds", "feature_home_product_ad_name", {0.89f, 0.17f},
                              {230.0f, 100.0f}, kSmallFont)
