@@ -6,10 +6,12 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/kit/ui_marks.h"
 #include "game/ui/kit/ui_tab.h"
 #include "game/ui/ui_button.h"
 #include "game/ui/ui_canvases.h"
 #include "game/ui/ui_lies_over.h"
+#include "game/ui/ui_toggle.h"
 
 namespace korvane::ui {
 
@@ -38,9 +40,8 @@ void Frame(engine::Image& image, std::string_view address)
 
 bool IsPanelName(std::string_view name)
 {
-    static constexpr std::array<std::string_view, 8> kPanels{"imgPanel",      "imgBg",      "imgCell",
-                                                             "imgCard",       "ClearPanel", "DefeatPanel",
-                                                             "panelPurchase", "PanelCaution"};
+    static constexpr std::array<std::string_view, 8> kPanels{
+        "imgPanel", "imgBg", "imgCell", "imgCard", "ClearPanel", "DefeatPanel", "panelPurchase", "PanelCaution"};
     for (std::string_view panel : kPanels)
         if (name == panel)
             return true;
@@ -75,11 +76,14 @@ bool IsBareButton(engine::GameObject& object)
     return size.x < kScreenWide.x || size.y < kScreenWide.y;
 }
 
-void FrameTabPart(const engine::Ref<engine::GameObject>& part, std::string_view address)
+// A look of a tab or toggle: its plain image framed, when stretched over the control (a small
+// mark inside it keeps its look) or, for a tab, wherever it is.
+void FrameLook(const engine::Ref<engine::GameObject>& part, std::string_view address, bool stretchedOnly)
 {
     if (engine::GameObject* object = part.Get()) {
         auto* image = object->GetComponent<engine::Image>();
-        if (IsPlainImage(image))
+        const auto* rect = engine::RectTransform::Of(object);
+        if (IsPlainImage(image) && (!stretchedOnly || (rect && StretchedOverParent(*rect))))
             Frame(*image, address);
     }
 }
@@ -102,8 +106,16 @@ void Visit(engine::GameObject& object)
             Frame(*image, inPopup ? kFramePopup : kFramePanel);
     }
     if (const auto* tab = object.GetComponent<UiTab>()) {
-        FrameTabPart(tab->goSelect, kFrameTabOn);
-        FrameTabPart(tab->goUnSelect, kFrameTabOff);
+        FrameLook(tab->goSelect, kFrameTabOn, false);
+        FrameLook(tab->goUnSelect, kFrameTabOff, false);
+    }
+    // A toggle, or an on/off mark that takes touches, shows its two looks as buttons.
+    if (const auto* toggle = object.GetComponent<UiToggle>()) {
+        FrameLook(toggle->goActive, kFrameButtonPlain, true);
+        FrameLook(toggle->goDisable, kFrameButtonPlain, true);
+    } else if (const auto* mark = object.GetComponent<UiOnOff>(); mark && object.GetComponent<RaycastCollider>()) {
+        FrameLook(mark->On, kFrameButtonPlain, true);
+        FrameLook(mark->Off, kFrameButtonPlain, true);
     }
     for (engine::Transform* child : object.GetTransform()->Children())
         Visit(*child->GetGameObject());

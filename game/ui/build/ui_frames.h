@@ -8,8 +8,9 @@
 //   "imgBg", "imgCell", "imgCard", "ClearPanel", "DefeatPanel", "panelPurchase", "PanelCaution")
 //   the panel frame, or the popup frame when it is the panel of a popup (its parent lies over the
 //   screen it opens on; stretched over all of the popup it is a background and keeps its look);
-//   a tab's selected and unselected images get the tab frames. These keep their colour, which
-//   tints the light frame.
+//   a tab's selected and unselected images get the tab frames, and the on and off looks of a
+//   toggle (or of an on/off mark that takes touches) stretched over it the plain button frame.
+//   These keep their colour, which tints the light frame.
 // An image that shows a picture, draws filled or tiled, or is fully transparent keeps its look,
 // and so do dimmers and backdrops: only the names above are framed.
 

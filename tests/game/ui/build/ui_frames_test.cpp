@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "game/ui/build/ui_frames.h"
 #include "game/ui/build/ui_widgets.h"
+#include "game/ui/ui_canvases.h"
 
 namespace korvane::testing {
 namespace {
@@ -62,14 +63,21 @@ ui::Node PanelWith(std::vector<ui::Node> children) { return ui::Rect("view", std
 INSTANTIATE_TEST_SUITE_P(
     Cases, FramesTest,
     ::testing::Values(
-        FrameCase{"BareButton", [] { return ui::Button("btnOk").Label("OK").Size({300, 120}); }, "", ui::kFrameButton},
+        FrameCase{"BareButton",
+                  [] {
+                      return ui::Button("btnOk").Label("OK").Size({300, 120});
+                  },
+                  "", ui::kFrameButton},
         FrameCase{"ScreenWideTouchArea",
-                  [] { return ui::Button("goTouchScreen", {ui::Text("txtTouch")}).Size({1080, 1920}); }, "", {}},
+                  [] {
+                      return ui::Button("goTouchScreen", {ui::Text("txtTouch")}).Size({1080, 1920});
+                  },
+                  "",
+                  {}},
         FrameCase{"StretchedTouchArea", [] { return PanelWith({ui::Button("btnClose").Stretch()}); }, "btnClose", {}},
         FrameCase{"StretchedLabelledButton",
                   [] {
-                      return ui::Rect("group", {ui::Button("btnSortLevel").Label("Level").Stretch()})
-                          .Size({300, 100});
+                      return ui::Rect("group", {ui::Button("btnSortLevel").Label("Level").Stretch()}).Size({300, 100});
                   },
                   "btnSortLevel", ui::kFrameButton},
         FrameCase{"ButtonBody",
@@ -79,37 +87,67 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "imgBtn", ui::kFrameButtonPlain},
         FrameCase{"ButtonWithBodyGetsNoSecondFrame",
-                  [] { return ui::Button("btnBuy", {ui::Image("imgBtn").Stretch().Raycast(false)}).Size({300, 120}); },
-                  "", {}},
+                  [] {
+                      return ui::Button("btnBuy", {ui::Image("imgBtn").Stretch().Raycast(false)}).Size({300, 120});
+                  },
+                  "",
+                  {}},
         FrameCase{"InvisibleBody",
                   [] {
                       return ui::Button("btnHit", {ui::Image("imgBtn").Stretch().Color({0, 0, 0, 0})}).Size({300, 120});
                   },
-                  "imgBtn", {}},
+                  "imgBtn",
+                  {}},
         FrameCase{"PopupPanel",
                   [] {
-                      return ui::Popup("popupX", {ui::Image("imgDim").Stretch().Color({0, 0, 0, 0.7f}),
-                                                  ui::Image("imgPanel").Size({900, 900}).Color(kRed)});
+                      return ui::Popup("popupX",
+                                       {ui::Image("imgDim").Stretch().Color({0, 0, 0, 0.7f}),
+                                        ui::Image("imgPanel").Size({900, 900}).Color(kRed)});
                   },
                   "imgPanel", ui::kFramePopup},
         FrameCase{"PopupBackground",
-                  [] { return ui::Popup("popupX", {ui::Image("imgBg").Stretch().Color(kRed)}); }, "imgBg", {}},
+                  [] { return ui::Popup("popupX", {ui::Image("imgBg").Stretch().Color(kRed)}); },
+                  "imgBg",
+                  {}},
         FrameCase{"PopupDimmer",
-                  [] { return ui::Popup("popupX", {ui::Image("imgDim").Stretch().Color({0, 0, 0, 0.7f})}); }, "imgDim",
+                  [] {
+                      return ui::Popup("popupX", {ui::Image("imgDim").Stretch().Color({0, 0, 0, 0.7f})});
+                  },
+                  "imgDim",
                   {}},
         FrameCase{"ViewPanel", [] { return PanelWith({ui::Image("imgPanel").Stretch().Color(kRed)}); }, "imgPanel",
                   ui::kFramePanel},
-        FrameCase{"CellBackground", [] { return PanelWith({ui::Image("imgBg").Stretch()}); }, "imgBg",
-                  ui::kFramePanel},
+        FrameCase{"CellBackground", [] { return PanelWith({ui::Image("imgBg").Stretch()}); }, "imgBg", ui::kFramePanel},
         FrameCase{"OtherImage", [] { return PanelWith({ui::Image("imgIcon").Color(kRed)}); }, "imgIcon", {}},
         FrameCase{"PicturedPanel",
-                  [] { return PanelWith({ui::Image("imgPanel", "Atlas/ui.spriteatlas[guest]")}); }, "imgPanel", {}},
+                  [] { return PanelWith({ui::Image("imgPanel", "Atlas/ui.spriteatlas[guest]")}); },
+                  "imgPanel",
+                  {}},
         FrameCase{"TabSelected",
                   [] { return ui::Tab("tabShop", ui::Image("sel").Stretch(), ui::Image("unsel").Stretch()); }, "sel",
                   ui::kFrameTabOn},
         FrameCase{"TabUnselected",
                   [] { return ui::Tab("tabShop", ui::Image("sel").Stretch(), ui::Image("unsel").Stretch()); }, "unsel",
-                  ui::kFrameTabOff}),
+                  ui::kFrameTabOff},
+        FrameCase{"ToggleLook",
+                  [] { return ui::Toggle("toggle", ui::Image("on").Stretch(), ui::Image("off").Stretch()); }, "off",
+                  ui::kFrameButtonPlain},
+        FrameCase{"ToggleMark",
+                  [] {
+                      return ui::Toggle("toggle", ui::Image("on").Size({20, 20}), ui::Image("off").Size({20, 20}));
+                  },
+                  "on",
+                  {}},
+        FrameCase{
+            "TouchableOnOff",
+            [] {
+                return ui::OnOff("mark", ui::Image("On").Stretch(), ui::Image("Off").Stretch()).With<RaycastCollider>();
+            },
+            "On", ui::kFrameButtonPlain},
+        FrameCase{"OnOffMark",
+                  [] { return ui::OnOff("mark", ui::Image("On").Stretch(), ui::Image("Off").Stretch()); },
+                  "On",
+                  {}}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 } // namespace
