@@ -17,14 +17,6 @@ namespace {
 
 constexpr float kClaimedAlpha = 0.4f;
 
-void ShowRewards(const RewardList& rewards)
-{
-    if (rewards.empty())
-        return;
-    if (UiController* ui = UiController::HasInstance() ? UiController::instance() : nullptr)
-        ui->ShowRewardPopup(RewardInfos(rewards), EPopupViewType::SYSTEM);
-}
-
 } // namespace
 
 int LevelRewardJumpIndex(const std::vector<std::unique_ptr<AccountLevelReward>>& rewards, int level)

@@ -24,14 +24,6 @@ namespace {
 constexpr float kReceivedAlpha = 0.4f;
 constexpr float kDefaultRowHeight = 208.0f;
 
-void ShowRewards(const RewardList& rewards)
-{
-    if (rewards.empty())
-        return;
-    if (UiController* ui = UiController::HasInstance() ? UiController::instance() : nullptr)
-        ui->ShowRewardPopup(RewardInfos(rewards), EPopupViewType::SYSTEM);
-}
-
 float RowHeight(engine::GameObject* object)
 {
     const engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
