@@ -147,12 +147,7 @@ void UiAccountLevelRewardPopup::RedrawRows()
 
 std::vector<UiAccountLevelRewardCellView*> UiAccountLevelRewardPopup::Rows() const
 {
-    std::vector<UiAccountLevelRewardCellView*> rows;
-    if (engine::ListView* list = Scroller.Get())
-        for (engine::ListCellView* cell : list->ActiveCellViews())
-            if (auto* row = dynamic_cast<UiAccountLevelRewardCellView*>(cell))
-                rows.push_back(row);
-    return rows;
+    return ListRows<UiAccountLevelRewardCellView>(Scroller.Get());
 }
 
 void UiAccountLevelRewardPopup::ScrollerJumpTo()
