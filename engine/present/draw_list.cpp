@@ -554,7 +554,25 @@ private:
         }
     }
 
-    // A button whose graphic draws nothing still shows where it can be touched.
+    // Whether an image child drawn over the whole of the area is the button's body (which then
+    // shows where it can be touched).
+    bool HasBodyOver(const GameObject* object, const Rect& area) const
+    {
+        constexpr float kSlack = 1.0f;
+        for (const Transform* child : object->GetTransform()->Children()) {
+            const Image* body = child->GetGameObject()->GetComponent<Image>();
+            if (!body || !Clipping::IsDrawn(body))
+                continue;
+            const Rect r = ScreenRect(body->GetRectTransform());
+            if (r.XMin() <= area.XMin() + kSlack && r.YMin() <= area.YMin() + kSlack &&
+                r.XMax() >= area.XMax() - kSlack && r.YMax() >= area.YMax() - kSlack)
+                return true;
+        }
+        return false;
+    }
+
+    // A button whose graphic draws nothing still shows where it can be touched, unless an image
+    // child drawn over all of it is its body.
     void AddPlaceholder(const GameObject* object, int sortingOrder)
     {
         const Selectable* selectable = object->GetComponent<Selectable>();
@@ -565,6 +583,8 @@ private:
         if (alpha <= 0.0f || Clipping::VisibleRect(graphic).width <= 0.0f)
             return;
         const RectTransform* rect = graphic->GetRectTransform();
+        if (HasBodyOver(object, ScreenRect(rect)))
+            return;
         DrawItem& outline = m_storage.Take(EDrawKind::OUTLINE);
         outline.rect = ScreenRect(rect);
         outline.color = kOutlineColor;

@@ -14,9 +14,9 @@ struct FrameLook {
     Rgba body;
     float radius = 16.0f;
     float outline = 3.0f;
-    float highlight = 10.0f; // pixels of lighter body under the top edge
-    float lip = 8.0f;        // pixels of darker body above the bottom edge
-    float trim = 0.0f;       // a light band inside the outline, then a thin dark line (popups)
+    float highlight = 10.0f;   // pixels of lighter body under the top edge
+    float lip = 8.0f;          // pixels of darker body above the bottom edge
+    float trim = 0.0f;         // a light band inside the outline, then a thin dark line (popups)
     bool squareBottom = false; // tabs stand on their bar
 };
 

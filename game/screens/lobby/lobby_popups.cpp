@@ -44,4 +44,12 @@ RewardInfoList RewardInfos(const RewardList& rewards)
     return list;
 }
 
+void ShowRewards(const RewardList& rewards)
+{
+    if (rewards.empty())
+        return;
+    if (UiController* ui = UiController::HasInstance() ? UiController::instance() : nullptr)
+        ui->ShowRewardPopup(RewardInfos(rewards), EPopupViewType::SYSTEM);
+}
+
 } // namespace korvane

@@ -36,5 +36,7 @@ UiPopup* ShowLobbyPopup(std::string_view address, EPopupViewType viewType, std::
 
 // What the shared reward popup lists of rewards: their keys and amounts.
 RewardInfoList RewardInfos(const RewardList& rewards);
+// Shows the rewards in the shared reward popup; nothing for none, or without the UI controller.
+void ShowRewards(const RewardList& rewards);
 
 } // namespace korvane

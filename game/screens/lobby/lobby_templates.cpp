@@ -36,6 +36,7 @@
 #include "game/screens/lobby/ui_tab_home.h"
 #include "game/screens/lobby/ui_tab_pending.h"
 #include "game/screens/widgets/ui_loc_text.h"
+#include "game/screens/widgets/ui_pager.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/kit/ui_currency.h"
@@ -199,11 +200,11 @@ ui::Node HomeTab()
                        .Child(Dot("redDotMail", {0.95f, 0.9f})),
                    // The dungeon and ad-free buttons sit between the boost and the bottom row, clear
                    // of the chapter header's pending stage.
-                   Dot("redDotDungeon", {0.21f, 0.19f}),
                    LocButton("btnDungeon", "txtDungeon", "feature_dungeon_name", {0.11f, 0.17f}, {230.0f, 100.0f},
                              kSmallFont)
                        .Controller<UiFeatureControl>(
                            {}, [](UiFeatureControl& control) { control.type = EFeature::DUNGEON; }),
+                   Dot("redDotDungeon", {0.21f, 0.19f}), // over the button's frame
                    // The ad-free offer: its feature opens the remove-ads popup.
                    LocButton("btnRemoveAds", "txtRemoveAds", "feature_home_product_ad_name", {0.89f, 0.17f},
                              {230.0f, 100.0f}, kSmallFont)
@@ -295,28 +296,7 @@ ui::Node TabButton(const TabInfo& tab, std::size_t index)
 
 // The pager of the tab pages: its content grows to the pages shown (a locked tab's page is not one),
 // each a screen wide, from the left edge.
-ui::Node TabPager(std::vector<ui::Node> pages)
-{
-    return ui::Pager("tabMenuScroller", std::move(pages))
-        .Stretch()
-        .After([](ui::BuildContext&, engine::GameObject& object) {
-            // The pager moves the pages itself, after the global drag detector: the scroll view
-            // under it takes no drags of its own, and a horizontal drag settles on a page.
-            if (auto* scroll = object.GetComponent<engine::ScrollRect>())
-                scroll->SetEnabled(false);
-            if (auto* pager = object.GetComponent<UiTabViewScroller>())
-                pager->scrollDirection = UIScrollToSelectionBase::ScrollType::HORIZONTAL;
-            engine::Transform* content = object.GetTransform()->Find("Viewport/Content");
-            engine::RectTransform* rect = content ? engine::RectTransform::Of(content->GetGameObject()) : nullptr;
-            if (!rect)
-                return;
-            rect->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-            rect->SetPivot({0.0f, 0.5f});
-            rect->SetAnchoredPosition({0.0f, 0.0f});
-            content->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
-                engine::EFitMode::PREFERRED_SIZE);
-        });
-}
+ui::Node TabPager(std::vector<ui::Node> pages) { return PagerFromLeft("tabMenuScroller", std::move(pages)).Stretch(); }
 
 ui::Node LobbyCanvasTemplate()
 {

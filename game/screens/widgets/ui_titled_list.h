@@ -8,7 +8,8 @@
 //                    backdrop "imgCell" and its content (faded as a whole), the highlight
 //                    "ImgHighLight" over it and the badge "RedDot" in its corner; the view binds
 //                    those and its own references, and a touch on the row runs its OnPointerClick.
-//   UiRewardRowView  what every reward row's view has there, and the row's height.
+//   UiRewardRowView  what every reward row's view has there, and the row's height;
+//   ListRows         the rows of a list on screen that are views of one class.
 
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/list_view/list_view.h"
 #include "game/ui/build/ui_node.h"
 #include "game/ui/ui_cell_view.h"
 
@@ -51,6 +53,16 @@ template <class T> ui::Node RewardRowNode(std::string name, std::vector<ui::Node
     return RewardRowFrame(std::move(name), std::move(content))
         .Controller<T>(std::move(references))
         .OnClick(".", &T::OnPointerClick);
+}
+
+template <class TRow> std::vector<TRow*> ListRows(const engine::ListView* list)
+{
+    std::vector<TRow*> rows;
+    if (list)
+        for (engine::ListCellView* cell : list->ActiveCellViews())
+            if (auto* row = dynamic_cast<TRow*>(cell))
+                rows.push_back(row);
+    return rows;
 }
 
 } // namespace korvane

@@ -11,6 +11,7 @@
 #include "engine/ui/list_view/list_view.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ui/build/ui_frames.h"
 
 namespace korvane::ui {
 
@@ -268,8 +269,10 @@ BuildResult TryBuild(const Node& node, engine::Transform* parent, std::string_vi
 {
     BuildContext context(templateName.empty() ? node.Name() : std::string(templateName));
     engine::GameObject* root = BuildNode(context, node, parent);
-    if (!context.Failed())
+    if (!context.Failed()) {
+        ApplyFrames(*root);
         return BuildResult{root, EResult::SUCCESS, {}};
+    }
     engine::Object::Destroy(root);
     return BuildResult{nullptr, context.Result(), context.Error()};
 }

@@ -1,6 +1,7 @@
 // The game played in a real window (a display is needed: scripts/test runs this under Xvfb with
 // KORVANE_REQUIRE_DISPLAY set). From a fresh data folder the test accepts the terms and touches
-// the title with SDL mouse events at the places it finds drawn in the screenshots, and checks the
+// the title with SDL mouse events at the places it finds drawn in the screenshots (or, for the
+// title's screen-wide touch area, where the layout puts it), and checks the
 // screenshots on the way against the layout: regions and colours, never whole pictures, so a
 // font's version does not matter. A stage started by a tap on its start button is checked the same
 // way: monsters drawn once the first wave comes, and the kill counter's text changing. A headless
@@ -30,8 +31,8 @@
 namespace korvane::app {
 namespace {
 
-// The outline of a button without art: 60% white over the background.
-constexpr engine::Color32 kOutline(160, 160, 164, 255);
+// The even middle of the blue frame a button without a picture of its own wears.
+constexpr engine::Color32 kButtonFrame(0x3f, 0x8f, 0xe0, 255);
 
 struct Box {
     int x = 0, y = 0, width = 0, height = 0; // picture pixels from the top-left
@@ -39,7 +40,7 @@ struct Box {
     int Bottom() const { return y + height; }
 };
 
-// The box around the long straight runs of color (a drawn frame's edges; letters, whose edges
+// The box around the long straight runs of color (a drawn frame's body; letters, whose edges
 // may blend to the same colour, make no runs that long); empty when there is none.
 Box BoxOfFrame(const engine::RgbaImage& image, engine::Color32 color, int tolerance)
 {
@@ -126,12 +127,18 @@ int CountDrawn(const engine::RgbaImage& image, const std::vector<Box>& boxes)
     return count;
 }
 
-void ExpectSameBox(const Box& drawn, const Box& layout, int tolerance)
+// A frame's body drawn where the layout puts its control: inside its box, centred on it, and
+// covering most of it (the frame's outline and shaded bands lie outside the body's even middle).
+void ExpectDrawnOver(const Box& drawn, const Box& layout, int tolerance)
 {
-    EXPECT_NEAR(drawn.x, layout.x, tolerance);
-    EXPECT_NEAR(drawn.y, layout.y, tolerance);
-    EXPECT_NEAR(drawn.Right(), layout.Right(), tolerance);
-    EXPECT_NEAR(drawn.Bottom(), layout.Bottom(), tolerance);
+    EXPECT_GE(drawn.x, layout.x - tolerance);
+    EXPECT_GE(drawn.y, layout.y - tolerance);
+    EXPECT_LE(drawn.Right(), layout.Right() + tolerance);
+    EXPECT_LE(drawn.Bottom(), layout.Bottom() + tolerance);
+    EXPECT_NEAR(drawn.x + drawn.width / 2, layout.x + layout.width / 2, tolerance + 1);
+    EXPECT_NEAR(drawn.y + drawn.height / 2, layout.y + layout.height / 2, tolerance + 1);
+    EXPECT_GT(drawn.width * 10, layout.width * 8);
+    EXPECT_GT(drawn.height * 10, layout.height * 4);
 }
 
 std::filesystem::path Fresh(const std::string& name)
@@ -221,8 +228,8 @@ TEST_F(WindowPlayTest, AFirstStartIsPlayedByMouseFromTheTermsToTheLobby)
     // The terms panel: its text and its button where the layout puts them.
     ASSERT_TRUE(StepUntilLine("uiPanelTerms shown"));
     const engine::RgbaImage terms = Shot("terms.png");
-    const Box button = BoxOfFrame(terms, kOutline, 6);
-    ExpectSameBox(button, LayoutBox("uiPanelTerms/btnOk"), 2);
+    const Box button = BoxOfFrame(terms, kButtonFrame, 6);
+    ExpectDrawnOver(button, LayoutBox("uiPanelTerms/btnOk"), 2);
     EXPECT_GT(CountIn(terms, LayoutBox("uiPanelTerms/txtTerms"), ColorOf("uiPanelTerms/txtTerms")), 100);
     Tap(button.x + button.width / 2, button.y + button.height / 2);
 
@@ -248,8 +255,10 @@ TEST_F(WindowPlayTest, AFirstStartIsPlayedByMouseFromTheTermsToTheLobby)
     const Box prompt = LayoutBox("goTouchScreen/txtTouch");
     const engine::Color32 promptColor = ColorOf("goTouchScreen/txtTouch");
     EXPECT_GT(CountIn(title, prompt, promptColor), 100);
-    // The title's touch area is drawn as a button: touch the middle of what is drawn.
-    const Box touchArea = BoxOfFrame(title, kOutline, 6);
+    // The title's touch area covers the screen and wears no frame: nothing blue is drawn; touch
+    // the middle of where the layout puts it.
+    EXPECT_EQ(BoxOfFrame(title, kButtonFrame, 6).width, 0);
+    const Box touchArea = LayoutBox("goTouchScreen");
     ASSERT_GT(touchArea.width, 0);
     Tap(touchArea.x + touchArea.width / 2, touchArea.y + touchArea.height / 2);
 
@@ -260,7 +269,7 @@ TEST_F(WindowPlayTest, AFirstStartIsPlayedByMouseFromTheTermsToTheLobby)
     EXPECT_EQ(CountIn(lobby, prompt, promptColor), 0);
     EXPECT_EQ(CountIn(lobby, bar, fill, 4), 0);
     // The home tab is what the lobby shows: its play button is drawn where its layout puts it.
-    EXPECT_GT(CountIn(lobby, LayoutBox("btnPlay"), kOutline, 6), 100);
+    EXPECT_GT(CountIn(lobby, LayoutBox("btnPlay"), kButtonFrame, 6), 100);
     EXPECT_EQ(session->Finish(), 0);
 }
 

@@ -433,6 +433,35 @@ TEST_F(DrawListTest, PlaceholdersShowSpritesWithoutArtAndButtonsWithoutGraphics)
     EXPECT_EQ(labelledItems[0].kind, EDrawKind::OUTLINE);
 }
 
+TEST_F(DrawListTest, AButtonWhoseBodyImageIsDrawnOverAllOfItGetsNoOutline)
+{
+    struct Case {
+        const char* name;
+        Rect body; // the image child's box in the button
+        float alpha;
+        bool outlined;
+    };
+    const Case cases[] = {
+        {"body", {0, 0, 300, 120}, 1.0f, false},
+        {"invisible body", {0, 0, 300, 120}, 0.0f, true},
+        {"icon", {100, 20, 80, 80}, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* button = Box(c.name, canvas, 100, 100, 300, 120);
+        button->AddComponent<NonDrawingGraphic>();
+        button->AddComponent<Button>();
+        Box("txtLabel", button, 0, 0, 300, 120)->AddComponent<Text>()->SetText("OK");
+        ColorBox("imgBody", button, c.body, Color(0.2f, 0.6f, 0.3f, c.alpha));
+        runner.Step(1);
+        const std::vector<DrawItem> items = BuildDrawList();
+        const std::vector<DrawItem> own = ItemsOf(items, button);
+        EXPECT_EQ(!own.empty() && own[0].kind == EDrawKind::OUTLINE, c.outlined);
+        Object::Destroy(button);
+        runner.Step(1);
+    }
+}
+
 TEST_F(DrawListTest, TextsCarryTheirRunsInPixelsAndHiddenThingsDrawNothing)
 {
     canvas->GetComponent<Canvas>()->SetScaleFactor(2.0f);

@@ -102,6 +102,21 @@ RankUpButtonState RankUpState(const DiceInfo& info)
     return state;
 }
 
+void ShowRankUp(const DiceInfo& info, UiButton* button, Localizer* label, UiCurrencyCost* cost, bool showStock)
+{
+    const RankUpButtonState state = RankUpState(info);
+    if (button)
+        button->SetActivate(state.Activated);
+    if (label)
+        label->SetKey(state.LabelKey);
+    if (!state.ChangeCost || !cost)
+        return;
+    if (info.IsMaxRank())
+        cost->RefreshUi(state.CostKey, std::string(showStock ? "0/0" : "0"));
+    else
+        cost->RefreshUi(state.CostKey, state.Cost, DiceWallet::Stock(state.CostKey), showStock);
+}
+
 // --- UiTabDiceTabViewInfo ----------------------------------------------------------------------------
 
 UiSkillActiveSteps* UiTabDiceTabViewInfo::SkillSteps() const { return _activeSkillStep.Get(); }
@@ -160,19 +175,7 @@ void UiTabDiceTabViewInfo::RefreshRankUp()
     DiceInfo* info = _diceInfo;
     if (!info)
         return;
-    const RankUpButtonState state = RankUpState(*info);
-    if (UiButton* button = BtnRankUp.Get())
-        button->SetActivate(state.Activated);
-    if (Localizer* label = BtnLocalize.Get())
-        label->SetKey(state.LabelKey);
-    if (!state.ChangeCost)
-        return;
-    if (UiCurrencyCost* cost = UiCost.Get()) {
-        if (info->IsMaxRank())
-            cost->RefreshUi(state.CostKey, std::string("0"));
-        else
-            cost->RefreshUi(state.CostKey, state.Cost, DiceWallet::Stock(state.CostKey), false);
-    }
+    ShowRankUp(*info, BtnRankUp.Get(), BtnLocalize.Get(), UiCost.Get(), false);
 }
 
 void UiTabDiceTabViewInfo::OnClickRankUp()

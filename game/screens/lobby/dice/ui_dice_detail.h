@@ -82,6 +82,9 @@ struct RankUpButtonState {
     bool ChangeCost = true; // false: a kind not owned leaves the cost as it was
 };
 RankUpButtonState RankUpState(const DiceInfo& info);
+// Shows the rank-up state on the button, its label and the cost; with the stock, the cost reads
+// the stock against the cost ("0/0" at the highest rank, else "0").
+void ShowRankUp(const DiceInfo& info, UiButton* button, Localizer* label, UiCurrencyCost* cost, bool showStock);
 
 // DICE_INFO: the skill, its steps, a royal kind's formation effect and the rank-up.
 class UiTabDiceTabViewInfo : public UITabView {

@@ -126,19 +126,7 @@ void UiStatDetail::RefreshUi()
             line->RefreshUi(stats ? (*stats)[order[i]].Final() : 0.0, 0.0);
 
     // The rank-up asks what RankUp charges: the rank row's own currency.
-    const RankUpButtonState state = RankUpState(*info);
-    if (UiButton* button = BtnRankUp.Get())
-        button->SetActivate(state.Activated);
-    if (Localizer* label = BtnLocalize.Get())
-        label->SetKey(state.LabelKey);
-    if (!state.ChangeCost)
-        return;
-    if (UiCurrencyCost* cost = UiCost.Get()) {
-        if (info->IsMaxRank())
-            cost->RefreshUi(state.CostKey, std::string("0/0"));
-        else
-            cost->RefreshUi(state.CostKey, state.Cost, DiceWallet::Stock(state.CostKey), true);
-    }
+    ShowRankUp(*info, BtnRankUp.Get(), BtnLocalize.Get(), UiCost.Get(), true);
 }
 
 int UiStatDetail::GetNumberOfCells(engine::ListView&) { return static_cast<int>(_dataList.size()); }

@@ -17,14 +17,6 @@ namespace {
 
 constexpr float kClaimedAlpha = 0.4f;
 
-void ShowRewards(const RewardList& rewards)
-{
-    if (rewards.empty())
-        return;
-    if (UiController* ui = UiController::HasInstance() ? UiController::instance() : nullptr)
-        ui->ShowRewardPopup(RewardInfos(rewards), EPopupViewType::SYSTEM);
-}
-
 } // namespace
 
 int LevelRewardJumpIndex(const std::vector<std::unique_ptr<AccountLevelReward>>& rewards, int level)
@@ -155,12 +147,7 @@ void UiAccountLevelRewardPopup::RedrawRows()
 
 std::vector<UiAccountLevelRewardCellView*> UiAccountLevelRewardPopup::Rows() const
 {
-    std::vector<UiAccountLevelRewardCellView*> rows;
-    if (engine::ListView* list = Scroller.Get())
-        for (engine::ListCellView* cell : list->ActiveCellViews())
-            if (auto* row = dynamic_cast<UiAccountLevelRewardCellView*>(cell))
-                rows.push_back(row);
-    return rows;
+    return ListRows<UiAccountLevelRewardCellView>(Scroller.Get());
 }
 
 void UiAccountLevelRewardPopup::ScrollerJumpTo()

@@ -10,18 +10,6 @@
 
 namespace korvane {
 
-namespace {
-
-void ShowRewards(const RewardList& rewards)
-{
-    if (rewards.empty())
-        return;
-    if (UiController* ui = UiController::HasInstance() ? UiController::instance() : nullptr)
-        ui->ShowRewardPopup(RewardInfos(rewards), EPopupViewType::SYSTEM);
-}
-
-} // namespace
-
 std::string MailPeriodText(const engine::DateTime& expiry) { return expiry.ToString("yyyy/MM/dd hh:mm"); }
 
 // ---- UiMailCell ----

@@ -12,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/screens/lobby/meta/ui_challenge.h"
 #include "game/screens/widgets/ui_loc_text.h"
+#include "game/screens/widgets/ui_pager.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/drag_detection.h"
@@ -146,18 +147,8 @@ ui::Node ChallengeTabNode(std::string name)
                                                         })
             .Anchor({0.5f, 0.47f})
             .Size(kCardSize)
-            .After([](ui::BuildContext&, engine::GameObject& object) {
-                // The content grows to the cards, one viewport wide each, from the left.
-                engine::Transform* found = object.GetTransform()->Find("Viewport/Content");
-                engine::RectTransform* rect = found ? engine::RectTransform::Of(found->GetGameObject()) : nullptr;
-                if (!rect)
-                    return;
-                rect->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-                rect->SetPivot({0.0f, 0.5f});
-                rect->SetAnchoredPosition({0.0f, 0.0f});
-                found->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
-                    engine::EFitMode::PREFERRED_SIZE);
-            });
+            // The content grows to the cards, one viewport wide each, from the left.
+            .After([](ui::BuildContext&, engine::GameObject& object) { GrowContentFromLeft(object); });
     return ui::Rect(std::move(name),
                     {ui::Panel("viewRoot",
                                {LocText("localBossName", "", 56.0f)

@@ -24,14 +24,6 @@ namespace {
 constexpr float kReceivedAlpha = 0.4f;
 constexpr float kDefaultRowHeight = 208.0f;
 
-void ShowRewards(const RewardList& rewards)
-{
-    if (rewards.empty())
-        return;
-    if (UiController* ui = UiController::HasInstance() ? UiController::instance() : nullptr)
-        ui->ShowRewardPopup(RewardInfos(rewards), EPopupViewType::SYSTEM);
-}
-
 float RowHeight(engine::GameObject* object)
 {
     const engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
@@ -219,12 +211,7 @@ void UiGradeChallengePopup::OnDataUpdated()
 
 std::vector<UiGradeChallengeCellView*> UiGradeChallengePopup::Rows() const
 {
-    std::vector<UiGradeChallengeCellView*> rows;
-    if (engine::ListView* list = Scroller.Get())
-        for (engine::ListCellView* cell : list->ActiveCellViews())
-            if (auto* row = dynamic_cast<UiGradeChallengeCellView*>(cell))
-                rows.push_back(row);
-    return rows;
+    return ListRows<UiGradeChallengeCellView>(Scroller.Get());
 }
 
 int UiGradeChallengePopup::GetNumberOfCells(engine::ListView&)
@@ -365,12 +352,7 @@ void UiGradeRewardPopup::OnBtnGetAllClicked()
 
 std::vector<UiAccountGradeRewardCellView*> UiGradeRewardPopup::Rows() const
 {
-    std::vector<UiAccountGradeRewardCellView*> rows;
-    if (engine::ListView* list = Scroller.Get())
-        for (engine::ListCellView* cell : list->ActiveCellViews())
-            if (auto* row = dynamic_cast<UiAccountGradeRewardCellView*>(cell))
-                rows.push_back(row);
-    return rows;
+    return ListRows<UiAccountGradeRewardCellView>(Scroller.Get());
 }
 
 int UiGradeRewardPopup::GetNumberOfCells(engine::ListView&) { return static_cast<int>(_listSorted.size()); }

@@ -18,6 +18,7 @@
 #include "game/screens/lobby/lobby_popups.h"
 #include "game/screens/lobby/mission/ui_mission.h"
 #include "game/screens/widgets/ui_loc_text.h"
+#include "game/screens/widgets/ui_pager.h"
 #include "game/screens/widgets/ui_reward_views.h"
 #include "game/services/media/localizer.h"
 #include "game/ui/build/ui_widgets.h"
@@ -177,24 +178,7 @@ ui::Node MissionTab(std::string name, std::string key, float x)
 // a page and selects its tab; the scroll view under it takes no drags of its own.
 ui::Node TabPager(std::vector<ui::Node> pages)
 {
-    return ui::Pager("tabViewScroller", std::move(pages))
-        .Anchor({0.5f, 0.36f})
-        .Size({kPageWidth, 1000.0f})
-        .After([](ui::BuildContext&, engine::GameObject& object) {
-            if (auto* scroll = object.GetComponent<engine::ScrollRect>())
-                scroll->SetEnabled(false);
-            if (auto* pager = object.GetComponent<UiTabViewScroller>())
-                pager->scrollDirection = UIScrollToSelectionBase::ScrollType::HORIZONTAL;
-            engine::Transform* content = object.GetTransform()->Find("Viewport/Content");
-            engine::RectTransform* rect = content ? engine::RectTransform::Of(content->GetGameObject()) : nullptr;
-            if (!rect)
-                return;
-            rect->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-            rect->SetPivot({0.0f, 0.5f});
-            rect->SetAnchoredPosition({0.0f, 0.0f});
-            content->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(
-                engine::EFitMode::PREFERRED_SIZE);
-        });
+    return PagerFromLeft("tabViewScroller", std::move(pages)).Anchor({0.5f, 0.36f}).Size({kPageWidth, 1000.0f});
 }
 
 ui::Node MissionPopupTemplate()

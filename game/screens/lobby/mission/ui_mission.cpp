@@ -86,14 +86,6 @@ RewardList StackedRewards(const RewardList& rewards)
     return stacked;
 }
 
-void ShowMissionRewards(const RewardList& rewards)
-{
-    if (rewards.empty())
-        return;
-    if (UiController* ui = UiController::HasInstance() ? UiController::instance() : nullptr)
-        ui->ShowRewardPopup(RewardInfos(rewards), EPopupViewType::SYSTEM);
-}
-
 // ---- UiMissionCell ----
 
 void UiMissionCell::RefreshUi(MissionCellData& data)
@@ -204,7 +196,7 @@ void UiMissionCell::OnClickReceiveReward()
     if (!_mission->TryReceiveReward(true))
         return;
     RefreshDynamic();
-    ShowMissionRewards(rewards);
+    ShowRewards(rewards);
 }
 
 void UiMissionCell::ReleaseRewards()
@@ -417,7 +409,7 @@ void UiRewardMissionScoreCell::OnPointerClick()
         return;
     const RewardList rewards = _mission->Rewards;
     if (_mission->TryReceiveReward(true))
-        ShowMissionRewards(rewards);
+        ShowRewards(rewards);
 }
 
 bool UiRewardMissionScoreCell::IsActivateRedDot() { return Receivable(_mission); }
@@ -541,7 +533,7 @@ void UiMissionPopup::OnBtnRewardAllClicked()
     if (rewards.empty())
         return;
     RefreshUi();
-    ShowMissionRewards(StackedRewards(rewards));
+    ShowRewards(StackedRewards(rewards));
 }
 
 void UiMissionPopup::Clear() { _missionUpdated.Disconnect(); }

@@ -64,8 +64,6 @@ int FirstReceivableIndex(const std::vector<KorvaneMission*>& missions);
 RewardList ReceiveAllMissions(MissionSystem& system);
 // The rewards merged by key, for one reward popup.
 RewardList StackedRewards(const RewardList& rewards);
-// Opens the shared reward popup over the rewards (nothing for none).
-void ShowMissionRewards(const RewardList& rewards);
 
 // A row's record in a list: the mission, and the row's current and previous place for the move.
 class MissionCellData final : public UiCellViewData {

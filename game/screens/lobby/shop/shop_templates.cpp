@@ -57,6 +57,40 @@ ui::Node CostNode(std::string name, engine::Vector2 size)
         .Controller<UiCurrencyCost>({{"ImgIcon", &UiCurrencyCost::ImgIcon}, {"TxtValue", &UiCurrencyCost::TxtValue}});
 }
 
+// A card's bonus badge in its upper right corner: the bonus item's icon and amount.
+ui::Node BonusBadge()
+{
+    return ui::Rect("goBunus",
+                    {ui::Image("imgBonusBg").Stretch().Color(kBonusColor).Raycast(false),
+                     ui::Image("imgBonusIcon").Anchor({0.22f, 0.5f}).Size({40.0f, 40.0f}).Raycast(false),
+                     ui::Text("txtBonusAmount").Font(24.0f).Anchor({0.66f, 0.5f}).Size({80.0f, 44.0f})})
+        .Anchor({0.8f, 0.78f})
+        .Size({130.0f, 50.0f});
+}
+
+// A card's lock cover: the dim over the whole card with the condition that opens it.
+ui::Node LockCover()
+{
+    return ui::Rect("dimLock",
+                    {ui::Image("imgDim").Stretch().Color(kDimColor),
+                     LocText("txtCondition", "", 28.0f)
+                         .Anchor({0.5f, 0.5f})
+                         .Size({300.0f, 80.0f})
+                         .Align(engine::ETextAnchor::MIDDLE_CENTER)})
+        .Stretch()
+        .With<UiProductDim>()
+        .With<UiLiesOver>();
+}
+
+// What every card's view binds of the badge and the lock cover.
+template <class TCard> void AddBadgeAndLockRefs(ui::References<TCard>& refs)
+{
+    refs.push_back(R<TCard>("goBunus", &TCard::goBunus));
+    refs.push_back(R<TCard>("goBunus/imgBonusIcon", &TCard::imgBonusIcon));
+    refs.push_back(R<TCard>("goBunus/txtBonusAmount", &TCard::txtBonusAmount));
+    refs.push_back(R<TCard>("dimLock", &TCard::dimLock));
+}
+
 // What every card shows; extra holds the card's own parts, between the icon and the buttons.
 std::vector<ui::Node> CardParts(bool costWidget, std::vector<ui::Node> extra)
 {
@@ -85,34 +119,16 @@ std::vector<ui::Node> CardParts(bool costWidget, std::vector<ui::Node> extra)
     parts.push_back(std::move(buy));
     for (ui::Node& node : extra)
         parts.push_back(std::move(node));
-    parts.push_back(ui::Rect("goBunus",
-                             {ui::Image("imgBonusBg").Stretch().Color(kBonusColor).Raycast(false),
-                              ui::Image("imgBonusIcon").Anchor({0.22f, 0.5f}).Size({40.0f, 40.0f}).Raycast(false),
-                              ui::Text("txtBonusAmount").Font(24.0f).Anchor({0.66f, 0.5f}).Size({80.0f, 44.0f})})
-                        .Anchor({0.8f, 0.78f})
-                        .Size({130.0f, 50.0f}));
-    parts.push_back(ui::Rect("dimLock",
-                             {ui::Image("imgDim").Stretch().Color(kDimColor),
-                              LocText("txtCondition", "", 28.0f)
-                                  .Anchor({0.5f, 0.5f})
-                                  .Size({300.0f, 80.0f})
-                                  .Align(engine::ETextAnchor::MIDDLE_CENTER)})
-                        .Stretch()
-                        .With<UiProductDim>()
-                        .With<UiLiesOver>());
+    parts.push_back(BonusBadge());
+    parts.push_back(LockCover());
     return parts;
 }
 
 template <class TCard> ui::References<TCard> CardRefs(bool costWidget, ui::References<TCard> own)
 {
-    ui::References<TCard> refs{R<TCard>("txtName", &TCard::localName),
-                               R<TCard>("txtDesc", &TCard::localDesc),
-                               R<TCard>("iconRoot", &TCard::iconRoot),
-                               R<TCard>("btnBuy", &TCard::btnBuy),
-                               R<TCard>("goBunus", &TCard::goBunus),
-                               R<TCard>("goBunus/imgBonusIcon", &TCard::imgBonusIcon),
-                               R<TCard>("goBunus/txtBonusAmount", &TCard::txtBonusAmount),
-                               R<TCard>("dimLock", &TCard::dimLock)};
+    ui::References<TCard> refs{R<TCard>("txtName", &TCard::localName), R<TCard>("txtDesc", &TCard::localDesc),
+                               R<TCard>("iconRoot", &TCard::iconRoot), R<TCard>("btnBuy", &TCard::btnBuy)};
+    AddBadgeAndLockRefs(refs);
     if (!costWidget) {
         refs.push_back(R<TCard>("btnBuy/txtPrice", &TCard::txtPrice));
         refs.push_back(R<TCard>("btnBuy/iconPrice", &TCard::iconPrice));
@@ -291,22 +307,8 @@ std::vector<ui::Node> GachaParts(std::vector<ui::Node> extra)
     };
     for (ui::Node& node : extra)
         parts.push_back(std::move(node));
-    parts.push_back(ui::Rect("goBunus",
-                             {ui::Image("imgBonusBg").Stretch().Color(kBonusColor).Raycast(false),
-                              ui::Image("imgBonusIcon").Anchor({0.22f, 0.5f}).Size({40.0f, 40.0f}).Raycast(false),
-                              ui::Text("txtBonusAmount").Font(24.0f).Anchor({0.66f, 0.5f}).Size({80.0f, 44.0f})})
-                        .Anchor({0.8f, 0.78f})
-                        .Size({130.0f, 50.0f})
-                        .Hidden());
-    parts.push_back(ui::Rect("dimLock",
-                             {ui::Image("imgDim").Stretch().Color(kDimColor),
-                              LocText("txtCondition", "", 28.0f)
-                                  .Anchor({0.5f, 0.5f})
-                                  .Size({300.0f, 80.0f})
-                                  .Align(engine::ETextAnchor::MIDDLE_CENTER)})
-                        .Stretch()
-                        .With<UiProductDim>()
-                        .With<UiLiesOver>());
+    parts.push_back(BonusBadge().Hidden());
+    parts.push_back(LockCover());
     return parts;
 }
 
@@ -320,13 +322,9 @@ ui::Node GachaText(std::string name, std::string key, engine::Vector2 anchor, fl
 
 template <class TCard> ui::References<TCard> GachaRefs(ui::References<TCard> own)
 {
-    ui::References<TCard> refs{R<TCard>("txtName", &TCard::localName),
-                               R<TCard>("iconRoot", &TCard::iconRoot),
-                               R<TCard>("btnBuy", &TCard::btnBuy),
-                               R<TCard>("goBunus", &TCard::goBunus),
-                               R<TCard>("goBunus/imgBonusIcon", &TCard::imgBonusIcon),
-                               R<TCard>("goBunus/txtBonusAmount", &TCard::txtBonusAmount),
-                               R<TCard>("dimLock", &TCard::dimLock)};
+    ui::References<TCard> refs{R<TCard>("txtName", &TCard::localName), R<TCard>("iconRoot", &TCard::iconRoot),
+                               R<TCard>("btnBuy", &TCard::btnBuy)};
+    AddBadgeAndLockRefs(refs);
     for (auto& ref : own)
         refs.push_back(std::move(ref));
     return refs;
