@@ -13,11 +13,22 @@
 #       project root is the include root, so headers are included as "engine/core/game_object.h".
 #   korvane_executable(<target> SOURCES <files...> [DEPS <targets...>])
 #       a program (the game, a build-time tool) over the libraries it names.
-#   korvane_test(<target> [DEPS <targets...>] [SOURCES <files...>] [RESOURCE_LOCK <name>])
+#   korvane_test(<target> [DEPS <targets...>] [SOURCES <files...>] [RESOURCE_LOCK <name>] [WINDOW])
 #       a GoogleTest executable from every .cpp under the calling folder, registered with CTest;
-#       tests that share a RESOURCE_LOCK never run at the same time (the display's one pointer).
+#       tests that share a RESOURCE_LOCK never run at the same time. WINDOW: some of its tests
+#       open windows, so each of its tests runs on a display of its own (see below).
+#   korvane_window_test(NAME <name> COMMAND <command...> [<add_test options>...])
+#       add_test for a test that opens windows (a scripted run of the game in a window): it runs
+#       on a display of its own. Its other properties are set as for any test.
 #   korvane_bench(<target> [DEPS <targets...>])
 #       a Google Benchmark executable from every .cpp under the calling folder.
+#
+# Window tests: a second window on a shared display takes the focus and pauses the first. Where
+# Xvfb and xauth are installed each window test runs on a virtual X server of its own
+# (scripts/with_display), so they run side by side; without them they run on the display CTest
+# runs under (scripts/test's xvfb-run) and take turns through RESOURCE_LOCK display. A window test
+# plays in real time, so it is given a COST (KORVANE_WINDOW_COST unless its own is set later) that
+# starts it before the many short tests, which a parallel CTest then fits in beside it.
 #
 # Every target made here is checked at the end of the configure step (cmake/check_graph.cmake):
 # libraries link no cycle, a file includes only headers of its own target or of the targets its
@@ -144,8 +155,26 @@ function(korvane_executable target)
   _korvane_record(${target} executable "${ARG_DEPS}" "")
 endfunction()
 
+find_program(KORVANE_XVFB Xvfb)
+find_program(KORVANE_XAUTH xauth)
+if(KORVANE_XVFB AND KORVANE_XAUTH)
+  set(KORVANE_WINDOW_LAUNCHER "${KORVANE_ROOT}/scripts/with_display")
+else()
+  set(KORVANE_WINDOW_LAUNCHER "")
+endif()
+set(KORVANE_WINDOW_COST 300)
+
+function(korvane_window_test)
+  cmake_parse_arguments(ARG "" "NAME" "COMMAND" ${ARGN})
+  add_test(NAME ${ARG_NAME} COMMAND ${KORVANE_WINDOW_LAUNCHER} ${ARG_COMMAND} ${ARG_UNPARSED_ARGUMENTS})
+  set_tests_properties(${ARG_NAME} PROPERTIES COST ${KORVANE_WINDOW_COST})
+  if(NOT KORVANE_WINDOW_LAUNCHER)
+    set_property(TEST ${ARG_NAME} APPEND PROPERTY RESOURCE_LOCK display)
+  endif()
+endfunction()
+
 function(korvane_test target)
-  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW" "RESOURCE_LOCK" "DEPS;SOURCES" ${ARGN})
   _korvane_folder(folder expected)
   string(REGEX REPLACE "^tests_" "" expected "${expected}_tests")
   _korvane_expect_name(${target} ${expected} "test program")
@@ -157,6 +186,18 @@ function(korvane_test target)
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE korvane_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   set(properties TIMEOUT 300)
+  if(ARG_WINDOW)
+    list(APPEND properties COST ${KORVANE_WINDOW_COST})
+  endif()
+  if(ARG_WINDOW AND KORVANE_WINDOW_LAUNCHER)
+    # The launcher starts every test of the program (and its listing at build time).
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${KORVANE_WINDOW_LAUNCHER}")
+  elseif(ARG_WINDOW)
+    if(ARG_RESOURCE_LOCK)
+      message(FATAL_ERROR "${target}: a window test program takes no RESOURCE_LOCK of its own")
+    endif()
+    set(ARG_RESOURCE_LOCK display)
+  endif()
   if(ARG_RESOURCE_LOCK)
     list(APPEND properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
   endif()
