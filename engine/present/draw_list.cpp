@@ -115,6 +115,8 @@ void SetRun(TextRun& run, const std::string& text, Color color, float size, bool
 
 constexpr float kPlaceholderLabelSize = 28.0f; // canvas units of a placeholder button's name
 const Color kOutlineColor{1.0f, 1.0f, 1.0f, 0.6f};
+// How much of its alpha a control that cannot be used keeps.
+constexpr float kDisabledAlpha = 0.4f;
 const Color kPlaceholderLabelColor{0.85f, 0.85f, 0.85f, 1.0f};
 
 Rect BoxOf(const Vector3* points, int count)
@@ -457,6 +459,7 @@ private:
         DrawItem& item = m_storage.Take(text ? EDrawKind::TEXT : EDrawKind::FILL);
         item.rect = ScreenRect(rect);
         item.color = graphic->DisplayedColor();
+        item.color.a *= UsableAlpha(graphic);
         if (text)
             FillText(*text, PixelScale(rect), item);
         else if (const auto* image = dynamic_cast<const Image*>(graphic)) {
@@ -554,6 +557,18 @@ private:
         }
     }
 
+    // A control whose target graphic draws nothing (a touch area) cannot show its state by tint,
+    // so what its object draws (the frame it wears) is dimmed while it cannot be used, as its
+    // placeholder would be.
+    static float UsableAlpha(const Graphic* graphic)
+    {
+        const Selectable* selectable = graphic->GetGameObject()->GetComponent<Selectable>();
+        if (!selectable || !selectable->IsActiveAndEnabled() || selectable->IsInteractable())
+            return 1.0f;
+        const Graphic* target = selectable->TargetGraphic();
+        return target && target != graphic && !target->DrawsGeometry() ? kDisabledAlpha : 1.0f;
+    }
+
     // Whether an image child drawn over the whole of the area is the button's body (which then
     // shows where it can be touched).
     bool HasBodyOver(const GameObject* object, const Rect& area) const
@@ -579,7 +594,7 @@ private:
         const Graphic* graphic = object->GetComponent<Graphic>();
         if (!selectable || !selectable->IsActiveAndEnabled() || !graphic || !graphic->IsActiveAndEnabled())
             return;
-        const float alpha = CanvasGroup::CombinedAlpha(object) * (selectable->IsInteractable() ? 1.0f : 0.4f);
+        const float alpha = CanvasGroup::CombinedAlpha(object) * (selectable->IsInteractable() ? 1.0f : kDisabledAlpha);
         if (alpha <= 0.0f || Clipping::VisibleRect(graphic).width <= 0.0f)
             return;
         const RectTransform* rect = graphic->GetRectTransform();

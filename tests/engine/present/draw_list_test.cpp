@@ -12,8 +12,10 @@
 #include "engine/render/text_label.h"
 #include "engine/render/tilemap.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
 #include "tests/engine/present/present_fixture.h"
@@ -431,6 +433,45 @@ TEST_F(DrawListTest, PlaceholdersShowSpritesWithoutArtAndButtonsWithoutGraphics)
     const std::vector<DrawItem> labelledItems = ItemsOf(items, labelled);
     ASSERT_EQ(labelledItems.size(), 1u) << "a button with a text of its own gets no name";
     EXPECT_EQ(labelledItems[0].kind, EDrawKind::OUTLINE);
+}
+
+TEST_F(DrawListTest, AFramedTouchAreaButtonDimsItsFrameWhileItCannotBeUsed)
+{
+    struct Case {
+        const char* name;
+        bool interactable;
+        bool groupAllows;   // a canvas group above it lets it be used
+        bool frameIsTarget; // the frame is the button's target graphic, tinted by the button itself
+        float alpha;
+    };
+    const Case cases[] = {
+        {"usable", true, true, false, 1.0f},
+        {"not interactable", false, true, false, 0.4f},
+        {"in a group that blocks use", true, false, false, 0.4f},
+        {"frame tinted as its target", false, true, true, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* group = Box("group", canvas, 0, 0, 600, 600);
+        group->AddComponent<CanvasGroup>()->SetInteractable(c.groupAllows);
+        GameObject* object = Box("btnOk", group, 100, 100, 300, 120);
+        auto* touch = object->AddComponent<NonDrawingGraphic>();
+        auto* frame = object->AddComponent<Image>();
+        frame->SetColor(Color(0.2f, 0.6f, 0.3f, 1.0f));
+        frame->SetSprite("Atlas/ui.spriteatlas[frame_button]");
+        frame->SetType(EImageType::SLICED);
+        auto* button = object->AddComponent<Button>();
+        button->SetTransition(ESelectableTransition::NONE);
+        button->SetTargetGraphic(c.frameIsTarget ? static_cast<Graphic*>(frame) : touch);
+        button->SetInteractable(c.interactable);
+        runner.Step(1);
+        const std::vector<DrawItem> own = ItemsOf(BuildDrawList(), object);
+        ASSERT_EQ(own.size(), 1u) << "the frame alone, no outline";
+        EXPECT_FLOAT_EQ(own[0].color.a, c.alpha);
+        EXPECT_FLOAT_EQ(own[0].color.g, 0.6f);
+        Object::Destroy(group);
+        runner.Step(1);
+    }
 }
 
 TEST_F(DrawListTest, AButtonWhoseBodyImageIsDrawnOverAllOfItGetsNoOutline)
