@@ -33,6 +33,12 @@ struct DrawListBuilder::Storage {
     struct UiKey {
         int sortingOrder;
         std::uint32_t slot; // also the order the walk found it in
+        // A sprite or world label under a canvas: the ones found side by side (the parts of one
+        // body) sort among themselves by sorting layer and order, as they do in the world.
+        bool renderer = false;
+        int layerValue = 0;
+        int order = 0;
+        std::uint32_t place = 0; // the draw order within the sorting order
     };
 
     std::vector<DrawItem> found;
@@ -115,6 +121,8 @@ void SetRun(TextRun& run, const std::string& text, Color color, float size, bool
 
 constexpr float kPlaceholderLabelSize = 28.0f; // canvas units of a placeholder button's name
 const Color kOutlineColor{1.0f, 1.0f, 1.0f, 0.6f};
+// How much of its alpha a control that cannot be used keeps.
+constexpr float kDisabledAlpha = 0.4f;
 const Color kPlaceholderLabelColor{0.85f, 0.85f, 0.85f, 1.0f};
 
 Rect BoxOf(const Vector3* points, int count)
@@ -131,6 +139,22 @@ Rect BoxOf(const Vector3* points, int count)
 }
 
 // ---- the world ----
+
+// Where world positions land on the screen: through a camera, or, under an overlay canvas, as
+// they are (the canvas's world units are screen pixels). A sprite under a canvas is drawn in the
+// canvas's pass and mapped as the canvas maps its rectangles.
+struct CanvasView {
+    const Camera* camera = nullptr; // nullptr: world units are screen pixels (overlay)
+    Vector3 ToScreen(Vector3 world) const { return camera ? camera->WorldToScreenPoint(world) : world; }
+    Rect ToScreen(const Rect& world) const
+    {
+        if (!camera)
+            return world;
+        const Vector3 corners[2] = {ToScreen(Vector3(world.XMin(), world.YMin(), 0.0f)),
+                                    ToScreen(Vector3(world.XMax(), world.YMax(), 0.0f))};
+        return BoxOf(corners, 2);
+    }
+};
 
 bool IsWhite(Color c) { return c.r >= 0.999f && c.g >= 0.999f && c.b >= 0.999f; }
 
@@ -155,13 +179,11 @@ void SortKeyOf(const Renderer* renderer, int& layerValue, int& order)
     }
 }
 
-Rect ScreenBoxOfWorld(const Camera* camera, const Bounds& bounds)
+Rect ScreenBoxOfWorld(const CanvasView& view, const Bounds& bounds)
 {
     const Vector3 c = bounds.Center(), e = bounds.Extents();
-    const Vector3 corners[4] = {camera->WorldToScreenPoint({c.x - e.x, c.y - e.y, c.z}),
-                                camera->WorldToScreenPoint({c.x + e.x, c.y - e.y, c.z}),
-                                camera->WorldToScreenPoint({c.x - e.x, c.y + e.y, c.z}),
-                                camera->WorldToScreenPoint({c.x + e.x, c.y + e.y, c.z})};
+    const Vector3 corners[4] = {view.ToScreen({c.x - e.x, c.y - e.y, c.z}), view.ToScreen({c.x + e.x, c.y - e.y, c.z}),
+                                view.ToScreen({c.x - e.x, c.y + e.y, c.z}), view.ToScreen({c.x + e.x, c.y + e.y, c.z})};
     return BoxOf(corners, 4);
 }
 
@@ -188,7 +210,7 @@ void ApplyMaterialFill(const SpriteRenderer& sprite, DrawItem& item)
 
 // A sprite turned about the view's axis: its rectangle, unturned, around its turned centre, with
 // the angle the painter turns the picture by.
-void TurnWithTransform(const SpriteRenderer* sprite, const Camera* camera, const Bounds& bounds, DrawItem& item)
+void TurnWithTransform(const SpriteRenderer* sprite, const CanvasView& view, const Bounds& bounds, DrawItem& item)
 {
     const Transform* t = sprite->GetTransform();
     float angle = t->Rotation().EulerAngles().z;
@@ -203,8 +225,8 @@ void TurnWithTransform(const SpriteRenderer* sprite, const Camera* camera, const
     const float c = std::cos(radians), s = std::sin(radians);
     const Vector3 centre(pivot.x + offset.x * c - offset.y * s, pivot.y + offset.x * s + offset.y * c,
                          bounds.Center().z);
-    const Vector3 at = camera->WorldToScreenPoint(centre);
-    const Vector3 right = camera->WorldToScreenPoint(centre + Vector3(1.0f, 0.0f, 0.0f));
+    const Vector3 at = view.ToScreen(centre);
+    const Vector3 right = view.ToScreen(centre + Vector3(1.0f, 0.0f, 0.0f));
     const float pixels = std::fabs(right.x - at.x); // screen pixels a world unit
     const float w = bounds.Size().x * pixels, h = bounds.Size().y * pixels;
     item.rect = Rect(at.x - w * 0.5f, at.y - h * 0.5f, w, h);
@@ -212,7 +234,7 @@ void TurnWithTransform(const SpriteRenderer* sprite, const Camera* camera, const
 }
 
 // False for a renderer without a sprite, which draws nothing.
-bool FillSprite(const SpriteRenderer* sprite, const Camera* camera, Storage& storage)
+bool FillSprite(const SpriteRenderer* sprite, const CanvasView& view, Storage& storage)
 {
     const Sprite* data = sprite->GetSprite();
     if (!data && sprite->SpriteAddress().empty())
@@ -224,9 +246,9 @@ bool FillSprite(const SpriteRenderer* sprite, const Camera* camera, Storage& sto
         bounds.SetSize({std::fabs(scale.x), std::fabs(scale.y), 0.0f});
     }
     DrawItem& item = storage.Take(EDrawKind::FILL);
-    item.rect = ScreenBoxOfWorld(camera, bounds);
+    item.rect = ScreenBoxOfWorld(view, bounds);
     if (data && sprite->DrawsTurned())
-        TurnWithTransform(sprite, camera, bounds, item);
+        TurnWithTransform(sprite, view, bounds, item);
     item.spriteAddress.assign(sprite->SpriteAddress());
     item.texture = sprite->SpriteTexture().get();
     if (data)
@@ -280,11 +302,11 @@ void FillTiles(const TilemapRenderer* renderer, const Camera* camera, const Rect
     });
 }
 
-void FillLabel(const TextLabel* label, const Camera* camera, Storage& storage)
+void FillLabel(const TextLabel* label, const CanvasView& view, Storage& storage)
 {
     const Transform* t = label->GetTransform();
-    const Vector3 at = camera->WorldToScreenPoint(t->Position());
-    const Vector3 above = camera->WorldToScreenPoint(t->Position() + t->Up() * label->FontSize());
+    const Vector3 at = view.ToScreen(t->Position());
+    const Vector3 above = view.ToScreen(t->Position() + t->Up() * label->FontSize());
     const float pixels = std::max(1.0f, Vector2(above.x - at.x, above.y - at.y).Magnitude());
     DrawItem& item = storage.Take(EDrawKind::TEXT);
     item.rect = Rect(at.x, at.y - pixels * 0.5f, 0.0f, pixels);
@@ -305,6 +327,19 @@ void FillLabel(const TextLabel* label, const Camera* camera, Storage& storage)
     }
 }
 
+// Whether a renderer draws in a canvas's pass instead of the cameras': a sprite or world label
+// whose outermost canvas above is active and enabled (the canvases walked).
+bool DrawsInCanvas(const Renderer* renderer)
+{
+    if (!dynamic_cast<const SpriteRenderer*>(renderer) && !dynamic_cast<const TextLabel*>(renderer))
+        return false;
+    const Canvas* root = nullptr;
+    for (const Transform* t = renderer->GetTransform(); t; t = t->Parent())
+        if (const Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>())
+            root = canvas;
+    return root && root->IsActiveAndEnabled();
+}
+
 void AddCameraView(const Camera* camera, bool first, Storage& storage)
 {
     const Rect viewport = camera->PixelRect();
@@ -316,6 +351,7 @@ void AddCameraView(const Camera* camera, bool first, Storage& storage)
         clear.instanceId = camera->GetGameObject()->GetInstanceID();
         storage.Emit(clear);
     }
+    const CanvasView view{camera};
     const Vector3 eye = camera->GetTransform()->Position();
     const Vector3 forward = camera->GetTransform()->Forward();
     storage.world.clear();
@@ -329,10 +365,10 @@ void AddCameraView(const Camera* camera, bool first, Storage& storage)
             continue;
         }
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
-            if (!FillSprite(sprite, camera, storage))
+            if (!FillSprite(sprite, view, storage))
                 continue;
         } else if (const auto* label = dynamic_cast<const TextLabel*>(renderer); label && !label->Text().empty()) {
-            FillLabel(label, camera, storage);
+            FillLabel(label, view, storage);
         } else {
             continue;
         }
@@ -364,20 +400,6 @@ void AddCameraView(const Camera* camera, bool first, Storage& storage)
 
 // ---- the canvases ----
 
-// Where a canvas's world space lands on the screen.
-struct CanvasView {
-    const Camera* camera = nullptr; // nullptr: world units are screen pixels (overlay)
-    Vector3 ToScreen(Vector3 world) const { return camera ? camera->WorldToScreenPoint(world) : world; }
-    Rect ToScreen(const Rect& world) const
-    {
-        if (!camera)
-            return world;
-        const Vector3 corners[2] = {ToScreen(Vector3(world.XMin(), world.YMin(), 0.0f)),
-                                    ToScreen(Vector3(world.XMax(), world.YMax(), 0.0f))};
-        return BoxOf(corners, 2);
-    }
-};
-
 CanvasView ViewOf(const Canvas* root)
 {
     CanvasView view;
@@ -407,11 +429,19 @@ private:
         if (const Canvas* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled())
             sortingOrder = canvas->EffectiveSortingOrder();
         bool drewSomething = false;
-        for (std::size_t i = 0, n = object->ComponentCount(); i < n; ++i)
-            if (const auto* graphic = dynamic_cast<const Graphic*>(object->ComponentAt(i)))
+        bool hasRenderer = false;
+        for (std::size_t i = 0, n = object->ComponentCount(); i < n; ++i) {
+            const Component* component = object->ComponentAt(i);
+            if (const auto* graphic = dynamic_cast<const Graphic*>(component))
                 drewSomething = AddGraphic(graphic, sortingOrder) || drewSomething;
+            else if (dynamic_cast<const Renderer*>(component))
+                hasRenderer = true;
+        }
         if (!drewSomething)
             AddPlaceholder(object, sortingOrder);
+        // A sprite under a cell draws over the cell's graphics and under the cell's later siblings.
+        if (hasRenderer)
+            AddRenderers(object, sortingOrder);
         for (const Transform* child : node->Children())
             Visit(child, sortingOrder);
     }
@@ -438,6 +468,51 @@ private:
         return Vector2(up.x - at.x, up.y - at.y).Magnitude();
     }
 
+    // A sprite that shows only inside masks (a dice body in a scrolling strip's cell) is clipped
+    // by the UI masks above; any other (the body's copy dragged out of the strip) is not.
+    static bool ClippedByMasks(const Renderer* renderer)
+    {
+        const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer);
+        return sprite && sprite->MaskInteraction() == ESpriteMaskInteraction::VISIBLE_INSIDE_MASK;
+    }
+
+    // The object's sprites and world labels, mapped as the canvas maps its rectangles, faded with
+    // the canvas groups above and clipped as ClippedByMasks says.
+    void AddRenderers(const GameObject* object, int sortingOrder)
+    {
+        for (std::size_t i = 0, n = object->ComponentCount(); i < n; ++i) {
+            const auto* renderer = dynamic_cast<const Renderer*>(object->ComponentAt(i));
+            if (!renderer || !renderer->IsActiveAndEnabled())
+                continue;
+            if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
+                if (!FillSprite(sprite, m_view, m_storage))
+                    continue;
+            } else if (const auto* label = dynamic_cast<const TextLabel*>(renderer); label && !label->Text().empty()) {
+                FillLabel(label, m_view, m_storage);
+            } else {
+                continue;
+            }
+            DrawItem& item = m_storage.found[m_storage.LastSlot()];
+            const float alpha = CanvasGroup::CombinedAlpha(object);
+            item.color.a *= alpha;
+            item.pictureColor.a *= alpha;
+            for (TextRun& run : item.runs)
+                run.color.a *= alpha;
+            if (item.color.a <= 0.0f) {
+                m_storage.DropLast();
+                continue;
+            }
+            if (ClippedByMasks(renderer))
+                if (const std::optional<Rect> clip = Clipping::ClipRectAt(object->GetTransform()))
+                    item.clip = m_view.ToScreen(*clip);
+            item.instanceId = object->GetInstanceID();
+            Storage::UiKey key{sortingOrder, m_storage.LastSlot()};
+            key.renderer = true;
+            SortKeyOf(renderer, key.layerValue, key.order);
+            m_storage.ui.push_back(key);
+        }
+    }
+
     // The last item taken is drawn at that sorting order.
     void Push(int sortingOrder, const Graphic* graphic)
     {
@@ -457,6 +532,7 @@ private:
         DrawItem& item = m_storage.Take(text ? EDrawKind::TEXT : EDrawKind::FILL);
         item.rect = ScreenRect(rect);
         item.color = graphic->DisplayedColor();
+        item.color.a *= UsableAlpha(graphic);
         if (text)
             FillText(*text, PixelScale(rect), item);
         else if (const auto* image = dynamic_cast<const Image*>(graphic)) {
@@ -554,6 +630,18 @@ private:
         }
     }
 
+    // A control whose target graphic draws nothing (a touch area) cannot show its state by tint,
+    // so what its object draws (the frame it wears) is dimmed while it cannot be used, as its
+    // placeholder would be.
+    static float UsableAlpha(const Graphic* graphic)
+    {
+        const Selectable* selectable = graphic->GetGameObject()->GetComponent<Selectable>();
+        if (!selectable || !selectable->IsActiveAndEnabled() || selectable->IsInteractable())
+            return 1.0f;
+        const Graphic* target = selectable->TargetGraphic();
+        return target && target != graphic && !target->DrawsGeometry() ? kDisabledAlpha : 1.0f;
+    }
+
     // Whether an image child drawn over the whole of the area is the button's body (which then
     // shows where it can be touched).
     bool HasBodyOver(const GameObject* object, const Rect& area) const
@@ -579,7 +667,7 @@ private:
         const Graphic* graphic = object->GetComponent<Graphic>();
         if (!selectable || !selectable->IsActiveAndEnabled() || !graphic || !graphic->IsActiveAndEnabled())
             return;
-        const float alpha = CanvasGroup::CombinedAlpha(object) * (selectable->IsInteractable() ? 1.0f : 0.4f);
+        const float alpha = CanvasGroup::CombinedAlpha(object) * (selectable->IsInteractable() ? 1.0f : kDisabledAlpha);
         if (alpha <= 0.0f || Clipping::VisibleRect(graphic).width <= 0.0f)
             return;
         const RectTransform* rect = graphic->GetRectTransform();
@@ -633,8 +721,10 @@ std::span<const DrawItem> DrawListBuilder::Build()
     storage.foundCount = 0;
     storage.outCount = 0;
     Camera::AllCamerasInto(storage.cameras);
-    if (!storage.cameras.empty())
+    if (!storage.cameras.empty()) {
         Object::FindObjectsOfTypeInto(storage.renderers);
+        std::erase_if(storage.renderers, DrawsInCanvas);
+    }
     bool first = true;
     for (const Camera* camera : storage.cameras) {
         AddCameraView(camera, first, storage);
@@ -647,9 +737,29 @@ std::span<const DrawItem> DrawListBuilder::Build()
     for (const Canvas* canvas : storage.canvases)
         if (canvas->IsRootCanvas())
             walker.Walk(canvas);
-    // The slot breaks ties: within a sorting order the walk's order holds.
-    std::sort(storage.ui.begin(), storage.ui.end(), [](const Storage::UiKey& a, const Storage::UiKey& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.slot < b.slot;
+    // Within a sorting order the walk's order holds, except that renderers found side by side
+    // sort among themselves by layer and order (the slot breaks ties).
+    std::vector<Storage::UiKey>& ui = storage.ui;
+    for (std::size_t begin = 0; begin < ui.size();) {
+        std::size_t end = begin + 1;
+        if (ui[begin].renderer) {
+            while (end < ui.size() && ui[end].renderer && ui[end].sortingOrder == ui[begin].sortingOrder)
+                ++end;
+            std::sort(ui.begin() + static_cast<std::ptrdiff_t>(begin), ui.begin() + static_cast<std::ptrdiff_t>(end),
+                      [](const Storage::UiKey& a, const Storage::UiKey& b) {
+                          if (a.layerValue != b.layerValue)
+                              return a.layerValue < b.layerValue;
+                          if (a.order != b.order)
+                              return a.order < b.order;
+                          return a.slot < b.slot;
+                      });
+        }
+        begin = end;
+    }
+    for (std::size_t i = 0; i < ui.size(); ++i)
+        ui[i].place = static_cast<std::uint32_t>(i);
+    std::sort(ui.begin(), ui.end(), [](const Storage::UiKey& a, const Storage::UiKey& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.place < b.place;
     });
     for (const Storage::UiKey& key : storage.ui)
         storage.Emit(storage.found[key.slot]);

@@ -1,8 +1,10 @@
 // The frame as a flat list of things to draw, in draw order (later items on top), built from the
 // scene and UI model without any drawing library: the world of every camera (sprite renderers
 // and world text labels by sorting layer and order), then the canvases by sorting order, each in
-// hierarchy order. Positions are screen pixels, origin at the bottom-left, y up, as the engine's
-// Screen has them; the painter turns them into whatever its surface wants.
+// hierarchy order. Sprites and world labels under a canvas (a dice body in a cell) are drawn in
+// the canvas's pass at their place in its hierarchy, mapped as the canvas maps its rectangles,
+// and not by the cameras. Positions are screen pixels, origin at the bottom-left, y up, as the
+// engine's Screen has them; the painter turns them into whatever its surface wants.
 //
 // No art ships with the game, so what has no picture is drawn as an honest placeholder: a sprite
 // that cannot be shown is a filled rectangle in the sprite's colour, or, when that colour is

@@ -56,11 +56,16 @@ std::optional<Rect> ClipRect(const Graphic* graphic)
 {
     if (!graphic)
         return std::nullopt;
+    return ClipRectAt(graphic->GetTransform());
+}
+
+std::optional<Rect> ClipRectAt(const Transform* node)
+{
     std::optional<Rect> clip;
     // A mask clips its descendants; a Mask's own graphic is drawn unclipped by itself.
-    for (const Transform* t = graphic->GetTransform(); t; t = t->Parent()) {
+    for (const Transform* t = node; t; t = t->Parent()) {
         const GameObject* object = t->GetGameObject();
-        const bool self = t == graphic->GetTransform();
+        const bool self = t == node;
         const bool masks = AnyActiveAndEnabled<RectMask2D>(object) || (!self && AnyActiveAndEnabled<Mask>(object));
         if (masks) {
             const Rect r = WorldRect(object->GetComponent<RectTransform>());

@@ -13,6 +13,7 @@ namespace engine {
 
 class Graphic;
 class RectTransform;
+class Transform;
 
 namespace Clipping {
 
@@ -20,6 +21,8 @@ namespace Clipping {
 Rect WorldRect(const RectTransform* rect);
 // The intersection of the mask rectangles above (and on) the graphic; nothing when no mask clips it.
 std::optional<Rect> ClipRect(const Graphic* graphic);
+// The same for whatever else an object under a canvas draws (a sprite inside a cell).
+std::optional<Rect> ClipRectAt(const Transform* node);
 // The part of the graphic that is drawn (its world box cut by its clip rect); empty when none.
 Rect VisibleRect(const Graphic* graphic);
 // Whether anything of the graphic is drawn: active and enabled, drawing geometry, not the hidden

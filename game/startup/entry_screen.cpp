@@ -28,13 +28,13 @@ ui::Node EntryScreen()
             Button("goTouchScreen", {Text("txtTouch", "Touch to start").Anchor({0.5f, 0.25f})})
                 .Anchor({0.5f, 0.5f})
                 .Size({1080.0f, 1920.0f}),
-            Button("btnReconnect").Anchor({0.5f, 0.3f}).Size({400.0f, 120.0f}),
+            Button("btnReconnect").Label("Reconnect").Anchor({0.5f, 0.3f}).Size({400.0f, 120.0f}),
             // The bar: a track, and the fill seen through a mask of the track's size.
             ui::MaskedBar("loadingBar", {900.0f, 60.0f}, kLoadingTrackColor, kLoadingFillColor).Anchor({0.5f, 0.1f}),
             ui::Panel("uiPanelTerms",
                       {
                           Text("txtTerms", "Terms of service and privacy policy").Anchor({0.5f, 0.6f}),
-                          Button("btnOk").Anchor({0.5f, 0.3f}).Size({300.0f, 120.0f}),
+                          Button("btnOk").Label("OK").Anchor({0.5f, 0.3f}).Size({300.0f, 120.0f}),
                       })
                 .With<engine::NonDrawingGraphic>()
                 .Controller<UiPanelTerms>(),

@@ -53,6 +53,33 @@ Painter Frame(FrameLook look)
     };
 }
 
+// A small round or diamond mark: outlined, lit from the top, light and neutral like the frames so
+// that the colour its screen gives it tints it (a red dot, a progress step's on or off look).
+Painter Mark(bool diamond)
+{
+    return [diamond](Canvas& c) {
+        const float w = static_cast<float>(c.Width()), h = static_cast<float>(c.Height());
+        const float cx = w / 2.0f, cy = h / 2.0f, r = std::min(w, h) / 2.0f - 1.0f;
+        const auto shape = [=](float inset) -> Distance {
+            if (diamond)
+                return [=](float x, float y) { return (std::abs(x - cx) + std::abs(y - cy) - (r - inset)) * 0.7071f; };
+            return [=](float x, float y) { return SdCircle(x, y, cx, cy, r - inset); };
+        };
+        const float outline = std::max(2.0f, r * 0.12f);
+        const Rgba body = Hex(0xf4f1ec);
+        c.Fill(0, 0, w, h, shape(0.0f), kOutline);
+        c.Fill(0, 0, w, h, shape(outline), [=](float, float y) {
+            const float t = Clamp01((y - (cy - r)) / (2.0f * r));
+            return Darker(Lighter(body, 0.4f * (1.0f - t)), 0.3f * t);
+        });
+        // The shine in the upper left.
+        const float sr = r * 0.28f, sx = cx - r * 0.3f, sy = cy - r * 0.34f;
+        c.Fill(
+            0, 0, w, h, [=](float x, float y) { return SdEllipse(x, y, sx, sy, sr, sr * 0.7f); },
+            WithAlpha(kWhite, 0.9f));
+    };
+}
+
 } // namespace
 
 void AddFrames(std::vector<IconPainter>& out)
@@ -65,6 +92,8 @@ void AddFrames(std::vector<IconPainter>& out)
     add("frame_button_plain", {lighter, 18.0f, 3.0f, 14.0f, 10.0f});
     add("frame_tab_on", {lighter, 18.0f, 3.0f, 14.0f, 4.0f, 0.0f, true});
     add("frame_tab_off", {dim, 18.0f, 3.0f, 6.0f, 8.0f, 0.0f, true});
+    out.push_back({"ui", "mark_dot", Mark(false)});
+    out.push_back({"ui", "mark_diamond", Mark(true)});
 }
 
 } // namespace korvane::artgen

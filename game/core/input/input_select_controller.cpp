@@ -6,10 +6,35 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/rect_transform.h"
 
 namespace korvane {
+namespace {
+
+// The ghost stands under the pointer: a ghost under a canvas (a cell's dice body) on the canvas's
+// plane, as the canvas maps the screen (an overlay canvas's world units are screen pixels), any
+// other where the camera sees the pointer.
+void PlaceUnderPointer(engine::Transform& ghost, const engine::Camera* camera)
+{
+    const engine::Vector3 pointer = engine::Input::MousePosition();
+    if (const auto* canvas = ghost.GetGameObject()->GetComponentInParent<engine::Canvas>(true)) {
+        const engine::Canvas* root = canvas->RootCanvas();
+        engine::Vector3 world;
+        if (engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
+                engine::RectTransform::Of(root->GetGameObject()), {pointer.x, pointer.y}, root->EventCamera(), world))
+            ghost.SetPosition(world);
+        return;
+    }
+    if (camera) {
+        const engine::Vector3 world = camera->ScreenToWorldPoint(pointer);
+        ghost.SetPosition({world.x, world.y, 0.0f});
+    }
+}
+
+} // namespace
 
 void InputSelectController::SetGR(engine::GraphicRaycaster* raycaster) { m_gr = raycaster; }
 
@@ -146,10 +171,7 @@ void InputSelectController::Update()
     if (engine::Transform* ghost = m_ghost.Get()) {
         if (!m_cam)
             m_cam = engine::Camera::Main();
-        if (const engine::Camera* camera = m_cam.Get()) {
-            const engine::Vector3 world = camera->ScreenToWorldPoint(engine::Input::MousePosition());
-            ghost->SetPosition({world.x, world.y, 0.0f});
-        }
+        PlaceUnderPointer(*ghost, m_cam.Get());
     }
 }
 

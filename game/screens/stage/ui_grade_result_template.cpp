@@ -13,6 +13,7 @@
 #include "game/screens/stage/stage_templates.h"
 #include "game/screens/stage/ui_grade_result.h"
 #include "game/screens/widgets/ui_reward_views.h"
+#include "game/ui/build/ui_frames.h"
 #include "game/ui/build/ui_widgets.h"
 #include "game/ui/kit/ui_marks.h"
 #include "game/ui/ui_lies_over.h"
@@ -84,12 +85,13 @@ ui::Node GradeSubStageResultTemplate(std::string name)
     };
     // The marks stand along the bar, one at the end of each step.
     for (int i = 0; i < kProgressMarks; ++i)
-        children.push_back(ui::OnOff("mark" + std::to_string(i),
-                                     ui::Image("on").Stretch().Color(kMarkOnColor).Raycast(false),
-                                     ui::Image("off").Stretch().Color(kMarkOffColor).Raycast(false))
-                               .Anchor({0.15f + 0.7f * static_cast<float>(i + 1) / kProgressMarks, 0.42f})
-                               .Size({56.0f, 56.0f})
-                               .With<UiLiesOver>());
+        children.push_back(
+            ui::OnOff("mark" + std::to_string(i),
+                      ui::Image("on", std::string(ui::kMarkDiamond)).Stretch().Color(kMarkOnColor).Raycast(false),
+                      ui::Image("off", std::string(ui::kMarkDiamond)).Stretch().Color(kMarkOffColor).Raycast(false))
+                .Anchor({0.15f + 0.7f * static_cast<float>(i + 1) / kProgressMarks, 0.42f})
+                .Size({56.0f, 56.0f})
+                .With<UiLiesOver>());
     return ui::Rect(std::move(name), std::move(children))
         .Size({900.0f, 800.0f})
         .Controller<T>({{"gradeIconCur", &T::gradeIconCur},

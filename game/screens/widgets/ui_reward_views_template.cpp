@@ -21,11 +21,14 @@ ui::Node RewardCellNode(std::string name, bool full)
 {
     const float side = full ? 200.0f : 150.0f;
     const float icon = side * 0.6f;
-    std::vector<ui::Node> dicePanel = {IconDiceNode("iconDice", icon).Anchor({0.5f, 0.55f})};
+    // In the full cell the rank row along the top edge leaves the dice icon a little less room, so
+    // that the row stays clear of it and of the cell's edge.
+    const float diceIcon = full ? side * 0.55f : icon;
+    std::vector<ui::Node> dicePanel = {IconDiceNode("iconDice", diceIcon).Anchor({0.5f, 0.55f})};
     if (full)
         dicePanel.push_back(ui::Rect("goRankExp",
-                                     {ui::Text("txtRank").Font(24.0f).Anchor({0.15f, 0.88f}).Size({50.0f, 36.0f}),
-                                      ui::Text("txtRankExp").Font(24.0f).Anchor({0.62f, 0.88f}).Size({120.0f, 36.0f})})
+                                     {ui::Text("txtRank").Font(24.0f).Anchor({0.15f, 0.9f}).Size({50.0f, 32.0f}),
+                                      ui::Text("txtRankExp").Font(24.0f).Anchor({0.62f, 0.9f}).Size({120.0f, 32.0f})})
                                 .Stretch());
     ui::Node currency =
         ui::Rect("panelCurrency",

@@ -10,6 +10,7 @@
 #include "game/ui/kit/ui_tab.h"
 #include "game/ui/ui_button.h"
 #include "game/ui/ui_canvases.h"
+#include "game/ui/ui_cell_view.h"
 #include "game/ui/ui_lies_over.h"
 #include "game/ui/ui_toggle.h"
 
@@ -116,6 +117,11 @@ void Visit(engine::GameObject& object)
     } else if (const auto* mark = object.GetComponent<UiOnOff>(); mark && object.GetComponent<RaycastCollider>()) {
         FrameLook(mark->On, kFrameButtonPlain, true);
         FrameLook(mark->Off, kFrameButtonPlain, true);
+    }
+    // A red dot shows the round mark in its colour.
+    if (const auto* dot = object.GetComponent<RedDotBehaviour>(); dot && dot->goRedDot.Get()) {
+        if (auto* image = dot->goRedDot.Get()->GetComponent<engine::Image>(); IsPlainImage(image))
+            image->SetSprite(std::string(kMarkDot));
     }
     for (engine::Transform* child : object.GetTransform()->Children())
         Visit(*child->GetGameObject());

@@ -11,6 +11,7 @@
 //   a tab's selected and unselected images get the tab frames, and the on and off looks of a
 //   toggle (or of an on/off mark that takes touches) stretched over it the plain button frame.
 //   These keep their colour, which tints the light frame.
+// - a red dot's plain image gets the round mark (drawn whole, not sliced), tinted by its colour.
 // An image that shows a picture, draws filled or tiled, or is fully transparent keeps its look,
 // and so do dimmers and backdrops: only the names above are framed.
 
@@ -28,6 +29,9 @@ inline constexpr std::string_view kFramePanel = "Atlas/ui.spriteatlas[frame_pane
 inline constexpr std::string_view kFramePopup = "Atlas/ui.spriteatlas[frame_popup]";
 inline constexpr std::string_view kFrameTabOn = "Atlas/ui.spriteatlas[frame_tab_on]";
 inline constexpr std::string_view kFrameTabOff = "Atlas/ui.spriteatlas[frame_tab_off]";
+// Small whole pictures, light and neutral so that their image's colour tints them.
+inline constexpr std::string_view kMarkDot = "Atlas/ui.spriteatlas[mark_dot]";
+inline constexpr std::string_view kMarkDiamond = "Atlas/ui.spriteatlas[mark_diamond]";
 
 // Gives the frames to the tree under root (root included); a second pass changes nothing.
 void ApplyFrames(engine::GameObject& root);

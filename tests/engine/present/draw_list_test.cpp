@@ -12,8 +12,10 @@
 #include "engine/render/text_label.h"
 #include "engine/render/tilemap.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
 #include "tests/engine/present/present_fixture.h"
@@ -241,6 +243,62 @@ TEST_F(DrawListTest, WorldRenderersSortByLayerThenOrderAndSortingGroupsSortAsOne
         (std::vector<int>{low->GetInstanceID(), high->GetInstanceID(), actor->GetInstanceID(), body->GetInstanceID()}));
 }
 
+// A dice body shown in a board cell: a sprite hierarchy under an overlay canvas draws in the
+// canvas's pass over its cell and under the cell's later siblings, in screen pixels as the canvas
+// maps its rectangles, clipped by the masks above and sorted among its parts by order; taken out
+// of the canvas it draws in the world again.
+TEST_F(DrawListTest, SpritesUnderACanvasDrawAtTheirPlaceInItsHierarchy)
+{
+    WorldCamera();                                        // 192 pixels a unit, the origin at the screen's centre
+    canvas->GetComponent<Canvas>()->SetScaleFactor(2.0f); // two screen pixels a canvas unit
+    Image* cell = ColorBox("Cell", canvas, {100, 200, 140, 140}, Color::Gray());
+    cell->GetGameObject()->AddComponent<RectMask2D>();
+    GameObject* dice = GameObject::Create("Dice", cell->GetTransform());
+    dice->GetTransform()->SetLocalPosition({70, 70, 0});  // the cell's centre
+    dice->GetTransform()->SetLocalScale({100, 100, 100}); // a sprite pixel a canvas unit
+    auto part = [&](const char* name, float size, int order, ESpriteMaskInteraction mask) {
+        auto* sprite = GameObject::Create(name, dice->GetTransform())->AddComponent<SpriteRenderer>();
+        sprite->SetSprite(Sprite{name, "Atlas/dice.spriteatlas", Rect(0, 0, size, size), {0.5f, 0.5f}});
+        sprite->SetSortingLayerName("UiActor");
+        sprite->SetSortingOrder(order);
+        sprite->SetMaskInteraction(mask);
+        return sprite->GetGameObject();
+    };
+    // The dots come first in the hierarchy but lie above the body by their order; only what
+    // shows inside masks is clipped by the cell's mask.
+    GameObject* dots = part("Dots", 28, 1, ESpriteMaskInteraction::NONE);
+    GameObject* body = part("Body", 64, 0, ESpriteMaskInteraction::VISIBLE_INSIDE_MASK);
+    Image* next = ColorBox("Next", canvas, {150, 250, 140, 140}, Color::Blue());
+    runner.Step(1);
+
+    std::vector<DrawItem> items = BuildDrawList();
+    const int cameraId = Camera::Main()->GetGameObject()->GetInstanceID();
+    EXPECT_EQ(Order(items),
+              (std::vector<int>{cameraId, cell->GetGameObject()->GetInstanceID(), body->GetInstanceID(),
+                                dots->GetInstanceID(), next->GetGameObject()->GetInstanceID()}));
+    // The cell's centre is at (340, 540) pixels; the 64 sprite pixels are 128 screen pixels.
+    const DrawItem bodyItem = ItemsOf(items, body).at(0);
+    ExpectRectNear(bodyItem.rect, Rect(340 - 64, 540 - 64, 128, 128));
+    ASSERT_TRUE(bodyItem.clip.has_value());
+    ExpectRectNear(*bodyItem.clip, Rect(200, 400, 280, 280));
+    const DrawItem dotsItem = ItemsOf(items, dots).at(0);
+    ExpectRectNear(dotsItem.rect, Rect(340 - 28, 540 - 28, 56, 56));
+    EXPECT_FALSE(dotsItem.clip.has_value());
+
+    // Flown into the world, the body is the camera's again.
+    dice->GetTransform()->SetParent(nullptr, false);
+    dice->GetTransform()->SetPosition({1, 2, 0});
+    dice->GetTransform()->SetLocalScale({1, 1, 1});
+    runner.Step(1);
+    items = BuildDrawList();
+    const std::vector<int> order = Order(items);
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 3),
+              (std::vector<int>{cameraId, body->GetInstanceID(), dots->GetInstanceID()}));
+    const DrawItem flown = ItemsOf(items, body).at(0);
+    ExpectRectNear(flown.rect, Rect(540 + 192 - 61.44f, 960 + 384 - 61.44f, 122.88f, 122.88f));
+    EXPECT_EQ(flown.clip, std::optional<Rect>(Camera::Main()->PixelRect()));
+}
+
 // A gauge's fill: the sprite shows the part its material's "_Amount" says, from its left edge
 // (its right one when flipped); a material without the amount shows the whole sprite.
 TEST_F(DrawListTest, ASpriteWhoseMaterialCarriesAnAmountShowsThatPartOfItself)
@@ -431,6 +489,45 @@ TEST_F(DrawListTest, PlaceholdersShowSpritesWithoutArtAndButtonsWithoutGraphics)
     const std::vector<DrawItem> labelledItems = ItemsOf(items, labelled);
     ASSERT_EQ(labelledItems.size(), 1u) << "a button with a text of its own gets no name";
     EXPECT_EQ(labelledItems[0].kind, EDrawKind::OUTLINE);
+}
+
+TEST_F(DrawListTest, AFramedTouchAreaButtonDimsItsFrameWhileItCannotBeUsed)
+{
+    struct Case {
+        const char* name;
+        bool interactable;
+        bool groupAllows;   // a canvas group above it lets it be used
+        bool frameIsTarget; // the frame is the button's target graphic, tinted by the button itself
+        float alpha;
+    };
+    const Case cases[] = {
+        {"usable", true, true, false, 1.0f},
+        {"not interactable", false, true, false, 0.4f},
+        {"in a group that blocks use", true, false, false, 0.4f},
+        {"frame tinted as its target", false, true, true, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* group = Box("group", canvas, 0, 0, 600, 600);
+        group->AddComponent<CanvasGroup>()->SetInteractable(c.groupAllows);
+        GameObject* object = Box("btnOk", group, 100, 100, 300, 120);
+        auto* touch = object->AddComponent<NonDrawingGraphic>();
+        auto* frame = object->AddComponent<Image>();
+        frame->SetColor(Color(0.2f, 0.6f, 0.3f, 1.0f));
+        frame->SetSprite("Atlas/ui.spriteatlas[frame_button]");
+        frame->SetType(EImageType::SLICED);
+        auto* button = object->AddComponent<Button>();
+        button->SetTransition(ESelectableTransition::NONE);
+        button->SetTargetGraphic(c.frameIsTarget ? static_cast<Graphic*>(frame) : touch);
+        button->SetInteractable(c.interactable);
+        runner.Step(1);
+        const std::vector<DrawItem> own = ItemsOf(BuildDrawList(), object);
+        ASSERT_EQ(own.size(), 1u) << "the frame alone, no outline";
+        EXPECT_FLOAT_EQ(own[0].color.a, c.alpha);
+        EXPECT_FLOAT_EQ(own[0].color.g, 0.6f);
+        Object::Destroy(group);
+        runner.Step(1);
+    }
 }
 
 TEST_F(DrawListTest, AButtonWhoseBodyImageIsDrawnOverAllOfItGetsNoOutline)

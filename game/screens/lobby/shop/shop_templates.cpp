@@ -600,8 +600,11 @@ ui::Node PurchaseResultPopupTemplate()
                              .Size({900.0f, 100.0f})
                              .Align(engine::ETextAnchor::MIDDLE_CENTER),
                          ui::ScrollView("Scroll",
+                                        // The room above the first row keeps a cell's pop-in,
+                                        // which swings past its size, inside the view.
                                         ui::GridLayout("Content", {200.0f, 200.0f})
                                             .Spacing(20.0f)
+                                            .Padding({0, 0, 20, 0})
                                             .ChildAlignment(engine::EChildAlignment::UPPER_CENTER)
                                             .Stretch(),
                                         true)

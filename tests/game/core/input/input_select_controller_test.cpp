@@ -24,13 +24,14 @@ public:
     {
         if (!makeGhost)
             return nullptr;
-        return engine::GameObject::Create(Name() + "Ghost")->GetTransform();
+        return engine::GameObject::Create(Name() + "Ghost", ghostParent)->GetTransform();
     }
     void Clear() override { Add("Clear()"); }
     bool IsLock() const override { return false; }
     bool HookInput() const override { return hookInput; }
 
     bool makeGhost = false;
+    engine::Transform* ghostParent = nullptr;
     bool hookInput = false;
 
 private:
@@ -173,6 +174,27 @@ TEST_F(InputSelectControllerTest, GhostFollowsThePointerThroughTheMainCameraAndI
     EXPECT_EQ(engine::GameObject::Find("AGhost"), nullptr);
     (void)ghostObject;
     EXPECT_EQ(selector->Ghost(), nullptr);
+}
+
+// A ghost made under its cell (a dice body shown in the cell) follows the pointer in the canvas's
+// own units, screen pixels on an overlay canvas, whatever the camera sees there.
+TEST_F(InputSelectControllerTest, AGhostUnderACanvasFollowsThePointerInTheCanvasUnits)
+{
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag(engine::Camera::kMainCameraTag);
+    cameraObject->AddComponent<engine::Camera>()->GetTransform()->SetPosition({0, 0, -10});
+    a->makeGhost = true;
+    a->ghostParent = a->GetTransform();
+    ui.Press({300, 300});
+    ui.Step(10);
+    engine::Transform* ghost = selector->Ghost();
+    ASSERT_NE(ghost, nullptr);
+    ui.Move({400, 860});
+    ui.Step();
+    EXPECT_NEAR(ghost->Position().x, 400.0f, 1e-3f);
+    EXPECT_NEAR(ghost->Position().y, 860.0f, 1e-3f);
+    ui.Release();
+    ui.Step();
 }
 
 TEST_F(InputSelectControllerTest, MaskListPassesOverUnlistedSelectables)

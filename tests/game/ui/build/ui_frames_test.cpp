@@ -21,6 +21,7 @@ struct FrameCase {
     std::function<ui::Node()> make;
     const char* path;         // the object looked at, under the root ("" for the root)
     std::string_view picture; // the frame it wears; empty: no image, or its image as written
+    engine::EImageType type = engine::EImageType::SLICED;
 };
 
 const engine::Color kRed{0.8f, 0.2f, 0.2f, 1.0f};
@@ -50,7 +51,7 @@ TEST_P(FramesTest, PictureLessControlsWearTheirKindsFrame)
     } else {
         ASSERT_EQ(images.size(), 1u);
         EXPECT_EQ(images[0]->Sprite(), c.picture);
-        EXPECT_EQ(images[0]->Type(), engine::EImageType::SLICED);
+        EXPECT_EQ(images[0]->Type(), c.type);
         if (c.picture == ui::kFrameButton) {
             EXPECT_FALSE(images[0]->RaycastTarget()) << "the frame added to a button takes no touches of its own";
         }
@@ -147,7 +148,18 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"OnOffMark",
                   [] { return ui::OnOff("mark", ui::Image("On").Stretch(), ui::Image("Off").Stretch()); },
                   "On",
-                  {}}),
+                  {}},
+        FrameCase{"RedDot",
+                  [] {
+                      return ui::RedDot("redDot", ui::Image("dot").Stretch().Color(kRed)).Size({36, 36});
+                  },
+                  "dot", ui::kMarkDot, engine::EImageType::SIMPLE},
+        FrameCase{"HiddenRedDotStillRound",
+                  [] { return ui::RedDot("redDot", ui::Image("dot").Stretch().Color(kRed).Hidden()); }, "dot",
+                  ui::kMarkDot, engine::EImageType::SIMPLE},
+        FrameCase{"PicturedRedDot",
+                  [] { return ui::RedDot("redDot", ui::Image("dot", "Atlas/ui.spriteatlas[clock]").Stretch()); }, "dot",
+                  "Atlas/ui.spriteatlas[clock]", engine::EImageType::SIMPLE}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
 
 } // namespace
