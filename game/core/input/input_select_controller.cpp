@@ -14,6 +14,27 @@
 namespace korvane {
 namespace {
 
+// While held, a ghost under a canvas draws in a canvas of its own at this order: above the screens
+// and their popups on the main canvas (the board, the strip, the tabs, a dice's info popup opened
+// by the hold), under the overlay canvas's system popups and the toasts.
+constexpr int kHeldGhostSortingOrder = 400;
+
+// A ghost made under a canvas (a cell's dice body) would draw at its cell's place, under every
+// later widget; a nested canvas with its own sorting lifts it while it lives (it is destroyed on
+// release).
+void LiftOverTheUi(engine::Transform& ghost)
+{
+    engine::GameObject* object = ghost.GetGameObject();
+    const engine::Transform* parent = ghost.Parent();
+    if (!parent || !parent->GetGameObject()->GetComponentInParent<engine::Canvas>(true))
+        return;
+    engine::Canvas* canvas = object->GetComponent<engine::Canvas>();
+    if (!canvas)
+        canvas = object->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(kHeldGhostSortingOrder);
+}
+
 // The ghost stands under the pointer: a ghost under a canvas (a cell's dice body) on the canvas's
 // plane, as the canvas maps the screen (an overlay canvas's world units are screen pixels), any
 // other where the camera sees the pointer.
@@ -208,6 +229,8 @@ void InputSelectController::Select(IOverlapSelectable* selectable)
     // The handler may have destroyed the object.
     if (IOverlapSelectable* current = m_current.Get())
         m_ghost = current->GetGhost();
+    if (engine::Transform* ghost = m_ghost.Get())
+        LiftOverTheUi(*ghost);
 }
 
 void InputSelectController::ClearSelection()

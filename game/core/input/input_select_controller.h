@@ -1,9 +1,9 @@
 // InputSelectController: the pointer selector over UI slots. A press held for SelectDelay seconds
 // (unscaled) without moving StartDragThreshold pixels downward picks up the IOverlapSelectable under
 // the pointer; while held, the object under the pointer is told it is overlapped and the drag image
-// (ghost) follows the pointer; the release drops the held object on what is under the pointer. One
-// per scene, reached through instance() (HasInstance() tells whether one exists): a second
-// instance destroys its object when created.
+// (ghost) follows the pointer, drawn over the screens' UI; the release drops the held object on
+// what is under the pointer. One per scene, reached through instance() (HasInstance() tells
+// whether one exists): a second instance destroys its object when created.
 #pragma once
 
 #include <memory>

@@ -299,6 +299,30 @@ TEST_F(DrawListTest, SpritesUnderACanvasDrawAtTheirPlaceInItsHierarchy)
     EXPECT_EQ(flown.clip, std::optional<Rect>(Camera::Main()->PixelRect()));
 }
 
+// A copy of a cell's dice lifted by a nested canvas with its own sorting (held under the pointer)
+// draws over the cell's later siblings, and at the cell's place again once the canvas goes.
+TEST_F(DrawListTest, SpritesUnderANestedCanvasWithItsOwnSortingDrawAtItsOrder)
+{
+    Image* cell = ColorBox("Cell", canvas, {100, 200, 140, 140}, Color::Gray());
+    GameObject* copy = GameObject::Create("Copy", cell->GetTransform());
+    copy->GetTransform()->SetLocalScale({100, 100, 100});
+    auto* sprite = GameObject::Create("Body", copy->GetTransform())->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(Sprite{"Body", "Atlas/dice.spriteatlas", Rect(0, 0, 64, 64), {0.5f, 0.5f}});
+    Image* next = ColorBox("Next", canvas, {150, 250, 140, 140}, Color::Blue());
+    auto* lift = copy->AddComponent<Canvas>();
+    lift->SetOverrideSorting(true);
+    lift->SetSortingOrder(400);
+    runner.Step(1);
+    const int cellId = cell->GetGameObject()->GetInstanceID();
+    const int bodyId = sprite->GetGameObject()->GetInstanceID();
+    const int nextId = next->GetGameObject()->GetInstanceID();
+    EXPECT_EQ(Order(BuildDrawList()), (std::vector<int>{cellId, nextId, bodyId}));
+
+    lift->SetEnabled(false);
+    runner.Step(1);
+    EXPECT_EQ(Order(BuildDrawList()), (std::vector<int>{cellId, bodyId, nextId}));
+}
+
 // A gauge's fill: the sprite shows the part its material's "_Amount" says, from its left edge
 // (its right one when flipped); a material without the amount shows the whole sprite.
 TEST_F(DrawListTest, ASpriteWhoseMaterialCarriesAnAmountShowsThatPartOfItself)

@@ -1,7 +1,12 @@
 // The pointer selector: delayed selection, hover, drop, masks and switching it off.
 #include "game/core/input/input_select_controller.h"
 
+#include <algorithm>
+
+#include "engine/present/draw_list.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "tests/game/core/input/input_fixture.h"
 
 namespace korvane::test {
@@ -195,6 +200,36 @@ TEST_F(InputSelectControllerTest, AGhostUnderACanvasFollowsThePointerInTheCanvas
     EXPECT_NEAR(ghost->Position().y, 860.0f, 1e-3f);
     ui.Release();
     ui.Step();
+}
+
+// A ghost made under its cell would draw at the cell's place, under the cell's later siblings; held,
+// it draws in a canvas of its own above them, and goes with its canvas on release.
+TEST_F(InputSelectControllerTest, AHeldGhostUnderACanvasDrawsOverTheWidgetsAfterItsCell)
+{
+    a->makeGhost = true;
+    a->ghostParent = a->GetTransform();
+    ui.Press({300, 300});
+    ui.Step(10);
+    engine::Transform* ghost = selector->Ghost();
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_EQ(ghost->Parent(), a->GetTransform()) << "it stays under its cell";
+    ghost->GetGameObject()->AddComponent<engine::SpriteRenderer>()->SetSpriteAddress("ghost.png");
+    const auto own = ghost->GetGameObject()->GetComponent<engine::Canvas>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_GT(own->EffectiveSortingOrder(), canvas->EffectiveSortingOrder());
+    const std::vector<engine::DrawItem> items = engine::BuildDrawList();
+    const auto at = [&](const engine::GameObject* object) {
+        return std::find_if(items.begin(), items.end(),
+                            [&](const engine::DrawItem& item) { return item.instanceId == object->GetInstanceID(); }) -
+            items.begin();
+    };
+    const auto ghostAt = at(ghost->GetGameObject());
+    ASSERT_LT(ghostAt, static_cast<std::ptrdiff_t>(items.size()));
+    ASSERT_LT(at(b->GetGameObject()), static_cast<std::ptrdiff_t>(items.size()));
+    EXPECT_GT(ghostAt, at(b->GetGameObject())) << "over the cell's later sibling";
+    ui.Release();
+    ui.Step();
+    EXPECT_EQ(selector->Ghost(), nullptr);
 }
 
 TEST_F(InputSelectControllerTest, MaskListPassesOverUnlistedSelectables)
