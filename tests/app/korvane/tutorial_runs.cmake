@@ -32,19 +32,9 @@ function(tutorial_record store out)
   set(${out} "${flags}" PARENT_SCOPE)
 endfunction()
 
-# The text of a run from one moment's first line on.
-function(after output moment out)
-  string(FIND "${output}" "${moment}" at)
-  if(at EQUAL -1)
-    fail("the run did not reach ${moment}:\n${output}")
-  endif()
-  string(SUBSTRING "${output}" ${at} -1 rest)
-  set(${out} "${rest}" PARENT_SCOPE)
-endfunction()
-
 # The text of a run between two moments.
 function(between output from to out)
-  after("${output}" "${from}" rest)
+  output_from("${output}" "${from}" "" rest)
   string(FIND "${rest}" "${to}" at)
   if(at EQUAL -1)
     fail("the run did not reach ${to}:\n${output}")
@@ -123,7 +113,7 @@ run_script("skip run" "${WORK}/skip" "${WORK}/skip.txt" 14 out TIMEOUT 180 OPTIO
 expect_lines("${out}" "7.00  press tutorialCanvas/btnSkip" "scene InGame"
                       "tutorialCanvas shown \"Drag the dice onto the lit cell.\"" "11.00  press tutorialCanvas/btnSkip"
                       "hud/txtState \"ON_PLAY\"")
-after("${out}" "11.00  press tutorialCanvas/btnSkip" rest)
+output_from("${out}" "11.00  press tutorialCanvas/btnSkip" "" rest)
 if(rest MATCHES "Press Start to begin the battle")
   fail("the skip went on to the next step of the chain:\n${rest}")
 endif()
